@@ -1,0 +1,9 @@
+// Driver of link 6, the coefficient generation. This link's computation is not yet built: the
+// driver returns at once and the chain goes on.
+#include "run/links.h"
+
+namespace korva {
+
+void DC0600() {}
+
+}  // namespace korva

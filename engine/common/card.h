@@ -1,0 +1,45 @@
+// Card images and their fixed-column numeric fields.
+//
+// A card is 80 columns; a shorter line is blank-filled, columns beyond 80 are
+// not read, and a CR before the line end is not part of the card. Numeric
+// fields are read with every blank counting as a zero: an integer must end
+// in its field's last column, a real without a decimal point takes the
+// decimals its layout implies, an exponent must end in the field's last
+// column.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace korva {
+
+struct Card {
+  std::array<char, 80> text;
+  int number = 0;          // card number in the problem (the echo's "CARD NO."); 0 if none
+  bool endOfCopy = false;  // read past the last card of its unit: a blank card
+
+  Card() { text.fill(' '); }
+  static Card fromLine(std::string_view line, int number = 0);
+
+  // Columns first..first+width-1 (1-based) as text.
+  std::string_view cols(int first, int width) const;
+  std::string line() const { return std::string(text.data(), 80); }
+  bool startsWith(std::string_view s) const { return cols(1, (int)s.size()) == s; }
+};
+
+// Where a card came from, for the message of a bad field: the file name.
+void setCardSource(const std::string& name);
+const std::string& cardSource();
+
+// Strict field readers: a field that is not a number stops the run with one
+// message naming the deck, the card number and the columns (run_stop.h).
+int32_t readInt(const Card& card, int firstCol, int width);
+float readReal(const Card& card, int firstCol, int width, int decimals);
+
+// The same without stopping: false when the field is not a number.
+bool tryReadInt(std::string_view field, int32_t& out);
+bool tryReadReal(std::string_view field, int decimals, float& out);
+
+}  // namespace korva

@@ -1,0 +1,9 @@
+#include "run_control.h"
+
+namespace korva {
+
+RunControlBlock rcb;
+RunDriverBlock rdb;
+SharedWords shared;
+
+}  // namespace korva

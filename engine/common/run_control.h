@@ -1,0 +1,134 @@
+// The run control block and the run driver block: the run-wide values that
+// every link reads and updates. Both start all zero and nothing clears them
+// between problems: a member keeps the last value any link gave it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "farray.h"
+
+namespace korva {
+
+// Members in their fixed order (the terminal record of link 5 carries them).
+struct RunControlBlock {
+  int32_t problem = 0;      // 1  problem number; 9898 = problem abandoned
+  FText<30> damnam;         // 2  DAMNAM, 5 x 6 characters
+  FText<12> runDate;        // 3  e.g. "19-DEC-26   "
+  FText<30> prognm;         // 4  PROGNM, title of the running link
+  FText<4> study;           // 5  printed after "STUDY A-"
+  int32_t caseNumber = 0;   // 6  0 = no case in the page header
+  int32_t link = 0;         // 7  number of the running link
+  int32_t ianal = 0;        // 8  IANAL
+  int32_t isym = 0;         // 9  ISYM
+  int32_t status = 0;       // 10 status word
+  int32_t reason = 0;       // 11 reason code
+  FText<12> versionDate;    // 12 "02/20/76    "
+  float ucost = 0.0f;       // 13 UCOST
+  int32_t page = 0;         // 14 page number (page control only)
+  int32_t itemp2 = 0;       // 15
+  int32_t itemp3 = 0;       // 16
+  int32_t itemp5 = 0;       // 17
+  float c = 0.0f;           // 18 thermal expansion coefficient
+  float ec = 0.0f;          // 19 EC, pounds per square foot
+  float zmuc = 0.0f;        // 20 ZMUC
+  float rockModulus = 0.0f; // 21
+  float rockPoisson = 0.0f; // 22
+  FArray<int32_t, 70> mio;  // 23 MIO(1..70)
+  FArray<int32_t, 15> icomm;  // 24 ICOMM
+  FArray<float, 14> comm;     // 25 COMM
+  float version = 0.0f;     // 26 4.3
+
+  // Members 27 to 53: words that links read as integer or real. word(k)
+  // gives member k. Links 5 to 8 call them ITANG ... link-5 word; links 1
+  // and 3 keep other values in some of them (see the accessors below).
+  Word32 words[27];
+  Word32& word(int member) {
+    if (member < 27 || member > 53) tableOverrun("RUN CONTROL WORD", member, 53);
+    return words[member - 27];
+  }
+  const Word32& word(int member) const {
+    if (member < 27 || member > 53) tableOverrun("RUN CONTROL WORD", member, 53);
+    return words[member - 27];
+  }
+
+  int32_t l1 = 0;  // 54 L1
+  int32_t l2 = 0;  // 55 L2
+  int32_t l3 = 0;  // 56 L3
+
+  // Names of links 5 to 8.
+  Word32& itang() { return word(27); }
+  Word32& mltlds() { return word(28); }
+  Word32& istage() { return word(29); }
+  Word32& grtel() { return word(30); }
+  Word32& tofcon() { return word(31); }
+  Word32& wsel() { return word(32); }
+  Word32& recordCounter() { return word(37); }
+  Word32& ns() { return word(38); }
+  Word32& nu() { return word(39); }
+  Word32& imin() { return word(40); }
+  Word32& imax() { return word(41); }
+  Word32& noat() { return word(42); }
+  Word32& ld() { return word(43); }
+  Word32& ki() { return word(44); }
+  Word32& in() { return word(45); }
+  Word32& iout() { return word(46); }
+  Word32& idxm1() { return word(47); }
+  Word32& idxm2() { return word(48); }
+  Word32& nequs() { return word(49); }
+  Word32& tabutl() { return word(50); }
+  Word32& tabutr() { return word(51); }
+  Word32& linkWord() { return word(52); }
+  Word32& link5Word() { return word(53); }
+};
+
+// Cracking controls of the automatic cracking mode.
+struct CrackingControls {
+  int32_t lastCycle = 0;
+  int32_t cycle = 0;
+  float crackThreshold = 0.0f;
+  float stressTolerance = 0.0f;
+  int32_t failedRms = 0;
+  float relaxation = 0.0f;
+  int32_t stop = 0;
+  int32_t failedCycles = 0;
+  int32_t oscillations = 0;
+  int32_t continuation = 0;
+  int32_t convergence = 0;
+};
+
+// What only the run driver and a few links use.
+struct RunDriverBlock {
+  int32_t crackingMode = 0;       // 1 while an automatic cracking run is under way
+  CrackingControls cracking;
+  FArray<int32_t, 2> historyUnits;  // 8 and 9
+  int32_t crackCardUnit = 0;      // 12
+  int32_t recycleUnit = 0;        // 11
+  int32_t cardUnit = 0;           // 95 or the recycle deck
+  int32_t listingUnit = 0;        // 96
+  FArray<int32_t, 20> io;         // IO(1..20), the master control card's switches
+  int32_t restart = 0;            // restart word
+  float clockStart = 0.0f;        // run clock start, seconds of the day
+  float clockLap = 0.0f;          // run clock lap
+  float cycleLap = 0.0f;          // cycle clock lap reference
+};
+
+// Values outside the run control block that link 1 leaves for later links.
+struct SharedWords {
+  int32_t variableRockModulus = 0;   // 1 when IVARER of card 3-0 is exactly 1
+  int32_t stageConstruction = 0;     // stage-construction flag copy
+  float leftAbutmentSlopeTangent = 0.0f;
+  float rightAbutmentSlopeTangent = 0.0f;
+};
+
+extern RunControlBlock rcb;
+extern RunDriverBlock rdb;
+extern SharedWords shared;
+
+// Blank-padded text of a fixed-width member as a string.
+template <int N>
+std::string text(const FText<N>& t) {
+  return std::string(t.c, N);
+}
+
+}  // namespace korva

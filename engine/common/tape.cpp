@@ -1,0 +1,244 @@
+// Tapes: unformatted records and end-of-file marks, held in memory; the
+// tapes kept between runs are loaded from and saved to their fort.N file.
+#include "tape.h"
+
+#include <bit>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+
+namespace korva {
+
+namespace {
+
+void putWord(std::vector<uint8_t>& b, uint32_t w) {
+  b.push_back((uint8_t)(w & 0xFFu));
+  b.push_back((uint8_t)((w >> 8) & 0xFFu));
+  b.push_back((uint8_t)((w >> 16) & 0xFFu));
+  b.push_back((uint8_t)((w >> 24) & 0xFFu));
+}
+
+uint32_t getWord(const uint8_t* p) {
+  return (uint32_t)p[0] | ((uint32_t)p[1] << 8) | ((uint32_t)p[2] << 16) | ((uint32_t)p[3] << 24);
+}
+
+// In the kept file a record stands between two copies of its byte count;
+// an end-of-file mark is the count -1 twice with no bytes.
+constexpr int32_t kMarkCount = -1;
+
+}  // namespace
+
+// ---- RecordOut ----
+
+RecordOut& RecordOut::i(int32_t v) {
+  putWord(b_, (uint32_t)v);
+  return *this;
+}
+
+RecordOut& RecordOut::r(float v) {
+  putWord(b_, std::bit_cast<uint32_t>(v));
+  return *this;
+}
+
+RecordOut& RecordOut::chars(std::string_view s) {
+  b_.insert(b_.end(), s.begin(), s.end());
+  return *this;
+}
+
+RecordOut& RecordOut::ints(const int32_t* v, int n) {
+  for (int k = 0; k < n; ++k) i(v[k]);
+  return *this;
+}
+
+RecordOut& RecordOut::reals(const float* v, int n) {
+  for (int k = 0; k < n; ++k) r(v[k]);
+  return *this;
+}
+
+// ---- RecordIn ----
+
+// Takes n bytes; when fewer are left the record is short and the reader
+// stands at its end.
+bool RecordIn::take(void* out, size_t n) {
+  if (b_.size() - pos_ < n) {
+    short_ = true;
+    pos_ = b_.size();
+    return false;
+  }
+  if (n > 0) std::memcpy(out, b_.data() + pos_, n);
+  pos_ += n;
+  return true;
+}
+
+int32_t RecordIn::i() {
+  uint8_t w[4];
+  if (!take(w, 4)) return 0;
+  return (int32_t)getWord(w);
+}
+
+float RecordIn::r() {
+  uint8_t w[4];
+  if (!take(w, 4)) return 0.0f;
+  return std::bit_cast<float>(getWord(w));
+}
+
+std::string RecordIn::chars(int n) {
+  if (n <= 0) return {};
+  size_t want = (size_t)n;
+  size_t have = b_.size() - pos_;
+  std::string s(want, ' ');
+  if (have >= want) {
+    take(s.data(), want);
+  } else {
+    // What is left, then blanks.
+    if (have > 0) std::memcpy(s.data(), b_.data() + pos_, have);
+    pos_ = b_.size();
+    short_ = true;
+  }
+  return s;
+}
+
+void RecordIn::ints(int32_t* v, int n) {
+  for (int k = 0; k < n; ++k) v[k] = i();
+}
+
+void RecordIn::reals(float* v, int n) {
+  for (int k = 0; k < n; ++k) v[k] = r();
+}
+
+void RecordIn::skip(int words) {
+  if (words <= 0) return;
+  size_t n = (size_t)words * 4;
+  if (b_.size() - pos_ < n) {
+    short_ = true;
+    pos_ = b_.size();
+  } else {
+    pos_ += n;
+  }
+}
+
+// ---- Tape ----
+
+void Tape::write(const RecordOut& rec) {
+  recs_.resize(pos_);
+  recs_.push_back(Rec{false, rec.bytes()});
+  pos_ = recs_.size();
+}
+
+void Tape::endfile() {
+  recs_.resize(pos_);
+  recs_.push_back(Rec{true, {}});
+  pos_ = recs_.size();
+}
+
+TapeRead Tape::read(RecordIn& rec) {
+  if (pos_ >= recs_.size()) {
+    rec = RecordIn();
+    return TapeRead::EndOfTape;
+  }
+  const Rec& r = recs_[pos_++];
+  if (r.eofMark) {
+    rec = RecordIn();
+    return TapeRead::EndOfFile;
+  }
+  rec = RecordIn(r.bytes);
+  return TapeRead::Ok;
+}
+
+TapeRead Tape::skipRecord() {
+  if (pos_ >= recs_.size()) return TapeRead::EndOfTape;
+  return recs_[pos_++].eofMark ? TapeRead::EndOfFile : TapeRead::Ok;
+}
+
+void Tape::skipFile() {
+  while (pos_ < recs_.size()) {
+    if (recs_[pos_++].eofMark) return;
+  }
+}
+
+bool Tape::load() {
+  recs_.clear();
+  pos_ = 0;
+  if (path_.empty()) return true;
+  std::FILE* f = std::fopen(path_.c_str(), "rb");
+  if (!f) return errno == ENOENT;  // never written: an empty tape
+
+  std::vector<uint8_t> data;
+  uint8_t chunk[1 << 16];
+  size_t got;
+  while ((got = std::fread(chunk, 1, sizeof chunk, f)) > 0) data.insert(data.end(), chunk, chunk + got);
+  bool failed = std::ferror(f) != 0;
+  std::fclose(f);
+  if (failed) return false;
+
+  // Every count is checked against the bytes that remain, so a damaged
+  // count can neither overrun the data nor ask for a huge record.
+  size_t p = 0;
+  const size_t n = data.size();
+  while (p < n) {
+    if (n - p < 8) break;
+    int32_t lead = (int32_t)getWord(&data[p]);
+    p += 4;
+    if (lead == kMarkCount) {
+      if ((int32_t)getWord(&data[p]) != kMarkCount) break;
+      p += 4;
+      recs_.push_back(Rec{true, {}});
+      continue;
+    }
+    if (lead < 0 || (size_t)lead > n - p - 4) break;
+    size_t len = (size_t)lead;
+    if ((int32_t)getWord(&data[p + len]) != lead) break;
+    recs_.push_back(Rec{false, std::vector<uint8_t>(data.begin() + (std::ptrdiff_t)p,
+                                                     data.begin() + (std::ptrdiff_t)(p + len))});
+    p += len + 4;
+  }
+  if (p != n) {
+    recs_.clear();
+    return false;
+  }
+  return true;
+}
+
+bool Tape::save() const {
+  if (!kept_ || path_.empty()) return true;  // scratch tapes vanish with the run
+  // A kept tape that was never written and has no file is not created.
+  if (recs_.empty()) {
+    if (std::FILE* f = std::fopen(path_.c_str(), "rb")) {
+      std::fclose(f);
+    } else if (errno == ENOENT) {
+      return true;
+    }
+  }
+
+  std::vector<uint8_t> out;
+  for (const Rec& r : recs_) {
+    if (r.eofMark) {
+      putWord(out, (uint32_t)kMarkCount);
+      putWord(out, (uint32_t)kMarkCount);
+      continue;
+    }
+    if (r.bytes.size() > (size_t)std::numeric_limits<int32_t>::max()) return false;
+    uint32_t len = (uint32_t)r.bytes.size();
+    putWord(out, len);
+    out.insert(out.end(), r.bytes.begin(), r.bytes.end());
+    putWord(out, len);
+  }
+
+  // Written beside the old file and put in its place only when whole, so a
+  // failed save leaves the previous run's tape as it was.
+  std::string tmp = path_ + ".tmp";
+  std::FILE* f = std::fopen(tmp.c_str(), "wb");
+  if (!f) return false;
+  bool ok = out.empty() || std::fwrite(out.data(), 1, out.size(), f) == out.size();
+  if (std::fclose(f) != 0) ok = false;
+  if (ok && std::rename(tmp.c_str(), path_.c_str()) != 0) ok = false;
+  if (!ok) {
+    int e = errno;
+    std::remove(tmp.c_str());
+    errno = e;
+  }
+  return ok;
+}
+
+}  // namespace korva

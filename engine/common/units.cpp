@@ -1,0 +1,157 @@
+// The unit registry of the engine.
+#include "units.h"
+
+#include <cerrno>
+#include <cstring>
+#include <map>
+#include <memory>
+
+#include "card.h"
+#include "run_stop.h"
+
+namespace korva {
+
+TextOut::~TextOut() { close(); }
+
+bool TextOut::open() {
+  close();
+  f_ = std::fopen(path_.c_str(), "wb");
+  return f_ != nullptr;
+}
+
+void TextOut::line(std::string_view s) {
+  if (path_.empty()) {
+    lines_.emplace_back(s);
+    return;
+  }
+  if (!f_ && !open()) return;
+  std::fwrite(s.data(), 1, s.size(), f_);
+  std::fputc('\n', f_);
+}
+
+void TextOut::flush() {
+  if (f_) std::fflush(f_);
+}
+
+void TextOut::close() {
+  if (f_) {
+    std::fclose(f_);
+    f_ = nullptr;
+  }
+}
+
+void consoleLine(std::string_view s) {
+  std::fwrite(s.data(), 1, s.size(), stdout);
+  std::fputc('\n', stdout);
+  std::fflush(stdout);
+}
+
+namespace units {
+
+namespace {
+
+struct Registry {
+  std::string name;
+  std::map<int, std::unique_ptr<CardUnit>> cards;
+  std::map<int, std::unique_ptr<Tape>> tapes;
+  std::map<int, std::unique_ptr<TextOut>> texts;
+};
+
+Registry& reg() {
+  static Registry r;
+  return r;
+}
+
+std::string fortName(int unit) { return "fort." + std::to_string(unit); }
+
+bool isScratchTape(int unit) {
+  return unit == 2 || unit == 3 || unit == 4 || unit == 10 || unit == 15;
+}
+
+bool isScratchCards(int unit) { return unit == kWorkingCopy || unit == 11 || unit == 12; }
+
+}  // namespace
+
+const std::string& deckName() { return reg().name; }
+
+bool openDeck(const std::string& name) {
+  auto u = std::make_unique<CardUnit>(name + ".DAT");
+  if (!u->load(name + ".DAT")) return false;
+  reg().name = name;
+  reg().cards[kDeck] = std::move(u);
+  setCardSource(name + ".DAT");
+  return true;
+}
+
+void openRun(const std::string& name) {
+  Registry& r = reg();
+  r.name = name;
+  for (auto [unit, ext] : {std::pair{kListing, ".OUT"}, std::pair{kPlot, ".PLT"}}) {
+    auto t = std::make_unique<TextOut>(name + ext);
+    if (!t->open()) {
+      std::fprintf(stderr, " CANNOT OPEN %s%s: %s\n", name.c_str(), ext, std::strerror(errno));
+      std::exit(1);
+    }
+    r.texts[unit] = std::move(t);
+  }
+  r.cards[kWorkingCopy] = std::make_unique<CardUnit>("THE DECK WORKING COPY");
+  r.cards[11] = std::make_unique<CardUnit>("THE RECYCLE DECK");
+  r.cards[12] = std::make_unique<CardUnit>("THE CRACK-CARD FILE");
+}
+
+void closeRun() {
+  Registry& r = reg();
+  for (auto& [unit, t] : r.tapes) {
+    if (t->kept() && !t->save())
+      std::fprintf(stderr, " CANNOT WRITE %s: %s\n", t->path().c_str(), std::strerror(errno));
+  }
+  for (auto& [unit, t] : r.texts) t->close();
+}
+
+CardUnit& cards(int unit) {
+  Registry& r = reg();
+  auto it = r.cards.find(unit);
+  if (it != r.cards.end()) return *it->second;
+  auto u = std::make_unique<CardUnit>(isScratchCards(unit) ? "UNIT " + std::to_string(unit) : fortName(unit));
+  if (!isScratchCards(unit) && unit != kDeck) u->load(fortName(unit));
+  auto& ref = *u;
+  r.cards[unit] = std::move(u);
+  return ref;
+}
+
+Tape& tape(int unit) {
+  Registry& r = reg();
+  auto it = r.tapes.find(unit);
+  if (it != r.tapes.end()) return *it->second;
+  bool kept = !isScratchTape(unit);
+  auto t = std::make_unique<Tape>(unit, kept ? fortName(unit) : "", kept);
+  auto& ref = *t;
+  r.tapes[unit] = std::move(t);
+  if (kept && !ref.load()) stopRun(" JOB TERMINATED. THE TAPE FILE " + fortName(unit) + " IS DAMAGED AND CANNOT BE READ.");
+  return ref;
+}
+
+TextOut& text(int unit) {
+  Registry& r = reg();
+  auto it = r.texts.find(unit);
+  if (it != r.texts.end()) return *it->second;
+  // Units never opened explicitly write "fort.N" when first written; the
+  // listing and plot file outside a run keep their lines in memory.
+  bool memory = unit == kListing || unit == kPlot;
+  auto t = std::make_unique<TextOut>(memory ? "" : fortName(unit));
+  auto& ref = *t;
+  r.texts[unit] = std::move(t);
+  return ref;
+}
+
+void reset() {
+  Registry& r = reg();
+  for (auto& [unit, t] : r.texts) t->close();
+  r.cards.clear();
+  r.tapes.clear();
+  r.texts.clear();
+  r.name.clear();
+}
+
+}  // namespace units
+}  // namespace korva

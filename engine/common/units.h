@@ -1,0 +1,85 @@
+// The unit registry: which file each unit number of the engine stands for.
+//
+//   60 NAME.DAT  the deck (read only by the deck copy)
+//   96 NAME.OUT  the listing            66 NAME.PLT  the plot file
+//   95 deck working copy, 11 recycle deck, 12 crack-card file: scratch cards
+//   2, 3, 4, 10, 15: scratch tapes
+//   units never opened explicitly take "fort.N" in the working folder:
+//   1, 8, 9, 13, 16, 21 tapes kept between runs; 7, 19, 20 formatted output;
+//   17, 18 formatted input (the case file is fort.18).
+// Scratch units live in memory and vanish with the run.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "card_unit.h"
+#include "tape.h"
+
+namespace korva {
+
+// A formatted output unit: listing, plot file, card images, data files.
+class TextOut {
+ public:
+  // With an empty path the lines are kept in memory (tests read them).
+  explicit TextOut(std::string path = "") : path_(std::move(path)) {}
+  ~TextOut();
+  // Writes one line; column 1 is the carriage-control character, as text.
+  void line(std::string_view s);
+  void flush();
+  void close();
+  bool open();  // creates the file, or rewrites it from its start
+  bool isOpen() const { return f_ != nullptr || path_.empty(); }
+  const std::string& path() const { return path_; }
+  const std::vector<std::string>& lines() const { return lines_; }
+  void clearLines() { lines_.clear(); }
+
+ private:
+  std::string path_;
+  std::vector<std::string> lines_;
+  std::FILE* f_ = nullptr;
+};
+
+namespace units {
+
+constexpr int kDeck = 60;
+constexpr int kListing = 96;
+constexpr int kWorkingCopy = 95;
+constexpr int kPlot = 66;
+
+// Opens the deck (must exist); false if it cannot be read.
+bool openDeck(const std::string& name);
+// Opens the listing, plot file and scratch units for deck NAME. A file that
+// cannot be created stops the engine with the file system's message.
+void openRun(const std::string& name);
+// Saves the tapes kept between runs and closes every file.
+void closeRun();
+
+CardUnit& cards(int unit);  // 60, 95, 11, 12, 17, 18
+Tape& tape(int unit);       // 1, 2, 3, 4, 8, 9, 10, 13, 15, 16, 21
+TextOut& text(int unit);    // 96, 66, 7, 19, 20
+
+// The listing (unit 96) and the plot file (unit 66).
+inline TextOut& listing() { return text(kListing); }
+inline TextOut& plot() { return text(kPlot); }
+
+// Base name of the deck of the run, for messages.
+const std::string& deckName();
+
+// Forgets every unit; the listing and plot file then keep their lines in
+// memory (tests).
+void reset();
+
+}  // namespace units
+
+// Shorthand for a listing line.
+inline void printLine(std::string_view s) { units::listing().line(s); }
+
+// A console line, written before the caller goes on. The console texts of
+// the engine begin with the blank of a list-directed write; pass them as
+// they stand.
+void consoleLine(std::string_view s);
+
+}  // namespace korva

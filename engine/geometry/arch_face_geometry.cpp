@@ -1,0 +1,92 @@
+// Plane geometry of one arch: law of cosines (DC0124), axis points about the
+// upstream line of centres (DC0122) and the wedge abutment face (DC0105).
+#include "geometry/arch_face_geometry.h"
+
+#include <cmath>
+
+#include "common/fortran_format.h"
+#include "common/run_control.h"
+#include "common/units.h"
+#include "geometry/geometry_utilities.h"
+#include "geometry/line_description.h"
+
+namespace korva::link1 {
+
+namespace {
+
+using fmt::E;
+using fmt::F;
+using fmt::X;
+
+constexpr float kDegrees = 57.29578f;
+// A negative square-root argument this small beside a*a + b*b is round-off.
+constexpr float kRoundOff = 1.0e-6f;
+
+// Sine of a triangle's angle by the law of sines, num / den * s; a zero
+// numerator gives 0 even on a degenerate (zero) side.
+float sineRatio(float num, float den, float s) {
+  if (num * s == 0.0f) return 0.0f;
+  return num / den * s;
+}
+
+}  // namespace
+
+void DC0124(float a, float b, float cosc, float& c) {
+  const float squares = a * a + b * b;
+  const float arg = squares - 2.0f * a * b * cosc;
+  if (arg >= 0.0f) {
+    c = std::sqrt(arg);
+    return;
+  }
+  c = 0.0f;
+  if (arg >= -kRoundOff * squares) return;
+  // Not round-off (or not a number): no triangle has these sides.
+  printLine("");
+  printLine("");
+  printLine(" AN ATTEMPT WAS MADE TO COMPUTE THE SQUARE ROOT OF A NEGATIVE NUMBER IN SR 1-24 (LAW OF COSINES)");
+  printLine(X(10) + "A=" + E(a, 15, 7) + X(4) + "B=" + E(b, 15, 7) + X(4) + "COSC=" + E(cosc, 15, 7));
+  lines.domainFaults += 1;
+}
+
+void DC0122(float A, float& PHI, float& RAXIS) {
+  DC0124(lines.ZM, lines.AXIALR, std::cos(A), RAXIS);
+  const float SINPHI = sineRatio(lines.AXIALR, RAXIS, std::sin(A));
+  PHI = UASIN(SINPHI);
+  if (rcb.mio(17) != 0) {
+    printLine("");
+    printLine("");
+    printLine(" ZM= " + F(lines.ZM, 10, 4) + X(4) + "AXIALR= " + F(lines.AXIALR, 10, 4) + X(4) + "A=" + F(A, 10, 6) +
+              X(4) + "RAXIS= " + F(RAXIS, 10, 4) + X(4) + "SINPHI= " + F(SINPHI, 10, 7) + X(4) + "PHI= " +
+              F(PHI, 10, 6));
+    printLine("");
+    printLine("");
+  }
+}
+
+void DC0105(float phi, float phiw, float& TW, float& phiA, float& ALFA) {
+  const float phiwr = phiw / kDegrees;
+  const float DELTA = phiwr - phi;
+  float RDR = 0.0f, BETA = 0.0f, TR = 0.0f;
+  DC0117(phi, std::sin(phi), RDR, BETA, TR);
+  float RDW = 0.0f, TDW = 0.0f;
+  DC0117(phiwr, std::sin(phiwr), RDW, BETA, TDW);
+  float chord = 0.0f;
+  DC0124(RDR, RDW, std::cos(DELTA), chord);
+  const float GAMA = UASIN(sineRatio(RDW, chord, std::sin(DELTA)));
+  // Interior angle at the downstream point acute: the outward radial line
+  // makes the supplementary angle with the chord.
+  const float cosAtP1 = RDR * RDR + chord * chord - RDW * RDW > 0.0f ? -std::cos(GAMA) : std::cos(GAMA);
+  DC0124(TR, chord, cosAtP1, TW);
+  const float alfa = UASIN(sineRatio(RDW, TW, std::sin(DELTA)));
+  ALFA = alfa * kDegrees;
+  float Y = 0.0f;
+  DC0124(TW / 2.0f, lines.RE, std::cos(alfa), Y);
+  phiA = phi + UASIN(sineRatio(TW / 2.0f, Y, std::sin(alfa)));
+  if (rcb.mio(12) != 0) {
+    printLine(" DELTA=" + F(DELTA, 10, 6) + X(5) + "RDR=" + F(RDR, 10, 4) + X(5) + "RDW=" + F(RDW, 10, 4) + X(5) +
+              "TR=" + F(TR, 10, 4) + X(5) + "X=" + F(chord, 10, 4) + X(5) + "GAMA=" + F(GAMA, 10, 6));
+    printLine(" Y=" + F(Y, 10, 4));
+  }
+}
+
+}  // namespace korva::link1

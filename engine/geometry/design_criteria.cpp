@@ -1,0 +1,294 @@
+// Design criteria cards 3-0 and 4-0 (DC0002): analysis options, concrete
+// and rock constants with their defaults, the governing elevations, the
+// design-criteria list on the listing and the plot file, the control-data
+// section of the plot file and the shape and load description cards.
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "common/card_unit.h"
+#include "common/fortran_format.h"
+#include "common/run_control.h"
+#include "common/units.h"
+#include "geometry/link1_work.h"
+#include "run/services.h"
+
+namespace korva::link1 {
+
+using fmt::F;
+using fmt::I;
+using fmt::X;
+
+namespace {
+
+constexpr float kMillionPsi = 1.44e8f;  // million psi to pounds per square foot
+
+// A line of the list on the listing and the plot file.
+void both(const std::string& s) {
+  printLine(s);
+  units::plot().line(s);
+}
+
+// "  1.     " ... " 19.     ": the item number and five blanks.
+std::string item(int n) { return I(n, 3) + "." + X(5); }
+
+// One real as a free-form (list-directed) item: nine significant digits.
+std::string freeReal(float v) {
+  float a = std::fabs(v);
+  if (a == 0.0f) return " " + F(0.0, 12, 8) + X(4);
+  if (a >= 0.1f && a < 1.0e8f) {
+    int before = a < 1.0f ? 0 : (int)std::floor(std::log10(a)) + 1;
+    if (before < 1) before = 1;
+    if (before > 9) before = 9;
+    std::string s = F(v, 12, 9 - before);
+    if (s.find('*') != std::string::npos) s = F(v, 12, 9 - before - 1);
+    return " " + s + X(4);
+  }
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%15.8E", (double)v);
+  return " " + std::string(buf);
+}
+
+}  // namespace
+
+void DC0002() {
+  CardUnit& deck = units::cards(units::kWorkingCopy);
+
+  // Card 3-0.
+  Card card = deck.read();
+  int32_t format = readInt(card, 1, 1);
+  int32_t link = readInt(card, 5, 1);
+  rcb.ianal = readInt(card, 11, 1);
+  rcb.isym = readInt(card, 12, 1);
+  rcb.itemp2 = readInt(card, 13, 1);
+  rcb.itemp3 = readInt(card, 14, 1);
+  rcb.itemp5 = readInt(card, 15, 1);
+  ITAIL = readInt(card, 16, 1);
+  ISILT = readInt(card, 17, 1);
+  ICE = readInt(card, 18, 1);
+  temperatureCurve = readInt(card, 19, 1);
+  linesOfCentresCode = readInt(card, 20, 1);
+  IVARER = readInt(card, 21, 1);
+  stageConstructionDigit = readInt(card, 22, 1);
+  optionDigit13 = readInt(card, 23, 1);
+  IDYNEQ = readInt(card, 24, 1);
+  rcb.icomm(8) = readInt(card, 25, 1);
+  rcb.ec = readReal(card, 26, 7, 3);
+  rcb.zmuc = readReal(card, 33, 6, 3);
+  rcb.c = readReal(card, 39, 6, 2);
+  UWC = readReal(card, 45, 7, 2);
+  rcb.rockModulus = readReal(card, 52, 7, 3);
+  rcb.rockPoisson = readReal(card, 59, 6, 3);
+  ZLMDA = readReal(card, 65, 5, 2);
+  groutingTemperature = readReal(card, 70, 6, 2);
+  rcb.problem = readInt(card, 77, 4);
+  if (format != 3) {
+    printLine("1 A CARD WITH FORMAT NUMBER" + I(format, 3) + " WAS READ, INSTEAD OF 3, WHICH WAS EXPECTED.");
+    rcb.status = 99;
+    return;
+  }
+  if (link != 0) {
+    printLine("1 A CARD WITH LINK NUMBER" + I(link, 3) + " WAS READ INSTEAD OF 0, WHICH WAS EXPECTED.");
+    rcb.status = 99;
+    return;
+  }
+
+  // Defaults for blank constants, then the engine's internal units.
+  if (rcb.ec == 0.0f) rcb.ec = 3.0f;
+  rcb.ec = rcb.ec * kMillionPsi;
+  if (rcb.zmuc == 0.0f) rcb.zmuc = 0.2f;
+  if (rcb.c == 0.0f) rcb.c = 5.6f;
+  rcb.c = rcb.c / 1000000.0f;
+  if (UWC == 0.0f) UWC = 150.0f;
+  if (rcb.rockModulus == 0.0f) rcb.rockModulus = 3.0f;
+  rcb.rockModulus = rcb.rockModulus * kMillionPsi;
+  if (rdb.io(13) != 0) rcb.rockModulus = 1.0e13f;  // dynamic mode: rigid foundation
+  if (rcb.rockPoisson == 0.0f) rcb.rockPoisson = 0.2f;
+
+  // The list starts page 1 of the problem.
+  DPAGE(0);
+  DPAGE(-54);
+  printLine("");
+  printLine("");
+  printLine(X(53) + "DESIGN CRITERIA");
+  printLine("");
+  printLine("");
+
+  if (rcb.ianal < 2) both(item(1) + "DATA WILL BE PREPARED FOR A CROWN ADJUSTMENT.");
+  else if (rcb.ianal == 2) both(item(1) + "DATA WILL BE PREPARED FOR A RADIAL ADJUSTMENT.");
+  else both(item(1) + "DATA WILL BE PREPARED FOR A COMPLETE ADJUSTMENT.");
+  both("");
+
+  if (rcb.isym != 0) both(item(2) + "THE SHAPE WILL BE CONSIDERED SYMMETRIC.");
+  else both(item(2) + "THE SHAPE WILL BE CONSIDERED NONSYMMETRIC.");
+  both("");
+
+  if (rcb.itemp2 != 0) {
+    both(item(3) + "TEMPERATURE LOADING IS UNIFORM ACROSS THE ARCH.");
+    both("");
+  }
+  if (rcb.itemp3 != 0) {
+    both(X(8) + " PLUS A LINEAR VARIATION FROM FACE TO FACE.");
+    both("");
+  }
+  if (rcb.itemp5 != 0) {
+    both(item(3) +
+         " TEMPERATURE LOADING IS VARIABLE BY SECTION, AND THE LOAD IN EACH SECTION LINEARLY VARIABLE FROM FACE TO "
+         "FACE ");
+  }
+
+  if (temperatureCurve != 0) both(item(4) + "UNIFORM TEMPERATURE LOADING WILL BE COMPUTED FROM A CURVE.");
+  else both(item(4) + "TEMPERATURE LOADING IS PRESENTED IN TABULAR FORM (SEE TABLE ON PAGE 1, LINK 1 OUTPUT).");
+  both("");
+
+  printLine(item(5) + "THE GROUTING TEMPERATURE=" + F(groutingTemperature, 6, 2) + " DEGREES FAHRENHEIT.");
+  printLine("");
+
+  if (ISILT + ITAIL + ICE == 0) {
+    both(item(6) + "THE EFFECTS OF TAILWATER, UPLIFT, SILT AND ICE LOADING, IF ANY, ARE NOT INCLUDED.");
+    both("");
+  }
+  if (ITAIL != 0) {
+    both(item(6) + "TAILWATER LOADING WILL BE APPLIED.");
+    both("");
+  }
+  if (ISILT != 0) {
+    both(item(6) + "SILT LOADING WILL BE APPLIED.");
+    both("");
+  }
+  if (ICE != 0) {
+    both(item(6) + "ICE LOADING WILL BE APPLIED.");
+    both("");
+  }
+
+  if (ZLMDA == 0.0f && IDYNEQ == 0 && rcb.icomm(8) == 0 && rdb.io(13) == 0) {
+    both(item(7) + "NO EARTHQUAKE LOADING WILL BE APPLIED.");
+    both("");
+  }
+  if (ZLMDA != 0.0f) {
+    both(item(7) + "EARTHQUAKE LOADING (EQUIVALENT STATIC LOAD) WILL BE APPLIED." + "   USING" + F(ZLMDA, 5, 2) +
+         " THE ACCELERATION OF GRAVITY.");
+    both("");
+  }
+  if (IDYNEQ != 0) {
+    both(item(7) + "RESONANCE METHOD OF EARTHQUAKE LOADING WILL BE APPLIED.");
+    both("");
+  }
+  if (rcb.icomm(8) != 0) {
+    both(item(7) + "A TIME DEPENDENT EARTHQUAKE MODE WILL BE PROCESSED.");
+    both("");
+  }
+
+  if (linesOfCentresCode != 0) both(item(8) + "FOUR LINES OF CENTERS WILL BE USED TO DESCRIBE THE DAM.");
+  else both(item(8) + "TWO LINES OF CENTERS WILL BE USED TO DESCRIBE" + " THE DAM.");
+  both("");
+
+  if (IVARER != 0) {
+    both(item(9) + "MODULUS OF ELASTICITY OF THE ROCK IS VARIABLE.");
+    both("");
+  } else {
+    both(item(9) + "MODULUS OF ELASTICITY OF THE ROCK IS CONSTANTFROM TOP TO BOTTOM OF THE DAM./");
+  }
+
+  // The flag copy is the digit of this problem: a stage-construction study
+  // earlier in the run does not carry over.
+  shared.stageConstruction = stageConstructionDigit;
+  if (stageConstructionDigit != 0) both(item(10) + "THIS IS A STAGE CONSTRUCTION STUDY.");
+  else both(item(10) + "EFFECTS OF THE CONSTRUCTION PROGRAM ARE NOT INCLUDED IN THIS STUDY.");
+  both("");
+
+  const std::string sub = X(9);
+  both(item(11) + "PHYSICAL PROPERTIES OF THE CONCRETE");
+  both("");
+  both(sub + "A." + X(2) + "YOUNGS MODULUS OF ELASTICITY=" + F(rcb.ec / kMillionPsi, 6, 3) +
+       " MILLION POUNDS/SQUARE INCH.");
+  both(sub + "B." + X(2) + "POISSONS RATIO=" + F(rcb.zmuc, 6, 3) + ".");
+  both(sub + "C." + X(2) + "COEFFICIENT OF THERMAL EXPANSION," + F(rcb.c, 12, 9) + " FOOT/FOOT/DEGREE FAHRENHEIT.");
+  both(sub + "D." + X(2) + "UNIT WEIGHT OF CONCRETE=" + F(UWC, 7, 2) + " POUNDS/CUBIC FOOT.");
+  both("");
+
+  both(item(12) + "PHYSICAL PROPERTIES OF THE ABUTMENT ROCK");
+  both("");
+  if (IVARER == 1) {
+    both(sub + "A." + X(2) + "YOUNGS MODULUS OF ELASTICITY IS BEING CONSIDERED VARIABLE BY ELEVATION IN THIS STUDY.");
+    shared.variableRockModulus = 1;
+  } else {
+    both(sub + "A." + X(2) + "YOUNGS MODULUS OF ELASTICITY=" + F(rcb.rockModulus / kMillionPsi, 6, 3) +
+         " MILLION POUNDS/SQUARE INCH.");
+    shared.variableRockModulus = 0;
+  }
+  both(sub + "B." + X(2) + "POISSONS RATIO=" + F(rcb.rockPoisson, 6, 3) + ".");
+  both("");
+
+  // Card 4-0.
+  card = deck.read();
+  format = readInt(card, 1, 1);
+  link = readInt(card, 5, 1);
+  BASEL = readReal(card, 11, 9, 3);
+  topElevation = readReal(card, 20, 9, 3);
+  WSEL = readReal(card, 29, 9, 3);
+  TWELEV = readReal(card, 38, 9, 3);
+  GRTEL = readReal(card, 47, 9, 3);
+  TOFCON = readReal(card, 56, 9, 3);
+  BOFCON = readReal(card, 65, 9, 3);
+  if (format != 4) {
+    printLine("1 A CARD WITH FORMAT NUMBER" + I(format, 3) + " WAS READ, INSTEAD OF 4, WHICH WAS EXPECTED.");
+    rcb.status = 99;
+    return;
+  }
+  if (link != 0) {
+    printLine("1 A CARD WITH LINK NUMBER" + I(link, 3) + " WAS READ, INSTEAD OF 0, WHICH WAS EXPECTED.");
+    rcb.status = 99;
+    return;
+  }
+  if (TWELEV == 0.0f) TWELEV = static_cast<float>(BASEL);
+  if (GRTEL == 0.0f) GRTEL = static_cast<float>(topElevation);
+  if (TOFCON == 0.0f) TOFCON = static_cast<float>(topElevation);
+  if (BOFCON == 0.0f) BOFCON = static_cast<float>(BASEL);
+
+  both(item(13) + "THE BASE ELEVATION OF THE DAM IS" + F(BASEL, 9, 3) + ".");
+  both("");
+  both(item(14) + "THE TOP ELEVATION OF THE DAM (AS DEFINED ON THE PLANE OF CENTERS) IS" + F(topElevation, 9, 3) + ".");
+  both("");
+  both(item(15) + "THE RESERVOIR WATER SURFACE ELEVATION IS" + F(WSEL, 9, 3) + ".");
+  both("");
+  both(item(16) + "THE TAILWATER SURFACE ELEVATION IS" + F(TWELEV, 9, 3) + ".");
+  both("");
+  both(item(17) + "THE DAM IS GROUTED TO ELEVATION" + F(GRTEL, 9, 3) + ".");
+  both("");
+  both(item(18) + "THE ELEVATION OF TOP OF CONCRETE IS" + F(TOFCON, 9, 3) + ".");
+  both("");
+  both(item(19) + "THE ELEVATION OF BOTTOM OF CONCRETE IS" + F(BOFCON, 9, 3) + ".");
+  both("");
+
+  // Control data for the programs that read the plot file.
+  units::plot().line(" **CONTROL DATA");
+  units::plot().line(freeReal(BASEL) + freeReal(topElevation) + freeReal(WSEL) + freeReal(TWELEV));
+
+  // Shape and load description cards (format 5), at most four.
+  card = deck.read();
+  deck.backspace();
+  int32_t next = 0;
+  if (!card.endOfCopy && tryReadInt(card.cols(1, 1), next) && next == 5) {
+    for (int n = 0; n < 4; ++n) {
+      card = deck.read();
+      int32_t f = 0;
+      if (card.endOfCopy || !tryReadInt(card.cols(1, 1), f) || f != 5) {
+        deck.backspace();
+        break;
+      }
+      int32_t line = readInt(card, 4, 1);
+      if (line < 1) line = 1;
+      if (line > 4) line = 4;
+      for (int w = 1; w <= 8; ++w) {
+        auto t = card.cols(15 + 8 * (w - 1), 4);
+        work.LOASHA(line, w).setView(t.data(), t.size());
+      }
+      std::string last = std::string(card.cols(75, 2)) + "  ";
+      work.LOASHA(line, 9).setView(last.data(), last.size());
+    }
+  }
+  rcb.status = 0;
+}
+
+}  // namespace korva::link1

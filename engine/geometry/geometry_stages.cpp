@@ -1,0 +1,29 @@
+// Stages of link 1 not built yet: the standard geometry (GEOS2), the
+// foundation stage (GEOS4), the checking card and the elevation cards
+// (DC0126, DC0112); and the three-centred geometry (GEOS3), which abandons
+// the problem until its path exists.
+#include "common/run_control.h"
+#include "common/units.h"
+#include "geometry/link1_work.h"
+#include "run/services.h"
+
+namespace korva::link1 {
+
+void GEOS2() {}
+
+void GEOS4() {}
+
+void DC0126() { rcb.status = 0; }
+
+void DC0112() { rcb.status = 0; }
+
+void GEOS3() {
+  rcb.prognm.set("GEOMETRY PROGRAM- 3 CENTERED  ");
+  DPAGE(2);
+  printLine("");
+  printLine(" THREE-CENTERED ARCH GEOMETRY (LINES-OF-CENTERS CODE 3 ON CARD 3-0) IS NOT AVAILABLE IN THIS BUILD. "
+            "THE PROBLEM IS ABANDONED.");
+  rcb.status = 99;
+}
+
+}  // namespace korva::link1

@@ -1,0 +1,88 @@
+// Table look-up (DC0114), arc sine (UASIN), thickness along a radial line
+// (DC0117) and the angle about the axis centre (DC0123).
+#include "geometry/geometry_utilities.h"
+
+#include <cmath>
+
+#include "common/fortran_format.h"
+#include "common/run_control.h"
+#include "common/units.h"
+#include "geometry/line_description.h"
+
+namespace korva::link1 {
+
+namespace {
+
+constexpr float kHalfPi = 1.5707964f;
+// An arc-sine argument this close beyond one is taken as round-off.
+constexpr float kRoundOff = 1.0e-6f;
+
+void lookUpHeading() {
+  printLine("");
+  printLine("");
+  printLine(" A PROBLEM HAS BEEN ENCOUNTERED IN THE TABLE LOOK-UP ROUTINE (SR 1-14)");
+}
+
+}  // namespace
+
+void DC0114(const float* B, int32_t size, int32_t N, float X, int32_t& I) {
+  if (N > 50) {
+    rcb.status = 4;
+    lookUpHeading();
+    printLine("");
+    printLine("");
+    printLine(" SR 1-14 HAS BEEN REQUESTED TO SEARCH A TABLE WITH MORE THAN 50 ENTRIES (" + fmt::I(N, 3) + ")");
+    return;
+  }
+  if (N > size) tableOverrun("LOOK-UP TABLE", N, size);
+  rcb.status = 1;
+  I = 1;
+  while (I <= N) {
+    const float d = B[I - 1] - X;
+    if (d < 0.0f) {
+      I += 1;
+      continue;
+    }
+    if (d == 0.0f) return;
+    rcb.status = 2;
+    return;
+  }
+  rcb.status = 3;
+  lookUpHeading();
+  printLine(" THERE IS NO ITEM IN THE SPECIFIED LIST LARGER THAN THE SEARCH ARGUEMENT.");
+  printLine(fmt::X(10) + "ARGUMENT=" + fmt::E(X, 15, 7));
+  // With an empty table there is no last item: 0 is shown.
+  const float last = N >= 1 ? B[N - 1] : 0.0f;
+  printLine(fmt::X(10) + "LAST ITEM IN THE LIST=" + fmt::E(last, 15, 7));
+}
+
+float UASIN(float X) {
+  const float a = 1.0f - X * X;
+  if (a > 0.0f) return std::atan(X / std::sqrt(a));
+  if (a == 0.0f || std::fabs(X) <= 1.0f + kRoundOff) return std::copysign(kHalfPi, X);
+  // Beyond one (or not a number): the geometry asked for has no such angle.
+  printLine("");
+  printLine("");
+  printLine(" ARCSINE ROUTINE ENTERED WITH ARG. EXCEEDING ONE" + fmt::E(X, 16, 8));
+  lines.domainFaults += 1;
+  return std::copysign(kHalfPi, X);
+}
+
+void DC0117(float PHI, float SPHI, float& RD, float& BETA, float& T) {
+  if (PHI != 0.0f && SPHI != 0.0f) {
+    const float arg = lines.D * SPHI == 0.0f ? 0.0f : lines.D * SPHI / lines.RI;
+    BETA = UASIN(arg);
+    RD = std::sin(BETA + PHI) * lines.RI / SPHI;
+  } else {
+    RD = lines.RI + lines.D;
+    BETA = 0.0f;
+  }
+  T = lines.RE - RD;
+}
+
+void DC0123(float PHI, float& A) {
+  const float arg = lines.ZM == 0.0f ? 0.0f : std::sin(PHI) * lines.ZM / lines.AXIALR;
+  A = PHI - UASIN(arg);
+}
+
+}  // namespace korva::link1

@@ -1,0 +1,33 @@
+// Small routines the geometry of link 1 shares: table look-up, arc sine,
+// thickness along a radial line, and the angle about the axis centre.
+#pragma once
+
+#include <cstdint>
+
+#include "common/farray.h"
+
+namespace korva::link1 {
+
+// Table look-up ("SR 1-14"): I := the first entry of the ascending table B
+// (entries 1..N) not below X. Status word: 1 B(I) = X; 2 B(I) > X; 3 no
+// entry reaches X (I = N + 1); 4 N > 50 (I unchanged). `size` is the
+// number of entries the table holds.
+void DC0114(const float* B, int32_t size, int32_t N, float X, int32_t& I);
+template <int M>
+void DC0114(const FArray<float, M>& B, int32_t N, float X, int32_t& I) {
+  DC0114(B.data(), M, N, X, I);
+}
+
+// Arc sine in radians, -pi/2..pi/2. An argument beyond one by more than
+// round-off prints a message, counts a domain fault and gives +-pi/2.
+float UASIN(float X);
+
+// Along the radial line at angle PHI (sine SPHI) from the side's upstream
+// line of centres: RD to the downstream face, BETA there, thickness T.
+void DC0117(float PHI, float SPHI, float& RD, float& BETA, float& T);
+
+// Angle PHI about the upstream line of centres to the angle A about the
+// side's axis centre.
+void DC0123(float PHI, float& A);
+
+}  // namespace korva::link1

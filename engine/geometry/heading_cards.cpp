@@ -1,0 +1,81 @@
+// Heading cards 3-1 and 4-1 (DC0102): the axial radius of each side, the
+// positions of the faces and lines of centres at the base against which the
+// line description is checked, the crown station and the voussoir counts.
+#include <string>
+
+#include "common/card_unit.h"
+#include "common/fortran_format.h"
+#include "common/run_control.h"
+#include "common/units.h"
+#include "geometry/link1_work.h"
+
+namespace korva::link1 {
+
+using fmt::F;
+using fmt::I;
+
+void DC0102() {
+  CardUnit& deck = units::cards(units::kWorkingCopy);
+
+  Card card = deck.read();
+  int32_t format = readInt(card, 1, 1);
+  int32_t link = readInt(card, 5, 1);
+  work.USPAB = readReal(card, 11, 10, 5);
+  work.DSPAB = readReal(card, 21, 10, 5);
+  work.B2ABL = readReal(card, 31, 10, 4);
+  work.B1ABL = readReal(card, 41, 10, 4);
+  work.AXALRL = readReal(card, 51, 10, 4);
+  work.BASSTA = readReal(card, 61, 10, 4);
+  work.ICONVS = readInt(card, 71, 3);
+  work.IDVOIS = readInt(card, 74, 3);
+  if (format != 3) {
+    printLine("1 FORMAT NUMBERS DIDNT CHECK OUT ON THE HEADINGCARD, 3 WAS EXPECTED,," + I(format, 2) +
+              " WAS OBTAINED.");
+    rcb.status = 1;
+    return;
+  }
+  if (link != rcb.link) {
+    printLine("1 LINK NUMBERS DIDNT CHECK OUT ON THE HEADING CARD, 1 WAS EXPECTED," + I(link, 2) + " WAS OBTAINED.");
+    rcb.status = 1;
+    return;
+  }
+
+  if (linesOfCentresCode == 0) {
+    // One line of centres per face: the right side is the left side.
+    work.B2ABR = work.B2ABL;
+    work.B1ABR = work.B1ABL;
+    work.AXALRR = work.AXALRL;
+  } else {
+    card = deck.read();
+    format = readInt(card, 1, 1);
+    link = readInt(card, 5, 1);
+    work.B2ABR = readReal(card, 11, 10, 4);
+    work.B1ABR = readReal(card, 21, 10, 4);
+    work.AXALRR = readReal(card, 31, 10, 4);
+    if (format != 4) {
+      printLine("1 FORMAT NUMBERS DIDNT CHECK OUT ON THE SUPPLEMENTARY HEADING CARD, 4 WAS EXPECTED," + I(format, 2) +
+                " WAS OBTAINED.");
+      rcb.status = 1;
+      return;
+    }
+    if (link != 1) {
+      printLine("1 LINK NUMBERS DIDNT CHECK OUT ON THE SUPPLEMENTARY HEADING CARD, 1 WAS EXPECTED," + I(link, 2) +
+                " WAS OBTAINED.");
+      rcb.status = 1;
+      return;
+    }
+  }
+
+  if (work.BASSTA == 0.0f) work.BASSTA = 1000.0f;
+
+  if (rcb.mio(5) != 0) {
+    printLine(" USPAB=" + F(work.USPAB, 11, 5) + " DSPAB=" + F(work.DSPAB, 11, 5) + " B2ABL=" + F(work.B2ABL, 11, 5) +
+              " B1ABL=" + F(work.B1ABL, 11, 5) + " AXALRL=" + F(work.AXALRL, 11, 5));
+    printLine(" B2ABR=" + F(work.B2ABR, 11, 5) + " B1ABR=" + F(work.B1ABR, 11, 5) + " AXALRR=" + F(work.AXALRR, 11, 5) +
+              " BASSTA=" + F(work.BASSTA, 11, 5) + " ICONVS=" + I(work.ICONVS, 3) + " IDVOIS=" + I(work.IDVOIS, 3));
+  }
+  rcb.comm(1) = work.BASSTA;
+  rcb.status = 0;
+}
+
+}  // namespace korva::link1

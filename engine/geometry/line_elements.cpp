@@ -1,0 +1,380 @@
+// Line-element description of the faces and lines of centres: reading the
+// TYPE 5 cards (DC0104 with DC0106, DC0111, DC0107, DC0108) and evaluating
+// the lines at an elevation (DC0127, DC0113).
+#include "geometry/line_elements.h"
+
+#include <cmath>
+#include <string>
+
+#include "common/card.h"
+#include "common/fortran_format.h"
+#include "common/run_control.h"
+#include "common/units.h"
+#include "geometry/geometry_utilities.h"
+#include "geometry/link1_work.h"
+#include "run/services.h"
+
+namespace korva::link1 {
+
+LineDescription lines;
+
+LineElevations& LineDescription::maxElevations(int line) {
+  switch (line) {
+    case 1: return ZJEL;
+    case 2: return ZKEL;
+    case 3: return ZLELL;
+    case 4: return ZMELL;
+    case 5: return ZLELR;
+    case 6: return ZMELR;
+  }
+  tableOverrun("LINE CONTROL TABLE", line, 6);
+}
+
+LineElements& LineDescription::elementNumbers(int line) {
+  switch (line) {
+    case 1: return JELMNO;
+    case 2: return KELMNO;
+    case 3: return LELNOL;
+    case 4: return MELNOL;
+    case 5: return LELNOR;
+    case 6: return MELNOR;
+  }
+  tableOverrun("LINE CONTROL TABLE", line, 6);
+}
+
+namespace {
+
+using fmt::E;
+using fmt::F;
+using fmt::I;
+using fmt::X;
+
+// Reason code added to the line number when a circular element does not
+// reach its own top elevation.
+constexpr int32_t kCircleFailed = 70;
+// Reason code added when the description would need more than 60 elements.
+constexpr int32_t kTooManyElements = 80;
+
+// Text placed so that it starts in listing column `col` (column 1 being the
+// carriage-control column).
+void putAt(std::string& s, int col, const std::string& text) {
+  if ((int)s.size() < col - 1) s.append(col - 1 - s.size(), ' ');
+  s += text;
+}
+
+void notice(int32_t line) {
+  printLine("");
+  printLine("");
+  printLine(" THIS PROBLEM OCCURED WHILE SR 1-4 WAS READING TYPE 5 DATA CARDS  (LINE" + I(line, 2) +
+            " WAS BEING PROCESSED).");
+}
+
+void printTables() {
+  static const int kLines[6] = {1, 2, 3, 4, 5, 6};
+  DPAGE(18);
+  printLine("");
+  printLine("");
+  printLine(X(40) + " TABLES FOR GEOMETRIC DESCRIPTION CONTROL");
+  printLine("");
+  printLine("");
+  std::string names;
+  putAt(names, 14, "J");
+  putAt(names, 32, "K");
+  putAt(names, 47, "L(LEFT)");
+  putAt(names, 65, "M(LEFT)");
+  putAt(names, 82, "L(RIGHT)");
+  putAt(names, 100, "M(RIGHT)");
+  printLine(names);
+  printLine("");
+  std::string h1 = X(9), h2 = X(9);
+  for (int k = 0; k < 6; ++k) {
+    h1 += "MAX" + X(2) + "ELEMENT" + X(6);
+    h2 += "ELEV" + X(5) + "NO" + X(7);
+  }
+  printLine(h1);
+  printLine(h2);
+  for (int i = 1; i <= kEvaluatedEntries; ++i) {
+    std::string row = X(6);
+    for (int line : kLines) {
+      row += F(lines.maxElevations(line)(i), 7, 1) + X(2) + I(lines.elementNumbers(line)(i), 3) + X(6);
+    }
+    printLine(row);
+  }
+
+  DPAGE(6 + lines.elementCount);
+  printLine("");
+  printLine("");
+  printLine("");
+  printLine(X(52) + "ELEMENT CONSTANTS");
+  printLine("");
+  printLine("");
+  printLine(X(70) + "RADIUS OR");
+  std::string cols;
+  putAt(cols, 46, "X");
+  putAt(cols, 59, "Y");
+  putAt(cols, 71, "SLOPE");
+  printLine(cols);
+  for (int n = 1; n <= lines.elementCount; ++n) {
+    printLine(X(37) + I(n, 2) + X(3) + F(lines.XT(n), 10, 4) + X(4) + F(lines.YT(n), 10, 4) + X(4) +
+              F(lines.RAD(n), 10, 4));
+  }
+}
+
+// Starting stored abscissa of line 1..6, from the heading cards.
+float lineStart(int line) {
+  switch (line) {
+    case 1: return work.USPAB;
+    case 2: return work.DSPAB;
+    case 3: return work.B2ABL;
+    case 4: return work.B1ABL;
+    case 5: return work.B2ABR;
+    default: return work.B1ABR;
+  }
+}
+
+}  // namespace
+
+void DC0104() {
+  lines.lineCounter = 0;
+  lines.elementCount = 0;
+  lines.XT.fill(0.0f);
+  lines.YT.fill(0.0f);
+  lines.RAD.fill(0.0f);
+  for (int line = 1; line <= 6; ++line) {
+    lines.maxElevations(line).fill(0.0f);
+    lines.elementNumbers(line).fill(0);
+  }
+
+  CardUnit& deck = units::cards(units::kWorkingCopy);
+  const int32_t code = linesOfCentresCode;
+  const int lastLine = code == 0 ? 4 : 6;
+  const float top = topElevation;
+
+  for (int line = 1; line <= lastLine; ++line) {
+    DC0111(lineStart(line));
+    for (;;) {
+      Card card = deck.read();
+      const int32_t format = readInt(card, 1, 1);
+      const int32_t cardLine = readInt(card, 7, 1);
+      const int32_t element = readInt(card, 8, 2);
+      lines.ELEV = readReal(card, 11, 12, 5);
+      lines.cardSlope = readReal(card, 23, 12, 5);
+      lines.cardCentreX = readReal(card, 35, 12, 5);
+      lines.cardCentreY = readReal(card, 47, 12, 5);
+      lines.cardRadius = readReal(card, 59, 12, 5);
+
+      DC0106(format, cardLine, element);
+      if (rcb.status != 0) {
+        rcb.status = 1;
+        return;
+      }
+
+      LineElevations& zel = lines.maxElevations(line);
+      LineElements& elno = lines.elementNumbers(line);
+      if (lines.cardRadius != 0.0f) {
+        // Circle into the line's stored frame.
+        float xc = lines.cardCentreX;
+        float r = lines.cardRadius;
+        if (line == 1) {
+          xc = -xc;
+        } else if (line == 2) {
+          r = -r;
+        } else if (line <= 4) {
+          xc = work.AXALRL - xc;
+        } else {
+          xc = work.AXALRR - xc;
+        }
+        lines.cardCentreX = xc;
+        lines.cardRadius = r;
+        DC0107(zel, elno);
+        if (rcb.status != 0) {
+          // The arc does not reach its own top: the line cannot go on from
+          // there, so the description is refused.
+          notice(line);
+          rcb.status = 1;
+          rcb.reason = line + kCircleFailed;
+          return;
+        }
+      } else {
+        if (line == 2) lines.cardSlope = -lines.cardSlope;
+        DC0108(zel, elno);
+      }
+
+      if (lines.ELEV < top) continue;
+      if (lines.ELEV > top) {
+        printLine("");
+        printLine("");
+        printLine("THE ELEVATION OF THE TOP OF LINE" + I(line, 3) + "(" + E(lines.ELEV, 15, 7) +
+                  ") EXCEEDS THE ELEVATION OF THE TOP OF THE DAM- (" + E(top, 15, 7) + ")");
+        printLine("AS DEFINED ON CARD 4-0.THIS IS INCONSISTANT, BUT THE RUN IS BEING PERMITTED TO CONTINUE.");
+        notice(line);
+      }
+      break;
+    }
+
+    if (line == 4 && code == 0) {
+      for (int i = 1; i <= kEvaluatedEntries; ++i) {
+        lines.ZLELR(i) = lines.ZLELL(i);
+        lines.LELNOR(i) = lines.LELNOL(i);
+        lines.ZMELR(i) = lines.ZMELL(i);
+        lines.MELNOR(i) = lines.MELNOL(i);
+      }
+    }
+  }
+
+  if (rcb.mio(1) != 0) printTables();
+  rcb.status = 0;
+}
+
+void DC0106(int32_t format, int32_t line, int32_t element) {
+  lines.lineElementCount += 1;
+  const int32_t current = lines.lineCounter;
+  int32_t add = 0;
+  if (format != 5) {
+    add = 20;
+  } else if (line != current) {
+    add = 30;
+  } else if (element != lines.lineElementCount) {
+    add = 40;
+  } else if (lines.ELEV < lines.runningY) {
+    add = 50;
+  } else if (lines.lineElementCount > kEvaluatedEntries) {
+    // The evaluation searches the first 10 entries of a line: an element
+    // beyond them could never be evaluated, so it is refused here.
+    add = 60;
+    printLine("1 LINE" + I(line, 2) + " HAS MORE THAN" + I(kEvaluatedEntries, 3) +
+              " ELEMENTS. ELEMENT NUMBER" + I(element, 3) + " WAS READ ON A TYPE 5 CARD.");
+  } else if (lines.elementCount >= kMaxElements) {
+    add = kTooManyElements;
+    printLine("1 THE LINE DESCRIPTION HAS MORE THAN" + I(kMaxElements, 3) + " ELEMENTS. ELEMENT" +
+              I(element, 3) + " OF LINE" + I(line, 2) + " WAS READ ON A TYPE 5 CARD.");
+  }
+  if (add != 0) {
+    rcb.status = 1;
+    rcb.reason = current + add;
+    return;
+  }
+  rcb.status = 0;
+}
+
+void DC0111(float start) {
+  lines.runningX = start;
+  lines.runningY = BASEL;
+  lines.lineElementCount = 0;
+  lines.lineCounter += 1;
+}
+
+void DC0107(LineElevations& zel, LineElements& elno) {
+  rcb.status = 0;
+  const int32_t n = ++lines.elementCount;
+  lines.XT(n) = lines.cardCentreX;
+  lines.YT(n) = lines.cardCentreY;
+  lines.RAD(n) = lines.cardRadius;
+  const int32_t m = lines.lineElementCount;
+  zel(m) = lines.ELEV;
+  elno(m) = -n;
+  DC0127(-n, lines.runningX);
+  if (rcb.status != 0) {
+    printLine("");
+    printLine("");
+    printLine(" A PROBLEM OCCURRED IN SR 1-7 WHILE COMPUTINGTHE COORDINATES AT THE TOP OF A CIRCULAR LINE "
+              "SEGMENT. ");
+    rcb.status = 1;
+    return;
+  }
+  lines.runningY = lines.ELEV;
+}
+
+void DC0108(LineElevations& zel, LineElements& elno) {
+  const int32_t n = ++lines.elementCount;
+  lines.XT(n) = lines.runningX;
+  lines.YT(n) = lines.runningY;
+  lines.RAD(n) = lines.cardSlope;
+  DC0127(n, lines.runningX);
+  lines.runningY = lines.ELEV;
+  const int32_t m = lines.lineElementCount;
+  zel(m) = lines.ELEV;
+  elno(m) = n;
+}
+
+void DC0127(int32_t element, float& x) {
+  const float y = lines.ELEV;
+  if (element < 0) {
+    const int32_t k = -element;
+    const float dy = y - lines.YT(k);
+    const float d = lines.RAD(k) * lines.RAD(k) - dy * dy;
+    if (d < 0.0f) {
+      DPAGE(6);
+      printLine("");
+      printLine(" AN ATTEMPT WAS MADE TO COMPUTE THE SQUARE ROOT OF A NEGATIVE NUMBER IN SR1-27 (COMPUTES AN X "
+                "COORD. ON A CIRCLE GIVEN A Y COORD.)");
+      printLine(X(10) + "THE FOLLOWING DATA MAY HELP CLARIFY THE SITUATION");
+      printLine(X(15) + "ELEVATION AT WHICH -X- WAS TO BE COMPUTED" + X(5) + E(y, 15, 7));
+      printLine(X(15) + "ELEVATION OF CENTER OF CIRCLE" + X(17) + E(lines.YT(k), 15, 7));
+      printLine(X(15) + "RADIUS OF CIRCLE" + X(30) + E(lines.RAD(k), 15, 7));
+      rcb.status = 1;
+      x = 0.0f;
+      return;
+    }
+    const float s = std::sqrt(d);
+    x = lines.RAD(k) > 0.0f ? lines.XT(k) + s : lines.XT(k) - s;
+  } else if (element > 0) {
+    x = lines.XT(element) - (y - lines.YT(element)) * lines.RAD(element);
+  } else {
+    // An entry past a line's last element: nothing to evaluate.
+    rcb.status = 1;
+    x = 0.0f;
+    return;
+  }
+  rcb.status = 0;
+}
+
+void DC0113() {
+  struct Step {
+    LineElevations* zel;
+    LineElements* elno;
+    float* word;
+  };
+  Step steps[6] = {
+      {&lines.ZJEL, &lines.JELMNO, &lines.ZJ},   {&lines.ZKEL, &lines.KELMNO, &lines.ZK},
+      {&lines.ZLELL, &lines.LELNOL, &lines.ZL},  {&lines.ZMELL, &lines.MELNOL, &lines.ZM},
+      {&lines.ZLELR, &lines.LELNOR, &lines.ZL},  {&lines.ZMELR, &lines.MELNOR, &lines.ZM},
+  };
+
+  int32_t problems = 0;
+  auto evaluate = [&](int step) {
+    Step& s = steps[step - 1];
+    int32_t i = 0;
+    DC0114(*s.zel, kEvaluatedEntries, lines.ELEV, i);
+    bool failed = rcb.status == 3 || rcb.status == 4;
+    if (!failed) {
+      DC0127((*s.elno)(i), *s.word);
+      failed = rcb.status != 0;
+    }
+    if (failed) {
+      problems += 1;
+      DPAGE(2);
+      printLine("");
+      printLine(X(10) + "A PROBLEM WAS ENCOUNTERED WHILE PROCESSING LINE" + I(step, 2) + " IN SR1-13");
+    }
+  };
+
+  evaluate(1);
+  evaluate(2);
+  if (KI == 0) {
+    lines.AXIALR = work.AXALRL;
+    evaluate(3);
+    evaluate(4);
+  } else {
+    lines.AXIALR = work.AXALRR;
+    evaluate(5);
+    evaluate(6);
+  }
+
+  lines.D = lines.ZL - lines.ZM;
+  lines.RE = lines.AXIALR - lines.ZM + lines.ZJ;
+  lines.RI = lines.AXIALR - lines.ZL - lines.ZK;
+  rcb.status = problems;
+}
+
+}  // namespace korva::link1

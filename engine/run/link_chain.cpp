@@ -1,0 +1,109 @@
+// The link chain of a problem, its multi-case mode, and the dynamic mode.
+#include <string>
+
+#include "common/card.h"
+#include "common/run_control.h"
+#include "common/units.h"
+#include "run/links.h"
+
+namespace korva {
+
+namespace {
+
+constexpr int kCaseFile = 18;
+
+struct LinkStep {
+  int io;
+  const char* progress;
+  void (*driver)();
+};
+
+const LinkStep kLink1 {1, " COMPUTING GEOMETRIC PROPERTIES ", DCGEO3};
+const LinkStep kLink4 {2, " COMPUTING UNIT AND INITIAL DATA FOR THE ARCHES", DC0400};
+const LinkStep kLink3 {3, " COMPUTING UNIT AND INITIAL DATA FOR THE CANTILEVERS", DC0300};
+const LinkStep kCrown {4, " COMPUTING CROWN CANTILEVER ADJUSTMENT", DC0900};
+const LinkStep kLink5 {5, " REORGANIZING THE UNIT AND INITIAL DATA", DC0500};
+const LinkStep kLink6 {6, " GENERATING THE EQUATIONS FOR A COMPLETE SOLUTION", DC0600};
+const LinkStep kLink7 {7, " SOLVING EQUATIONS FOR COMPLETE SOLUTION", DC0700};
+const LinkStep kLink8 {8, " COMPUTING ARCH AND CANTILEVER STRESSES", DC0800};
+const LinkStep kLink10 {9, " SCANING FOR MAX AND MIN STRESSES", DC1000};
+
+// Runs the link when its switch is on; true when the problem was abandoned
+// (the test is made whether or not the link ran).
+bool run(const LinkStep& s) {
+  if (rdb.io(s.io) > 0) {
+    consoleLine(s.progress);
+    s.driver();
+  }
+  if (rcb.problem == 9898) {
+    rcb.status = 1;
+    return true;
+  }
+  return false;
+}
+
+// The next line of the case file; false at its end.
+bool nextCase() {
+  CardUnit& cases = units::cards(kCaseFile);
+  if (cases.atEnd()) return false;
+  Card line = cases.read();
+  (void)readInt(line, 1, 3);
+  return true;
+}
+
+}  // namespace
+
+void DCMN07(int32_t mode) {
+  rdb.recycleUnit = 11;
+  CardUnit& recycle = units::cards(rdb.recycleUnit);
+  recycle.rewind();
+
+  if (run(kLink1)) return;
+  if (run(kLink4)) return;
+
+  bool multiCase = rdb.io(14) != 0;
+  if (multiCase) {
+    // The rest of the problem's cards, reread from the start for every case.
+    CardUnit& work = units::cards(units::kWorkingCopy);
+    while (!work.atEnd()) recycle.write(work.read());
+    recycle.endfile();
+    recycle.rewind();
+    if (!nextCase()) return;
+  }
+
+  for (;;) {
+    if (run(kLink3)) return;
+    if (mode == 2 && run(kCrown)) return;
+    if (run(kLink5)) return;
+    if (run(kLink6)) return;
+    if (mode == 0) return;
+    if (run(kLink7)) return;
+    if (run(kLink8)) return;
+    if (run(kLink10)) return;
+    if (!multiCase || !nextCase()) return;
+    recycle.rewind();
+  }
+}
+
+void DCMN06() {
+  printLine("1");
+  for (int k = 0; k < 19; ++k) printLine("");
+  printLine(std::string(27, ' ') + "A DYNAMIC ANALYSIS MODE OF OPERATION HAS BEEN SELECTED FOR THIS RUN");
+  if (rdb.io(1) != 0) {
+    DCMN07(0);
+    if (rcb.status == 0) {
+      consoleLine(" CHECK PROGRAM HERE IN KORVA OVERLAY,10,0)");
+      return;
+    }
+  } else {
+    printLine("");
+    printLine("");
+    printLine(" AT THIS STAGE OF DEVELOPMENT OF THE DYNAMIC ANALYSIS CAPABILITY ONLY RUNS USING THE GEOMETRY "
+              "PROGRAM CAN BEPROCESSED");
+  }
+  printLine("");
+  printLine("");
+  printLine(std::string(30, ' ') + "THIS RUN IS BEING ABORTED DURING A DYNAMIC ANALYSIS");
+}
+
+}  // namespace korva

@@ -1,0 +1,136 @@
+// The engine run as a whole: deck name, files, deck copy, master control
+// card, link chain and run modes, through the real executable.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "test_support.h"
+
+using namespace korva::test;
+
+namespace {
+std::vector<std::string> consoleLines(const EngineRun& r) { return splitLines(r.console); }
+bool contains(const std::string& text, const std::string& piece) { return text.find(piece) != std::string::npos; }
+}  // namespace
+
+// Listings compared whole with their expected files (date, time of day and
+// timing figures masked).
+TEST(EngineRuns, ListingsOfSmallDecks) {
+  for (const char* deck : {"switches_off", "two_problems", "missing_end", "wrong_master", "dynamic_no_geometry"}) {
+    EngineRun r = runEngine(readDeck(std::string(deck) + ".dat"));
+    EXPECT_EQ(r.status, 0) << deck << "\n" << r.console;
+    std::string diff = compareWithExpected(r.listing, std::string(deck) + ".out");
+    EXPECT_EQ(diff, "") << deck;
+  }
+}
+
+TEST(EngineRuns, WindowsLineEndsReadTheSame) {
+  std::string deck = readDeck("switches_off.dat");
+  std::string crlf;
+  for (char c : deck) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  EngineRun a = runEngine(deck), b = runEngine(crlf);
+  EXPECT_EQ(maskListing(a.listing), maskListing(b.listing));
+}
+
+TEST(EngineRuns, ProgressLinesFollowTheSwitches) {
+  // Link 1 off so that the chain does not depend on the geometry cards.
+  EngineRun r = runEngine("MASTERIO  011111111\n*END\n*ENDFILE\n");
+  std::vector<std::string> want = {
+      " COMPUTING UNIT AND INITIAL DATA FOR THE ARCHES",
+      " COMPUTING UNIT AND INITIAL DATA FOR THE CANTILEVERS",
+      " COMPUTING CROWN CANTILEVER ADJUSTMENT",
+      " DUMMY DC0900 INVOKED",
+      " REORGANIZING THE UNIT AND INITIAL DATA",
+      " GENERATING THE EQUATIONS FOR A COMPLETE SOLUTION",
+      " SOLVING EQUATIONS FOR COMPLETE SOLUTION",
+      " COMPUTING ARCH AND CANTILEVER STRESSES",
+      " SCANING FOR MAX AND MIN STRESSES",
+  };
+  EXPECT_EQ(consoleLines(r), want);
+  EXPECT_EQ(r.status, 0);
+}
+
+TEST(EngineRuns, MultiCaseModeRerunsLinksThreeToTenForEveryCase) {
+  // IO(14) in column 24; two cases in the case file fort.18.
+  EngineRun r = runEngine("MASTERIO  00101111100001\n*END\n*ENDFILE\n", "DAM", nullptr, "",
+                          {{"fort.18", "  1\n  2\n"}});
+  int link3 = 0, link10 = 0;
+  for (auto& l : consoleLines(r)) {
+    link3 += l == " COMPUTING UNIT AND INITIAL DATA FOR THE CANTILEVERS";
+    link10 += l == " SCANING FOR MAX AND MIN STRESSES";
+  }
+  EXPECT_EQ(link3, 2);
+  EXPECT_EQ(link10, 2);
+  // No case file: links 3 to 10 do not run.
+  EngineRun none = runEngine("MASTERIO  00101111100001\n*END\n*ENDFILE\n");
+  EXPECT_EQ(none.console, "");
+  EXPECT_EQ(none.status, 0);
+}
+
+TEST(EngineRuns, AutomaticCrackingModeIsReportedAndTheRunGoesOn) {
+  // IO(12) in column 22, IO(10) 2: a second problem follows.
+  EngineRun r = runEngine("MASTERIO  00000000020100\n*END\nMASTERIO  000000000\n*ENDFILE\n");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_TRUE(contains(r.listing, "AUTOMATIC CRACKING MODE IS NOT AVAILABLE IN THIS BUILD"));
+  size_t first = r.listing.find("EXECUTION TIME FOR THIS PROBLEM");
+  ASSERT_NE(first, std::string::npos);
+  EXPECT_NE(r.listing.find("EXECUTION TIME FOR THIS PROBLEM", first + 1), std::string::npos);
+}
+
+TEST(EngineRuns, DeckNameAtTheConsole) {
+  std::vector<std::string> none;
+  // Typed name: only its first 8 characters count, up to a blank.
+  EngineRun typed = runEngine("MASTERIO  000000000\n*END\n*ENDFILE\n", "DAMNAME1", &none, "DAMNAME1XYZ\n");
+  EXPECT_EQ(typed.status, 0);
+  EXPECT_TRUE(contains(typed.listing, "EXECUTION TIME FOR THIS PROBLEM"));
+  auto lines = consoleLines(typed);
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(lines[0], " INVALID OR NONEXISTENT FILENAME SPECIFIED,");
+  EXPECT_EQ(lines[1], " ENTER ANOTHER INPUT FILE NAME (WITHOUT EXTENSION) -> ");
+
+  // "quit" ends the run; so does the end of console input.
+  for (const char* input : {"quit\n", "EXIT\n", ""}) {
+    EngineRun r = runEngine("*ENDFILE\n", "DAM", &none, input);
+    EXPECT_EQ(r.status, 0) << input;
+    EXPECT_EQ(r.listing, "") << input;
+  }
+
+  // A deck that does not exist: the two messages, three empty lines, the prompt.
+  std::vector<std::string> missing = {"NOSUCH"};
+  EngineRun m = runEngine("*ENDFILE\n", "DAM", &missing, "DAM\n");
+  auto ml = consoleLines(m);
+  ASSERT_GE(ml.size(), 7u);
+  EXPECT_EQ(ml[0], " NO \".DAT\" FILE WAS FOUND FOR THIS FILE-NAME");
+  EXPECT_EQ(ml[1], " ENTER \"EXIT\" OR \"QUIT\" TO TERMINATE PROGRAM");
+  EXPECT_EQ(ml[2], "");
+  EXPECT_EQ(ml[4], "");
+  EXPECT_EQ(ml[5], " INVALID OR NONEXISTENT FILENAME SPECIFIED,");
+  EXPECT_EQ(m.status, 0);
+}
+
+TEST(EngineRuns, AFieldThatIsNotANumberStopsTheEngineWithItsMessage) {
+  EngineRun r = runEngine("MASTERIO  1X1\n*END\n*ENDFILE\n");
+  EXPECT_NE(r.status, 0);
+  EXPECT_NE(r.status, -1);
+  EXPECT_TRUE(contains(r.listing, "CARD NO.    1")) << r.listing;  // the echo is kept
+  EXPECT_TRUE(contains(r.listing, "COLUMNS 12-12 OF CARD NO.    1 OF DAM.DAT")) << r.listing;
+}
+
+// Random decks never crash or hang the engine: it ends by itself, with 0
+// or with the stop of a bad field (1).
+TEST(EngineRuns, RandomDecksNeverCrashOrHang) {
+  std::mt19937 rng(20261221);
+  const std::vector<std::string> pieces = {"MASTERIO  ", "*END", "*ENDFILE", "*  ", "1    0    ", "9999", "9898",
+                                           "0", "1", "2", " ", "  ", "X", ".", "-", "E", "\r", "1111111111"};
+  for (int run = 0; run < 25; ++run) {
+    std::string deck;
+    int lines = (int)(rng() % 12);
+    for (int l = 0; l < lines; ++l) {
+      int n = (int)(rng() % 8);
+      for (int k = 0; k < n; ++k) deck += pieces[rng() % pieces.size()];
+      deck += "\n";
+    }
+    EngineRun r = runEngine(deck);
+    EXPECT_TRUE(r.status == 0 || r.status == 1) << "status " << r.status << " on deck:\n" << deck;
+  }
+}

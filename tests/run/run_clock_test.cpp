@@ -1,0 +1,73 @@
+// Run clock, cycle clock and run date.
+#include <gtest/gtest.h>
+
+#include "common/run_control.h"
+#include "run/services.h"
+#include "test_support.h"
+
+using namespace korva;
+
+TEST(RunClock, ModesAndLaps) {
+  test::resetEngine();
+  float s = 123.0f;
+  DC0908(0, s);
+  EXPECT_EQ(s, 123.0f);  // starting leaves the argument as it was
+  DC0908(7, s);
+  EXPECT_EQ(s, 123.0f);  // an unknown mode does nothing
+  float lap1 = -1, lap2 = -1, total = -1;
+  DC0908(1, lap1);
+  DC0908(1, lap2);
+  DC0908(2, total);
+  EXPECT_GE(lap1, 0.0f);
+  EXPECT_GE(lap2, 0.0f);
+  EXPECT_GE(total, lap1 + lap2 - 1e-3f);
+  EXPECT_LT(total, 5.0f);
+  float c = -1;
+  DCTIME(0, c);
+  EXPECT_EQ(c, -1.0f);
+  DCTIME(1, c);
+  EXPECT_GE(c, 0.0f);
+  EXPECT_LT(c, 1.0f);
+}
+
+TEST(RunClock, TimeNeverRunsBackwards) {
+  float a, b;
+  SECNDS(a);
+  SECNDS(b);
+  EXPECT_GE(b, a);
+}
+
+TEST(RunDate, DayMonthYearText) {
+  char t[13] = {};
+  formatRunDate(5, 3, 2026, t);
+  EXPECT_EQ(std::string(t, 12), "05-MAR-26   ");
+  formatRunDate(31, 12, 1999, t);
+  EXPECT_EQ(std::string(t, 12), "31-DEC-99   ");
+  UDATE(t);
+  EXPECT_EQ(t[2], '-');
+  EXPECT_EQ(std::string(t + 9, 3), "   ");
+}
+
+TEST(SmallServices, NonBlankColumnsOfAText) {
+  char t[80];
+  auto set = [&](const char* s) {
+    for (int k = 0; k < 80; ++k) t[k] = ' ';
+    for (int k = 0; s[k]; ++k) t[k] = s[k];
+  };
+  int32_t f, l;
+  set("   DAM1");
+  GTSTRNG(t, f, l);
+  EXPECT_EQ(f, 4);
+  EXPECT_EQ(l, 7);
+  set("");
+  GTSTRNG(t, f, l);
+  EXPECT_EQ(f, 81);
+  EXPECT_EQ(l, 0);
+  set(" A B");
+  GTSTRNG(t, f, l);
+  EXPECT_EQ(f, 0);
+  EXPECT_EQ(l, 0);
+  float r = 5;
+  EXPECT_EQ(RTIME(r), 0.0f);
+  EXPECT_EQ(r, 0.0f);
+}

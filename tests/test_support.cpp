@@ -1,0 +1,146 @@
+#include "test_support.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include "common/run_control.h"
+#include "common/run_stop.h"
+#include "common/units.h"
+#include "run/services.h"
+
+namespace fs = std::filesystem;
+
+namespace korva::test {
+
+std::string readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+static void writeFile(const std::string& path, const std::string& text) {
+  std::ofstream out(path, std::ios::binary);
+  out << text;
+}
+
+std::string readDeck(const std::string& name) { return readFile(std::string(KORVA_DECKS_DIR) + "/" + name); }
+
+std::vector<std::string> splitLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::string cur;
+  for (char c : text) {
+    if (c == '\n') {
+      lines.push_back(cur);
+      cur.clear();
+    } else {
+      cur += c;
+    }
+  }
+  if (!cur.empty()) lines.push_back(cur);
+  return lines;
+}
+
+static std::string quote(const std::string& s) {
+  std::string q = "'";
+  for (char c : s) {
+    if (c == '\'') q += "'\\''";
+    else q += c;
+  }
+  return q + "'";
+}
+
+EngineRun runEngine(const std::string& deckText, const std::string& name, const std::vector<std::string>* args,
+                    const std::string& input, const std::vector<std::pair<std::string, std::string>>& extraFiles) {
+  EngineRun r;
+  char tmpl[] = "/tmp/korva-run-XXXXXX";
+  char* dir = mkdtemp(tmpl);
+  if (!dir) return r;
+  std::string folder = dir;
+  writeFile(folder + "/" + name + ".DAT", deckText);
+  for (auto& [file, text] : extraFiles) writeFile(folder + "/" + file, text);
+  writeFile(folder + "/console.in", input);
+  std::string cmd = "cd " + quote(folder) + " && timeout 60 " + quote(KORVA_DOS_PATH);
+  if (args) {
+    for (auto& a : *args) cmd += " " + quote(a);
+  } else {
+    cmd += " " + quote(name);
+  }
+  cmd += " < console.in > console.out 2>&1";
+  int rc = std::system(cmd.c_str());
+  if (rc != -1 && WIFEXITED(rc)) {
+    r.status = WEXITSTATUS(rc);
+    if (r.status == 124) r.status = -1;  // the time limit ended it
+  }
+  r.console = readFile(folder + "/console.out");
+  r.listing = readFile(folder + "/" + name + ".OUT");
+  r.plot = readFile(folder + "/" + name + ".PLT");
+  for (auto& e : fs::directory_iterator(folder)) r.files[e.path().filename().string()] = readFile(e.path().string());
+  const char* keep = std::getenv("KORVA_KEEP_RUNS");
+  if (!keep || std::string(keep) != "1") fs::remove_all(folder);
+  return r;
+}
+
+std::string maskListing(const std::string& listing) {
+  static const std::regex date(R"(\d\d-(JAN|FEB|MAR|APR|MAY|JUN|JUL|AUG|SEP|OCT|NOV|DEC)-\d\d)");
+  static const std::regex clock(R"(\d\d:\d\d:\d\d)");
+  static const std::regex number(R"(-?\d*\.\d+|\*{4,})");
+  std::string out;
+  for (std::string line : splitLines(listing)) {
+    line = std::regex_replace(line, date, "DD-MMM-YY");
+    line = std::regex_replace(line, clock, "HH:MM:SS");
+    if (line.find("EXECUTION TIME FOR THIS PROBLEM") != std::string::npos ||
+        line.find("SECONDS WERE REQUIRED") != std::string::npos ||
+        line.find("TOTAL EXECUTE TIME") != std::string::npos || line.find("THIS PROBLEM COST") != std::string::npos) {
+      // Keep the columns: each figure becomes x's of its own width.
+      std::string masked;
+      auto begin = std::sregex_iterator(line.begin(), line.end(), number);
+      size_t last = 0;
+      for (auto it = begin; it != std::sregex_iterator(); ++it) {
+        masked += line.substr(last, (size_t)it->position() - last);
+        masked += std::string((size_t)it->length(), 'x');
+        last = (size_t)(it->position() + it->length());
+      }
+      line = masked + line.substr(last);
+    }
+    out += line + "\n";
+  }
+  return out;
+}
+
+std::string compareWithExpected(const std::string& listing, const std::string& expected) {
+  std::string path = std::string(KORVA_DECKS_DIR) + "/" + expected;
+  std::string masked = maskListing(listing);
+  const char* update = std::getenv("KORVA_UPDATE_EXPECTED");
+  if (update && std::string(update) == "1") {
+    writeFile(path, masked);
+    return "";
+  }
+  if (!fs::exists(path)) return "expected file missing: " + path;
+  auto want = splitLines(readFile(path));
+  auto got = splitLines(masked);
+  for (size_t k = 0; k < std::max(want.size(), got.size()); ++k) {
+    std::string w = k < want.size() ? want[k] : "<end>";
+    std::string g = k < got.size() ? got[k] : "<end>";
+    if (w != g) return "line " + std::to_string(k + 1) + "\n  want: [" + w + "]\n  got:  [" + g + "]";
+  }
+  return "";
+}
+
+void resetEngine() {
+  units::reset();
+  rcb = RunControlBlock {};
+  rdb = RunDriverBlock {};
+  shared = SharedWords {};
+  dpageReset();
+  setStopThrows(true);
+}
+
+}  // namespace korva::test

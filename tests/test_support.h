@@ -1,0 +1,47 @@
+// Helpers shared by the test programs: running the real engine on a deck in
+// a folder of its own, masking what changes from run to run, and resetting
+// the engine's state for in-process tests.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace korva::test {
+
+struct EngineRun {
+  int status = -1;        // exit status; -1 when the engine did not end by itself
+  std::string console;    // what the engine wrote on the console
+  std::string listing;    // NAME.OUT
+  std::string plot;       // NAME.PLT
+  // Every file the run left in its folder, by name (fort.N among them). The
+  // folder itself is removed unless KORVA_KEEP_RUNS=1.
+  std::map<std::string, std::string> files;
+};
+
+// Runs KORVA_DOS in a new folder with the deck text as NAME.DAT. args are
+// the command-line arguments (default: the name); input is fed to the
+// console. extraFiles are (file name, text) pairs written beside the deck.
+EngineRun runEngine(const std::string& deckText, const std::string& name = "DAM",
+                    const std::vector<std::string>* args = nullptr, const std::string& input = "",
+                    const std::vector<std::pair<std::string, std::string>>& extraFiles = {});
+
+// Masks the run date, the time of day and the timing and cost figures.
+std::string maskListing(const std::string& listing);
+
+// Compares the masked listing with the expected file tests/decks/<expected>;
+// returns an empty string when equal, else a description of the first
+// difference. With KORVA_UPDATE_EXPECTED=1 in the test's environment the
+// expected file is written instead.
+std::string compareWithExpected(const std::string& listing, const std::string& expected);
+
+std::string readFile(const std::string& path);
+std::string readDeck(const std::string& name);  // tests/decks/<name>
+std::vector<std::string> splitLines(const std::string& text);
+
+// In-process tests: forget every unit and clear both blocks; a stop of the
+// run throws RunStopped instead of ending the test program. The listing and
+// plot file then keep their lines in memory (units::listing().lines()).
+void resetEngine();
+
+}  // namespace korva::test
