@@ -6,7 +6,7 @@ sh scripts/install-deps.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build -j"$(nproc)" --target KORVA_DOS
 mkdir -p run
-cp examples/DAM.DAT run/DAM.DAT
+cp examples/dam.dat run/DAM.DAT
 cd run
 ../build/KORVA_DOS DAM
 echo "listing:   $PWD/DAM.OUT"

@@ -30,7 +30,7 @@ struct ArchTables {
                       // (0 for a symmetric dam: PHIL holds the mean)
   ArchReals PHIWL;    // phi angle to the wedge, left, degrees
   ArchReals PHIWR;    // phi angle to the wedge, right, degrees
-                      // (0 for a symmetric dam)
+                      // (as punched, also for a symmetric dam)
   ArchReals TL02;     // uniform temperature load (0 when ITEMP2 is 0)
   ArchReals TL03;     // linear temperature load (0 when ITEMP3 is 0)
   // Rock modulus at the left and right abutment of the arch, pounds per

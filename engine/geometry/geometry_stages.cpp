@@ -1,7 +1,6 @@
-// Stages of link 1 not built yet: the standard geometry (GEOS2), the
-// foundation stage (GEOS4), the checking card and the elevation cards
-// (DC0126, DC0112); and the three-centred geometry (GEOS3), which abandons
-// the problem until its path exists.
+// Stages of link 1 not built yet: the standard geometry (GEOS2) and the
+// foundation stage (GEOS4); and the three-centred geometry (GEOS3), which
+// abandons the problem until its path exists.
 #include "common/run_control.h"
 #include "common/units.h"
 #include "geometry/link1_work.h"
@@ -12,10 +11,6 @@ namespace korva::link1 {
 void GEOS2() {}
 
 void GEOS4() {}
-
-void DC0126() { rcb.status = 0; }
-
-void DC0112() { rcb.status = 0; }
 
 void GEOS3() {
   rcb.prognm.set("GEOMETRY PROGRAM- 3 CENTERED  ");

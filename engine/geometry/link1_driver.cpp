@@ -9,8 +9,10 @@
 #include "common/run_stop.h"
 #include "common/tape.h"
 #include "common/units.h"
+#include "geometry/elevation_cards.h"
 #include "geometry/line_elements.h"
 #include "geometry/link1_work.h"
+#include "geometry/plane_of_centres_checks.h"
 #include "run/links.h"
 #include "run/services.h"
 

@@ -135,7 +135,5 @@ void DC0001();  // title cards 1-0, 2-0: status 1 read, 2 end of problems, 3 wro
 void DC0002();  // design criteria 3-0, 4-0: status 0, or 99 wrong card
 void DC0101();  // option card 1-1, dam-name card 2-1: status 0 or 1
 void DC0102();  // heading cards 3-1, 4-1: status 0 or 1
-void DC0126();  // checking card 6-1 and plane-of-centres checks
-void DC0112();  // elevation cards (TYPE 7)
 
 }  // namespace korva::link1

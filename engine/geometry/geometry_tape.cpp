@@ -1,0 +1,716 @@
+// The geometry work tape and the geometry tape: record layouts, their
+// writers and readers, and the copy DC0003.
+#include "geometry/geometry_tape.h"
+
+#include <string_view>
+
+#include "common/fortran_format.h"
+#include "common/run_control.h"
+#include "common/units.h"
+#include "geometry/link1_work.h"
+#include "run/services.h"
+
+namespace korva::gtape {
+
+namespace {
+
+// A count of items within a table of N entries (the counts are checked
+// against the tape's limits before a record is written or read).
+int room(int n, int N) {
+  if (n < 0 || n > N) tableOverrun("TAPE RECORD ITEMS", n, N);
+  return n;
+}
+
+// Each record's layout is written once, as a list of items, and serves
+// both the writer (Put) and the reader (Get).
+struct Put {
+  RecordOut& r;
+  void operator()(int32_t v) { r.i(v); }
+  void operator()(float v) { r.r(v); }
+  template <int N>
+  void operator()(const FText<N>& t) {
+    r.chars(std::string_view(t.c, N));
+  }
+  template <int N>
+  void operator()(const FArray<int32_t, N>& a, int n = N) {
+    r.ints(a.data(), room(n, N));
+  }
+  template <int N>
+  void operator()(const FArray<float, N>& a, int n = N) {
+    r.reals(a.data(), room(n, N));
+  }
+};
+
+struct Get {
+  RecordIn& r;
+  void operator()(int32_t& v) { v = r.i(); }
+  void operator()(float& v) { v = r.r(); }
+  template <int N>
+  void operator()(FText<N>& t) {
+    std::string s = r.chars(N);
+    t.setView(s.data(), s.size());
+  }
+  template <int N>
+  void operator()(FArray<int32_t, N>& a, int n = N) {
+    r.ints(a.data(), room(n, N));
+  }
+  template <int N>
+  void operator()(FArray<float, N>& a, int n = N) {
+    r.reals(a.data(), room(n, N));
+  }
+};
+
+template <class Items>
+void put(Tape& t, Items&& items) {
+  RecordOut rec;
+  Put io{rec};
+  items(io);
+  t.write(rec);
+}
+
+template <class Items>
+TapeStatus get(Tape& t, Items&& items) {
+  RecordIn rec;
+  if (t.read(rec) != TapeRead::Ok) return TapeStatus::Missing;
+  Get io{rec};
+  items(io);
+  return rec.ok() ? TapeStatus::Ok : TapeStatus::Short;
+}
+
+// ---- Layouts ----
+
+template <class IO, class R>
+void identificationItems(IO& io, R& x) {
+  io(x.IDRECD);
+  io(x.problem);
+}
+
+template <class IO, class R>
+void archSideHeaderItems(IO& io, R& h) {
+  io(h.elevation);
+  io(h.arch);
+  io(h.side);
+  io(h.verticalAbutment);
+  io(h.wedge);
+  io(h.voussoirs);
+  io(h.sections);
+  io(h.adjustedPoints);
+  io(h.thicknesses);
+  io(h.uniformTemperature);
+  io(h.linearTemperature);
+  io(h.ALFA);
+  io(h.wedgeIncrement);
+  io(h.TW);
+  io(h.BETA);
+  io(h.delreCount);
+}
+
+// The data record; on the work tape it ends with the DELRE group.
+template <class IO, class R>
+void archSideDataItems(IO& io, const ArchSideHeader& h, R& d, bool withDelre) {
+  const int s = h.sections;
+  io(d.STATON, s + 1);
+  io(d.ARE, s);
+  io(d.DELPHI, s);
+  io(d.ICONT, s);
+  io(d.THCK, h.thicknesses);
+  if (withDelre) io(d.DELRE, h.delreCount);
+}
+
+template <class IO, class R>
+void cantileverHeaderItems(IO& io, R& h) {
+  io(h.number);
+  io(h.NSEC);
+  io(h.IBASED);
+  io(h.IADJ);
+  io(h.WSUSP);
+  io(h.TWDSP);
+}
+
+template <class IO, class R>
+void cantileverDataItems(IO& io, const CantileverHeader& h, R& d) {
+  const int n = h.NSEC;
+  const int npt = h.NPT();
+  io(d.CT, npt);
+  io(d.USP, npt);
+  io(d.PHI, npt);
+  io(d.BETA, n);
+  io(d.ELEVT, n);
+  io(d.AREA, npt);
+  io(d.ZLG, npt);
+  io(d.ZI, n);
+  io(d.RERAX, n);
+  io(d.RORAX, n);
+  io(d.DZO2, n);
+  io(d.RDRAX, n);
+  io(d.IPARCH, n);
+  io(d.TRE, n);
+}
+
+template <class IO, class R>
+void archGeneralItems(IO& io, R& g) {
+  io(g.damnam);
+  io(g.study);
+  io(g.caseNumber);
+  io(g.runDate);
+  io(g.ianal);
+  io(g.isym);
+  io(g.ec);
+  io(g.c);
+  io(g.zmuc);
+  io(g.itemp2);
+  io(g.itemp3);
+  io(g.itemp5);
+  io(g.groutedArches);
+  io(g.grtel);
+  io(g.digit13);
+  io(g.rockModulus);
+  io(g.rockPoisson);
+  io(g.versionDate);
+  io(g.wsel);
+  io(g.tofcon);
+  io(g.stageConstruction);
+  io(g.ucost);
+  io(g.icomm);
+  io(g.comm);
+}
+
+template <class IO, class R>
+void archAbutmentItems(IO& io, R& a) {
+  io(a.AABUTL);
+  io(a.AABUTR);
+}
+
+template <class IO, class R>
+void cantileverGeneralItems(IO& io, R& g) {
+  io(g.damnam);
+  io(g.runDate);
+  io(g.study);
+  io(g.caseNumber);
+  io(g.ianal);
+  io(g.isym);
+  io(g.ec);
+  io(g.zmuc);
+  io(g.c);
+  io(g.wsel);
+  io(g.twelev);
+  io(g.itemp3);
+  io(g.problem);
+  io(g.NCTO);
+  io(g.NPTL);
+  io(g.NPTR);
+  io(g.ITAIL);
+  io(g.digit13);
+  io(g.itemp5);
+  io(g.ISILT);
+  io(g.ICE);
+  io(g.UWC);
+  io(g.grtel);
+  io(g.ZLMDA);
+  io(g.BASEL);
+  io(g.tofcon);
+  io(g.BOFCON);
+  io(g.stageConstruction);
+  io(g.rockModulus);
+  io(g.rockPoisson);
+  io(g.IDYNEQ);
+  io(g.ucost);
+  io(g.versionDate);
+  io(g.icomm);
+  io(g.comm);
+}
+
+template <class IO, class R>
+void cantileverConstantsItems(IO& io, int32_t NCTO, R& k) {
+  io(k.CTO, NCTO);
+  io(k.CELEV, NCTO);
+  io(k.CTL03, NCTO);
+  io(k.CABUTL);
+  io(k.CABUTR);
+  io(k.TANSIL);
+  io(k.TANSIR);
+  io(k.RAXRAL);
+  io(k.RAXRAR);
+  io(k.ELEVL);
+  io(k.ELEVR);
+}
+
+template <class IO, class R>
+void summaryItems(IO& io, R& s) {
+  io(s.caseNumber);
+  io(s.problem);
+  io(s.ianal);
+  io(s.isym);
+  io(s.groutedArches);
+  io(s.freeCantilevers);
+  io(s.adjustmentPoints);
+  io(s.IN);
+  io(s.ITAIL);
+  io(s.ISILT);
+  io(s.ICE);
+  io(s.linesOfCentresCode);
+  io(s.IVARER);
+  io(s.stageConstruction);
+  io(s.digit13);
+  io(s.IDYNEQ);
+  io(s.NELEV);
+  io(s.itemp2);
+  io(s.itemp3);
+  io(s.itemp5);
+  io(s.damnam);
+  io(s.study);
+  io(s.runDate);
+  io(s.versionDate);
+  io(s.height);
+  io(s.topElevation);
+  io(s.slenderness);
+  io(s.lengthToHeight);
+  io(s.volume);
+  io(s.BARAT);
+  io(s.AXALRL);
+  io(s.AXALRR);
+  io(s.crestLength);
+  io(s.crestChord);
+  io(s.crestPU);
+  io(s.crestPD);
+  io(s.crestThickness);
+  io(s.upstreamOverhang);
+  io(s.upstreamOverhangElevation);
+  io(s.downstreamOverhang);
+  io(s.downstreamOverhangElevation);
+  io(s.DTLOTO);
+  io(s.DTROTO);
+  io(s.DTAVRO);
+  io(s.DRRC);
+  io(s.ec);
+  io(s.zmuc);
+  io(s.c);
+  io(s.UWC);
+  io(s.rockModulus);
+  io(s.rockPoisson);
+  io(s.ZLMDA);
+  io(s.groutingTemperature);
+  io(s.wsel);
+  io(s.twelev);
+  io(s.grtel);
+  io(s.TL02);
+  io(s.TL03);
+  io(s.JELMNO);
+  io(s.KELMNO);
+  io(s.LELNOL);
+  io(s.LELNOR);
+  io(s.MELNOL);
+  io(s.MELNOR);
+  io(s.ZJEL);
+  io(s.ZKEL);
+  io(s.ZLELL);
+  io(s.ZLELR);
+  io(s.ZMELL);
+  io(s.ZMELR);
+  float degreesPerRadian = 57.29578f;  // item 71, always this constant
+  io(degreesPerRadian);
+  io(s.XT);
+  io(s.YT);
+  io(s.ELEVS);
+  io(s.IABUT);
+  io(s.IWEDGE);
+  io(s.ICNTRL);
+  io(s.ISUPPL);
+  io(s.IADJUS);
+  io(s.PHIL);
+  io(s.PHIR);
+  io(s.PHIWL);
+  io(s.PHIWR);
+  io(s.ERL);
+  io(s.ERR);
+  io(s.RO15);
+  io(s.arc15);
+  io(s.BL);
+  io(s.basePU);
+  io(s.basePD);
+  io(s.baseThickness);
+}
+
+// "... HOLD 15 SECTIONS, BUT THE GEOMETRY TAPE CARRIES 0 TO 14." or empty.
+std::string countFault(const std::string& subject, int32_t n, const char* what, int lo, int hi) {
+  if (n >= lo && n <= hi) return {};
+  return subject + " " + std::to_string(n) + " " + what + ", BUT THE GEOMETRY TAPE CARRIES " + std::to_string(lo) +
+         " TO " + std::to_string(hi) + ".";
+}
+
+}  // namespace
+
+const char* statusText(TapeStatus s) {
+  switch (s) {
+    case TapeStatus::Ok: return "READ";
+    case TapeStatus::Missing: return "MISSING";
+    case TapeStatus::Short: return "SHORT";
+    case TapeStatus::OverLimit: return "BEYOND THE LIMITS OF THE TAPE";
+  }
+  return "";
+}
+
+int32_t Identification::sum() const {
+  int32_t s = 0;
+  for (int k = 1; k <= 10; ++k) s += IDRECD(k);
+  return s;
+}
+
+// ---- Limits ----
+
+std::string archSideFault(const ArchSideHeader& h) {
+  const std::string subject = "THE ARCH-SIDE RECORDS OF ARCH " + std::to_string(h.arch) + ", " +
+                              (h.side == 0 ? "LEFT" : "RIGHT") + " SIDE, AT ELEVATION" +
+                              fmt::F(h.elevation, 8, 2) + ", HOLD";
+  std::string f = countFault(subject, h.sections, "SECTIONS", 0, kMaxSections);
+  if (f.empty()) f = countFault(subject, h.thicknesses, "THICKNESS VALUES", 0, kMaxThicknesses);
+  if (f.empty()) f = countFault(subject, h.delreCount, "DELRE VALUES", 0, kMaxDelre);
+  return f;
+}
+
+std::string cantileverFault(const CantileverHeader& h) {
+  return countFault("THE RECORDS OF CANTILEVER " + std::to_string(h.number) + " HOLD", h.NSEC, "SECTION POINTS", 1,
+                    kMaxSectionPoints);
+}
+
+std::string crownFault(int32_t NCTO) {
+  return countFault("THE CANTILEVER CONSTANTS RECORD HOLDS", NCTO, "CROWN ENTRIES", 0, kMaxCrownEntries);
+}
+
+void refuseRecord(const std::string& fault) {
+  DPAGE(3);
+  printLine("");
+  printLine(" " + fault);
+  printLine(" THE RECORD IS NOT WRITTEN AND THE PROBLEM IS ABANDONED.");
+  rcb.status = 99;
+}
+
+// ---- Work tape ----
+
+bool writeArchSide(Tape& work, const ArchSideHeader& h, const ArchSideData& d) {
+  if (std::string f = archSideFault(h); !f.empty()) {
+    refuseRecord(f);
+    return false;
+  }
+  writeArchSideHeader(work, h);
+  put(work, [&](auto& io) { archSideDataItems(io, h, d, true); });
+  return true;
+}
+
+void writeArchEnd(Tape& work, const FArray<float, 15>& ZMELL) {
+  RecordOut rec;
+  rec.r(kArchEndElevation).i(kEndMark).reals(ZMELL.data(), 15);
+  work.write(rec);
+}
+
+void writeCantileverEnd(Tape& work, const FArray<float, 15>& ZMELL) {
+  RecordOut rec;
+  rec.i(kEndMark).reals(ZMELL.data(), 12);
+  work.write(rec);
+  work.endfile();
+}
+
+TapeStatus readWorkArchSideData(Tape& work, const ArchSideHeader& h, ArchSideData& d) {
+  if (!archSideFault(h).empty()) return TapeStatus::OverLimit;
+  return get(work, [&](auto& io) { archSideDataItems(io, h, d, true); });
+}
+
+// ---- Both tapes ----
+
+void writeArchSideHeader(Tape& t, const ArchSideHeader& h) {
+  put(t, [&](auto& io) { archSideHeaderItems(io, h); });
+}
+
+TapeStatus readArchSideHeader(Tape& t, ArchSideHeader& h) {
+  return get(t, [&](auto& io) { archSideHeaderItems(io, h); });
+}
+
+bool writeCantilever(Tape& t, const CantileverHeader& h, const CantileverData& d) {
+  if (std::string f = cantileverFault(h); !f.empty()) {
+    refuseRecord(f);
+    return false;
+  }
+  writeCantileverHeader(t, h);
+  put(t, [&](auto& io) { cantileverDataItems(io, h, d); });
+  return true;
+}
+
+void writeCantileverHeader(Tape& t, const CantileverHeader& h) {
+  put(t, [&](auto& io) { cantileverHeaderItems(io, h); });
+}
+
+TapeStatus readCantileverHeader(Tape& t, CantileverHeader& h) {
+  return get(t, [&](auto& io) { cantileverHeaderItems(io, h); });
+}
+
+TapeStatus readCantileverData(Tape& t, const CantileverHeader& h, CantileverData& d) {
+  if (!cantileverFault(h).empty()) return TapeStatus::OverLimit;
+  return get(t, [&](auto& io) { cantileverDataItems(io, h, d); });
+}
+
+// ---- Geometry tape ----
+
+void writeIdentification(Tape& geo, int32_t word, int32_t problem) {
+  Identification id;
+  id.IDRECD.fill(word);
+  id.problem = problem;
+  put(geo, [&](auto& io) { identificationItems(io, id); });
+}
+
+TapeStatus readIdentification(Tape& geo, Identification& id) {
+  return get(geo, [&](auto& io) { identificationItems(io, id); });
+}
+
+void writeArchGeneral(Tape& geo, const ArchGeneral& g) {
+  put(geo, [&](auto& io) { archGeneralItems(io, g); });
+}
+
+TapeStatus readArchGeneral(Tape& geo, ArchGeneral& g) {
+  return get(geo, [&](auto& io) { archGeneralItems(io, g); });
+}
+
+void writeArchAbutments(Tape& geo, const ArchAbutments& a) {
+  put(geo, [&](auto& io) { archAbutmentItems(io, a); });
+}
+
+TapeStatus readArchAbutments(Tape& geo, ArchAbutments& a) {
+  return get(geo, [&](auto& io) { archAbutmentItems(io, a); });
+}
+
+bool writeArchSideData(Tape& geo, const ArchSideHeader& h, const ArchSideData& d) {
+  if (std::string f = archSideFault(h); !f.empty()) {
+    refuseRecord(f);
+    return false;
+  }
+  put(geo, [&](auto& io) { archSideDataItems(io, h, d, false); });
+  if (h.delreCount != 0) put(geo, [&](auto& io) { io(d.DELRE, h.delreCount); });
+  return true;
+}
+
+TapeStatus readArchSideData(Tape& geo, const ArchSideHeader& h, ArchSideData& d) {
+  if (!archSideFault(h).empty()) return TapeStatus::OverLimit;
+  TapeStatus s = get(geo, [&](auto& io) { archSideDataItems(io, h, d, false); });
+  if (s != TapeStatus::Ok || h.delreCount == 0) return s;
+  return get(geo, [&](auto& io) { io(d.DELRE, h.delreCount); });
+}
+
+TapeStatus skipArchSides(Tape& geo) {
+  ArchSideData scratch;
+  for (;;) {
+    ArchSideHeader h;
+    TapeStatus s = readArchSideHeader(geo, h);
+    if (s != TapeStatus::Ok || h.isEnd()) return s;
+    s = readArchSideData(geo, h, scratch);
+    if (s != TapeStatus::Ok) return s;
+  }
+}
+
+void writeCantileverGeneral(Tape& geo, const CantileverGeneral& g) {
+  put(geo, [&](auto& io) { cantileverGeneralItems(io, g); });
+}
+
+TapeStatus readCantileverGeneral(Tape& geo, CantileverGeneral& g) {
+  return get(geo, [&](auto& io) { cantileverGeneralItems(io, g); });
+}
+
+bool writeCantileverConstants(Tape& geo, int32_t NCTO, const CantileverConstants& k) {
+  if (std::string f = crownFault(NCTO); !f.empty()) {
+    refuseRecord(f);
+    return false;
+  }
+  put(geo, [&](auto& io) { cantileverConstantsItems(io, NCTO, k); });
+  return true;
+}
+
+TapeStatus readCantileverConstants(Tape& geo, int32_t NCTO, CantileverConstants& k) {
+  if (!crownFault(NCTO).empty()) return TapeStatus::OverLimit;
+  return get(geo, [&](auto& io) { cantileverConstantsItems(io, NCTO, k); });
+}
+
+void appendStatisticsSummary(Tape& geo, const StatisticsSummary& s) {
+  geo.backspace();
+  put(geo, [&](auto& io) { summaryItems(io, s); });
+  geo.rewind();
+}
+
+TapeStatus readStatisticsSummary(Tape& geo, StatisticsSummary& s) {
+  return get(geo, [&](auto& io) { summaryItems(io, s); });
+}
+
+}  // namespace korva::gtape
+
+namespace korva::link1 {
+
+using namespace gtape;
+
+gtape::ArchGeneral archGeneralRecord(int32_t groutedArches) {
+  ArchGeneral g;
+  g.damnam = rcb.damnam;
+  g.study = rcb.study;
+  g.caseNumber = rcb.caseNumber;
+  g.runDate = rcb.runDate;
+  g.ianal = rcb.ianal;
+  g.isym = rcb.isym;
+  g.ec = rcb.ec;
+  g.c = rcb.c;
+  g.zmuc = rcb.zmuc;
+  g.itemp2 = rcb.itemp2;
+  g.itemp3 = rcb.itemp3;
+  g.itemp5 = rcb.itemp5;
+  g.groutedArches = groutedArches;
+  g.grtel = GRTEL;
+  g.digit13 = optionDigit13;
+  g.rockModulus = rcb.rockModulus;
+  g.rockPoisson = rcb.rockPoisson;
+  g.versionDate = rcb.versionDate;
+  g.wsel = WSEL;
+  g.tofcon = TOFCON;
+  g.stageConstruction = stageConstructionDigit;
+  g.ucost = rcb.ucost;
+  g.icomm = rcb.icomm;
+  for (int k = 1; k <= 14; ++k) g.comm(k) = rcb.comm(k);
+  g.comm(15) = rcb.version;
+  return g;
+}
+
+gtape::CantileverGeneral cantileverGeneralRecord(int32_t NCTO, int32_t NPTL, int32_t NPTR) {
+  CantileverGeneral g;
+  g.damnam = rcb.damnam;
+  g.runDate = rcb.runDate;
+  g.study = rcb.study;
+  g.caseNumber = rcb.caseNumber;
+  g.ianal = rcb.ianal;
+  g.isym = rcb.isym;
+  g.ec = rcb.ec;
+  g.zmuc = rcb.zmuc;
+  g.c = rcb.c;
+  g.wsel = WSEL;
+  g.twelev = TWELEV;
+  g.itemp3 = rcb.itemp3;
+  g.problem = rcb.problem;
+  g.NCTO = NCTO;
+  g.NPTL = NPTL;
+  g.NPTR = NPTR;
+  g.ITAIL = ITAIL;
+  g.digit13 = optionDigit13;
+  g.itemp5 = rcb.itemp5;
+  g.ISILT = ISILT;
+  g.ICE = ICE;
+  g.UWC = UWC;
+  g.grtel = GRTEL;
+  g.ZLMDA = ZLMDA;
+  g.BASEL = BASEL;
+  g.tofcon = TOFCON;
+  g.BOFCON = BOFCON;
+  g.stageConstruction = stageConstructionDigit;
+  g.rockModulus = rcb.rockModulus;
+  g.rockPoisson = rcb.rockPoisson;
+  g.IDYNEQ = IDYNEQ;
+  g.ucost = rcb.ucost;
+  g.versionDate = rcb.versionDate;
+  g.icomm = rcb.icomm;
+  for (int k = 1; k <= 14; ++k) g.comm(k) = rcb.comm(k);
+  g.comm(15) = rcb.version;
+  return g;
+}
+
+namespace {
+
+// The copy cannot go on: the reason, status 99, and a geometry tape that
+// tells its readers the problem was abandoned.
+void abandonCopy(Tape& geo, const std::string& reason) {
+  DPAGE(3);
+  printLine("");
+  printLine(" " + reason);
+  printLine(" THE GEOMETRY TAPE IS NOT MADE AND THE PROBLEM IS ABANDONED.");
+  rcb.status = 99;
+  geo.rewind();
+  writeIdentification(geo, kArchIdWord, kAbandoned);
+  geo.rewind();
+}
+
+// Why a work-tape record could not be taken.
+std::string workTapeFault(TapeStatus s, const std::string& record, const std::string& limitFault) {
+  if (s == TapeStatus::Missing) return "THE GEOMETRY WORK TAPE ENDS WHERE ITS " + record + " SHOULD STAND.";
+  if (s == TapeStatus::Short) return "THE " + record + " ON THE GEOMETRY WORK TAPE IS SHORT.";
+  return limitFault;
+}
+
+std::string sideName(const ArchSideHeader& h) {
+  return "ARCH-SIDE DATA RECORD OF ARCH " + std::to_string(h.arch) + ", " + (h.side == 0 ? "LEFT" : "RIGHT") +
+         " SIDE,";
+}
+
+}  // namespace
+
+void DC0003(const GeometryTapeSources& src) {
+  Tape& geo = units::tape(rcb.l1);
+  Tape& work = units::tape(rcb.l2);
+
+  // Without the geometry stage the work tape holds nothing of this problem
+  // (at most an earlier problem's records behind its start).
+  if (MAINIO(6) == 0) {
+    abandonCopy(geo, "NO GEOMETRY WAS COMPUTED FOR THIS PROBLEM: THE GEOMETRY WORK TAPE HOLDS NONE OF ITS RECORDS.");
+    return;
+  }
+  if (std::string f = crownFault(src.NCTO); !f.empty()) {
+    abandonCopy(geo, f);
+    return;
+  }
+
+  geo.rewind();
+  work.rewind();
+
+  // Arch section.
+  writeIdentification(geo, kArchIdWord, rcb.problem);
+  writeArchGeneral(geo, archGeneralRecord(src.groutedArches));
+  writeArchAbutments(geo, src.arch);
+  ArchSideData side;
+  for (;;) {
+    ArchSideHeader h;
+    TapeStatus s = readArchSideHeader(work, h);
+    if (s != TapeStatus::Ok) {
+      abandonCopy(geo, workTapeFault(s, "ARCH-SIDE HEADER RECORD", ""));
+      return;
+    }
+    if (h.isEnd()) {
+      writeArchSideHeader(geo, h);
+      break;
+    }
+    s = readWorkArchSideData(work, h, side);
+    if (s != TapeStatus::Ok) {
+      abandonCopy(geo, workTapeFault(s, sideName(h), archSideFault(h)));
+      return;
+    }
+    writeArchSideHeader(geo, h);
+    writeArchSideData(geo, h, side);
+  }
+
+  // Cantilever section.
+  writeIdentification(geo, kCantileverIdWord, rcb.problem);
+  writeCantileverGeneral(geo, cantileverGeneralRecord(src.NCTO, src.NPTL, src.NPTR));
+  writeCantileverConstants(geo, src.NCTO, src.cantilever);
+  CantileverData cantilever;
+  for (;;) {
+    CantileverHeader h;
+    TapeStatus s = readCantileverHeader(work, h);
+    if (s != TapeStatus::Ok) {
+      abandonCopy(geo, workTapeFault(s, "CANTILEVER HEADER RECORD", ""));
+      return;
+    }
+    if (h.isEnd()) {
+      writeCantileverHeader(geo, h);
+      break;
+    }
+    s = readCantileverData(work, h, cantilever);
+    if (s != TapeStatus::Ok) {
+      abandonCopy(geo, workTapeFault(s, "CANTILEVER DATA RECORD OF CANTILEVER " + std::to_string(h.number),
+                                     cantileverFault(h)));
+      return;
+    }
+    writeCantilever(geo, h, cantilever);
+  }
+  geo.endfile();
+}
+
+}  // namespace korva::link1
