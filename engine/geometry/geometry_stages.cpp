@@ -1,6 +1,6 @@
-// Stages of link 1 not built yet: the standard geometry (GEOS2) and the
-// foundation stage (GEOS4); and the three-centred geometry (GEOS3), which
-// abandons the problem until its path exists.
+// Stages of link 1 not built yet: the foundation stage (GEOS4), and the
+// three-centred geometry (GEOS3), which abandons the problem until its path
+// exists.
 #include "common/run_control.h"
 #include "common/units.h"
 #include "geometry/link1_work.h"
@@ -8,9 +8,6 @@
 
 namespace korva::link1 {
 
-void GEOS2() {}
-
-void GEOS4() {}
 
 void GEOS3() {
   rcb.prognm.set("GEOMETRY PROGRAM- 3 CENTERED  ");

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
-#include <regex>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -42,6 +42,25 @@ std::string title20(const std::string& digits, const std::string& problem = "") 
 const std::string kCard30 = "3   0     300000000000000  4.000 0.200  5.60 150.00  2.000 0.250";
 const std::string kCard40 = "4   0       900.000 1100.000 1090.000";
 const std::string kSentinel = "9   0     THE NEXT READER'S CARD";
+
+// The line against a pattern of the same length: '#' a digit, '@' a
+// capital letter, '?' any character, anything else itself.
+bool like(const std::string& line, const std::string& pattern) {
+  if (line.size() != pattern.size()) return false;
+  for (size_t k = 0; k < line.size(); ++k) {
+    char p = pattern[k], c = line[k];
+    if (p == '#' ? !(c >= '0' && c <= '9') : p == '@' ? !(c >= 'A' && c <= 'Z') : p != '?' && p != c) return false;
+  }
+  return true;
+}
+
+// The reals of a free-form line.
+std::vector<float> reals(const std::string& line) {
+  std::istringstream in(line);
+  std::vector<float> v;
+  for (float x; in >> x;) v.push_back(x);
+  return v;
+}
 
 // The card with a problem number in columns 77-80.
 std::string numbered(const std::string& c, const std::string& problem) {
@@ -120,8 +139,7 @@ TEST_F(Link1Cards, TitleCardsSetTheProblemAndPrintTheBanner) {
   }
   EXPECT_EQ(ls[13 + 2 * 5], std::string(35, ' ') + "*  " + "TEST ARCH DAM" + std::string(17, ' ') + " STUDY A-A12   *");
   EXPECT_EQ(ls[13 + 2 * 6], std::string(35, ' ') + "*              PROBLEM NUMBER   12              *");
-  EXPECT_TRUE(std::regex_match(ls[13 + 2 * 7], std::regex(std::string(35, ' ') +
-                                                          R"(\*      COMPUTATIONS PERFORMED ON \d\d-[A-Z]{3}-\d\d      \*)")));
+  EXPECT_TRUE(like(ls[13 + 2 * 7], std::string(35, ' ') + "*      COMPUTATIONS PERFORMED ON ##-@@@-##      *"));
   EXPECT_EQ(ls[13 + 2 * 9], std::string(35, ' ') + "*   IBM/386 VERSION                             *");
 
   // Head of the plot file: the dam name and the study as they stand.
@@ -260,7 +278,7 @@ TEST_F(Link1Cards, OptionCardAndDamNameCard) {
   // The option line: name, study, case and the run date's first six
   // characters; then the 40 digits followed by MAINIO(1..20).
   ASSERT_EQ(listing().size(), 2u);
-  EXPECT_TRUE(std::regex_match(listing()[0], std::regex(R"( RENAMED DAM {19}B7        4\d\d-[A-Z]{3})")))
+  EXPECT_TRUE(like(listing()[0], " RENAMED DAM" + std::string(19, ' ') + "B7        4##-@@@"))
       << listing()[0];
   std::string want = " " + digits;
   for (int k = 41; k <= 60; ++k) want += std::to_string(k % 2);
@@ -464,7 +482,8 @@ TEST_F(Link1Cards, BlankConstantsTakeTheirDefaults) {
   ASSERT_EQ(plot().size(), plotWant.size() + 2);
   EXPECT_EQ(std::vector<std::string>(plot().begin(), plot().begin() + (long)plotWant.size()), plotWant);
   EXPECT_EQ(plot()[plotWant.size()], " **CONTROL DATA");
-  EXPECT_TRUE(std::regex_match(plot().back(), std::regex(R"( +900\.0+ +1100\.0+ +1090\.0+ +900\.0+ *)")))
+  EXPECT_EQ(plot().back()[0], ' ');
+  EXPECT_EQ(reals(plot().back()), (std::vector<float>{900.0f, 1100.0f, 1090.0f, 900.0f}))
       << plot().back();
 }
 
@@ -750,17 +769,17 @@ TEST_F(Link1Cards, ChainedProblemWithoutGeometryPrintsTheTimeUsageList) {
   int at = find("SECONDS WERE REQUIRED TO SET-UP");
   ASSERT_NE(at, -1);
   ASSERT_EQ(listing().size(), (size_t)at + 13);
-  const std::regex lines[7] = {
-      std::regex(R"(  1\.      \d\.\d{3} SECONDS WERE REQUIRED TO SET-UP THE PROBLEM\.)"),
-      std::regex(R"(  2\.     .{6} SECONDS WERE REQUIRED TO COMPUTE THE GEOMETRICAL DATA\.)"),
-      std::regex(R"(  3\.     .{6} SECONDS WERE REQUIRED TO COMPUTE THE UNIT ABUTMENT DEFORMATIONS\.)"),
-      std::regex(R"(  4\.     .{6} SECONDS WERE REQUIRED TO SET UP THE OUTPUT TAPE\.)"),
-      std::regex(R"(  5\.      \d\.\d{3} SECONDS WERE REQUIRED TO COMPUTE THE STATISTICS FOR THIS RUN\.)"),
-      std::regex(R"(  6\.     THE TOTAL EXECUTE TIME WAS  \d\.\d{3} SECONDS\.)"),
-      std::regex(R"(  7\.     THIS PROBLEM COST \$  0\.00 TO EXECUTE \(BASED ON \$0\.00000/ SEC\.\)\.)"),
+  const std::string lines[7] = {
+      "  1.      #.### SECONDS WERE REQUIRED TO SET-UP THE PROBLEM.",
+      "  2.     ?????? SECONDS WERE REQUIRED TO COMPUTE THE GEOMETRICAL DATA.",
+      "  3.     ?????? SECONDS WERE REQUIRED TO COMPUTE THE UNIT ABUTMENT DEFORMATIONS.",
+      "  4.     ?????? SECONDS WERE REQUIRED TO SET UP THE OUTPUT TAPE.",
+      "  5.      #.### SECONDS WERE REQUIRED TO COMPUTE THE STATISTICS FOR THIS RUN.",
+      "  6.     THE TOTAL EXECUTE TIME WAS  #.### SECONDS.",
+      "  7.     THIS PROBLEM COST $  0.00 TO EXECUTE (BASED ON $0.00000/ SEC.).",
   };
   for (int k = 0; k < 7; ++k) {
-    EXPECT_TRUE(std::regex_match(listing()[(size_t)at + 2 * k], lines[k])) << listing()[(size_t)at + 2 * k];
+    EXPECT_TRUE(like(listing()[(size_t)at + 2 * k], lines[k])) << listing()[(size_t)at + 2 * k];
     if (k < 6) {
       EXPECT_EQ(listing()[(size_t)at + 2 * k + 1], "");
     }
@@ -807,7 +826,11 @@ TEST(Link1Decks, FrontEndExampleDeck) {
   EXPECT_EQ(occurrences(run.listing, "THE TOTAL EXECUTE TIME WAS"), 1);
   EXPECT_EQ(run.listing.find("HAS BEEN ABORTED"), std::string::npos);
   EXPECT_EQ(run.listing.find("FINAL PAGE"), std::string::npos);  // one problem, back to the chain
-  EXPECT_TRUE(std::regex_search(run.plot, std::regex(R"(\n \*\*CONTROL DATA\n +1000\.0+ +1328\.0+ +1320\.0+ +1030\.0+)")));
+  auto plot = test::splitLines(run.plot);
+  size_t at = 0;
+  while (at < plot.size() && plot[at] != " **CONTROL DATA") ++at;
+  ASSERT_LT(at + 1, plot.size());
+  EXPECT_EQ(reals(plot[at + 1]), (std::vector<float>{1000.0f, 1328.0f, 1320.0f, 1030.0f}));
 }
 
 TEST(Link1Decks, TwoProblemsInLinkOnesOwnLoop) {

@@ -1,0 +1,349 @@
+// Abutment constants by elevation (DC0212): the angle SI of the abutment
+// slope at every point (DC0213), the arch abutment constants ALFA, ALFA2,
+// GAMA, BETA (DC0215) and the cantilever abutment constants DELTA, GAMA
+// CIRCLE, GAMA, ALFA, ALFA2 (DC0216) from Vogt's constants, their tables,
+// their card images for links 3 and 4, and the abutment slope tangents at
+// the grout elevation that link 8 takes.
+#include <cmath>
+#include <string>
+
+#include "common/fortran_format.h"
+#include "common/run_control.h"
+#include "common/units.h"
+#include "geometry/abutment_points.h"
+#include "geometry/foundation_stage.h"
+#include "geometry/foundation_state.h"
+#include "geometry/link1_work.h"
+#include "run/services.h"
+
+namespace korva::link1 {
+
+AbutmentConstantTables abutmentConstants;
+
+namespace {
+
+using fmt::E;
+using fmt::F;
+using fmt::I;
+using fmt::X;
+
+using link2::IOC;
+
+constexpr float kDegreesPerRadian = 57.29578f;
+// A slope steeper than this is taken as vertical.
+constexpr float kSteepestTangent = 99.97968f;
+constexpr float kVerticalTangent = 99.9796f;
+constexpr float kVerticalSI = 1.5607946f;
+// Constant sets the packed tables hold: arch sets of 4 values in 64 words
+// a side; cantilever sets of 5 values in 60 words left and 55 right.
+constexpr int kCantileverSets[2] = {12, 11};
+constexpr float kListScale = 1.0e11f;
+
+// Functions of the angle SI at the current point.
+struct SlopeFunctions {
+  float s = 0, s2 = 0, s3 = 0, c = 1, c2 = 1, c3 = 1;
+} si;
+
+const char* const kSideWord[2] = {"LEFT  ", "RIGHT "};
+
+// Elevations of the arch and cantilever constant sets of each side.
+FArray<float, 15> ELEVA[2];
+FArray<float, 15> ELEVC[2];
+
+bool takesArchSet(int32_t k) { return k <= 0 || k >= kArchOnly; }
+bool takesCantileverSet(int32_t k) { return k <= 0 || k == kCantileverOnly; }
+
+FArray<float, 64>& archTable(int side) { return side == 0 ? abutmentConstants.AABUTL : abutmentConstants.AABUTR; }
+float& cantileverValue(int side, int index) {
+  return side == 0 ? abutmentConstants.CABUTL(index) : abutmentConstants.CABUTR(index);
+}
+
+float rockModulusAt(int side, int j) { return IVARER != 0 ? abut.rockModulus(side)(j) : rcb.rockModulus; }
+
+// Everything that would make a constant set impossible, before anything
+// is computed or printed: more cantilever sets than the table holds, and a
+// zero rock modulus or thickness under a division. Prints each fault and
+// returns false when there is one.
+bool constantsCanBeComputed(int lastSide) {
+  int faults = 0;
+  const auto fault = [&](const std::string& text) {
+    if (faults++ == 0) {
+      DPAGE(3);
+      printLine("");
+      printLine("");
+    } else {
+      DPAGE(1);
+    }
+    printLine(text);
+  };
+  for (int side = 0; side <= lastSide; ++side) {
+    const std::string where = std::string(" AT THE ") + (side == 0 ? "LEFT" : "RIGHT") + " ABUTMENT POINT";
+    const int32_t n = abut.count(side);
+    if (n < 0 || n > kMaxAbutmentPoints) {
+      fault(std::string(" THE NUMBER OF POINTS ON THE ") + (side == 0 ? "LEFT" : "RIGHT") + " ABUTMENT (" + I(n, 3) +
+            ") IS MORE THAN THE" + I(kMaxAbutmentPoints, 3) + " POINTS THE ABUTMENT TABLES HOLD.");
+      continue;
+    }
+    int sets = 0;
+    for (int j = 1; j <= n; ++j) {
+      const int32_t k = abut.code(side)(j);
+      const bool arch = takesArchSet(k), cantilever = takesCantileverSet(k);
+      if (cantilever) ++sets;
+      const std::string point = where + I(j, 3) + " (ELEVATION" + F(abut.elev(side)(j), 8, 2) + ")";
+      if ((arch || cantilever) && rockModulusAt(side, j) == 0.0f) fault(" THE ROCK MODULUS" + point + " IS ZERO.");
+      if (arch && abut.archThickness(side)(j) == 0.0f) fault(" THE ARCH ABUTMENT THICKNESS" + point + " IS ZERO.");
+      if (cantilever && abut.cantileverThickness(side)(j) == 0.0f)
+        fault(" THE CANTILEVER ABUTMENT THICKNESS" + point + " IS ZERO.");
+    }
+    if (sets > kCantileverSets[side]) {
+      fault(std::string(" ") + I(sets, 2) + " POINTS ON THE " + (side == 0 ? "LEFT" : "RIGHT") +
+            " ABUTMENT CALL FOR CANTILEVER CONSTANTS; THE TABLE HOLDS" + I(kCantileverSets[side], 3) + " SETS.");
+    }
+  }
+  if (faults == 0) return true;
+  DPAGE(1);
+  printLine(" THE ABUTMENT CONSTANTS OF THIS PROBLEM CANNOT BE COMPUTED.");
+  return false;
+}
+
+// The point of a side nearest the grout elevation (the lower of two at
+// the same distance); 0 when the side has no point.
+int pointNearestGrout(int side) {
+  const float grout = GRTEL;
+  int best = 0;
+  float bestDistance = 0.0f;
+  for (int j = 1; j <= abut.count(side); ++j) {
+    const float d = std::fabs(abut.elev(side)(j) - grout);
+    if (best == 0 || d < bestDistance) {
+      best = j;
+      bestDistance = d;
+    }
+  }
+  return best;
+}
+
+void printSlopeTitle(int side) {
+  DPAGE(abut.count(side) + 7);
+  for (int k = 0; k < 3; ++k) printLine("");
+  printLine(X(26) + "TABULATION OF ANGLE SI AND FUNCTIONS OF ANGLESI FOR THE  " + kSideWord[side] + "SIDE");
+  printLine("");
+  printLine("");
+  printLine(X(31) + "ELEV" + X(8) + "SI" + X(7) + "TANGENT SI" + X(6) + "SINE SI" + X(7) + "COSINE SI");
+}
+
+void printConstantTables(int side, int archSets, int cantileverSets) {
+  DPAGE(archSets + cantileverSets + 16);
+  for (int k = 0; k < 3; ++k) printLine("");
+  printLine(X(40) + "ARCH ABUTMENT CONSTANTS ON THE " + kSideWord[side] + "SIDE");
+  printLine("");
+  printLine("");
+  printLine(X(26) + "ELEV" + X(10) + "ALFA" + X(11) + "ALFA2" + X(12) + "GAMA" + X(12) + "BETA");
+  printLine(X(40) + "(-11)" + X(10) + "(-11)" + X(12) + "(-11)" + X(11) + "(-11)");
+  const FArray<float, 64>& a = archTable(side);
+  for (int k = 1; k <= archSets; ++k) {
+    std::string row = X(24) + F(ELEVA[side](k), 8, 2);
+    for (int m = 4 * k - 3; m <= 4 * k; ++m) row += X(4) + F(a(m) * kListScale, 12, 7);
+    printLine(row);
+  }
+  for (int k = 0; k < 3; ++k) printLine("");
+  printLine(X(37) + "CANTILEVER ABUTMENT CONSTANTS ON THE " + kSideWord[side] + "SIDE");
+  printLine("");
+  printLine("");
+  printLine(X(17) + "ELEV" + X(9) + "DELTA" + X(9) + "GAMA CIRCLE" + X(8) + "GAMA" + X(12) + "ALFA" + X(12) +
+            "ALFA2");
+  printLine(X(30) + "(-11)" + X(11) + "(-11)" + X(11) + "(-11)" + X(11) + "(-11)");
+  for (int k = 1; k <= cantileverSets; ++k) {
+    std::string row = X(15) + F(ELEVC[side](k), 8, 2);
+    for (int m = 5 * k - 4; m <= 5 * k; ++m) row += X(4) + F(cantileverValue(side, m) * kListScale, 12, 7);
+    printLine(row);
+  }
+}
+
+// Card images of the constants for links 4 and 3.
+void punchConstants(const int archSets[2], const int cantileverSets[2], int lastSide) {
+  TextOut& punch = units::text(7);
+  const std::string problem = I(rcb.problem, 4);
+  for (int side = 0; side <= lastSide; ++side) {
+    const FArray<float, 64>& a = archTable(side);
+    for (int k = 1; k <= archSets[side]; ++k) {
+      std::string card = "5" + I(k, 3) + "4" + I(k, 2) + I(side, 1) + X(2) + F(ELEVA[side](k), 8, 2) + X(2);
+      for (int m = 4 * k - 3; m <= 4 * k; ++m) card += E(a(m), 14, 8);
+      punch.line(card + problem);
+    }
+  }
+  // The lead cantilever card: the first left set's DELTA, GAMA CIRCLE and
+  // GAMA (zeros when the left side has no cantilever set).
+  const bool lead = cantileverSets[0] > 0;
+  std::string card = "4  03" + X(2) + "2" + X(2) + F(lead ? ELEVC[0](1) : 0.0f, 8, 2) + X(2);
+  for (int m = 1; m <= 3; ++m) card += E(lead ? abutmentConstants.CABUTL(m) : 0.0f, 14, 8);
+  punch.line(card + X(14) + problem);
+  int serial = 0;
+  for (int side = 0; side <= lastSide; ++side) {
+    for (int k = 1; k <= cantileverSets[side]; ++k) {
+      punch.line("4" + I(++serial, 3) + "3" + X(2) + I(side, 1) + X(2) + F(ELEVC[side](k), 8, 2) + X(2) +
+                 E(cantileverValue(side, 5 * k - 1), 14, 8) + E(cantileverValue(side, 5 * k), 14, 8) + X(28) +
+                 problem);
+    }
+  }
+  for (int side = 0; side <= lastSide; ++side) {
+    for (int j = 1; j <= abut.count(side); ++j) {
+      punch.line("1" + I(j, 3) + "3" + X(2) + I(side, 1) + X(2) + F(abut.elev(side)(j), 8, 2) +
+                 E(abut.tanSI(side)(j), 14, 8) + E(abut.raxisOverRa(side)(j), 14, 8) + X(30) + problem);
+    }
+  }
+}
+
+}  // namespace
+
+void DC0213(int32_t J, float& tangent) {
+  const int side = KI;
+  const AbutmentReals& z = abut.length(side);
+  const AbutmentReals& e = abut.elev(side);
+  const AbutmentReals& t = abut.tanSI(side);
+  const int32_t k = abut.code(side)(J);
+  const int32_t n = abut.count(side);
+  float SI = 0.0f;
+  bool substitute = false;
+
+  if (IOC(7) == 0) {
+    // The tangent from the cards stands as given.
+    SI = std::atan(tangent);
+  } else if (side == 0 && J == 1) {
+    substitute = true;
+  } else {
+    const float z0 = z(J), e0 = e(J);
+    float zm = 0.0f, em = 0.0f, tm = 0.0f;
+    bool interior = J < n;
+    if (J == 1) {
+      // The lowest right point follows the lowest left point.
+      zm = abut.ZLL(1);
+      em = abut.ELEVL(1);
+      tm = abut.TANSIL(1);
+      interior = n > 1;
+    } else {
+      zm = z(J - 1);
+      em = e(J - 1);
+      tm = t(J - 1);
+    }
+    if (k == kArchOnly) {
+      substitute = true;
+    } else if (interior) {
+      // Slope of the parabola through the point and its two neighbours.
+      const float z1 = z(J + 1), e1 = e(J + 1);
+      const float d1 = e0 - em;
+      const float d2 = e1 - e0;
+      if (d1 <= 0.0f || d2 == 0.0f || d1 + d2 == 0.0f) {
+        substitute = true;
+      } else if (d1 - d2 == 0.0f) {
+        tangent = (z1 - zm) / (e1 - em);
+      } else {
+        tangent = ((z1 - z0) / d2) * (d1 / (d1 + d2)) + ((z0 - zm) / d1) * (d2 / (d1 + d2));
+      }
+    } else if (e0 - em == 0.0f) {
+      substitute = true;
+    } else {
+      // The last point: from the point, its predecessor and its slope.
+      tangent = 2.0f * (z0 - zm) / (e0 - em) - tm;
+    }
+    if (!substitute) {
+      if (tangent > 0.0f && tangent <= kSteepestTangent) SI = std::atan(tangent);
+      else substitute = true;
+    }
+  }
+
+  if (substitute) {
+    if (k == kCantileverOnly) {
+      tangent = kVerticalTangent;
+      SI = kVerticalSI;
+      si.s = 1.0f;
+      si.c = 0.0f;
+    } else {
+      tangent = 0.0f;
+      SI = 0.0f;
+      si.s = 0.0f;
+      si.c = 1.0f;
+    }
+  } else {
+    si.s = std::sin(SI);
+    si.c = std::cos(SI);
+  }
+  si.s2 = si.s * si.s;
+  si.s3 = si.s * si.s2;
+  si.c2 = si.c * si.c;
+  si.c3 = si.c * si.c2;
+
+  if (IOC(16) != 0) {
+    printLine(X(29) + F(e(J), 8, 2) + X(4) + F(SI * kDegreesPerRadian, 6, 2) + X(4) + F(tangent, 11, 8) + X(4) +
+              F(si.s, 11, 8) + X(4) + F(si.c, 11, 8));
+  }
+}
+
+void DC0215(float& ALFA, float& BETA, float& GAMA, float& ALFA2, float T, float ER) {
+  const auto C = [](int k) { return foundation.C(k); };
+  ALFA = (C(1) / (T * T) * si.c3 + C(2) / (T * T) * si.s2 * si.c) / ER;
+  ALFA2 = (C(6) / T) * si.c2 / ER;
+  GAMA = C(5) * si.c / ER;
+  BETA = (C(3) * si.c3 + C(4) * si.s2 * si.c) / ER;
+}
+
+void DC0216(float& ALFA, float& ALFA2, float& GAMA, float& DELTA, float& GAMAC, float R, float T, float ER) {
+  const auto C = [](int k) { return foundation.C(k); };
+  DELTA = R * (C(2) / (T * T) * si.s3 + C(1) / (T * T) * si.s * si.c2) / ER;
+  GAMAC = R * (C(4) * si.s3 + C(3) * si.s * si.c2) / ER;
+  GAMA = R * C(5) * si.s / ER;
+  ALFA = R * (C(1) / (T * T) * si.s3 + C(2) / (T * T) * si.s * si.c2) / ER;
+  ALFA2 = R * (C(6) / T) * si.s2 / ER;
+}
+
+void DC0212() {
+  // Link 8 must never see another problem's slope tangents.
+  shared.leftAbutmentSlopeTangent = 0.0f;
+  shared.rightAbutmentSlopeTangent = 0.0f;
+  const int lastSide = rcb.isym == 0 ? 1 : 0;
+  if (!constantsCanBeComputed(lastSide)) {
+    rcb.status = 1;
+    return;
+  }
+
+  int archSets[2] = {0, 0};
+  int cantileverSets[2] = {0, 0};
+  for (int side = 0; side <= lastSide; ++side) {
+    KI = side;
+    if (IOC(16) != 0) printSlopeTitle(side);
+    FArray<float, 64>& a = archTable(side);
+    for (int j = 1; j <= abut.count(side); ++j) {
+      DC0213(j, abut.tanSI(side)(j));
+      const float ER = rockModulusAt(side, j);
+      const int32_t k = abut.code(side)(j);
+      if (takesArchSet(k)) {
+        const int m = 4 * archSets[side]++;
+        DC0215(a(m + 1), a(m + 4), a(m + 3), a(m + 2), abut.archThickness(side)(j), ER);
+        ELEVA[side](archSets[side]) = abut.elev(side)(j);
+      }
+      if (takesCantileverSet(k)) {
+        const int m = 5 * cantileverSets[side]++;
+        DC0216(cantileverValue(side, m + 4), cantileverValue(side, m + 5), cantileverValue(side, m + 3),
+               cantileverValue(side, m + 1), cantileverValue(side, m + 2), abut.raxisOverRa(side)(j),
+               abut.cantileverThickness(side)(j), ER);
+        ELEVC[side](cantileverSets[side]) = abut.elev(side)(j);
+      }
+    }
+    // The slope at the grout elevation: the tangent of the point nearest
+    // to it.
+    const int g = pointNearestGrout(side);
+    if (g > 0) {
+      (side == 0 ? shared.leftAbutmentSlopeTangent : shared.rightAbutmentSlopeTangent) = abut.tanSI(side)(g);
+    }
+  }
+
+  if (IOC(17) != 0) {
+    for (int side = 0; side <= lastSide; ++side) {
+      KI = side;
+      printConstantTables(side, archSets[side], cantileverSets[side]);
+    }
+  }
+  if (IOC(19) != 0) punchConstants(archSets, cantileverSets, lastSide);
+  rcb.status = 0;
+}
+
+}  // namespace korva::link1

@@ -1,0 +1,152 @@
+// Abutment properties (DC0125): at every elevation where the dam meets the
+// rock on one side, the length of the arch from the crown to the abutment,
+// the arch abutment thickness (across the wedge face when the elevation
+// card asks for a wedge), the cantilever abutment thickness and RAXIS/RA,
+// and the control code that tells the foundation stage which constants the
+// point needs. The foundation stage and links 3 and 4 take the constant
+// sets in the order of these points, so a point is made exactly where an
+// arch or a cantilever has been laid out (or a supplementary point asked
+// for).
+#include "geometry/abutment_properties.h"
+
+#include <cmath>
+#include <string>
+
+#include "common/fortran_format.h"
+#include "common/run_control.h"
+#include "common/units.h"
+#include "geometry/abutment_points.h"
+#include "geometry/arch_face_geometry.h"
+#include "geometry/arch_layout.h"
+#include "geometry/arch_tables.h"
+#include "geometry/geometry_utilities.h"
+#include "geometry/line_description.h"
+#include "geometry/line_elements.h"
+#include "geometry/link1_work.h"
+#include "run/services.h"
+
+namespace korva::link1 {
+
+namespace {
+
+using fmt::E;
+using fmt::F;
+using fmt::I;
+using fmt::X;
+
+constexpr float kDegrees = 57.29578f;
+constexpr int kPunchUnit = 7;
+
+// The wedge digit puts a wedge on the left for 1, a negative digit or 3
+// and more; on the right for 2 and more.
+bool wedgeOnSide(int32_t w, int32_t side) { return side == 0 ? (w == 1 || w < 0 || w >= 3) : w >= 2; }
+
+void printTable(int32_t side, int32_t n) {
+  DPAGE(n + 10);
+  for (int i = 0; i < 5; ++i) printLine("");
+  printLine(X(32) + (side == 0 ? " GEOMETRIC PROPERTIES AT THE ABUTMENT ON THE LEFT SIDE "
+                               : " GEOMETRIC PROPERTIES AT THE ABUTMENT ON THE RIGHT SIDE"));
+  printLine("");
+  printLine("");
+  printLine(X(30) + "ELEV" + X(3) + "CON" + X(3) + "LENGTH" + X(8) + "ARCH" + X(7) + "CANTILEVER" + X(5) +
+            "RAXIS/RA");
+  printLine(X(37) + "TRL" + X(18) + "ABUTMENT THICKNESS");
+  for (int32_t i = 1; i <= n; ++i) {
+    printLine(X(28) + F(abut.elev(side)(i), 8, 2) + " " + I(abut.code(side)(i), 2) + " " +
+              F(abut.length(side)(i), 10, 4) + X(4) + F(abut.archThickness(side)(i), 10, 4) + X(4) +
+              F(abut.cantileverThickness(side)(i), 10, 4) + X(4) + F(abut.raxisOverRa(side)(i), 10, 7));
+  }
+}
+
+void punchPoints(int32_t side, int32_t n) {
+  TextOut& punch = units::text(kPunchUnit);
+  for (int32_t i = 1; i <= n; ++i) {
+    punch.line("7" + I(i, 3) + "2" + " " + I(side, 1) + I(abut.code(side)(i), 1) + X(2) +
+               F(abut.elev(side)(i), 8, 2) + F(abut.length(side)(i), 11, 5) + F(abut.archThickness(side)(i), 10, 5) +
+               F(abut.cantileverThickness(side)(i), 10, 5) + F(abut.raxisOverRa(side)(i), 11, 8) +
+               E(abut.rockModulus(side)(i), 14, 8) + X(2) + I(rcb.problem, 4));
+  }
+}
+
+}  // namespace
+
+int32_t abutmentCode(int32_t j, int32_t side) {
+  const int32_t c = arches.ICNTRL(j);
+  const bool left = side == 0;
+  // Procedure controls 6 and above lay out neither an arch nor a
+  // cantilever: no point (7 asks for a supplementary one).
+  if (c == 7) {
+    const int32_t s = arches.ISUPPL(j);
+    const bool here = left ? s != 2 : s >= 2;
+    return here ? kSupplementary : -1;
+  }
+  if (c <= 0) return kArchAndCantilever;
+  switch (c) {
+    case 1:
+    case 2:
+      return left ? kCantileverOnly : -1;
+    case 4:
+      return left ? -1 : kCantileverOnly;
+    case 5:
+      return kCantileverOnly;
+    default:  // 3, 6, 8, 9
+      return -1;
+  }
+}
+
+void DC0125() {
+  const int32_t side = KI == 0 ? 0 : 1;
+  const bool left = side == 0;
+  const int32_t status = rcb.status;
+  int32_t n = 0;
+  for (int32_t j = 1; j <= arches.NELEV; ++j) {
+    int32_t code = abutmentCode(j, side);
+    if (code < 0) continue;
+    lines.ELEV = arches.ELEVS(j);
+    DC0113();
+    float ANGLEA = 0.0f;
+    if (code == kSupplementary) {
+      // A supplementary point lies at the angle of the elevation card.
+      DC0123((left ? arches.PHIL(j) : arches.PHIR(j)) / kDegrees, ANGLEA);
+    } else {
+      ANGLEA = left ? layout.ANGLAL(j) : layout.ANGLAR(j);
+      if ((left ? layout.IVABTL(j) : layout.IVABTR(j)) != 0) code = kArchOnly;
+    }
+    n += 1;
+
+    float PHI = 0.0f, RAXIS = 0.0f;
+    DC0122(ANGLEA, PHI, RAXIS);
+    float s = std::sin(PHI);
+    float RD = 0.0f, BETA = 0.0f, T = 0.0f;
+    float TA = 0.0f;
+    if (wedgeOnSide(arches.IWEDGE(j), side)) {
+      float phiA = 0.0f, ALFA = 0.0f;
+      DC0105((left ? arches.PHIL(j) : arches.PHIR(j)) / kDegrees, left ? arches.PHIWL(j) : arches.PHIWR(j), TA,
+             phiA, ALFA);
+      PHI = phiA;
+      s = std::sin(PHI);
+    } else {
+      DC0117(PHI, s, RD, BETA, T);
+      TA = T;
+    }
+    const float RO = lines.RE - (lines.ZJ + lines.ZK) * 0.5f;
+    DC0117(PHI, s, RD, BETA, T);
+    const float TC = T;
+    const float RA = lines.RE - TC * 0.5f;
+
+    abut.elev(side)(n) = arches.ELEVS(j);
+    abut.code(side)(n) = code;
+    abut.length(side)(n) = RO * PHI;
+    abut.archThickness(side)(n) = TA;
+    abut.cantileverThickness(side)(n) = TC;
+    abut.raxisOverRa(side)(n) = RAXIS / RA;
+    abut.rockModulus(side)(n) = left ? arches.ERL(j) : arches.ERR(j);
+  }
+  abut.count(side) = n;
+
+  if (rcb.mio(10) != 0) printTable(side, n);
+  if (rcb.mio(19) != 0) punchPoints(side, n);
+  rcb.status = status;
+}
+
+}  // namespace korva::link1

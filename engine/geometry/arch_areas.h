@@ -1,0 +1,30 @@
+// Horizontal areas of the arches and the volume of concrete in the dam.
+#pragma once
+
+#include <cstdint>
+
+#include "common/farray.h"
+
+namespace korva::link1 {
+
+// The arches whose area is listed, in the order of the elevation cards.
+struct ArchAreas {
+  int32_t NAREA = 0;           // listed arches
+  FArray<float, 15> AELEV;     // elevation, feet
+  FArray<float, 15> AAREA;     // area between the faces, square feet
+};
+
+extern ArchAreas areas;
+
+// Areas of every arch above the base of the crown cantilever and the
+// volume of concrete (cubic yards, into the run control word that link 1
+// calls concreteVolume); the "AREAS OF THE ARCHES" table when MIO(3) is
+// set. Leaves the status word as it was.
+void DC0118();
+
+// Half area of the arch at elevation Z on one side (0 left, 1 right), from
+// the crown to the radial line through the axis point at angle A (radians):
+// stores the side into KI and evaluates the faces at Z.
+void DC0115(int32_t side, float A, float Z, float& AREAL);
+
+}  // namespace korva::link1

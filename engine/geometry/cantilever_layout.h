@@ -1,0 +1,37 @@
+// Cantilever layout of a one- or two-centred dam: one vertical cantilever
+// based at every arch abutment, sectioned from its base to the top of the
+// dam, with the geometric properties of each section, its table on the
+// listing, its card images and its records on the geometry work tape.
+#pragma once
+
+#include <cstdint>
+
+namespace korva::link1 {
+
+// Lays out the cantilevers of both sides, numbered from the crown (20 the
+// crown, 21, 22 ... on the left, 19, 18 ... on the right), and closes the
+// cantilever section of the work tape with its end record and end-of-file
+// mark. Status word 0 when done; 1 (reason code 9) when the first elevation
+// card does not define the base of the crown cantilever or the faces cannot
+// be evaluated at a cantilever's base; 99 when a record cannot be written
+// or an arc sine or square root met an impossible argument.
+void DC0131();
+
+// The cantilever of side KI based at elevation card I, numbered K. Status
+// word 1 made, 2 none based there, 3 the faces cannot be evaluated at the
+// base elevation; 99 its records could not be written.
+void DC0119(int32_t I, int32_t K);
+
+// The radial section at axis angle A (radians) and elevation Z: thickness,
+// upstream projection, PHI (degrees), area and distance LG of the centroid
+// from the upstream face per unit length of axis, RD/RAXIS, RE/RAXIS and
+// beta (degrees). Leaves Z as the current elevation.
+void DC0120(float A, float Z, float& CTI, float& USPI, float& PHII, float& AREAI, float& ZLGI, float& RDRAXI,
+            float& RERAXI, float& BETAI);
+
+// Moment of inertia of the trapezoidal section of thickness T whose
+// parallel sides are a = RE/RAXIS (upstream) and b = RD/RAXIS, and
+// RO/RAXIS, at the current elevation.
+void DC0121(float a, float b, float& ZII, float& RORAXI, float T);
+
+}  // namespace korva::link1

@@ -1,0 +1,490 @@
+// Geometrical statistics of the laid-out dam (DC0004): height, canyon shape,
+// crest and base sections, slenderness, volume and contact-area ratio,
+// compared with the preliminary design criteria, and the table of arch
+// properties; the summary record behind the cantilever section of the
+// geometry tape. DC0005 stands in for three-centred dams.
+#include <cmath>
+#include <string>
+
+#include "common/fortran_format.h"
+#include "common/run_control.h"
+#include "common/tape.h"
+#include "common/units.h"
+#include "geometry/foundation_stage.h"
+#include "geometry/abutment_points.h"
+#include "geometry/arch_layout.h"
+#include "geometry/arch_tables.h"
+#include "geometry/foundation_state.h"
+#include "geometry/geometry_tape.h"
+#include "geometry/geometry_utilities.h"
+#include "geometry/line_description.h"
+#include "geometry/line_elements.h"
+#include "geometry/link1_work.h"
+#include "run/services.h"
+
+namespace korva::link1 {
+
+// Linear interpolation between (x1, y1) and (x2, y2) at x.
+float RATIO(float y1, float y2, float x1, float x, float x2) { return y1 + (x - x1) / (x2 - x1) * (y2 - y1); }
+
+namespace {
+
+using fmt::A;
+using fmt::E;
+using fmt::F;
+using fmt::I;
+using fmt::X;
+
+constexpr float kMetresPerFoot = 0.3048f;
+constexpr float kDegreesPerRadian = 57.29578f;
+constexpr float kCubicMetresPerYard = 0.765f;
+constexpr int kTableRows = 30;
+
+// A statistic that may be a quotient: with a zero divisor it does not
+// apply, prints "N/A" in its field and reaches the summary record as 0.
+struct Stat {
+  float v = 0.0f;
+  bool ok = true;
+};
+
+Stat quotient(float num, float den) {
+  if (den == 0.0f) return {0.0f, false};
+  return {num / den, true};
+}
+
+std::string F(const Stat& s, int w, int d) { return s.ok ? fmt::F(s.v, w, d) : A("N/A", w); }
+
+float value(const Stat& s) { return s.ok ? s.v : 0.0f; }
+
+// Lines and faces at an elevation for one side (0 left, 1 right).
+void evaluate(float elev, int side) {
+  lines.ELEV = elev;
+  KI = side;
+  DC0113();
+}
+
+// Crest-type chord of a two-centred arch: the distance between the points
+// of the dam axis at the two abutments of elevation card j.
+float chordAt(int j) {
+  const float left = work.AXALRL;
+  const float right = work.AXALRR;
+  float aL = 0.0f, aR = 0.0f;
+  evaluate(arches.ELEVS(j), 0);
+  DC0123(arches.PHIL(j) / kDegreesPerRadian, aL);
+  evaluate(arches.ELEVS(j), 1);
+  DC0123(arches.PHIR(j) / kDegreesPerRadian, aR);
+  const float xL = left * std::sin(aL);
+  const float yL = left * std::cos(aL);
+  const float xR = -right * std::sin(aR);
+  const float yR = left - right * (1.0f - std::cos(aR));
+  const float dx = xL - xR;
+  const float dy = yL - yR;
+  return std::sqrt(dx * dx + dy * dy);
+}
+
+// Abutment angles of elevation card j about the axis centre of each side
+// (the right one only for an unsymmetric dam).
+void axisAngles(int j, float& aL, float& aR) {
+  evaluate(arches.ELEVS(j), 0);
+  DC0123(arches.PHIL(j) / kDegreesPerRadian, aL);
+  aR = 0.0f;
+  if (rcb.isym == 0) {
+    evaluate(arches.ELEVS(j), 1);
+    DC0123(arches.PHIR(j) / kDegreesPerRadian, aR);
+  }
+}
+
+// Per cent difference of an actual value from its prediction, relative to
+// the larger of the two.
+Stat perCent(float actual, float predicted) {
+  const float d = actual - predicted;
+  return d > 0.0f ? quotient(100.0f * d, actual) : quotient(100.0f * d, predicted);
+}
+
+std::string word8(const char* s) { return (std::string(s) + "        ").substr(0, 8); }
+
+struct ArchRow {
+  float DELEV = 0, DPHIL = 0, DPHIR = 0, DTO = 0, DTL = 0, DTR = 0, DTAVE = 0, DRE = 0;
+  Stat DTLOTO, DTROTO, DTAVRO, DRRC;
+};
+
+}  // namespace
+
+void DC0004() {
+  rcb.prognm.set("    GEOMETRICAL STATISTICS    ");
+  rcb.link = 0;
+
+  const int N = arches.NELEV;
+  const bool symmetric = rcb.isym != 0;
+  const bool oneCentre = linesOfCentresCode == 0;
+  const float AXALRL = work.AXALRL;
+  const float AXALRR = work.AXALRR;
+
+  // Height and crest.
+  const float H = arches.ELEVS(N) - arches.ELEVS(1);
+  float crestAngle = 0.0f;  // degrees, one-centre dams
+  float CL = 0.0f;
+  float L = 0.0f;
+  if (oneCentre) {
+    crestAngle = symmetric ? 2.0f * arches.PHIL(N) : arches.PHIL(N) + arches.PHIR(N);
+    const float a = crestAngle / kDegreesPerRadian;
+    CL = 2.0f * AXALRL * std::sin(a / 2.0f);
+    L = AXALRL * a;
+  } else {
+    CL = chordAt(N);
+    L = arches.PHIL(N) / kDegreesPerRadian * AXALRL + arches.PHIR(N) / kDegreesPerRadian * AXALRR;
+  }
+
+  // Base and crest sections.
+  evaluate(arches.ELEVS(1), 0);
+  const float PUb = lines.ZJ, PDb = lines.ZK, TB = PUb + PDb;
+  evaluate(arches.ELEVS(N), 0);
+  const float PUc = lines.ZJ, PDc = lines.ZK, TC = PUc + PDc;
+  const Stat slenderness = quotient(TB, H);
+  const Stat lengthToHeight = quotient(L, H);
+
+  // Chord at 15 per cent of the height.
+  const float ELEV15 = arches.ELEVS(1) + 0.15f * H;
+  int32_t i = 0;
+  DC0114(arches.ELEVS, N, ELEV15, i);
+  const int32_t found = rcb.status;
+  float angle15 = 0.0f;  // radians, one-centre dams
+  float RO15 = 0.0f, arc15 = 0.0f, BL = 0.0f;
+  if (oneCentre) {
+    if (found != 1 && found != 2) {
+      printLine("1 WHILE DOING A TABLE LOOK UP OPERATION ON THE EELEVATION TABLE WITH ELEV15 (" + E(ELEV15, 14, 8) +
+                ") NO ARGUEMENT IN THE TABLE");
+      printLine("EXCEEDED IT.");
+      rcb.status = 99;
+      return;
+    }
+    float aL = 0.0f, aR = 0.0f;
+    if (found == 1 || i == 1) {
+      axisAngles(i, aL, aR);
+    } else {
+      float aL1 = 0.0f, aR1 = 0.0f, aL2 = 0.0f, aR2 = 0.0f;
+      axisAngles(i - 1, aL1, aR1);
+      axisAngles(i, aL2, aR2);
+      aL = RATIO(aL1, aL2, arches.ELEVS(i - 1), ELEV15, arches.ELEVS(i));
+      aR = RATIO(aR1, aR2, arches.ELEVS(i - 1), ELEV15, arches.ELEVS(i));
+    }
+    angle15 = symmetric ? 2.0f * aL : aL + aR;
+    BL = 2.0f * AXALRL * std::sin(angle15 / 2.0f);
+    RO15 = lines.RE - (lines.ZJ + lines.ZK) / 2.0f;
+    arc15 = angle15 * AXALRL;
+  } else {
+    if (i > N) i = N;  // ELEV15 never lies above the crest
+    if (found == 1 || i == 1) {
+      BL = chordAt(i);
+    } else {
+      const float below = chordAt(i - 1);
+      const float above = chordAt(i);
+      BL = RATIO(below, above, arches.ELEVS(i - 1), ELEV15, arches.ELEVS(i));
+    }
+  }
+
+  // Predictions of the preliminary design criteria. A canyon whose chord
+  // at 15 per cent of the height equals the crest chord (a rectangular
+  // canyon) has no predicted volume.
+  const float TCp = 0.01f * (H + 1.2f * CL);
+  const float h400 = H / 400.0f;
+  const float TBp = std::pow(0.0012f * H * CL * BL * std::pow(h400, h400), 1.0f / 3.0f);
+  Stat Vp;
+  const float sideSlope = CL - BL;
+  if (sideSlope == 0.0f) {
+    Vp.ok = false;
+  } else {
+    const float w = H + 0.8f * CL;
+    Vp.v = 2e-6f * H * H * BL * (w * w) / sideSlope + 0.0004f * H * CL * (H + 1.1f * CL);
+  }
+  const float volume = concreteVolume;
+  const Stat baseDiff = perCent(TB, TBp);
+  const Stat crestDiff = perCent(TC, TCp);
+  const Stat volumeDiff = Vp.ok ? perCent(volume, Vp.v) : Stat{0.0f, false};
+
+  if (MAINIO(8) != 0) {
+    printLine("1");
+    printLine("");
+    printLine("");
+    printLine(" ANGLE=" + E(angle15, 14, 8) + X(4) + "BL=" + E(BL, 14, 8) + X(4) + "CL=" + E(CL, 14, 8) + X(4) +
+              "HEIGHT=" + E(H, 14, 8) + X(4) + "ELEV15=" + E(ELEV15, 14, 8) + X(2) + "IXJ=" + I(i, 2));
+  }
+
+  // Arch table, from the crest down to the second elevation card.
+  ArchRow rows[kTableRows];
+  int nrows = 0;
+  for (int k = 1; k <= N - 1; ++k) {
+    const int j = N - k + 1;
+    if (arches.ICNTRL(j) != 0) continue;
+    ArchRow& r = rows[nrows++];
+    evaluate(arches.ELEVS(j), 0);
+    const float T = lines.ZJ + lines.ZK;
+    float RD = 0.0f, BETA = 0.0f;
+    const float PL = arches.PHIL(j) / kDegreesPerRadian;
+    r.DELEV = arches.ELEVS(j);
+    r.DTO = T;
+    r.DPHIL = arches.PHIL(j);
+    DC0117(PL, std::sin(PL), RD, BETA, r.DTL);
+    r.DTLOTO = quotient(r.DTL, T);
+    const float REL = lines.RE;
+    float PR = PL, RER = REL, TAVE = 0.0f;
+    if (!symmetric) {
+      evaluate(arches.ELEVS(j), 1);
+      PR = arches.PHIR(j) / kDegreesPerRadian;
+      r.DPHIR = arches.PHIR(j);
+      DC0117(PR, std::sin(PR), RD, BETA, r.DTR);
+      r.DTROTO = quotient(r.DTR, T);
+      RER = lines.RE;
+      TAVE = (layout.TAVEL(j) + layout.TAVER(j)) / 2.0f;
+    } else {
+      r.DTROTO = {0.0f, true};
+      TAVE = layout.TAVEL(j);
+    }
+    r.DRE = lines.RE;
+    const float RO = r.DRE - T / 2.0f;
+    r.DTAVE = TAVE;
+    r.DTAVRO = quotient(TAVE, RO);
+    if (oneCentre && !symmetric) {
+      r.DRRC = quotient(2.0f - std::cos(PL) - std::cos(PR), 2.0f * (std::sin(PL) + std::sin(PR)));
+    } else if (oneCentre) {
+      r.DRRC = quotient(1.0f - std::cos(PL), 2.0f * std::sin(PL));
+    } else {
+      r.DRRC = quotient(REL * (1.0f - std::cos(PL)) + RER * (1.0f - std::cos(PR)),
+                        2.0f * (REL * std::sin(PL) + RER * std::sin(PR)));
+    }
+  }
+
+  // Overhangs: the largest upstream and the smallest downstream projection
+  // against those at the top of the dam (ties to the higher elevation).
+  float maxPU = 0.0f, minPD = 1000000.0f;
+  float maxPUElev = topElevation, minPDElev = topElevation;
+  for (int j = 1; j <= N; ++j) {
+    evaluate(arches.ELEVS(j), 0);
+    if (lines.ZJ >= maxPU) {
+      maxPU = lines.ZJ;
+      maxPUElev = arches.ELEVS(j);
+    }
+    if (lines.ZK <= minPD) {
+      minPD = lines.ZK;
+      minPDElev = arches.ELEVS(j);
+    }
+  }
+  evaluate(topElevation, 0);
+  const float upstreamOverhang = maxPU - lines.ZJ;
+  const float downstreamOverhang = lines.ZK - minPD;
+
+  // Free cantilevers and adjustment points.
+  int32_t freeCantilevers = 0;
+  for (int j = 1; j <= N; ++j) {
+    const int32_t c = arches.ICNTRL(j);
+    if (c == 2 || c == 5) ++freeCantilevers;
+  }
+  if (!symmetric) {
+    for (int j = 1; j <= N; ++j) {
+      const int32_t c = arches.ICNTRL(j);
+      if (c == 4 || c == 5) ++freeCantilevers;
+    }
+  }
+  const int32_t NA = layout.groutedArches;
+  const int32_t adjustmentPoints =
+      symmetric ? NA * (NA + 1) / 2 + freeCantilevers * NA : NA * (freeCantilevers + NA);
+
+  // Canyon shape and width. A zero chord at 15 per cent of the height is
+  // the sharpest V; a zero height the widest valley.
+  std::string shape, width;
+  if (BL == 0.0f) {
+    shape = word8(CL > 0.0f ? " V" : " U");
+  } else {
+    const float ratio = CL / BL;
+    shape = word8(ratio <= 2.7f ? " U" : ratio <= 3.6f ? " UV" : " V");
+  }
+  if (H == 0.0f) {
+    width = word8(L > 0.0f ? " WIDE" : "NARROW");
+  } else {
+    width = word8(L / H > 4.0f ? " WIDE" : "NARROW");
+  }
+
+  const auto metres = [](float feet, int w, int d) { return F(feet * kMetresPerFoot, w, d); };
+  const int copies = MAINIO(4) == 0 ? 3 : MAINIO(4);
+  for (int copy = 0; copy < copies; ++copy) {
+    DPAGE(-24);
+    printLine(X(49) + "GEOMETRICAL STATISTICS");
+    printLine("");
+    printLine(" 1." + X(5) + "HEIGHT OF DAM=" + F(H, 6, 1) + " FEET (" + metres(H, 6, 1) + "M.)." + X(53) +
+              "THE CANYON SHAPE IS A");
+    printLine("");
+    printLine(" 2." + X(5) + "A. CHORD LENGTH AT THE CREST=" + F(CL, 7, 1) + " FEET (" + metres(CL, 7, 1) + "M.)." +
+              X(36) + width + shape);
+    printLine(X(8) + "B. LENGTH ALONG AXIS AT THE CREST=" + F(L, 7, 1) + " FEET (" + metres(L, 7, 1) + "M.).");
+    printLine("");
+    if (oneCentre) {
+      printLine(" 3." + X(5) + "A. SUBTENDED ANGLE AT THE CREST=" + F(crestAngle, 6, 1) + " DEGREES." + X(43) +
+                I(NA, 2) + " ARCHES AND " + I(freeCantilevers, 1) + " FREE CANTILEVERS");
+      printLine(X(8) + "B. AXIS RADIUS=" + F(AXALRL, 7, 1) + " FEET (" + metres(AXALRL, 7, 1) + "M.)." + X(50) +
+                "WILL BE ADJUSTED");
+      printLine("");
+    } else {
+      printLine(" 3." + X(5) + "A. SUBTENDED ANGLE AT THE CREST (LEFT) =" + F(arches.PHIL(N), 6, 1) + " DEG." +
+                X(2) + "AT THE CREST (RIGHT) =" + F(arches.PHIR(N), 6, 1) + " DEG." + X(4) + I(NA, 2) +
+                " ARCHES AND " + I(freeCantilevers, 1) + " FREE CANTILEVERS");
+      printLine(X(8) + "B. AXIS RAD. LEFT =" + F(AXALRL, 7, 1) + " FEET (" + metres(AXALRL, 7, 1) + "M.)." + X(2) +
+                "AXIS RAD. RIGHT =" + F(AXALRR, 7, 1) + " FEET (" + metres(AXALRR, 7, 1) + "M.)." + X(2) +
+                "WILL BE ADJUSTED");
+    }
+    printLine(" 4." + X(46) + "UPSTREAM" + X(12) + "DOWNSTREAM" + X(19) + "AT" + I(adjustmentPoints, 4) + " POINTS");
+    printLine(X(27) + "THICKNESS" + X(1) + X(11) + "PROJECTION" + X(11) + "PROJECTION");
+    const auto group = [&](float v) { return X(4) + F(v, 7, 2) + " (" + metres(v, 6, 2) + "M.)"; };
+    printLine(X(8) + "A. AT CREST" + group(TC) + group(PUc) + group(PDc));
+    printLine(X(8) + "B. AT BASE " + group(TB) + group(PUb) + group(PDb));
+    printLine("");
+    printLine(" 5." + X(5) + "THE SLENDERNESS RATIO (TB/H)=" + F(slenderness, 6, 3) + ".");
+    printLine("");
+    printLine(" 6." + X(5) + "THE LENGTH (ALONG AXIS) TO HEIGHT RATIO=" + F(lengthToHeight, 6, 2) + ".");
+    printLine("");
+    printLine(" 7." + X(5) + "THE VOLUME OF CONCRETE IN THE DAM=" + F(volume, 10, 1) + " CUBIC YARDS (" +
+              F(volume * kCubicMetresPerYard, 10, 1) + " CUBIC METERS).");
+    printLine("");
+    printLine(" 8." + X(5) + "LENGTH TO WIDTH RATIO OF THE IDEALIZED ABUTMENT CONTACT AREA (B/A)=" + F(foundation.BARAT, 5, 1) +
+              ".");
+
+    DPAGE(9);
+    printLine("");
+    printLine("");
+    printLine(X(4) +
+              "COMPARISON OF THE ACTUAL PROPERTIES OF THIS DAM WITH THE PROPERTIES PREDICTED BY THE PRELIMINARY "
+              "DESIGN CRITERIA");
+    printLine("");
+    printLine(X(13) + "PROPERTY" + X(9) + "ACTUAL" + X(5) + "PREDICTED" + X(3) + "PER CENT" + X(17) +
+              "THESE PREDICTIONS ARE");
+    printLine(X(52) + "DIFFERENCE" + X(16) + "BASED ON CHORD LENGTHS OF");
+    printLine(X(10) + "BASE THICKNESS" + X(5) + F(TB, 7, 2) + X(6) + F(TBp, 7, 2) + X(5) + F(baseDiff, 5, 1));
+    printLine(X(10) + "CREST THICKNESS" + X(4) + F(TC, 7, 2) + X(6) + F(TCp, 7, 2) + X(5) + F(crestDiff, 5, 1) +
+              X(18) + F(CL, 7, 1) + " FEET AT ELEV" + F(arches.ELEVS(N), 6, 0));
+    printLine(X(10) + "VOLUME" + X(9) + F(volume, 9, 0) + X(4) + F(Vp, 9, 0) + X(7) + F(volumeDiff, 5, 1) + X(18) +
+              F(BL, 7, 1) + " FEET AT ELEV" + F(ELEV15, 6, 0));
+
+    DPAGE(N + 5);
+    printLine("");
+    printLine("");
+    printLine(X(43) + "GEOMETRIC PROPERTIES OF THE ARCHES");
+    printLine("");
+    printLine(X(2) + "ELEVATION" + X(5) + "PHI" + X(5) + "PHI" + X(6) + "CROWN" + X(4) + "LEFT ABUT" + X(2) +
+              "RIGHT ABUT" + X(3) + "TAL/TO" + X(5) + "TAR/TO" + X(5) + "AVERAGE" + X(6) + "RE" + X(8) + "TAVE/RO" +
+              X(5) + "RISE ");
+    printLine(X(15) + "LEFT" + X(4) + "RIGHT" + X(3) + "THICKNESS" + X(2) + "THICKNESS" + X(2) + "THICKNESS" + X(2) +
+              X(23) + "THICKNESS" + X(27) + "CHORD");
+    for (int k = 0; k < nrows; ++k) {
+      const ArchRow& r = rows[k];
+      printLine(X(3) + F(r.DELEV, 7, 1) + X(4) + F(r.DPHIL, 5, 1) + X(4) + F(r.DPHIR, 5, 1) + X(4) + F(r.DTO, 7, 2) +
+                X(4) + F(r.DTL, 7, 2) + X(4) + F(r.DTR, 7, 2) + X(4) + F(r.DTLOTO, 7, 4) + X(4) + F(r.DTROTO, 7, 4) +
+                X(4) + F(r.DTAVE, 7, 2) + X(4) + F(r.DRE, 8, 2) + X(4) + F(r.DTAVRO, 7, 4) + X(4) +
+                F(r.DRRC, 7, 4));
+    }
+  }
+
+  // Summary record behind the cantilever section of the geometry tape.
+  gtape::StatisticsSummary s;
+  s.caseNumber = rcb.caseNumber;
+  s.problem = rcb.problem;
+  s.ianal = rcb.ianal;
+  s.isym = rcb.isym;
+  s.groutedArches = NA;
+  s.freeCantilevers = freeCantilevers;
+  s.adjustmentPoints = adjustmentPoints;
+  s.IN = rcb.in().i();
+  s.ITAIL = ITAIL;
+  s.ISILT = ISILT;
+  s.ICE = ICE;
+  s.linesOfCentresCode = linesOfCentresCode;
+  s.IVARER = IVARER;
+  s.stageConstruction = stageConstructionDigit;
+  s.digit13 = optionDigit13;
+  s.IDYNEQ = IDYNEQ;
+  s.NELEV = N;
+  s.itemp2 = rcb.itemp2;
+  s.itemp3 = rcb.itemp3;
+  s.itemp5 = rcb.itemp5;
+  s.damnam = rcb.damnam;
+  s.study = rcb.study;
+  s.runDate = rcb.runDate;
+  s.versionDate = rcb.versionDate;
+  s.height = H;
+  s.topElevation = topElevation;
+  s.slenderness = value(slenderness);
+  s.lengthToHeight = value(lengthToHeight);
+  s.volume = volume;
+  s.BARAT = foundation.BARAT;
+  s.AXALRL = AXALRL;
+  s.AXALRR = AXALRR;
+  s.crestLength = L;
+  s.crestChord = CL;
+  s.crestPU = PUc;
+  s.crestPD = PDc;
+  s.crestThickness = TC;
+  s.upstreamOverhang = upstreamOverhang;
+  s.upstreamOverhangElevation = maxPUElev;
+  s.downstreamOverhang = downstreamOverhang;
+  s.downstreamOverhangElevation = minPDElev;
+  for (int k = 0; k < nrows; ++k) {
+    s.DTLOTO(k + 1) = value(rows[k].DTLOTO);
+    s.DTROTO(k + 1) = value(rows[k].DTROTO);
+    s.DTAVRO(k + 1) = value(rows[k].DTAVRO);
+    s.DRRC(k + 1) = value(rows[k].DRRC);
+  }
+  s.ec = rcb.ec;
+  s.zmuc = rcb.zmuc;
+  s.c = rcb.c;
+  s.UWC = UWC;
+  s.rockModulus = rcb.rockModulus;
+  s.rockPoisson = rcb.rockPoisson;
+  s.ZLMDA = ZLMDA;
+  s.groutingTemperature = groutingTemperature;
+  s.wsel = WSEL;
+  s.twelev = TWELEV;
+  s.grtel = GRTEL;
+  s.TL02 = arches.TL02;
+  s.TL03 = arches.TL03;
+  s.JELMNO = lines.JELMNO;
+  s.KELMNO = lines.KELMNO;
+  s.LELNOL = lines.LELNOL;
+  s.LELNOR = lines.LELNOR;
+  s.MELNOL = lines.MELNOL;
+  s.MELNOR = lines.MELNOR;
+  s.ZJEL = lines.ZJEL;
+  s.ZKEL = lines.ZKEL;
+  s.ZLELL = lines.ZLELL;
+  s.ZLELR = lines.ZLELR;
+  s.ZMELL = lines.ZMELL;
+  s.ZMELR = lines.ZMELR;
+  s.XT = lines.XT;
+  s.YT = lines.YT;
+  s.ELEVS = arches.ELEVS;
+  s.IABUT = arches.IABUT;
+  s.IWEDGE = arches.IWEDGE;
+  s.ICNTRL = arches.ICNTRL;
+  s.ISUPPL = arches.ISUPPL;
+  s.IADJUS = arches.IADJUS;
+  s.PHIL = arches.PHIL;
+  s.PHIR = arches.PHIR;
+  s.PHIWL = arches.PHIWL;
+  s.PHIWR = arches.PHIWR;
+  s.ERL = abut.ERL;
+  s.ERR = abut.ERR;
+  s.RO15 = RO15;
+  s.arc15 = arc15;
+  s.BL = BL;
+  s.basePU = PUb;
+  s.basePD = PDb;
+  s.baseThickness = TB;
+  gtape::appendStatisticsSummary(units::tape(rcb.l1), s);
+}
+
+void DC0005() {
+  printLine("1");
+  for (int k = 0; k < 9; ++k) printLine("");
+  printLine(X(10) +
+            "THE ROUTINE TO PUT OUT THE PAGE OF GEOMETRICAL STATISTICS FOR THE 3 CENTERED GEOMETRY CONFIGURATION");
+  printLine(X(10) + "HAS NOT BEEN CODED AT THE PRESENT TIME");
+}
+
+}  // namespace korva::link1

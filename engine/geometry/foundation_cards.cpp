@@ -1,0 +1,290 @@
+// Foundation cards of link 2 (DC0203, "SR0203"): the basic constants card
+// 4-2, the abutment point cards 7-2, the contact outline cards 6-2 and the
+// tangent-of-SI cards 8-2, each group as the option digits ask, with their
+// echoes and the error table of a rejected card. Also the table of the
+// abutment points that the foundation step lists.
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "common/card_unit.h"
+#include "common/fortran_format.h"
+#include "common/run_control.h"
+#include "common/units.h"
+#include "geometry/foundation_stage.h"
+#include "geometry/abutment_points.h"
+#include "geometry/foundation_state.h"
+#include "geometry/link1_work.h"
+#include "run/services.h"
+
+namespace korva::link1 {
+
+namespace {
+
+using fmt::E;
+using fmt::F;
+using fmt::I;
+using fmt::X;
+
+using link2::IOC;
+
+// What a failed card test compares: the values read and those expected.
+// Rows a card kind does not have are left blank in the table.
+struct CardCheck {
+  int32_t format = 0, expectedFormat = 0;
+  int32_t link = 0;
+  bool hasSide = false;
+  int32_t expectedSide = 0;
+  bool hasNumber = false;
+  int32_t place = 0;
+  bool hasElevation = false;
+  float elevation = 0.0f, expectedElevation = 0.0f;
+};
+
+void printErrorTable(const CardCheck& c) {
+  const std::string lead = X(44);
+  for (int k = 0; k < 4; ++k) printLine("");
+  printLine(X(10) +
+            "A PROBLEM OCCURRED WHILE READING CARD INPUT DATA IN SR0203, THE FOLLOWING TABLE SHOULD CLARIFY THE "
+            "PROBLEM");
+  printLine("");
+  printLine(X(63) + "THE PROGRAM");
+  printLine(X(61) + "GOT     EXPECTED");
+  printLine(lead + "FORMAT NUMBER" + X(3) + I(c.format, 4) + X(6) + I(c.expectedFormat, 4));
+  printLine(lead + "LINK NUMBER" + X(5) + I(c.link, 4) + X(6) + I(rcb.link, 4));
+  printLine(lead + "SIDE INDICATOR" + X(2) +
+            (c.hasSide ? I(KI, 4) + X(6) + I(c.expectedSide, 4) : std::string()));
+  printLine(lead + "CARD NUMBER" + X(5) + (c.hasNumber ? I(foundation.ICARD, 4) + X(6) + I(c.place, 4) : std::string()));
+  printLine(lead + "ELEVATION" + X(3) +
+            (c.hasElevation ? F(c.elevation, 8, 2) + X(2) + F(c.expectedElevation, 8, 2) : std::string()));
+}
+
+// A card that fails its tests ends the reading: the table, status word 1.
+void reject(const CardCheck& c) {
+  printErrorTable(c);
+  rcb.status = 1;
+}
+
+// Elevations within 0.01 foot of each other, the limit included: the
+// comparison allows for the rounding of the two single-precision values.
+bool sameElevation(float a, float b) {
+  const float limit = 0.01f + 2.0f * std::numeric_limits<float>::epsilon() * std::max(std::fabs(a), std::fabs(b));
+  return std::fabs(a - b) <= limit;
+}
+
+void printBasicEcho(int32_t nptl, int32_t nptr, int32_t ivarer, float modulus, float poisson) {
+  DPAGE(20);
+  for (int k = 0; k < 3; ++k) printLine("");
+  printLine(X(38) + "BASIC CONSTANTS AND CONTROLS FROM CARD INPUT");
+  printLine("");
+  const std::string lead = X(39);
+  printLine(lead + "NUMBER OF POINTS ON THE LEFT ABUTMENT" + X(2) + I(nptl, 3));
+  printLine(lead + "NUMBER OF POINTS ON THE RIGHT ABUTMENT" + X(1) + I(nptr, 3));
+  printLine(lead + "VARIABLE ER CONTROL=" + X(19) + I(ivarer, 3));
+  printLine(lead + "MODULUS OF ELASTICITY OF ROCK=" + X(7) + F(modulus, 5, 2));
+  printLine(lead + "POISSONS RATIO FOR ROCK=" + X(13) + F(poisson, 5, 3));
+  printLine(lead + "B/A RATIO=" + X(24) + F(foundation.BARAT, 8, 4));
+  printLine(lead + "VOGTS CONSTANTS");
+  for (int k = 1; k <= 6; ++k) printLine(X(57) + "K" + I(k, 1) + "=" + X(14) + F(foundation.C(k), 8, 4));
+}
+
+void printOutline() {
+  DPAGE(foundation.NPTS + 5);
+  printLine("");
+  printLine("");
+  printLine(X(40) + "X AND Y COORDINATES OF THE CONTACT AREA");
+  printLine("");
+  printLine(X(53) + "X" + X(12) + "Y");
+  for (int i = 1; i <= foundation.NPTS; ++i)
+    printLine(X(48) + F(foundation.X(i), 10, 4) + X(4) + F(foundation.Y(i), 10, 5));
+}
+
+void printTangents(int side) {
+  const int32_t n = abut.count(side);
+  DPAGE(n + 7);
+  for (int k = 0; k < 4; ++k) printLine("");
+  printLine(X(41) + (side == 0 ? "TANGENT OF ANGLE SI FOR THE LEFT SIDE" : "TANGENT OF ANGLE SI FOR THE RIGHT SIDE"));
+  printLine("");
+  printLine(X(47) + "ELEVATION" + X(4) + "TANGENT OF SI");
+  for (int i = 1; i <= n; ++i) printLine(X(47) + F(abut.elev(side)(i), 8, 2) + X(4) + E(abut.tanSI(side)(i), 14, 8));
+}
+
+// Reads the point cards of one side into its tables. False after a
+// rejected card.
+bool readPointCards(int side) {
+  CardUnit& deck = units::cards(units::kWorkingCopy);
+  for (int i = 1; i <= abut.count(side); ++i) {
+    const Card card = deck.read();
+    CardCheck c;
+    c.format = readInt(card, 1, 1);
+    c.expectedFormat = 7;
+    foundation.ICARD = readInt(card, 2, 3);
+    c.link = readInt(card, 5, 1);
+    KI = readInt(card, 7, 1);
+    abut.code(side)(i) = readInt(card, 8, 1);
+    abut.elev(side)(i) = readReal(card, 11, 8, 2);
+    abut.length(side)(i) = readReal(card, 19, 11, 5);
+    abut.archThickness(side)(i) = readReal(card, 30, 10, 5);
+    abut.cantileverThickness(side)(i) = readReal(card, 40, 10, 5);
+    abut.raxisOverRa(side)(i) = readReal(card, 50, 11, 8);
+    abut.rockModulus(side)(i) = readReal(card, 61, 14, 8);
+    c.hasSide = true;
+    c.expectedSide = side;
+    c.hasNumber = true;
+    c.place = i;
+    if (c.format != 7 || c.link != rcb.link || KI != side) {
+      reject(c);
+      return false;
+    }
+  }
+  return true;
+}
+
+// Reads the tangent-of-SI cards of one side. False after a rejected card.
+bool readTangentCards(int side) {
+  CardUnit& deck = units::cards(units::kWorkingCopy);
+  for (int i = 1; i <= abut.count(side); ++i) {
+    const Card card = deck.read();
+    CardCheck c;
+    c.format = readInt(card, 1, 1);
+    c.expectedFormat = 8;
+    foundation.ICARD = readInt(card, 2, 3);
+    c.link = readInt(card, 5, 1);
+    c.elevation = readReal(card, 11, 8, 2);
+    const float tangent = readReal(card, 19, 14, 7);
+    c.hasNumber = true;
+    c.place = i;
+    c.hasElevation = true;
+    c.expectedElevation = abut.elev(side)(i);
+    if (c.format != 8 || c.link != rcb.link || !sameElevation(c.elevation, c.expectedElevation)) {
+      reject(c);
+      return false;
+    }
+    abut.tanSI(side)(i) = tangent;
+  }
+  return true;
+}
+
+}  // namespace
+
+// The abutment points of one side in the table of the geometry's abutment
+// properties, with the rock modulus of each point.
+void listAbutmentPoints(int side) {
+  const int32_t n = abut.count(side);
+  DPAGE(n + 10);
+  for (int k = 0; k < 5; ++k) printLine("");
+  printLine(X(33) + (side == 0 ? "GEOMETRIC PROPERTIES AT THE ABUTMENT ON THE LEFT SIDE"
+                               : "GEOMETRIC PROPERTIES AT THE ABUTMENT ON THE RIGHT SIDE"));
+  printLine("");
+  printLine("");
+  printLine(X(30) + "ELEV" + X(3) + "CON" + X(3) + "LENGTH" + X(8) + "ARCH" + X(7) + "CANTILEVER" + X(5) + "RAXIS/RA");
+  printLine(X(37) + "TRL" + X(18) + "ABUTMENT THICKNESS" + X(25) + "ER");
+  for (int i = 1; i <= n; ++i) {
+    printLine(X(28) + F(abut.elev(side)(i), 8, 2) + X(1) + I(abut.code(side)(i), 2) + X(1) +
+              F(abut.length(side)(i), 10, 4) + X(4) + F(abut.archThickness(side)(i), 10, 4) + X(4) +
+              F(abut.cantileverThickness(side)(i), 10, 4) + X(4) + F(abut.raxisOverRa(side)(i), 10, 7) + X(4) +
+              E(abut.rockModulus(side)(i), 14, 7));
+  }
+}
+
+void DC0203() {
+  CardUnit& deck = units::cards(units::kWorkingCopy);
+
+  // Basic constants card 4-2. B/A and Vogt's constants go straight into
+  // their words; the rest is held until the digits say what it replaces.
+  const Card card = deck.read();
+  CardCheck basic;
+  basic.format = readInt(card, 1, 1);
+  basic.expectedFormat = 4;
+  basic.link = readInt(card, 5, 1);
+  const int32_t nptl = readInt(card, 6, 2);
+  const int32_t nptr = readInt(card, 8, 2);
+  const int32_t ivarer = readInt(card, 10, 1);
+  float modulus = readReal(card, 11, 5, 2);
+  const float poisson = readReal(card, 16, 5, 3);
+  foundation.BARAT = readReal(card, 21, 8, 4);
+  for (int k = 1; k <= 6; ++k) foundation.C(k) = readReal(card, 29 + 8 * (k - 1), 8, 4);
+  if (basic.format != 4 || basic.link != rcb.link) {
+    reject(basic);
+    return;
+  }
+  if (IOC(22) != 0) printBasicEcho(nptl, nptr, ivarer, modulus, poisson);
+  modulus = modulus * 1.44e8f;
+
+  if (IOC(2) != 0) {
+    IVARER = ivarer;
+    rcb.rockModulus = modulus;
+    rcb.rockPoisson = poisson;
+  }
+  if (IOC(2) != 0 || IOC(7) != 1) {
+    // The abutment tables hold 15 points a side: a larger count is a
+    // wrong card, never an overrun.
+    for (int side = 0; side <= 1; ++side) {
+      const int32_t n = side == 0 ? nptl : nptr;
+      if (n < 0 || n > kMaxAbutmentPoints) {
+        reject(basic);
+        printLine(X(10) + "THE NUMBER OF POINTS ON THE " + (side == 0 ? "LEFT" : "RIGHT") + " ABUTMENT (" + I(n, 3) +
+                  ") IS MORE THAN THE" + I(kMaxAbutmentPoints, 3) + " POINTS THE ABUTMENT TABLES HOLD.");
+        return;
+      }
+    }
+    abut.NPTL = nptl;
+    abut.NPTR = nptr;
+  }
+
+  // Abutment point cards 7-2: all left points, then all right points.
+  if (IOC(6) != 0) {
+    if (!readPointCards(0)) return;
+    if (abut.NPTR == 0) {
+      rcb.isym = 1;
+    } else if (!readPointCards(1)) {
+      return;
+    }
+    if (IOC(20) != 0) {
+      listAbutmentPoints(0);
+      if (rcb.isym != 1) listAbutmentPoints(1);
+    }
+  }
+
+  // Contact outline cards 6-2, numbered in order.
+  if (IOC(4) != 0) {
+    const int32_t n = abut.NPTL + abut.NPTR;
+    for (int i = 1; i <= n; ++i) {
+      const Card c = deck.read();
+      CardCheck check;
+      check.format = readInt(c, 1, 1);
+      check.expectedFormat = 6;
+      foundation.ICARD = readInt(c, 2, 3);
+      check.link = readInt(c, 5, 1);
+      foundation.X(i) = readReal(c, 11, 12, 5);
+      foundation.Y(i) = readReal(c, 23, 12, 5);
+      check.hasNumber = true;
+      check.place = i;
+      if (check.format != 6 || foundation.ICARD != i || check.link != rcb.link) {
+        reject(check);
+        return;
+      }
+    }
+    foundation.NPTS = n;
+    if (IOC(21) != 0) printOutline();
+  }
+
+  // Tangent-of-SI cards 8-2, left points first.
+  if (IOC(7) != 1) {
+    if (!readTangentCards(0)) return;
+    if (abut.NPTR != 0) {
+      rcb.isym = 0;
+      if (!readTangentCards(1)) return;
+    } else {
+      rcb.isym = 1;
+    }
+    if (IOC(22) != 0) {
+      printTangents(0);
+      if (abut.NPTR != 0) printTangents(1);
+    }
+  }
+  rcb.status = 0;
+}
+
+}  // namespace korva::link1

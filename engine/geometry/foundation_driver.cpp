@@ -1,0 +1,201 @@
+// The foundation stage of link 1, which the listing calls link 2: GEOS4
+// times the foundation step (DC0200), the copy to the geometry tape and
+// the statistics; DC0200 runs the foundation steps as link 2's option
+// digits ask; DC0201 reads link 2's option card 1-2 and dam-name card 2-2
+// and lists the abutment properties it starts from.
+#include <string>
+
+#include "common/card_unit.h"
+#include "common/fortran_format.h"
+#include "common/run_control.h"
+#include "common/tape.h"
+#include "common/units.h"
+#include "geometry/abutment_points.h"
+#include "geometry/arch_layout.h"
+#include "geometry/contact_area.h"
+#include "geometry/foundation_stage.h"
+#include "geometry/foundation_state.h"
+#include "geometry/geometry_tape.h"
+#include "geometry/link1_work.h"
+#include "geometry/vogt_constants.h"
+#include "run/services.h"
+
+namespace korva::link1 {
+
+namespace {
+
+using fmt::A;
+using fmt::I;
+using fmt::X;
+
+using link2::IOC;
+
+// Link 2's option digits when card 1-2 is not read: digits 7, 8, 9, 10,
+// 15, 16, 20 and 21 set.
+FArray<int32_t, 40> builtInDigits() {
+  FArray<int32_t, 40> joc;
+  for (int k : {7, 8, 9, 10, 15, 16, 20, 21}) joc(k) = 1;
+  return joc;
+}
+const FArray<int32_t, 40> JOC = builtInDigits();
+
+// What the geometry tape takes from the geometry and foundation stages.
+GeometryTapeSources tapeSources() {
+  GeometryTapeSources src;
+  src.groutedArches = layout.groutedArches;
+  src.NCTO = layout.NCTO;
+  src.NPTL = abut.NPTL;
+  src.NPTR = abut.NPTR;
+  src.arch.AABUTL = abutmentConstants.AABUTL;
+  src.arch.AABUTR = abutmentConstants.AABUTR;
+  src.cantilever.CTO = layout.CTO;
+  src.cantilever.CELEV = layout.CELEV;
+  src.cantilever.CTL03 = layout.CTL03;
+  src.cantilever.CABUTL = abutmentConstants.CABUTL;
+  src.cantilever.CABUTR = abutmentConstants.CABUTR;
+  src.cantilever.TANSIL = abut.TANSIL;
+  src.cantilever.TANSIR = abut.TANSIR;
+  src.cantilever.RAXRAL = abut.RAXRAL;
+  src.cantilever.RAXRAR = abut.RAXRAR;
+  src.cantilever.ELEVL = abut.ELEVL;
+  src.cantilever.ELEVR = abut.ELEVR;
+  return src;
+}
+
+}  // namespace
+
+void GEOS4() {
+  // Each problem starts without slope tangents: link 8 never sees those of
+  // an earlier problem.
+  shared.leftAbutmentSlopeTangent = 0.0f;
+  shared.rightAbutmentSlopeTangent = 0.0f;
+  if (MAINIO(7) == 0) {
+    rcb.comm(2) = 0.0f;
+    rcb.comm(3) = 0.0f;
+    rcb.comm(4) = 0.0f;
+    return;
+  }
+  float t1 = 0.0f, t2 = 0.0f, t3 = 0.0f;
+  DC0908(1, t1);
+  IOC(18) = MAINIO(2);
+  DC0200();
+  if (rcb.status == 99) return;
+  DC0908(1, t2);
+  if (MAINIO(3) != 0) {
+    DC0003(tapeSources());
+    if (rcb.status == 99) return;  // the copy refused the work tape
+  }
+  units::tape(rcb.l2).rewind();
+  DC0908(1, t3);
+  if (MAINIO(6) != 0) {
+    if (linesOfCentresCode == 3) DC0005();
+    else DC0004();
+  }
+  rcb.comm(2) = t1;
+  rcb.comm(3) = t2;
+  rcb.comm(4) = t3;
+}
+
+void DC0200() {
+  DC0201();
+  if (rcb.status == 0) {
+    rcb.status = 99;
+    return;
+  }
+  const bool cardsAsked = IOC(3) != 0 || IOC(4) != 0 || IOC(5) != 0 || IOC(6) != 0 || IOC(7) != 1;
+  if (cardsAsked) {
+    DC0203();
+    if (rcb.status > 0) {
+      rcb.status = 99;
+      return;
+    }
+  }
+  if (IOC(3) == 0) {
+    if (IOC(4) == 0) DC0204();
+    DC0205();
+    if (rcb.status != 0) {
+      rcb.status = 99;
+      return;
+    }
+  }
+  if (IOC(5) == 0) {
+    DC0206();
+    if (rcb.status != 0) {
+      rcb.status = 99;
+      return;
+    }
+  }
+  DC0212();
+  if (rcb.status != 0) {
+    rcb.status = 99;
+    return;
+  }
+  rcb.status = 0;
+}
+
+void DC0201() {
+  CardUnit& deck = units::cards(units::kWorkingCopy);
+  rcb.status = 0;
+  rcb.link = 2;
+  rcb.prognm.set(" ABUTMENT DEFORMATION PROGRAM ");
+
+  if (IOC(18) <= 0) {
+    for (int k = 1; k <= 40; ++k) IOC(k) = JOC(k);
+  } else {
+    // Option card 1-2; cards marked 9999 ahead of it are passed over.
+    Card card;
+    do {
+      card = deck.read();
+      rcb.problem = readInt(card, 77, 4);
+    } while (rcb.problem == 9999);
+    foundation.ICARD = readInt(card, 1, 1);
+    const int32_t link = readInt(card, 5, 1);
+    for (int k = 1; k <= 40; ++k) IOC(k) = readInt(card, 10 + k, 1);
+    if (rcb.problem == 9898) return;
+    if (foundation.ICARD != 1) {
+      rcb.reason = 1;
+      return;
+    }
+    if (link != rcb.link) {
+      rcb.reason = 2;
+      return;
+    }
+    if (IOC(2) != 0) UDATE(rcb.runDate.c);
+  }
+
+  if (IOC(1) != 0) {
+    // Dam-name card 2-2.
+    const Card card = deck.read();
+    foundation.ICARD = readInt(card, 1, 1);
+    const int32_t link = readInt(card, 5, 1);
+    auto name = card.cols(11, 30);
+    rcb.damnam.setView(name.data(), name.size());
+    auto study = card.cols(41, 4);
+    rcb.study.setView(study.data(), study.size());
+    rcb.caseNumber = readInt(card, 51, 2);
+    if (foundation.ICARD != 2) {
+      rcb.reason = 3;
+      return;
+    }
+    if (link != rcb.link) {
+      rcb.reason = 4;
+      return;
+    }
+    if (IOC(14) != 0) {
+      printLine(" " + A(text(rcb.damnam), 30) + X(10) + A(text(rcb.study), 4) + X(10) + I(rcb.caseNumber, 3) + X(10) +
+                A(text(rcb.runDate), 12));
+      printLine("");
+      std::string digits = " ";
+      for (int k = 1; k <= 40; ++k) digits += I(IOC(k), 1);
+      printLine(digits);
+    }
+  }
+
+  if (IOC(24) != 0) {
+    listAbutmentPoints(0);
+    if (rcb.isym != 1) listAbutmentPoints(1);
+  }
+  rcb.status = 1;
+}
+
+}  // namespace korva::link1

@@ -1,0 +1,21 @@
+// Vogt's constants C1 to C6 of the rock foundation: dimensionless factors of
+// the rock's deformation under the abutment forces, functions of the shape
+// ratio B/A of the contact area and of the rock's Poisson's ratio.
+#pragma once
+
+namespace korva::link1 {
+
+// Computes C1 to C6 from BARAT and the rock Poisson's ratio (foundation
+// state); lists them when IOC(15) is set; divides C4 by 2A/B when IOC(23)
+// is set. A B/A that is not positive: message, constants untouched and
+// status word 99.
+void DC0206();
+
+// The factor functions of one positive argument x.
+float DC0207(float x);  // F1: rotation under moment (C1)
+float DC0208(float x);  // F2: deflection under thrust and shear (C3, C4, C5)
+float DC0209(float x);  // F3: Poisson term of the shear deflections (C4, C5)
+float DC0210(float x);  // F4: cross term, rotation under shear (C6)
+float DC0211(float x);  // F5: rotation under twist (C2); reads the rock Poisson's ratio
+
+}  // namespace korva::link1

@@ -1,0 +1,308 @@
+// Abutment constants by elevation: the slope angle SI of the abutments,
+// the packing of the arch and cantilever constant sets, the card images,
+// the refusal of sets that cannot be computed or held, and the abutment
+// slope tangents that link 8 takes.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "common/run_control.h"
+#include "common/units.h"
+#include "geometry/abutment_points.h"
+#include "geometry/foundation_stage.h"
+#include "geometry/foundation_state.h"
+#include "geometry/link1_work.h"
+#include "test_support.h"
+
+namespace korva::link1 {
+
+
+
+namespace {
+
+using link2::IOC;
+
+// Card images go to the punch unit's file fort.7 in the working folder:
+// the test runs in a folder of its own and reads the file back.
+class PunchFolder {
+ public:
+  PunchFolder()
+      : previous_(std::filesystem::current_path()),
+        dir_(std::filesystem::temp_directory_path() / ("abutment-constants-" + std::to_string(::getpid()))) {
+    std::filesystem::create_directories(dir_);
+    std::filesystem::current_path(dir_);
+  }
+  ~PunchFolder() {
+    units::text(7).close();
+    std::filesystem::current_path(previous_);
+    std::filesystem::remove_all(dir_);
+  }
+  std::vector<std::string> cards() {
+    units::text(7).flush();
+    std::ifstream in(dir_ / "fort.7");
+    std::vector<std::string> out;
+    for (std::string s; std::getline(in, s);) out.push_back(s);
+    return out;
+  }
+
+ private:
+  std::filesystem::path previous_, dir_;
+};
+
+struct Point {
+  float elev, z;
+  int code = 0;
+  float ta = 10.0f, tc = 12.0f, rax = 1.5f, er = 2.0e8f;
+};
+
+class AbutmentConstants : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    test::resetEngine();
+    abut = AbutmentPoints{};
+    foundation = FoundationState{};
+    abutmentConstants = AbutmentConstantTables{};
+    for (int k = 1; k <= 6; ++k) foundation.C(k) = (float)k;
+    rcb.rockModulus = 1.0e8f;
+    IOC(7) = 1;  // tangents computed
+    GRTEL = 1200.0f;
+  }
+
+  void side(int s, const std::vector<Point>& pts) {
+    abut.count(s) = (int)pts.size();
+    for (size_t i = 0; i < pts.size(); ++i) {
+      const int j = (int)i + 1;
+      abut.elev(s)(j) = pts[i].elev;
+      abut.length(s)(j) = pts[i].z;
+      abut.code(s)(j) = pts[i].code;
+      abut.archThickness(s)(j) = pts[i].ta;
+      abut.cantileverThickness(s)(j) = pts[i].tc;
+      abut.raxisOverRa(s)(j) = pts[i].rax;
+      abut.rockModulus(s)(j) = pts[i].er;
+    }
+  }
+
+  bool listed(const std::string& text) const {
+    for (const auto& l : units::listing().lines())
+      if (l.find(text) != std::string::npos) return true;
+    return false;
+  }
+};
+
+// Points on the parabola z = (e - 1000)^2 / 100, whose slope is
+// (e - 1000) / 50.
+TEST_F(AbutmentConstants, SlopeOfTheAbutmentAtEachPoint) {
+  side(0, {{1000, 0}, {1100, 100}, {1300, 900}});
+  side(1, {{1100, 100}, {1300, 900}});
+  DC0212();
+  ASSERT_EQ(rcb.status, 0);
+  EXPECT_FLOAT_EQ(abut.TANSIL(1), 0.0f);  // the lowest left point has no slope
+  EXPECT_FLOAT_EQ(abut.TANSIL(2), 2.0f);  // parabola through the three points
+  EXPECT_FLOAT_EQ(abut.TANSIL(3), 6.0f);  // the top point, from its predecessor's slope
+  EXPECT_FLOAT_EQ(abut.TANSIR(1), 2.0f);  // the lowest right point follows left point 1
+  EXPECT_FLOAT_EQ(abut.TANSIR(2), 6.0f);
+
+  // Degenerate points take the substitutes: a cantilever-only point the
+  // vertical, any other the horizontal.
+  struct Case {
+    std::vector<Point> left;
+    int point;
+    float tangent;
+  };
+  const std::vector<Case> cases = {
+      {{{1000, 0, 1}, {1100, 100}}, 1, 99.9796f},           // lowest point, cantilever only
+      {{{1000, 0}, {1100, 100, 3}, {1300, 900}}, 2, 0.0f},  // vertical abutment
+      {{{1000, 0}, {1100, 100}, {1100, 200}}, 2, 0.0f},     // next point at the same elevation
+      {{{1000, 0}, {1100, 100, 1}, {1100, 200}}, 2, 99.9796f},
+      {{{1000, 0}, {1100, 100}, {1300, -500}}, 2, 0.0f},    // slope not positive
+      {{{1000, 0}, {1100, 0}, {1300, 1.0e6f}}, 2, 0.0f},    // steeper than the vertical
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    side(0, c.left);
+    rcb.isym = 1;
+    DC0212();
+    EXPECT_FLOAT_EQ(abut.TANSIL(c.point), c.tangent) << "point " << c.point << " of " << c.left.size();
+  }
+
+  // A lone right point takes its slope from left point 1 and its own
+  // elevation.
+  SetUp();
+  side(0, {{1000, 0}, {1100, 100}});
+  side(1, {{1100, 100}});
+  DC0212();
+  EXPECT_FLOAT_EQ(abut.TANSIR(1), 2.0f);
+}
+
+// With C1..C6 = 1..6 every constant shows which factor it took, so the
+// packing order of the sets is visible.
+TEST_F(AbutmentConstants, SetsPackedAsTheControlCodesAsk) {
+  abutmentConstants.AABUTL.fill(-1.0f);
+  abutmentConstants.CABUTL.fill(-1.0f);
+  rcb.isym = 1;
+  side(0, {{1000, 0, 1, 2.0f, 4.0f, 1.5f},   // vertical: cantilever set only
+           {1100, 100, 3, 2.0f, 4.0f},      // horizontal: arch set only
+           {1200, 400, 2},                  // no constants
+           {1300, 900, 0}});                // both
+  DC0212();
+  ASSERT_EQ(rcb.status, 0);
+  const float ER = 1.0e8f;
+  const auto& a = abutmentConstants.AABUTL;
+  const auto& c = abutmentConstants.CABUTL;
+  // Cantilever set 1 at SI = 90 degrees: DELTA, GAMA CIRCLE, GAMA, ALFA, ALFA2.
+  EXPECT_FLOAT_EQ(c(1), 1.5f * 2 / 16 / ER);
+  EXPECT_FLOAT_EQ(c(2), 1.5f * 4 / ER);
+  EXPECT_FLOAT_EQ(c(3), 1.5f * 5 / ER);
+  EXPECT_FLOAT_EQ(c(4), 1.5f * 1 / 16 / ER);
+  EXPECT_FLOAT_EQ(c(5), 1.5f * 6 / 4 / ER);
+  // Arch set 1 at SI = 0: ALFA, ALFA2, GAMA, BETA.
+  EXPECT_FLOAT_EQ(a(1), 1.0f / 4 / ER);
+  EXPECT_FLOAT_EQ(a(2), 6.0f / 2 / ER);
+  EXPECT_FLOAT_EQ(a(3), 5.0f / ER);
+  EXPECT_FLOAT_EQ(a(4), 3.0f / ER);
+  // The top point fills the second set of each; nothing beyond.
+  EXPECT_GT(a(8), 0.0f);
+  EXPECT_EQ(a(9), -1.0f);
+  EXPECT_GT(c(10), 0.0f);
+  EXPECT_EQ(c(11), -1.0f);
+}
+
+// The card images for links 4 and 3, by their columns.
+TEST_F(AbutmentConstants, CardImagesInTheColumnsOfLinks3And4) {
+  PunchFolder folder;
+  IOC(19) = 1;
+  rcb.problem = 42;
+  side(0, {{1000, 0, 1}, {1100, 100, 3}});
+  side(1, {{1050, 50, 0}, {1100, 100, 1}});
+  DC0212();
+  const std::vector<std::string> cards = folder.cards();
+  const std::vector<std::string> heads = {
+      "5  14 10   1100.00", "5  14 11   1050.00",  // arch sets, serial per side
+      "4  03  2   1000.00",                          // lead card: the first left cantilever set
+      "4  13  0   1000.00", "4  23  1   1050.00", "4  33  1   1100.00",
+      "1  13  0   1000.00", "1  23  0   1100.00", "1  13  1   1050.00", "1  23  1   1100.00",
+  };
+  ASSERT_EQ(cards.size(), heads.size());
+  for (size_t k = 0; k < cards.size(); ++k) {
+    EXPECT_EQ(cards[k].substr(0, 18), heads[k].substr(0, 18)) << k;
+    EXPECT_EQ(cards[k].size(), 80u) << k;
+    EXPECT_EQ(cards[k].substr(76), "  42") << k;
+  }
+  // ALFA at SI = 0, C1 / T^2 / ER in single precision; the vertical tangent.
+  EXPECT_EQ(cards[0].substr(20, 14), "0.99999994E-10");
+  EXPECT_EQ(cards[6].substr(18, 14), "0.99979599E+02");
+}
+
+// A set that would divide by a zero thickness or rock modulus, or that
+// the packed tables cannot hold, stops the step before anything is
+// computed or listed.
+TEST_F(AbutmentConstants, SetsThatCannotBeComputedOrHeldAreRefused) {
+  struct Case {
+    const char* name;
+    std::vector<Point> left, right;
+    float rock = 1.0e8f;
+    int ivarer = 0;
+    const char* message;  // nullptr: accepted
+  };
+  const auto many = [](int n, int code) {
+    std::vector<Point> p;
+    for (int i = 0; i < n; ++i) p.push_back({1000.0f + 10 * i, 5.0f * i, code});
+    return p;
+  };
+  const std::vector<Case> cases = {
+      {"rock modulus", {{1000, 0}, {1100, 100}}, {}, 0.0f, 0, "THE ROCK MODULUS AT THE LEFT ABUTMENT POINT  1"},
+      {"point modulus", {{1000, 0}, {1100, 100, 0, 10, 12, 1.5f, 0.0f}}, {}, 1.0e8f, 1,
+       "THE ROCK MODULUS AT THE LEFT ABUTMENT POINT  2 (ELEVATION 1100.00) IS ZERO."},
+      {"arch thickness", {{1000, 0}, {1100, 100, 0, 0.0f}}, {}, 1.0e8f, 0, "THE ARCH ABUTMENT THICKNESS AT THE LEFT"},
+      {"cantilever thickness", {{1000, 0}}, {{1100, 100, 1, 10, 0.0f}}, 1.0e8f, 0,
+       "THE CANTILEVER ABUTMENT THICKNESS AT THE RIGHT ABUTMENT POINT  1"},
+      {"13 left sets", many(13, 0), {}, 1.0e8f, 0,
+       "13 POINTS ON THE LEFT ABUTMENT CALL FOR CANTILEVER CONSTANTS; THE TABLE HOLDS 12 SETS."},
+      {"12 right sets", {{1000, 0}}, many(12, 1), 1.0e8f, 0,
+       "12 POINTS ON THE RIGHT ABUTMENT CALL FOR CANTILEVER CONSTANTS; THE TABLE HOLDS 11 SETS."},
+      {"unused arch thickness", {{1000, 0, 1, 0.0f}, {1100, 100}}, {}, 1.0e8f, 0, nullptr},
+      {"modulus of the cards unused", {{1000, 0, 0, 10, 12, 1.5f, 0.0f}}, {}, 1.0e8f, 0, nullptr},
+      {"12 left sets", many(12, 0), many(11, 1), 1.0e8f, 0, nullptr},
+      {"15 left points, 12 sets", [&] {
+         auto p = many(15, 0);
+         for (int i = 0; i < 3; ++i) p[i].code = 3;
+         return p;
+       }(), {}, 1.0e8f, 0, nullptr},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    IOC(16) = 1;
+    abutmentConstants.AABUTL(1) = -1.0f;
+    side(0, c.left);
+    side(1, c.right);
+    rcb.rockModulus = c.rock;
+    IVARER = c.ivarer;
+    DC0212();
+    if (c.message) {
+      EXPECT_EQ(rcb.status, 1) << c.name;
+      EXPECT_TRUE(listed(c.message)) << c.name;
+      EXPECT_TRUE(listed("THE ABUTMENT CONSTANTS OF THIS PROBLEM CANNOT BE COMPUTED.")) << c.name;
+      EXPECT_FALSE(listed("TABULATION OF ANGLE SI")) << c.name;
+      EXPECT_EQ(abutmentConstants.AABUTL(1), -1.0f) << c.name;
+    } else {
+      EXPECT_EQ(rcb.status, 0) << c.name;
+      EXPECT_FALSE(listed("CANNOT BE COMPUTED")) << c.name;
+    }
+    for (float v : abutmentConstants.CABUTL.v) EXPECT_TRUE(std::isfinite(v)) << c.name;
+    for (float v : abutmentConstants.AABUTL.v) EXPECT_TRUE(std::isfinite(v)) << c.name;
+  }
+}
+
+// Link 8 takes the slope at the grout elevation: the point nearest to it,
+// and never a tangent left by an earlier problem.
+TEST_F(AbutmentConstants, SlopeTangentsForLink8BelongToTheProblem) {
+  const auto earlierProblem = [] {
+    shared.leftAbutmentSlopeTangent = 7.0f;
+    shared.rightAbutmentSlopeTangent = 7.0f;
+  };
+  side(0, {{1000, 0}, {1100, 100}, {1300, 900}});
+  side(1, {{1100, 100}, {1300, 900}});
+
+  earlierProblem();
+  GRTEL = 1300.0f;  // at a point
+  DC0212();
+  EXPECT_FLOAT_EQ(shared.leftAbutmentSlopeTangent, 6.0f);
+  EXPECT_FLOAT_EQ(shared.rightAbutmentSlopeTangent, 6.0f);
+
+  earlierProblem();
+  GRTEL = 1150.0f;  // between points: the nearer one, 1100
+  DC0212();
+  EXPECT_FLOAT_EQ(shared.leftAbutmentSlopeTangent, 2.0f);
+  EXPECT_FLOAT_EQ(shared.rightAbutmentSlopeTangent, 2.0f);
+
+  earlierProblem();
+  rcb.isym = 1;  // the right side is not computed
+  DC0212();
+  EXPECT_FLOAT_EQ(shared.leftAbutmentSlopeTangent, 2.0f);
+  EXPECT_FLOAT_EQ(shared.rightAbutmentSlopeTangent, 0.0f);
+
+  earlierProblem();
+  rcb.isym = 0;
+  side(0, {{1000, 0}, {1100, 0, 0, 0.0f}});  // refused: zero thickness
+  DC0212();
+  EXPECT_EQ(rcb.status, 1);
+  EXPECT_FLOAT_EQ(shared.leftAbutmentSlopeTangent, 0.0f);
+  EXPECT_FLOAT_EQ(shared.rightAbutmentSlopeTangent, 0.0f);
+
+  // A problem whose foundation stage does not run.
+  earlierProblem();
+  MAINIO(7) = 0;
+  GEOS4();
+  EXPECT_FLOAT_EQ(shared.leftAbutmentSlopeTangent, 0.0f);
+  EXPECT_FLOAT_EQ(shared.rightAbutmentSlopeTangent, 0.0f);
+  EXPECT_FLOAT_EQ(rcb.comm(3), 0.0f);
+}
+
+}  // namespace
+}  // namespace korva::link1

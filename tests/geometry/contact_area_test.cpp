@@ -1,0 +1,439 @@
+// The contact outline of the dam on the rock and the search for the shape
+// ratio B/A, checked against the rectangle that a double-precision solution
+// of the same balance of areas finds, and against degenerate outlines.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "common/run_control.h"
+#include "common/units.h"
+#include "geometry/abutment_points.h"
+#include "geometry/contact_area.h"
+#include "geometry/foundation_state.h"
+#include "geometry/vogt_constants.h"
+#include "test_support.h"
+
+namespace korva::link1 {
+namespace {
+
+struct Outline {
+  std::vector<double> x, y;
+};
+
+// Area under the outline from its start to x.
+double areaUnder(const Outline& o, double x) {
+  double a = 0.0;
+  for (size_t i = 1; i < o.x.size(); ++i) {
+    const double x0 = o.x[i - 1], x1 = o.x[i];
+    if (x <= x0 || x1 == x0) continue;
+    const double t = std::min(x, x1);
+    const double yt = o.y[i - 1] + (o.y[i] - o.y[i - 1]) * (t - x0) / (x1 - x0);
+    a += (t - x0) * (o.y[i - 1] + yt) / 2.0;
+  }
+  return a;
+}
+
+// Area of the outline above the height h.
+double areaAbove(const Outline& o, double h) {
+  double a = 0.0;
+  for (size_t i = 1; i < o.x.size(); ++i) {
+    const double dx = o.x[i] - o.x[i - 1];
+    const double u = o.y[i - 1] - h, v = o.y[i] - h;
+    if (u >= 0 && v >= 0)
+      a += dx * (u + v) / 2.0;
+    else if (u > 0)
+      a += dx * u / (u - v) * u / 2.0;
+    else if (v > 0)
+      a += dx * v / (v - u) * v / 2.0;
+  }
+  return a;
+}
+
+// The width B of the centred rectangle of the outline's area whose area
+// above its height equals the outline's area beyond its ends (bisection).
+double balancedWidth(const Outline& o) {
+  const double xt = o.x.back(), at = areaUnder(o, xt);
+  const double ymax = *std::max_element(o.y.begin(), o.y.end());
+  const auto balance = [&](double b) {
+    const double x1 = (xt - b) / 2.0;
+    return areaAbove(o, at / b) - (areaUnder(o, x1) + at - areaUnder(o, x1 + b));
+  };
+  double lo = at / ymax, hi = xt;
+  for (int k = 0; k < 200; ++k) {
+    const double mid = (lo + hi) / 2.0;
+    (balance(mid) < 0 ? lo : hi) = mid;
+  }
+  return (lo + hi) / 2.0;
+}
+
+class ContactArea : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    test::resetEngine();
+    foundation = FoundationState{};
+    abut = AbutmentPoints{};
+  }
+  const std::vector<std::string>& listing() const { return units::listing().lines(); }
+  bool listed(const std::string& text) const {
+    for (const auto& l : listing())
+      if (l == text) return true;
+    return false;
+  }
+  bool listedPart(const std::string& text) const {
+    for (const auto& l : listing())
+      if (l.find(text) != std::string::npos) return true;
+    return false;
+  }
+  // An outline as the outline cards give it.
+  void setOutline(const Outline& o) {
+    foundation.NPTS = static_cast<int32_t>(o.x.size());
+    for (size_t i = 0; i < o.x.size(); ++i) {
+      foundation.X(static_cast<int>(i) + 1) = static_cast<float>(o.x[i]);
+      foundation.Y(static_cast<int>(i) + 1) = static_cast<float>(o.y[i]);
+    }
+  }
+  Outline outlineNow() const {
+    Outline o;
+    for (int i = 1; i <= foundation.NPTS; ++i) {
+      o.x.push_back(foundation.X(i));
+      o.y.push_back(foundation.Y(i));
+    }
+    return o;
+  }
+  // The left side of a V-shaped canyon, thick at the base, thin at the top.
+  void leftSide() {
+    const float elev[5] = {1000, 1050, 1100, 1150, 1200};
+    const float zl[5] = {20, 80, 140, 200, 260};
+    const float tc[5] = {60, 48, 36, 24, 12};
+    abut.NPTL = 5;
+    for (int i = 1; i <= 5; ++i) {
+      abut.ELEVL(i) = elev[i - 1];
+      abut.ZLL(i) = zl[i - 1];
+      abut.TCL(i) = tc[i - 1];
+    }
+  }
+  void rightSideAsLeft() {
+    abut.NPTR = abut.NPTL;
+    for (int i = 1; i <= abut.NPTL; ++i) {
+      abut.ELEVR(i) = abut.ELEVL(i);
+      abut.ZLR(i) = abut.ZLL(i);
+      abut.TCR(i) = abut.TCL(i);
+    }
+  }
+  // The search's B from B/A and the outline's area.
+  double searchedWidth() const { return std::sqrt(double(foundation.BARAT) * foundation.AREA(foundation.NPTS)); }
+};
+
+// Arc length of the parabola from its vertex, by Simpson's rule.
+double parabolaArc(double run, double rise) {
+  const int n = 2000;
+  const auto f = [&](double x) { return std::sqrt(1.0 + std::pow(2.0 * rise * x / (run * run), 2)); };
+  double s = f(0) + f(run);
+  for (int k = 1; k < n; ++k) s += (k % 2 ? 4.0 : 2.0) * f(run * k / n);
+  return s * run / n / 3.0;
+}
+
+TEST_F(ContactArea, ParabolicArcOfLowestSegment) {
+  const float cases[][2] = {{60, 50}, {100, 5}, {10, 200}};
+  for (const auto& c : cases) EXPECT_NEAR(DC0217(c[0], c[1]), parabolaArc(c[0], c[1]), 1e-4 * c[1] + 1e-3);
+  // No rise or no run: the straight segment; a run back toward the crown
+  // still gives a positive length.
+  EXPECT_EQ(DC0217(40.0f, 0.0f), 40.0f);
+  EXPECT_EQ(DC0217(0.0f, 30.0f), 30.0f);
+  EXPECT_EQ(DC0217(0.0f, 0.0f), 0.0f);
+  EXPECT_EQ(DC0217(-60.0f, 50.0f), DC0217(60.0f, 50.0f));
+  EXPECT_TRUE(std::isfinite(DC0217(1e-30f, 50.0f)));
+}
+
+TEST_F(ContactArea, SymmetricOutlineMirrorsTheLeftSide) {
+  leftSide();
+  rcb.isym = 1;
+  rcb.mio(11) = 1;
+  DC0204();
+  ASSERT_EQ(foundation.NPTS, 9);
+  // Middle point is left point 1; the top of the left side comes first.
+  EXPECT_EQ(foundation.X(1), 0.0f);
+  EXPECT_EQ(foundation.Y(1), 12.0f);
+  EXPECT_EQ(foundation.Y(5), 60.0f);
+  const double lowest = parabolaArc(60, 50);
+  EXPECT_NEAR(foundation.X(5) - foundation.X(4), lowest, 1e-3);
+  EXPECT_NEAR(foundation.X(2) - foundation.X(1), std::hypot(50.0, 60.0), 1e-4);
+  for (int i = 1; i <= 4; ++i) {
+    EXPECT_EQ(foundation.Y(10 - i), foundation.Y(i));
+    EXPECT_NEAR(foundation.X(9) - foundation.X(10 - i), foundation.X(i), 1e-3);
+  }
+  EXPECT_TRUE(listed(std::string(40, ' ') + "X AND Y COORDINATES OF THE CONTACT AREA"));
+  EXPECT_TRUE(listed(std::string(48, ' ') + "    0.0000" + "    " + "  12.00000"));
+}
+
+TEST_F(ContactArea, UnsymmetricRightSideMeetsTheLeftAtTheLowestPoint) {
+  leftSide();
+  abut.NPTR = 3;
+  const float elev[3] = {1000, 1080, 1200};
+  const float zl[3] = {30, 110, 170};
+  const float tc[3] = {58, 40, 10};
+  for (int i = 1; i <= 3; ++i) {
+    abut.ELEVR(i) = elev[i - 1];
+    abut.ZLR(i) = zl[i - 1];
+    abut.TCR(i) = tc[i - 1];
+  }
+  rcb.isym = 0;
+  DC0204();
+  ASSERT_EQ(foundation.NPTS, 8);
+  EXPECT_EQ(foundation.X(6), foundation.X(5));
+  EXPECT_NEAR(foundation.X(7) - foundation.X(6), parabolaArc(80, 80), 1e-3);
+  EXPECT_NEAR(foundation.X(8) - foundation.X(7), std::hypot(120.0, 60.0), 1e-4);
+  for (int i = 1; i <= 3; ++i) EXPECT_EQ(foundation.Y(5 + i), tc[i - 1]);
+}
+
+// The same dam described as unsymmetric, with a right side equal to the
+// left, gives the same contact area, B/A and constants as the symmetric one.
+TEST_F(ContactArea, SymmetricDamDescribedAsUnsymmetricGivesTheSameConstants) {
+  leftSide();
+  rcb.rockPoisson = 0.2f;
+  rcb.isym = 1;
+  DC0204();
+  DC0205();
+  ASSERT_EQ(rcb.status, 0);
+  DC0206();
+  const FoundationState symmetric = foundation;
+
+  SetUp();
+  leftSide();
+  rightSideAsLeft();
+  rcb.rockPoisson = 0.2f;
+  rcb.isym = 0;
+  DC0204();
+  EXPECT_EQ(foundation.NPTS, 10);
+  DC0205();
+  ASSERT_EQ(rcb.status, 0);
+  DC0206();
+  EXPECT_EQ(foundation.X(10), symmetric.X(9));
+  EXPECT_EQ(foundation.AREA(10), symmetric.AREA(9));
+  EXPECT_EQ(foundation.BARAT, symmetric.BARAT);
+  for (int k = 1; k <= 6; ++k) EXPECT_EQ(foundation.C(k), symmetric.C(k)) << "C" << k;
+}
+
+struct Balanced {
+  const char* name;
+  Outline outline;
+};
+
+// The search ends within its stopping step (2.5 per cent of A) of the
+// balanced width.
+TEST_F(ContactArea, SearchFindsTheBalancedRectangle) {
+  const Balanced cases[] = {
+      // A triangle L long and H high balances at B = L/sqrt(2), B/A = L/H.
+      {"triangle", {{0, 200, 400}, {0, 50, 0}}},
+      // The first point stands above every trial height.
+      {"first point above A", {{0, 50, 150, 200}, {40, 40, 20, 5}}},
+      {"uneven", {{0, 35, 90, 180, 260, 330, 360}, {4, 20, 41, 55, 38, 15, 2}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    setOutline(c.outline);
+    rcb.mio(13) = 1;
+    DC0205();
+    ASSERT_EQ(rcb.status, 0);
+    const double at = areaUnder(c.outline, c.outline.x.back());
+    const double b = balancedWidth(c.outline);
+    EXPECT_NEAR(searchedWidth(), b, 0.025 * at / b + 1e-3);
+    EXPECT_TRUE(listedPart(" TRIALS WERE REQUIRED"));
+  }
+  // The triangle's closed form.
+  SetUp();
+  setOutline(cases[0].outline);
+  DC0205();
+  EXPECT_NEAR(foundation.BARAT, 8.0f, 0.05f);
+}
+
+TEST_F(ContactArea, SearchOnTheOutlineOfTheAbutmentPoints) {
+  leftSide();
+  rcb.isym = 1;
+  DC0204();
+  DC0205();
+  ASSERT_EQ(rcb.status, 0);
+  const Outline o = outlineNow();
+  const double at = areaUnder(o, o.x.back());
+  const double b = balancedWidth(o);
+  EXPECT_NEAR(searchedWidth(), b, 0.025 * at / b + 1e-3);
+}
+
+// A point whose thickness is exactly the trial height neither opens nor
+// closes anything: the scan moves on past it. The point stands at the
+// abscissa of its neighbours, so it leaves the outline's area, and thus
+// the first trial height, unchanged, and the search ends as on the outline
+// without it.
+TEST_F(ContactArea, PointExactlyAtTheTrialHeight) {
+  struct Touch {
+    const char* name;
+    Outline plain;
+    float area;   // of the plain outline, 200 feet long
+    int touchAt;  // where a point at the first trial height goes (from 0)
+  };
+  const Touch cases[] = {
+      {"inside an excursion", {{0, 100, 100, 200}, {10, 60, 60, 10}}, 7000.0f, 2},
+      {"on a vertical rise", {{0, 100, 100, 200}, {10, 10, 60, 10}}, 4500.0f, 2},
+      {"on a vertical fall", {{0, 100, 100, 200}, {10, 60, 10, 10}}, 4500.0f, 2},
+      {"at the last point", {{0, 100, 200}, {10, 60, 10}}, 7000.0f, 3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    setOutline(c.plain);
+    DC0205();
+    ASSERT_EQ(rcb.status, 0);
+    const float plainRatio = foundation.BARAT;
+
+    // The first trial: B = 0.88 of the length, A = area / B.
+    Outline touched = c.plain;
+    const float firstA = c.area / (0.88f * 200.0f);
+    touched.x.insert(touched.x.begin() + c.touchAt, c.plain.x[c.touchAt - 1]);
+    touched.y.insert(touched.y.begin() + c.touchAt, firstA);
+    SetUp();
+    setOutline(touched);
+    DC0205();
+    EXPECT_EQ(rcb.status, 0);
+    EXPECT_EQ(foundation.AREA(foundation.NPTS), c.area);
+    EXPECT_NEAR(foundation.BARAT, plainRatio, 1e-4f * plainRatio);
+  }
+}
+
+TEST_F(ContactArea, LowestSegmentWithNoRiseOrNoRun) {
+  for (int flat = 0; flat < 2; ++flat) {
+    SCOPED_TRACE(flat ? "no rise" : "no run");
+    SetUp();
+    leftSide();
+    if (flat)
+      abut.ELEVL(2) = abut.ELEVL(1);
+    else
+      abut.ZLL(2) = abut.ZLL(1);
+    rcb.isym = 1;
+    DC0204();
+    for (int i = 1; i <= foundation.NPTS; ++i) ASSERT_TRUE(std::isfinite(foundation.X(i)));
+    EXPECT_FLOAT_EQ(foundation.X(5) - foundation.X(4), flat ? 60.0f : 50.0f);
+    DC0205();
+    EXPECT_EQ(rcb.status, 0);
+    EXPECT_GT(foundation.BARAT, 0.0f);
+  }
+}
+
+TEST_F(ContactArea, ExactRectangle) {
+  setOutline({{0, 100, 250}, {20, 20, 20}});
+  rcb.mio(13) = 1;
+  DC0205();
+  EXPECT_EQ(rcb.status, 0);
+  EXPECT_TRUE(
+      listed(" APPARENTLY THE SHAPE OF THE CONTACT AREA IS AN EXACT RECTANGLE, SO THE FOLLOWING VALUES OF B AND A "
+             "WILL BE USED"));
+  EXPECT_TRUE(listed(std::string(40, ' ') + "B=   250.00"));
+  EXPECT_TRUE(listed(std::string(40, ' ') + "A=    20.00"));
+  EXPECT_FLOAT_EQ(foundation.BARAT, 12.5f);
+  EXPECT_TRUE(listed(" B/A=  12.5" + std::string(10, ' ') + "B WAS 100.00 PERCENT OFTHE TOTAL CONTACT LENGTH " +
+                     std::string(10, ' ') + "   0 TRIALS WERE REQUIRED"));
+}
+
+TEST_F(ContactArea, LongThinContactIsFlagged) {
+  setOutline({{0, 1000, 2000}, {0, 50, 0}});
+  DC0205();
+  ASSERT_EQ(rcb.status, 0);
+  EXPECT_NEAR(foundation.BARAT, 40.0f, 0.5f);
+  EXPECT_TRUE(listedPart(") EXCEEDS 30.0 AND CONSEQUENTLY THE ACCURACY OF VOGTS CONSTANTS CANNOT BE GUARANTEED."));
+  EXPECT_EQ(rcb.mio(15), 1);
+}
+
+// A contact far longer than the 25-foot steps can cover in 50 guesses: the
+// search is repeated once with its table, then abandoned.
+TEST_F(ContactArea, DivergentSearchIsRepeatedWithItsTableThenAbandoned) {
+  setOutline({{0, 5000, 10000}, {0, 50, 0}});
+  DC0205();
+  EXPECT_EQ(rcb.status, 1);
+  EXPECT_EQ(rcb.mio(12), 1);
+  const std::string message =
+      " THE GUESSING PROCEDURE FOR COMPUTING B/A SEEMS TO BE OUT OF CONTROL AS MORE THAN 50 GUESSES HAVE BEEN MADE.";
+  EXPECT_EQ(std::count(listing().begin(), listing().end(), message), 2);
+  EXPECT_TRUE(listed(std::string(40, ' ') + "TABULATION OF THE SEARCH PATTERN FOR B/A"));
+}
+
+// An outline still above the trial height at its last point: the search
+// fails without a message.
+TEST_F(ContactArea, ExcursionThatNeverFallsBack) {
+  setOutline({{0, 100, 200}, {5, 30, 60}});
+  DC0205();
+  EXPECT_EQ(rcb.status, 1);
+  EXPECT_TRUE(listing().empty());
+}
+
+// A contact shorter than the 25-foot first step: a width stepped down to
+// nothing is treated as a search out of control, never searched outside
+// the outline.
+TEST_F(ContactArea, ShortContactWhoseWidthStepsToNothing) {
+  setOutline({{0, 6, 20}, {0, 10, 0}});
+  DC0205();
+  EXPECT_EQ(rcb.status, 1);
+  EXPECT_EQ(rcb.mio(12), 1);
+  EXPECT_TRUE(listedPart("SEEMS TO BE OUT OF CONTROL"));
+}
+
+TEST_F(ContactArea, CountsOutsideTheTables) {
+  // Abutment point counts beyond the 15 points of a side.
+  struct Counts {
+    int32_t left, right, isym;
+  };
+  for (const Counts c : {Counts{16, 0, 1}, Counts{5, 16, 0}, Counts{0, 5, 0}}) {
+    SCOPED_TRACE(testing::Message() << c.left << " " << c.right);
+    SetUp();
+    abut.NPTL = c.left;
+    abut.NPTR = c.right;
+    rcb.isym = c.isym;
+    DC0204();
+    EXPECT_EQ(rcb.status, 99);
+    EXPECT_EQ(foundation.NPTS, 0);
+    DC0205();
+    EXPECT_EQ(rcb.status, 99);
+    EXPECT_EQ(listing().size(), 2u);  // the one message of the outline step
+  }
+  // Outline counts of 41 or more, or too few to search.
+  for (int32_t n : {41, 99, 1, 0}) {
+    SCOPED_TRACE(n);
+    SetUp();
+    foundation.NPTS = n;
+    DC0205();
+    EXPECT_EQ(rcb.status, 99);
+    EXPECT_TRUE(listedPart("POINTS, SO B/A CANNOT BE COMPUTED"));
+  }
+}
+
+TEST_F(ContactArea, OutlinesThatCannotBeSearched) {
+  const Outline cases[] = {
+      {{0, 100, 200}, {0, 0, 0}},    // no area
+      {{0, 0, 0}, {10, 20, 10}},     // no length
+      {{0, 120, 80}, {10, 20, 10}},  // X turns back
+  };
+  for (const auto& o : cases) {
+    SetUp();
+    setOutline(o);
+    DC0205();
+    EXPECT_EQ(rcb.status, 99);
+    EXPECT_TRUE(listedPart("SO B/A CANNOT BE COMPUTED"));
+  }
+}
+
+TEST_F(ContactArea, AreaUpToAnAbscissa) {
+  setOutline({{0, 100, 200}, {10, 60, 10}});
+  DC0205();
+  const float xs[] = {-5.0f, 0.0f, 50.0f, 100.0f, 150.0f, 200.0f, 260.0f};
+  const Outline o{{0, 100, 200}, {10, 60, 10}};
+  for (float x : xs) {
+    float area = -1.0f;
+    DC0218(x, area);
+    EXPECT_NEAR(area, areaUnder(o, std::clamp(double(x), 0.0, 200.0)), 1e-3) << x;
+  }
+}
+
+}  // namespace
+}  // namespace korva::link1
