@@ -1,13 +1,13 @@
-// Stages of link 1 not built yet: the foundation stage (GEOS4), and the
-// three-centred geometry (GEOS3), which abandons the problem until its path
-// exists.
+// The three-centred geometry path (GEOS3), taken when the lines-of-centres
+// code of card 3-0 is 3. The path is not part of this build: it abandons the
+// problem with one line saying so, rather than running the standard path on
+// data it does not fit.
 #include "common/run_control.h"
 #include "common/units.h"
 #include "geometry/link1_work.h"
 #include "run/services.h"
 
 namespace korva::link1 {
-
 
 void GEOS3() {
   rcb.prognm.set("GEOMETRY PROGRAM- 3 CENTERED  ");
