@@ -1,0 +1,2 @@
+ABANDONED LAST PROBLEM        
+S1  
