@@ -29,7 +29,6 @@ using fmt::X;
 
 using link2::IOC;
 
-constexpr float kDegreesPerRadian = 57.29578f;
 // A slope steeper than this is taken as vertical.
 constexpr float kSteepestTangent = 99.97968f;
 constexpr float kVerticalTangent = 99.9796f;
@@ -161,7 +160,7 @@ void printConstantTables(int side, int archSets, int cantileverSets) {
 
 // Card images of the constants for links 4 and 3.
 void punchConstants(const int archSets[2], const int cantileverSets[2], int lastSide) {
-  TextOut& punch = units::text(7);
+  TextOut& punch = units::text(kPunchUnit);
   const std::string problem = I(rcb.problem, 4);
   for (int side = 0; side <= lastSide; ++side) {
     const FArray<float, 64>& a = archTable(side);

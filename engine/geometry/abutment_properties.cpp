@@ -34,9 +34,6 @@ using fmt::F;
 using fmt::I;
 using fmt::X;
 
-constexpr float kDegrees = 57.29578f;
-constexpr int kPunchUnit = 7;
-
 // The wedge digit puts a wedge on the left for 1, a negative digit or 3
 // and more; on the right for 2 and more.
 bool wedgeOnSide(int32_t w, int32_t side) { return side == 0 ? (w == 1 || w < 0 || w >= 3) : w >= 2; }
@@ -107,7 +104,7 @@ void DC0125() {
     float ANGLEA = 0.0f;
     if (code == kSupplementary) {
       // A supplementary point lies at the angle of the elevation card.
-      DC0123((left ? arches.PHIL(j) : arches.PHIR(j)) / kDegrees, ANGLEA);
+      DC0123((left ? arches.PHIL(j) : arches.PHIR(j)) / kDegreesPerRadian, ANGLEA);
     } else {
       ANGLEA = left ? layout.ANGLAL(j) : layout.ANGLAR(j);
       if ((left ? layout.IVABTL(j) : layout.IVABTR(j)) != 0) code = kArchOnly;
@@ -121,7 +118,7 @@ void DC0125() {
     float TA = 0.0f;
     if (wedgeOnSide(arches.IWEDGE(j), side)) {
       float phiA = 0.0f, ALFA = 0.0f;
-      DC0105((left ? arches.PHIL(j) : arches.PHIR(j)) / kDegrees, left ? arches.PHIWL(j) : arches.PHIWR(j), TA,
+      DC0105((left ? arches.PHIL(j) : arches.PHIR(j)) / kDegreesPerRadian, left ? arches.PHIWL(j) : arches.PHIWR(j), TA,
              phiA, ALFA);
       PHI = phiA;
       s = std::sin(PHI);

@@ -31,7 +31,6 @@ namespace {
 using fmt::F;
 using fmt::X;
 
-constexpr float kDegrees = 57.29578f;
 constexpr float kCubicFeetPerYard = 27.0f;
 
 // Axis angle of a side's abutment from the angle of the elevation card
@@ -40,7 +39,7 @@ float cardAxisAngle(int32_t side, float phiDegrees) {
   KI = side;
   DC0113();
   float A = 0.0f;
-  DC0123(phiDegrees / kDegrees, A);
+  DC0123(phiDegrees / kDegreesPerRadian, A);
   return A;
 }
 

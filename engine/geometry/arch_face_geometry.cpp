@@ -9,6 +9,7 @@
 #include "common/units.h"
 #include "geometry/geometry_utilities.h"
 #include "geometry/line_description.h"
+#include "geometry/link1_work.h"
 
 namespace korva::link1 {
 
@@ -18,7 +19,6 @@ using fmt::E;
 using fmt::F;
 using fmt::X;
 
-constexpr float kDegrees = 57.29578f;
 // A negative square-root argument this small beside a*a + b*b is round-off.
 constexpr float kRoundOff = 1.0e-6f;
 
@@ -64,7 +64,7 @@ void DC0122(float A, float& PHI, float& RAXIS) {
 }
 
 void DC0105(float phi, float phiw, float& TW, float& phiA, float& ALFA) {
-  const float phiwr = phiw / kDegrees;
+  const float phiwr = phiw / kDegreesPerRadian;
   const float DELTA = phiwr - phi;
   float RDR = 0.0f, BETA = 0.0f, TR = 0.0f;
   DC0117(phi, std::sin(phi), RDR, BETA, TR);
@@ -78,7 +78,7 @@ void DC0105(float phi, float phiw, float& TW, float& phiA, float& ALFA) {
   const float cosAtP1 = RDR * RDR + chord * chord - RDW * RDW > 0.0f ? -std::cos(GAMA) : std::cos(GAMA);
   DC0124(TR, chord, cosAtP1, TW);
   const float alfa = UASIN(sineRatio(RDW, TW, std::sin(DELTA)));
-  ALFA = alfa * kDegrees;
+  ALFA = alfa * kDegreesPerRadian;
   float Y = 0.0f;
   DC0124(TW / 2.0f, lines.RE, std::cos(alfa), Y);
   phiA = phi + UASIN(sineRatio(TW / 2.0f, Y, std::sin(alfa)));

@@ -31,8 +31,6 @@ using fmt::F;
 using fmt::I;
 using fmt::X;
 
-constexpr float kDegrees = 57.29578f;
-constexpr int kPunchUnit = 7;
 constexpr int kMaxVoussoirs = 12;
 
 const char* const kSideWord[2] = {"LEFT  ", "RIGHT "};
@@ -46,11 +44,6 @@ bool selectsSide(int32_t code, int32_t side) {
 
 // The supplementary abutment digit counts 0 as 1 (left side).
 bool supplementSelects(int32_t code, int32_t side) { return selectsSide(code == 0 ? 1 : code, side); }
-
-// Station of a cantilever point: along the dam axis from the crown.
-float station(float A, int32_t side) {
-  return side == 0 ? work.BASSTA + lines.AXIALR * A : work.BASSTA - lines.AXIALR * A;
-}
 
 // Radial thickness of the arch at phi about the upstream line of centres.
 float thicknessAt(float phi) {
@@ -107,9 +100,9 @@ void printArchSide(const gtape::ArchSideHeader& h, const gtape::ArchSideData& d,
   printLine("");
   if (h.verticalAbutment != 0) printLine(" THIS SIDE OF THE ARCH HAS A VERTICAL ABUTMENT");
   if (w.code != 0) {
-    printLine(" A WEDGE OCCURS HERE--PERTINENT DATA FOLLOWS" + X(6) + "PHIA= " + F(w.phiA * kDegrees, 11, 7) + X(4) +
-              "TW= " + F(w.TW, 10, 5) + X(4) + "ALFA= " + F(w.ALFA, 11, 7) + X(4) + "BETA=" +
-              F(w.BETA * kDegrees, 9, 5));
+    printLine(" A WEDGE OCCURS HERE--PERTINENT DATA FOLLOWS" + X(6) + "PHIA= " + F(w.phiA * kDegreesPerRadian, 11, 7) +
+              X(4) + "TW= " + F(w.TW, 10, 5) + X(4) + "ALFA= " + F(w.ALFA, 11, 7) + X(4) + "BETA=" +
+              F(w.BETA * kDegreesPerRadian, 9, 5));
   }
   printLine(X(15) + "THIS IS A" + I(nsec, 3) + " SECTION ARCH WITH" + I(nsec, 3) + " ADJUSTED POINTS. THERE WILL BE" +
             I(NV, 3) + " VOUSSOIRS PER SECTION.");
@@ -120,7 +113,7 @@ void printArchSide(const gtape::ArchSideHeader& h, const gtape::ArchSideData& d,
   printLine("");
   printLine("");
   printLine(X(34) + "STATION" + X(1) + "CONTROL" + X(4) + "RE" + X(7) + "ANGLEPHI" + X(5) + "THICKNESS");
-  printLine(X(33) + F(d.STATON(1), 8, 2) + X(22) + F(phi0 * kDegrees, 9, 5) + X(4) + F(d.THCK(1), 10, 5));
+  printLine(X(33) + F(d.STATON(1), 8, 2) + X(22) + F(phi0 * kDegreesPerRadian, 9, 5) + X(4) + F(d.THCK(1), 10, 5));
   float angle = phi0;
   for (int32_t k = 1; k <= nsec; ++k) {
     if (voussoirRows) {
@@ -128,7 +121,7 @@ void printArchSide(const gtape::ArchSideHeader& h, const gtape::ArchSideData& d,
     }
     angle = angle - d.DELPHI(k);
     printLine(X(33) + F(d.STATON(k + 1), 8, 2) + X(3) + I(d.ICONT(k), 2) + X(3) + F(d.ARE(k), 10, 4) + X(4) +
-              F(angle * kDegrees, 9, 5) + X(4) + F(d.THCK(k * NV + 1), 10, 5));
+              F(angle * kDegreesPerRadian, 9, 5) + X(4) + F(d.THCK(k * NV + 1), 10, 5));
   }
 }
 
@@ -136,7 +129,7 @@ void printArchSide(const gtape::ArchSideHeader& h, const gtape::ArchSideData& d,
 void reportPhiAngle(int32_t j, int32_t side, float lastPoint) {
   float phimin = 0.0f, raxis = 0.0f;
   DC0122(lastPoint, phimin, raxis);
-  phimin = phimin * kDegrees;
+  phimin = phimin * kDegreesPerRadian;
   const ArchReals& card = side == 0 ? arches.PHIL : arches.PHIR;
   const float below = j > 1 ? card(j - 1) : 0.0f;
   DPAGE(-2);
@@ -149,6 +142,10 @@ void reportPhiAngle(int32_t j, int32_t side, float lastPoint) {
 }
 
 }  // namespace
+
+float axisStation(float A, int32_t side) {
+  return side == 0 ? work.BASSTA + lines.AXIALR * A : work.BASSTA - lines.AXIALR * A;
+}
 
 void DC0129() {
   layout.pointsLeft = 0;
@@ -213,7 +210,7 @@ void DC0128(int32_t j) {
   float& cardPhi = left ? arches.PHIL(j) : arches.PHIR(j);
   FArray<float, kMaxCantileverPoints>& P = left ? layout.AAAL : layout.AAAR;
   int32_t& n = left ? layout.pointsLeft : layout.pointsRight;
-  float phi = cardPhi / kDegrees;
+  float phi = cardPhi / kDegreesPerRadian;
 
   lines.ELEV = arches.ELEVS(j);
   DC0113();
@@ -241,16 +238,16 @@ void DC0128(int32_t j) {
         printLine("");
         printLine(" THE WEDGE AT THIS ABUTMENT WOULD HAVE BEEN CUT BY THE ADJACENT CANTILEVER. TO AVOID THIS THE "
                   "ANGLE TO THE RADIAL");
-        printLine(" ABUTMENT HAS BEEN REDEFINED TO " + F(phi * kDegrees, 6, 2));
+        printLine(" ABUTMENT HAS BEEN REDEFINED TO " + F(phi * kDegreesPerRadian, 6, 2));
         printLine("");
         printLine("");
-        cardPhi = phi * kDegrees;
+        cardPhi = phi * kDegreesPerRadian;
         w.code = 2;
       }
     }
     // The face must run outward from the radial abutment to the wedge
     // angle, whichever kind of wedge this is.
-    if (!(phi < phiw / kDegrees)) {
+    if (!(phi < phiw / kDegreesPerRadian)) {
       rcb.reason = 8;
       rcb.status = 2;
       return;
@@ -258,7 +255,7 @@ void DC0128(int32_t j) {
     DC0105(phi, phiw, w.TW, w.phiA, w.ALFA);
     w.increment = w.phiA - phi;
     phi = w.phiA;
-    const float phiwr = phiw / kDegrees;
+    const float phiwr = phiw / kDegreesPerRadian;
     float RD = 0.0f, T = 0.0f;
     DC0117(phiwr, std::sin(phiwr), RD, w.BETA, T);
   }
@@ -331,9 +328,9 @@ void DC0128(int32_t j) {
     float raxis = 0.0f;
     DC0122(P(n), phi0, raxis);
   } else {
-    phi0 = cardPhi / kDegrees;
+    phi0 = cardPhi / kDegreesPerRadian;
   }
-  d.STATON(1) = station(P(n), side);
+  d.STATON(1) = axisStation(P(n), side);
 
   int32_t t = 0;
   phi = phi0;
@@ -343,12 +340,12 @@ void DC0128(int32_t j) {
       endPhi = phi - phi0 * 0.25f;
       float endA = 0.0f;
       DC0123(endPhi, endA);
-      d.STATON(k + 1) = station(endA, side);
+      d.STATON(k + 1) = axisStation(endA, side);
     } else {
       const float endA = P(nsec - k + 1);
       float raxis = 0.0f;
       DC0122(endA, endPhi, raxis);
-      d.STATON(k + 1) = station(endA, side);
+      d.STATON(k + 1) = axisStation(endA, side);
     }
     const float width = phi - endPhi;
     d.DELPHI(k) = width;
@@ -383,7 +380,7 @@ void DC0128(int32_t j) {
   h.uniformTemperature = rcb.itemp2 != 0 ? arches.TL02(j) : 0.0f;
   h.linearTemperature = rcb.itemp3 != 0 ? arches.TL03(j) : 0.0f;
   if (w.code != 0) {
-    h.ALFA = w.ALFA / kDegrees;
+    h.ALFA = w.ALFA / kDegreesPerRadian;
     h.wedgeIncrement = w.increment;
     h.TW = w.TW;
     h.BETA = w.BETA;

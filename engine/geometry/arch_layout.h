@@ -52,6 +52,11 @@ struct ArchLayout {
 
 extern ArchLayout layout;
 
+// Station of the point of the dam axis at angle A (radians) about the axis
+// centre on side `side` (0 left, 1 right): the crown station plus (left)
+// or minus (right) the arc along the axis at the current elevation.
+float axisStation(float A, int32_t side);
+
 // Lays out every arch over the elevation cards and writes the arch
 // records and the arch end record on the geometry work tape. Status word
 // 1 when every arch side succeeded, 0 when one failed (no end record).

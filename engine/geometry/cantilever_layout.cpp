@@ -38,8 +38,6 @@ using fmt::F;
 using fmt::I;
 using fmt::X;
 
-constexpr float kDegrees = 57.29578f;
-constexpr int kPunchUnit = 7;
 constexpr int32_t kCrownCantilever = 20;
 constexpr int32_t kLayoutFailedReason = 9;
 
@@ -189,8 +187,8 @@ void DC0120(float A, float Z, float& CTI, float& USPI, float& PHII, float& AREAI
   DC0117(phi, std::sin(phi), RD, beta, T);
   CTI = T;
   USPI = lines.RE - RAXIS;
-  PHII = phi * kDegrees;
-  BETAI = beta * kDegrees;
+  PHII = phi * kDegreesPerRadian;
+  BETAI = beta * kDegreesPerRadian;
   RDRAXI = RD / RAXIS;
   RERAXI = lines.RE / RAXIS;
   AREAI = T * (RDRAXI + RERAXI) * 0.5f;
@@ -268,7 +266,7 @@ void DC0119(int32_t I, int32_t K) {
     return;
   }
 
-  k.station = left ? work.BASSTA + ANGLEA * lines.AXIALR : work.BASSTA - ANGLEA * lines.AXIALR;
+  k.station = axisStation(ANGLEA, side);
   const bool table = rcb.mio(7) != 0;
   if (table) {
     DPAGE(2 * pointsAbove(I) + 15);

@@ -39,17 +39,6 @@ void segmentLengths(const AbutmentReals& z, const AbutmentReals& e, int32_t n, F
   }
 }
 
-void listOutline() {
-  const FoundationState& f = foundation;
-  DPAGE(f.NPTS + 5);
-  printLine("");
-  printLine("");
-  printLine(X(40) + "X AND Y COORDINATES OF THE CONTACT AREA");
-  printLine("");
-  printLine(X(53) + "X" + X(12) + "Y");
-  for (int i = 1; i <= f.NPTS; ++i) printLine(X(48) + F(f.X(i), 10, 4) + X(4) + F(f.Y(i), 10, 5));
-}
-
 void failSearch(const std::string& why) {
   DPAGE(2);
   printLine("");
@@ -187,6 +176,17 @@ Search searchB(float xt, float at, float ymax, float& b, float& a, int32_t& gues
 }
 
 }  // namespace
+
+void listOutline() {
+  const FoundationState& f = foundation;
+  DPAGE(f.NPTS + 5);
+  printLine("");
+  printLine("");
+  printLine(X(40) + "X AND Y COORDINATES OF THE CONTACT AREA");
+  printLine("");
+  printLine(X(53) + "X" + X(12) + "Y");
+  for (int i = 1; i <= f.NPTS; ++i) printLine(X(48) + F(f.X(i), 10, 4) + X(4) + F(f.Y(i), 10, 5));
+}
 
 float DC0217(float run, float rise) {
   // A length: the arc from the vertex either way. With no rise or no run the

@@ -19,6 +19,10 @@ void DC0204();
 // searched). Leaves a status of 99 that DC0204 set unchanged.
 void DC0205();
 
+// The table of the contact outline X, Y on the listing, as DC0204 and the
+// outline cards list it.
+void listOutline();
+
 // Length of the arc of a vertical-axis parabola from its vertex to a point
 // `run` away horizontally and `rise` higher.
 float DC0217(float run, float rise);

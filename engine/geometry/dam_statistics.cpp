@@ -36,7 +36,6 @@ using fmt::I;
 using fmt::X;
 
 constexpr float kMetresPerFoot = 0.3048f;
-constexpr float kDegreesPerRadian = 57.29578f;
 constexpr float kCubicMetresPerYard = 0.765f;
 constexpr int kTableRows = 30;
 

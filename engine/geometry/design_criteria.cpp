@@ -21,12 +21,16 @@ using fmt::X;
 
 namespace {
 
-constexpr float kMillionPsi = 1.44e8f;  // million psi to pounds per square foot
-
 // A line of the list on the listing and the plot file.
 void both(const std::string& s) {
   printLine(s);
   units::plot().line(s);
+}
+
+// A shape and load description card: format 5 in column 1.
+bool isDescriptionCard(const Card& card) {
+  int32_t format = 0;
+  return !card.endOfCopy && tryReadInt(card.cols(1, 1), format) && format == 5;
 }
 
 // "  1.     " ... " 19.     ": the item number and five blanks.
@@ -268,12 +272,10 @@ void DC0002() {
   // Shape and load description cards (format 5), at most four.
   card = deck.read();
   deck.backspace();
-  int32_t next = 0;
-  if (!card.endOfCopy && tryReadInt(card.cols(1, 1), next) && next == 5) {
+  if (isDescriptionCard(card)) {
     for (int n = 0; n < 4; ++n) {
       card = deck.read();
-      int32_t f = 0;
-      if (card.endOfCopy || !tryReadInt(card.cols(1, 1), f) || f != 5) {
+      if (!isDescriptionCard(card)) {
         deck.backspace();
         break;
       }

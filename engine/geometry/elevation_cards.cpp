@@ -10,13 +10,13 @@
 #include "geometry/elevation_cards.h"
 
 #include <string>
-#include <string_view>
 
 #include "common/card.h"
 #include "common/card_unit.h"
 #include "common/fortran_format.h"
 #include "common/run_control.h"
 #include "common/units.h"
+#include "geometry/geometry_utilities.h"
 #include "geometry/line_description.h"
 #include "geometry/line_elements.h"
 #include "geometry/link1_work.h"
@@ -29,16 +29,6 @@ namespace {
 using fmt::F;
 using fmt::I;
 using fmt::X;
-
-// Psi divided by one million to pounds per square foot.
-constexpr float kMillionPsi = 144000000.0f;
-
-// Places text so that it starts in listing column `col` (column 1 being the
-// carriage-control column).
-void putAt(std::string& s, int col, std::string_view text) {
-  if ((int)s.size() < col - 1) s.append(col - 1 - s.size(), ' ');
-  s += text;
-}
 
 // A one-column digit of the card; a column that is not a digit shows as
 // read in the wrong-card message.

@@ -14,6 +14,7 @@
 #include "common/units.h"
 #include "geometry/foundation_stage.h"
 #include "geometry/abutment_points.h"
+#include "geometry/contact_area.h"
 #include "geometry/foundation_state.h"
 #include "geometry/link1_work.h"
 #include "run/services.h"
@@ -87,17 +88,6 @@ void printBasicEcho(int32_t nptl, int32_t nptr, int32_t ivarer, float modulus, f
   printLine(lead + "B/A RATIO=" + X(24) + F(foundation.BARAT, 8, 4));
   printLine(lead + "VOGTS CONSTANTS");
   for (int k = 1; k <= 6; ++k) printLine(X(57) + "K" + I(k, 1) + "=" + X(14) + F(foundation.C(k), 8, 4));
-}
-
-void printOutline() {
-  DPAGE(foundation.NPTS + 5);
-  printLine("");
-  printLine("");
-  printLine(X(40) + "X AND Y COORDINATES OF THE CONTACT AREA");
-  printLine("");
-  printLine(X(53) + "X" + X(12) + "Y");
-  for (int i = 1; i <= foundation.NPTS; ++i)
-    printLine(X(48) + F(foundation.X(i), 10, 4) + X(4) + F(foundation.Y(i), 10, 5));
 }
 
 void printTangents(int side) {
@@ -267,7 +257,7 @@ void DC0203() {
       }
     }
     foundation.NPTS = n;
-    if (IOC(21) != 0) printOutline();
+    if (IOC(21) != 0) listOutline();
   }
 
   // Tangent-of-SI cards 8-2, left points first.

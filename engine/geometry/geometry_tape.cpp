@@ -307,7 +307,7 @@ void summaryItems(IO& io, R& s) {
   io(s.ZLELR);
   io(s.ZMELL);
   io(s.ZMELR);
-  float degreesPerRadian = 57.29578f;  // item 71, always this constant
+  float degreesPerRadian = link1::kDegreesPerRadian;  // item 71, always this constant
   io(degreesPerRadian);
   io(s.XT);
   io(s.YT);

@@ -1,8 +1,11 @@
 // Small routines the geometry of link 1 shares: table look-up, arc sine,
-// thickness along a radial line, and the angle about the axis centre.
+// thickness along a radial line, the angle about the axis centre, and the
+// placing of a heading's text in its listing columns.
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "common/farray.h"
 
@@ -29,5 +32,12 @@ void DC0117(float PHI, float SPHI, float& RD, float& BETA, float& T);
 // Angle PHI about the upstream line of centres to the angle A about the
 // side's axis centre.
 void DC0123(float PHI, float& A);
+
+// Places text so that it starts in listing column `col` (column 1 being the
+// carriage-control column).
+inline void putAt(std::string& s, int col, std::string_view text) {
+  if ((int)s.size() < col - 1) s.append(col - 1 - s.size(), ' ');
+  s += text;
+}
 
 }  // namespace korva::link1

@@ -55,13 +55,6 @@ constexpr int32_t kCircleFailed = 70;
 // Reason code added when the description would need more than 60 elements.
 constexpr int32_t kTooManyElements = 80;
 
-// Text placed so that it starts in listing column `col` (column 1 being the
-// carriage-control column).
-void putAt(std::string& s, int col, const std::string& text) {
-  if ((int)s.size() < col - 1) s.append(col - 1 - s.size(), ' ');
-  s += text;
-}
-
 void notice(int32_t line) {
   printLine("");
   printLine("");

@@ -26,6 +26,15 @@
 
 namespace korva::link1 {
 
+// Degrees per radian: every angle link 1 converts, and item 71 of the
+// summary record of the geometry tape.
+inline constexpr float kDegreesPerRadian = 57.29578f;
+// Million psi (the punched rock and concrete moduli) to pounds per square
+// foot.
+inline constexpr float kMillionPsi = 1.44e8f;
+// The punch unit that takes link 1's card images (file fort.7).
+inline constexpr int kPunchUnit = 7;
+
 // A real kept in word `member` (27..53) of the run control block.
 struct RealWord {
   int member;

@@ -26,7 +26,6 @@ using fmt::F;
 using fmt::I;
 using fmt::X;
 
-constexpr int kPunchUnit = 7;
 constexpr int32_t kCrownReason = 15;
 constexpr int32_t kFirstCardReason = 9;
 

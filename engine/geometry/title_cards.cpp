@@ -18,13 +18,19 @@ using fmt::X;
 
 namespace {
 
-void setText(FText<30>& t, const Card& c, int first) {
-  auto v = c.cols(first, 30);
+// A text field of N columns from column `first` of the card.
+template <int N>
+void setText(FText<N>& t, const Card& c, int first) {
+  auto v = c.cols(first, N);
   t.setView(v.data(), v.size());
 }
-void setText(FText<4>& t, const Card& c, int first) {
-  auto v = c.cols(first, 4);
-  t.setView(v.data(), v.size());
+
+// The problem's cards end before its title cards: no more problems, as
+// with a 9898 card. The end card stays for the run driver's skip.
+void noMoreProblems(CardUnit& deck) {
+  deck.backspace();
+  rcb.problem = 9898;
+  rcb.status = 2;
 }
 
 // The title card failed its check: one message line and the origin line.
@@ -79,12 +85,7 @@ void DC0001() {
   do {
     card = deck.read();
     if (endOfWorkingCopy(card)) {
-      // No title card before the end of the problem's cards: no more
-      // problems, as with a 9898 card. A "*END" card stays for the run
-      // driver's skip.
-      deck.backspace();
-      rcb.problem = 9898;
-      rcb.status = 2;
+      noMoreProblems(deck);
       return;
     }
     rcb.problem = readInt(card, 77, 4);
@@ -111,9 +112,7 @@ void DC0001() {
   // Card 2-0: the link-1 switches MAINIO(1..30).
   card = deck.read();
   if (endOfWorkingCopy(card)) {
-    deck.backspace();
-    rcb.problem = 9898;
-    rcb.status = 2;
+    noMoreProblems(deck);
     return;
   }
   format = readInt(card, 1, 1);

@@ -4,11 +4,7 @@
 // slope tangents that link 8 takes.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -18,42 +14,15 @@
 #include "geometry/foundation_stage.h"
 #include "geometry/foundation_state.h"
 #include "geometry/link1_work.h"
-#include "test_support.h"
+#include "geometry_fixtures.h"
 
 namespace korva::link1 {
 
-
-
 namespace {
 
+using fixtures::listedPart;
+using fixtures::PunchFolder;
 using link2::IOC;
-
-// Card images go to the punch unit's file fort.7 in the working folder:
-// the test runs in a folder of its own and reads the file back.
-class PunchFolder {
- public:
-  PunchFolder()
-      : previous_(std::filesystem::current_path()),
-        dir_(std::filesystem::temp_directory_path() / ("abutment-constants-" + std::to_string(::getpid()))) {
-    std::filesystem::create_directories(dir_);
-    std::filesystem::current_path(dir_);
-  }
-  ~PunchFolder() {
-    units::text(7).close();
-    std::filesystem::current_path(previous_);
-    std::filesystem::remove_all(dir_);
-  }
-  std::vector<std::string> cards() {
-    units::text(7).flush();
-    std::ifstream in(dir_ / "fort.7");
-    std::vector<std::string> out;
-    for (std::string s; std::getline(in, s);) out.push_back(s);
-    return out;
-  }
-
- private:
-  std::filesystem::path previous_, dir_;
-};
 
 struct Point {
   float elev, z;
@@ -86,12 +55,6 @@ class AbutmentConstants : public ::testing::Test {
       abut.raxisOverRa(s)(j) = pts[i].rax;
       abut.rockModulus(s)(j) = pts[i].er;
     }
-  }
-
-  bool listed(const std::string& text) const {
-    for (const auto& l : units::listing().lines())
-      if (l.find(text) != std::string::npos) return true;
-    return false;
   }
 };
 
@@ -175,7 +138,7 @@ TEST_F(AbutmentConstants, SetsPackedAsTheControlCodesAsk) {
 
 // The card images for links 4 and 3, by their columns.
 TEST_F(AbutmentConstants, CardImagesInTheColumnsOfLinks3And4) {
-  PunchFolder folder;
+  PunchFolder folder("abutment-constants");
   IOC(19) = 1;
   rcb.problem = 42;
   side(0, {{1000, 0, 1}, {1100, 100, 3}});
@@ -246,13 +209,13 @@ TEST_F(AbutmentConstants, SetsThatCannotBeComputedOrHeldAreRefused) {
     DC0212();
     if (c.message) {
       EXPECT_EQ(rcb.status, 1) << c.name;
-      EXPECT_TRUE(listed(c.message)) << c.name;
-      EXPECT_TRUE(listed("THE ABUTMENT CONSTANTS OF THIS PROBLEM CANNOT BE COMPUTED.")) << c.name;
-      EXPECT_FALSE(listed("TABULATION OF ANGLE SI")) << c.name;
+      EXPECT_TRUE(listedPart(c.message)) << c.name;
+      EXPECT_TRUE(listedPart("THE ABUTMENT CONSTANTS OF THIS PROBLEM CANNOT BE COMPUTED.")) << c.name;
+      EXPECT_FALSE(listedPart("TABULATION OF ANGLE SI")) << c.name;
       EXPECT_EQ(abutmentConstants.AABUTL(1), -1.0f) << c.name;
     } else {
       EXPECT_EQ(rcb.status, 0) << c.name;
-      EXPECT_FALSE(listed("CANNOT BE COMPUTED")) << c.name;
+      EXPECT_FALSE(listedPart("CANNOT BE COMPUTED")) << c.name;
     }
     for (float v : abutmentConstants.CABUTL.v) EXPECT_TRUE(std::isfinite(v)) << c.name;
     for (float v : abutmentConstants.AABUTL.v) EXPECT_TRUE(std::isfinite(v)) << c.name;

@@ -4,19 +4,11 @@
 // arches and cantilevers that were laid out.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
-#include "common/card.h"
-#include "common/card_unit.h"
 #include "common/run_control.h"
 #include "common/tape.h"
 #include "common/units.h"
@@ -27,77 +19,21 @@
 #include "geometry/cantilever_layout.h"
 #include "geometry/elevation_cards.h"
 #include "geometry/geometry_tape.h"
-#include "geometry/line_description.h"
 #include "geometry/line_elements.h"
 #include "geometry/link1_work.h"
-#include "test_support.h"
+#include "geometry_fixtures.h"
 
 namespace korva::link1 {
 namespace {
 
-constexpr double kRad = 57.29578;
-
-std::string columns(const std::string& line, int a, int b) {
-  std::string s = (int)line.size() >= a ? line.substr(a - 1, b - a + 1) : "";
-  size_t f = s.find_first_not_of(' ');
-  if (f == std::string::npos) return "";
-  return s.substr(f, s.find_last_not_of(' ') - f + 1);
-}
-
-double num(const std::string& line, int a, int b) {
-  const std::string t = columns(line, a, b);
-  char* end = nullptr;
-  const double v = std::strtod(t.c_str(), &end);
-  return t.empty() || *end != '\0' ? NAN : v;
-}
-
-int find(const std::string& text) {
-  const auto& ls = units::listing().lines();
-  for (size_t k = 0; k < ls.size(); ++k)
-    if (ls[k].find(text) != std::string::npos) return (int)k;
-  return -1;
-}
-
-// Card images go to the punch unit's file fort.7 in the working folder:
-// the test runs in a folder of its own and reads the file back.
-class PunchFolder {
- public:
-  PunchFolder()
-      : previous_(std::filesystem::current_path()),
-        dir_(std::filesystem::temp_directory_path() / ("abutment-cards-" + std::to_string(::getpid()))) {
-    std::filesystem::create_directories(dir_);
-    std::filesystem::current_path(dir_);
-  }
-  ~PunchFolder() {
-    units::text(7).close();
-    std::filesystem::current_path(previous_);
-    std::filesystem::remove_all(dir_);
-  }
-  std::vector<std::string> cards() {
-    units::text(7).flush();
-    std::ifstream in(dir_ / "fort.7");
-    std::vector<std::string> out;
-    for (std::string s; std::getline(in, s);) out.push_back(s);
-    return out;
-  }
-
- private:
-  std::filesystem::path previous_, dir_;
-};
-
-// Straight vertical lines: concentric circular faces about the axis
-// centre (axis radius 500, RE 510, RI 480, 30 ft thick).
-void concentricDam() {
-  lines = LineDescription{};
-  const float value[6] = {10.0f, 20.0f, 0.0f, 0.0f, 0.0f, 0.0f};
-  for (int line = 1; line <= 6; ++line) {
-    lines.XT(line) = value[line - 1];
-    lines.YT(line) = 900.0f;
-    lines.RAD(line) = 0.0f;
-    lines.maxElevations(line)(1) = 1100.0f;
-    lines.elementNumbers(line)(1) = line;
-  }
-}
+using fixtures::columns;
+using fixtures::ElevationCard;
+using fixtures::find;
+using fixtures::kRad;
+using fixtures::num;
+using fixtures::PunchFolder;
+using fixtures::straightType5;
+using fixtures::type7;
 
 struct ArchCard {
   float elev;
@@ -134,20 +70,14 @@ void cards(const std::vector<ArchCard>& cs) {
 
 class AbutmentProperties : public ::testing::Test {
  protected:
+  // Concentric faces (axis radius 500, RE 510, RI 480, 30 ft thick).
   void SetUp() override {
-    test::resetEngine();
-    work = Link1Work{};
+    fixtures::setUpConcentricDam();
     abut = AbutmentPoints{};
-    rcb.link = 1;
     rcb.l2 = 4;
     rcb.problem = 3;
-    BASEL = 900.0f;
-    topElevation = 1100.0f;
     GRTEL = 1100.0f;
-    work.AXALRL = 500.0f;
-    work.AXALRR = 500.0f;
     work.BASSTA = 1000.0f;
-    concentricDam();
   }
 
   void bothSides() {
@@ -204,7 +134,7 @@ TEST_F(AbutmentProperties, ConcentricFacesWithAndWithoutAWedge) {
   // degrees to the downstream face at 50.
   cards({{900, 1}, {1000, 0, 30, 35}, {1100, 0, 40, 45, 0, 1, 50, 0}});
   rcb.mio(10) = 1;
-  PunchFolder folder;
+  PunchFolder folder("abutment-cards");
   rcb.mio(19) = 1;
   bothSides();
   ASSERT_EQ(abut.NPTL, 3);
@@ -282,19 +212,6 @@ TEST_F(AbutmentProperties, ConcentricFacesWithAndWithoutAWedge) {
   EXPECT_EQ(cs[4].substr(76, 4), "   3");
 }
 
-std::string type5(int line, double top) {
-  char buf[96];
-  std::snprintf(buf, sizeof buf, "5   1 %1d%2d %12.5f%12.5f", line, 1, top, 0.0);
-  return buf;
-}
-
-std::string type7(const char* digits, double elev, double phiL, double phiR) {
-  char buf[96];
-  std::snprintf(buf, sizeof buf, "7   1%5s%11.5f%7.3f%7.3f%7.3f%7.3f%6.2f%6.2f%5.2f%5.2f", digits, elev, phiL, phiR,
-                0.0, 0.0, 0.0, 0.0, 0.0, 0.0);
-  return buf;
-}
-
 // A deck with procedure control 8 at 1000: no arch, no cantilever and no
 // abutment point there, so that the constant sets that links 4 and 3 take
 // in the order of the arches and cantilevers line up with them.
@@ -304,15 +221,13 @@ TEST_F(AbutmentProperties, PointsAgreeWithTheArchesAndCantileversOfADeck) {
   work.DSPAB = 20.0f;
   work.B2ABL = 0.0f;
   work.B1ABL = 0.0f;
-  CardUnit& u = units::cards(units::kWorkingCopy);
-  u.clear();
-  for (int line = 1; line <= 4; ++line) u.write(Card::fromLine(type5(line, 1100)));
-  u.write(Card::fromLine(type7("10000", 900, 0, 0)));
-  u.write(Card::fromLine(type7("00000", 950, 30, 30)));
-  u.write(Card::fromLine(type7("80000", 1000, 35, 35)));
-  u.write(Card::fromLine(type7("00000", 1050, 40, 40)));
-  u.write(Card::fromLine(type7("00000", 1100, 45, 45)));
-  u.rewind();
+  std::vector<std::string> deck;
+  for (int line = 1; line <= 4; ++line) deck.push_back(straightType5(line, 1, 1100, 0.0));
+  for (const ElevationCard& e : {ElevationCard{900, "10000", 0, 0}, ElevationCard{950, "00000", 30, 30},
+                                 ElevationCard{1000, "80000", 35, 35}, ElevationCard{1050, "00000", 40, 40},
+                                 ElevationCard{1100, "00000", 45, 45}})
+    deck.push_back(type7(e));
+  fixtures::loadCards(deck);
   DC0104();
   ASSERT_EQ(rcb.status, 0);
   DC0112();

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -16,48 +15,15 @@
 #include "geometry/arch_tables.h"
 #include "geometry/line_description.h"
 #include "geometry/link1_work.h"
-#include "test_support.h"
+#include "geometry_fixtures.h"
 
 namespace korva::link1 {
 namespace {
 
-constexpr double kRad = 57.29578;
-
-std::string columns(const std::string& line, int a, int b) {
-  std::string s = (int)line.size() >= a ? line.substr(a - 1, b - a + 1) : "";
-  size_t f = s.find_first_not_of(' ');
-  if (f == std::string::npos) return "";
-  return s.substr(f, s.find_last_not_of(' ') - f + 1);
-}
-
-double num(const std::string& line, int a, int b) {
-  const std::string t = columns(line, a, b);
-  char* end = nullptr;
-  const double v = std::strtod(t.c_str(), &end);
-  return t.empty() || *end != '\0' ? NAN : v;
-}
-
-int find(const std::string& text) {
-  const auto& ls = units::listing().lines();
-  for (size_t k = 0; k < ls.size(); ++k)
-    if (ls[k].find(text) != std::string::npos) return (int)k;
-  return -1;
-}
-
-// Straight vertical lines with these stored values (upstream and
-// downstream projection; left and right downstream and upstream lines of
-// centres).
-void dam(float zj, float zk, float zlL, float zmL, float zlR, float zmR) {
-  lines = LineDescription{};
-  const float value[6] = {zj, zk, zlL, zmL, zlR, zmR};
-  for (int line = 1; line <= 6; ++line) {
-    lines.XT(line) = value[line - 1];
-    lines.YT(line) = 900.0f;
-    lines.RAD(line) = 0.0f;
-    lines.maxElevations(line)(1) = 1100.0f;
-    lines.elementNumbers(line)(1) = line;
-  }
-}
+using fixtures::find;
+using fixtures::kRad;
+using fixtures::num;
+using fixtures::verticalDam;
 
 struct ArchCard {
   float elev;
@@ -82,17 +48,8 @@ void cards(const std::vector<ArchCard>& cs) {
 
 class ArchAreasTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    test::resetEngine();
-    work = Link1Work{};
-    rcb.link = 1;
-    BASEL = 900.0f;
-    topElevation = 1100.0f;
-    work.AXALRL = 500.0f;
-    work.AXALRR = 500.0f;
-    // Concentric circular faces, vertical: RE 510, RI 480.
-    dam(10.0f, 20.0f, 0.0f, 0.0f, 0.0f, 0.0f);
-  }
+  // Concentric circular faces, vertical: RE 510, RI 480.
+  void SetUp() override { fixtures::setUpConcentricDam(); }
 };
 
 TEST_F(ArchAreasTest, ConcentricFacesGiveSectorsAndTheirVolume) {
@@ -134,7 +91,7 @@ TEST_F(ArchAreasTest, ConcentricFacesGiveSectorsAndTheirVolume) {
 // the arch, the upstream arc out to the abutment's radial line, that line
 // to the downstream face and the downstream arc back to the crown.
 TEST_F(ArchAreasTest, HalfAreaOfTwoCentresMatchesTheTracedRegion) {
-  dam(10.0f, 20.0f, 40.0f, 20.0f, 25.0f, 5.0f);
+  verticalDam(10.0f, 20.0f, 40.0f, 20.0f, 25.0f, 5.0f);
   work.AXALRR = 400.0f;
   struct Case {
     int side;

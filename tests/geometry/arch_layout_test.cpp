@@ -5,41 +5,31 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
-#include "common/card.h"
 #include "common/run_control.h"
 #include "common/units.h"
 #include "geometry/arch_layout.h"
 #include "geometry/arch_tables.h"
 #include "geometry/geometry_tape.h"
-#include "geometry/line_description.h"
-#include "geometry/line_elements.h"
 #include "geometry/link1_work.h"
-#include "test_support.h"
+#include "geometry_fixtures.h"
 
 namespace korva::link1 {
 namespace {
 
-constexpr double kRad = 57.29578;
+using fixtures::find;
+using fixtures::kRad;
+using fixtures::lineAt;
+using fixtures::PunchFolder;
+
 // Axis radius and upstream line of centres (stored value) of the fixture:
 // both faces are circles about one centre 100 ft from the axis centre.
 constexpr double kAxis = 500.0;
 constexpr double kCentre = 100.0;
 constexpr double kThickness = 30.0;  // upstream projection 20 + downstream 10
-
-std::string type5(int line, int element, double top, double slope) {
-  char buf[96];
-  std::snprintf(buf, sizeof buf, "5   1 %1d%2d %12.5f%12.5f", line, element, top, slope);
-  return buf;
-}
 
 // Angle about the axis centre of the face point at phi about the centre of
 // the faces, and back (the triangle axis centre, face centre, axis point).
@@ -51,33 +41,6 @@ double stationOf(double phiDeg, int side) {
   return side == 0 ? 1000.0 + kAxis * axisAngle(phiDeg) : 1000.0 - kAxis * axisAngle(phiDeg);
 }
 
-// Card images go to the punch unit's file fort.7 in the working folder:
-// the test runs in a folder of its own and reads the file back.
-class PunchFolder {
- public:
-  explicit PunchFolder(const std::string& name)
-      : previous_(std::filesystem::current_path()),
-        dir_(std::filesystem::temp_directory_path() / (name + "-" + std::to_string(::getpid()))) {
-    std::filesystem::create_directories(dir_);
-    std::filesystem::current_path(dir_);
-  }
-  ~PunchFolder() {
-    units::text(7).close();
-    std::filesystem::current_path(previous_);
-    std::filesystem::remove_all(dir_);
-  }
-  std::vector<std::string> cards() {
-    units::text(7).flush();
-    std::ifstream in(dir_ / "fort.7");
-    std::vector<std::string> out;
-    for (std::string s; std::getline(in, s);) out.push_back(s);
-    return out;
-  }
-
- private:
-  std::filesystem::path previous_, dir_;
-};
-
 struct ArchCard {
   float elev;
   int32_t cntrl = 0;
@@ -88,33 +51,10 @@ struct ArchCard {
 
 class ArchLayoutTest : public ::testing::Test {
  protected:
+  // Vertical faces: every slope 0.
   void SetUp() override {
-    test::resetEngine();
-    lines = LineDescription{};
-    work = Link1Work{};
-    arches = ArchTables{};
-    layout = ArchLayout{};
-    rcb.link = 1;
-    rcb.l2 = 4;
-    rcb.problem = 12;
-    BASEL = 900.0f;
-    topElevation = 1100.0f;
-    GRTEL = 1100.0f;
-    linesOfCentresCode = 0;
-    work.USPAB = 20.0f;
-    work.DSPAB = 10.0f;
-    work.B2ABL = (float)kCentre;
-    work.B1ABL = (float)kCentre;
-    work.AXALRL = (float)kAxis;
-    work.AXALRR = (float)kAxis;
-    work.BASSTA = 1000.0f;
-    CardUnit& u = units::cards(units::kWorkingCopy);
-    u.clear();
-    for (int line = 1; line <= 4; ++line) u.write(Card::fromLine(type5(line, 1, 1100.0, 0.0)));
-    u.rewind();
-    DC0104();
-    ASSERT_EQ(rcb.status, 0);
-    units::listing().clearLines();
+    const double slopes[4] = {0.0, 0.0, 0.0, 0.0};
+    fixtures::setUpStraightLineDam(slopes);
   }
 
   void cards(const std::vector<ArchCard>& cs) {
@@ -160,14 +100,6 @@ class ArchLayoutTest : public ::testing::Test {
       sides.push_back(s);
     }
   }
-
-  int find(const std::string& text) const {
-    const auto& ls = units::listing().lines();
-    for (size_t k = 0; k < ls.size(); ++k)
-      if (ls[k].find(text) != std::string::npos) return (int)k;
-    return -1;
-  }
-  std::string lineAt(int k) const { return units::listing().lines().at(k); }
 };
 
 std::string cols(const std::string& s, int a, int b) { return s.size() >= (size_t)b ? s.substr(a - 1, b - a + 1) : ""; }

@@ -4,12 +4,7 @@
 // images, the records of the work tape, and the ways the layout ends early.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -23,51 +18,17 @@
 #include "geometry/geometry_tape.h"
 #include "geometry/line_description.h"
 #include "geometry/link1_work.h"
-#include "test_support.h"
+#include "geometry_fixtures.h"
 
 namespace korva::link1 {
 namespace {
 
-constexpr double kRad = 57.29578;
-
-// Columns a..b (1-based, inclusive) of a listing line or card, blanks
-// trimmed.
-std::string columns(const std::string& line, int a, int b) {
-  std::string s = (int)line.size() >= a ? line.substr(a - 1, b - a + 1) : "";
-  size_t f = s.find_first_not_of(' ');
-  if (f == std::string::npos) return "";
-  return s.substr(f, s.find_last_not_of(' ') - f + 1);
-}
-
-// The number in columns a..b; NAN when they hold anything else.
-double num(const std::string& line, int a, int b) {
-  const std::string t = columns(line, a, b);
-  char* end = nullptr;
-  const double v = std::strtod(t.c_str(), &end);
-  return t.empty() || *end != '\0' ? NAN : v;
-}
-
-// A line of the description that is one straight vertical element with
-// the stored value v from the base 900 up to `top`.
-void verticalLine(int line, float v, float top = 1100.0f) {
-  lines.XT(line) = v;
-  lines.YT(line) = 900.0f;
-  lines.RAD(line) = 0.0f;
-  lines.maxElevations(line)(1) = top;
-  lines.elementNumbers(line)(1) = line;
-}
-
-// Faces and lines of centres of both sides, stored values: upstream and
-// downstream projection, downstream and upstream line of centres.
-void dam(float zj, float zk, float zlL, float zmL, float zlR, float zmR) {
-  lines = LineDescription{};
-  verticalLine(1, zj);
-  verticalLine(2, zk);
-  verticalLine(3, zlL);
-  verticalLine(4, zmL);
-  verticalLine(5, zlR);
-  verticalLine(6, zmR);
-}
+using fixtures::columns;
+using fixtures::find;
+using fixtures::kRad;
+using fixtures::num;
+using fixtures::PunchFolder;
+using fixtures::verticalDam;
 
 struct ArchCard {
   float elev;
@@ -144,59 +105,18 @@ std::map<int, std::vector<Row>> frontEndRead(const std::vector<std::string>& ls 
   return out;
 }
 
-int find(const std::string& text) {
-  const auto& ls = units::listing().lines();
-  for (size_t k = 0; k < ls.size(); ++k)
-    if (ls[k].find(text) != std::string::npos) return (int)k;
-  return -1;
-}
-
-// Card images go to the punch unit's file fort.7 in the working folder:
-// the test runs in a folder of its own and reads the file back.
-class PunchFolder {
- public:
-  PunchFolder()
-      : previous_(std::filesystem::current_path()),
-        dir_(std::filesystem::temp_directory_path() / ("cantilever-cards-" + std::to_string(::getpid()))) {
-    std::filesystem::create_directories(dir_);
-    std::filesystem::current_path(dir_);
-  }
-  ~PunchFolder() {
-    units::text(7).close();
-    std::filesystem::current_path(previous_);
-    std::filesystem::remove_all(dir_);
-  }
-  std::vector<std::string> cards() {
-    units::text(7).flush();
-    std::ifstream in(dir_ / "fort.7");
-    std::vector<std::string> out;
-    for (std::string s; std::getline(in, s);) out.push_back(s);
-    return out;
-  }
-
- private:
-  std::filesystem::path previous_, dir_;
-};
-
 class CantileverLayout : public ::testing::Test {
  protected:
+  // Concentric circular faces about the axis centre, vertical: RE 510,
+  // RI 480, 30 ft thick everywhere.
   void SetUp() override {
-    test::resetEngine();
-    work = Link1Work{};
-    rcb.link = 1;
+    fixtures::setUpConcentricDam();
     rcb.l2 = 4;
     rcb.problem = 7;
-    BASEL = 900.0f;
-    topElevation = 1100.0f;
     WSEL = 1080.0f;
     TWELEV = 980.0f;
     ITAIL = 1;
-    work.AXALRL = 500.0f;
-    work.AXALRR = 500.0f;
     work.BASSTA = 1000.0f;
-    // Concentric circular faces about the axis centre, vertical: RE 510,
-    // RI 480, 30 ft thick everywhere.
-    dam(10.0f, 20.0f, 0.0f, 0.0f, 0.0f, 0.0f);
   }
 
   // The base card and four arches; left and right angles differ.
@@ -315,7 +235,7 @@ TEST_F(CantileverLayout, TablesReadBackWithTheFrontEndsColumns) {
 TEST_F(CantileverLayout, SectionMatchesTheTrapezoidOfTheRadialLine) {
   // Left: centres 40 (downstream) and 20 (upstream) from the axis centre;
   // right: 25 and 5 with an axis radius of 400.
-  dam(10.0f, 20.0f, 40.0f, 20.0f, 25.0f, 5.0f);
+  verticalDam(10.0f, 20.0f, 40.0f, 20.0f, 25.0f, 5.0f);
   work.AXALRR = 400.0f;
   struct Case {
     int side;
@@ -414,7 +334,7 @@ TEST_F(CantileverLayout, AdjustmentDigitSelectsTheSides) {
 }
 
 TEST_F(CantileverLayout, CardImagesOfOneCantilever) {
-  PunchFolder folder;
+  PunchFolder folder("cantilever-cards");
   rcb.isym = 1;  // the left run only
   // The top carries procedure control 5: cantilever 21 based just below it
   // is a single section point.
@@ -481,7 +401,7 @@ TEST_F(CantileverLayout, ImpossibleSectionAbandonsTheProblem) {
   fiveCards();
   // The downstream centre 600 ft from the axis centre: no radial line off
   // the crown meets the downstream face.
-  dam(10.0f, 20.0f, 600.0f, 0.0f, 600.0f, 0.0f);
+  verticalDam(10.0f, 20.0f, 600.0f, 0.0f, 600.0f, 0.0f);
   DC0131();
   EXPECT_EQ(rcb.status, 99);
   EXPECT_GT(lines.domainFaults, 0);

@@ -14,10 +14,14 @@
 #include "geometry/contact_area.h"
 #include "geometry/foundation_state.h"
 #include "geometry/vogt_constants.h"
-#include "test_support.h"
+#include "geometry_fixtures.h"
 
 namespace korva::link1 {
 namespace {
+
+using fixtures::listed;
+using fixtures::listedPart;
+using fixtures::listing;
 
 struct Outline {
   std::vector<double> x, y;
@@ -75,17 +79,6 @@ class ContactArea : public ::testing::Test {
     test::resetEngine();
     foundation = FoundationState{};
     abut = AbutmentPoints{};
-  }
-  const std::vector<std::string>& listing() const { return units::listing().lines(); }
-  bool listed(const std::string& text) const {
-    for (const auto& l : listing())
-      if (l == text) return true;
-    return false;
-  }
-  bool listedPart(const std::string& text) const {
-    for (const auto& l : listing())
-      if (l.find(text) != std::string::npos) return true;
-    return false;
   }
   // An outline as the outline cards give it.
   void setOutline(const Outline& o) {

@@ -20,11 +20,14 @@
 #include "geometry/geometry_tape.h"
 #include "geometry/line_description.h"
 #include "geometry/link1_work.h"
-#include "test_support.h"
+#include "geometry_fixtures.h"
 
 namespace korva::link1 {
 
 namespace {
+
+using fixtures::countParts;
+using fixtures::listing;
 
 class DamStatistics : public ::testing::Test {
  protected:
@@ -70,17 +73,11 @@ class DamStatistics : public ::testing::Test {
     MAINIO(4) = 1;
   }
 
-  const std::vector<std::string>& listing() const { return units::listing().lines(); }
   const std::string& lineWith(const std::string& text) const {
     static const std::string none;
     for (const auto& l : listing())
       if (l.find(text) != std::string::npos) return l;
     return none;
-  }
-  int count(const std::string& text) const {
-    int n = 0;
-    for (const auto& l : listing()) n += l.find(text) != std::string::npos;
-    return n;
   }
   // The whitespace-separated numbers of a listing line after a label.
   std::vector<std::string> fields(const std::string& label) const {
@@ -101,7 +98,7 @@ TEST_F(DamStatistics, PageOfASimpleDam) {
   DC0004();
   EXPECT_EQ(rcb.link, 0);
   EXPECT_EQ(text(rcb.prognm), "    GEOMETRICAL STATISTICS    ");
-  EXPECT_EQ(count(std::string(49, ' ') + "GEOMETRICAL STATISTICS"), 1);
+  EXPECT_EQ(countParts(std::string(49, ' ') + "GEOMETRICAL STATISTICS"), 1);
 
   const std::vector<std::string> expected = {
       " 1.     HEIGHT OF DAM= 200.0 FEET (  61.0M.)." + std::string(53, ' ') + "THE CANYON SHAPE IS A",
@@ -125,7 +122,7 @@ TEST_F(DamStatistics, PageOfASimpleDam) {
       "    1000.0     40.0     40.0      20.00      20.00      20.00     1.0000     1.0000      20.00      500.00"
       "     0.0408     0.1820",
   };
-  for (const std::string& e : expected) EXPECT_EQ(count(e), 1) << e;
+  for (const std::string& e : expected) EXPECT_EQ(countParts(e), 1) << e;
 
   // Predictions with the chord at elevation 930, 2 x 500 x sin 12 degrees.
   const auto near = [](const std::string& s, double v, double tol) { return std::fabs(std::atof(s.c_str()) - v) <= tol; };
@@ -165,7 +162,7 @@ TEST_F(DamStatistics, RectangularCanyonHasNoPredictedVolume) {
   for (int j = 1; j <= 3; ++j) arches.PHIL(j) = arches.PHIR(j) = 50.0f;
   MAINIO(4) = 0;  // three copies
   DC0004();
-  EXPECT_EQ(count(std::string(49, ' ') + "GEOMETRICAL STATISTICS"), 3);
+  EXPECT_EQ(countParts(std::string(49, ' ') + "GEOMETRICAL STATISTICS"), 3);
   auto volume = fields("          VOLUME");
   ASSERT_GE(volume.size(), 3u);
   EXPECT_EQ(volume[0], "80000.");
@@ -186,9 +183,9 @@ TEST_F(DamStatistics, SymmetricDamCountsHalfTheAdjustmentPoints) {
   // A free cantilever on both sides (5), counted once.
   arches.ICNTRL(1) = 5;
   DC0004();
-  EXPECT_EQ(count(" 7 ARCHES AND 1 FREE CANTILEVERS"), 1);
-  EXPECT_EQ(count("AT  35 POINTS"), 1);  // 7 x 8 / 2 + 1 x 7
-  EXPECT_EQ(count("    1100.0     50.0      0.0      10.00      10.00       0.00     1.0000     0.0000"), 1);
+  EXPECT_EQ(countParts(" 7 ARCHES AND 1 FREE CANTILEVERS"), 1);
+  EXPECT_EQ(countParts("AT  35 POINTS"), 1);  // 7 x 8 / 2 + 1 x 7
+  EXPECT_EQ(countParts("    1100.0     50.0      0.0      10.00      10.00       0.00     1.0000     0.0000"), 1);
 }
 
 }  // namespace

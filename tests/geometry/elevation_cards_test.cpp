@@ -3,53 +3,29 @@
 // columns the front end takes from the listing.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
-#include "common/card.h"
 #include "common/run_control.h"
 #include "common/units.h"
 #include "geometry/arch_tables.h"
 #include "geometry/elevation_cards.h"
 #include "geometry/line_description.h"
-#include "geometry/line_elements.h"
 #include "geometry/link1_work.h"
-#include "test_support.h"
+#include "geometry_fixtures.h"
 
 namespace korva::link1 {
 namespace {
 
-std::string type5(int line, int element, double top, double slope = 0, double xc = 0, double yc = 0, double r = 0) {
-  char buf[96];
-  std::snprintf(buf, sizeof buf, "5   1 %1d%2d %12.5f%12.5f%12.5f%12.5f%12.5f", line, element, top, slope, xc, yc, r);
-  return buf;
-}
-
-// A TYPE 7 card: the five control digits (columns 6-10) as text.
-struct Arch {
-  double elev;
-  const char* digits = "00000";
-  double phiL = 40, phiR = 44, wedgeL = 0, wedgeR = 0, uniform = 0, linear = 0, erL = 0, erR = 0;
-};
-
-std::string type7(const Arch& a) {
-  char buf[96];
-  std::snprintf(buf, sizeof buf, "7   1%5s%11.5f%7.3f%7.3f%7.3f%7.3f%6.2f%6.2f%5.2f%5.2f", a.digits, a.elev, a.phiL,
-                a.phiR, a.wedgeL, a.wedgeR, a.uniform, a.linear, a.erL, a.erR);
-  return buf;
-}
-
-const std::string kSentinel = "9   SENTINEL";
-
-// Columns a..b (1-based, inclusive) of a listing line, blanks trimmed.
-std::string columns(const std::string& line, int a, int b) {
-  std::string s = (int)line.size() >= a ? line.substr(a - 1, b - a + 1) : "";
-  size_t f = s.find_first_not_of(' ');
-  if (f == std::string::npos) return "";
-  return s.substr(f, s.find_last_not_of(' ') - f + 1);
-}
+using fixtures::columns;
+using fixtures::ElevationCard;
+using fixtures::find;
+using fixtures::kSentinel;
+using fixtures::lineAt;
+using fixtures::nextCard;
+using fixtures::type5;
+using fixtures::type7;
 
 struct PlaneRow {
   double elev, zl, zm, re, ri;
@@ -90,23 +66,8 @@ bool frontEndRead(bool rightSide, int count, std::vector<PlaneRow>& rows) {
 class ElevationCards : public ::testing::Test {
  protected:
   void SetUp() override {
-    test::resetEngine();
-    lines = LineDescription{};
-    work = Link1Work{};
-    arches = ArchTables{};
-    rcb.link = 1;
-    BASEL = 900.0f;
-    topElevation = 1100.0f;
-    linesOfCentresCode = 1;
+    fixtures::setUpTwoCentredHeadings();
     IVARER = 0;
-    work.USPAB = 20.0f;
-    work.DSPAB = 60.0f;
-    work.B2ABL = 10.0f;
-    work.B1ABL = 30.0f;
-    work.AXALRL = 500.0f;
-    work.B2ABR = 5.0f;
-    work.B1ABR = 25.0f;
-    work.AXALRR = 400.0f;
   }
 
   // Straight lines, worked out by hand at elevation y:
@@ -136,26 +97,13 @@ class ElevationCards : public ::testing::Test {
 
   // Reads the description, then leaves the elevation cards as the next
   // cards of the working copy.
-  void deck(const std::vector<Arch>& archCards, bool shortArc = false, const std::string& after = kSentinel) {
-    CardUnit& u = units::cards(units::kWorkingCopy);
-    u.clear();
-    for (const auto& c : description(shortArc)) u.write(Card::fromLine(c));
-    for (const auto& a : archCards) u.write(Card::fromLine(type7(a)));
-    u.write(Card::fromLine(after));
-    u.rewind();
-    DC0104();
-    ASSERT_EQ(rcb.status, 0);
-    units::listing().clearLines();
+  void deck(const std::vector<ElevationCard>& archCards, bool shortArc = false,
+            const std::string& after = kSentinel) {
+    std::vector<std::string> cards = description(shortArc);
+    for (const auto& a : archCards) cards.push_back(type7(a));
+    cards.push_back(after);
+    fixtures::readDescription(cards);
   }
-
-  int find(const std::string& text) const {
-    const auto& ls = units::listing().lines();
-    for (size_t k = 0; k < ls.size(); ++k)
-      if (ls[k].find(text) != std::string::npos) return (int)k;
-    return -1;
-  }
-  std::string lineAt(int k) const { return units::listing().lines().at(k); }
-  std::string nextCard() { return units::cards(units::kWorkingCopy).read().line().substr(0, kSentinel.size()); }
 };
 
 TEST_F(ElevationCards, PlaneOfCentresTablesReadBackByTheFrontEnd) {
@@ -313,7 +261,7 @@ TEST_F(ElevationCards, CardAboveTheTopBecomesTheTopOfTheDam) {
 }
 
 TEST_F(ElevationCards, SixteenthArchBelowTheTopAbandonsTheProblem) {
-  std::vector<Arch> cards;
+  std::vector<ElevationCard> cards;
   for (int i = 0; i < 16; ++i) cards.push_back({900.0 + 10 * i, i == 0 ? "10000" : "00000"});
   cards.push_back({1100});
   rcb.mio(2) = 1;

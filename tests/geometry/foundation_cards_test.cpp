@@ -7,19 +7,21 @@
 #include <string>
 #include <vector>
 
-#include "common/card.h"
 #include "common/run_control.h"
 #include "common/units.h"
 #include "geometry/abutment_points.h"
 #include "geometry/foundation_state.h"
 #include "geometry/foundation_stage.h"
 #include "geometry/link1_work.h"
-#include "test_support.h"
+#include "geometry_fixtures.h"
 
 namespace korva::link1 {
 
 namespace {
 
+using fixtures::kSentinel;
+using fixtures::listedPart;
+using fixtures::nextCard;
 using link2::IOC;
 
 std::string basicCard(int nptl, int nptr, double modulus = 2.0, double poisson = 0.2, double ba = 4.0,
@@ -65,20 +67,11 @@ class FoundationCards : public ::testing::Test {
     abut.ELEVL(2) = abut.ELEVR(2) = 1100.0f;
   }
 
-  void deck(const std::vector<std::string>& cards) {
-    CardUnit& u = units::cards(units::kWorkingCopy);
-    u.clear();
-    for (const auto& c : cards) u.write(Card::fromLine(c));
-    u.write(Card::fromLine("9   SENTINEL"));
-    u.rewind();
+  // The cards, then the sentinel.
+  void deck(std::vector<std::string> cards) {
+    cards.push_back(kSentinel);
+    fixtures::loadCards(cards);
   }
-
-  bool listed(const std::string& text) const {
-    for (const auto& l : units::listing().lines())
-      if (l.find(text) != std::string::npos) return true;
-    return false;
-  }
-  std::string nextCard() { return units::cards(units::kWorkingCopy).read().line().substr(0, 12); }
 };
 
 // Each kind of card with one fault: the reading stops there with the table,
@@ -109,11 +102,11 @@ TEST_F(FoundationCards, RejectedCardPrintsTheErrorTable) {
     deck(c.cards);
     DC0203();
     EXPECT_EQ(rcb.status, 1) << c.name;
-    EXPECT_TRUE(listed("A PROBLEM OCCURRED WHILE READING CARD INPUT DATA IN SR0203, THE FOLLOWING TABLE SHOULD "
-                       "CLARIFY THE PROBLEM"))
+    EXPECT_TRUE(listedPart("A PROBLEM OCCURRED WHILE READING CARD INPUT DATA IN SR0203, THE FOLLOWING TABLE SHOULD "
+                           "CLARIFY THE PROBLEM"))
         << c.name;
-    EXPECT_TRUE(listed(std::string(44, ' ') + c.row)) << c.name;
-    EXPECT_EQ(nextCard(), "9   SENTINEL") << c.name;
+    EXPECT_TRUE(listedPart(std::string(44, ' ') + c.row)) << c.name;
+    EXPECT_EQ(nextCard(), kSentinel) << c.name;
   }
 }
 
@@ -129,7 +122,7 @@ TEST_F(FoundationCards, GroupsAsTheDigitsAskThem) {
   rcb.isym = 1;
   DC0203();
   EXPECT_EQ(rcb.status, 0);
-  EXPECT_EQ(nextCard(), "9   SENTINEL");
+  EXPECT_EQ(nextCard(), kSentinel);
   EXPECT_FLOAT_EQ(rcb.rockModulus, 2.88e8f);  // 2.00 million psi in pounds per square foot
   EXPECT_FLOAT_EQ(rcb.rockPoisson, 0.25f);
   EXPECT_FLOAT_EQ(foundation.BARAT, 4.5f);
@@ -155,7 +148,7 @@ TEST_F(FoundationCards, NoRightPointsMakeTheDamSymmetric) {
   EXPECT_EQ(rcb.status, 0);
   EXPECT_EQ(rcb.isym, 1);
   EXPECT_EQ(abut.NPTR, 0);
-  EXPECT_EQ(nextCard(), "9   SENTINEL");
+  EXPECT_EQ(nextCard(), kSentinel);
 }
 
 // The abutment tables hold 15 points a side: a larger count on the card is
@@ -170,7 +163,7 @@ TEST_F(FoundationCards, CountsBeyondTheTablesAreRefused) {
     deck(cards);
     DC0203();
     EXPECT_EQ(rcb.status, 1);
-    EXPECT_TRUE(listed("IS MORE THAN THE 15 POINTS THE ABUTMENT TABLES HOLD."));
+    EXPECT_TRUE(listedPart("IS MORE THAN THE 15 POINTS THE ABUTMENT TABLES HOLD."));
     EXPECT_EQ(abut.NPTL, 2);
     EXPECT_EQ(abut.NPTR, 2);
     EXPECT_EQ(nextCard().substr(0, 4), "7  1");
@@ -217,7 +210,7 @@ TEST_F(FoundationCards, OptionAndDamNameCards) {
     EXPECT_EQ(rcb.reason, c.reason) << c.name;
     EXPECT_EQ(rcb.problem, c.problem) << c.name;
     EXPECT_EQ(rcb.link, 2) << c.name;
-    EXPECT_EQ(nextCard(), "9   SENTINEL") << c.name;
+    EXPECT_EQ(nextCard(), kSentinel) << c.name;
   }
   EXPECT_EQ(text(rcb.prognm), " ABUTMENT DEFORMATION PROGRAM ");
 
@@ -230,7 +223,7 @@ TEST_F(FoundationCards, OptionAndDamNameCards) {
   std::string digits;
   for (int k = 1; k <= 40; ++k) digits += char('0' + IOC(k));
   EXPECT_EQ(digits, "0000001111000011000110000000000000000000");
-  EXPECT_EQ(nextCard(), "9   SENTINEL");
+  EXPECT_EQ(nextCard(), kSentinel);
 }
 
 // The whole foundation stage on the example deck, and a wrong card 1-2:

@@ -14,11 +14,12 @@
 #include "common/units.h"
 #include "geometry/geometry_tape.h"
 #include "geometry/link1_work.h"
-#include "test_support.h"
+#include "geometry_fixtures.h"
 
 namespace korva::link1 {
 namespace {
 
+using fixtures::listed;
 using namespace gtape;
 
 constexpr int32_t kProblem = 17;
@@ -209,12 +210,6 @@ class GeometryTape : public ::testing::Test {
     RecordIn rec;
     EXPECT_EQ(t.read(rec), TapeRead::Ok);
     return rec;
-  }
-
-  bool listed(const std::string& text) const {
-    for (const auto& l : units::listing().lines())
-      if (l == text) return true;
-    return false;
   }
 };
 

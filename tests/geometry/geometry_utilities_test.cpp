@@ -11,10 +11,13 @@
 #include "geometry/arch_face_geometry.h"
 #include "geometry/geometry_utilities.h"
 #include "geometry/line_description.h"
-#include "test_support.h"
+#include "geometry_fixtures.h"
 
 namespace korva::link1 {
 namespace {
+
+using fixtures::listed;
+using fixtures::listing;
 
 constexpr double kPi = 3.14159265358979;
 
@@ -23,12 +26,6 @@ class GeometryUtilities : public ::testing::Test {
   void SetUp() override {
     test::resetEngine();
     lines = LineDescription{};
-  }
-  const std::vector<std::string>& listing() const { return units::listing().lines(); }
-  bool listed(const std::string& text) const {
-    for (const auto& l : listing())
-      if (l == text) return true;
-    return false;
   }
   // Evaluation words of an arch: upstream line of centres at zm from the
   // axis centre (radius axialr), downstream centre offset d.

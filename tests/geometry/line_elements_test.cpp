@@ -3,30 +3,24 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
 #include <string>
 #include <vector>
 
-#include "common/card.h"
 #include "common/run_control.h"
 #include "common/units.h"
 #include "geometry/line_description.h"
 #include "geometry/line_elements.h"
 #include "geometry/link1_work.h"
-#include "test_support.h"
+#include "geometry_fixtures.h"
 
 namespace korva::link1 {
 namespace {
 
-// A TYPE 5 card: line, element, top elevation, slope, circle centre
-// abscissa and elevation, radius (0 = straight).
-std::string type5(int line, int element, double top, double slope = 0, double xc = 0, double yc = 0, double r = 0) {
-  char buf[96];
-  std::snprintf(buf, sizeof buf, "5   1 %1d%2d %12.5f%12.5f%12.5f%12.5f%12.5f", line, element, top, slope, xc, yc, r);
-  return buf;
-}
-
-const std::string kSentinel = "9   SENTINEL";
+using fixtures::find;
+using fixtures::kSentinel;
+using fixtures::loadCards;
+using fixtures::nextCard;
+using fixtures::type5;
 
 class LineElements : public ::testing::Test {
  protected:
@@ -46,23 +40,6 @@ class LineElements : public ::testing::Test {
     work.B1ABR = work.B1ABL;
     work.AXALRR = work.AXALRL;
   }
-
-  void deck(const std::vector<std::string>& cards) {
-    CardUnit& u = units::cards(units::kWorkingCopy);
-    u.clear();
-    for (const auto& c : cards) u.write(Card::fromLine(c));
-    u.rewind();
-  }
-
-  // Index of the first listing line containing text, or -1.
-  int find(const std::string& text) const {
-    const auto& ls = units::listing().lines();
-    for (size_t k = 0; k < ls.size(); ++k)
-      if (ls[k].find(text) != std::string::npos) return (int)k;
-    return -1;
-  }
-
-  std::string nextCard() { return units::cards(units::kWorkingCopy).read().line().substr(0, kSentinel.size()); }
 
   void evaluateAt(float elev, int side) {
     lines.ELEV = elev;
@@ -84,7 +61,7 @@ class LineElements : public ::testing::Test {
 };
 
 TEST_F(LineElements, StoresElementsInTheLineFrames) {
-  deck(oneCentreDeck());
+  loadCards(oneCentreDeck());
   DC0104();
   ASSERT_EQ(rcb.status, 0);
   ASSERT_EQ(lines.elementCount, 6);
@@ -120,7 +97,7 @@ struct Evaluation {
 };
 
 TEST_F(LineElements, EvaluatesTheLinesAtAnElevation) {
-  deck(oneCentreDeck());
+  loadCards(oneCentreDeck());
   DC0104();
   ASSERT_EQ(rcb.status, 0);
   const Evaluation cases[] = {
@@ -148,7 +125,7 @@ TEST_F(LineElements, EvaluatesTheLinesAtAnElevation) {
 }
 
 TEST_F(LineElements, CountsTheLinesThatCannotBeEvaluated) {
-  deck(oneCentreDeck());
+  loadCards(oneCentreDeck());
   DC0104();
   ASSERT_EQ(rcb.status, 0);
 
@@ -184,7 +161,7 @@ TEST_F(LineElements, TwoCentredDamFramesTheRightLinesOnTheirOwnRadius) {
   cards.push_back(type5(5, 1, 1100, 0, 300, 1000, 100));  // stored centre 600 - 300
   cards.push_back(type5(6, 1, 1100, 0));
   cards.push_back(kSentinel);
-  deck(cards);
+  loadCards(cards);
   DC0104();
   ASSERT_EQ(rcb.status, 0);
   EXPECT_EQ(lines.elementCount, 8);
@@ -234,7 +211,7 @@ TEST_F(LineElements, RefusesAWrongCardAndStopsReading) {
     SetUp();
     std::vector<std::string> cards = c.cards;
     cards.push_back(kSentinel);
-    deck(cards);
+    loadCards(cards);
     DC0104();
     EXPECT_EQ(rcb.status, 1);
     EXPECT_EQ(rcb.reason, c.reason);
@@ -247,7 +224,7 @@ TEST_F(LineElements, RefusesAWrongCardAndStopsReading) {
 }
 
 TEST_F(LineElements, DeckEndingInsideALineIsAWrongCard) {
-  deck({type5(1, 1, 1000)});
+  loadCards({type5(1, 1, 1000)});
   DC0104();
   EXPECT_EQ(rcb.status, 1);
   EXPECT_EQ(rcb.reason, 21);
@@ -259,7 +236,7 @@ TEST_F(LineElements, SixtyElementsFillTheTables) {
   for (int line = 1; line <= 6; ++line)
     for (int k = 1; k <= 10; ++k) cards.push_back(type5(line, k, 1000 + 10 * k, 0));
   cards.push_back(kSentinel);
-  deck(cards);
+  loadCards(cards);
   DC0104();
   EXPECT_EQ(rcb.status, 0);
   EXPECT_EQ(lines.elementCount, 60);
@@ -283,7 +260,7 @@ TEST_F(LineElements, ASixtyFirstElementIsRefusedBeforeItIsStored) {
 }
 
 TEST_F(LineElements, ACircleNotReachingItsTopAbandonsTheDescription) {
-  deck({type5(1, 1, 1100, 0, 0, 1000, 50), type5(2, 1, 1100), kSentinel});
+  loadCards({type5(1, 1, 1100, 0, 0, 1000, 50), type5(2, 1, 1100), kSentinel});
   DC0104();
   EXPECT_EQ(rcb.status, 1);
   EXPECT_EQ(rcb.reason, 71);
@@ -301,7 +278,7 @@ TEST_F(LineElements, ACircleNotReachingItsTopAbandonsTheDescription) {
 TEST_F(LineElements, ALineAboveTheTopOfTheDamIsReportedAndAccepted) {
   std::vector<std::string> cards = oneCentreDeck();
   cards[0] = type5(1, 1, 1150, 0.1);
-  deck(cards);
+  loadCards(cards);
   DC0104();
   EXPECT_EQ(rcb.status, 0);
   EXPECT_EQ(lines.elementCount, 6);
@@ -314,7 +291,7 @@ TEST_F(LineElements, ALineAboveTheTopOfTheDamIsReportedAndAccepted) {
 
 TEST_F(LineElements, PrintsTheControlAndElementTables) {
   rcb.mio(1) = 1;
-  deck(oneCentreDeck());
+  loadCards(oneCentreDeck());
   DC0104();
   ASSERT_EQ(rcb.status, 0);
   const auto& ls = units::listing().lines();

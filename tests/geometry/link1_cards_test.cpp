@@ -17,10 +17,15 @@
 #include "geometry/line_description.h"
 #include "geometry/link1_work.h"
 #include "run/links.h"
-#include "test_support.h"
+#include "geometry_fixtures.h"
 
 namespace korva::link1 {
 namespace {
+
+using fixtures::countParts;
+using fixtures::find;
+using fixtures::listing;
+using fixtures::loadCards;
 
 // A card with each text starting at its column.
 std::string card(std::initializer_list<std::pair<int, std::string>> fields) {
@@ -77,35 +82,18 @@ class Link1Cards : public ::testing::Test {
     lines = LineDescription{};
   }
 
-  void deck(const std::vector<std::string>& cards) {
-    CardUnit& u = units::cards(units::kWorkingCopy);
-    u.clear();
-    for (const auto& c : cards) u.write(Card::fromLine(c));
-    u.rewind();
-  }
   size_t position() { return units::cards(units::kWorkingCopy).position(); }
   std::string nextCard() {
     Card c = units::cards(units::kWorkingCopy).read();
     return c.endOfCopy ? "<end>" : c.line().substr(0, kSentinel.size());
   }
-  const std::vector<std::string>& listing() { return units::listing().lines(); }
   const std::vector<std::string>& plot() { return units::plot().lines(); }
-  int count(const std::string& text) {
-    int n = 0;
-    for (const auto& l : listing()) n += l.find(text) != std::string::npos;
-    return n;
-  }
-  int find(const std::string& text) {
-    for (size_t k = 0; k < listing().size(); ++k)
-      if (listing()[k].find(text) != std::string::npos) return (int)k;
-    return -1;
-  }
 };
 
 // ---------------------------------------------------------------- DC0001
 
 TEST_F(Link1Cards, TitleCardsSetTheProblemAndPrintTheBanner) {
-  deck({title10("TEST ARCH DAM", "  12", "A12", " 3"), title20("1010001001", "  12"), kSentinel});
+  loadCards({title10("TEST ARCH DAM", "  12", "A12", " 3"), title20("1010001001", "  12"), kSentinel});
   DC0001();
   EXPECT_EQ(rcb.status, 1);
   EXPECT_EQ(rcb.link, 0);
@@ -151,7 +139,7 @@ TEST_F(Link1Cards, TitleCardsSetTheProblemAndPrintTheBanner) {
 TEST_F(Link1Cards, TitleReaderPassesOverCardsMarked9999) {
   // The marked cards' other fields are not read (not even as numbers).
   const std::string skip = card({{1, "X"}, {51, "XX"}, {77, "9999"}});
-  deck({skip, skip, skip, title10("DAM", "   4"), title20("", "   4"), kSentinel});
+  loadCards({skip, skip, skip, title10("DAM", "   4"), title20("", "   4"), kSentinel});
   DC0001();
   EXPECT_EQ(rcb.status, 1);
   EXPECT_EQ(rcb.problem, 4);
@@ -160,7 +148,7 @@ TEST_F(Link1Cards, TitleReaderPassesOverCardsMarked9999) {
 
 TEST_F(Link1Cards, EndOfProblemsMarkKeepsTheSwitches) {
   MAINIO(5) = 7;
-  deck({title10("LAST", "9898", "ST", " 2"), kSentinel});
+  loadCards({title10("LAST", "9898", "ST", " 2"), kSentinel});
   DC0001();
   EXPECT_EQ(rcb.status, 2);
   EXPECT_EQ(rcb.problem, 9898);
@@ -172,7 +160,7 @@ TEST_F(Link1Cards, EndOfProblemsMarkKeepsTheSwitches) {
 }
 
 TEST_F(Link1Cards, FrontEndTitleCardsLeaveProblemZero) {
-  deck({"1   0      FRONT END DAM", "2   0     011111101", kSentinel});
+  loadCards({"1   0      FRONT END DAM", "2   0     011111101", kSentinel});
   rcb.problem = 55;
   DC0001();
   EXPECT_EQ(rcb.status, 1);
@@ -200,7 +188,7 @@ TEST_F(Link1Cards, WrongTitleCardsAreReportedAndStopTheReader) {
   for (const Case& c : cases) {
     SetUp();
     rcb.reason = 31;
-    deck(c.cards);
+    loadCards(c.cards);
     DC0001();
     EXPECT_EQ(rcb.status, 3) << c.message;
     EXPECT_EQ(rcb.reason, 31);  // the reason code is not set
@@ -229,7 +217,7 @@ TEST_F(Link1Cards, EndOfTheCardsWhereATitleCardIsExpectedEndsTheProblems) {
   };
   for (const Case& c : cases) {
     SetUp();
-    deck(c.cards);
+    loadCards(c.cards);
     DC0001();
     EXPECT_EQ(rcb.status, 2) << c.cards.size();
     EXPECT_EQ(rcb.problem, 9898);
@@ -243,7 +231,7 @@ TEST_F(Link1Cards, EndOfTheCardsWhereATitleCardIsExpectedEndsTheProblems) {
 TEST_F(Link1Cards, BuiltInOptionDigitsFillDigitsOneTo31Only) {
   for (int k = 1; k <= 40; ++k) rcb.mio(k) = 9;
   rcb.mio(21) = 0;
-  deck({kSentinel});
+  loadCards({kSentinel});
   DC0101();
   EXPECT_EQ(rcb.status, 0);
   EXPECT_EQ(rcb.link, 1);
@@ -264,9 +252,9 @@ TEST_F(Link1Cards, OptionCardAndDamNameCard) {
   // in columns 73-76, so 77-80 are not read.
   std::string digits(40, '0');
   for (int k : {4, 21, 22, 40}) digits[(size_t)k - 1] = '1';
-  deck({card({{1, "1"}, {5, "1"}, {11, digits}, {77, "  61"}}),
-        card({{1, "2"}, {5, "1"}, {11, "RENAMED DAM"}, {41, "B7"}, {51, " 4"}, {73, "  42"}, {77, "  77"}}),
-        kSentinel});
+  loadCards({card({{1, "1"}, {5, "1"}, {11, digits}, {77, "  61"}}),
+             card({{1, "2"}, {5, "1"}, {11, "RENAMED DAM"}, {41, "B7"}, {51, " 4"}, {73, "  42"}, {77, "  77"}}),
+             kSentinel});
   DC0101();
   EXPECT_EQ(rcb.status, 0);
   EXPECT_EQ(rcb.problem, 42);
@@ -301,7 +289,7 @@ TEST_F(Link1Cards, WrongOptionAndDamNameCards) {
   for (const auto& c : cases) {
     SetUp();
     rcb.mio(21) = 1;
-    deck(c.cards);
+    loadCards(c.cards);
     DC0101();
     EXPECT_EQ(rcb.status, 1) << c.message;
     ASSERT_EQ(listing().size(), 1u) << c.message;
@@ -318,8 +306,8 @@ std::vector<std::string> afterHeader(const std::vector<std::string>& ls) {
 
 TEST_F(Link1Cards, DesignCriteriaWithEveryOptionSet) {
   rdb.io(13) = 0;
-  deck({"3   0     311111111111011  4.000 0.180  5.00 145.00  2.500 0.250 0.10 45.00   21",
-        "4   0       900.000 1100.000 1090.000  905.000 1080.000 1095.000  901.000", kSentinel});
+  loadCards({"3   0     311111111111011  4.000 0.180  5.00 145.00  2.500 0.250 0.10 45.00   21",
+             "4   0       900.000 1100.000 1090.000  905.000 1080.000 1095.000  901.000", kSentinel});
   DC0002();
   ASSERT_EQ(rcb.status, 0);
   EXPECT_EQ(rcb.problem, 21);
@@ -407,7 +395,7 @@ TEST_F(Link1Cards, DesignCriteriaWithEveryOptionSet) {
 }
 
 TEST_F(Link1Cards, BlankConstantsTakeTheirDefaults) {
-  deck({"3   0     0", "4   0       900.000 1100.000 1090.000", kSentinel});
+  loadCards({"3   0     0", "4   0       900.000 1100.000 1090.000", kSentinel});
   DC0002();
   ASSERT_EQ(rcb.status, 0);
   EXPECT_EQ(rcb.ec, 3.0f * 1.44e8f);
@@ -505,7 +493,7 @@ TEST_F(Link1Cards, RockModulusSwitchAndStageConstructionFlagPerProblem) {
     std::string c30 = kCard30;
     c30[20] = c.ivarer;
     c30[21] = c.stage;
-    deck({c30, kCard40});
+    loadCards({c30, kCard40});
     size_t before = listing().size();
     DC0002();
     ASSERT_EQ(rcb.status, 0);
@@ -532,7 +520,7 @@ TEST_F(Link1Cards, WrongDesignCriteriaCards) {
             "1 A CARD WITH LINK NUMBER  1 WAS READ INSTEAD OF 0, WHICH WAS EXPECTED."}}) {
     SetUp();
     rcb.reason = 12;
-    deck({c30, kCard40});
+    loadCards({c30, kCard40});
     DC0002();
     EXPECT_EQ(rcb.status, 99);
     EXPECT_EQ(rcb.reason, 12);
@@ -546,7 +534,7 @@ TEST_F(Link1Cards, WrongDesignCriteriaCards) {
            {"5   0       900.000", "1 A CARD WITH FORMAT NUMBER  5 WAS READ, INSTEAD OF 4, WHICH WAS EXPECTED."},
            {"4   1       900.000", "1 A CARD WITH LINK NUMBER  1 WAS READ, INSTEAD OF 0, WHICH WAS EXPECTED."}}) {
     SetUp();
-    deck({kCard30, c40});
+    loadCards({kCard30, c40});
     DC0002();
     EXPECT_EQ(rcb.status, 99);
     EXPECT_EQ(listing().back(), message);
@@ -561,7 +549,7 @@ TEST_F(Link1Cards, ShapeAndLoadDescriptionCards) {
   std::string text;
   for (int k = 0; k < 8; ++k) text += "....W" + std::to_string(k + 1) + "xx";
   std::string d = card({{1, "5"}, {4, "2"}, {11, text}, {75, "ZZ"}});
-  deck({kCard30, kCard40, d, kSentinel});
+  loadCards({kCard30, kCard40, d, kSentinel});
   DC0002();
   ASSERT_EQ(rcb.status, 0);
   for (int w = 1; w <= 8; ++w) EXPECT_EQ(korva::text(work.LOASHA(2, w)), "W" + std::to_string(w) + "xx") << w;
@@ -570,9 +558,9 @@ TEST_F(Link1Cards, ShapeAndLoadDescriptionCards) {
 
   // Line numbers outside 1-4 go to line 1 or 4; a fifth card stays unread.
   SetUp();
-  deck({kCard30, kCard40, card({{1, "5"}, {4, "0"}, {15, "AAAA"}}), card({{1, "5"}, {4, "9"}, {15, "BBBB"}}),
-        card({{1, "5"}, {4, "3"}, {15, "CCCC"}}), card({{1, "5"}, {4, "3"}, {15, "DDDD"}}),
-        card({{1, "5"}, {4, "1"}, {15, "EEEE"}})});
+  loadCards({kCard30, kCard40, card({{1, "5"}, {4, "0"}, {15, "AAAA"}}), card({{1, "5"}, {4, "9"}, {15, "BBBB"}}),
+             card({{1, "5"}, {4, "3"}, {15, "CCCC"}}), card({{1, "5"}, {4, "3"}, {15, "DDDD"}}),
+             card({{1, "5"}, {4, "1"}, {15, "EEEE"}})});
   DC0002();
   EXPECT_EQ(korva::text(work.LOASHA(1, 1)), "AAAA");
   EXPECT_EQ(korva::text(work.LOASHA(4, 1)), "BBBB");
@@ -582,7 +570,7 @@ TEST_F(Link1Cards, ShapeAndLoadDescriptionCards) {
 
 TEST_F(Link1Cards, DynamicModeTakesARigidFoundation) {
   rdb.io(13) = 1;
-  deck({kCard30, kCard40});
+  loadCards({kCard30, kCard40});
   DC0002();
   EXPECT_EQ(rcb.rockModulus, 1.0e13f);
   EXPECT_NE(find("         A.  YOUNGS MODULUS OF ELASTICITY=****** MILLION POUNDS/SQUARE INCH."), -1);
@@ -594,9 +582,9 @@ TEST_F(Link1Cards, DynamicModeTakesARigidFoundation) {
 TEST_F(Link1Cards, HeadingCardOfAOneCentreDam) {
   linesOfCentresCode = 0;
   rcb.link = 1;
-  deck({card({{1, "3"}, {5, "1"}, {11, " 193.00000"}, {21, "  30.00000"}, {31, " 373.00000"}, {41, " 480.00000"},
-              {51, " 500.00000"}, {71, " 25"}, {74, "  2"}}),
-        kSentinel});
+  loadCards({card({{1, "3"}, {5, "1"}, {11, " 193.00000"}, {21, "  30.00000"}, {31, " 373.00000"}, {41, " 480.00000"},
+                   {51, " 500.00000"}, {71, " 25"}, {74, "  2"}}),
+             kSentinel});
   DC0102();
   ASSERT_EQ(rcb.status, 0);
   EXPECT_FLOAT_EQ(work.USPAB, 193.0f);
@@ -617,8 +605,8 @@ TEST_F(Link1Cards, SupplementaryHeadingCardAndItsPrint) {
   rcb.link = 1;
   rcb.mio(5) = 1;
   // As the front end writes them: values ending before their fields' ends.
-  deck({"3   1      -10.000    70.000    261.000   246.000   456.000    -0.01",
-        card({{1, "4"}, {5, "1"}, {12, "250.000"}, {22, "240.000"}, {33, "450.000"}}), kSentinel});
+  loadCards({"3   1      -10.000    70.000    261.000   246.000   456.000    -0.01",
+             card({{1, "4"}, {5, "1"}, {12, "250.000"}, {22, "240.000"}, {33, "450.000"}}), kSentinel});
   DC0102();
   ASSERT_EQ(rcb.status, 0);
   EXPECT_FLOAT_EQ(work.B2ABR, 250.0f);
@@ -653,7 +641,7 @@ TEST_F(Link1Cards, WrongHeadingCards) {
     rcb.link = 1;
     rcb.comm(1) = 8888.0f;
     linesOfCentresCode = c.code;
-    deck(c.cards);
+    loadCards(c.cards);
     DC0102();
     EXPECT_EQ(rcb.status, 1) << c.message;
     ASSERT_EQ(listing().size(), 1u);
@@ -715,8 +703,8 @@ TEST_F(Link1Cards, AbandonedChainedProblemLeavesOnlyTheIdentificationRecord) {
   units::tape(3).write(old);
   rcb.reason = 17;
   rcb.iout().setI(96);
-  deck({title10("CHAINED", "   5"), title20("000000001", "   5"), numbered("3   0     3", "   5"),
-        "5   0       900.000 1100.000 1090.000", kSentinel});
+  loadCards({title10("CHAINED", "   5"), title20("000000001", "   5"), numbered("3   0     3", "   5"),
+             "5   0       900.000 1100.000 1090.000", kSentinel});
   DCGEO3();
   EXPECT_EQ(rcb.problem, 9898);
   EXPECT_EQ(rcb.status, 99);
@@ -731,10 +719,10 @@ TEST_F(Link1Cards, AbandonedChainedProblemLeavesOnlyTheIdentificationRecord) {
 }
 
 TEST_F(Link1Cards, AbandonedProblemWithMainio4EndsLinkOneWithoutASkip) {
-  deck({title10("FIRST"), title20("0001"), "3   1", kSentinel, card({{77, "9999"}}), title10("NEXT")});
+  loadCards({title10("FIRST"), title20("0001"), "3   1", kSentinel, card({{77, "9999"}}), title10("NEXT")});
   DCGEO3();
   EXPECT_EQ(rcb.problem, 9898);
-  EXPECT_EQ(count("HAS BEEN ABORTED AT LINK"), 1);
+  EXPECT_EQ(countParts("HAS BEEN ABORTED AT LINK"), 1);
   EXPECT_EQ(nextCard(), kSentinel);
   EXPECT_EQ(listing()[listing().size() - 2], " THIS IS THE FINAL PAGE OF OUTPUT FROM THE PROGRAM IDENTIFIED AS     DCGEO3.");
   EXPECT_EQ(listing().back(), "1");
@@ -745,19 +733,18 @@ TEST_F(Link1Cards, SkipWithoutA9999CardEndsAtTheEndOfTheCards) {
     SetUp();
     std::vector<std::string> cards = {title10("FIRST", "   2"), title20("0"), "3   1", kCard40, "3   1   junk"};
     cards.insert(cards.end(), last.begin(), last.end());
-    deck(cards);
+    loadCards(cards);
     DCGEO3();
     EXPECT_EQ(rcb.problem, 9898);
     EXPECT_EQ(rcb.status, 2);
-    EXPECT_EQ(count("HAS BEEN ABORTED AT LINK"), 1);
-    EXPECT_EQ(count("THIS IS THE FINAL PAGE OF OUTPUT"), 1);
+    EXPECT_EQ(countParts("HAS BEEN ABORTED AT LINK"), 1);
+    EXPECT_EQ(countParts("THIS IS THE FINAL PAGE OF OUTPUT"), 1);
     EXPECT_EQ(position(), 5u);  // "*ENDFILE" stays for the run driver's skip
   }
 }
 
 TEST_F(Link1Cards, ChainedProblemWithoutGeometryPrintsTheTimeUsageList) {
-  deck({title10("CHAINED", "   6"), title20("000000001", "   6"), numbered(kCard30, "   6"), kCard40,
-        kSentinel});
+  loadCards({title10("CHAINED", "   6"), title20("000000001", "   6"), numbered(kCard30, "   6"), kCard40, kSentinel});
   rcb.comm.fill(1.0f);
   DCGEO3();
   EXPECT_EQ(rcb.problem, 6);
@@ -784,7 +771,7 @@ TEST_F(Link1Cards, ChainedProblemWithoutGeometryPrintsTheTimeUsageList) {
       EXPECT_EQ(listing()[(size_t)at + 2 * k + 1], "");
     }
   }
-  EXPECT_EQ(count("FINAL PAGE"), 0);
+  EXPECT_EQ(countParts("FINAL PAGE"), 0);
 }
 
 TEST_F(Link1Cards, ThreeCentredDamIsAbandonedUntilItsGeometryExists) {
@@ -798,7 +785,7 @@ TEST_F(Link1Cards, ThreeCentredDamIsAbandonedUntilItsGeometryExists) {
                         {44, "    460.000"}, {55, "    360.000"}, {66, "    460.000"}}));
   cards.push_back(card({{1, "7"}, {5, "1"}, {6, "1"}, {11, "    900.000"}}));
   cards.push_back(card({{1, "7"}, {5, "1"}, {6, "0"}, {11, "   1100.000"}, {22, " 30.000"}, {29, " 30.000"}}));
-  deck(cards);
+  loadCards(cards);
   DCGEO3();
   EXPECT_EQ(rcb.problem, 9898);
   EXPECT_NE(find(" THREE-CENTERED ARCH GEOMETRY (LINES-OF-CENTERS CODE 3 ON CARD 3-0) IS NOT AVAILABLE IN THIS BUILD."),

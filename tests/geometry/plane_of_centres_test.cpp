@@ -8,23 +8,22 @@
 #include <vector>
 
 #include "common/card.h"
+#include "common/card_unit.h"
 #include "common/run_control.h"
 #include "common/units.h"
 #include "geometry/arch_tables.h"
-#include "geometry/line_description.h"
-#include "geometry/line_elements.h"
 #include "geometry/link1_work.h"
 #include "geometry/plane_of_centres_checks.h"
-#include "test_support.h"
+#include "geometry_fixtures.h"
 
 namespace korva::link1 {
 namespace {
 
-std::string type5(int line, int element, double top, double slope = 0, double xc = 0, double yc = 0, double r = 0) {
-  char buf[96];
-  std::snprintf(buf, sizeof buf, "5   1 %1d%2d %12.5f%12.5f%12.5f%12.5f%12.5f", line, element, top, slope, xc, yc, r);
-  return buf;
-}
+using fixtures::countLines;
+using fixtures::find;
+using fixtures::kSentinel;
+using fixtures::lineAt;
+using fixtures::type5;
 
 std::string card61(const double v[6]) {
   char buf[96];
@@ -32,13 +31,13 @@ std::string card61(const double v[6]) {
   return buf;
 }
 
+// An elevation card with the angles only.
 std::string type7(double elev, const char* digits = "00000") {
   char buf[96];
   std::snprintf(buf, sizeof buf, "7   1%5s%11.5f%7.3f%7.3f", digits, elev, 40.0, 44.0);
   return buf;
 }
 
-const std::string kSentinel = "9   SENTINEL";
 const std::string kFatal = " THIS IS A FATAL DIAGNOSTIC";
 const std::string kNonFatal = " THIS IS A NON-FATAL DIAGNOSTIC";
 const std::string kTitle = std::string(50, ' ') + "PLANE OF CENTERS DATA";
@@ -48,24 +47,7 @@ const std::string kAbort =
 
 class PlaneOfCentresChecks : public ::testing::Test {
  protected:
-  void SetUp() override {
-    test::resetEngine();
-    lines = LineDescription{};
-    work = Link1Work{};
-    arches = ArchTables{};
-    rcb.link = 1;
-    BASEL = 900.0f;
-    topElevation = 1100.0f;
-    linesOfCentresCode = 1;
-    work.USPAB = 20.0f;
-    work.DSPAB = 60.0f;
-    work.B2ABL = 10.0f;
-    work.B1ABL = 30.0f;
-    work.AXALRL = 500.0f;
-    work.B2ABR = 5.0f;
-    work.B1ABR = 25.0f;
-    work.AXALRR = 400.0f;
-  }
+  void SetUp() override { fixtures::setUpTwoCentredHeadings(); }
 
   // Straight lines but for the left upstream line of centres, which turns
   // at 1000 into an arc that starts `joint` feet downstream of the straight
@@ -99,32 +81,16 @@ class PlaneOfCentresChecks : public ::testing::Test {
   // Reads the description and leaves card 6-1 (or `checkCard`), three
   // elevation cards and a sentinel.
   void deck(const double top[6], double joint = 0, bool shortArc = false, const std::string* checkCard = nullptr) {
-    CardUnit& u = units::cards(units::kWorkingCopy);
-    u.clear();
-    for (const auto& c : description(joint, shortArc)) u.write(Card::fromLine(c));
-    u.write(Card::fromLine(checkCard ? *checkCard : card61(top)));
-    u.write(Card::fromLine(type7(900, "10000")));
-    u.write(Card::fromLine(type7(1000)));
-    u.write(Card::fromLine(type7(1100)));
-    u.write(Card::fromLine(kSentinel));
-    u.rewind();
-    DC0104();
-    ASSERT_EQ(rcb.status, 0);
-    units::listing().clearLines();
+    std::vector<std::string> cards = description(joint, shortArc);
+    cards.push_back(checkCard ? *checkCard : card61(top));
+    cards.push_back(type7(900, "10000"));
+    cards.push_back(type7(1000));
+    cards.push_back(type7(1100));
+    cards.push_back(kSentinel);
+    fixtures::readDescription(cards);
   }
 
-  int find(const std::string& text) const {
-    const auto& ls = units::listing().lines();
-    for (size_t k = 0; k < ls.size(); ++k)
-      if (ls[k].find(text) != std::string::npos) return (int)k;
-    return -1;
-  }
-  int count(const std::string& line) const {
-    int n = 0;
-    for (const auto& l : units::listing().lines()) n += l == line;
-    return n;
-  }
-  std::string lineAt(int k) const { return units::listing().lines().at(k); }
+  // The whole of the next card.
   std::string nextCard() { return units::cards(units::kWorkingCopy).read().line(); }
 };
 
@@ -182,8 +148,8 @@ TEST_F(PlaneOfCentresChecks, ReportsAndGradesByTolerance) {
     if (c.baseLine) *base[c.baseLine - 1] -= c.baseOff;
 
     DC0126();
-    EXPECT_EQ(count(kNonFatal), c.nonFatal);
-    EXPECT_EQ(count(kFatal), c.fatal);
+    EXPECT_EQ(countLines(kNonFatal), c.nonFatal);
+    EXPECT_EQ(countLines(kFatal), c.fatal);
     if (c.message) {
       const int k = find(c.message);
       ASSERT_GE(k, 2);
@@ -197,7 +163,7 @@ TEST_F(PlaneOfCentresChecks, ReportsAndGradesByTolerance) {
     } else {
       EXPECT_EQ(rcb.status, 1);
       EXPECT_EQ(rcb.reason, 7);
-      EXPECT_EQ(count(std::string("    ") + std::to_string(c.fatal) + kAbort), 1);
+      EXPECT_EQ(countLines(std::string("    ") + std::to_string(c.fatal) + kAbort), 1);
       // The elevation cards are read for the diagnostic print.
       EXPECT_EQ(rcb.mio(2), 1);
       EXPECT_EQ(rcb.mio(13), 1);
@@ -228,7 +194,7 @@ TEST_F(PlaneOfCentresChecks, LineThatCannotBeEvaluatedAtAJointAbandonsTheProblem
   DC0126();
   EXPECT_EQ(rcb.status, 1);
   EXPECT_EQ(rcb.reason, 7);
-  EXPECT_EQ(count(kFatal) + count(kNonFatal), 0);
+  EXPECT_EQ(countLines(kFatal) + countLines(kNonFatal), 0);
   EXPECT_GE(find(" AN ATTEMPT WAS MADE TO COMPUTE THE SQUARE ROOT OF A NEGATIVE NUMBER IN SR1-27"), 0);
   const int k = find("    0" + kAbort);
   ASSERT_GE(k, 0);

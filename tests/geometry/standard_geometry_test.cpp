@@ -4,61 +4,24 @@
 // rule settled before any arch is laid out.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
-#include "common/card.h"
 #include "common/run_control.h"
 #include "common/units.h"
 #include "geometry/arch_layout.h"
 #include "geometry/arch_tables.h"
 #include "geometry/geometry_tape.h"
-#include "geometry/line_description.h"
-#include "geometry/line_elements.h"
 #include "geometry/link1_work.h"
 #include "geometry/standard_geometry.h"
-#include "test_support.h"
+#include "geometry_fixtures.h"
 
 namespace korva::link1 {
 namespace {
 
-std::string type5(int line, int element, double top, double slope) {
-  char buf[96];
-  std::snprintf(buf, sizeof buf, "5   1 %1d%2d %12.5f%12.5f", line, element, top, slope);
-  return buf;
-}
-
-// Card images go to the punch unit's file fort.7 in the working folder:
-// the test runs in a folder of its own and reads the file back.
-class PunchFolder {
- public:
-  explicit PunchFolder(const std::string& name)
-      : previous_(std::filesystem::current_path()),
-        dir_(std::filesystem::temp_directory_path() / (name + "-" + std::to_string(::getpid()))) {
-    std::filesystem::create_directories(dir_);
-    std::filesystem::current_path(dir_);
-  }
-  ~PunchFolder() {
-    units::text(7).close();
-    std::filesystem::current_path(previous_);
-    std::filesystem::remove_all(dir_);
-  }
-  std::vector<std::string> cards() {
-    units::text(7).flush();
-    std::ifstream in(dir_ / "fort.7");
-    std::vector<std::string> out;
-    for (std::string s; std::getline(in, s);) out.push_back(s);
-    return out;
-  }
-
- private:
-  std::filesystem::path previous_, dir_;
-};
+using fixtures::find;
+using fixtures::lineAt;
+using fixtures::PunchFolder;
 
 struct ArchCard {
   float elev;
@@ -74,33 +37,8 @@ struct ArchCard {
 class StandardGeometry : public ::testing::Test {
  protected:
   void SetUp() override {
-    test::resetEngine();
-    lines = LineDescription{};
-    work = Link1Work{};
-    arches = ArchTables{};
-    layout = ArchLayout{};
-    rcb.link = 1;
-    rcb.l2 = 4;
-    rcb.problem = 12;
-    BASEL = 900.0f;
-    topElevation = 1100.0f;
-    GRTEL = 1100.0f;
-    linesOfCentresCode = 0;
-    work.USPAB = 20.0f;
-    work.DSPAB = 10.0f;
-    work.B2ABL = 100.0f;
-    work.B1ABL = 100.0f;
-    work.AXALRL = 500.0f;
-    work.AXALRR = 500.0f;
-    work.BASSTA = 1000.0f;
-    CardUnit& u = units::cards(units::kWorkingCopy);
-    u.clear();
     const double slopes[4] = {0.05, 0.1, 0.0, 0.0};
-    for (int line = 1; line <= 4; ++line) u.write(Card::fromLine(type5(line, 1, 1100.0, slopes[line - 1])));
-    u.rewind();
-    DC0104();
-    ASSERT_EQ(rcb.status, 0);
-    units::listing().clearLines();
+    fixtures::setUpStraightLineDam(slopes);
   }
 
   // Both sides take the same angle.
@@ -142,14 +80,6 @@ class StandardGeometry : public ::testing::Test {
       if (h.isEnd() || gtape::readWorkArchSideData(tape(), h, d) != gtape::TapeStatus::Ok) return hs;
     }
   }
-
-  int find(const std::string& text) const {
-    const auto& ls = units::listing().lines();
-    for (size_t k = 0; k < ls.size(); ++k)
-      if (ls[k].find(text) != std::string::npos) return (int)k;
-    return -1;
-  }
-  std::string lineAt(int k) const { return units::listing().lines().at(k); }
 };
 
 TEST_F(StandardGeometry, CrownTableAndGroutedArchCount) {

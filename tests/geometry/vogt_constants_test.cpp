@@ -11,10 +11,13 @@
 #include "common/units.h"
 #include "geometry/foundation_state.h"
 #include "geometry/vogt_constants.h"
-#include "test_support.h"
+#include "geometry_fixtures.h"
 
 namespace korva::link1 {
 namespace {
+
+using fixtures::listed;
+using fixtures::listing;
 
 class VogtConstants : public ::testing::Test {
  protected:
@@ -28,12 +31,6 @@ class VogtConstants : public ::testing::Test {
     rcb.mio(23) = divideC4 ? 1 : 0;
     rcb.mio(15) = list ? 1 : 0;
     DC0206();
-  }
-  const std::vector<std::string>& listing() const { return units::listing().lines(); }
-  bool listed(const std::string& text) const {
-    for (const auto& l : listing())
-      if (l == text) return true;
-    return false;
   }
 };
 
