@@ -134,3 +134,33 @@ TEST(EngineRuns, RandomDecksNeverCrashOrHang) {
     EXPECT_TRUE(r.status == 0 || r.status == 1) << "status " << r.status << " on deck:\n" << deck;
   }
 }
+
+// The example deck with random columns changed: whatever a damaged deck
+// holds, the engine ends by itself with 0 or with the stop of a bad field.
+TEST(EngineRuns, DamagedExampleDecksNeverCrashOrHang) {
+  std::string example = readFile(std::string(KORVA_EXAMPLES_DIR) + "/dam.dat");
+  std::mt19937 rng(7);
+  const std::string alphabet = " 0123456789.-+E*X9";
+  for (int run = 0; run < 40; ++run) {
+    std::string deck;
+    if (run % 2 == 0) {
+      // Columns changed at random.
+      deck = example;
+      int changes = 1 + (int)(rng() % 6);
+      for (int k = 0; k < changes; ++k) {
+        size_t at = rng() % deck.size();
+        if (deck[at] == '\n' || deck[at] == '\r') continue;
+        deck[at] = alphabet[rng() % alphabet.size()];
+      }
+    } else {
+      // A card left out or punched twice.
+      std::vector<std::string> lines = splitLines(example);
+      size_t at = 1 + rng() % (lines.size() - 2);
+      if (rng() % 2) lines.erase(lines.begin() + (long)at);
+      else lines.insert(lines.begin() + (long)at, lines[1 + rng() % (lines.size() - 2)]);
+      for (auto& l : lines) deck += l + "\n";
+    }
+    EngineRun r = runEngine(deck);
+    EXPECT_TRUE(r.status == 0 || r.status == 1) << "status " << r.status << " on deck:\n" << deck;
+  }
+}
