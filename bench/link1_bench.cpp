@@ -1,0 +1,48 @@
+// Speed of link 1 on the example deck: cards, geometry, foundation constants
+// and geometry tape of a 9-arch, 15-cantilever dam.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "common/card_unit.h"
+#include "common/run_control.h"
+#include "common/units.h"
+#include "run/links.h"
+
+using namespace korva;
+
+static void Link1ExampleDeck(benchmark::State& state) {
+  std::ifstream in(std::string(KORVA_EXAMPLES_DIR) + "/dam.dat", std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  std::vector<Card> cards;
+  std::string line;
+  while (std::getline(ss, line)) {
+    Card c = Card::fromLine(line);
+    if (c.cols(1, 3) != "*  ") cards.push_back(c);
+  }
+  // The banner goes to the console: keep it off the benchmark's report.
+  std::fflush(stdout);
+  int saved = dup(1);
+  std::FILE* devnull = std::fopen("/dev/null", "w");
+  dup2(fileno(devnull), 1);
+  for (auto _ : state) {
+    state.PauseTiming();
+    units::reset();
+    CardUnit& work = units::cards(units::kWorkingCopy);
+    for (size_t k = 1; k < cards.size(); ++k) work.write(cards[k]);  // the master card is read already
+    work.rewind();
+    for (int k = 1; k <= 9; ++k) rdb.io(k) = 1;
+    state.ResumeTiming();
+    DCGEO3();
+    benchmark::DoNotOptimize(rcb.problem);
+  }
+  std::fflush(stdout);
+  dup2(saved, 1);
+  close(saved);
+  std::fclose(devnull);
+}
+BENCHMARK(Link1ExampleDeck)->Unit(benchmark::kMicrosecond);
