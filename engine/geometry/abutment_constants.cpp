@@ -105,15 +105,16 @@ bool constantsCanBeComputed(int lastSide) {
   return false;
 }
 
-// The point of a side nearest the grout elevation (the lower of two at
-// the same distance); 0 when the side has no point.
+// The point of a side at the grout elevation: the last point exactly
+// there, as the points are taken in order; without one, the nearest (the
+// lower of two at the same distance). 0 when the side has no point.
 int pointNearestGrout(int side) {
   const float grout = GRTEL;
   int best = 0;
   float bestDistance = 0.0f;
   for (int j = 1; j <= abut.count(side); ++j) {
     const float d = std::fabs(abut.elev(side)(j) - grout);
-    if (best == 0 || d < bestDistance) {
+    if (best == 0 || d < bestDistance || (d == 0.0f && bestDistance == 0.0f)) {
       best = j;
       bestDistance = d;
     }

@@ -43,6 +43,25 @@ constexpr int32_t kLayoutFailedReason = 9;
 
 const char* const kSideWord[2] = {"  LEFT", " RIGHT"};
 
+// A radial section without width along the dam axis: the axis point on
+// the upstream centre (RAXIS 0), or RE/RAXIS and RD/RAXIS cancelling. Its
+// ratios, area and LG would be infinite or undefined. DC0120 sets the flag
+// for the section it computed; DC0119 counts those of its section points
+// and midpoints (the projections at the water surfaces need no width).
+bool noWidth = false;
+int32_t sectionFaults = 0;
+int32_t firstFaultCantilever = 0;
+float firstFaultElevation = 0.0f;
+
+void countSectionFault(int32_t K, float Z) {
+  if (!noWidth) return;
+  if (sectionFaults == 0) {
+    firstFaultCantilever = K;
+    firstFaultElevation = Z;
+  }
+  sectionFaults += 1;
+}
+
 // The cantilever being laid out: its tables (point j at entry 2j - 1 of
 // the point-and-midpoint tables, the midpoint above it at 2j), header and
 // station.
@@ -189,16 +208,26 @@ void DC0120(float A, float Z, float& CTI, float& USPI, float& PHII, float& AREAI
   USPI = lines.RE - RAXIS;
   PHII = phi * kDegreesPerRadian;
   BETAI = beta * kDegreesPerRadian;
+  RDRAXI = 0.0f;
+  RERAXI = 0.0f;
+  AREAI = 0.0f;
+  ZLGI = 0.0f;
+  noWidth = true;
+  if (RAXIS == 0.0f) return;
   RDRAXI = RD / RAXIS;
   RERAXI = lines.RE / RAXIS;
   AREAI = T * (RDRAXI + RERAXI) * 0.5f;
+  if (RDRAXI + RERAXI == 0.0f) return;
+  noWidth = false;
   ZLGI = T / 3.0f * (RERAXI + 2.0f * RDRAXI) / (RDRAXI + RERAXI);
 }
 
 void DC0121(float a, float b, float& ZII, float& RORAXI, float T) {
-  ZII = T * T * T / 36.0f * (a * a + 4.0f * a * b + b * b) / (a + b);
+  // A section without width (a + b = 0, or a = 0 after DC0120 found one)
+  // has neither inertia nor a ratio.
+  ZII = a + b == 0.0f ? 0.0f : T * T * T / 36.0f * (a * a + 4.0f * a * b + b * b) / (a + b);
   const float RO = lines.RE - (lines.ZJ + lines.ZK) * 0.5f;
-  RORAXI = RO / (lines.RE / a);
+  RORAXI = a == 0.0f ? 0.0f : RO / (lines.RE / a);
 }
 
 void DC0119(int32_t I, int32_t K) {
@@ -281,6 +310,7 @@ void DC0119(int32_t I, int32_t K) {
   float Z = arches.ELEVS(at);
   for (;;) {
     DC0120(ANGLEA, Z, ct, usp, phi, area, zlg, rdrax, rerax, beta);
+    countSectionFault(K, Z);
     float zi = 0.0f, rorax = 0.0f;
     DC0121(rerax, rdrax, zi, rorax, ct);
     j += 1;
@@ -313,6 +343,7 @@ void DC0119(int32_t I, int32_t K) {
 
     Z = (Z + arches.ELEVS(at)) / 2.0f;
     DC0120(ANGLEA, Z, ct, usp, phi, area, zlg, rdrax, rerax, beta);
+    countSectionFault(K, Z);
     n += 1;
     d.CT(n) = ct;
     d.USP(n) = usp;
@@ -333,6 +364,7 @@ void DC0119(int32_t I, int32_t K) {
 
 void DC0131() {
   lines.domainFaults = 0;
+  sectionFaults = 0;
   if (!firstCardIsCrownBase()) return;
 
   const int32_t N = arches.NELEV - 1;
@@ -356,11 +388,16 @@ void DC0131() {
     }
   }
 
-  if (lines.domainFaults != 0) {
-    DPAGE(3);
+  if (lines.domainFaults != 0 || sectionFaults != 0) {
+    DPAGE(2 + (lines.domainFaults != 0 ? 1 : 0) + (sectionFaults != 0 ? 1 : 0));
     printLine("");
-    printLine(" " + I(lines.domainFaults, 3) +
-              " ARC SINE OR SQUARE ROOT ARGUMENTS OUT OF RANGE WERE MET WHILE THE CANTILEVERS WERE LAID OUT.");
+    if (lines.domainFaults != 0)
+      printLine(" " + I(lines.domainFaults, 3) +
+                " ARC SINE OR SQUARE ROOT ARGUMENTS OUT OF RANGE WERE MET WHILE THE CANTILEVERS WERE LAID OUT.");
+    if (sectionFaults != 0)
+      printLine(" " + I(sectionFaults, 3) +
+                " SECTIONS WITHOUT WIDTH ALONG THE DAM AXIS WERE MET, THE FIRST IN CANTILEVER" +
+                I(firstFaultCantilever, 3) + " AT ELEVATION" + F(firstFaultElevation, 8, 2) + ".");
     printLine(" THE CANTILEVER GEOMETRY IS NOT VALID AND THE PROBLEM IS ABANDONED.");
     rcb.status = 99;
     return;

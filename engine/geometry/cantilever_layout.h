@@ -13,8 +13,9 @@ namespace korva::link1 {
 // cantilever section of the work tape with its end record and end-of-file
 // mark. Status word 0 when done; 1 (reason code 9) when the first elevation
 // card does not define the base of the crown cantilever or the faces cannot
-// be evaluated at a cantilever's base; 99 when a record cannot be written
-// or an arc sine or square root met an impossible argument.
+// be evaluated at a cantilever's base; 99 when a record cannot be written,
+// an arc sine or square root met an impossible argument, or a section had
+// no width along the dam axis.
 void DC0131();
 
 // The cantilever of side KI based at elevation card I, numbered K. Status
@@ -25,7 +26,10 @@ void DC0119(int32_t I, int32_t K);
 // The radial section at axis angle A (radians) and elevation Z: thickness,
 // upstream projection, PHI (degrees), area and distance LG of the centroid
 // from the upstream face per unit length of axis, RD/RAXIS, RE/RAXIS and
-// beta (degrees). Leaves Z as the current elevation.
+// beta (degrees). Leaves Z as the current elevation. A section without
+// width along the axis (RAXIS 0, or RE/RAXIS + RD/RAXIS = 0) gives 0 for
+// the ratios, the area and LG; at a section point or midpoint DC0119
+// counts it and DC0131 then abandons the problem.
 void DC0120(float A, float Z, float& CTI, float& USPI, float& PHII, float& AREAI, float& ZLGI, float& RDRAXI,
             float& RERAXI, float& BETAI);
 

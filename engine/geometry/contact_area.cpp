@@ -219,7 +219,7 @@ void DC0218(float x, float& area) {
   }
   const int32_t p = i - 1;
   const float d = x - f.X(p);
-  area = f.AREA(p) + f.Y(p) * d + (f.Y(i) - f.Y(p)) * d * d / (2.0f * (f.X(i) - f.X(p)));
+  area = f.AREA(p) + f.Y(p) * d + (f.Y(i) - f.Y(p)) * (d * d) / (2.0f * (f.X(i) - f.X(p)));
 }
 
 void DC0219(float h, int32_t k, float& area, float& xc) {

@@ -648,9 +648,18 @@ void DC0003(const GeometryTapeSources& src) {
   Tape& work = units::tape(rcb.l2);
 
   // Without the geometry stage the work tape holds nothing of this problem
-  // (at most an earlier problem's records behind its start).
+  // (at most an earlier problem's records behind its start). The problem
+  // goes on (its time-usage list still prints), but the geometry tape only
+  // carries the abandoned-problem mark, so that no later link takes an
+  // earlier dam's geometry for this one.
   if (MAINIO(6) == 0) {
-    abandonCopy(geo, "NO GEOMETRY WAS COMPUTED FOR THIS PROBLEM: THE GEOMETRY WORK TAPE HOLDS NONE OF ITS RECORDS.");
+    DPAGE(3);
+    printLine("");
+    printLine(" NO GEOMETRY WAS COMPUTED FOR THIS PROBLEM: THE GEOMETRY WORK TAPE HOLDS NONE OF ITS RECORDS.");
+    printLine(" THE GEOMETRY TAPE CARRIES ONLY THE MARK OF AN ABANDONED PROBLEM.");
+    geo.rewind();
+    writeIdentification(geo, kArchIdWord, kAbandoned);
+    geo.rewind();
     return;
   }
   if (std::string f = crownFault(src.NCTO); !f.empty()) {

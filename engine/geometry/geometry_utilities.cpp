@@ -59,12 +59,13 @@ void DC0114(const float* B, int32_t size, int32_t N, float X, int32_t& I) {
 float UASIN(float X) {
   const float a = 1.0f - X * X;
   if (a > 0.0f) return std::atan(X / std::sqrt(a));
-  if (a == 0.0f || std::fabs(X) <= 1.0f + kRoundOff) return std::copysign(kHalfPi, X);
-  // Beyond one (or not a number): the geometry asked for has no such angle.
+  if (a == 0.0f) return std::copysign(kHalfPi, X);
+  // Beyond one: the message, then +-pi/2. Only an argument beyond round-off
+  // (or not a number) is a geometry with no such angle.
   printLine("");
   printLine("");
   printLine(" ARCSINE ROUTINE ENTERED WITH ARG. EXCEEDING ONE" + fmt::E(X, 16, 8));
-  lines.domainFaults += 1;
+  if (!(std::fabs(X) <= 1.0f + kRoundOff)) lines.domainFaults += 1;
   return std::copysign(kHalfPi, X);
 }
 

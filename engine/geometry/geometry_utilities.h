@@ -21,8 +21,8 @@ void DC0114(const FArray<float, M>& B, int32_t N, float X, int32_t& I) {
   DC0114(B.data(), M, N, X, I);
 }
 
-// Arc sine in radians, -pi/2..pi/2. An argument beyond one by more than
-// round-off prints a message, counts a domain fault and gives +-pi/2.
+// Arc sine in radians, -pi/2..pi/2. An argument beyond one prints a
+// message and gives +-pi/2; beyond round-off it also counts a domain fault.
 float UASIN(float X);
 
 // Along the radial line at angle PHI (sine SPHI) from the side's upstream

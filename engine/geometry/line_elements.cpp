@@ -49,9 +49,6 @@ using fmt::F;
 using fmt::I;
 using fmt::X;
 
-// Reason code added to the line number when a circular element does not
-// reach its own top elevation.
-constexpr int32_t kCircleFailed = 70;
 // Reason code added when the description would need more than 60 elements.
 constexpr int32_t kTooManyElements = 80;
 
@@ -181,12 +178,31 @@ void DC0104() {
         lines.cardRadius = r;
         DC0107(zel, elno);
         if (rcb.status != 0) {
-          // The arc does not reach its own top: the line cannot go on from
-          // there, so the description is refused.
           notice(line);
-          rcb.status = 1;
-          rcb.reason = line + kCircleFailed;
-          return;
+          // An arc that does not reach its own top leaves the line without
+          // an abscissa there. Above the top of the dam that is harmless when
+          // the arc still reaches the top of the dam; anywhere else the
+          // faces or lines of centres are not described, and the problem is
+          // abandoned rather than run on an abscissa of 0.
+          bool sound = false;
+          if (lines.ELEV > top) {
+            const float cardTop = lines.ELEV;
+            const int32_t saved = rcb.status;
+            lines.ELEV = top;
+            float x = 0.0f;
+            DC0127(-lines.elementCount, x);
+            sound = rcb.status == 0;
+            lines.ELEV = cardTop;
+            rcb.status = saved;
+          }
+          if (!sound) {
+            printLine(" THE CIRCULAR ELEMENT OF LINE" + I(line, 2) +
+                      " DOES NOT REACH ITS TOP WITHIN THE DAM. THE PROBLEM IS ABANDONED.");
+            rcb.reason = line + 70;
+            rcb.status = 1;
+            return;
+          }
+          rcb.status = 0;
         }
       } else {
         if (line == 2) lines.cardSlope = -lines.cardSlope;

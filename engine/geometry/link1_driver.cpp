@@ -9,6 +9,7 @@
 #include "common/run_stop.h"
 #include "common/tape.h"
 #include "common/units.h"
+#include "geometry/abutment_points.h"
 #include "geometry/elevation_cards.h"
 #include "geometry/line_elements.h"
 #include "geometry/link1_work.h"
@@ -160,10 +161,14 @@ void DCGEO3() {
     if (MAINIO(4) != 0) break;
     if (MAINIO(9) != 0) {
       // The analysis links find only the identification record, with 9898.
+      // It is built in the left abutment codes, which keep it.
       Tape& geometryTape = units::tape(rcb.l1);
       geometryTape.rewind();
       RecordOut rec;
-      for (int k = 0; k < 10; ++k) rec.i(414);
+      for (int k = 1; k <= 10; ++k) {
+        abut.IABUTL(k) = 414;
+        rec.i(abut.IABUTL(k));
+      }
       rec.i(9898);
       geometryTape.write(rec);
       geometryTape.rewind();

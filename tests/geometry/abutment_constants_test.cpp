@@ -244,6 +244,22 @@ TEST_F(AbutmentConstants, SlopeTangentsForLink8BelongToTheProblem) {
   EXPECT_FLOAT_EQ(shared.leftAbutmentSlopeTangent, 2.0f);
   EXPECT_FLOAT_EQ(shared.rightAbutmentSlopeTangent, 2.0f);
 
+  // Two points exactly at the grout elevation: the later one, as the
+  // points are taken in order (tangents as the cards give them).
+  earlierProblem();
+  IOC(7) = 0;
+  GRTEL = 1100.0f;
+  side(0, {{1000, 0}, {1100, 100}, {1100, 200}});
+  abut.TANSIL(2) = 0.5f;
+  abut.TANSIL(3) = 0.7f;
+  abut.TANSIR(1) = 2.0f;
+  DC0212();
+  EXPECT_FLOAT_EQ(shared.leftAbutmentSlopeTangent, 0.7f);
+  EXPECT_FLOAT_EQ(shared.rightAbutmentSlopeTangent, 2.0f);
+  IOC(7) = 1;
+  GRTEL = 1150.0f;
+  side(0, {{1000, 0}, {1100, 100}, {1300, 900}});
+
   earlierProblem();
   rcb.isym = 1;  // the right side is not computed
   DC0212();

@@ -411,6 +411,34 @@ TEST_F(CantileverLayout, ImpossibleSectionAbandonsTheProblem) {
   EXPECT_FALSE(ended);
 }
 
+// The upstream centre on the dam axis at the crown: the crown cantilever's
+// sections have no width along the axis (RAXIS 0), and their ratios would
+// be infinite.
+TEST_F(CantileverLayout, SectionWithoutWidthAbandonsTheProblem) {
+  rcb.isym = 1;
+  cards({{900, 1}, {1100, 0, 40, 40}});
+  verticalDam(10.0f, 20.0f, 450.0f, 500.0f, 450.0f, 500.0f);
+  KI = 0;
+  float ct, usp, phi, ar, zlg, rdrax, rerax, bet, zi, rorax;
+  DC0120(0.0f, 1000.0f, ct, usp, phi, ar, zlg, rdrax, rerax, bet);
+  DC0121(rerax, rdrax, zi, rorax, ct);
+  for (float v : {ct, usp, phi, ar, zlg, rdrax, rerax, bet, zi, rorax}) EXPECT_TRUE(std::isfinite(v));
+  EXPECT_FLOAT_EQ(ct, 30.0f);  // RE 10 less RD -20
+  EXPECT_EQ(ar, 0.0f);
+  EXPECT_EQ(zi, 0.0f);
+
+  DC0131();
+  EXPECT_EQ(rcb.status, 99);
+  // The base, the midpoint and the top of the crown cantilever.
+  EXPECT_GE(find("  3 SECTIONS WITHOUT WIDTH ALONG THE DAM AXIS WERE MET, THE FIRST IN CANTILEVER 20 AT "
+                 "ELEVATION  900.00."),
+            0);
+  EXPECT_GE(find("THE CANTILEVER GEOMETRY IS NOT VALID AND THE PROBLEM IS ABANDONED."), 0);
+  bool ended = false;
+  readCantilevers(ended);
+  EXPECT_FALSE(ended);
+}
+
 // The front end's example deck run by the engine, link 1 alone, with
 // procedure control 8 on the card at 1123: no cantilever and no abutment
 // point there, and every table read back whole.

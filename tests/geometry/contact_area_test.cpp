@@ -426,6 +426,13 @@ TEST_F(ContactArea, AreaUpToAnAbscissa) {
     DC0218(x, area);
     EXPECT_NEAR(area, areaUnder(o, std::clamp(double(x), 0.0, 200.0)), 1e-3) << x;
   }
+  // Single precision in the order of the trapezoid: the square of the
+  // step is formed first. At this abscissa squaring last differs by an ulp.
+  const float x = 104.4114f;
+  const float d = x - 100.0f;
+  float area = 0.0f;
+  DC0218(x, area);
+  EXPECT_EQ(area, foundation.AREA(2) + 60.0f * d + (10.0f - 60.0f) * (d * d) / (2.0f * (200.0f - 100.0f)));
 }
 
 }  // namespace

@@ -557,12 +557,6 @@ TEST_F(GeometryTape, CopyAbandonsOnMissingShortOrOversizedWorkRecords) {
          work().write(rec);
        },
        " THE CANTILEVER DATA RECORD OF CANTILEVER 20 ON THE GEOMETRY WORK TAPE IS SHORT."},
-      {"geometry not computed",
-       [this] {
-         writeWorkTape();  // an earlier problem's records
-         MAINIO(6) = 0;
-       },
-       " NO GEOMETRY WAS COMPUTED FOR THIS PROBLEM: THE GEOMETRY WORK TAPE HOLDS NONE OF ITS RECORDS."},
       {"fourteen crown entries",
        [this] {
          writeWorkTape();
@@ -585,6 +579,21 @@ TEST_F(GeometryTape, CopyAbandonsOnMissingShortOrOversizedWorkRecords) {
     EXPECT_EQ(geo().position(), 0u);
     expectIdentification(next(geo()), 414, 9898);
   }
+}
+
+// A problem whose geometry was not computed keeps going, but its geometry
+// tape carries only the abandoned-problem mark, never an earlier dam's.
+TEST_F(GeometryTape, NoGeometryComputedLeavesOnlyTheAbandonedMark) {
+  for (int k = 0; k < 5; ++k) writeIdentification(geo(), 414, 3);  // an earlier problem's tape
+  writeWorkTape();                                                   // and its work tape
+  work().rewind();
+  MAINIO(6) = 0;
+  rcb.status = 0;
+  DC0003(src);
+  EXPECT_EQ(rcb.status, 0);
+  EXPECT_TRUE(listed(" NO GEOMETRY WAS COMPUTED FOR THIS PROBLEM: THE GEOMETRY WORK TAPE HOLDS NONE OF ITS RECORDS."));
+  EXPECT_EQ(geo().records(), 1u);
+  expectIdentification(next(geo()), 414, 9898);
 }
 
 // The readers of the analysis links report what they cannot take and do

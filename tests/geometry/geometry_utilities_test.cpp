@@ -89,10 +89,13 @@ TEST_F(GeometryUtilities, ArcSine) {
   EXPECT_FLOAT_EQ(UASIN(0.5f), 0.5235988f);
   EXPECT_FLOAT_EQ(UASIN(0.0f), 0.0f);
   EXPECT_NEAR(UASIN(-0.8f), std::asin(-0.8), 1e-6);
-  // Round-off just beyond one is taken as one, quietly.
+  EXPECT_TRUE(listing().empty());
+  // Round-off just beyond one: the message, then one; not a domain fault.
   EXPECT_FLOAT_EQ(UASIN(1.0000005f), 1.5707964f);
   EXPECT_FLOAT_EQ(UASIN(-1.0000005f), -1.5707964f);
-  EXPECT_TRUE(listing().empty());
+  ASSERT_EQ(listing().size(), 6u);
+  EXPECT_EQ(listing()[2], " ARCSINE ROUTINE ENTERED WITH ARG. EXCEEDING ONE  0.10000005E+01");
+  EXPECT_EQ(listing()[5], " ARCSINE ROUTINE ENTERED WITH ARG. EXCEEDING ONE -0.10000005E+01");
   EXPECT_EQ(lines.domainFaults, 0);
 }
 

@@ -259,20 +259,40 @@ TEST_F(LineElements, ASixtyFirstElementIsRefusedBeforeItIsStored) {
   EXPECT_GE(find("1 THE LINE DESCRIPTION HAS MORE THAN 60 ELEMENTS."), 0);
 }
 
-TEST_F(LineElements, ACircleNotReachingItsTopAbandonsTheDescription) {
-  loadCards({type5(1, 1, 1100, 0, 0, 1000, 50), type5(2, 1, 1100), kSentinel});
+TEST_F(LineElements, ACircleNotReachingItsTopWithinTheDamAbandonsTheProblem) {
+  std::vector<std::string> cards = oneCentreDeck();
+  cards[0] = type5(1, 1, 1100, 0, 0, 1000, 50);
+  loadCards(cards);
   DC0104();
   EXPECT_EQ(rcb.status, 1);
   EXPECT_EQ(rcb.reason, 71);
-  EXPECT_EQ(nextCard(), type5(2, 1, 1100).substr(0, kSentinel.size()));
+  EXPECT_NE(nextCard(), kSentinel);  // the rest of the cards stay unread
   const int sqrtLine = find("IN SR1-27 (COMPUTES AN X COORD. ON A CIRCLE GIVEN A Y COORD.)");
   const int sr7 = find(" A PROBLEM OCCURRED IN SR 1-7 WHILE COMPUTINGTHE COORDINATES AT THE TOP OF A CIRCULAR LINE SEGMENT. ");
   const int sr4 =
       find(" THIS PROBLEM OCCURED WHILE SR 1-4 WAS READING TYPE 5 DATA CARDS  (LINE 1 WAS BEING PROCESSED).");
+  const int abandon = find(" THE CIRCULAR ELEMENT OF LINE 1 DOES NOT REACH ITS TOP WITHIN THE DAM. THE PROBLEM IS ABANDONED.");
   EXPECT_GE(sqrtLine, 0);
   EXPECT_GT(sr7, sqrtLine);
   EXPECT_GT(sr4, sr7);
+  EXPECT_GT(abandon, sr4);
   EXPECT_EQ(units::listing().lines()[sqrtLine + 4].substr(61), "  0.5000000E+02");  // the radius
+}
+
+TEST_F(LineElements, ACircleReachingAboveTheTopOfTheDamIsSoundUpToIt) {
+  // The arc ends at 1120, its card says 1150: its top cannot be evaluated,
+  // but the dam ends at 1100.
+  std::vector<std::string> cards = oneCentreDeck();
+  cards[0] = type5(1, 1, 1150, 0, 0, 1000, 120);
+  loadCards(cards);
+  DC0104();
+  EXPECT_EQ(rcb.status, 0);
+  EXPECT_EQ(nextCard(), kSentinel);
+  EXPECT_GE(find(" A PROBLEM OCCURRED IN SR 1-7"), 0);
+  EXPECT_GE(find("THE ELEVATION OF THE TOP OF LINE  1(  0.1150000E+04) EXCEEDS"), 0);
+  evaluateAt(1100, 0);
+  EXPECT_EQ(rcb.status, 0);
+  EXPECT_NEAR(lines.ZJ, std::sqrt(120.0f * 120.0f - 100.0f * 100.0f), 1e-3);
 }
 
 TEST_F(LineElements, ALineAboveTheTopOfTheDamIsReportedAndAccepted) {

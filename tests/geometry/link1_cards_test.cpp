@@ -14,6 +14,7 @@
 #include "common/run_control.h"
 #include "common/tape.h"
 #include "common/units.h"
+#include "geometry/abutment_points.h"
 #include "geometry/line_description.h"
 #include "geometry/link1_work.h"
 #include "run/links.h"
@@ -703,6 +704,7 @@ TEST_F(Link1Cards, AbandonedChainedProblemLeavesOnlyTheIdentificationRecord) {
   units::tape(3).write(old);
   rcb.reason = 17;
   rcb.iout().setI(96);
+  abut.IABUTL.fill(3);
   loadCards({title10("CHAINED", "   5"), title20("000000001", "   5"), numbered("3   0     3", "   5"),
              "5   0       900.000 1100.000 1090.000", kSentinel});
   DCGEO3();
@@ -716,6 +718,9 @@ TEST_F(Link1Cards, AbandonedChainedProblemLeavesOnlyTheIdentificationRecord) {
   std::vector<std::string> box(listing().begin() + at + 1, listing().end());
   EXPECT_EQ(box, abortBox(5, 0, 17, 96));
   EXPECT_EQ(nextCard(), kSentinel);
+  // The record is built in the left abutment codes, which keep it for the
+  // next problem: points 1 to 10 hold 414, the rest as they were.
+  for (int k = 1; k <= 15; ++k) EXPECT_EQ(abut.IABUTL(k), k <= 10 ? 414 : 3) << k;
 }
 
 TEST_F(Link1Cards, AbandonedProblemWithMainio4EndsLinkOneWithoutASkip) {
