@@ -92,11 +92,19 @@ std::string maskListing(const std::string& listing) {
   static const std::regex date(R"(\d\d-(JAN|FEB|MAR|APR|MAY|JUN|JUL|AUG|SEP|OCT|NOV|DEC)-\d\d)");
   static const std::regex clock(R"(\d\d:\d\d:\d\d)");
   static const std::regex number(R"(-?\d*\.\d+|\*{4,})");
+  static const std::regex archTimeRow(R"(^(\s+\d+\s+\d+\s+)(\d*\.\d+))");
   std::string out;
+  bool archTimes = false;  // inside link 4's table of execution times by arch
   for (std::string line : splitLines(listing)) {
     line = std::regex_replace(line, date, "DD-MMM-YY");
     line = std::regex_replace(line, clock, "HH:MM:SS");
+    if (line.find("EXECUTION TIMES DETAILED BY ARCH") != std::string::npos) archTimes = true;
+    else if (line.empty()) archTimes = false;
+    std::smatch m;
+    if (archTimes && std::regex_search(line, m, archTimeRow))
+      line = m[1].str() + std::string((size_t)m[2].length(), 'x') + m.suffix().str();
     if (line.find("EXECUTION TIME FOR THIS PROBLEM") != std::string::npos ||
+        line.find("TIME REQUIRED TO SET UP") != std::string::npos ||
         line.find("SECONDS WERE REQUIRED") != std::string::npos ||
         line.find("TOTAL EXECUTE TIME") != std::string::npos || line.find("THIS PROBLEM COST") != std::string::npos) {
       // Keep the columns: each figure becomes x's of its own width.

@@ -817,7 +817,7 @@ TEST(Link1Decks, FrontEndExampleDeck) {
   EXPECT_NE(run.listing.find(" 17.     THE DAM IS GROUTED TO ELEVATION 1328.000."), std::string::npos);
   EXPECT_EQ(occurrences(run.listing, "THE TOTAL EXECUTE TIME WAS"), 1);
   EXPECT_EQ(run.listing.find("HAS BEEN ABORTED"), std::string::npos);
-  EXPECT_EQ(run.listing.find("FINAL PAGE"), std::string::npos);  // one problem, back to the chain
+  EXPECT_EQ(run.listing.find("IDENTIFIED AS     DCGEO3"), std::string::npos);  // one problem, back to the chain
   auto plot = test::splitLines(run.plot);
   size_t at = 0;
   while (at < plot.size() && plot[at] != " **CONTROL DATA") ++at;

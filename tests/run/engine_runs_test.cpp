@@ -33,10 +33,9 @@ TEST(EngineRuns, WindowsLineEndsReadTheSame) {
 }
 
 TEST(EngineRuns, ProgressLinesFollowTheSwitches) {
-  // Link 1 off so that the chain does not depend on the geometry cards.
-  EngineRun r = runEngine("MASTERIO  011111111\n*END\n*ENDFILE\n");
+  // Links 1 and 4 off so that the chain does not depend on their cards.
+  EngineRun r = runEngine("MASTERIO  001111111\n*END\n*ENDFILE\n");
   std::vector<std::string> want = {
-      " COMPUTING UNIT AND INITIAL DATA FOR THE ARCHES",
       " COMPUTING UNIT AND INITIAL DATA FOR THE CANTILEVERS",
       " COMPUTING CROWN CANTILEVER ADJUSTMENT",
       " DUMMY DC0900 INVOKED",

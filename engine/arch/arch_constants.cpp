@@ -1,0 +1,498 @@
+// Arch constants and load terms of one half arch (DS0402).
+//
+// Each section of the half arch is a circular arc cut into voussoirs of
+// constant thickness and radius. Every voussoir is integrated in closed form
+// through the angle functions of DS0401, as for a curved cantilever fixed at
+// the section's abutment-side end and free at its station: the arch
+// constants are the flexibilities of the free end, the D terms its movements
+// under the unit loads (intensity 1000) and the temperature loads, and ML,
+// HL and VL the loads' resultant at the fixed end. A section that does not
+// end at a station, and a wedge at the abutment, are carried into the next
+// stored segment by the merge DS0405.
+#include "arch/arch_constants.h"
+
+#include <cmath>
+#include <string>
+
+#include "arch/arch_control.h"
+#include "arch/arch_input.h"
+#include "arch/arch_series.h"
+#include "arch/arch_stations.h"
+#include "arch/crown_equations.h"
+#include "common/fortran_format.h"
+#include "common/run_control.h"
+#include "common/units.h"
+#include "run/services.h"
+
+namespace korva {
+
+ArchConstantWords arcon;
+
+namespace {
+
+using fmt::A;
+using fmt::E;
+using fmt::F;
+using fmt::I;
+using fmt::X;
+
+constexpr float kUnitLoad = 1000.0f;  // intensity of the unit loads, lb/ft
+constexpr float kNearZero = 1.0e-10f;  // near angle taken as the station itself
+constexpr int kMaxVoussoirs = 12;
+
+const char* sideWord(int32_t side) { return side == 0 ? "LEFT " : "RIGHT"; }
+
+// Heading shared by every refusal: which half arch is meant.
+std::string halfName() {
+  return std::string(" THE ") + A(sideWord(archctl.ISIDE), 6) + "HALF OF ARCH" + I(archctl.IARCH, 3) +
+         " AT ELEVATION " + F(arch::input.ELEV, 8, 2);
+}
+
+void refuse(const std::string& what, const std::string& detail) {
+  printLine("");
+  printLine("");
+  printLine(halfName() + what);
+  printLine(detail);
+  printLine("");
+  rcb.reason = arch::kReasonBeyondTables;
+  rcb.status = 2;
+}
+
+// The half arch must fit the tables and be integrable: the station rows
+// hold 18 segments, a section needs a thickness, an angle and a modulus
+// above zero (else its flexibilities would be infinite or undefined).
+bool halfArchFits() {
+  const arch::ArchInput& in = arch::input;
+  const int32_t nsect = in.NSECT;
+  const int32_t nvous = in.NVOUS;
+  bool fits = nsect >= 0 && nsect <= arch::kMaxHalfSections && nvous >= 1 && nvous <= kMaxVoussoirs &&
+              in.NREPRM <= arch::kMaxReprimes && (rcb.itemp5 == 0 || nsect <= arch::kMaxTempSections);
+  const int32_t points = fits ? nsect * nvous + 1 : 0;
+  fits = fits && points <= arch::kMaxThickPoints && in.NTHCK >= 1 && in.NTHCK <= arch::kMaxThickPoints;
+  // Rows stored and thickness points kept, counted as the integration will.
+  int32_t rows = in.KWEDGE >= 2 ? 1 : 0;
+  int32_t merged = 0;
+  int32_t sectMax = 1;
+  for (int32_t i = 1; fits && i <= nsect; ++i) {
+    if (in.ICONT(i) != 0 && i - merged + 1 > sectMax) sectMax = i - merged + 1;
+    if (in.ICONT(i) == 1) {
+      ++rows;
+    } else {
+      ++merged;
+    }
+  }
+  if (!fits || rows > kStationRows || sectMax > kStationPoints) {
+    refuse(" DOES NOT FIT THE ARCH TABLES. THE PROBLEM IS ABANDONED.",
+           std::string("  STATIONS") + I(rows, 4) + " (AT MOST 18),  SECTIONS" + I(nsect, 4) +
+               " (AT MOST 25),  VOUSSOIRS" + I(nvous, 4) + " (1 TO 12),  RE-PRIMES" + I(in.NREPRM, 4) +
+               " (AT MOST 10)");
+    return false;
+  }
+  for (int32_t i = 1; i <= nsect; ++i) {
+    bool good = in.DELPHI(i) > 0.0f && in.TABEC(i) > 0.0f;
+    for (int32_t k = (i - 1) * nvous + 1; k <= i * nvous + 1; ++k) good = good && in.THCK(k) > 0.0f;
+    if (!good) {
+      refuse(" CANNOT BE INTEGRATED. THE PROBLEM IS ABANDONED.",
+             std::string("  SECTION") + I(i, 3) + " HAS A THICKNESS, AN ANGLE OR A MODULUS THAT IS NOT ABOVE ZERO.");
+      return false;
+    }
+  }
+  if (!(in.THCK(in.NTHCK) > 0.0f) || !(in.THCK(1) > 0.0f)) {
+    refuse(" CANNOT BE INTEGRATED. THE PROBLEM IS ABANDONED.",
+           "  THE THICKNESS AT THE ABUTMENT OR AT THE CROWN IS NOT ABOVE ZERO.");
+    return false;
+  }
+  return true;
+}
+
+// The nine angle functions at one angle.
+struct AngleFunctions {
+  float ax = 0, bx = 0, cx = 0, dx = 0, ex = 0, fx = 0, gx = 0, hx = 0, zjx = 0;
+  void at(float x) { DS0401(x, ax, bx, cx, dx, ex, fx, gx, hx, zjx); }
+};
+
+// ---- Printed tables ----
+
+std::string stationRow(int32_t j, const float v[6]) {
+  std::string s = X(2) + F(arch::input.STATON(j + 1), 8, 2);
+  for (int k = 0; k < 6; ++k) s += X(3) + E(v[k], 15, 8);
+  return s;
+}
+
+void tableHead(int32_t lines, const std::string& title) {
+  DPAGE(lines);
+  printLine("");
+  printLine("");
+  printLine(title);
+  printLine("");
+  printLine(X(1) + "FOR THE " + A(sideWord(archctl.ISIDE), 6) + "HALF OF ARCH" + I(archctl.IARCH, 3) +
+            " AT ELEVATION " + F(arch::input.ELEV, 8, 2));
+  printLine("");
+}
+
+// A D or M table: two heading lines, six entries of the rows per line.
+void loadTable(int32_t nrows, const std::string& title, const char* n1, const char* n2, const char* n3,
+               const int entries[6]) {
+  tableHead(nrows + 8, title);
+  printLine(X(32) + "UNIFORM LOAD" + X(31) + "TRIANGULAR LOAD");
+  printLine(X(3) + "STATION" + X(9) + n1 + X(16) + n2 + X(16) + n3 + X(16) + n1 + X(16) + n2 + X(16) + n3);
+  for (int32_t j = 1; j <= nrows; ++j) {
+    float v[6];
+    for (int k = 0; k < 6; ++k) v[k] = entries[k] == 0 ? 0.0f : stations.table(archctl.ISIDE, entries[k])(j);
+    printLine(stationRow(j, v));
+  }
+}
+
+void printTables(int32_t nrows) {
+  arch::ArchInput& in = arch::input;
+  const int32_t side = archctl.ISIDE;
+  auto row = [&](int32_t j, const int entries[6]) {
+    float v[6];
+    for (int k = 0; k < 6; ++k) v[k] = stations.table(side, entries[k])(j);
+    return stationRow(j, v);
+  };
+
+  // 1: arch constants.
+  tableHead(nrows + 7, X(53) + "ARCH CONSTANTS");
+  printLine(X(3) + "STATION" + X(9) + "A1" + X(16) + "B1" + X(16) + "B2" + X(16) + "B3" + X(16) + "C1" + X(16) +
+            "C2");
+  const int constants[6] = {zdat::A1, zdat::B1, zdat::B2, zdat::B3, zdat::C1, zdat::C2};
+  for (int32_t j = 1; j <= nrows; ++j) printLine(row(j, constants));
+
+  // 2: temperature load D terms.
+  if (rcb.itemp2 != 0 || rcb.itemp3 != 0 || rcb.itemp5 != 0) {
+    tableHead(nrows + 8, X(48) + "TEMPERATURE LOAD D TERMS");
+    printLine(X(18) + "STATION" + X(9) + "D1" + X(16) + "D2" + X(16) + "D3" + X(12) + "UNIFORM" + X(4) + "LINEAR");
+    printLine(X(84) + "TEMP LD" + X(4) + "TEMP LD");
+    for (int32_t j = 1; j <= nrows; ++j) {
+      if (rcb.itemp5 != 0) {
+        in.TUNIF = in.TL52(j);
+        in.TLIN = in.TL53(j);
+      }
+      std::string s = X(17) + F(in.STATON(j + 1), 8, 2);
+      for (int k = zdat::D1TLD; k <= zdat::D3TLD; ++k) s += X(3) + E(stations.table(side, k)(j), 14, 7);
+      s += X(4) + X(4) + F(in.TUNIF, 7, 2) + X(4) + F(in.TLIN, 7, 2);
+      printLine(s);
+    }
+  }
+
+  const bool complete = rcb.ianal >= 3;
+  const int radial[6] = {10, 11, 12, 13, 14, 15};
+  loadTable(nrows, X(50) + "RADIAL LOAD D TERMS", "D1", "D2", "D3", radial);
+  if (complete) {
+    const int tangential[6] = {16, 17, 18, 19, 20, 21};
+    loadTable(nrows, X(48) + "TANGENTIAL LOAD D TERMS", "D1", "D2", "D3", tangential);
+    const int twist[6] = {22, 23, 24, 25, 26, 27};
+    loadTable(nrows, X(51) + "TWIST LOAD D TERMS", "D1", "D2", "D3", twist);
+  }
+  const int radialM[6] = {28, 29, 30, 31, 32, 33};
+  loadTable(nrows, X(45) + "ML, HL, AND VL FOR RADIAL LOADS", "ML", "HL", "VL", radialM);
+  if (complete) {
+    const int tangentialM[6] = {34, 35, 36, 37, 38, 39};
+    loadTable(nrows, X(42) + "ML, HL, AND VL FOR TANGENTIAL LOADS", "ML", "HL", "VL", tangentialM);
+    // Twist loads have no force terms: their HL and VL columns print zeros.
+    const int twistM[6] = {zdat::TUML, 0, 0, zdat::TTML, 0, 0};
+    loadTable(nrows, X(45) + "ML, HL, AND VL FOR TWIST LOADS", "ML", "HL", "VL", twistM);
+  }
+
+  // 9: chord geometry and lengths.
+  tableHead(nrows + 7, X(55) + "MISC. DATA");
+  printLine(X(3) + "STATION" + X(10) + "X" + X(18) + "Y" + X(17) + "SIN" + X(15) + "COS" + X(15) + "LRE" + X(15) +
+            "LRO");
+  const int misc[6] = {42, 43, 44, 45, 46, 47};
+  for (int32_t j = 1; j <= nrows; ++j) printLine(row(j, misc));
+}
+
+}  // namespace
+
+void DS0402() {
+  arch::DS0409();
+  if (rcb.status >= 2) return;
+  integrateHalfArch();
+}
+
+void integrateHalfArch() {
+  if (!halfArchFits()) return;
+
+  arch::ArchInput& in = arch::input;
+  StationTables& st = stations;
+  RowValues& zi = st.ZDATI;
+  const int32_t ianal = rcb.ianal;
+  const bool complete = ianal >= 3;
+  const bool linearTemp = rcb.itemp3 != 0 || rcb.itemp5 != 0;
+  const float C = rcb.c;
+
+  // Set-up.
+  const float P = kUnitLoad;
+  const float kappa = 5.0f * (1.0f + rcb.zmuc) / 6.0f;
+  int32_t J = 0;         // stations stored
+  int32_t m = 0;         // sections so far that did not end at a station
+  bool pending = false;  // values waiting in ZDATT for the next station
+
+  // Wedge at the abutment.
+  arcon.PHIW = 0.0f;
+  if (in.KWEDGE != 0) {
+    arcon.PHIW = in.ALFA + in.DELTA;
+    if (rcb.itemp5 != 0) {
+      in.TUNIF = in.TL52(1);
+      in.TLIN = in.TL53(1);
+    }
+    float w = in.THCK(1);
+    DS0403(w);
+  }
+  if (in.KWEDGE == 0) {
+    st.SECT(1) = in.THCK(1);
+  } else if (in.KWEDGE == 1) {
+    st.SECT(1) = in.TW;
+    pending = true;
+  } else {
+    for (int k = 1; k <= kRowValues; ++k) zi(k) = st.ZDATT(k);
+    J = 1;
+    DS0404(J);
+    st.SECT(1) = in.TW;
+    printLine("");
+    printLine("");
+    printLine(X(10) + " THE WEDGE IS A COMPLETE SECTION AND ENDS AT STATION" + F(in.STATON(2), 10, 2) +
+              " . ***CHECK RESULTS CAREFULLY ***");
+    printLine("");
+    printLine("");
+  }
+
+  for (int32_t i = 1; i <= in.NSECT; ++i) {
+    // Geometry of the section.
+    const float R = in.ARE(i);
+    const float PHISEC = in.DELPHI(i);
+    const float Es = in.TABEC(i);
+    const int32_t n = in.NVOUS;
+    const int32_t k1 = (i - 1) * n + 1;
+    const int32_t k2 = k1 + n;
+    const float delta = PHISEC / static_cast<float>(n);
+    // Radius at which the tangential and twist loads act.
+    const float rc = R - in.THCK(in.NTHCK) / 2.0f;
+
+    if (in.ICONT(i) != 0) st.SECT(i - m + 1) = in.THCK(k2);
+
+    // Radii of the section: upstream face at both ends (RE-primes) and the
+    // axis radius at its abutment-side end (ra) and at its station (rb).
+    float Rs = R, Re = R, ra = 0.0f, rb = 0.0f;
+    if (in.NREPRM <= 0) {
+      arcon.IRMODE = 0;
+      Rs = R;
+      ra = R - in.THCK(k1) / 2.0f;
+      rb = R - in.THCK(k2) / 2.0f;
+    } else if (in.NREPRM == 1) {
+      arcon.IRMODE = 1;
+      Rs = R + in.REPRM(i);
+      Re = R;
+      ra = Rs - in.THCK(k1) / 2.0f;
+      rb = R - in.THCK(k2) / 2.0f;
+      in.NREPRM = 0;
+    } else {
+      arcon.IRMODE = 2;
+      Rs = R + in.REPRM(i);
+      Re = R + in.REPRM(i + 1);
+      ra = Rs - in.THCK(k1) / 2.0f;
+      rb = Re - in.THCK(k2) / 2.0f;
+      in.NREPRM = in.NREPRM - 1;
+    }
+
+    if (rcb.itemp5 != 0) {
+      in.TUNIF = in.TL52(i);
+      in.TLIN = in.TL53(i);
+    }
+
+    AngleFunctions old;
+    old.at(PHISEC);
+    const float axPhi = old.ax, bxPhi = old.bx, dxPhi = old.dx;
+    for (int k = 1; k <= 15; ++k) zi(k) = 0.0f;
+    if (complete)
+      for (int k = 16; k <= 27; ++k) zi(k) = 0.0f;
+
+    // Voussoirs from the abutment-side end (angle PHISEC) to the station
+    // (angle 0); the angle is measured at the centre from the station.
+    float XX = PHISEC;
+    float rEndPrev = ra;
+    for (int32_t j = 1; j <= n; ++j) {
+      const int32_t kk = k1 + j - 1;
+      const float t = (in.THCK(kk) + in.THCK(kk + 1)) / 2.0f;
+      const float Iv = t * t * t / 12.0f;
+
+      float r = R - t / 2.0f;
+      if (arcon.IRMODE == 1 && j == 1) {
+        r = (R + Rs) / 2.0f - t / 2.0f;
+      } else if (arcon.IRMODE == 2) {
+        const float rEnd = (Rs * static_cast<float>(n - j) + Re * static_cast<float>(j)) / static_cast<float>(n) -
+                           in.THCK(kk + 1) / 2.0f;
+        r = (rEndPrev + rEnd) / 2.0f;
+        rEndPrev = rEnd;
+      }
+      const float e = rb - r;
+
+      const float phi1 = XX;
+      XX = XX - delta;
+      AngleFunctions now;
+      if (XX - kNearZero > 0.0f) now.at(XX);
+      const float phi2 = XX;
+
+      // Integrals over the voussoir.
+      const float dphi = phi1 - phi2;
+      const float dAX = old.ax - now.ax;
+      const float dBX = old.bx - now.bx;
+      const float dCX = old.cx - now.cx;
+      const float dDX = old.dx - now.dx;
+      const float dEX = old.ex - now.ex;
+      const float dFX = old.fx - now.fx;
+      const float dGX = old.gx - now.gx;
+      const float dHX = old.hx - now.hx;
+      const float dZJX = old.zjx - now.zjx;
+      const float dS = std::sqrt(2.0f * old.bx) - std::sqrt(2.0f * now.bx);
+      const float S2 = 2.0f * dAX - dCX;
+      const float SC = 2.0f * (dS - dBX);
+      const float AC = (old.ax * old.ax - now.ax * now.ax) / 2.0f;
+      const float CA = dAX - dCX;
+      const float P2 = phi1 * phi1 - phi2 * phi2;
+      const float P3 = phi1 * phi1 * phi1 - phi2 * phi2 * phi2;
+
+      // Weights.
+      const float f1 = r / (Es * Iv);
+      const float f2 = f1 * r;
+      const float f3 = f2 * r;
+      const float g = r / (Es * t);
+
+      // Arch constants.
+      zi(1) += f1 * dphi;
+      zi(2) += f2 * dAX + f1 * dphi * e;
+      zi(3) += f2 * dS;
+      zi(4) += f3 * dCX + g * kappa * (dphi + 2.0f * S2) + f1 * dphi * (e * e) + 2.0f * f2 * dAX * e;
+      zi(5) += f3 * dBX + g * kappa * SC + f2 * dS * e;
+      zi(6) += f3 * S2 + g * kappa * (3.0f * dphi - 2.0f * S2);
+
+      // Linear temperature change: the moment MT over the voussoir.
+      if (linearTemp) {
+        const float MT = -(C * Es * (t * t) * in.TLIN) / 12.0f;
+        zi(7) += MT * f1 * dphi;
+        zi(8) += MT * f2 * dS;
+        zi(9) += MT * (f2 * dAX + f1 * dphi * e);
+      }
+
+      // Radial loads on the upstream face.
+      const float u2 = P * R * f2;
+      const float u3 = P * R * f3;
+      const float ug = P * R * g;
+      zi(10) += u2 * dAX;
+      zi(11) += u3 * dBX + ug * kappa * (dS + SC);
+      zi(12) += u3 * dCX + ug * kappa * (dAX + 2.0f * S2) + e * u2 * dAX;
+      zi(13) += (u2 / PHISEC) * dDX;
+      zi(14) += (u3 / PHISEC) * dEX + (ug / PHISEC) * kappa * (3.0f * CA + dEX);
+      zi(15) += (u3 / PHISEC) * AC + (ug / PHISEC) * kappa * (8.0f * dBX - dHX) / 3.0f + e * (u2 / PHISEC) * dDX;
+
+      arcon.PHIM = phi2 + delta / 2.0f;
+      if (complete) {
+        // Tangential and twist loads act at radius rc; mu and tau are the
+        // extra moments of the tangential loads about the axis at r.
+        const float sinm = std::sin(arcon.PHIM);
+        const float cosm = std::cos(arcon.PHIM);
+        const float v2 = P * rc * f2;
+        const float v3 = P * rc * f3;
+        const float vg = P * rc * g;
+        const float w1 = P * rc * f1;
+        const float w2 = P * rc * f2;
+        const float mu = P * rc * sinm * (rc - r);
+        const float tau = (P / PHISEC) * rc * (1.0f - cosm) * (rc - r);
+        zi(16) += v2 * dDX + mu * f1 * dphi;
+        zi(17) += v3 * dEX + vg * kappa * (3.0f * CA - S2) + mu * f2 * dS;
+        zi(18) += v3 * AC + vg * kappa * (2.0f * dBX + dS) + e * (v2 * dDX + mu * f1 * dphi) + mu * f2 * dAX;
+        zi(19) += (v2 / PHISEC) * dFX + tau * f1 * dphi;
+        zi(20) += (v3 / PHISEC) * dGX + (vg / PHISEC) * kappa * dHX + tau * f2 * dS;
+        zi(21) += (v3 / PHISEC) * dZJX + (vg / PHISEC) * kappa * (CA + 3.0f * dEX) +
+                  e * ((v2 / PHISEC) * dFX + tau * f1 * dphi) + tau * f2 * dAX;
+        zi(22) += w1 * P2 / 2.0f;
+        zi(23) += w2 * (S2 + dEX);
+        zi(24) += w2 * (AC + dBX) + e * w1 * P2 / 2.0f;
+        zi(25) += (w1 / PHISEC) * P3 / 6.0f;
+        zi(26) += (w2 / PHISEC) * (dBX + dGX);
+        zi(27) += (w2 / PHISEC) * (dCX + dZJX) + e * (w1 / PHISEC) * P3 / 6.0f;
+      }
+      old = now;
+    }
+
+    // Values of the whole section.
+    const float c1 = std::sqrt(2.0f * bxPhi);  // 1 - cos PHISEC
+    zi(44) = PHISEC - axPhi;
+    zi(45) = 1.0f - c1;
+    zi(42) = ra * zi(44);
+    zi(43) = rb - ra * zi(45);
+    zi(46) = PHISEC * R;
+    zi(47) = PHISEC * rc;
+    zi(29) = P * R * c1;
+    zi(28) = zi(29) * ra;
+    zi(30) = P * R * zi(44);
+    zi(31) = (P * R / PHISEC) * ra * axPhi;
+    zi(32) = zi(31) / ra;
+    zi(33) = (P * R / PHISEC) * c1;
+    if (complete) {
+      zi(35) = -P * rc * zi(44);
+      zi(34) = P * rc * rc * axPhi - zi(35) * (rc - ra);
+      zi(36) = P * rc * c1;
+      zi(38) = -(P * rc / PHISEC) * c1;
+      zi(37) = (P * rc / PHISEC) * rc * dxPhi - zi(38) * (rc - ra);
+      zi(39) = (P * rc / PHISEC) * axPhi;
+      zi(40) = P * rc * PHISEC;
+      zi(41) = zi(40) / 2.0f;
+    }
+
+    // Uniform temperature change: the free movement of the chord.
+    if (rcb.itemp2 != 0 || rcb.itemp5 != 0) {
+      zi(8) = zi(8) - C * in.TUNIF * zi(43);
+      zi(9) = zi(9) + C * in.TUNIF * zi(42);
+    }
+
+    // Store at a station, or hand the section on to the next one.
+    if (in.ICONT(i) == 1) {
+      if (pending) {
+        DS0405();
+        pending = false;
+      }
+      J = J + 1;
+      DS0404(J);
+    } else {
+      // Only values really pending are merged: a wedge before a first
+      // section that does not end at a station is kept, and a control
+      // other than 0 or 1 never merges a stale piece.
+      if (pending) DS0405();
+      for (int k = 1; k <= kRowValues; ++k) st.ZDATT(k) = zi(k);
+      m = m + 1;
+      for (int32_t k = J + 2; k < arch::kMaxHalfStations; ++k) in.STATON(k) = in.STATON(k + 1);
+      pending = true;
+    }
+  }
+
+  // Results of the half.
+  const float sinw = std::sin(arcon.PHIW);
+  const float cosw = std::cos(arcon.PHIW);
+  if (archctl.ISIDE == 0) {
+    st.NL = J;
+    arcon.IVERTL = in.IVERT;
+    arcon.KWEDL = in.KWEDGE;
+    link4::ANGWL = arcon.PHIW;
+    link4::SINWL = sinw;
+    link4::COSWL = cosw;
+    for (int32_t k = 1; k <= J + 1; ++k) {
+      st.SECTL(k) = st.SECT(k);
+      st.STATNL(k) = in.STATON(k);
+    }
+  } else {
+    st.NR = J;
+    arcon.IVERTR = in.IVERT;
+    arcon.KWEDR = in.KWEDGE;
+    link4::ANGWR = arcon.PHIW;
+    link4::SINWR = sinw;
+    link4::COSWR = cosw;
+    for (int32_t k = 1; k <= J + 1; ++k) st.STATNR(k) = in.STATON(k);
+  }
+
+  if (IOC(13) != 0) printTables(J);
+  rcb.status = 1;
+}
+
+}  // namespace korva

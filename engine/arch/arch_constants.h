@@ -1,0 +1,47 @@
+// Arch constants and load terms of one half arch.
+//
+// DS0402 reads the half arch (DS0409), integrates it voussoir by voussoir
+// into its station rows (the 47 values of each stored segment: arch
+// constants, D terms of the temperature, radial, tangential and twist unit
+// loads, their ML, HL and VL, and the segment's chord geometry), stores the
+// rows in the left or right station tables by ISIDE, and prints the tables
+// when option digit 13 is set. Result in the status word: 2 or more as
+// DS0409 left it (nothing else changed), otherwise 1.
+#pragma once
+
+#include <cstdint>
+
+namespace korva {
+
+// Words that only the arch-constant computation sets; the crown equations,
+// the load solutions and the link driver read them.
+struct ArchConstantWords {
+  // Vertical-abutment flag and wedge code of the left and right halves.
+  int32_t IVERTL = 0;
+  int32_t IVERTR = 0;
+  int32_t KWEDL = 0;
+  int32_t KWEDR = 0;
+  // Wedge angle of the half just prepared (ALFA + DELTA, 0 without a
+  // wedge). Its left and right copies with their sine and cosine are
+  // ANGWL ... COSWR of the crown summaries (crown_equations.h).
+  float PHIW = 0.0f;
+  // Radius mode of the last section (0 circular, 1 RE-prime at its start,
+  // 2 RE-primes at both ends) and mid-angle of its last voussoir.
+  int32_t IRMODE = 0;
+  float PHIM = 0.0f;
+};
+
+// Run-wide; starts at zero and is never cleared.
+extern ArchConstantWords arcon;
+
+// Prepares the half arch selected by ISIDE.
+void DS0402();
+
+// The work of DS0402 after the half arch has been read: integration,
+// station rows, results of the half and the printed tables. Status word 1,
+// or 2 (message on the listing, reason word 8) when the half arch does not
+// fit the station tables or has a section that cannot be integrated (a
+// thickness, angle or modulus not above zero).
+void integrateHalfArch();
+
+}  // namespace korva

@@ -1,0 +1,20 @@
+// Power series of the arch angle: the nine integrals of a circular arch
+// element that the voussoir integration differences between its two ends.
+#pragma once
+
+namespace korva {
+
+// Integrals from 0 to X (radians) of the element shapes a = 1 - cos, b = sin,
+// c = phi - sin, d = phi^2/2 - 1 + cos:
+//   AX = int a, BX = int b.a, CX = int a^2, DX = int c, EX = int b.c,
+//   FX = int d, GX = int b.d, HX = int (3c.cos - a.b), ZJX = int a.d.
+// Summed as power series in single precision, so that small voussoir angles
+// keep their digits. An angle above 90 degrees writes a warning line on the
+// listing and takes a longer series.
+void DS0401(float X, float& AX, float& BX, float& CX, float& DX, float& EX, float& FX, float& GX, float& HX,
+            float& ZJX);
+
+// Number of further terms (beyond the first) that DS0401 sums for X.
+int seriesTermCount(float X);
+
+}  // namespace korva

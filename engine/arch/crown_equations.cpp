@@ -1,0 +1,422 @@
+// Basic arch data and crown equations (DS0406): the station rows of each
+// half carried from the abutment to the crown, the crown equations of the
+// arch, its load count and its record on the unit-load tape.
+#include "arch/crown_equations.h"
+
+#include <cmath>
+#include <string>
+
+#include "arch/arch_constants.h"
+#include "arch/arch_control.h"
+#include "arch/arch_input.h"
+#include "arch/arch_stations.h"
+#include "arch/unit_load_tape.h"
+#include "common/fortran_format.h"
+#include "common/run_control.h"
+#include "common/units.h"
+#include "run/services.h"
+
+namespace korva::link4 {
+
+HalfArchTotals totalsL;
+HalfArchTotals totalsR;
+HalfCrownSummary summaryL;
+HalfCrownSummary summaryR;
+CrownEquations crown;
+
+namespace {
+
+using fmt::E;
+using fmt::I;
+using fmt::X;
+
+// The abutment constants of one half.
+struct AbutmentConstants {
+  float alfa;   // rotation per unit moment
+  float alfa2;  // rotation per unit force across the axis
+  float beta;   // displacement along the axis per unit force along it
+  float gamma;  // displacement across the axis per unit force across it
+};
+
+AbutmentConstants leftConstants() {
+  const arch::ArchInput& in = arch::input;
+  return {in.ABALFL, in.ABAL2L, in.ABBETL, in.ABGAML};
+}
+
+AbutmentConstants rightConstants() {
+  const arch::ArchInput& in = arch::input;
+  return {in.ABALFR, in.ABAL2R, in.ABBETR, in.ABGAMR};
+}
+
+bool rowsFit(int32_t n) { return n >= 1 && n <= kStationRows; }
+
+void illegalBranch() {
+  printLine("");
+  printLine("");
+  printLine(X(20) + " THE JOB WAS TERMINATED DUE TO TAKING AN ILLEGAL BRANCH IN SUBROUTINE 0406 ");
+  printLine("");
+  printLine("");
+}
+
+// One row of the basic arch data: six values to a line, each line
+// beginning with the label again.
+void printRow(const char* label, const float* v, int n) {
+  for (int first = 0; first < n; first += 6) {
+    std::string s = X(2) + label;
+    for (int k = first; k < n && k < first + 6; ++k) s += E(v[k], 15, 8) + ",  ";
+    printLine(s);
+  }
+}
+
+void printHalf(int32_t side, int32_t n, const HalfArchTotals& t) {
+  DPAGE(n <= 6 ? 20 : 34);
+  printLine("");
+  printLine(X(35) + (side == 0 ? "*** BASIC ARCH DATA----LEFT SIDE ***" : "*** BASIC ARCH DATA---RIGHT SIDE ***"));
+  printLine("");
+  printRow(" XOP=", t.XOP.data(), n);
+  printRow(" YOP=", t.YOP.data(), n);
+  printRow("SINO=", t.SINO.data(), n);
+  printRow("COSO=", t.COSO.data(), n);
+  printRow(" XAP=", t.XAP.data(), n);
+  printRow(" YAP=", t.YAP.data(), n);
+  printRow("SINA=", t.SINA.data(), n);
+  printRow("COSA=", t.COSA.data(), n);
+  printRow(" A1T=", t.A1T.data(), n);
+  printRow(" B1T=", t.B1T.data(), n);
+  printRow(" C1T=", t.C1T.data(), n);
+  printRow(" B2T=", t.B2T.data(), n);
+  printRow(" C2T=", t.C2T.data(), n);
+  printRow(" B3T=", t.B3T.data(), n);
+  printRow("  TS=", t.TS.data(), 10);
+}
+
+// Carries the n rows of one half (side 0 left, 1 right) from the abutment
+// to the crown: running totals, abutment and crown coordinates, the
+// temperature-load terms, the crown summary and the abutment-constant
+// terms; prints the half when control digit 19 is positive. n is within
+// 1..18.
+void halfToCrown(int32_t side, int32_t n, const AbutmentConstants& ab, HalfArchTotals& t, HalfCrownSummary& sum) {
+  namespace z = zdat;
+  const StationTables& st = stations;
+  const StationTable& A1 = st.table(side, z::A1);
+  const StationTable& B1 = st.table(side, z::B1);
+  const StationTable& C1 = st.table(side, z::C1);
+  const StationTable& B3 = st.table(side, z::B3);
+  const StationTable& B2 = st.table(side, z::B2);
+  const StationTable& C2 = st.table(side, z::C2);
+  const StationTable& D1TLD = st.table(side, z::D1TLD);
+  const StationTable& D2TLD = st.table(side, z::D2TLD);
+  const StationTable& D3TLD = st.table(side, z::D3TLD);
+  const StationTable& XSEC = st.table(side, z::XSEC);
+  const StationTable& YSEC = st.table(side, z::YSEC);
+  const StationTable& SSEC = st.table(side, z::SSEC);
+  const StationTable& CSEC = st.table(side, z::CSEC);
+
+  // Start: the temperature load has no statics; row 1 as it stands.
+  t.D1(1) = 0.0f;
+  t.D2(1) = 0.0f;
+  t.D3(1) = 0.0f;
+  t.ZM(n + 1) = 0.0f;
+  t.ZH(n + 1) = 0.0f;
+  t.ZV(n + 1) = 0.0f;
+  t.ZM(1) = 0.0f;
+  t.ZH(1) = 0.0f;
+  t.ZV(1) = 0.0f;
+  t.A1T(1) = A1(1);
+  t.B1T(1) = B1(1);
+  t.C1T(1) = C1(1);
+  t.B3T(1) = B3(1);
+  t.B2T(1) = B2(1);
+  t.C2T(1) = C2(1);
+  t.XAP(1) = XSEC(1);
+  t.YAP(1) = YSEC(1);
+  t.SINA(1) = SSEC(1);
+  t.COSA(1) = CSEC(1);
+  t.D1(2) = D1TLD(1);
+  t.D2(2) = D2TLD(1);
+  t.D3(2) = D3TLD(1);
+
+  // Abutment to crown: the totals of rows 1..j-1 turned and shifted into
+  // the frame of point j + 1, plus row j.
+  for (int32_t j = 2; j <= n; ++j) {
+    const float c = CSEC(j);
+    const float s = SSEC(j);
+    const float x = XSEC(j);
+    const float y = YSEC(j);
+    const float a1 = t.A1T(j - 1);
+    const float b1 = t.B1T(j - 1);
+    const float c1 = t.C1T(j - 1);
+    const float b3 = t.B3T(j - 1);
+    const float b2 = t.B2T(j - 1);
+    const float c2 = t.C2T(j - 1);
+
+    t.A1T(j) = a1 + A1(j);
+    const float u = b1 * c + c1 * s;
+    const float v = c1 * c - b1 * s;
+    const float p = u + a1 * y;
+    const float q = v + a1 * x;
+    t.B1T(j) = p + B1(j);
+    t.C1T(j) = q + C1(j);
+    t.B2T(j) = p * x + v * y + b2 * (c * c - s * s) + (c2 - b3) * s * c + B2(j);
+    t.B3T(j) = (p + u) * y + 2.0f * b2 * s * c + b3 * c * c + c2 * s * s + B3(j);
+    t.C2T(j) = (q + v) * x - 2.0f * b2 * s * c + b3 * s * s + c2 * c * c + C2(j);
+
+    t.D1(j + 1) = t.D1(j) + D1TLD(j);
+    t.D2(j + 1) = t.D1(j) * x + t.D2(j) * c - t.D3(j) * s + D2TLD(j);
+    t.D3(j + 1) = t.D1(j) * y + t.D2(j) * s + t.D3(j) * c + D3TLD(j);
+    t.ZM(j) = 0.0f;
+    t.ZH(j) = 0.0f;
+    t.ZV(j) = 0.0f;
+
+    t.XAP(j) = t.XAP(j - 1) * c - t.YAP(j - 1) * s + x;
+    t.YAP(j) = t.YAP(j - 1) * c + t.XAP(j - 1) * s + y;
+    t.SINA(j) = t.SINA(j - 1) * c + t.COSA(j - 1) * s;
+    t.COSA(j) = t.COSA(j - 1) * c - t.SINA(j - 1) * s;
+  }
+
+  // The abutment and the half's constants seen from the crown.
+  sum.XA = t.XAP(n);
+  sum.YA = t.YAP(n);
+  sum.SA = t.SINA(n);
+  sum.CA = t.COSA(n);
+  sum.A1C = t.A1T(n);
+  sum.B1C = t.B1T(n);
+  sum.C1C = t.C1T(n);
+  sum.B3C = t.B3T(n);
+  sum.B2C = t.B2T(n);
+  sum.C2C = t.C2T(n);
+
+  // Every point seen from the crown: the lever arms of the crown forces.
+  t.XOP(1) = t.XAP(n);
+  t.YOP(1) = t.YAP(n);
+  t.SINO(1) = t.SINA(n);
+  t.COSO(1) = t.COSA(n);
+  for (int32_t j = 2; j <= n; ++j) {
+    const float c = CSEC(j - 1);
+    const float s = SSEC(j - 1);
+    const float x = XSEC(j - 1);
+    const float y = YSEC(j - 1);
+    t.SINO(j) = t.SINO(j - 1) * c - t.COSO(j - 1) * s;
+    t.COSO(j) = t.COSO(j - 1) * c + t.SINO(j - 1) * s;
+    t.XOP(j) = t.XOP(j - 1) - x * t.COSO(j) + y * t.SINO(j);
+    t.YOP(j) = t.YOP(j - 1) - y * t.COSO(j) - x * t.SINO(j);
+  }
+
+  // The first load's terms at the crown and its statics at the abutment.
+  sum.D1C = t.D1(n + 1);
+  sum.D2C = t.D2(n + 1);
+  sum.D3C = t.D3(n + 1);
+  sum.ZMA = t.ZM(1);
+  sum.ZHA = t.ZH(1);
+  sum.ZVA = t.ZV(1);
+
+  // Abutment-constant terms; the right half's x coordinates are mirrored.
+  const float xa = sum.XA;
+  const float ya = sum.YA;
+  const float sa = sum.SA;
+  const float ca = sum.CA;
+  const float m = side == 0 ? 1.0f : -1.0f;
+  t.TS(1) = ab.alfa * ya;
+  t.TS(2) = -ab.beta * ca;
+  t.TS(3) = ab.gamma * sa;
+  t.TS(4) = ab.alfa2 * sa;
+  t.TS(5) = ab.alfa2 * ya;
+  t.TS(6) = m * (ab.alfa * xa);
+  t.TS(7) = m * (ab.beta * sa);
+  t.TS(8) = m * (ab.gamma * ca);
+  t.TS(9) = m * (ab.alfa2 * ca);
+  t.TS(10) = m * (ab.alfa2 * xa);
+
+  if (IOC(19) > 0) printHalf(side, n, t);
+}
+
+// The sums the load routines use in place of entries 1, 3, 6 and 8.
+void foldAbutmentTerms(FArray<float, 10>& ts) {
+  ts(1) = ts(1) + ts(4);
+  ts(3) = ts(3) + ts(5);
+  ts(6) = ts(6) + ts(9);
+  ts(8) = ts(8) + ts(10);
+}
+
+void symmetricCrownEquations(const AbutmentConstants& ab) {
+  const FArray<float, 10>& ts = TSL;
+  const float xa = summaryL.XA;
+  const float ya = summaryL.YA;
+  const float sa = summaryL.SA;
+  const float ca = summaryL.CA;
+  const int32_t nl = stations.NL;
+  CMM = A1TL(nl) + ab.alfa;
+  CMH = B1TL(nl) + ts(1) + ts(4);
+  CHH = B3TL(nl) + ts(1) * ya - ts(2) * ca + ts(3) * sa + 2.0f * ts(5) * sa;
+  CVV = C2TL(nl) + ts(6) * xa + ts(7) * sa + ts(8) * ca + 2.0f * ts(10) * ca;
+  DETC = CMM * CHH - CMH * CMH;
+  foldAbutmentTerms(TSL);
+  CD1 = D1CL;
+  CD2 = 0.0f;
+  CD3 = D3CL;
+}
+
+void nonsymmetricCrownEquations(const AbutmentConstants& abl, const AbutmentConstants& abr) {
+  const FArray<float, 10>& l = TSL;
+  const FArray<float, 10>& r = TSR;
+  const float xaL = summaryL.XA, yaL = summaryL.YA, saL = summaryL.SA, caL = summaryL.CA;
+  const float xaR = summaryR.XA, yaR = summaryR.YA, saR = summaryR.SA, caR = summaryR.CA;
+  const int32_t nl = stations.NL;
+  const int32_t nr = stations.NR;
+  CMM = A1TL(nl) + A1TR(nr) + abl.alfa + abr.alfa;
+  CMH = B1TL(nl) + B1TR(nr) + l(1) + l(4) + r(1) + r(4);
+  CMV = C1TL(nl) - C1TR(nr) + l(6) + l(9) + r(6) + r(9);
+  CHV = B2TL(nl) - B2TR(nr) + l(1) * xaL + l(2) * saL + l(3) * caL + l(4) * xaL + l(5) * caL - r(1) * xaR -
+        r(2) * saR - r(3) * caR - r(4) * xaR - r(5) * caR;
+  CVV = C2TL(nl) + C2TR(nr) + l(6) * xaL + l(7) * saL + l(8) * caL + 2.0f * l(9) * xaL - r(6) * xaR - r(7) * saR -
+        r(8) * caR - 2.0f * r(9) * xaR;
+  CHH = B3TL(nl) + B3TR(nr) + l(1) * yaL - l(2) * caL + l(3) * saL + 2.0f * l(4) * yaL + r(1) * yaR - r(2) * caR +
+        r(3) * saR + 2.0f * r(4) * yaR;
+  CD1 = D1CL + D1CR;
+  CD2 = D2CL - D2CR;
+  CD3 = D3CL + D3CR;
+  COF11 = CHH * CVV - CHV * CHV;
+  COF12 = CMH * CVV - CMV * CHV;
+  COF13 = CHH * CMV - CMH * CHV;
+  DETC = CMM * COF11 - CMH * COF12 - CMV * COF13;
+  COF22 = CMM * CVV - CMV * CMV;
+  COF23 = CMH * CMV - CMM * CHV;
+  COF33 = CMM * CHH - CMH * CMH;
+  foldAbutmentTerms(TSL);
+  foldAbutmentTerms(TSR);
+}
+
+// The crown equations can be solved: every word the solution divides by
+// or multiplies with is a number, and the divisors are not zero.
+bool solvable(bool symmetric) {
+  auto finite = [](float v) { return std::isfinite(v); };
+  bool ok = finite(CMM) && finite(CMH) && finite(CHH) && finite(CVV) && finite(DETC) && finite(CD1) &&
+            finite(CD2) && finite(CD3) && DETC != 0.0f;
+  if (symmetric) return ok && CVV != 0.0f;
+  return ok && finite(CMV) && finite(CHV) && finite(COF11) && finite(COF12) && finite(COF13) && finite(COF22) &&
+         finite(COF23) && finite(COF33);
+}
+
+void singularEquations() {
+  printLine("");
+  printLine("");
+  printLine(X(20) + " THE CROWN EQUATIONS OF ARCH NO." + I(archctl.IARCH, 3) +
+            " CANNOT BE SOLVED: THEIR DETERMINANT IS ZERO OR NOT A NUMBER.");
+  illegalBranch();
+}
+
+// The arch record: the crown point's ZLRO value, which no row holds, is
+// written as 0.
+void writeArchRecord(bool symmetric) {
+  const StationTables& st = stations;
+  const arch::ArchInput& in = arch::input;
+  ultape::ArchRecord a;
+  a.arch = archctl.IARCH;
+  a.elevation = in.ELEV;
+  a.NLOAD = archctl.NLOAD;
+  a.IVERTL = arcon.IVERTL;
+  a.NPL = st.NL + 1;
+  for (int32_t k = 1; k <= a.NPL; ++k) {
+    a.STATNL(k) = st.STATNL(k);
+    a.ZLROL(k) = k <= st.NL ? st.ZLROL(k) : 0.0f;
+    a.SECTL(k) = st.SECTL(k);
+  }
+  if (!symmetric) {
+    a.IVERTR = arcon.IVERTR;
+    a.NPR = st.NR + 1;
+    for (int32_t k = 1; k <= a.NPR; ++k) {
+      a.STATNR(k) = st.STATNR(k);
+      a.ZLROR(k) = k <= st.NR ? st.ZLROR(k) : 0.0f;
+      a.SECT(k) = st.SECT(k);
+    }
+  }
+  a.KWEDL = arcon.KWEDL;
+  a.ALFAL = in.ALFAL;
+  a.ANGWL = ANGWL;
+  a.ARLSTL = in.ARLSTL;
+  a.KWEDR = arcon.KWEDR;
+  a.ALFAR = in.ALFAR;
+  a.ANGWR = ANGWR;
+  a.ARLSTR = in.ARLSTR;
+  ultape::writeArchRecord(units::tape(archctl.outputTape), a, symmetric);
+}
+
+// An arch that cannot be prepared gets no loads and no arch record.
+void fail() {
+  archctl.NLOAD = 0;
+  rcb.status = 0;
+}
+
+}  // namespace
+
+int32_t archLoadCount(int32_t ianal, bool symmetric, int32_t npl, int32_t npr, bool extraRotation) {
+  if (ianal <= 0) return 1;
+  if (ianal == 1) return symmetric ? 3 : 4;
+  if (ianal == 2) return symmetric ? npl + 3 : npl + npr + 3;
+  if (symmetric) return 3 * npl + 5 + (extraRotation ? 1 : 0);
+  return 3 * npl + 3 * npr + 5 + (extraRotation ? 2 : 0);
+}
+
+void DS0406() {
+  const int32_t nl = stations.NL;
+  // A negative print digit is an illegal branch, as are halves without
+  // rows or with more rows than the station tables hold.
+  if (!rowsFit(nl) || IOC(19) < 0) {
+    illegalBranch();
+    fail();
+    return;
+  }
+  const AbutmentConstants abl = leftConstants();
+  halfToCrown(0, nl, abl, totalsL, summaryL);
+
+  if (rcb.isym < 0) {
+    illegalBranch();
+    fail();
+    return;
+  }
+  const bool symmetric = rcb.isym > 0;
+  const bool extra = IOC(14) != 0;
+  if (symmetric) {
+    symmetricCrownEquations(abl);
+    if (!solvable(true)) {
+      singularEquations();
+      fail();
+      return;
+    }
+    archctl.NLOAD = archLoadCount(rcb.ianal, true, nl + 1, 0, extra);
+    writeArchRecord(true);
+    rcb.status = 1;
+    return;
+  }
+
+  // Nonsymmetric arch: the right half is checked before the arch record is
+  // written, so that an arch that fails leaves nothing on the tape.
+  arch::input.KWEDGE = arcon.KWEDR + arcon.KWEDL;
+  const int32_t nr = stations.NR;
+  if (!rowsFit(nr)) {
+    illegalBranch();
+    fail();
+    return;
+  }
+  const AbutmentConstants abr = rightConstants();
+  halfToCrown(1, nr, abr, totalsR, summaryR);
+  nonsymmetricCrownEquations(abl, abr);
+  if (!solvable(false)) {
+    singularEquations();
+    fail();
+    return;
+  }
+  archctl.NLOAD = archLoadCount(rcb.ianal, false, nl + 1, nr + 1, extra);
+  writeArchRecord(false);
+  rcb.status = 1;
+}
+
+void resetCrownEquations() {
+  totalsL = HalfArchTotals{};
+  totalsR = HalfArchTotals{};
+  summaryL = HalfCrownSummary{};
+  summaryR = HalfCrownSummary{};
+  crown = CrownEquations{};
+}
+
+}  // namespace korva::link4

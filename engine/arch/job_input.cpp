@@ -1,0 +1,517 @@
+// Job input of the arch link: DS0407, the first job of a control card (the
+// geometry tape's identification, header and abutment constants, the job
+// cards 2-4 and 4-4, the shape and load description cards), and DS0408,
+// each further temperature-only job (job card 2-4 and one arch temperature
+// card per arch). Both end with the job header record on the unit-load tape.
+#include "arch/job_input.h"
+
+#include <string>
+
+#include "arch/arch_control.h"
+#include "common/card_unit.h"
+#include "common/fortran_format.h"
+#include "common/run_control.h"
+#include "common/units.h"
+#include "geometry/geometry_tape.h"
+#include "run/services.h"
+
+namespace korva {
+
+namespace arch {
+
+using fmt::E;
+using fmt::F;
+using fmt::I;
+using fmt::X;
+
+bool endOfCards(const Card& card) { return card.endOfCopy || card.startsWith("*END"); }
+
+int32_t fieldOrMinus(const Card& card, int firstCol, int width) {
+  int32_t v = 0;
+  if (!tryReadInt(card.cols(firstCol, width), v)) return -1;
+  return v;
+}
+
+ultape::JobHeader jobHeaderRecord() {
+  ultape::JobHeader h;
+  h.ICK414.fill(ultape::kJobIdWord);
+  h.problem = rcb.problem;
+  h.damnam = rcb.damnam;
+  h.study = rcb.study;
+  h.caseNumber = rcb.caseNumber;
+  h.runDate = rcb.runDate;
+  h.noat = NOAT;
+  h.grtel = GRTEL;
+  h.ianal = rcb.ianal;
+  h.isym = rcb.isym;
+  h.versionDate = rcb.versionDate;
+  h.wsel = WSEL;
+  h.tofcon = TOFCON;
+  h.istage = ISTAGE;
+  h.mltlds = MLTLDS;
+  h.ucost = rcb.ucost;
+  h.trouble = archctl.trouble;
+  for (int k = 1; k <= 15; ++k) h.icomm(k) = rcb.icomm(k);
+  for (int k = 1; k <= 14; ++k) h.comm(k) = rcb.comm(k);
+  h.comm(15) = rcb.version;
+  return h;
+}
+
+namespace {
+
+CardUnit& deck() { return units::cards(units::kWorkingCopy); }
+Tape& geometryTape() { return units::tape(archctl.inputTape); }
+Tape& unitLoadTape() { return units::tape(archctl.outputTape); }
+
+void blank(int n) {
+  for (int k = 0; k < n; ++k) printLine("");
+}
+
+// The header record words of both job inputs, up to UCOST.
+void takeHeader(const gtape::ArchGeneral& g) {
+  rcb.damnam = g.damnam;
+  rcb.study = g.study;
+  rcb.caseNumber = g.caseNumber;
+  rcb.ianal = g.ianal;
+  rcb.isym = g.isym;
+  rcb.ec = g.ec;
+  rcb.c = g.c;
+  rcb.zmuc = g.zmuc;
+  rcb.itemp2 = g.itemp2;
+  rcb.itemp3 = g.itemp3;
+  rcb.itemp5 = g.itemp5;
+  NOAT = g.groutedArches;
+  GRTEL = g.grtel;
+  MLTLDS = g.digit13;
+  rcb.rockModulus = g.rockModulus;
+  rcb.rockPoisson = g.rockPoisson;
+  rcb.versionDate = g.versionDate;
+  WSEL = g.wsel;
+  TOFCON = g.tofcon;
+  ISTAGE = g.stageConstruction;
+  rcb.ucost = g.ucost;
+}
+
+// A geometry tape record that is not there, or not whole: the job cannot
+// be set up from it.
+void tapeRecordFault(const char* record, gtape::TapeStatus s) {
+  blank(2);
+  printLine(std::string(" THE ") + record + " RECORD OF THE GEOMETRY TAPE IS " + gtape::statusText(s) +
+            ". THIS RUN IS BEING HALTED");
+  rcb.status = 0;
+}
+
+bool readAbutments() {
+  gtape::ArchAbutments a;
+  gtape::TapeStatus s = gtape::readArchAbutments(geometryTape(), a);
+  if (s != gtape::TapeStatus::Ok) {
+    tapeRecordFault("ABUTMENT CONSTANTS", s);
+    return false;
+  }
+  archctl.AABUTL = a.AABUTL;
+  archctl.AABUTR = a.AABUTR;
+  return true;
+}
+
+// L1: the identification words of the geometry tape.
+void identificationListing(const gtape::Identification& id) {
+  blank(2);
+  printLine(X(20) + "THE TAPE IDENTIFICATION IS AS FOLLOWS");
+  blank(1);
+  std::string line = X(6);
+  for (int k = 1; k <= 10; ++k) line += "ICK=" + I(id.IDRECD(k), 4) + X(2);
+  printLine(line);
+  blank(1);
+  printLine(X(6) + "TAPE PROBT=" + I(id.problem, 5) + X(6) + "IOC PROBN=" + I(rcb.problem, 5));
+  blank(2);
+}
+
+// L2: the job identification page.
+void jobIdentificationPage() {
+  printLine("1" + X(1) + text(rcb.damnam) + X(10) + text(rcb.study) + X(10) + I(rcb.caseNumber, 3) + X(10) +
+            text(rcb.runDate).substr(0, 8));
+  blank(1);
+  std::string digits = X(1);
+  for (int k = 1; k <= kControlDigits; ++k) digits += I(IOC(k), 1);
+  printLine(digits);
+}
+
+// F: a job card of the wrong kind (or beyond the tables).
+void cardInputFault() {
+  rcb.status = 0;
+  blank(2);
+  printLine(" AN ERROR IN CARD INPUT HAS BEEN DETECTED BY SR407.");
+}
+
+// Job card 2-4 of the first job. False (failure written) on a wrong card.
+bool readFirstJobCard() {
+  Card card = deck().read();
+  if (endOfCards(card)) deck().backspace();
+  int32_t format = fieldOrMinus(card, 1, 1);
+  int32_t link = fieldOrMinus(card, 5, 1);
+  if (format != 2) {
+    rcb.reason = 9;
+    cardInputFault();
+    return false;
+  }
+  if (link != 4) {
+    rcb.reason = 10;
+    cardInputFault();
+    return false;
+  }
+  int32_t arches = readInt(card, 69, 2);
+  if (arches > kMaxArches || arches < 0) {
+    // More arches than the job's tables hold.
+    rcb.reason = 9;
+    cardInputFault();
+    return false;
+  }
+  rcb.itemp2 = readInt(card, 6, 1);
+  rcb.itemp3 = readInt(card, 7, 1);
+  rcb.itemp5 = readInt(card, 8, 1);
+  rcb.caseNumber = readInt(card, 9, 2);
+  rcb.damnam.setView(card.cols(11, 30).data(), 30);
+  rcb.study.setView(card.cols(41, 4).data(), 4);
+  WSEL = readReal(card, 45, 8, 2);
+  GRTEL = readReal(card, 53, 8, 2);
+  TOFCON = readReal(card, 61, 8, 2);
+  NOAT = arches;
+  (void)readInt(card, 77, 4);  // IROBT, not used
+  return true;
+}
+
+// L4: the shape and load description cards are out of order.
+void outOfOrderTable(int32_t expected, int32_t format, int32_t number) {
+  blank(3);
+  printLine(X(10) + "APPARENTLY SHAPE AND LOAD DESCRIPTION CARDS WERE INCLUDED IN THE INPUT DECK- BUT ARE OUT OF ORDER");
+  printLine(X(35) + "THE FOLLOWING DATA SHOULD CLARIFY THE SITUATION");
+  blank(1);
+  printLine(X(44) + "EXPECTED   OBTAINED");
+  printLine(X(33) + "FORMAT NO." + X(5) + "5" + X(9) + I(format, 1));
+  printLine("CARD NO." + X(6) + I(expected, 1) + X(9) + I(number, 1));
+}
+
+// Job card 4-4 and the shape and load description cards after it.
+bool readSecondJobCard() {
+  Card card = deck().read();
+  if (endOfCards(card)) deck().backspace();
+  int32_t format = fieldOrMinus(card, 1, 1);
+  int32_t link = fieldOrMinus(card, 5, 1);
+  if (format != 4) {
+    rcb.reason = 13;
+    cardInputFault();
+    return false;
+  }
+  if (link != 4) {
+    rcb.reason = 14;
+    cardInputFault();
+    return false;
+  }
+  rcb.ianal = readInt(card, 6, 1);
+  rcb.isym = readInt(card, 7, 1);
+  rcb.ec = readReal(card, 11, 12, 8);
+  rcb.zmuc = readReal(card, 23, 6, 3);
+  rcb.rockModulus = readReal(card, 29, 12, 8);
+  rcb.rockPoisson = readReal(card, 41, 6, 3);
+  rcb.c = readReal(card, 47, 7, 3);
+  rcb.ec = rcb.ec * kMillionPsi;
+  rcb.rockModulus = rcb.rockModulus * kMillionPsi;
+  rcb.c = rcb.c / 1000000.0f;
+
+  // Shape and load description cards follow when the next card is of
+  // format 5; the card looked at is read again by the next reader.
+  Card next = deck().read();
+  deck().backspace();
+  if (fieldOrMinus(next, 1, 1) != 5) return true;
+  for (int32_t k = 1; k <= kShapeCards; ++k) {
+    Card shape = deck().read();
+    if (endOfCards(shape)) deck().backspace();
+    int32_t f = fieldOrMinus(shape, 1, 1);
+    int32_t n = fieldOrMinus(shape, 4, 1);
+    if (f != 5 || n != k) {
+      outOfOrderTable(k, f, n);
+      cardInputFault();
+      return false;
+    }
+    archctl.LOASHA(k).setView(shape.cols(11, 66).data(), 66);
+  }
+  return true;
+}
+
+// Steps common to both job inputs before the job header record.
+void setTemperatureOptions() {
+  rcb.icomm(4) = rcb.itemp2 + rcb.itemp3 + rcb.itemp5;
+  if (rcb.icomm(4) == 0) rcb.itemp2 = 1;
+  // ICOMM(2) is carried to later links without a use in this link: it is
+  // given the defined value 0.
+  rcb.icomm(2) = 0;
+}
+
+void finishFirstJob() {
+  setTemperatureOptions();
+  ultape::writeJobHeader(unitLoadTape(), jobHeaderRecord());
+  if (MLTLDS != 0) IOC(59) = MLTLDS + 1;
+  if (ISTAGE != 0) IOC(59) = ISTAGE;
+  IOC(6) = ISTAGE;
+  IOC(7) = MLTLDS;
+}
+
+}  // namespace
+
+}  // namespace arch
+
+using namespace arch;
+
+void DS0407() {
+  rcb.prognm.set(kArchTitle);
+  archctl.WORD(1).set("LEFT ");
+  archctl.WORD(2).set("RIGHT");
+  UDATE(rcb.runDate.c);
+  archctl.trouble = 0;
+  // The geometry tape's digits; 0 when no tape is read.
+  MLTLDS = 0;
+  ISTAGE = 0;
+
+  bool tape = IOC(20) < 2;
+  bool readJobCard = true;
+  if (tape) {
+    Tape& geo = geometryTape();
+    geo.rewind();
+    gtape::Identification id;
+    gtape::TapeStatus s = gtape::readIdentification(geo, id);
+    if (s != gtape::TapeStatus::Ok) {
+      tapeRecordFault("IDENTIFICATION", s);
+      return;
+    }
+    if (id.sum() != gtape::kArchIdSum) {
+      if (IOC(54) >= 2 || (IOC(54) == 1 && IOC(56) == 0)) {
+        identificationListing(id);
+      } else {
+        rcb.status = 0;
+        blank(2);
+        printLine(" ICK414(I), I=1, 10 DOES NOT SUM UP TO 4140, SINCE TAPE SHOULD HAVE BEEN PREPARED BY DUR2 THIS "
+                  "RUN IS BEING HALTED");
+        return;
+      }
+    }
+    if (id.problem != rcb.problem) {
+      bool rejected = true;
+      if (id.problem != gtape::kAbandoned) {
+        identificationListing(id);
+        rejected = IOC(58) == 0;
+      }
+      if (rejected) {
+        // The tape belongs to another problem, or to an abandoned one.
+        rcb.status = 2;
+        rcb.problem = gtape::kAbandoned;
+        finishFirstJob();
+        return;
+      }
+    }
+    gtape::ArchGeneral g;
+    s = gtape::readArchGeneral(geo, g);
+    if (s != gtape::TapeStatus::Ok) {
+      tapeRecordFault("HEADER", s);
+      return;
+    }
+    takeHeader(g);
+    for (int k = 1; k <= 15; ++k) rcb.icomm(k) = g.icomm(k);
+    for (int k = 1; k <= 14; ++k) rcb.comm(k) = g.comm(k);
+    rcb.version = g.comm(15);
+    if (NOAT > kMaxArches || NOAT < 0) {
+      tapeRecordFault("HEADER", gtape::TapeStatus::OverLimit);
+      return;
+    }
+    IOC(6) = ISTAGE;
+    IOC(7) = MLTLDS;
+    readJobCard = IOC(1) != 0;
+  }
+
+  if (readJobCard && !readFirstJobCard()) return;
+  if (IOC(14) != 0) jobIdentificationPage();
+  if (IOC(2) != 0 && !readSecondJobCard()) return;
+  if (IOC(15) != 0) {
+    printLine(X(1) + "EC=" + E(rcb.ec, 12, 5) + X(5) + "C=" + E(rcb.c, 12, 5) + X(5) + "MUC=" + F(rcb.zmuc, 5, 2) +
+              X(5) + "PROBLEM NUMBER=" + I(rcb.problem, 5));
+  }
+  if (tape && !readAbutments()) return;
+  rcb.status = 1;
+  finishFirstJob();
+}
+
+namespace arch {
+namespace {
+
+// Outcome of reading a further job's cards.
+enum class NextJob { Ready, WrongCard, DeckEnded };
+
+// Job card 2-4 of a further job; cards of format 0 are passed over.
+NextJob readNextJobCard() {
+  for (;;) {
+    Card card = deck().read();
+    if (endOfCards(card)) {
+      deck().backspace();
+      return NextJob::DeckEnded;
+    }
+    int32_t format = fieldOrMinus(card, 1, 1);
+    if (format == 0) continue;
+    if (format != 2 || fieldOrMinus(card, 5, 1) != 4) return NextJob::WrongCard;
+    rcb.itemp2 = readInt(card, 6, 1);
+    rcb.itemp3 = readInt(card, 7, 1);
+    rcb.itemp5 = readInt(card, 8, 1);
+    rcb.caseNumber = readInt(card, 9, 2);
+    rcb.damnam.setView(card.cols(11, 30).data(), 30);
+    rcb.study.setView(card.cols(41, 4).data(), 4);
+    WSEL = readReal(card, 45, 8, 2);
+    float grte = readReal(card, 53, 8, 2);
+    float top = readReal(card, 61, 8, 2);
+    int32_t numar = readInt(card, 69, 2);
+    rcb.problem = readInt(card, 77, 4);
+    // A zero field keeps the geometry tape's value.
+    if (grte != 0.0f) GRTEL = grte;
+    if (top != 0.0f) TOFCON = top;
+    if (numar != 0) NOAT = numar;
+    return NextJob::Ready;
+  }
+}
+
+// Reads one arch temperature card per arch into STL02, STL03 (by arch
+// number) and counts what is wrong with them in the trouble indicator.
+// Returns false when the listing of the loads is due.
+bool readArchTemperatures(int32_t& lastFormat, float& lastElevation) {
+  const int32_t n = NOAT;
+  int32_t k = 1;
+  while (k <= n) {
+    Card card = deck().read();
+    bool ended = endOfCards(card);
+    if (ended) deck().backspace();
+    int32_t format = ended ? 0 : fieldOrMinus(card, 1, 1);
+    lastFormat = format;
+    if (format != 7) ++archctl.trouble;
+    if (format == 0) {
+      // The cards end early: the arches left take the loads of the last
+      // arch read (the first arch keeps what it holds).
+      for (int32_t j = k; j <= n; ++j) {
+        if (j > 1) {
+          archctl.STL02(j) = archctl.STL02(j - 1);
+          archctl.STL03(j) = archctl.STL03(j - 1);
+        }
+        ++archctl.trouble;
+      }
+      return false;
+    }
+    lastElevation = readReal(card, 11, 8, 2);
+    archctl.STL02(k) = readReal(card, 50, 6, 2);
+    archctl.STL03(k) = readReal(card, 56, 6, 2);
+    if (fieldOrMinus(card, 5, 2) == 10) ++k;
+  }
+
+  if (lastElevation != static_cast<float>(GRTEL)) ++archctl.trouble;
+  // The cards up to the end card of the job (9898 or more in 77-80).
+  for (;;) {
+    Card card = deck().read();
+    if (endOfCards(card)) {
+      deck().backspace();
+      break;
+    }
+    if (fieldOrMinus(card, 77, 4) >= 9898) break;
+    if (lastElevation <= static_cast<float>(GRTEL)) {
+      blank(2);
+      printLine(" AN UNEXPECTED CARD WAS READ, ITS PROBLEM NO.WAS=," + I(fieldOrMinus(card, 77, 4), 5));
+      ++archctl.trouble;
+    }
+  }
+  return archctl.trouble == 0;
+}
+
+void troubleListing(int32_t lastFormat, float lastElevation) {
+  DPAGE(-56);
+  printLine(" THE LAST CARD READ WAS FORMAT " + I(lastFormat, 1) + ", FOR ELEVATION" + F(lastElevation, 8, 2) +
+            ". THE WATER SURFACE IS AT ELEVATION" + F(WSEL, 8, 2));
+  blank(1);
+  printLine(" AND THE DAM IS GROUTED TO ELEVATION" + F(GRTEL, 8, 2) + "***THE TROUBLE INDICATOR IS SET TO" +
+            I(archctl.trouble, 3) + "***");
+  blank(2);
+  for (int32_t k = 1; k <= NOAT; ++k) {
+    printLine(X(10) + "ARCH NO." + I(k, 3) + "  TL02=" + F(archctl.STL02(k), 6, 2) + "  TL03=" +
+              F(archctl.STL03(k), 6, 2));
+    blank(1);
+  }
+  blank(2);
+  printLine(" ALTHOUGH THERE SEEMS TO BE SOME PROBLEM WITH THE DATA, THE STUDY WILL BE CONTINUED IF POSSIBLE.");
+  blank(1);
+}
+
+}  // namespace
+}  // namespace arch
+
+void DS0408() {
+  Tape& geo = geometryTape();
+  geo.rewind();
+  gtape::Identification id;
+  gtape::ArchGeneral g;
+  gtape::TapeStatus s = gtape::readIdentification(geo, id);
+  if (s == gtape::TapeStatus::Ok) s = gtape::readArchGeneral(geo, g);
+  if (s != gtape::TapeStatus::Ok) {
+    tapeRecordFault("HEADER", s);
+    return;
+  }
+  // The first job's header words up to UCOST; ICOMM and COMM stay.
+  takeHeader(g);
+  rcb.ianal = 0;
+
+  for (;;) {
+    NextJob next = readNextJobCard();
+    if (next == NextJob::DeckEnded) {
+      // No further job stands in the deck.
+      rcb.status = 0;
+      return;
+    }
+    if (next == NextJob::WrongCard) {
+      // One job fewer; the cards up to the next one with a blank column 1
+      // are passed over and the job goes on with the data in hand.
+      IOC(59) -= 1;
+      for (;;) {
+        Card card = deck().read();
+        if (endOfCards(card)) {
+          deck().backspace();
+          rcb.status = 0;
+          return;
+        }
+        if (fieldOrMinus(card, 1, 1) == 0) {
+          rcb.problem = fieldOrMinus(card, 77, 4);
+          break;
+        }
+      }
+      rcb.status = 1;
+    } else if (NOAT > kMaxArches || NOAT < 0) {
+      // More arches than the job's tables hold: the problem is abandoned.
+      blank(2);
+      printLine(" AN ERROR IN CARD INPUT HAS BEEN DETECTED BY SR408.");
+      rcb.problem = gtape::kAbandoned;
+      rcb.status = 0;
+      return;
+    } else {
+      IOC(17) = IOC(18);
+      archctl.trouble = 0;
+      rcb.status = 1;
+      if (rcb.itemp5 != 1) {
+        int32_t lastFormat = 0;
+        float lastElevation = 0.0f;
+        if (!readArchTemperatures(lastFormat, lastElevation)) troubleListing(lastFormat, lastElevation);
+      }
+    }
+
+    ultape::writeJobHeader(unitLoadTape(), jobHeaderRecord());
+    if (rcb.problem < gtape::kAbandoned) {
+      readAbutments();
+      return;
+    }
+    if (rcb.problem == gtape::kAbandoned) {
+      rcb.status = 0;
+      return;
+    }
+  }
+}
+
+}  // namespace korva

@@ -1,0 +1,27 @@
+// The arch load loops and the unit-load solutions they call. The load
+// loops DS0410, DS0411, DC0421 and the checking totals DC0422 are declared
+// with the driver's other routines in arch_control.h.
+//
+// The unit-load solutions are not part of this build: each load loop sets
+// up the basic arch data and crown equations (DS0406, which writes the arch
+// record), then records the arch with no loads (NLOAD 0, its arch record
+// rewritten to say so) and the status word 1. No load records are written.
+#pragma once
+
+#include <cstdint>
+
+namespace korva {
+
+// Solution and output of one load, symmetric and nonsymmetric arch.
+void DS0412();
+void DS0414(int32_t& point);
+// One load on the left and on the right half (triangular unit loads).
+void DS0413(int32_t& LOADNO, int32_t& LKIND);
+void DS0415(int32_t& LOADNO, int32_t& LKIND);
+// Listing of the unit arch data of one load.
+void DS0416();
+// One concentrated unit load on the left and on the right half.
+void DC0419(int32_t& LOADNO, int32_t& LKIND);
+void DC0420(int32_t& LOADNO, int32_t& LKIND);
+
+}  // namespace korva

@@ -1,0 +1,509 @@
+// Arch constants and load terms of a half arch, checked against the closed
+// forms of a circular arch of constant thickness: the defining integrals of
+// the flexibilities and load terms, taken in double precision by Simpson's
+// rule over the half angle.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "arch/arch_constants.h"
+#include "arch/arch_control.h"
+#include "arch/arch_input.h"
+#include "arch/arch_stations.h"
+#include "arch/crown_equations.h"
+#include "common/card_unit.h"
+#include "common/run_control.h"
+#include "common/units.h"
+#include "geometry/geometry_tape.h"
+#include "run/links.h"
+#include "test_support.h"
+
+#include <sstream>
+
+using namespace korva;
+
+namespace {
+
+constexpr double kP = 1000.0;
+
+struct Section {
+  float phi;
+  int32_t control;
+};
+
+// A half arch of constant upstream radius R and thickness t.
+void circularHalf(const std::vector<Section>& sections, float R, float t, int32_t nvous, int32_t side = 0) {
+  test::resetEngine();
+  arch::input = arch::ArchInput {};
+  stations = StationTables {};
+  archctl = ArchControlWords {};
+  arcon = ArchConstantWords {};
+  archctl.ISIDE = side;
+  archctl.IARCH = 1;
+  rcb.ianal = 3;
+  rcb.ec = 4.32e8f;
+  rcb.zmuc = 0.2f;
+  rcb.c = 5.0e-6f;
+  rcb.itemp2 = 1;
+  rcb.itemp3 = 1;
+  arch::ArchInput& in = arch::input;
+  in.ELEV = 1000.0f;
+  in.NSECT = static_cast<int32_t>(sections.size());
+  in.NVOUS = nvous;
+  in.NTHCK = in.NSECT * nvous + 1;
+  in.TUNIF = 10.0f;
+  in.TLIN = 5.0f;
+  float s = 0.0f;
+  in.STATON(1) = 0.0f;
+  for (int32_t i = 1; i <= in.NSECT; ++i) {
+    in.ARE(i) = R;
+    in.DELPHI(i) = sections[i - 1].phi;
+    in.ICONT(i) = sections[i - 1].control;
+    in.TABEC(i) = rcb.ec;
+    s += 100.0f;
+    in.STATON(i + 1) = s;
+  }
+  for (int32_t k = 1; k <= in.NTHCK; ++k) in.THCK(k) = t;
+}
+
+std::vector<float> leftRow(int32_t j) {
+  std::vector<float> v(48, 0.0f);
+  for (int k = 1; k <= 47; ++k) v[k] = stations.leftTable(k)(j);
+  return v;
+}
+
+// The 47 values of one section of angle X, axis radius r = R - t/2 (also
+// the radius of the tangential and twist loads), from their definitions.
+std::vector<double> closedForm(double X, double R, double t, double E, double mu, double C, double tunif,
+                               double tlin) {
+  const double r = R - t / 2.0, rc = r;
+  const double I = t * t * t / 12.0, kappa = 5.0 * (1.0 + mu) / 6.0;
+  const double MT = -(C * E * t * t * tlin) / 12.0;
+  struct State {
+    double M, N, Q;
+  };
+  auto unitM = [](double) { return State {1, 0, 0}; };
+  auto unitH = [&](double p) { return State {r * (1 - std::cos(p)), -std::cos(p), std::sin(p)}; };
+  auto unitV = [&](double p) { return State {r * std::sin(p), std::sin(p), std::cos(p)}; };
+  auto inner = [&](auto a, auto b) {
+    const int n = 2000;
+    const double h = X / n;
+    double sum = 0;
+    for (int k = 0; k <= n; ++k) {
+      const double p = k * h;
+      const State sa = a(p), sb = b(p);
+      const double f = (sa.M * sb.M / (E * I) + kappa * (sa.N * sb.N + 3 * sa.Q * sb.Q) / (E * t)) * r;
+      sum += f * (k == 0 || k == n ? 1 : (k % 2 ? 4 : 2));
+    }
+    return sum * h / 3;
+  };
+  std::vector<double> v(48, 0.0);
+  v[1] = inner(unitM, unitM);
+  v[2] = inner(unitM, unitH);
+  v[3] = inner(unitM, unitV);
+  v[4] = inner(unitH, unitH);
+  v[5] = inner(unitH, unitV);
+  v[6] = inner(unitV, unitV);
+  auto dTerms = [&](int k, auto load) {
+    v[k] = inner(unitM, load);
+    v[k + 1] = inner(unitV, load);
+    v[k + 2] = inner(unitH, load);
+  };
+  const double PR = kP * R, Prc = kP * rc;
+  dTerms(7, [&](double) { return State {MT, 0, 0}; });
+  dTerms(10, [&](double p) { return State {PR * r * (1 - std::cos(p)), PR * (1 - std::cos(p)), PR * std::sin(p)}; });
+  dTerms(13, [&](double p) {
+    return State {PR * r / X * (p - std::sin(p)), PR / X * (p - std::sin(p)), PR / X * (1 - std::cos(p))};
+  });
+  dTerms(16, [&](double p) { return State {Prc * r * (p - std::sin(p)), -Prc * std::sin(p), Prc * (1 - std::cos(p))}; });
+  dTerms(19, [&](double p) {
+    return State {Prc * r / X * (p * p / 2 - 1 + std::cos(p)), -Prc / X * (1 - std::cos(p)), Prc / X * (p - std::sin(p))};
+  });
+  dTerms(22, [&](double p) { return State {Prc * p, 0, 0}; });
+  dTerms(25, [&](double p) { return State {Prc * p * p / (2 * X), 0, 0}; });
+  const double s = std::sin(X), a = 1 - std::cos(X);
+  v[42] = r * s;
+  v[43] = r * a;
+  v[44] = s;
+  v[45] = std::cos(X);
+  v[46] = X * R;
+  v[47] = X * rc;
+  // The uniform temperature change moves the free end with the chord.
+  v[8] -= C * tunif * v[43];
+  v[9] += C * tunif * v[42];
+  // Resultants of the unit loads at the abutment-side end.
+  v[29] = PR * a;
+  v[28] = v[29] * r;
+  v[30] = PR * s;
+  v[31] = PR / X * r * (X - s);
+  v[32] = PR / X * (X - s);
+  v[33] = PR / X * a;
+  v[35] = -Prc * s;
+  v[34] = Prc * rc * (X - s);
+  v[36] = Prc * a;
+  v[38] = -Prc / X * a;
+  v[37] = Prc / X * rc * (X * X / 2 - a);
+  v[39] = Prc / X * (X - s);
+  v[40] = Prc * X;
+  v[41] = Prc * X / 2;
+  return v;
+}
+
+void expectRowNear(const std::vector<float>& got, const std::vector<double>& want, double rel, const std::string& what) {
+  for (int k = 1; k <= 47; ++k) {
+    const double tol = rel * std::fabs(want[k]) + 1e-30;
+    EXPECT_NEAR(got[k], want[k], tol) << what << " entry " << k;
+  }
+}
+
+void expectRowsEqual(const std::vector<float>& a, const std::vector<float>& b, double rel, const std::string& what,
+                     int from = 1, int to = 47) {
+  for (int k = from; k <= to; ++k)
+    EXPECT_NEAR(a[k], b[k], rel * std::fabs(b[k]) + 1e-30) << what << " entry " << k;
+}
+
+int countLines(const std::string& text) {
+  int n = 0;
+  for (const std::string& l : units::listing().lines())
+    if (l == text) ++n;
+  return n;
+}
+
+}  // namespace
+
+// Every one of the 47 values of one section against its definition, over
+// angles and voussoir counts; the series telescope, so the voussoir count
+// must not matter.
+TEST(ArchConstants, CircularSectionMatchesClosedForms) {
+  struct Case {
+    float phi;
+    int32_t nvous;
+  };
+  const Case cases[] = {{0.3f, 1}, {0.3f, 7}, {0.6f, 4}, {1.0f, 12}, {1.4f, 5}};
+  for (const Case& c : cases) {
+    circularHalf({{c.phi, 1}}, 400.0f, 20.0f, c.nvous);
+    integrateHalfArch();
+    ASSERT_EQ(rcb.status, 1);
+    ASSERT_EQ(stations.NL, 1);
+    const std::vector<double> want = closedForm(c.phi, 400.0, 20.0, 4.32e8, 0.2, 5e-6, 10.0, 5.0);
+    expectRowNear(leftRow(1), want, 1e-5, "phi " + std::to_string(c.phi) + " nvous " + std::to_string(c.nvous));
+  }
+}
+
+// Sections that end at stations store one row each; one that does not is
+// merged into the next row, whose values are those of one section over both
+// angles, and its end point leaves the station lists.
+TEST(ArchConstants, SectionWithoutStationMergesIntoTheNextRow) {
+  circularHalf({{0.2f, 1}, {0.3f, 0}, {0.25f, 1}}, 500.0f, 15.0f, 3);
+  integrateHalfArch();
+  ASSERT_EQ(rcb.status, 1);
+  ASSERT_EQ(stations.NL, 2);
+  const std::vector<float> first = leftRow(1), merged = leftRow(2);
+  EXPECT_FLOAT_EQ(stations.STATNL(1), 0.0f);
+  EXPECT_FLOAT_EQ(stations.STATNL(2), 100.0f);
+  EXPECT_FLOAT_EQ(stations.STATNL(3), 300.0f);
+  EXPECT_FLOAT_EQ(arch::input.STATON(3), 300.0f);
+  for (int k = 1; k <= 3; ++k) EXPECT_FLOAT_EQ(stations.SECTL(k), 15.0f);
+
+  circularHalf({{0.2f, 1}, {0.55f, 1}}, 500.0f, 15.0f, 3);
+  integrateHalfArch();
+  expectRowsEqual(first, leftRow(1), 1e-6, "row 1");
+  expectRowsEqual(merged, leftRow(2), 2e-4, "merged row");
+  expectRowNear(merged, closedForm(0.55, 500.0, 15.0, 4.32e8, 0.2, 5e-6, 10.0, 5.0), 2e-4, "merged closed form");
+
+  // A control other than 0 or 1 does not store either, and nothing stale
+  // left in the pending vector by an earlier arch is merged.
+  circularHalf({{0.2f, 1}, {0.3f, 2}, {0.25f, 1}}, 500.0f, 15.0f, 3);
+  for (int k = 1; k <= 47; ++k) stations.ZDATT(k) = 3.0f;
+  integrateHalfArch();
+  ASSERT_EQ(stations.NL, 2);
+  expectRowsEqual(merged, leftRow(2), 1e-6, "control 2");
+  circularHalf({{0.3f, 2}, {0.25f, 1}}, 500.0f, 15.0f, 3);
+  for (int k = 1; k <= 47; ++k) stations.ZDATT(k) = 3.0f;
+  integrateHalfArch();
+  expectRowNear(leftRow(1), closedForm(0.55, 500.0, 15.0, 4.32e8, 0.2, 5e-6, 10.0, 5.0), 2e-4, "first control 2");
+}
+
+// A wedge pending before a first section that does not end at a station is
+// carried on to the first station, not lost.
+TEST(ArchConstants, PendingWedgeSurvivesASectionWithoutStation) {
+  auto wedge = [] {
+    arch::input.KWEDGE = 1;
+    arch::input.ALFA = 0.2f;
+    arch::input.TW = 20.5f;
+  };
+  circularHalf({{0.3f, 0}, {0.2f, 1}}, 450.0f, 20.0f, 2);
+  wedge();
+  integrateHalfArch();
+  ASSERT_EQ(stations.NL, 1);
+  const std::vector<float> chained = leftRow(1);
+
+  circularHalf({{0.5f, 1}}, 450.0f, 20.0f, 2);
+  wedge();
+  integrateHalfArch();
+  expectRowsEqual(chained, leftRow(1), 2e-4, "wedge + two sections");
+  EXPECT_FLOAT_EQ(stations.SECTL(1), 20.5f);
+  EXPECT_EQ(arcon.KWEDL, 1);
+  EXPECT_FLOAT_EQ(link4::ANGWL, 0.2f);
+  EXPECT_FLOAT_EQ(link4::COSWL, std::cos(0.2f));
+
+  circularHalf({{0.5f, 1}}, 450.0f, 20.0f, 2);
+  integrateHalfArch();
+  EXPECT_GT(std::fabs(chained[1] - leftRow(1)[1]), 1e-4 * std::fabs(chained[1])) << "the wedge adds flexibility";
+}
+
+// A wedge that is a complete section is row 1 on its own, exactly the wedge
+// element, with the warning naming the station after it.
+TEST(ArchConstants, CompleteSectionWedgeIsTheFirstRow) {
+  circularHalf({{0.3f, 1}, {0.2f, 1}}, 450.0f, 20.0f, 2, 1);
+  arch::input.KWEDGE = 2;
+  arch::input.ALFA = 0.2f;
+  arch::input.DELTA = 0.05f;
+  arch::input.TW = 20.5f;
+  DS0403(20.0f);
+  const RowValues wedge = stations.ZDATT;
+  integrateHalfArch();
+  ASSERT_EQ(stations.NR, 3);
+  for (int k = 1; k <= 47; ++k) EXPECT_EQ(stations.rightTable(k)(1), wedge(k)) << k;
+  EXPECT_EQ(stations.rightTable(zdat::ZLRE)(1), 0.0f);
+  EXPECT_EQ(arcon.KWEDR, 2);
+  EXPECT_FLOAT_EQ(link4::ANGWR, 0.25f);
+  EXPECT_EQ(countLines("           THE WEDGE IS A COMPLETE SECTION AND ENDS AT STATION    100.00 . ***CHECK RESULTS "
+                       "CAREFULLY ***"),
+            1);
+  EXPECT_EQ(stations.NL, 0) << "the left tables are not touched";
+}
+
+// RE-primes: sections take them at both ends while two or more are left,
+// at the start only for the last one. With equal RE-primes d the axis is a
+// circle of radius R + d - t/2, so A1 and C1 have their circular values.
+TEST(ArchConstants, RePrimesSetTheRadiusModes) {
+  struct Case {
+    int32_t reprimes, sections, lastMode, left;
+  };
+  const Case cases[] = {{3, 4, 0, 0}, {3, 3, 1, 0}, {3, 2, 2, 1}};
+  for (const Case& c : cases) {
+    circularHalf(std::vector<Section>(c.sections, Section {0.2f, 1}), 400.0f, 20.0f, 3);
+    arch::input.NREPRM = c.reprimes;
+    for (int k = 1; k <= c.reprimes; ++k) arch::input.REPRM(k) = 5.0f;
+    integrateHalfArch();
+    EXPECT_EQ(arcon.IRMODE, c.lastMode) << c.sections;
+    EXPECT_EQ(arch::input.NREPRM, c.left) << c.sections;
+  }
+  const double r = 400.0 + 5.0 - 10.0, EI = 4.32e8 * 20.0 * 20.0 * 20.0 / 12.0;
+  EXPECT_NEAR(stations.A1L(1), 0.2 * r / EI, 1e-5 * 0.2 * r / EI);
+  EXPECT_NEAR(stations.C1L(1), r * r * (1 - std::cos(0.2)) / EI, 1e-4 * r * r * (1 - std::cos(0.2)) / EI);
+  EXPECT_NEAR(stations.XSECL(1), r * std::sin(0.2), 1e-4);
+}
+
+// Below a complete analysis the tangential and twist entries are neither
+// cleared nor computed, and the temperature entries follow the options.
+TEST(ArchConstants, OptionsSelectTheComputedEntries) {
+  circularHalf({{0.4f, 1}}, 400.0f, 20.0f, 3);
+  rcb.ianal = 2;
+  rcb.itemp2 = 0;
+  rcb.itemp3 = 0;
+  for (int k = 16; k <= 27; ++k) stations.ZDATI(k) = 7.0f;
+  for (int k = 34; k <= 41; ++k) stations.ZDATI(k) = 7.0f;
+  integrateHalfArch();
+  const std::vector<float> row = leftRow(1);
+  for (int k = 16; k <= 27; ++k) EXPECT_EQ(row[k], 7.0f) << k;
+  for (int k = 34; k <= 41; ++k) EXPECT_EQ(row[k], 7.0f) << k;
+  for (int k = 7; k <= 9; ++k) EXPECT_EQ(row[k], 0.0f) << k;
+
+  // Uniform temperature alone: no rotation, only the chord's movement.
+  circularHalf({{0.4f, 1}}, 400.0f, 20.0f, 3);
+  rcb.itemp3 = 0;
+  integrateHalfArch();
+  const std::vector<float> u = leftRow(1);
+  EXPECT_EQ(u[7], 0.0f);
+  EXPECT_FLOAT_EQ(u[8], -5e-6f * 10.0f * u[43]);
+  EXPECT_FLOAT_EQ(u[9], 5e-6f * 10.0f * u[42]);
+}
+
+// Temperature by section: each section takes its own loads; the half keeps
+// the last section's.
+TEST(ArchConstants, TemperatureBySection) {
+  circularHalf({{0.3f, 1}, {0.3f, 1}}, 400.0f, 20.0f, 2);
+  rcb.itemp2 = 0;
+  rcb.itemp3 = 0;
+  rcb.itemp5 = 1;
+  arch::input.TL52(1) = 10.0f;
+  arch::input.TL53(1) = 5.0f;
+  arch::input.TL52(2) = 20.0f;
+  arch::input.TL53(2) = 0.0f;
+  integrateHalfArch();
+  const std::vector<double> first = closedForm(0.3, 400.0, 20.0, 4.32e8, 0.2, 5e-6, 10.0, 5.0);
+  const std::vector<double> second = closedForm(0.3, 400.0, 20.0, 4.32e8, 0.2, 5e-6, 20.0, 0.0);
+  for (int k = 7; k <= 9; ++k) {
+    EXPECT_NEAR(stations.leftTable(k)(1), first[k], 3e-5 * std::fabs(first[k])) << k;
+    EXPECT_NEAR(stations.leftTable(k)(2), second[k], 3e-5 * std::fabs(second[k]) + 1e-20) << k;
+  }
+  EXPECT_FLOAT_EQ(arch::input.TUNIF, 20.0f);
+  EXPECT_FLOAT_EQ(arch::input.TLIN, 0.0f);
+}
+
+// The printed tables: titles, the half's line, headings and row layout.
+TEST(ArchConstants, PrintedTables) {
+  circularHalf({{0.3f, 1}, {0.2f, 1}}, 400.0f, 20.0f, 2, 1);
+  IOC(13) = 1;
+  archctl.IARCH = 3;
+  integrateHalfArch();
+  const std::vector<std::string>& lines = units::listing().lines();
+  EXPECT_EQ(countLines(" FOR THE  RIGHTHALF OF ARCH  3 AT ELEVATION  1000.00"), 9);
+  EXPECT_EQ(countLines(std::string(53, ' ') + "ARCH CONSTANTS"), 1);
+  EXPECT_EQ(countLines(std::string(48, ' ') + "TEMPERATURE LOAD D TERMS"), 1);
+  EXPECT_EQ(countLines(std::string(45, ' ') + "ML, HL, AND VL FOR TWIST LOADS"), 1);
+  EXPECT_EQ(countLines(std::string(55, ' ') + "MISC. DATA"), 1);
+  EXPECT_EQ(countLines("   STATION         A1                B1                B2                B3                C1"
+                       "                C2"),
+            1);
+  EXPECT_EQ(countLines(std::string(32, ' ') + "UNIFORM LOAD" + std::string(31, ' ') + "TRIANGULAR LOAD"), 6);
+  EXPECT_EQ(countLines(std::string(84, ' ') + "TEMP LD    TEMP LD"), 1);
+
+  // Rows follow their headings: station of the row's crown end, six values.
+  auto after = [&](const std::string& title, int offset) {
+    for (size_t i = 0; i < lines.size(); ++i)
+      if (lines[i] == title) return lines.at(i + offset);
+    return std::string("missing");
+  };
+  const std::string misc = after(std::string(55, ' ') + "MISC. DATA", 5);
+  ASSERT_EQ(misc.size(), 2u + 8u + 6u * 18u) << misc;
+  EXPECT_EQ(misc.substr(0, 10), "    100.00");
+  EXPECT_EQ(misc.substr(10, 18), "    0.11525288E+03") << misc;  // (400 - 10) sin 0.3
+  const std::string twist = after(std::string(45, ' ') + "ML, HL, AND VL FOR TWIST LOADS", 7);
+  EXPECT_EQ(twist.substr(28, 18), "    0.00000000E+00") << twist;
+  const std::string temp = after(std::string(48, ' ') + "TEMPERATURE LOAD D TERMS", 6);
+  ASSERT_EQ(temp.size(), 25u + 3u * 17u + 4u + 22u) << temp;
+  EXPECT_EQ(temp.substr(temp.size() - 22), "      10.00       5.00");
+
+  // Below a complete analysis the tangential and twist tables are left out;
+  // without digit 13 nothing is printed.
+  for (int digit : {1, 0}) {
+    circularHalf({{0.3f, 1}}, 400.0f, 20.0f, 2);
+    rcb.ianal = 2;
+    rcb.itemp2 = 0;
+    rcb.itemp3 = 0;
+    IOC(13) = digit;
+    integrateHalfArch();
+    EXPECT_EQ(countLines(" FOR THE  LEFT HALF OF ARCH  1 AT ELEVATION  1000.00"), digit * 4);
+    EXPECT_EQ(countLines(std::string(50, ' ') + "RADIAL LOAD D TERMS"), digit);
+    EXPECT_EQ(countLines(std::string(48, ' ') + "TANGENTIAL LOAD D TERMS"), 0);
+    EXPECT_EQ(countLines(std::string(48, ' ') + "TEMPERATURE LOAD D TERMS"), 0);
+  }
+}
+
+// A half arch beyond the station tables, or with a section that cannot be
+// integrated, is refused before anything is stored.
+TEST(ArchConstants, RefusesWhatTheTablesCannotHold) {
+  circularHalf(std::vector<Section>(19, Section {0.05f, 1}), 400.0f, 20.0f, 1);
+  stations.NL = 5;
+  integrateHalfArch();
+  EXPECT_EQ(rcb.status, 2);
+  EXPECT_EQ(rcb.reason, arch::kReasonBeyondTables);
+  EXPECT_EQ(stations.NL, 5);
+  EXPECT_EQ(stations.A1L(1), 0.0f);
+  EXPECT_EQ(countLines(" THE  LEFT HALF OF ARCH  1 AT ELEVATION  1000.00 DOES NOT FIT THE ARCH TABLES. THE PROBLEM IS "
+                       "ABANDONED."),
+            1);
+
+  // 18 stations fit, with a merged section among them.
+  std::vector<Section> fit(18, Section {0.05f, 1});
+  fit.insert(fit.begin() + 3, Section {0.05f, 0});
+  circularHalf(fit, 400.0f, 20.0f, 1);
+  integrateHalfArch();
+  EXPECT_EQ(rcb.status, 1);
+  EXPECT_EQ(stations.NL, 18);
+
+  circularHalf({{0.3f, 1}, {0.0f, 1}}, 400.0f, 20.0f, 2);
+  integrateHalfArch();
+  EXPECT_EQ(rcb.status, 2);
+  EXPECT_EQ(stations.A1L(1), 0.0f);
+
+  circularHalf({{0.3f, 1}}, 400.0f, 20.0f, 13);
+  integrateHalfArch();
+  EXPECT_EQ(rcb.status, 2);
+}
+
+// The example dam through link 1, then every half arch of its geometry tape
+// through DS0402: every row is finite, the flexibilities are positive, the
+// stations run from the abutment to the crown, and the end of the arches
+// passes the status word on without touching the tables.
+TEST(ArchConstants, EveryHalfOfTheExampleDam) {
+  test::resetEngine();
+  rcb.version = 4.3f;
+  rcb.versionDate.set("02/20/76");
+  CardUnit& work = units::cards(units::kWorkingCopy);
+  std::istringstream deck(test::readFile(std::string(KORVA_EXAMPLES_DIR) + "/dam.dat"));
+  std::string line;
+  int n = 0;
+  while (std::getline(deck, line)) {
+    Card c = Card::fromLine(line, ++n);
+    if (c.cols(1, 3) != "*  ") work.write(c);
+    if (c.cols(1, 4) == "*END") break;
+  }
+  work.rewind();
+  ASSERT_TRUE(work.read().startsWith("MASTERIO"));
+  for (int k = 1; k <= 9; ++k) rdb.io(k) = k == 4 ? 0 : 1;
+  DCGEO3();
+  ASSERT_NE(rcb.problem, 9898);
+
+  archctl = ArchControlWords {};
+  arch::input = arch::ArchInput {};
+  stations = StationTables {};
+  archctl.WORD(1).set("LEFT ");
+  archctl.WORD(2).set("RIGHT");
+  for (int k = 1; k <= 60; ++k) IOC(k) = 0;
+  IOC(13) = 1;
+  Tape& geo = units::tape(3);
+  geo.rewind();
+  gtape::Identification id;
+  gtape::ArchGeneral general;
+  gtape::ArchAbutments abutments;
+  ASSERT_EQ(gtape::readIdentification(geo, id), gtape::TapeStatus::Ok);
+  ASSERT_EQ(gtape::readArchGeneral(geo, general), gtape::TapeStatus::Ok);
+  ASSERT_EQ(gtape::readArchAbutments(geo, abutments), gtape::TapeStatus::Ok);
+  GRTEL = 5000.0f;
+  rcb.isym = 0;
+  rcb.ianal = 3;
+  rcb.itemp2 = 1;
+  rcb.itemp3 = 1;
+  rcb.icomm(4) = 2;
+  rcb.ec = 5.0f * 1.44e8f;
+  rcb.zmuc = 0.2f;
+  rcb.c = 5.0e-6f;
+
+  int halves = 0;
+  for (archctl.IARCH = 1; archctl.IARCH <= 16; ++archctl.IARCH) {
+    for (archctl.ISIDE = 0; archctl.ISIDE <= 1; ++archctl.ISIDE) {
+      DS0402();
+      if (rcb.status == 3) break;
+      ASSERT_EQ(rcb.status, 1) << "arch " << archctl.IARCH << " side " << archctl.ISIDE;
+      ++halves;
+      const int32_t rows = archctl.ISIDE == 0 ? stations.NL : stations.NR;
+      ASSERT_GE(rows, 1);
+      for (int32_t j = 1; j <= rows; ++j) {
+        for (int k = 1; k <= 47; ++k)
+          ASSERT_TRUE(std::isfinite(stations.table(archctl.ISIDE, k)(j))) << "row " << j << " entry " << k;
+        for (int k : {zdat::A1, zdat::B3, zdat::C2, zdat::D1RU, zdat::RUHL, zdat::ZLRE})
+          EXPECT_GT(stations.table(archctl.ISIDE, k)(j), 0.0f) << "row " << j << " entry " << k;
+      }
+      const auto& points = archctl.ISIDE == 0 ? stations.STATNL : stations.STATNR;
+      EXPECT_FLOAT_EQ(points(rows + 1), arch::input.STATON(rows + 1));
+      EXPECT_NE(points(1), points(rows + 1));
+    }
+    if (rcb.status == 3) break;
+  }
+  EXPECT_EQ(rcb.status, 3);
+  EXPECT_EQ(halves, 16);
+  const float before = stations.A1L(1);
+  const int32_t nl = stations.NL;
+  EXPECT_EQ(countLines(std::string(53, ' ') + "ARCH CONSTANTS"), 16);
+  // A call past the end of the tape fails in the input: the tables stay.
+  DS0402();
+  EXPECT_GE(rcb.status, 2);
+  EXPECT_EQ(stations.A1L(1), before);
+  EXPECT_EQ(stations.NL, nl);
+}

@@ -1,0 +1,358 @@
+// The link-4 driver on the example dam: the control card, the jobs it
+// opens, banners and summary page, the arch part of the unit-load tape
+// with its trailers, the 9898 convention and the skip to the 9999 card.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "arch/arch_control.h"
+#include "arch/unit_load_tape.h"
+#include "common/card_unit.h"
+#include "common/run_control.h"
+#include "common/units.h"
+#include "run/links.h"
+#include "test_support.h"
+
+using namespace korva;
+
+namespace {
+
+// The example deck's cards up to link 4's control card, with card 3-0's
+// column 23 (additional loading conditions) replaced when asked.
+std::vector<std::string> exampleLinkOneCards(char mltlds = ' ') {
+  std::istringstream in(test::readFile(std::string(KORVA_EXAMPLES_DIR) + "/dam.dat"));
+  std::vector<std::string> cards;
+  std::string line;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.rfind("1   4", 0) == 0) break;
+    if (line.rfind("3   0", 0) == 0 && mltlds != ' ') {
+      line.resize(80, ' ');
+      line[22] = mltlds;
+    }
+    cards.push_back(line);
+  }
+  return cards;
+}
+
+// Link 1 on the example deck, then link 4 on the cards given.
+void runLinks(const std::vector<std::string>& linkFourCards, char mltlds = ' ') {
+  test::resetEngine();
+  archctl = ArchControlWords {};
+  rcb.version = 4.3f;
+  rcb.versionDate.set("02/20/76");
+  CardUnit& work = units::cards(units::kWorkingCopy);
+  int n = 0;
+  for (const std::string& l : exampleLinkOneCards(mltlds)) work.write(Card::fromLine(l, ++n));
+  for (const std::string& l : linkFourCards) work.write(Card::fromLine(l, ++n));
+  work.write(Card::fromLine("*ENDFILE", ++n));
+  work.rewind();
+  ASSERT_TRUE(work.read().startsWith("MASTERIO"));
+  for (int k = 1; k <= 9; ++k) rdb.io(k) = k == 4 ? 0 : 1;
+  DCGEO3();
+  ASSERT_NE(rcb.problem, 9898);
+  units::listing().clearLines();
+  DC0400();
+}
+
+// Link 4's control card: the digits given, the first arch and the problem.
+std::string controlCard(const std::map<int, int>& digits, int firstArch = 0, int problem = 0, int format = 1,
+                        int link = 4) {
+  std::string c(80, ' ');
+  c[0] = (char)('0' + format);
+  c[4] = (char)('0' + link);
+  for (int k = 1; k <= 60; ++k) c[9 + k] = '0';
+  for (auto [k, v] : digits) c[9 + k] = (char)('0' + v);
+  std::string a = std::to_string(firstArch);
+  c.replace(72 - a.size(), a.size(), a);
+  if (problem != 0) {
+    std::string p = std::to_string(problem);
+    c.replace(80 - p.size(), p.size(), p);
+  }
+  return c;
+}
+
+const std::map<int, int> kFrontEnd = {{11, 1}, {33, 1}, {53, 1}, {55, 1}, {58, 1}, {59, 1}};
+
+// True when the unit-load tape begins with a job header record (unit 4
+// holds link 1's work tape until link 4 writes over it).
+bool startsWithAJob() {
+  Tape& t = units::tape(4);
+  t.rewind();
+  int32_t first = 0;
+  bool job = ultape::readFirstWord(t, first) == ultape::Status::Ok && first == ultape::kJobIdWord;
+  t.rewind();
+  return job;
+}
+
+std::string endCard() { return std::string(76, ' ') + "9999"; }
+
+int lineOf(const std::string& text) {
+  const auto& lines = units::listing().lines();
+  for (size_t k = 0; k < lines.size(); ++k)
+    if (lines[k].find(text) != std::string::npos) return (int)k;
+  return -1;
+}
+
+int countOf(const std::string& text) {
+  int n = 0;
+  for (const std::string& l : units::listing().lines())
+    if (l.find(text) != std::string::npos) ++n;
+  return n;
+}
+
+// The records of one job on the unit-load tape, from its current place.
+struct JobOnTape {
+  ultape::JobHeader header;
+  std::vector<ultape::ArchRecord> arches;
+  ultape::EndOfJob end;
+  ultape::Totals totals;
+};
+
+JobOnTape readJob(Tape& t, bool symmetric) {
+  JobOnTape j;
+  EXPECT_EQ(ultape::readJobHeader(t, j.header), ultape::Status::Ok);
+  for (;;) {
+    int32_t first = 0;
+    if (ultape::readFirstWord(t, first) != ultape::Status::Ok) break;
+    t.backspace();
+    if (first == ultape::kEndOfJob) break;
+    ultape::ArchRecord a;
+    EXPECT_EQ(ultape::readArchRecord(t, a, symmetric), ultape::Status::Ok);
+    j.arches.push_back(a);
+  }
+  EXPECT_EQ(ultape::readEndOfJob(t, j.end), ultape::Status::Ok);
+  EXPECT_EQ(ultape::readTotals(t, j.totals), ultape::Status::Ok);
+  return j;
+}
+
+}  // namespace
+
+TEST(ArchDriver, TheFrontEndsControlCardRunsOneJob) {
+  runLinks({controlCard(kFrontEnd), "1   3"});
+  EXPECT_NE(rcb.problem, 9898);
+  EXPECT_EQ(rcb.link, 4);
+  int first = lineOf("THIS IS THEFIRST PAGE OF ARCH DATA OUTPUT");
+  int summary = lineOf("DATA PREPARED FOR A COMPLETE ANALYSIS");
+  int final = lineOf("THIS IS THE FINAL PAGE OF ARCH DATA OUTPUT");
+  ASSERT_GE(first, 0);
+  EXPECT_LT(first, summary);
+  EXPECT_LT(summary, final);
+  EXPECT_GE(lineOf("THE SHAPE OF THE DAM WAS CONSIDERED NONSYMMETRIC                  1.  0000000100     11.  "
+                   "1000000000"),
+            0);
+  EXPECT_GE(lineOf("  3.       CONCRETE PROPERTIES,  E= 4.0,    MU=0.20                         21.  0000000000     "
+                   "31.  0010000000"),
+            0);
+  EXPECT_GE(lineOf("  7.       THE NUMBER OF ARCHES WORKED=  8"), 0);
+  EXPECT_GE(lineOf("            8          0               "), 0);
+  EXPECT_GE(lineOf(" 11.                                                    ARCH ABUTMENT CONSTANTS"), 0);
+  EXPECT_EQ(lineOf("***NOTE***"), -1);
+  EXPECT_EQ(lineOf("ADDITIONAL JOBS ARE REQUIRED"), -1);
+
+  // Both tapes rewound; the arch part: header, eight arches, trailers.
+  Tape& t = units::tape(4);
+  EXPECT_EQ(t.position(), 0u);
+  EXPECT_EQ(units::tape(3).position(), 0u);
+  JobOnTape job = readJob(t, false);
+  EXPECT_EQ(job.header.idSum(), 5450);
+  EXPECT_EQ(job.header.noat, 8);
+  ASSERT_EQ(job.arches.size(), 8u);
+  for (int k = 0; k < 8; ++k) {
+    EXPECT_EQ(job.arches[k].arch, k + 1);
+    // No load is solved in this build, and the arch record says so.
+    EXPECT_EQ(job.arches[k].NLOAD, 0);
+  }
+  EXPECT_EQ(job.end.ianal, 3);
+  EXPECT_EQ(job.end.iside, 0);
+  EXPECT_EQ(job.end.wsel, job.header.wsel);
+  EXPECT_EQ(job.totals.loads, 0);
+  EXPECT_EQ(job.totals.STL02(1), 2.5f);
+  EXPECT_EQ(job.totals.STL03(8), -5.0f);
+  EXPECT_EQ(job.totals.commCount, rcb.icomm(3) + 1);
+  EXPECT_TRUE(t.atEnd());
+  // The next link's card is left for it.
+  EXPECT_TRUE(units::cards(95).read().startsWith("1   3"));
+}
+
+TEST(ArchDriver, WrongControlCards) {
+  // A card with a blank column 1 is reported and the next is read.
+  runLinks({std::string(10, ' ') + "X", controlCard(kFrontEnd)});
+  EXPECT_GE(lineOf(" THE FORMAT NO. WAS ZERO, AN ADDITIONAL CARD WILL BE READ."), 0);
+  EXPECT_GE(lineOf("THE NUMBER OF ARCHES WORKED=  8"), 0);
+  EXPECT_NE(rcb.problem, 9898);
+
+  // Link 3's control card: reported, and the cards are skipped up to and
+  // including the next 9999 card.
+  struct Case {
+    std::string card;
+    std::string message;
+  };
+  for (const Case& c :
+       {Case{controlCard(kFrontEnd, 0, 0, 1, 3), " CONTROL CARD LINK 4 NOT FOUND."},
+        Case{controlCard(kFrontEnd, 0, 0, 2, 4),
+             " THE IOC CARD WAS EXPECTED, BUT FORMAT  2 WAS READ. THIS JOB WILL THEREFORE BE TERMINATED."}}) {
+    runLinks({c.card, "2   4", endCard(), "NEXT CARD"});
+    EXPECT_GE(lineOf(c.message), 0) << c.message;
+    EXPECT_EQ(lineOf("THE NUMBER OF ARCHES WORKED"), -1);
+    EXPECT_FALSE(startsWithAJob());
+    EXPECT_TRUE(units::cards(95).read().startsWith("NEXT CARD"));
+  }
+
+  // The problem's cards end before a control card: the problem is
+  // abandoned and the end card stays for the run driver.
+  runLinks({});
+  EXPECT_EQ(rcb.problem, 9898);
+  EXPECT_GE(lineOf(" CONTROL CARD LINK 4 NOT FOUND."), 0);
+  EXPECT_TRUE(units::cards(95).read().startsWith("*ENDFILE"));
+}
+
+TEST(ArchDriverDeathTest, StopsTheProgram) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  // A blank column 1 with problem 9898.
+  EXPECT_EXIT(runLinks({std::string(76, ' ') + "9898"}), ::testing::ExitedWithCode(0), "");
+  // A stand-alone arch run ends the program when link 4 ends.
+  std::map<int, int> standAlone = kFrontEnd;
+  standAlone[3] = 1;
+  EXPECT_EXIT(runLinks({controlCard(standAlone)}), ::testing::ExitedWithCode(0), "");
+}
+
+TEST(ArchDriver, FirstArchOnTheCardAndPagesWithoutLinkOne) {
+  // Columns 71-72 hold 5: the job starts with arch 6, but the geometry
+  // tape holds arch 1 next: the half is refused (reason 2), the problem
+  // terminated and no summary printed.
+  runLinks({controlCard(kFrontEnd, 5), endCard(), "NEXT CARD"});
+  EXPECT_EQ(rcb.problem, 9898);
+  EXPECT_GE(lineOf("PROGRAM EXPECTS  LEFT SIDE OF ARCH NO. 6"), 0);
+  EXPECT_GE(lineOf(" HAS BEEN TERMINATED DUE TO REASON ,   2"), 0);
+  EXPECT_EQ(lineOf("THE NUMBER OF ARCHES WORKED"), -1);
+  EXPECT_TRUE(units::cards(95).read().startsWith("NEXT CARD"));
+
+  // Without link 1 in the problem every arch starts a page numbered 1.
+  runLinks({});
+  rdb.io(1) = 0;
+  CardUnit& work = units::cards(95);
+  work.clear();
+  work.write(Card::fromLine(controlCard(kFrontEnd)));
+  work.rewind();
+  units::listing().clearLines();
+  DC0400();
+  EXPECT_GE(countOf("PAGE    1"), 8);
+}
+
+TEST(ArchDriver, FailuresAbandonTheProblem) {
+  // A wrong job card 2-4: the problem is terminated with its reason code
+  // and the cards are skipped to the 9999 card.
+  std::map<int, int> withJobCard = kFrontEnd;
+  withJobCard[1] = 1;
+  runLinks({controlCard(withJobCard), "2   3", "7", endCard(), "NEXT CARD"});
+  EXPECT_EQ(rcb.problem, 9898);
+  EXPECT_GE(lineOf("1 EXECUTION OF PROBLEM    0 HAS BEEN TERMINATED DUE TO REASON ,  10 THE CARD NO. WAS    0. "), 0);
+  EXPECT_EQ(lineOf("THE NUMBER OF ARCHES WORKED"), -1);
+  EXPECT_FALSE(startsWithAJob());
+  EXPECT_TRUE(units::cards(95).read().startsWith("NEXT CARD"));
+
+  // The geometry tape belongs to another problem: the job header record is
+  // written, no trailers, and link 4 is left at once.
+  std::map<int, int> strict = kFrontEnd;
+  strict[58] = 0;
+  runLinks({controlCard(strict, 0, 12), "NEXT CARD"});
+  EXPECT_EQ(rcb.problem, 9898);
+  EXPECT_GE(lineOf(" DATA ERROR DETECTED BY GEOMETRY PROGRAM. CALL EXIT WILL BE EXECUTED."), 0);
+  EXPECT_EQ(units::tape(4).records(), 1u);
+  EXPECT_TRUE(units::cards(95).read().startsWith("NEXT CARD"));
+}
+
+TEST(ArchDriver, JobsWithTheirOwnControlCards) {
+  // Two jobs, each begun with a control card: the unit-load tape is
+  // rewritten from its start for the second, and the abutment table is
+  // printed for both.
+  std::map<int, int> twoJobs = kFrontEnd;
+  twoJobs[59] = 2;
+  twoJobs[3] = 0;
+  runLinks({controlCard(twoJobs), controlCard(kFrontEnd), "NEXT CARD"});
+  EXPECT_EQ(countOf("THE NUMBER OF ARCHES WORKED=  8"), 2);
+  EXPECT_EQ(countOf("ARCH ABUTMENT CONSTANTS"), 2);
+  EXPECT_EQ(countOf("THIS IS THEFIRST PAGE"), 2);
+  EXPECT_EQ(countOf("THIS IS THE FINAL PAGE"), 1);
+  EXPECT_EQ(units::tape(4).records(), 1u + 8u + 2u);
+  EXPECT_TRUE(units::cards(95).read().startsWith("NEXT CARD"));
+}
+
+TEST(ArchDriver, AFurtherTemperatureJobReusesTheControlCard) {
+  // One additional loading condition on card 3-0: the second job reads a
+  // job card and one temperature card per arch, and follows the first
+  // job's trailers on the unit-load tape.
+  std::vector<std::string> cards = {controlCard(kFrontEnd)};
+  std::string job(80, ' ');
+  job.replace(0, 10, "2   4100 3");
+  job.replace(10, 8, "NEXT JOB");
+  job.replace(44, 8, " 1320.00");
+  cards.push_back(job);
+  const char* elevations[] = {"1041.00", "1082.00", "1123.00", "1164.00", "1205.00", "1246.00", "1287.00", "1328.00"};
+  for (int k = 0; k < 8; ++k) {
+    std::string c(80, ' ');
+    c[0] = '7';
+    c.replace(4, 2, "10");
+    c.replace(10, 8, elevations[k]);
+    std::string u = "  " + std::to_string(k + 1) + ".00";
+    c.replace(49, 6, u.substr(u.size() - 6));
+    c.replace(55, 6, " -1.00");
+    cards.push_back(c);
+  }
+  cards.push_back(endCard());
+  cards.push_back("NEXT CARD");
+  runLinks(cards, '1');
+  EXPECT_NE(rcb.problem, 9898);
+  EXPECT_EQ(countOf("THE NUMBER OF ARCHES WORKED=  8"), 2);
+  // The abutment table belongs to the first job of the control card only.
+  EXPECT_EQ(countOf("ARCH ABUTMENT CONSTANTS"), 1);
+  EXPECT_GE(lineOf("            8          0               0.000                     8.00     -1.00"), 0);
+  EXPECT_EQ(lineOf("TROUBLE INDICATOR"), -1);
+  EXPECT_TRUE(units::cards(95).read().startsWith("NEXT CARD"));
+
+  Tape& t = units::tape(4);
+  t.rewind();
+  JobOnTape first = readJob(t, false);
+  JobOnTape second = readJob(t, false);
+  EXPECT_EQ(first.arches.size(), 8u);
+  EXPECT_EQ(second.arches.size(), 8u);
+  EXPECT_EQ(second.header.ianal, 0);
+  EXPECT_EQ(std::string(second.header.damnam.c, 8), "NEXT JOB");
+  EXPECT_EQ(second.totals.STL02(8), 8.0f);
+  EXPECT_TRUE(t.atEnd());
+}
+
+TEST(ArchDriver, ATroubledFurtherJobIsCompletedWithANote) {
+  // Seven temperature cards for eight arches, then a card with a blank
+  // column 1: arch 8 takes the loads of arch 7 and the job completes with
+  // the note on its summary page.
+  std::vector<std::string> cards = {controlCard(kFrontEnd)};
+  std::string job(80, ' ');
+  job.replace(0, 10, "2   4100 3");
+  job.replace(44, 8, " 1320.00");
+  cards.push_back(job);
+  for (int k = 0; k < 7; ++k) {
+    std::string c(80, ' ');
+    c[0] = '7';
+    c.replace(4, 2, "10");
+    c.replace(10, 8, " 1287.00");
+    c.replace(49, 6, "  4.00");
+    cards.push_back(c);
+  }
+  cards.push_back(std::string(76, ' ') + "   0");
+  runLinks(cards, '1');
+  EXPECT_NE(rcb.problem, 9898);
+  EXPECT_GE(lineOf("***THE TROUBLE INDICATOR IS SET TO  2***"), 0);
+  EXPECT_EQ(countOf("***NOTE***  THIS JOB WAS COMPLETED ALTHO THEREWAS A DATA ERROR INDICATION.  ***NOTE*** "), 1);
+  Tape& t = units::tape(4);
+  t.rewind();
+  readJob(t, false);
+  JobOnTape second = readJob(t, false);
+  EXPECT_EQ(second.header.trouble, 2);
+  EXPECT_EQ(second.totals.trouble, 2);
+  EXPECT_EQ(second.totals.STL02(8), 4.0f);
+}
