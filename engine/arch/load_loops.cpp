@@ -91,30 +91,4 @@ void DC0421() {
   archWithoutLoads();
 }
 
-// The checking totals read the job's load records back; with no load
-// solved there is nothing to total, and the tape stays where it is, after
-// the job's last record.
-void DC0422(int32_t& tapeUnit) { (void)tapeUnit; }
-
-// The per-load solutions: not part of this build.
-void DS0412() {}
-void DS0414(int32_t& point) { (void)point; }
-void DS0413(int32_t& LOADNO, int32_t& LKIND) {
-  (void)LOADNO;
-  (void)LKIND;
-}
-void DS0415(int32_t& LOADNO, int32_t& LKIND) {
-  (void)LOADNO;
-  (void)LKIND;
-}
-void DS0416() {}
-void DC0419(int32_t& LOADNO, int32_t& LKIND) {
-  (void)LOADNO;
-  (void)LKIND;
-}
-void DC0420(int32_t& LOADNO, int32_t& LKIND) {
-  (void)LOADNO;
-  (void)LKIND;
-}
-
 }  // namespace korva
