@@ -10,6 +10,7 @@
 #include <regex>
 #include <sstream>
 
+#include "common/card_unit.h"
 #include "common/run_control.h"
 #include "common/run_stop.h"
 #include "common/units.h"
@@ -149,6 +150,25 @@ void resetEngine() {
   shared = SharedWords {};
   dpageReset();
   setStopThrows(true);
+}
+
+bool loadExampleProblem() {
+  resetEngine();
+  rcb.version = 4.3f;
+  rcb.versionDate.set("02/20/76");
+  CardUnit& work = units::cards(units::kWorkingCopy);
+  std::istringstream in(readFile(std::string(KORVA_EXAMPLES_DIR) + "/dam.dat"));
+  std::string line;
+  int n = 0;
+  while (std::getline(in, line)) {
+    Card c = Card::fromLine(line, ++n);
+    if (c.cols(1, 3) != "*  ") work.write(c);
+    if (c.cols(1, 4) == "*END") break;
+  }
+  work.rewind();
+  if (!work.read().startsWith("MASTERIO")) return false;
+  for (int k = 1; k <= 9; ++k) rdb.io(k) = k == 4 ? 0 : 1;
+  return true;
 }
 
 }  // namespace korva::test

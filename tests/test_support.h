@@ -44,4 +44,10 @@ std::vector<std::string> splitLines(const std::string& text);
 // plot file then keep their lines in memory (units::listing().lines()).
 void resetEngine();
 
+// resetEngine, then the first problem of the example deck in the deck
+// working copy as the engine entry leaves it: the master control card read,
+// the front end's switches set (links 1 to 3 and 5 to 10). False when the
+// deck does not start with a master control card.
+bool loadExampleProblem();
+
 }  // namespace korva::test

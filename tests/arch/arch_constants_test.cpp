@@ -432,21 +432,7 @@ TEST(ArchConstants, RefusesWhatTheTablesCannotHold) {
 // stations run from the abutment to the crown, and the end of the arches
 // passes the status word on without touching the tables.
 TEST(ArchConstants, EveryHalfOfTheExampleDam) {
-  test::resetEngine();
-  rcb.version = 4.3f;
-  rcb.versionDate.set("02/20/76");
-  CardUnit& work = units::cards(units::kWorkingCopy);
-  std::istringstream deck(test::readFile(std::string(KORVA_EXAMPLES_DIR) + "/dam.dat"));
-  std::string line;
-  int n = 0;
-  while (std::getline(deck, line)) {
-    Card c = Card::fromLine(line, ++n);
-    if (c.cols(1, 3) != "*  ") work.write(c);
-    if (c.cols(1, 4) == "*END") break;
-  }
-  work.rewind();
-  ASSERT_TRUE(work.read().startsWith("MASTERIO"));
-  for (int k = 1; k <= 9; ++k) rdb.io(k) = k == 4 ? 0 : 1;
+  ASSERT_TRUE(test::loadExampleProblem());
   DCGEO3();
   ASSERT_NE(rcb.problem, 9898);
 

@@ -515,22 +515,8 @@ namespace {
 // record, and the last arch's crown equations are those of a stiff,
 // positive-definite structure.
 TEST(CrownEquationsOfTheExampleDam, ArePositiveDefinite) {
-  test::resetEngine();
+  ASSERT_TRUE(test::loadExampleProblem());
   resetCrownEquations();
-  rcb.version = 4.3f;
-  rcb.versionDate.set("02/20/76");
-  CardUnit& work = units::cards(units::kWorkingCopy);
-  std::istringstream in(test::readFile(std::string(KORVA_EXAMPLES_DIR) + "/dam.dat"));
-  std::string line;
-  int n = 0;
-  while (std::getline(in, line)) {
-    Card c = Card::fromLine(line, ++n);
-    if (c.cols(1, 3) != "*  ") work.write(c);
-    if (c.cols(1, 4) == "*END") break;
-  }
-  work.rewind();
-  ASSERT_TRUE(work.read().startsWith("MASTERIO"));
-  for (int k = 1; k <= 9; ++k) rdb.io(k) = k == 4 ? 0 : 1;
   DCGEO3();
   ASSERT_NE(rcb.problem, 9898);
   DC0400();

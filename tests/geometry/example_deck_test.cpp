@@ -14,32 +14,9 @@
 using namespace korva;
 using gtape::TapeStatus;
 
-namespace {
-
-// The problem's cards as the deck copy leaves them, after the master
-// control card that the engine entry has read.
-void loadExampleDeck() {
-  test::resetEngine();
-  rcb.version = 4.3f;
-  rcb.versionDate.set("02/20/76");
-  CardUnit& work = units::cards(units::kWorkingCopy);
-  std::istringstream in(test::readFile(std::string(KORVA_EXAMPLES_DIR) + "/dam.dat"));
-  std::string line;
-  int n = 0;
-  while (std::getline(in, line)) {
-    Card c = Card::fromLine(line, ++n);
-    if (c.cols(1, 3) != "*  ") work.write(c);
-    if (c.cols(1, 4) == "*END") break;
-  }
-  work.rewind();
-  ASSERT_TRUE(work.read().startsWith("MASTERIO"));
-  for (int k = 1; k <= 9; ++k) rdb.io(k) = k == 4 ? 0 : 1;
-}
-
-}  // namespace
 
 TEST(ExampleDeck, LinkOneLeavesACompleteGeometryTape) {
-  loadExampleDeck();
+  ASSERT_TRUE(test::loadExampleProblem());
   DCGEO3();
   ASSERT_NE(rcb.problem, 9898);
 
