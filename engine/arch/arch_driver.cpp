@@ -335,6 +335,10 @@ ArchLoop archLoop(int& k) {
       if (IOC(10) != 0) DC0421();
       else DS0411();
     }
+    // A load loop that failed has left this arch incomplete on the
+    // unit-load tape (no arch record, or fewer loads than it announces):
+    // the problem is abandoned rather than handed on to links 3 and 5.
+    if (rcb.status == 0) return ArchLoop::Terminate;
     archctl.NOLD(k) = archctl.NLOAD;
     float seconds = 0.0f;
     DC0908(1, seconds);

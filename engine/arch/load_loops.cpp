@@ -1,94 +1,214 @@
-// The arch load loops (DS0410 symmetric, DS0411 nonsymmetric, DC0421
-// concentrated unit loading), the checking totals DC0422 and the per-load
-// solutions they call.
+// The arch load loops: DS0410 for a symmetric dam, DS0411 for a
+// nonsymmetric one. Each has the basic arch data and crown equations set up
+// (DS0406, which writes the arch record with the arch's load count), then
+// works the arch's loads in their fixed order: the temperature change, the
+// loads at the abutments, the uniform radial load and the unit triangular
+// loads of each direction, each solved on its half (DS0413 left or
+// symmetric, DS0415 right) and completed, written and listed by the crown
+// force routine (DS0412 symmetric, DS0414 nonsymmetric). The order is the
+// order of the load records on the unit-load tape, and the number of loads
+// worked is the count DS0406 put in the arch record.
 //
-// The unit-load solutions are not part of this build. Each load loop sets
-// up the basic arch data and the crown equations of the arch (DS0406, which
-// writes the arch record with the number of loads the arch would get);
-// since no load is solved, the arch record is rewritten to announce no
-// loads, so that the tape never promises records it does not hold, and the
-// arch is recorded with NLOAD 0 and the status word 1.
+// An analysis type above 3 is worked as a complete analysis, and any
+// non-zero control digit 14 adds the unit rotation(s) at the abutment,
+// exactly as DS0406 counts them, so the arch record never promises loads
+// the tape does not hold.
 #include "arch/load_loops.h"
 
 #include <string>
 
-#include "arch/arch_constants.h"
 #include "arch/arch_control.h"
 #include "arch/arch_stations.h"
 #include "arch/crown_equations.h"
-#include "arch/unit_load_tape.h"
 #include "common/run_control.h"
 #include "common/units.h"
 
 namespace korva {
 
+namespace link4 {
+CurrentLoadWords currentLoad;
+}
+
 namespace {
+
+// A load whose solution step takes an illegal branch writes no records, so
+// its arch would hold fewer loads than its arch record announces. The loops
+// note it and end the arch as failed, and the driver abandons the problem,
+// rather than leave a tape whose records the later links would misread.
+bool g_loadFailed = false;
+
+void solve412() {
+  DS0412();
+  if (rcb.status == 0) g_loadFailed = true;
+}
+
+void solve414(int32_t& L) {
+  DS0414(L);
+  if (rcb.status == 0) g_loadFailed = true;
+}
 
 void blank(int n) {
   for (int k = 0; k < n; ++k) printLine("");
 }
 
-// The arch record just written by DS0406, rewritten with no loads. Nothing
-// is changed unless the last record is this arch's record.
-void announceNoLoads() {
-  Tape& tape = units::tape(archctl.outputTape);
-  if (tape.position() == 0) return;
-  const bool symmetric = rcb.isym != 0;
-  tape.backspace();
-  ultape::ArchRecord a;
-  ultape::Status s = ultape::readArchRecord(tape, a, symmetric);
-  if (s == ultape::Status::Ok && a.arch == archctl.IARCH && a.NPL == stations.NL + 1) {
-    tape.backspace();
-    a.NLOAD = 0;
-    ultape::writeArchRecord(tape, a, symmetric);
+void illegalBranch0410() {
+  blank(3);
+  printLine(" THE PROGRAM WAS TERMINATED DUE TO TAKING AN ILLEGAL BRANCH IN SUBROUTINE DS0410. ");
+  blank(2);
+  rcb.status = 0;
+}
+
+void illegalBranch0411() {
+  blank(2);
+  printLine(std::string(20, ' ') + " JOB WAS TERMINATED DUE TO TAKING AN ILLEGAL BRANCH IN SUBROUTINE 411 ");
+  blank(2);
+  rcb.status = 0;
+}
+
+// The directions after the radial one: 2 tangential, 3 twist, then 4, the
+// unit rotation at the abutment, when control digit 14 asks for it.
+int32_t lastDirection() { return IOC(14) != 0 ? 4 : 3; }
+
+// Symmetric arch: the load at the abutment of direction K, and for K
+// below 4 the triangular loads peaking at points 1 to n + 1.
+void symmetricDirection(int32_t K, int32_t n) {
+  int32_t L = 0;
+  link4::LC = 2;
+  DS0413(L, K);
+  solve412();
+  if (K == 4) return;
+  link4::LC = 1;
+  for (L = 1; L <= n + 1; ++L) {
+    DS0413(L, K);
+    solve412();
   }
 }
 
-// The part every loop shares: the arch set up, no load solved.
-void archWithoutLoads() {
-  archctl.NLOAD = 0;
-  announceNoLoads();
-  rcb.status = 1;
+// Nonsymmetric arch: the loads at the left and the right abutment.
+void abutmentPair(int32_t K) {
+  int32_t L = 0;
+  link4::LC = 2;
+  DS0413(L, K);
+  solve414(L);
+  DS0415(L, K);
+  solve414(L);
+}
+
+// Nonsymmetric arch: the triangular loads of direction K. The crown
+// point's left part (DS0413 at nL + 1) is kept for the right crown call,
+// which completes it as one load.
+void triangularLoads(int32_t K, int32_t nL, int32_t nR) {
+  link4::LC = 1;
+  int32_t L = 1;
+  for (; L <= nL; ++L) {
+    DS0413(L, K);
+    solve414(L);
+  }
+  DS0413(L, K);
+  for (L = 1; L <= nR + 1; ++L) {
+    DS0415(L, K);
+    solve414(L);
+  }
 }
 
 }  // namespace
 
 void DS0410() {
+  g_loadFailed = false;
   link4::DS0406();
-  if (rcb.status <= 0 || rcb.ianal < 0) {
-    blank(3);
-    printLine(" THE PROGRAM WAS TERMINATED DUE TO TAKING AN ILLEGAL BRANCH IN SUBROUTINE DS0410. ");
-    blank(2);
-    archctl.NLOAD = 0;
-    rcb.status = 0;
+  if (rcb.status <= 0) {
+    illegalBranch0410();
     return;
   }
-  archWithoutLoads();
+  const int32_t n = stations.NL;
+
+  // Temperature change, with the terms DS0406 left.
+  link4::LT = 1;
+  link4::LC = 3;
+  solve412();
+
+  const int32_t ianal = rcb.ianal;
+  if (ianal < 0) {
+    illegalBranch0410();
+    return;
+  }
+  if (ianal > 0) {
+    // Radial load at the abutment, then the uniform radial load.
+    int32_t L = 0;
+    int32_t K = 1;
+    link4::LC = 2;
+    DS0413(L, K);
+    solve412();
+    link4::LC = 4;
+    L = n + 1;
+    K = 0;
+    DS0413(L, K);
+    solve412();
+    if (ianal >= 2) {
+      link4::LC = 1;
+      K = 1;
+      for (L = 1; L <= n + 1; ++L) {
+        DS0413(L, K);
+        solve412();
+      }
+      if (ianal >= 3) {
+        for (K = 2; K <= lastDirection(); ++K) symmetricDirection(K, n);
+      }
+    }
+  }
+  if (g_loadFailed) {
+    illegalBranch0410();
+    return;
+  }
+  rcb.status = 1;
 }
 
 void DS0411() {
+  g_loadFailed = false;
   link4::DS0406();
-  if (rcb.status <= 0 || rcb.ianal < 0) {
-    blank(2);
-    printLine(std::string(20, ' ') + " JOB WAS TERMINATED DUE TO TAKING AN ILLEGAL BRANCH IN SUBROUTINE 411 ");
-    blank(2);
-    archctl.NLOAD = 0;
-    rcb.status = 0;
+  if (rcb.status <= 0) {
+    illegalBranch0411();
     return;
   }
-  archWithoutLoads();
-}
+  const int32_t nL = stations.NL;
+  const int32_t nR = stations.NR;
 
-void DC0421() {
-  link4::DS0406();
-  if (rcb.status == 0) {
-    blank(2);
-    printLine(std::string(10, ' ') + "AN ERROR HAS OCCURRED IN S.R. 4-6 CALLED BY S.R. 4-21");
-    archctl.NLOAD = 0;
-    rcb.status = 0;
+  // Temperature change, with the terms DS0406 left.
+  link4::LT = 1;
+  link4::LC = 3;
+  int32_t L = -1;
+  solve414(L);
+
+  const int32_t ianal = rcb.ianal;
+  if (ianal < 0) {
+    illegalBranch0411();
     return;
   }
-  archWithoutLoads();
+  if (ianal > 0) {
+    abutmentPair(1);
+    // Uniform radial load: the left half's part goes to the right call.
+    int32_t K = 0;
+    link4::LC = 4;
+    L = nL + 1;
+    DS0413(L, K);
+    L = nR + 1;
+    DS0415(L, K);
+    solve414(L);
+    if (ianal >= 2) {
+      triangularLoads(1, nL, nR);
+      if (ianal >= 3) {
+        for (K = 2; K <= lastDirection(); ++K) {
+          abutmentPair(K);
+          if (K < 4) triangularLoads(K, nL, nR);
+        }
+      }
+    }
+  }
+  if (g_loadFailed) {
+    illegalBranch0411();
+    return;
+  }
+  rcb.status = 1;
 }
 
 }  // namespace korva

@@ -1,10 +1,151 @@
-// Listing of the unit arch data of one load (DS0416). Not part of this
-// build yet.
+// Listing of the unit arch data of one load (DS0416): moments, thrusts,
+// shears and radial, tangential and angular deflections at every point of
+// the current arch, or, before the crown forces are solved, the external
+// forces and total D-terms; on request the deflections as card images on
+// the punch unit 7, one card per point.
+#include <string>
+
 #include "arch/arch_control.h"
+#include "arch/arch_input.h"
+#include "arch/arch_stations.h"
+#include "arch/crown_equations.h"
 #include "arch/load_loops.h"
+#include "common/fortran_format.h"
+#include "common/run_control.h"
+#include "common/units.h"
+#include "run/services.h"
 
 namespace korva {
 
-void DS0416() {}
+namespace {
+
+using fmt::A;
+using fmt::E;
+using fmt::F;
+using fmt::I;
+using fmt::X;
+
+constexpr int kPunchUnit = 7;
+
+void blank(int n) {
+  for (int k = 0; k < n; ++k) printLine("");
+}
+
+// The load-heading words, six characters each.
+const char* const kWord[7] = {"RADIAL", "TANGEN", " TWIST", "  MOVE", " FORCE", "  LEFT", " RIGHT"};
+
+bool wordIndexOk(int32_t k) { return k >= 1 && k <= 7; }
+std::string word(int32_t k) { return kWord[k - 1]; }
+
+// One row: station, then moment, thrust, shear, radial, tangential and
+// angular deflection.
+void row(float station, float zm, float zh, float zv, float d2, float d3, float d1) {
+  std::string s = X(6) + F(station, 8, 2);
+  for (float v : {zm, zh, zv, d2, d3, d1}) s += X(2) + E(v, 15, 8);
+  printLine(s);
+}
+
+// One card image of the deflections at a point.
+void card(int32_t classDigit, float station, float d2, float d3, float d1) {
+  const std::string date = text(rcb.runDate).substr(0, 8);
+  units::text(kPunchUnit)
+      .line("7" + I(archctl.IARCH, 2) + I(link4::LT, 2) + I(classDigit, 2) + I(link4::LN, 3) + F(station, 10, 3) +
+            E(d2, 15, 8) + E(d3, 15, 8) + E(d1, 15, 8) + X(1) + A(date, 8) + X(2) + I(rcb.problem, 4));
+}
+
+void illegalBranch() {
+  blank(3);
+  printLine(X(20) + " PROGRAM TERMINATED DUE TO TAKING AN ILLEGAL BRANCH IN SUBROUTINE 0416 ");
+  blank(2);
+  rcb.status = 0;
+}
+
+}  // namespace
+
+void DS0416() {
+  using namespace link4;
+  // A half beyond the point tables cannot be listed.
+  if (NL < 0 || NL >= kStationPoints || (rcb.isym == 0 && (NR < 0 || NR >= kStationPoints))) {
+    illegalBranch();
+    return;
+  }
+
+  DPAGE(NL + 9);
+  blank(2);
+  printLine(X(20) + " UNIT ARCH DATA FOR THE LEFT HALF OF ARCH  NO. " + I(archctl.IARCH, 2) + " AT ELEVATION " +
+            F(arch::input.ELEV, 8, 2));
+
+  // Load heading.
+  std::string heading;
+  if (LC == 2) {
+    if (IABFOR < 0 || !wordIndexOk(LT) || !wordIndexOk(IABSID)) {
+      illegalBranch();
+      return;
+    }
+    heading = X(20) + word(LT) + " CONCENTRATED LOAD ACTING AT THE" + word(IABSID) + "ABUTMENT DUE TO A UNIT ," +
+              word(IABFOR == 0 ? 4 : 5);
+  } else if (LC == 3) {
+    heading = X(20) + " TEMPERATURE CHANGE IN THE ARCH ";
+  } else if (LC == 4) {
+    heading = X(20) + " UNIFORM RADIAL LOAD TO BE USED FOR CROWN ANALYSIS OR FOR CHECKING ";
+  } else {
+    if (!wordIndexOk(LT)) {
+      illegalBranch();
+      return;
+    }
+    if (IOC(10) == 0) {
+      heading = X(21) + word(LT) + " UNIT TRIANGULAR LOAD NO. " + I(LN, 2) + "  PEAKING AT STATION  " + F(LSTAT, 8, 2);
+    } else {
+      heading = X(21) + word(LT) + " UNIT CONCENTRATED LOAD NO." + I(LN, 3) + " ACTING AT STATION" + F(LSTAT, 9, 2);
+    }
+  }
+  blank(1);
+  printLine(heading);
+  blank(1);
+
+  // Column headings.
+  if (IDTLST < 0) {
+    illegalBranch();
+    return;
+  }
+  if (IDTLST == 0) {
+    printLine(X(72) + "RADIAL" + X(9) + "TANGENTIAL" + X(8) + "ANGULAR");
+    printLine(X(6) + "STATION" + X(8) + "MOMENTS" + X(10) + "THRUSTS" + X(10) + "SHEARS" + X(9) + "DEFLECTION" + X(7) +
+              "DEFLECTION" + X(7) + "DEFLECTION");
+  } else {
+    printLine(X(40) + "EXTERNAL FORCES AND TOTAL D-TERMS");
+    printLine(X(6) + "STATION" + X(8) + "MOMENTS" + X(10) + "THRUSTS" + X(10) + "SHEARS" + X(11) + "-D2" + X(12) +
+              "+ OR -D3" + X(9) + "- OR +D1");
+  }
+
+  // Left half (the whole of a symmetric arch), abutment to crown.
+  for (int i = 1; i <= NL + 1; ++i) row(STATNL(i), ZML(i), ZHL(i), ZVL(i), D2L(i), D3L(i), D1L(i));
+
+  if (rcb.isym < 0) {
+    illegalBranch();
+    return;
+  }
+  if (rcb.isym > 0) {
+    rcb.status = 1;
+    return;
+  }
+
+  // Right half, crown to abutment: the two tables run from the left
+  // abutment over the crown to the right abutment.
+  DPAGE(NR + 5);
+  blank(2);
+  printLine(X(20) + " DATA FOR THE RIGHT HALF OF THE ARCH ");
+  blank(1);
+  for (int j = NR + 1; j >= 1; --j) row(STATNR(j), ZMR(j), ZHR(j), ZVR(j), D2R(j), D3R(j), D1R(j));
+
+  // Card images: every point of the left half, then the right half without
+  // its crown point.
+  if (IOC(35) != 0) {
+    const int32_t classDigit = (IOC(10) != 0 && LC == 1) ? 2 : LC;
+    for (int i = 1; i <= NL + 1; ++i) card(classDigit, STATNL(i), D2L(i), D3L(i), D1L(i));
+    for (int j = NR; j >= 1; --j) card(classDigit, STATNR(j), D2R(j), D3R(j), D1R(j));
+  }
+  rcb.status = 1;
+}
 
 }  // namespace korva

@@ -11,6 +11,7 @@
 #include "arch/arch_control.h"
 #include "arch/unit_load_tape.h"
 #include "common/card_unit.h"
+#include "common/fortran_format.h"
 #include "common/run_control.h"
 #include "common/units.h"
 #include "run/links.h"
@@ -104,29 +105,121 @@ int countOf(const std::string& text) {
   return n;
 }
 
-// The records of one job on the unit-load tape, from its current place.
+// Loads of one arch, from the analysis type and the points of its halves:
+// the temperature load; from the crown analysis on, the radial load at each
+// abutment and the uniform radial load; from the radial analysis on, a
+// radial load at each point (the crown once); a complete analysis adds the
+// abutment and point loads of the tangential and of the twist kind, and
+// with control digit 14 the unit rotation at each abutment.
+int32_t loadsOfAnArch(int32_t ianal, bool symmetric, int32_t NPL, int32_t NPR) {
+  const int32_t rotations = IOC(14) != 0 ? (symmetric ? 1 : 2) : 0;
+  if (symmetric) {
+    if (ianal <= 0) return 1;
+    if (ianal == 1) return 3;
+    if (ianal == 2) return NPL + 3;
+    return 3 * NPL + 5 + rotations;
+  }
+  if (ianal <= 0) return 1;
+  if (ianal == 1) return 4;
+  if (ianal == 2) return NPL + NPR + 3;
+  return 3 * NPL + 3 * NPR + 5 + rotations;
+}
+
+// One arch on the unit-load tape: its arch record and the header of each
+// load that follows it.
+struct ArchOnTape {
+  ultape::ArchRecord record;
+  std::vector<ultape::LoadHeader> loads;
+};
+
+// The records of one job on the unit-load tape, from its current place:
+// the job header, per arch its arch record followed by NLOAD pairs of load
+// header (4 words) and load data record (six values per point of each
+// half), then the two trailers.
 struct JobOnTape {
   ultape::JobHeader header;
-  std::vector<ultape::ArchRecord> arches;
+  std::vector<ArchOnTape> arches;
   ultape::EndOfJob end;
   ultape::Totals totals;
+  int32_t loads = 0;         // NLOAD summed over the arch records
+  int32_t squares = 0;       // NLOAD squared, summed
+  size_t records = 0;        // records of the job, trailers included
 };
 
 JobOnTape readJob(Tape& t, bool symmetric) {
   JobOnTape j;
+  const size_t start = t.position();
   EXPECT_EQ(ultape::readJobHeader(t, j.header), ultape::Status::Ok);
   for (;;) {
     int32_t first = 0;
     if (ultape::readFirstWord(t, first) != ultape::Status::Ok) break;
     t.backspace();
     if (first == ultape::kEndOfJob) break;
-    ultape::ArchRecord a;
-    EXPECT_EQ(ultape::readArchRecord(t, a, symmetric), ultape::Status::Ok);
+    ArchOnTape a;
+    ultape::Status s = ultape::readArchRecord(t, a.record, symmetric);
+    EXPECT_EQ(s, ultape::Status::Ok) << "arch record after " << j.arches.size() << " arches";
+    if (s != ultape::Status::Ok) break;
+    const ultape::ArchRecord& r = a.record;
+    EXPECT_EQ(r.NLOAD, loadsOfAnArch(j.header.ianal, symmetric, r.NPL, r.NPR)) << "arch " << r.arch;
+    const size_t dataBytes = 4u * 6u * (size_t)(r.NPL + (symmetric ? 0 : r.NPR));
+    for (int32_t m = 1; m <= r.NLOAD; ++m) {
+      RecordIn head;
+      RecordIn data;
+      const bool pair = t.read(head) == TapeRead::Ok && t.read(data) == TapeRead::Ok;
+      EXPECT_TRUE(pair) << "arch " << r.arch << " load " << m;
+      if (!pair) return j;
+      EXPECT_EQ(head.size(), 16u) << "arch " << r.arch << " load " << m;
+      EXPECT_EQ(data.size(), dataBytes) << "arch " << r.arch << " load " << m;
+      ultape::LoadHeader h;
+      h.LC = head.i();
+      h.LN = head.i();
+      h.LT = head.i();
+      h.LSTAT = head.r();
+      a.loads.push_back(h);
+    }
+    j.loads += r.NLOAD;
+    j.squares += r.NLOAD * r.NLOAD;
     j.arches.push_back(a);
   }
   EXPECT_EQ(ultape::readEndOfJob(t, j.end), ultape::Status::Ok);
+  EXPECT_EQ(j.end.marker, ultape::kEndOfJob);
   EXPECT_EQ(ultape::readTotals(t, j.totals), ultape::Status::Ok);
+  EXPECT_EQ(j.totals.loads, j.loads);
+  j.records = t.position() - start;
   return j;
+}
+
+// Every arch's loads begin with the temperature load; those of a complete
+// analysis end with the twist loads.
+void expectLoadOrder(const JobOnTape& j) {
+  for (const ArchOnTape& a : j.arches) {
+    ASSERT_FALSE(a.loads.empty()) << "arch " << a.record.arch;
+    EXPECT_EQ(a.loads.front().LC, 3) << "arch " << a.record.arch;
+    EXPECT_EQ(a.loads.front().LT, 1) << "arch " << a.record.arch;
+    if (j.header.ianal >= 3) {
+      EXPECT_EQ(a.loads.back().LT, 3) << "arch " << a.record.arch;
+    }
+  }
+}
+
+// Item 8 of the summary page: the total and the sum of the squares of the
+// job's arch loads.
+std::string totalLoadsLine(int32_t loads) {
+  return "  8.   A.  THE TOTAL NUMBER OF ARCH LOADS WORKED=" + fmt::I(loads, 4);
+}
+std::string squaresLine(int32_t squares) {
+  return "       B.  THE SUM OF THE SQUARES OF THE ARCH LOADS=" + fmt::I(squares, 6);
+}
+
+// Item 10 of the summary page: the listing lines of arch position k with its
+// number of loads, whatever its time (columns 39-44).
+std::vector<std::string> archRows(int k, int32_t loads) {
+  const std::string head = std::string(11, ' ') + fmt::I(k, 2) + std::string(9, ' ') + fmt::I(loads, 2) +
+                           std::string(14, ' ');
+  std::vector<std::string> rows;
+  for (const std::string& l : units::listing().lines())
+    if (l.size() >= 44 && l.compare(0, head.size(), head) == 0) rows.push_back(l);
+  return rows;
 }
 
 }  // namespace
@@ -148,32 +241,38 @@ TEST(ArchDriver, TheFrontEndsControlCardRunsOneJob) {
                    "31.  0010000000"),
             0);
   EXPECT_GE(lineOf("  7.       THE NUMBER OF ARCHES WORKED=  8"), 0);
-  EXPECT_GE(lineOf("            8          0               "), 0);
   EXPECT_GE(lineOf(" 11.                                                    ARCH ABUTMENT CONSTANTS"), 0);
   EXPECT_EQ(lineOf("***NOTE***"), -1);
   EXPECT_EQ(lineOf("ADDITIONAL JOBS ARE REQUIRED"), -1);
 
-  // Both tapes rewound; the arch part: header, eight arches, trailers.
+  // Both tapes rewound; the arch part: header, eight arches each followed
+  // by its loads (a complete analysis of a nonsymmetric dam), trailers.
   Tape& t = units::tape(4);
   EXPECT_EQ(t.position(), 0u);
   EXPECT_EQ(units::tape(3).position(), 0u);
   JobOnTape job = readJob(t, false);
   EXPECT_EQ(job.header.idSum(), 5450);
   EXPECT_EQ(job.header.noat, 8);
+  EXPECT_EQ(job.header.ianal, 3);
   ASSERT_EQ(job.arches.size(), 8u);
   for (int k = 0; k < 8; ++k) {
-    EXPECT_EQ(job.arches[k].arch, k + 1);
-    // No load is solved in this build, and the arch record says so.
-    EXPECT_EQ(job.arches[k].NLOAD, 0);
+    EXPECT_EQ(job.arches[k].record.arch, k + 1);
+    EXPECT_EQ(job.arches[k].loads.size(), (size_t)job.arches[k].record.NLOAD);
   }
+  expectLoadOrder(job);
   EXPECT_EQ(job.end.ianal, 3);
   EXPECT_EQ(job.end.iside, 0);
   EXPECT_EQ(job.end.wsel, job.header.wsel);
-  EXPECT_EQ(job.totals.loads, 0);
+  EXPECT_EQ(job.totals.loads, job.loads);
   EXPECT_EQ(job.totals.STL02(1), 2.5f);
   EXPECT_EQ(job.totals.STL03(8), -5.0f);
   EXPECT_EQ(job.totals.commCount, rcb.icomm(3) + 1);
   EXPECT_TRUE(t.atEnd());
+
+  // The summary page counts the loads the arch records announce.
+  EXPECT_GE(lineOf(totalLoadsLine(job.loads)), 0);
+  EXPECT_GE(lineOf(squaresLine(job.squares)), 0);
+  for (int k = 1; k <= 8; ++k) EXPECT_EQ(archRows(k, job.arches[k - 1].record.NLOAD).size(), 1u) << "arch " << k;
   // The next link's card is left for it.
   EXPECT_TRUE(units::cards(95).read().startsWith("1   3"));
 }
@@ -278,7 +377,19 @@ TEST(ArchDriver, JobsWithTheirOwnControlCards) {
   EXPECT_EQ(countOf("ARCH ABUTMENT CONSTANTS"), 2);
   EXPECT_EQ(countOf("THIS IS THEFIRST PAGE"), 2);
   EXPECT_EQ(countOf("THIS IS THE FINAL PAGE"), 1);
-  EXPECT_EQ(units::tape(4).records(), 1u + 8u + 2u);
+  // The tape holds the second job alone: header, eight arches with their
+  // load pairs, trailers.
+  Tape& t = units::tape(4);
+  t.rewind();
+  JobOnTape job = readJob(t, false);
+  EXPECT_EQ(job.arches.size(), 8u);
+  EXPECT_GT(job.loads, 0);
+  EXPECT_EQ(job.records, 1u + 8u + 2u * (size_t)job.loads + 2u);
+  EXPECT_TRUE(t.atEnd());
+  EXPECT_EQ(t.records(), job.records);
+  // Both summary pages count the same loads.
+  EXPECT_EQ(countOf(totalLoadsLine(job.loads)), 2);
+  EXPECT_EQ(countOf(squaresLine(job.squares)), 2);
   EXPECT_TRUE(units::cards(95).read().startsWith("NEXT CARD"));
 }
 
@@ -310,7 +421,6 @@ TEST(ArchDriver, AFurtherTemperatureJobReusesTheControlCard) {
   EXPECT_EQ(countOf("THE NUMBER OF ARCHES WORKED=  8"), 2);
   // The abutment table belongs to the first job of the control card only.
   EXPECT_EQ(countOf("ARCH ABUTMENT CONSTANTS"), 1);
-  EXPECT_GE(lineOf("            8          0               0.000                     8.00     -1.00"), 0);
   EXPECT_EQ(lineOf("TROUBLE INDICATOR"), -1);
   EXPECT_TRUE(units::cards(95).read().startsWith("NEXT CARD"));
 
@@ -320,10 +430,25 @@ TEST(ArchDriver, AFurtherTemperatureJobReusesTheControlCard) {
   JobOnTape second = readJob(t, false);
   EXPECT_EQ(first.arches.size(), 8u);
   EXPECT_EQ(second.arches.size(), 8u);
+  EXPECT_EQ(first.header.ianal, 3);
   EXPECT_EQ(second.header.ianal, 0);
   EXPECT_EQ(std::string(second.header.damnam.c, 8), "NEXT JOB");
   EXPECT_EQ(second.totals.STL02(8), 8.0f);
+  // The further job works the temperature load of each arch only.
+  EXPECT_EQ(second.loads, 8);
+  expectLoadOrder(first);
+  expectLoadOrder(second);
   EXPECT_TRUE(t.atEnd());
+
+  // The second summary page: one load per arch, arch 8 with its
+  // temperature loads from the card.
+  EXPECT_EQ(countOf(totalLoadsLine(first.loads)), 1);
+  EXPECT_EQ(countOf(totalLoadsLine(8)), 1);
+  EXPECT_EQ(countOf(squaresLine(8)), 1);
+  std::vector<std::string> rows = archRows(8, 1);
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0][40], '.');  // the arch's time, F6.3
+  EXPECT_EQ(rows[0].substr(44), std::string(19, ' ') + "  8.00     -1.00");
 }
 
 TEST(ArchDriver, ATroubledFurtherJobIsCompletedWithANote) {
@@ -350,8 +475,12 @@ TEST(ArchDriver, ATroubledFurtherJobIsCompletedWithANote) {
   EXPECT_EQ(countOf("***NOTE***  THIS JOB WAS COMPLETED ALTHO THEREWAS A DATA ERROR INDICATION.  ***NOTE*** "), 1);
   Tape& t = units::tape(4);
   t.rewind();
-  readJob(t, false);
+  JobOnTape first = readJob(t, false);
   JobOnTape second = readJob(t, false);
+  EXPECT_EQ(first.arches.size(), 8u);
+  EXPECT_EQ(second.arches.size(), 8u);
+  EXPECT_EQ(second.loads, 8);
+  EXPECT_TRUE(t.atEnd());
   EXPECT_EQ(second.header.trouble, 2);
   EXPECT_EQ(second.totals.trouble, 2);
   EXPECT_EQ(second.totals.STL02(8), 4.0f);

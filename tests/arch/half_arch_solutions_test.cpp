@@ -1,0 +1,540 @@
+// Unit-load solutions of the half arches: a circular arch of constant
+// thickness under the uniform radial load and the unit abutment loads
+// against the statics of the half arch worked by hand, the triangular loads
+// against the uniform load they add up to, the mirror symmetry of the left
+// and right solutions on a mirrored arch, the crown hand-over between the
+// halves and the illegal branches.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "arch/arch_constants.h"
+#include "arch/arch_control.h"
+#include "arch/arch_input.h"
+#include "arch/arch_stations.h"
+#include "arch/crown_equations.h"
+#include "arch/load_loops.h"
+#include "common/run_control.h"
+#include "common/units.h"
+#include "run/links.h"
+#include "run/services.h"
+#include "test_support.h"
+
+namespace korva::link4 {
+namespace {
+
+constexpr double kR = 300.0;     // axis radius, ft
+constexpr double kT = 20.0;      // thickness, ft
+constexpr double kE = 4.32e8;    // lb/ft2
+constexpr double kQ = 1000.0;    // unit radial load, lb/ft2
+const double kEI = kE * kT * kT * kT / 12.0;
+
+// Bending flexibilities of a circular arc of angle phi, free end at the
+// crown-side point, in that point's frame.
+struct Arc {
+  double A1, B1, C1, B3, B2, C2;
+};
+Arc arc(double phi) {
+  const double f = kR / kEI, s = std::sin(phi), c = std::cos(phi);
+  return Arc{f * phi,
+             f * kR * (phi - s),
+             f * kR * (1.0 - c),
+             f * kR * kR * (1.5 * phi - 2.0 * s + std::sin(2.0 * phi) / 4.0),
+             f * kR * kR * ((1.0 - c) - s * s / 2.0),
+             f * kR * kR * (phi / 2.0 - std::sin(2.0 * phi) / 4.0)};
+}
+
+// The uniform radial load on an arc of angle a measured from its free
+// end: moment, thrust and shear at the far end, and (bending only, since
+// the load's moment is q r y) the free end's deflection terms q r B1, B2, B3.
+struct Uniform {
+  double m, h, v, d1, d2, d3;
+};
+Uniform uniformOn(double a) {
+  const Arc w = arc(a);
+  return Uniform{kQ * kR * kR * (1.0 - std::cos(a)), kQ * kR * (1.0 - std::cos(a)), kQ * kR * std::sin(a),
+                 kQ * kR * w.B1, kQ * kR * w.B2, kQ * kR * w.B3};
+}
+
+// Station rows of one half, abutment first, with the uniform radial load
+// terms in closed form and made-up triangular, tangential and twist terms
+// (the sum rule below holds for any values).
+void fillHalf(int side, const std::vector<double>& angles) {
+  namespace z = zdat;
+  int j = 0;
+  for (double phi : angles) {
+    ++j;
+    const Arc a = arc(phi);
+    const Uniform u = uniformOn(phi);
+    auto set = [&](int k, double v) { stations.table(side, k)(j) = static_cast<float>(v); };
+    set(z::A1, a.A1);
+    set(z::B1, a.B1);
+    set(z::C1, a.C1);
+    set(z::B3, a.B3);
+    set(z::B2, a.B2);
+    set(z::C2, a.C2);
+    set(z::XSEC, kR * std::sin(phi));
+    set(z::YSEC, kR * (1.0 - std::cos(phi)));
+    set(z::SSEC, std::sin(phi));
+    set(z::CSEC, std::cos(phi));
+    set(z::ZLRO, kR * phi);
+    set(z::D1RU, u.d1);
+    set(z::D2RU, u.d2);
+    set(z::D3RU, u.d3);
+    set(z::RUML, u.m);
+    set(z::RUHL, u.h);
+    set(z::RUVL, u.v);
+    const double f = 0.3 + 0.05 * j;  // triangular share of the uniform terms
+    set(z::D1RT, f * u.d1);
+    set(z::D2RT, f * u.d2);
+    set(z::D3RT, f * u.d3);
+    set(z::RTML, f * u.m);
+    set(z::RTHL, f * u.h);
+    set(z::RTVL, f * u.v);
+    for (int k = z::D1SU; k <= z::D3TT; ++k) set(k, 1.0e-6 * (k + j));
+    for (int k = z::SUML; k <= z::TTML; ++k) set(k, 100.0 * (k - j));
+  }
+  const int n = static_cast<int>(angles.size());
+  double station = 0.0;
+  for (int p = 1; p <= n + 1; ++p) {
+    (side == 0 ? stations.STATNL : stations.STATNR)(p) = static_cast<float>(station);
+    (side == 0 ? stations.SECTL : stations.SECT)(p) = static_cast<float>(kT);
+    if (p <= n) station += kR * angles[p - 1];
+  }
+  (side == 0 ? stations.NL : stations.NR) = n;
+}
+
+constexpr double kAlfa = 4.0e-11, kAlfa2 = 1.0e-11, kBeta = 2.0e-10, kGamma = 3.0e-10;
+
+void setAbutments() {
+  arch::ArchInput& in = arch::input;
+  in.ABALFL = in.ABALFR = static_cast<float>(kAlfa);
+  in.ABAL2L = in.ABAL2R = static_cast<float>(kAlfa2);
+  in.ABBETL = in.ABBETR = static_cast<float>(kBeta);
+  in.ABGAML = in.ABGAMR = static_cast<float>(kGamma);
+}
+
+// The values of one half after a solution.
+struct HalfResult {
+  std::vector<float> zm, zh, zv, d1, d2, d3;
+  float zma, zha, zva, d1c, d2c, d3c;
+};
+HalfResult capture(const HalfArchTotals& t, const HalfCrownSummary& s, int n) {
+  HalfResult r;
+  for (int p = 1; p <= n + 1; ++p) {
+    r.zm.push_back(t.ZM(p));
+    r.zh.push_back(t.ZH(p));
+    r.zv.push_back(t.ZV(p));
+    r.d1.push_back(t.D1(p));
+    r.d2.push_back(t.D2(p));
+    r.d3.push_back(t.D3(p));
+  }
+  r.zma = s.ZMA;
+  r.zha = s.ZHA;
+  r.zva = s.ZVA;
+  r.d1c = s.D1C;
+  r.d2c = s.D2C;
+  r.d3c = s.D3C;
+  return r;
+}
+
+const std::vector<double> kAngles = {0.16, 0.14, 0.13, 0.11, 0.09, 0.07};  // 0.70 in all
+
+class HalfArchTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    test::resetEngine();
+    dpageReset();
+    resetCrownEquations();
+    stations = StationTables{};
+    arch::input = arch::ArchInput{};
+    arcon = ArchConstantWords{};
+    archctl = ArchControlWords{};
+    currentLoad = CurrentLoadWords{};
+    archctl.IARCH = 2;
+    arch::input.ELEV = 1100.0f;
+    rcb.ianal = 3;
+  }
+
+  // A symmetric arch (left half only) or a mirrored pair of halves.
+  void prepare(bool symmetric) {
+    rcb.isym = symmetric ? 1 : 0;
+    fillHalf(0, kAngles);
+    if (!symmetric) fillHalf(1, kAngles);
+    setAbutments();
+    DS0406();
+    ASSERT_EQ(rcb.status, 1);
+  }
+
+  static void expectClose(double got, double want, double rel, const std::string& what) {
+    EXPECT_NEAR(got, want, rel * std::fabs(want) + 1e-20) << what;
+  }
+
+  static int n() { return static_cast<int>(kAngles.size()); }
+  // Angle from the crown to point p of a half.
+  static double toCrown(int p) {
+    double a = 0.0;
+    for (int j = p; j <= n(); ++j) a += kAngles[j - 1];
+    return a;
+  }
+};
+
+// The uniform radial load on the half of a symmetric arch: the statics at
+// every point, the crown deflections and the crown terms by hand.
+TEST_F(HalfArchTest, UniformRadialLoadMatchesTheStaticsOfTheHalfArch) {
+  prepare(true);
+  int32_t L = n() + 1, K = 0;
+  DS0413(L, K);
+  ASSERT_EQ(rcb.status, 1);
+  EXPECT_EQ(L, n() + 1);
+  EXPECT_EQ(LN, 20);
+  EXPECT_EQ(LT, 0);
+  EXPECT_EQ(IABFOR, 0);
+  EXPECT_EQ(LSTAT, STATNL(n() + 1));
+
+  for (int p = 1; p <= n() + 1; ++p) {
+    const Uniform u = uniformOn(toCrown(p));
+    const std::string at = " at point " + std::to_string(p);
+    expectClose(ZML(p), u.m, 2e-5, "M" + at);
+    expectClose(ZHL(p), u.h, 2e-5, "H" + at);
+    expectClose(ZVL(p), u.v, 2e-5, "V" + at);
+  }
+  EXPECT_EQ(D1L(1), 0.0f);
+  EXPECT_EQ(D2L(1), 0.0f);
+  EXPECT_EQ(D3L(1), 0.0f);
+  // The free crown of the whole half: q r times its B1, B2, B3.
+  const double total = toCrown(1);
+  const Uniform w = uniformOn(total);
+  expectClose(D1L(n() + 1), w.d1, 2e-4, "D1 crown");
+  expectClose(D2L(n() + 1), w.d2, 2e-4, "D2 crown");
+  expectClose(D3L(n() + 1), w.d3, 2e-4, "D3 crown");
+
+  // The abutment yields under the reactions; the crown follows rigidly.
+  const double xa = kR * std::sin(total), ya = kR * (1.0 - std::cos(total));
+  const double sa = std::sin(total), ca = std::cos(total);
+  const double theta = kAlfa * w.m + kAlfa2 * w.v;
+  const double rho = kAlfa2 * w.m + kGamma * w.v;
+  const double tau = kBeta * w.h;
+  EXPECT_EQ(ZMAL, ZML(1));
+  EXPECT_EQ(ZHAL, ZHL(1));
+  EXPECT_EQ(ZVAL, ZVL(1));
+  expectClose(D1CL, w.d1 + theta, 2e-4, "D1C");
+  expectClose(D2CL, w.d2 + theta * xa + rho * ca + tau * sa, 2e-4, "D2C");
+  expectClose(D3CL, w.d3 + theta * ya + rho * sa - tau * ca, 2e-4, "D3C");
+  // A symmetric arch has no crown shear under a symmetric load.
+  EXPECT_EQ(CD1, D1CL);
+  EXPECT_EQ(CD2, 0.0f);
+  EXPECT_EQ(CD3, D3CL);
+}
+
+// Unit loads at the abutment of a symmetric arch: forces go straight into
+// the abutment, movements carry the half as a rigid body.
+TEST_F(HalfArchTest, AbutmentLoadsByHand) {
+  prepare(true);
+  const double total = toCrown(1);
+  const double xa = kR * std::sin(total), ya = kR * (1.0 - std::cos(total));
+  const double sa = std::sin(total), ca = std::cos(total);
+
+  // Radial unit force, plain abutment.
+  int32_t L = 0, K = 1;
+  DS0413(L, K);
+  ASSERT_EQ(rcb.status, 1);
+  EXPECT_EQ(LN, 21 + n());
+  EXPECT_EQ(IABFOR, 1);
+  EXPECT_EQ(IABSID, 6);
+  EXPECT_EQ(ZML(1), 0.0f);
+  EXPECT_EQ(ZHL(1), 0.0f);
+  EXPECT_EQ(ZVL(1), 1000.0f);
+  for (int p = 2; p <= n() + 1; ++p) {
+    EXPECT_EQ(ZML(p), 0.0f);
+    EXPECT_EQ(ZVL(p), 0.0f);
+    EXPECT_EQ(D1L(p), 0.0f);
+    EXPECT_EQ(D2L(p), 0.0f);
+    EXPECT_EQ(D3L(p), 0.0f);
+  }
+  expectClose(D1CL, 1000.0 * kAlfa2, 1e-5, "D1C");
+  expectClose(D2CL, 1000.0 * (kGamma * ca + kAlfa2 * xa), 2e-5, "D2C");
+  expectClose(D3CL, 1000.0 * (kGamma * sa + kAlfa2 * ya), 2e-5, "D3C");
+  EXPECT_EQ(CD2, 0.0f);
+
+  // Twist: a unit moment.
+  K = 3;
+  DS0413(L, K);
+  EXPECT_EQ(ZML(1), 1000.0f);
+  EXPECT_EQ(ZVL(1), 0.0f);
+  expectClose(D1CL, 1000.0 * kAlfa, 1e-5, "D1C twist");
+  expectClose(D3CL, 1000.0 * (kAlfa * ya + kAlfa2 * sa), 2e-5, "D3C twist");
+
+  // A vertical abutment moves: radially by 0.01, or turns by 0.0001.
+  arcon.IVERTL = 1;
+  K = 1;
+  DS0413(L, K);
+  EXPECT_EQ(IABFOR, 0);
+  EXPECT_EQ(D2L(1), 0.01f);
+  for (int p = 2; p <= n() + 1; ++p) {
+    const double fromAbutment = total - toCrown(p);
+    EXPECT_EQ(ZVL(p - 1), 0.0f);
+    EXPECT_EQ(D1L(p), 0.0f);
+    expectClose(D2L(p), 0.01 * std::cos(fromAbutment), 2e-5, "D2 moved");
+    expectClose(D3L(p), 0.01 * std::sin(fromAbutment), 2e-4, "D3 moved");
+  }
+  expectClose(CD1, 0.0, 0.0, "CD1 moved");
+  expectClose(CD3, 0.01 * sa, 2e-4, "CD3 moved");
+  arcon.IVERTL = 0;
+  K = 4;
+  DS0413(L, K);
+  EXPECT_EQ(IABFOR, 0);
+  for (int p = 1; p <= n() + 1; ++p) EXPECT_EQ(D1L(p), 0.0001f);
+  expectClose(D2L(n() + 1), 0.0001 * xa, 2e-5, "D2 turned");
+  expectClose(D3L(n() + 1), 0.0001 * ya, 2e-4, "D3 turned");
+}
+
+// The triangular loads peaking at points 1 to n + 1 add up to the uniform
+// load: every segment gets T from one and U - T from the next. This ties
+// the segment terms and every deflection form to the uniform solution.
+TEST_F(HalfArchTest, TriangularLoadsAddUpToTheUniformLoad) {
+  prepare(true);
+  for (int32_t K : {1, 2, 3}) {
+    const int dir = K - 1;
+    // The uniform load of the direction, through the radial tables.
+    StationTables saved = stations;
+    const int uk[3] = {zdat::D1RU, zdat::D1SU, zdat::D1TU};
+    const int um[3] = {zdat::RUML, zdat::SUML, zdat::TUML};
+    for (int j = 1; j <= n(); ++j) {
+      for (int k = 0; k < 3; ++k) stations.leftTable(zdat::D1RU + k)(j) = saved.leftTable(uk[dir] + k)(j);
+      stations.leftTable(zdat::RUML)(j) = saved.leftTable(um[dir])(j);
+      stations.leftTable(zdat::RUHL)(j) = dir == 2 ? 0.0f : saved.leftTable(um[dir] + 1)(j);
+      stations.leftTable(zdat::RUVL)(j) = dir == 2 ? 0.0f : saved.leftTable(um[dir] + 2)(j);
+    }
+    int32_t L = n() + 1, K0 = 0;
+    DS0413(L, K0);
+    const HalfResult u = capture(totalsL, summaryL, n());
+    stations = saved;
+
+    std::vector<double> sum(6 * (n() + 1), 0.0);
+    for (L = 1; L <= n() + 1; ++L) {
+      DS0413(L, K);
+      ASSERT_EQ(rcb.status, 1);
+      EXPECT_EQ(LN, 20 + n() + 1 - L);
+      EXPECT_EQ(LSTAT, STATNL(L));
+      const HalfResult r = capture(totalsL, summaryL, n());
+      for (int p = 0; p <= n(); ++p) {
+        sum[6 * p + 0] += r.zm[p];
+        sum[6 * p + 1] += r.zh[p];
+        sum[6 * p + 2] += r.zv[p];
+        sum[6 * p + 3] += r.d1[p];
+        sum[6 * p + 4] += r.d2[p];
+        sum[6 * p + 5] += r.d3[p];
+      }
+    }
+    for (int p = 0; p <= n(); ++p) {
+      const std::string at = " K " + std::to_string(K) + " point " + std::to_string(p + 1);
+      const double scaleZ = std::fabs(u.zm[0]) + std::fabs(u.zh[0]) + std::fabs(u.zv[0]);
+      EXPECT_NEAR(sum[6 * p + 0], u.zm[p], 1e-5 * scaleZ * kR) << "M" << at;
+      EXPECT_NEAR(sum[6 * p + 1], u.zh[p], 1e-5 * scaleZ) << "H" << at;
+      EXPECT_NEAR(sum[6 * p + 2], u.zv[p], 1e-5 * scaleZ) << "V" << at;
+      const float dn[3] = {u.d1[n()], u.d2[n()], u.d3[n()]};
+      for (int k = 0; k < 3; ++k) {
+        const float want = k == 0 ? u.d1[p] : (k == 1 ? u.d2[p] : u.d3[p]);
+        EXPECT_NEAR(sum[6 * p + 3 + k], want, 1e-4 * std::fabs(dn[k]) + 1e-12) << "D" << k + 1 << at;
+      }
+    }
+  }
+}
+
+// On a mirrored arch the right solution is the left one in mirror image:
+// the same values at every point, the load numbered on the other side of
+// the crown, the D2 crown term and the tangential or twist crown load
+// with the opposite sign, and the wedge's tangential shear reversed.
+TEST_F(HalfArchTest, RightHalfMirrorsTheLeftHalf) {
+  prepare(false);
+  arcon.KWEDL = arcon.KWEDR = 1;
+  SINWL = SINWR = 0.25f;
+  COSWL = COSWR = std::sqrt(1.0f - 0.0625f);
+  const int N = n() + 1;
+  struct Case {
+    int32_t L, K;
+  };
+  const Case cases[] = {{0, 1}, {0, 2}, {0, 3}, {0, 4}, {1, 1}, {2, 2}, {3, 1}, {5, 3}, {N, 1}, {N, 2}, {N, 3}};
+  for (const Case& c : cases) {
+    const std::string what = "L " + std::to_string(c.L) + " K " + std::to_string(c.K);
+    int32_t L = c.L, K = c.K;
+    DS0413(L, K);
+    ASSERT_EQ(rcb.status, 1) << what;
+    const HalfResult left = capture(totalsL, summaryL, n());
+    const int32_t lnLeft = LN;
+    const float cd1Left = CD1, cd3Left = CD3;
+    L = c.L;
+    DS0415(L, K);
+    ASSERT_EQ(rcb.status, 1) << what;
+    const HalfResult right = capture(totalsR, summaryR, n());
+    EXPECT_EQ(lnLeft + LN, 40) << what;
+    if (c.L == 0) {
+      EXPECT_EQ(IABSID, 7) << what;
+    }
+    const float s = (c.L == N && c.K >= 2) ? -1.0f : 1.0f;
+    const bool wedgeShear = c.L == 0 && c.K == 2;
+    for (int p = 0; p < N; ++p) {
+      EXPECT_EQ(right.zm[p], s * left.zm[p]) << what << " point " << p + 1;
+      EXPECT_EQ(right.zh[p], s * left.zh[p]) << what << " point " << p + 1;
+      EXPECT_EQ(right.zv[p], (wedgeShear && p == 0 ? -1.0f : s) * left.zv[p]) << what << " point " << p + 1;
+      EXPECT_EQ(right.d1[p], s * left.d1[p]) << what << " point " << p + 1;
+      EXPECT_EQ(right.d2[p], s * left.d2[p]) << what << " point " << p + 1;
+      EXPECT_EQ(right.d3[p], s * left.d3[p]) << what << " point " << p + 1;
+    }
+    if (!wedgeShear) {
+      EXPECT_FLOAT_EQ(right.d1c, s * left.d1c) << what;
+      EXPECT_FLOAT_EQ(right.d2c, -s * left.d2c) << what;
+      EXPECT_FLOAT_EQ(right.d3c, s * left.d3c) << what;
+    }
+    if (c.L == N) {
+      // The right crown call completes the crown load: the left results
+      // come back and the crown load terms are the two halves' sums.
+      for (int p = 0; p < N; ++p) {
+        EXPECT_EQ(ZML(p + 1), left.zm[p]) << what;
+        EXPECT_EQ(D2L(p + 1), left.d2[p]) << what;
+      }
+      EXPECT_EQ(CD1, left.d1c + right.d1c) << what;
+      EXPECT_EQ(CD2, left.d2c + right.d2c) << what;
+      EXPECT_EQ(CD3, left.d3c + right.d3c) << what;
+    } else {
+      // A load on one half leaves the other half unloaded.
+      for (int p = 1; p <= N; ++p) {
+        EXPECT_EQ(ZML(p), 0.0f) << what;
+        EXPECT_EQ(ZVL(p), 0.0f) << what;
+        EXPECT_EQ(D2L(p), 0.0f) << what;
+      }
+      EXPECT_EQ(ZVAL, 0.0f) << what;
+      EXPECT_EQ(CD1, right.d1c) << what;
+      EXPECT_EQ(CD2, right.d2c) << what;
+      EXPECT_EQ(CD3, right.d3c) << what;
+      EXPECT_EQ(cd1Left, left.d1c) << what;
+      EXPECT_EQ(cd3Left, left.d3c) << what;
+    }
+  }
+  // A left load alone clears the right half.
+  int32_t L = 3, K = 1;
+  DS0413(L, K);
+  for (int p = 1; p <= N; ++p) {
+    EXPECT_EQ(ZMR(p), 0.0f);
+    EXPECT_EQ(D3R(p), 0.0f);
+  }
+  EXPECT_EQ(ZVAR, 0.0f);
+}
+
+// The uniform load: the right call completes the left one and leaves the
+// crown point in the caller's load number.
+TEST_F(HalfArchTest, UniformLoadOnBothHalves) {
+  prepare(false);
+  int32_t L = n() + 1, K = 0;
+  DS0413(L, K);
+  const float d1cl = D1CL, d2cl = D2CL, d3cl = D3CL;
+  const float zm1 = ZML(1);
+  L = 1;  // any load number of 1 or more will do on the right
+  DS0415(L, K);
+  ASSERT_EQ(rcb.status, 1);
+  EXPECT_EQ(L, n() + 1);
+  EXPECT_EQ(LN, 20);
+  EXPECT_EQ(ZML(1), zm1);
+  EXPECT_EQ(ZMR(1), zm1);
+  EXPECT_EQ(CD1, d1cl + D1CR);
+  EXPECT_EQ(CD2, d2cl + D2CR);
+  EXPECT_FLOAT_EQ(D2CR, -d2cl);
+  EXPECT_EQ(CD3, d3cl + D3CR);
+}
+
+// Illegal branches: the message, status word 0, and no table written past.
+TEST_F(HalfArchTest, IllegalBranches) {
+  prepare(false);
+  const std::string m413 =
+      std::string(20, ' ') + " THE PROGRAM WAS TERMINATED DUE TO TAKING AN ILLEGAL BRANCH IN SUBROUTINE 0413  ";
+  const std::string m415 =
+      std::string(20, ' ') + " THE PROGRAM WAS TERMINATED DUE TO TAKING AN ILLEGAL BRANCH IN SUBROUTINE 0415  ";
+  EXPECT_EQ(m415.size(), 100u);
+  struct Case {
+    bool right;
+    int32_t L, K;
+    int32_t ivert, kwed, isym;
+  };
+  const Case cases[] = {
+      {false, -1, 1, 0, 0, 0}, {true, -1, 1, 0, 0, 0},          // negative load point
+      {false, n() + 2, 1, 0, 0, 0}, {true, n() + 2, 2, 0, 0, 0}, // beyond the crown
+      {true, 40, 3, 0, 0, 0},                                    // beyond the tables
+      {false, 0, 1, -1, 0, 0}, {true, 0, 2, 0, -1, 0},           // negative flags
+      {false, 3, 1, 0, 0, -1},                                   // negative ISYM
+  };
+  for (const Case& c : cases) {
+    const size_t first = units::listing().lines().size();
+    rcb.status = 1;
+    (c.right ? arcon.IVERTR : arcon.IVERTL) = c.ivert;
+    (c.right ? arcon.KWEDR : arcon.KWEDL) = c.kwed;
+    rcb.isym = c.isym;
+    int32_t L = c.L, K = c.K;
+    if (c.right)
+      DS0415(L, K);
+    else
+      DS0413(L, K);
+    EXPECT_EQ(rcb.status, 0) << c.right << " " << c.L;
+    const auto& lines = units::listing().lines();
+    ASSERT_EQ(lines.size(), first + 5);
+    EXPECT_EQ(lines[first + 2], c.right ? m415 : m413);
+    EXPECT_EQ(lines[first], "");
+    EXPECT_EQ(lines[first + 4], "");
+    EXPECT_EQ(L, c.L);
+    arcon = ArchConstantWords{};
+  }
+  // A half without segments can still be moved, but carries no load.
+  stations.NR = 0;
+  arcon.IVERTR = 1;
+  int32_t L = 0, K = 1;
+  DS0415(L, K);
+  EXPECT_EQ(rcb.status, 1);
+  EXPECT_EQ(D2R(1), 0.01f);
+  L = 1;
+  DS0415(L, K);
+  EXPECT_EQ(rcb.status, 0);
+}
+
+// The example dam's last arch, with the tables link 1 and the arch
+// constants left: every load of every kind gives finite values.
+TEST(HalfArchSolutionsOfTheExampleDam, EveryLoadIsFinite) {
+  ASSERT_TRUE(test::loadExampleProblem());
+  resetCrownEquations();
+  DCGEO3();
+  ASSERT_NE(rcb.problem, 9898);
+  DC0400();
+  ASSERT_NE(rcb.problem, 9898);
+  const bool symmetric = rcb.isym != 0;
+  auto finite = [](const HalfArchTotals& t, int n) {
+    for (int p = 1; p <= n + 1; ++p)
+      for (float v : {t.ZM(p), t.ZH(p), t.ZV(p), t.D1(p), t.D2(p), t.D3(p)})
+        if (!std::isfinite(v)) return false;
+    return true;
+  };
+  // Kind 0 the uniform load (at the crown point), 4 the rotation (at the
+  // abutment), 1 to 3 the abutment load and the triangular loads.
+  for (int32_t K = 0; K <= 4; ++K) {
+    const int32_t first = K == 0 ? stations.NL + 1 : 0;
+    const int32_t last = K == 4 ? 0 : stations.NL + 1;
+    for (int32_t L = first; L <= last; ++L) {
+      int32_t l = L, k = K;
+      DS0413(l, k);
+      EXPECT_EQ(rcb.status, 1) << L << " " << K;
+      EXPECT_TRUE(finite(totalsL, stations.NL)) << L << " " << K;
+      EXPECT_TRUE(std::isfinite(CD1) && std::isfinite(CD2) && std::isfinite(CD3));
+      if (symmetric) continue;
+      // The right half's matching load: its crown point after the left one.
+      l = L == stations.NL + 1 ? stations.NR + 1 : L;
+      if (l > stations.NR + 1) continue;
+      DS0415(l, k);
+      EXPECT_EQ(rcb.status, 1) << L << " " << K;
+      EXPECT_TRUE(finite(totalsR, stations.NR)) << L << " " << K;
+      EXPECT_TRUE(std::isfinite(CD1) && std::isfinite(CD2) && std::isfinite(CD3));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace korva::link4

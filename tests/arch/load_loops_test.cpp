@@ -1,0 +1,254 @@
+// The arch load loops DS0410 (symmetric) and DS0411 (nonsymmetric): the
+// loads of every analysis type in their order on the unit-load tape, their
+// number against the arch record's load count, and the illegal branches.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "arch/arch_constants.h"
+#include "arch/arch_control.h"
+#include "arch/arch_input.h"
+#include "arch/arch_stations.h"
+#include "arch/crown_equations.h"
+#include "arch/load_loops.h"
+#include "arch/unit_load_tape.h"
+#include "common/run_control.h"
+#include "common/units.h"
+#include "run/services.h"
+#include "test_support.h"
+
+namespace korva::link4 {
+namespace {
+
+// A circle of radius 300 ft and thickness 20 ft cut into n segments of
+// 0.15 rad, for DS0406.
+void fillCircleHalf(int side, int n) {
+  namespace z = zdat;
+  const double r = 300.0, t = 20.0, E = 4.32e8, phi = 0.15;
+  const double fl = r / (E * t * t * t / 12.0);
+  const double s = std::sin(phi), c = std::cos(phi);
+  for (int j = 1; j <= n; ++j) {
+    auto set = [&](int k, double v) { stations.table(side, k)(j) = static_cast<float>(v); };
+    set(z::A1, fl * phi);
+    set(z::B1, fl * r * (phi - s));
+    set(z::C1, fl * r * (1.0 - c));
+    set(z::B3, fl * r * r * (1.5 * phi - 2.0 * s + std::sin(2.0 * phi) / 4.0) + r / (E * t) * phi);
+    set(z::B2, fl * r * r * ((1.0 - c) - s * s / 2.0));
+    set(z::C2, fl * r * r * (phi / 2.0 - std::sin(2.0 * phi) / 4.0) + r / (E * t) * phi);
+    set(z::XSEC, r * s);
+    set(z::YSEC, r * (1.0 - c));
+    set(z::SSEC, s);
+    set(z::CSEC, c);
+  }
+  for (int p = 1; p <= n + 1; ++p) {
+    (side == 0 ? stations.STATNL : stations.STATNR)(p) = static_cast<float>(r * phi * (p - 1));
+    (side == 0 ? stations.SECTL : stations.SECT)(p) = static_cast<float>(t);
+  }
+  (side == 0 ? stations.NL : stations.NR) = n;
+}
+
+struct Header {
+  int32_t LC, LN, LT;
+};
+
+// The loads in the order the loops must write them (class, number,
+// direction). A symmetric arch has one half of n segments.
+std::vector<Header> expectedLoads(bool symmetric, int ianal, bool rotation, int nL, int nR) {
+  std::vector<Header> v{{3, 0, 1}};
+  if (ianal <= 0) return v;
+  const int last = ianal < 3 ? 1 : (rotation ? 4 : 3);
+  for (int J = 1; J <= last; ++J) {
+    v.push_back({2, 21 + nL, J});
+    if (!symmetric) v.push_back({2, 19 - nR, J});
+    if (J == 4) break;
+    if (J == 1) {
+      v.push_back({4, 20, 0});
+      if (ianal == 1) break;
+    }
+    for (int k = nL; k >= 1; --k) v.push_back({1, 20 + k, J});
+    if (!symmetric)
+      for (int k = nR; k >= 1; --k) v.push_back({1, 20 - k, J});
+    v.push_back({1, 20, J});
+  }
+  return v;
+}
+
+class LoadLoops : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    test::resetEngine();
+    dpageReset();
+    resetCrownEquations();
+    stations = StationTables{};
+    arch::input = arch::ArchInput{};
+    arcon = ArchConstantWords{};
+    archctl = ArchControlWords{};
+    currentLoad = CurrentLoadWords{};
+    archctl.IARCH = 4;
+    arch::input.ABALFL = arch::input.ABALFR = 4.0e-11f;
+    arch::input.ABAL2L = arch::input.ABAL2R = 1.0e-11f;
+    arch::input.ABBETL = arch::input.ABBETR = 2.0e-10f;
+    arch::input.ABGAML = arch::input.ABGAMR = 3.0e-10f;
+    COSWL = COSWR = 1.0f;
+    units::tape(4).clear();
+  }
+
+  // The arch record's load count and the load headers that follow it; a
+  // header without its data record counts as a broken pair.
+  static int32_t readBack(bool symmetric, std::vector<Header>& loads, int& brokenPairs) {
+    Tape& t = units::tape(4);
+    t.rewind();
+    ultape::ArchRecord rec;
+    if (ultape::readArchRecord(t, rec, symmetric) != ultape::Status::Ok) return -1;
+    brokenPairs = 0;
+    for (;;) {
+      ultape::LoadHeader h;
+      if (ultape::readLoadHeader(t, h) != ultape::Status::Ok) break;
+      loads.push_back({h.LC, h.LN, h.LT});
+      ultape::LoadData d;
+      if (ultape::readLoadData(t, d, rec.NPL, rec.NPR, symmetric) != ultape::Status::Ok) {
+        ++brokenPairs;
+        break;
+      }
+    }
+    return rec.NLOAD;
+  }
+
+  static void expectLoads(bool symmetric, int ianal, int ioc14, int nL, int nR) {
+    std::vector<Header> loads;
+    int broken = 0;
+    const int32_t nload = readBack(symmetric, loads, broken);
+    const std::vector<Header> want = expectedLoads(symmetric, ianal, ioc14 != 0, nL, nR);
+    const std::string what = std::string(symmetric ? "symmetric" : "nonsymmetric") + " IANAL " +
+                             std::to_string(ianal) + " IOC14 " + std::to_string(ioc14) + " n " +
+                             std::to_string(nL) + "/" + std::to_string(nR);
+    EXPECT_EQ(nload, static_cast<int32_t>(want.size())) << what;
+    EXPECT_EQ(broken, 0) << what;
+    ASSERT_EQ(loads.size(), want.size()) << what;
+    EXPECT_EQ(loads[0].LC, 3) << what;
+    EXPECT_EQ(loads[0].LT, 1) << what;
+    for (size_t k = 1; k < want.size(); ++k) {  // the temperature load keeps the last number
+      EXPECT_EQ(loads[k].LC, want[k].LC) << what << " load " << k + 1;
+      EXPECT_EQ(loads[k].LN, want[k].LN) << what << " load " << k + 1;
+      EXPECT_EQ(loads[k].LT, want[k].LT) << what << " load " << k + 1;
+    }
+  }
+
+  static bool hasLine(const std::string& s) {
+    for (const auto& l : units::listing().lines())
+      if (l == s) return true;
+    return false;
+  }
+};
+
+struct Case {
+  int ianal, ioc14, nL, nR;
+};
+// Every analysis type, the unit rotation (also a digit other than 1, and
+// with an analysis that is not complete), one-segment halves, and an
+// analysis type above 3 worked as complete.
+const Case kCases[] = {{0, 0, 3, 2}, {0, 1, 3, 2}, {1, 0, 3, 2}, {1, 1, 4, 1}, {2, 0, 3, 2}, {2, 1, 1, 1},
+                       {3, 0, 3, 2}, {3, 1, 2, 4}, {3, 2, 1, 1}, {3, 0, 18, 18}, {5, 0, 2, 2}};
+
+TEST_F(LoadLoops, SymmetricArchWritesTheCountedLoadsInOrder) {
+  for (const Case& c : kCases) {
+    SetUp();
+    rcb.isym = 1;
+    rcb.ianal = c.ianal;
+    IOC(14) = c.ioc14;
+    fillCircleHalf(0, c.nL);
+    DS0410();
+    EXPECT_EQ(rcb.status, 1);
+    expectLoads(true, c.ianal, c.ioc14, c.nL, 0);
+  }
+}
+
+TEST_F(LoadLoops, NonsymmetricArchWritesTheCountedLoadsInOrder) {
+  for (const Case& c : kCases) {
+    SetUp();
+    rcb.isym = 0;
+    rcb.ianal = c.ianal;
+    IOC(14) = c.ioc14;
+    fillCircleHalf(0, c.nL);
+    fillCircleHalf(1, c.nR);
+    DS0411();
+    EXPECT_EQ(rcb.status, 1);
+    expectLoads(false, c.ianal, c.ioc14, c.nL, c.nR);
+  }
+}
+
+const std::string k0410 = " THE PROGRAM WAS TERMINATED DUE TO TAKING AN ILLEGAL BRANCH IN SUBROUTINE DS0410. ";
+const std::string k0411 =
+    std::string(20, ' ') + " JOB WAS TERMINATED DUE TO TAKING AN ILLEGAL BRANCH IN SUBROUTINE 411 ";
+
+// Basic arch data that fail: the loop's message, status 0, no load.
+TEST_F(LoadLoops, FailedArchDataWritesNoLoad) {
+  rcb.ianal = 3;
+  rcb.isym = 1;
+  stations.NL = 0;
+  DS0410();
+  EXPECT_EQ(rcb.status, 0);
+  EXPECT_TRUE(hasLine(k0410));
+  EXPECT_EQ(units::tape(4).position(), 0u);
+
+  SetUp();
+  rcb.ianal = 3;
+  rcb.isym = 0;
+  fillCircleHalf(0, 3);
+  stations.NR = 19;
+  DS0411();
+  EXPECT_EQ(rcb.status, 0);
+  EXPECT_TRUE(hasLine(k0411));
+  EXPECT_EQ(units::tape(4).position(), 0u);
+}
+
+// A negative analysis type: the temperature change (the one load the arch
+// record counts) is written, then the illegal branch ends the arch.
+TEST_F(LoadLoops, NegativeAnalysisTypeStopsAfterTheTemperatureLoad) {
+  for (int sym : {1, 0}) {
+    SetUp();
+    rcb.isym = sym;
+    rcb.ianal = -1;
+    fillCircleHalf(0, 3);
+    fillCircleHalf(1, 2);
+    if (sym != 0) {
+      DS0410();
+    } else {
+      DS0411();
+    }
+    EXPECT_EQ(rcb.status, 0);
+    EXPECT_TRUE(hasLine(sym != 0 ? k0410 : k0411));
+    std::vector<Header> loads;
+    int broken = 0;
+    EXPECT_EQ(readBack(sym != 0, loads, broken), 1);
+    ASSERT_EQ(loads.size(), 1u);
+    EXPECT_EQ(loads[0].LC, 3);
+  }
+}
+
+
+// A load whose solution step fails writes no records: the arch then holds
+// fewer loads than its record announces, so the loop fails the arch (the
+// driver abandons the problem) instead of reporting it done.
+TEST_F(LoadLoops, AFailedLoadFailsTheArch) {
+  for (int sym : {1, 0}) {
+    SetUp();
+    rcb.isym = sym;
+    rcb.ianal = 3;
+    fillCircleHalf(0, 3);
+    fillCircleHalf(1, 2);
+    IOC(16) = -1;  // an illegal print digit: every solution step refuses its load
+    if (sym != 0) {
+      DS0410();
+    } else {
+      DS0411();
+    }
+    EXPECT_EQ(rcb.status, 0) << sym;
+    EXPECT_TRUE(hasLine(sym != 0 ? k0410 : k0411)) << sym;
+  }
+}
+
+}  // namespace
+}  // namespace korva::link4
