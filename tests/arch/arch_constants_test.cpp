@@ -10,6 +10,7 @@
 
 #include "arch/arch_constants.h"
 #include "arch/arch_control.h"
+#include "arch/arch_fixtures.h"
 #include "arch/arch_input.h"
 #include "arch/arch_stations.h"
 #include "arch/crown_equations.h"
@@ -41,13 +42,7 @@ void circularHalf(const std::vector<Section>& sections, float R, float t, int32_
   archctl = ArchControlWords {};
   arcon = ArchConstantWords {};
   archctl.ISIDE = side;
-  archctl.IARCH = 1;
-  rcb.ianal = 3;
-  rcb.ec = 4.32e8f;
-  rcb.zmuc = 0.2f;
-  rcb.c = 5.0e-6f;
-  rcb.itemp2 = 1;
-  rcb.itemp3 = 1;
+  link4::fixtures::setConcreteArch1();
   arch::ArchInput& in = arch::input;
   in.ELEV = 1000.0f;
   in.NSECT = static_cast<int32_t>(sections.size());

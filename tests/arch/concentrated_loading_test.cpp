@@ -12,6 +12,7 @@
 
 #include "arch/arch_constants.h"
 #include "arch/arch_control.h"
+#include "arch/arch_fixtures.h"
 #include "arch/arch_input.h"
 #include "arch/arch_stations.h"
 #include "arch/crown_equations.h"
@@ -24,6 +25,11 @@
 
 namespace korva::link4 {
 namespace {
+
+using fixtures::expectedLoads;
+using fixtures::fillCircleHalf;
+using fixtures::Header;
+using fixtures::readBack;
 
 // A straight cantilever along x: segment 1 (abutment side) of length a,
 // segment 2 of length b, bending stiffness EI, axial flexibility per foot
@@ -88,13 +94,7 @@ void expectNear(double got, double want, const char* what) {
 class ConcentratedHalf : public ::testing::Test {
  protected:
   void SetUp() override {
-    test::resetEngine();
-    dpageReset();
-    resetCrownEquations();
-    stations = StationTables{};
-    arch::input = arch::ArchInput{};
-    arcon = ArchConstantWords{};
-    currentLoad = CurrentLoadWords{};
+    fixtures::resetLink4Words(fixtures::Keep::ControlWords);
     rcb.isym = 0;
     fillBeam(0);
     fillBeam(1);
@@ -321,98 +321,16 @@ TEST_F(ConcentratedHalf, PointBeyondTheHalfIsRefused) {
 
 // ---- The load loop ----
 
-// A circle of radius 300 ft and thickness 20 ft cut into n segments of
-// 0.15 rad, for DS0406.
-void fillCircleHalf(int side, int n) {
-  namespace z = zdat;
-  const double r = 300.0, t = 20.0, E = 4.32e8, phi = 0.15;
-  const double EIc = E * t * t * t / 12.0, fl = r / EIc;
-  for (int j = 1; j <= n; ++j) {
-    auto set = [&](int k, double v) { stations.table(side, k)(j) = static_cast<float>(v); };
-    const double s = std::sin(phi), c = std::cos(phi);
-    set(z::A1, fl * phi);
-    set(z::B1, fl * r * (phi - s));
-    set(z::C1, fl * r * (1.0 - c));
-    set(z::B3, fl * r * r * (1.5 * phi - 2.0 * s + std::sin(2.0 * phi) / 4.0) + r / (E * t) * phi);
-    set(z::B2, fl * r * r * ((1.0 - c) - s * s / 2.0));
-    set(z::C2, fl * r * r * (phi / 2.0 - std::sin(2.0 * phi) / 4.0) + r / (E * t) * phi);
-    set(z::XSEC, r * s);
-    set(z::YSEC, r * (1.0 - c));
-    set(z::SSEC, s);
-    set(z::CSEC, c);
-  }
-  for (int p = 1; p <= n + 1; ++p) {
-    (side == 0 ? stations.STATNL : stations.STATNR)(p) = static_cast<float>(r * phi * (p - 1));
-    (side == 0 ? stations.SECTL : stations.SECT)(p) = static_cast<float>(t);
-  }
-  (side == 0 ? stations.NL : stations.NR) = n;
-}
-
-struct Header {
-  int32_t LC, LN, LT;
-  bool operator==(const Header& o) const { return LC == o.LC && LN == o.LN && LT == o.LT; }
-};
-
-// The loads DC0421 must write, in order (class, number, direction).
-std::vector<Header> expectedLoads(int ianal, bool rotation, int nL, int nR) {
-  std::vector<Header> v{{3, 0, 1}};
-  if (ianal <= 0) return v;
-  for (int J = 1; J <= (ianal == 1 || ianal == 2 ? 1 : (rotation ? 4 : 3)); ++J) {
-    v.push_back({2, 21 + nL, J});
-    v.push_back({2, 19 - nR, J});
-    if (J == 4) break;
-    if (J == 1) {
-      v.push_back({4, 20, 0});
-      if (ianal == 1) break;
-    }
-    for (int k = nL; k >= 1; --k) v.push_back({1, 20 + k, J});
-    for (int k = nR; k >= 1; --k) v.push_back({1, 20 - k, J});
-    v.push_back({1, 20, J});
-  }
-  return v;
-}
-
 class ConcentratedLoop : public ::testing::Test {
  protected:
   void SetUp() override {
-    test::resetEngine();
-    dpageReset();
-    resetCrownEquations();
-    stations = StationTables{};
-    arch::input = arch::ArchInput{};
-    arcon = ArchConstantWords{};
-    archctl = ArchControlWords{};
-    currentLoad = CurrentLoadWords{};
+    fixtures::resetLink4Words();
     archctl.IARCH = 2;
     rcb.isym = 0;
     IOC(10) = 1;
     arch::input.HEFF = 100.0f;
-    arch::input.ABALFL = arch::input.ABALFR = 4.0e-11f;
-    arch::input.ABAL2L = arch::input.ABAL2R = 1.0e-11f;
-    arch::input.ABBETL = arch::input.ABBETR = 2.0e-10f;
-    arch::input.ABGAML = arch::input.ABGAMR = 3.0e-10f;
-    COSWL = COSWR = 1.0f;
+    fixtures::setStiffAbutments();
     units::tape(4).clear();
-  }
-
-  // The arch record's load count and the load headers that follow it.
-  static int32_t readBack(std::vector<Header>& loads, int32_t& extraRecords) {
-    Tape& t = units::tape(4);
-    t.rewind();
-    ultape::ArchRecord rec;
-    if (ultape::readArchRecord(t, rec, false) != ultape::Status::Ok) return -1;
-    extraRecords = 0;
-    for (;;) {
-      ultape::LoadHeader h;
-      if (ultape::readLoadHeader(t, h) != ultape::Status::Ok) break;
-      loads.push_back({h.LC, h.LN, h.LT});
-      ultape::LoadData d;
-      if (ultape::readLoadData(t, d, rec.NPL, rec.NPR, false) != ultape::Status::Ok) {
-        ++extraRecords;
-        break;
-      }
-    }
-    return rec.NLOAD;
   }
 };
 
@@ -431,8 +349,8 @@ TEST_F(ConcentratedLoop, WritesTheCountedLoadsInOrder) {
     EXPECT_EQ(rcb.status, 1);
     std::vector<Header> loads;
     int32_t extra = 0;
-    const int32_t nload = readBack(loads, extra);
-    const std::vector<Header> want = expectedLoads(c.ianal, c.ioc14 != 0, c.nL, c.nR);
+    const int32_t nload = readBack(false, loads, extra);
+    const std::vector<Header> want = expectedLoads(false, c.ianal, c.ioc14 != 0, c.nL, c.nR);
     const std::string what = "IANAL " + std::to_string(c.ianal) + " IOC14 " + std::to_string(c.ioc14);
     EXPECT_EQ(nload, static_cast<int32_t>(want.size())) << what;
     EXPECT_EQ(extra, 0) << what;

@@ -13,6 +13,7 @@
 
 #include "arch/arch_constants.h"
 #include "arch/arch_control.h"
+#include "arch/arch_fixtures.h"
 #include "arch/arch_input.h"
 #include "arch/arch_stations.h"
 #include "arch/unit_load_tape.h"
@@ -88,19 +89,7 @@ void fillHalf(int side, const std::vector<double>& angles, const Circle& c) {
     set(z::CSEC, std::cos(phi));
     set(z::ZLRO, c.r * phi);
   }
-  const int n = static_cast<int>(angles.size());
-  double station = 0.0;
-  for (int p = 1; p <= n + 1; ++p) {
-    if (side == 0) {
-      stations.STATNL(p) = static_cast<float>(station);
-      stations.SECTL(p) = static_cast<float>(c.t);
-    } else {
-      stations.STATNR(p) = static_cast<float>(station);
-      stations.SECT(p) = static_cast<float>(c.t);
-    }
-    if (p <= n) station += c.r * angles[p - 1];
-  }
-  (side == 0 ? stations.NL : stations.NR) = n;
+  fixtures::setHalfStations(side, angles, c.r, c.t);
 }
 
 struct Abutment {
@@ -118,13 +107,7 @@ void setAbutment(int side, const Abutment& a) {
 class CrownEquationsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    test::resetEngine();
-    dpageReset();
-    resetCrownEquations();
-    stations = StationTables{};
-    arch::input = arch::ArchInput{};
-    arcon = ArchConstantWords{};
-    archctl = ArchControlWords{};
+    fixtures::resetLink4Words(fixtures::Keep::CurrentLoad);
     archctl.IARCH = 3;
     arch::input.ELEV = 1200.5f;
     rcb.isym = 1;

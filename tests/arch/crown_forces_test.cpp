@@ -12,6 +12,7 @@
 
 #include "arch/arch_constants.h"
 #include "arch/arch_control.h"
+#include "arch/arch_fixtures.h"
 #include "arch/arch_input.h"
 #include "arch/arch_stations.h"
 #include "arch/crown_equations.h"
@@ -39,21 +40,8 @@ HalfValues take(const HalfArchTotals& t) { return {t.ZM, t.ZH, t.ZV, t.D1, t.D2,
 class CrownForces : public ::testing::Test {
  protected:
   void SetUp() override {
-    test::resetEngine();
-    dpageReset();
-    resetCrownEquations();
-    stations = StationTables{};
-    arch::input = arch::ArchInput{};
-    archctl = ArchControlWords{};
-    arcon = ArchConstantWords{};
-    currentLoad = CurrentLoadWords{};
-    archctl.IARCH = 1;
-    rcb.ianal = 3;
-    rcb.ec = 4.32e8f;
-    rcb.zmuc = 0.2f;
-    rcb.c = 5.0e-6f;
-    rcb.itemp2 = 1;
-    rcb.itemp3 = 1;
+    fixtures::resetLink4Words();
+    fixtures::setConcreteArch1();
   }
 
   // One half of the circle on rigid rock: nsect sections of angle phi.

@@ -12,6 +12,7 @@
 
 #include "arch/arch_constants.h"
 #include "arch/arch_control.h"
+#include "arch/arch_fixtures.h"
 #include "arch/arch_input.h"
 #include "arch/arch_stations.h"
 #include "arch/crown_equations.h"
@@ -96,14 +97,7 @@ void fillHalf(int side, const std::vector<double>& angles) {
     for (int k = z::D1SU; k <= z::D3TT; ++k) set(k, 1.0e-6 * (k + j));
     for (int k = z::SUML; k <= z::TTML; ++k) set(k, 100.0 * (k - j));
   }
-  const int n = static_cast<int>(angles.size());
-  double station = 0.0;
-  for (int p = 1; p <= n + 1; ++p) {
-    (side == 0 ? stations.STATNL : stations.STATNR)(p) = static_cast<float>(station);
-    (side == 0 ? stations.SECTL : stations.SECT)(p) = static_cast<float>(kT);
-    if (p <= n) station += kR * angles[p - 1];
-  }
-  (side == 0 ? stations.NL : stations.NR) = n;
+  fixtures::setHalfStations(side, angles, kR, kT);
 }
 
 constexpr double kAlfa = 4.0e-11, kAlfa2 = 1.0e-11, kBeta = 2.0e-10, kGamma = 3.0e-10;
@@ -145,14 +139,7 @@ const std::vector<double> kAngles = {0.16, 0.14, 0.13, 0.11, 0.09, 0.07};  // 0.
 class HalfArchTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    test::resetEngine();
-    dpageReset();
-    resetCrownEquations();
-    stations = StationTables{};
-    arch::input = arch::ArchInput{};
-    arcon = ArchConstantWords{};
-    archctl = ArchControlWords{};
-    currentLoad = CurrentLoadWords{};
+    fixtures::resetLink4Words();
     archctl.IARCH = 2;
     arch::input.ELEV = 1100.0f;
     rcb.ianal = 3;

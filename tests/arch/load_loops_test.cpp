@@ -9,6 +9,7 @@
 
 #include "arch/arch_constants.h"
 #include "arch/arch_control.h"
+#include "arch/arch_fixtures.h"
 #include "arch/arch_input.h"
 #include "arch/arch_stations.h"
 #include "arch/crown_equations.h"
@@ -22,98 +23,18 @@
 namespace korva::link4 {
 namespace {
 
-// A circle of radius 300 ft and thickness 20 ft cut into n segments of
-// 0.15 rad, for DS0406.
-void fillCircleHalf(int side, int n) {
-  namespace z = zdat;
-  const double r = 300.0, t = 20.0, E = 4.32e8, phi = 0.15;
-  const double fl = r / (E * t * t * t / 12.0);
-  const double s = std::sin(phi), c = std::cos(phi);
-  for (int j = 1; j <= n; ++j) {
-    auto set = [&](int k, double v) { stations.table(side, k)(j) = static_cast<float>(v); };
-    set(z::A1, fl * phi);
-    set(z::B1, fl * r * (phi - s));
-    set(z::C1, fl * r * (1.0 - c));
-    set(z::B3, fl * r * r * (1.5 * phi - 2.0 * s + std::sin(2.0 * phi) / 4.0) + r / (E * t) * phi);
-    set(z::B2, fl * r * r * ((1.0 - c) - s * s / 2.0));
-    set(z::C2, fl * r * r * (phi / 2.0 - std::sin(2.0 * phi) / 4.0) + r / (E * t) * phi);
-    set(z::XSEC, r * s);
-    set(z::YSEC, r * (1.0 - c));
-    set(z::SSEC, s);
-    set(z::CSEC, c);
-  }
-  for (int p = 1; p <= n + 1; ++p) {
-    (side == 0 ? stations.STATNL : stations.STATNR)(p) = static_cast<float>(r * phi * (p - 1));
-    (side == 0 ? stations.SECTL : stations.SECT)(p) = static_cast<float>(t);
-  }
-  (side == 0 ? stations.NL : stations.NR) = n;
-}
-
-struct Header {
-  int32_t LC, LN, LT;
-};
-
-// The loads in the order the loops must write them (class, number,
-// direction). A symmetric arch has one half of n segments.
-std::vector<Header> expectedLoads(bool symmetric, int ianal, bool rotation, int nL, int nR) {
-  std::vector<Header> v{{3, 0, 1}};
-  if (ianal <= 0) return v;
-  const int last = ianal < 3 ? 1 : (rotation ? 4 : 3);
-  for (int J = 1; J <= last; ++J) {
-    v.push_back({2, 21 + nL, J});
-    if (!symmetric) v.push_back({2, 19 - nR, J});
-    if (J == 4) break;
-    if (J == 1) {
-      v.push_back({4, 20, 0});
-      if (ianal == 1) break;
-    }
-    for (int k = nL; k >= 1; --k) v.push_back({1, 20 + k, J});
-    if (!symmetric)
-      for (int k = nR; k >= 1; --k) v.push_back({1, 20 - k, J});
-    v.push_back({1, 20, J});
-  }
-  return v;
-}
+using fixtures::expectedLoads;
+using fixtures::fillCircleHalf;
+using fixtures::Header;
+using fixtures::readBack;
 
 class LoadLoops : public ::testing::Test {
  protected:
   void SetUp() override {
-    test::resetEngine();
-    dpageReset();
-    resetCrownEquations();
-    stations = StationTables{};
-    arch::input = arch::ArchInput{};
-    arcon = ArchConstantWords{};
-    archctl = ArchControlWords{};
-    currentLoad = CurrentLoadWords{};
+    fixtures::resetLink4Words();
     archctl.IARCH = 4;
-    arch::input.ABALFL = arch::input.ABALFR = 4.0e-11f;
-    arch::input.ABAL2L = arch::input.ABAL2R = 1.0e-11f;
-    arch::input.ABBETL = arch::input.ABBETR = 2.0e-10f;
-    arch::input.ABGAML = arch::input.ABGAMR = 3.0e-10f;
-    COSWL = COSWR = 1.0f;
+    fixtures::setStiffAbutments();
     units::tape(4).clear();
-  }
-
-  // The arch record's load count and the load headers that follow it; a
-  // header without its data record counts as a broken pair.
-  static int32_t readBack(bool symmetric, std::vector<Header>& loads, int& brokenPairs) {
-    Tape& t = units::tape(4);
-    t.rewind();
-    ultape::ArchRecord rec;
-    if (ultape::readArchRecord(t, rec, symmetric) != ultape::Status::Ok) return -1;
-    brokenPairs = 0;
-    for (;;) {
-      ultape::LoadHeader h;
-      if (ultape::readLoadHeader(t, h) != ultape::Status::Ok) break;
-      loads.push_back({h.LC, h.LN, h.LT});
-      ultape::LoadData d;
-      if (ultape::readLoadData(t, d, rec.NPL, rec.NPR, symmetric) != ultape::Status::Ok) {
-        ++brokenPairs;
-        break;
-      }
-    }
-    return rec.NLOAD;
   }
 
   static void expectLoads(bool symmetric, int ianal, int ioc14, int nL, int nR) {

@@ -3,13 +3,11 @@
 // illegal branches.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "arch/arch_control.h"
+#include "arch/arch_fixtures.h"
 #include "arch/arch_input.h"
 #include "arch/arch_stations.h"
 #include "arch/crown_equations.h"
@@ -21,35 +19,7 @@
 namespace korva::link4 {
 namespace {
 
-// Card images go to fort.7 in the working folder: each test runs in a
-// folder of its own and reads the file back.
-class PunchFolder {
- public:
-  PunchFolder()
-      : previous_(std::filesystem::current_path()),
-        dir_(std::filesystem::temp_directory_path() / ("unit-arch-listing-" + std::to_string(::getpid()))) {
-    std::filesystem::create_directories(dir_);
-    std::filesystem::current_path(dir_);
-  }
-  ~PunchFolder() {
-    units::text(7).close();
-    std::filesystem::current_path(previous_);
-    std::filesystem::remove_all(dir_);
-  }
-  PunchFolder(const PunchFolder&) = delete;
-  PunchFolder& operator=(const PunchFolder&) = delete;
-
-  std::vector<std::string> cards() {
-    units::text(7).flush();
-    std::ifstream in(dir_ / "fort.7");
-    std::vector<std::string> out;
-    for (std::string s; std::getline(in, s);) out.push_back(s);
-    return out;
-  }
-
- private:
-  std::filesystem::path previous_, dir_;
-};
+using fixtures::PunchFolder;
 
 const std::string kTitle = std::string(20, ' ') + " UNIT ARCH DATA FOR THE LEFT HALF OF ARCH  NO.  3 AT ELEVATION  1234.50";
 const std::string kFirstRow =
@@ -103,7 +73,7 @@ std::string plainRow(const std::string& station, const std::string& e) {
 }
 
 TEST(UnitArchListing, NonsymmetricLoadListsBothHalvesAndPunchesOneCardPerPoint) {
-  PunchFolder punch;
+  PunchFolder punch("unit-arch-listing");
   fillLoad(0);
   IOC(35) = 1;
   rcb.status = 7;
@@ -142,7 +112,7 @@ TEST(UnitArchListing, NonsymmetricLoadListsBothHalvesAndPunchesOneCardPerPoint) 
 }
 
 TEST(UnitArchListing, FullHalvesPunchThirtySevenCards) {
-  PunchFolder punch;
+  PunchFolder punch("unit-arch-listing");
   fillLoad(0);
   NL = 18;
   NR = 18;
@@ -153,7 +123,7 @@ TEST(UnitArchListing, FullHalvesPunchThirtySevenCards) {
 }
 
 TEST(UnitArchListing, SymmetricArchListsTheLeftHalfOnlyAndPunchesNothing) {
-  PunchFolder punch;
+  PunchFolder punch("unit-arch-listing");
   fillLoad(1);
   IOC(35) = 1;
   DS0416();
@@ -184,7 +154,7 @@ TEST(UnitArchListing, LoadHeadingsAndCardClassDigits) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.heading);
-    PunchFolder punch;
+    PunchFolder punch("unit-arch-listing");
     fillLoad(0);
     LC = c.lc;
     LT = c.lt;
@@ -204,7 +174,7 @@ TEST(UnitArchListing, LoadHeadingsAndCardClassDigits) {
 }
 
 TEST(UnitArchListing, ExternalForcesModeUsesItsHeadingsAndStillPunches) {
-  PunchFolder punch;
+  PunchFolder punch("unit-arch-listing");
   fillLoad(0);
   IDTLST = 1;
   IOC(35) = 1;
@@ -236,7 +206,7 @@ TEST(UnitArchListing, IllegalBranchesCutTheListingShort) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    PunchFolder punch;
+    PunchFolder punch("unit-arch-listing");
     fillLoad(0);
     IOC(35) = 1;
     c.spoil();

@@ -1,0 +1,156 @@
+// Fixtures shared by link 4's tests: the reset of link 4's words, a
+// circular half arch in segments, the abutment constants of a stiff rock,
+// and the fort.7 folder in which the card images are read back.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "arch/arch_constants.h"
+#include "arch/arch_control.h"
+#include "arch/arch_input.h"
+#include "arch/arch_stations.h"
+#include "arch/crown_equations.h"
+#include "arch/load_loops.h"
+#include "arch/unit_load_tape.h"
+#include "common/tape.h"
+#include "common/units.h"
+#include "common/run_control.h"
+#include "geometry/geometry_fixtures.h"
+#include "run/services.h"
+#include "test_support.h"
+
+namespace korva::link4::fixtures {
+
+// Words a test may leave as the previous test left them.
+enum class Keep { Nothing, ControlWords, CurrentLoad };
+
+// The engine reset, then link 4's own words back to their start values.
+inline void resetLink4Words(Keep keep = Keep::Nothing) {
+  test::resetEngine();
+  dpageReset();
+  resetCrownEquations();
+  stations = StationTables{};
+  arch::input = arch::ArchInput{};
+  arcon = ArchConstantWords{};
+  if (keep != Keep::ControlWords) archctl = ArchControlWords{};
+  if (keep != Keep::CurrentLoad) currentLoad = CurrentLoadWords{};
+}
+
+// The same abutment constants on both sides and the abutments normal to
+// the arch axis (cos = 1).
+inline void setStiffAbutments() {
+  arch::input.ABALFL = arch::input.ABALFR = 4.0e-11f;
+  arch::input.ABAL2L = arch::input.ABAL2R = 1.0e-11f;
+  arch::input.ABBETL = arch::input.ABBETR = 2.0e-10f;
+  arch::input.ABGAML = arch::input.ABGAMR = 3.0e-10f;
+  COSWL = COSWR = 1.0f;
+}
+
+// Arch 1 of a full analysis: concrete of E 4.32e8 lb/ft2, Poisson's ratio
+// 0.2 and expansion 5.0e-6 per degree, both temperature loads asked for.
+inline void setConcreteArch1() {
+  archctl.IARCH = 1;
+  rcb.ianal = 3;
+  rcb.ec = 4.32e8f;
+  rcb.zmuc = 0.2f;
+  rcb.c = 5.0e-6f;
+  rcb.itemp2 = 1;
+  rcb.itemp3 = 1;
+}
+
+// A circle of radius 300 ft and thickness 20 ft cut into n segments of
+// 0.15 rad, for DS0406.
+inline void fillCircleHalf(int side, int n) {
+  namespace z = zdat;
+  const double r = 300.0, t = 20.0, E = 4.32e8, phi = 0.15;
+  const double fl = r / (E * t * t * t / 12.0);
+  const double s = std::sin(phi), c = std::cos(phi);
+  for (int j = 1; j <= n; ++j) {
+    auto set = [&](int k, double v) { stations.table(side, k)(j) = static_cast<float>(v); };
+    set(z::A1, fl * phi);
+    set(z::B1, fl * r * (phi - s));
+    set(z::C1, fl * r * (1.0 - c));
+    set(z::B3, fl * r * r * (1.5 * phi - 2.0 * s + std::sin(2.0 * phi) / 4.0) + r / (E * t) * phi);
+    set(z::B2, fl * r * r * ((1.0 - c) - s * s / 2.0));
+    set(z::C2, fl * r * r * (phi / 2.0 - std::sin(2.0 * phi) / 4.0) + r / (E * t) * phi);
+    set(z::XSEC, r * s);
+    set(z::YSEC, r * (1.0 - c));
+    set(z::SSEC, s);
+    set(z::CSEC, c);
+  }
+  for (int p = 1; p <= n + 1; ++p) {
+    (side == 0 ? stations.STATNL : stations.STATNR)(p) = static_cast<float>(r * phi * (p - 1));
+    (side == 0 ? stations.SECTL : stations.SECT)(p) = static_cast<float>(t);
+  }
+  (side == 0 ? stations.NL : stations.NR) = n;
+}
+
+// Stations and thicknesses of one half whose segments are arcs of radius
+// r and the given angles, abutment first, and the half's segment count.
+inline void setHalfStations(int side, const std::vector<double>& angles, double r, double t) {
+  const int n = static_cast<int>(angles.size());
+  double station = 0.0;
+  for (int p = 1; p <= n + 1; ++p) {
+    (side == 0 ? stations.STATNL : stations.STATNR)(p) = static_cast<float>(station);
+    (side == 0 ? stations.SECTL : stations.SECT)(p) = static_cast<float>(t);
+    if (p <= n) station += r * angles[p - 1];
+  }
+  (side == 0 ? stations.NL : stations.NR) = n;
+}
+
+// A load header read back from the unit-load tape.
+struct Header {
+  int32_t LC, LN, LT;
+};
+
+// The loads in the order the load loops (DS0410, DS0411, DC0421) must
+// write them (class, number, direction). A symmetric arch has one half of
+// n segments.
+inline std::vector<Header> expectedLoads(bool symmetric, int ianal, bool rotation, int nL, int nR) {
+  std::vector<Header> v{{3, 0, 1}};
+  if (ianal <= 0) return v;
+  const int last = ianal < 3 ? 1 : (rotation ? 4 : 3);
+  for (int J = 1; J <= last; ++J) {
+    v.push_back({2, 21 + nL, J});
+    if (!symmetric) v.push_back({2, 19 - nR, J});
+    if (J == 4) break;
+    if (J == 1) {
+      v.push_back({4, 20, 0});
+      if (ianal == 1) break;
+    }
+    for (int k = nL; k >= 1; --k) v.push_back({1, 20 + k, J});
+    if (!symmetric)
+      for (int k = nR; k >= 1; --k) v.push_back({1, 20 - k, J});
+    v.push_back({1, 20, J});
+  }
+  return v;
+}
+
+// The arch record's load count and the load headers that follow it; a
+// header without its data record counts as a broken pair.
+inline int32_t readBack(bool symmetric, std::vector<Header>& loads, int& brokenPairs) {
+  Tape& t = units::tape(4);
+  t.rewind();
+  ultape::ArchRecord rec;
+  if (ultape::readArchRecord(t, rec, symmetric) != ultape::Status::Ok) return -1;
+  brokenPairs = 0;
+  for (;;) {
+    ultape::LoadHeader h;
+    if (ultape::readLoadHeader(t, h) != ultape::Status::Ok) break;
+    loads.push_back({h.LC, h.LN, h.LT});
+    ultape::LoadData d;
+    if (ultape::readLoadData(t, d, rec.NPL, rec.NPR, symmetric) != ultape::Status::Ok) {
+      ++brokenPairs;
+      break;
+    }
+  }
+  return rec.NLOAD;
+}
+
+// Card images go to fort.7 in a folder of the test's own, read back from
+// there; the one folder helper of the geometry tests.
+using link1::fixtures::PunchFolder;
+
+}  // namespace korva::link4::fixtures
