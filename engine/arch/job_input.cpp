@@ -389,6 +389,9 @@ bool readArchTemperatures(int32_t& lastFormat, float& lastElevation) {
     lastFormat = format;
     if (format != 7) ++archctl.trouble;
     if (format == 0) {
+      // The card read is listed with its own elevation.
+      float e = 0.0f;
+      if (!ended && tryReadReal(card.cols(11, 8), 2, e)) lastElevation = e;
       // The cards end early: the arches left take the loads of the last
       // arch read (the first arch keeps what it holds).
       for (int32_t j = k; j <= n; ++j) {

@@ -37,6 +37,19 @@ namespace {
 // rather than leave a tape whose records the later links would misread.
 bool g_loadFailed = false;
 
+// The half-arch solutions: an illegal branch there leaves the load's terms
+// unfinished, so the load fails even though the crown-force step that
+// follows completes and resets the status word.
+void half413(int32_t& L, int32_t& K) {
+  DS0413(L, K);
+  if (rcb.status == 0) g_loadFailed = true;
+}
+
+void half415(int32_t& L, int32_t& K) {
+  DS0415(L, K);
+  if (rcb.status == 0) g_loadFailed = true;
+}
+
 void solve412() {
   DS0412();
   if (rcb.status == 0) g_loadFailed = true;
@@ -74,12 +87,12 @@ int32_t lastDirection() { return IOC(14) != 0 ? 4 : 3; }
 void symmetricDirection(int32_t K, int32_t n) {
   int32_t L = 0;
   link4::LC = 2;
-  DS0413(L, K);
+  half413(L, K);
   solve412();
   if (K == 4) return;
   link4::LC = 1;
   for (L = 1; L <= n + 1; ++L) {
-    DS0413(L, K);
+    half413(L, K);
     solve412();
   }
 }
@@ -88,9 +101,9 @@ void symmetricDirection(int32_t K, int32_t n) {
 void abutmentPair(int32_t K) {
   int32_t L = 0;
   link4::LC = 2;
-  DS0413(L, K);
+  half413(L, K);
   solve414(L);
-  DS0415(L, K);
+  half415(L, K);
   solve414(L);
 }
 
@@ -101,12 +114,12 @@ void triangularLoads(int32_t K, int32_t nL, int32_t nR) {
   link4::LC = 1;
   int32_t L = 1;
   for (; L <= nL; ++L) {
-    DS0413(L, K);
+    half413(L, K);
     solve414(L);
   }
-  DS0413(L, K);
+  half413(L, K);
   for (L = 1; L <= nR + 1; ++L) {
-    DS0415(L, K);
+    half415(L, K);
     solve414(L);
   }
 }
@@ -137,18 +150,18 @@ void DS0410() {
     int32_t L = 0;
     int32_t K = 1;
     link4::LC = 2;
-    DS0413(L, K);
+    half413(L, K);
     solve412();
     link4::LC = 4;
     L = n + 1;
     K = 0;
-    DS0413(L, K);
+    half413(L, K);
     solve412();
     if (ianal >= 2) {
       link4::LC = 1;
       K = 1;
       for (L = 1; L <= n + 1; ++L) {
-        DS0413(L, K);
+        half413(L, K);
         solve412();
       }
       if (ianal >= 3) {
@@ -190,9 +203,9 @@ void DS0411() {
     int32_t K = 0;
     link4::LC = 4;
     L = nL + 1;
-    DS0413(L, K);
+    half413(L, K);
     L = nR + 1;
-    DS0415(L, K);
+    half415(L, K);
     solve414(L);
     if (ianal >= 2) {
       triangularLoads(1, nL, nR);

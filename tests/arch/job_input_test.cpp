@@ -320,6 +320,8 @@ TEST(NextJobInput, TemperatureCardsAndTheTroubleIndicator) {
   EXPECT_EQ(archctl.STL02(3), 3.0f);
   EXPECT_EQ(archctl.STL03(3), -2.0f);
   EXPECT_TRUE(listed("***THE TROUBLE INDICATOR IS SET TO  2***"));
+  // The elevation listed is that of the card that ended the reading.
+  EXPECT_TRUE(listed(" THE LAST CARD READ WAS FORMAT 0, FOR ELEVATION    0.00."));
   EXPECT_TRUE(listed("          ARCH NO.  3  TL02=  3.00  TL03= -2.00"));
   EXPECT_EQ(headerOnTape().trouble, 2);
   EXPECT_EQ(std::string(headerOnTape().damnam.c, 12), "NEXT JOB DAM");

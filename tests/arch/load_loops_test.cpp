@@ -153,21 +153,31 @@ TEST_F(LoadLoops, NegativeAnalysisTypeStopsAfterTheTemperatureLoad) {
 // A load whose solution step fails writes no records: the arch then holds
 // fewer loads than its record announces, so the loop fails the arch (the
 // driver abandons the problem) instead of reporting it done.
+// The failure may be the crown-force step's (an illegal print digit: every
+// load refused) or the half-arch solution's alone (a negative vertical
+// abutment flag: only the left radial abutment load), whose status the
+// crown-force step that follows would otherwise overwrite with 1.
 TEST_F(LoadLoops, AFailedLoadFailsTheArch) {
-  for (int sym : {1, 0}) {
-    SetUp();
-    rcb.isym = sym;
-    rcb.ianal = 3;
-    fillCircleHalf(0, 3);
-    fillCircleHalf(1, 2);
-    IOC(16) = -1;  // an illegal print digit: every solution step refuses its load
-    if (sym != 0) {
-      DS0410();
-    } else {
-      DS0411();
+  for (int halfFails : {0, 1}) {
+    for (int sym : {1, 0}) {
+      SetUp();
+      rcb.isym = sym;
+      rcb.ianal = 3;
+      fillCircleHalf(0, 3);
+      fillCircleHalf(1, 2);
+      if (halfFails != 0) {
+        arcon.IVERTL = -1;
+      } else {
+        IOC(16) = -1;
+      }
+      if (sym != 0) {
+        DS0410();
+      } else {
+        DS0411();
+      }
+      EXPECT_EQ(rcb.status, 0) << sym << " " << halfFails;
+      EXPECT_TRUE(hasLine(sym != 0 ? k0410 : k0411)) << sym << " " << halfFails;
     }
-    EXPECT_EQ(rcb.status, 0) << sym;
-    EXPECT_TRUE(hasLine(sym != 0 ? k0410 : k0411)) << sym;
   }
 }
 
