@@ -122,7 +122,7 @@ ControlCard readControlCard() {
     archctl.outputTape = 4;
 
     Card card = deck().read();
-    if (arch::endOfCards(card)) {
+    if (endOfProblemCards(card)) {
       // The problem's cards ended before link 4's control card.
       deck().backspace();
       blank(4);
@@ -130,20 +130,20 @@ ControlCard readControlCard() {
       blank(2);
       return ControlCard::DeckEnded;
     }
-    int32_t format = arch::fieldOrMinus(card, 1, 1);
-    rcb.link = arch::fieldOrMinus(card, 5, 1);
+    int32_t format = readIntOr(card, 1, 1, -1);
+    rcb.link = readIntOr(card, 5, 1, -1);
     for (int k = 1; k <= kControlDigits; ++k) {
       // A control card's digits are read strictly; another card's columns
       // are taken as far as they read as digits.
-      IOC(k) = format == 1 ? readInt(card, 10 + k, 1) : std::max<int32_t>(0, arch::fieldOrMinus(card, 10 + k, 1));
+      IOC(k) = format == 1 ? readInt(card, 10 + k, 1) : std::max<int32_t>(0, readIntOr(card, 10 + k, 1, -1));
     }
-    archctl.IARCH = format == 1 ? readInt(card, 71, 2) : std::max<int32_t>(0, arch::fieldOrMinus(card, 71, 2));
+    archctl.IARCH = format == 1 ? readInt(card, 71, 2) : std::max<int32_t>(0, readIntOr(card, 71, 2, -1));
     // A negative first arch would run the arch counter past the job's tables.
     if (archctl.IARCH < 0) archctl.IARCH = 0;
-    IOC(62) = format == 1 ? readInt(card, 73, 4) : std::max<int32_t>(0, arch::fieldOrMinus(card, 73, 4));
+    IOC(62) = format == 1 ? readInt(card, 73, 4) : std::max<int32_t>(0, readIntOr(card, 73, 4, -1));
     if (format == 1) {
       rcb.problem = readInt(card, 77, 4);
-    } else if (int32_t p = arch::fieldOrMinus(card, 77, 4); p >= 0) {
+    } else if (int32_t p = readIntOr(card, 77, 4, -1); p >= 0) {
       rcb.problem = p;
     }
 
@@ -176,11 +176,11 @@ ControlCard readControlCard() {
 void skipToEndOfJobCards() {
   for (;;) {
     Card card = deck().read();
-    if (arch::endOfCards(card)) {
+    if (endOfProblemCards(card)) {
       deck().backspace();
       break;
     }
-    if (arch::fieldOrMinus(card, 77, 4) == kEndOfJobCards) break;
+    if (readIntOr(card, 77, 4, -1) == kEndOfJobCards) break;
   }
   IOC(57) = 0;
 }

@@ -55,7 +55,7 @@ CardUnit& deck() { return units::cards(units::kWorkingCopy); }
 // numbers): -1 when they do not read as a number, so that a comment or end
 // card where an arch card belongs gets the wrong-card message. The data
 // fields are read only once the card is known to be the one expected.
-int32_t id(const Card& c, int first, int width) { return fieldOrMinus(c, first, width); }
+int32_t id(const Card& c, int first, int width) { return readIntOr(c, first, width, -1); }
 
 void blank(int n) {
   for (int k = 0; k < n; ++k) printLine("");

@@ -24,13 +24,6 @@ using fmt::F;
 using fmt::I;
 using fmt::X;
 
-bool endOfCards(const Card& card) { return card.endOfCopy || card.startsWith("*END"); }
-
-int32_t fieldOrMinus(const Card& card, int firstCol, int width) {
-  int32_t v = 0;
-  if (!tryReadInt(card.cols(firstCol, width), v)) return -1;
-  return v;
-}
 
 ultape::JobHeader jobHeaderRecord() {
   ultape::JobHeader h;
@@ -143,22 +136,29 @@ void cardInputFault() {
   printLine(" AN ERROR IN CARD INPUT HAS BEEN DETECTED BY SR407.");
 }
 
+// The next job card, which must be of the given format and link 4; an end
+// card is left for the run driver. False (reason code and failure written)
+// on a wrong card.
+bool takeJobCard(int32_t format, int32_t formatReason, int32_t linkReason, Card& card) {
+  card = deck().read();
+  if (endOfProblemCards(card)) deck().backspace();
+  if (readIntOr(card, 1, 1, -1) != format) {
+    rcb.reason = formatReason;
+    cardInputFault();
+    return false;
+  }
+  if (readIntOr(card, 5, 1, -1) != 4) {
+    rcb.reason = linkReason;
+    cardInputFault();
+    return false;
+  }
+  return true;
+}
+
 // Job card 2-4 of the first job. False (failure written) on a wrong card.
 bool readFirstJobCard() {
-  Card card = deck().read();
-  if (endOfCards(card)) deck().backspace();
-  int32_t format = fieldOrMinus(card, 1, 1);
-  int32_t link = fieldOrMinus(card, 5, 1);
-  if (format != 2) {
-    rcb.reason = 9;
-    cardInputFault();
-    return false;
-  }
-  if (link != 4) {
-    rcb.reason = 10;
-    cardInputFault();
-    return false;
-  }
+  Card card;
+  if (!takeJobCard(2, 9, 10, card)) return false;
   int32_t arches = readInt(card, 69, 2);
   if (arches > kMaxArches || arches < 0) {
     // More arches than the job's tables hold.
@@ -193,20 +193,8 @@ void outOfOrderTable(int32_t expected, int32_t format, int32_t number) {
 
 // Job card 4-4 and the shape and load description cards after it.
 bool readSecondJobCard() {
-  Card card = deck().read();
-  if (endOfCards(card)) deck().backspace();
-  int32_t format = fieldOrMinus(card, 1, 1);
-  int32_t link = fieldOrMinus(card, 5, 1);
-  if (format != 4) {
-    rcb.reason = 13;
-    cardInputFault();
-    return false;
-  }
-  if (link != 4) {
-    rcb.reason = 14;
-    cardInputFault();
-    return false;
-  }
+  Card card;
+  if (!takeJobCard(4, 13, 14, card)) return false;
   rcb.ianal = readInt(card, 6, 1);
   rcb.isym = readInt(card, 7, 1);
   rcb.ec = readReal(card, 11, 12, 8);
@@ -222,12 +210,12 @@ bool readSecondJobCard() {
   // format 5; the card looked at is read again by the next reader.
   Card next = deck().read();
   deck().backspace();
-  if (fieldOrMinus(next, 1, 1) != 5) return true;
+  if (readIntOr(next, 1, 1, -1) != 5) return true;
   for (int32_t k = 1; k <= kShapeCards; ++k) {
     Card shape = deck().read();
-    if (endOfCards(shape)) deck().backspace();
-    int32_t f = fieldOrMinus(shape, 1, 1);
-    int32_t n = fieldOrMinus(shape, 4, 1);
+    if (endOfProblemCards(shape)) deck().backspace();
+    int32_t f = readIntOr(shape, 1, 1, -1);
+    int32_t n = readIntOr(shape, 4, 1, -1);
     if (f != 5 || n != k) {
       outOfOrderTable(k, f, n);
       cardInputFault();
@@ -349,13 +337,13 @@ enum class NextJob { Ready, WrongCard, DeckEnded };
 NextJob readNextJobCard() {
   for (;;) {
     Card card = deck().read();
-    if (endOfCards(card)) {
+    if (endOfProblemCards(card)) {
       deck().backspace();
       return NextJob::DeckEnded;
     }
-    int32_t format = fieldOrMinus(card, 1, 1);
+    int32_t format = readIntOr(card, 1, 1, -1);
     if (format == 0) continue;
-    if (format != 2 || fieldOrMinus(card, 5, 1) != 4) return NextJob::WrongCard;
+    if (format != 2 || readIntOr(card, 5, 1, -1) != 4) return NextJob::WrongCard;
     rcb.itemp2 = readInt(card, 6, 1);
     rcb.itemp3 = readInt(card, 7, 1);
     rcb.itemp5 = readInt(card, 8, 1);
@@ -383,9 +371,9 @@ bool readArchTemperatures(int32_t& lastFormat, float& lastElevation) {
   int32_t k = 1;
   while (k <= n) {
     Card card = deck().read();
-    bool ended = endOfCards(card);
+    bool ended = endOfProblemCards(card);
     if (ended) deck().backspace();
-    int32_t format = ended ? 0 : fieldOrMinus(card, 1, 1);
+    int32_t format = ended ? 0 : readIntOr(card, 1, 1, -1);
     lastFormat = format;
     if (format != 7) ++archctl.trouble;
     if (format == 0) {
@@ -406,21 +394,21 @@ bool readArchTemperatures(int32_t& lastFormat, float& lastElevation) {
     lastElevation = readReal(card, 11, 8, 2);
     archctl.STL02(k) = readReal(card, 50, 6, 2);
     archctl.STL03(k) = readReal(card, 56, 6, 2);
-    if (fieldOrMinus(card, 5, 2) == 10) ++k;
+    if (readIntOr(card, 5, 2, -1) == 10) ++k;
   }
 
   if (lastElevation != static_cast<float>(GRTEL)) ++archctl.trouble;
   // The cards up to the end card of the job (9898 or more in 77-80).
   for (;;) {
     Card card = deck().read();
-    if (endOfCards(card)) {
+    if (endOfProblemCards(card)) {
       deck().backspace();
       break;
     }
-    if (fieldOrMinus(card, 77, 4) >= 9898) break;
+    if (readIntOr(card, 77, 4, -1) >= 9898) break;
     if (lastElevation <= static_cast<float>(GRTEL)) {
       blank(2);
-      printLine(" AN UNEXPECTED CARD WAS READ, ITS PROBLEM NO.WAS=," + I(fieldOrMinus(card, 77, 4), 5));
+      printLine(" AN UNEXPECTED CARD WAS READ, ITS PROBLEM NO.WAS=," + I(readIntOr(card, 77, 4, -1), 5));
       ++archctl.trouble;
     }
   }
@@ -476,13 +464,13 @@ void DS0408() {
       IOC(59) -= 1;
       for (;;) {
         Card card = deck().read();
-        if (endOfCards(card)) {
+        if (endOfProblemCards(card)) {
           deck().backspace();
           rcb.status = 0;
           return;
         }
-        if (fieldOrMinus(card, 1, 1) == 0) {
-          rcb.problem = fieldOrMinus(card, 77, 4);
+        if (readIntOr(card, 1, 1, -1) == 0) {
+          rcb.problem = readIntOr(card, 77, 4, -1);
           break;
         }
       }

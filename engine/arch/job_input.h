@@ -14,13 +14,6 @@ namespace korva::arch {
 inline constexpr const char* kArchTitle = "* * ARCH UNIT DATA PROGRAM * *";
 inline constexpr float kMillionPsi = 1.44e8f;  // million psi to lb/ft2
 
-// The problem's cards have ended: the blank card read past the working
-// copy, or the "*END" card that closes the problem.
-bool endOfCards(const Card& card);
-// A fixed-column integer field, or -1 when it does not read as a number
-// (a comment or end card where a format number was expected).
-int32_t fieldOrMinus(const Card& card, int firstCol, int width);
-
 // The job header record as the run control block and link 4's words hold
 // it now (ten 545s first).
 ultape::JobHeader jobHeaderRecord();

@@ -131,6 +131,11 @@ int32_t readInt(const Card& card, int firstCol, int width) {
   return v;
 }
 
+int32_t readIntOr(const Card& card, int firstCol, int width, int32_t fallback) {
+  int32_t v = 0;
+  return tryReadInt(card.cols(firstCol, width), v) ? v : fallback;
+}
+
 float readReal(const Card& card, int firstCol, int width, int decimals) {
   float v = 0.0f;
   if (!tryReadReal(card.cols(firstCol, width), decimals, v)) badField(card, firstCol, width);

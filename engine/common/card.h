@@ -38,6 +38,15 @@ const std::string& cardSource();
 int32_t readInt(const Card& card, int firstCol, int width);
 float readReal(const Card& card, int firstCol, int width, int decimals);
 
+// The end of a problem's cards: a read past the last card of the unit, or
+// the "*END" / "*ENDFILE" card itself, which the run driver reads.
+inline bool endOfProblemCards(const Card& card) { return card.endOfCopy || card.startsWith("*END"); }
+
+// An identifying field (format or link number) read leniently: a field that
+// is not a number gives the fallback, so that a wrong card is reported as a
+// wrong card rather than stopping the run.
+int32_t readIntOr(const Card& card, int firstCol, int width, int32_t fallback);
+
 // The same without stopping: false when the field is not a number.
 bool tryReadInt(std::string_view field, int32_t& out);
 bool tryReadReal(std::string_view field, int decimals, float& out);

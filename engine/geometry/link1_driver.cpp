@@ -105,7 +105,7 @@ bool skipToNextProblem() {
   CardUnit& deck = units::cards(units::kWorkingCopy);
   for (;;) {
     Card card = deck.read();
-    if (endOfWorkingCopy(card)) {
+    if (endOfProblemCards(card)) {
       deck.backspace();
       return false;
     }

@@ -128,11 +128,6 @@ struct Link1Work {
 
 extern Link1Work work;
 
-// The end of the problem's cards in the deck working copy: read past its
-// last card, or its "*END" / "*ENDFILE" card. Where link 1 expects a title
-// card or skips to a 9999 card, this ends its problems like a 9898 card.
-inline bool endOfWorkingCopy(const Card& card) { return card.endOfCopy || card.startsWith("*END"); }
-
 // Link 1's stages and card readers (the link driver DCGEO3 is declared in
 // run/links.h). Each reports through the status word of the run control
 // block.

@@ -84,7 +84,7 @@ void DC0001() {
   Card card;
   do {
     card = deck.read();
-    if (endOfWorkingCopy(card)) {
+    if (endOfProblemCards(card)) {
       noMoreProblems(deck);
       return;
     }
@@ -111,7 +111,7 @@ void DC0001() {
 
   // Card 2-0: the link-1 switches MAINIO(1..30).
   card = deck.read();
-  if (endOfWorkingCopy(card)) {
+  if (endOfProblemCards(card)) {
     noMoreProblems(deck);
     return;
   }

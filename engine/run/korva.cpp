@@ -76,8 +76,7 @@ bool readMasterCard() {
     if (master) {
       rdb.io(k) = readInt(card, 10 + k, 1);
     } else {
-      int32_t v = 0;
-      rdb.io(k) = tryReadInt(card.cols(10 + k, 1), v) ? v : 0;
+      rdb.io(k) = readIntOr(card, 10 + k, 1, 0);
     }
   }
   if (master) (void)readInt(card, 31, 5);
