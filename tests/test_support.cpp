@@ -145,9 +145,9 @@ std::string compareWithExpected(const std::string& listing, const std::string& e
 
 void resetEngine() {
   units::reset();
-  rcb = RunControlBlock {};
-  rdb = RunDriverBlock {};
-  shared = SharedWords {};
+  rcb = RunControlBlock{};
+  rdb = RunDriverBlock{};
+  shared = SharedWords{};
   dpageReset();
   setStopThrows(true);
 }

@@ -10,10 +10,10 @@
 namespace korva::test {
 
 struct EngineRun {
-  int status = -1;        // exit status; -1 when the engine did not end by itself
-  std::string console;    // what the engine wrote on the console
-  std::string listing;    // NAME.OUT
-  std::string plot;       // NAME.PLT
+  int status = -1;      // exit status; -1 when the engine did not end by itself
+  std::string console;  // what the engine wrote on the console
+  std::string listing;  // NAME.OUT
+  std::string plot;     // NAME.PLT
   // Every file the run left in its folder, by name (fort.N among them). The
   // folder itself is removed unless KORVA_KEEP_RUNS=1.
   std::map<std::string, std::string> files;

@@ -36,7 +36,7 @@ using fmt::F;
 using fmt::I;
 using fmt::X;
 
-constexpr float kUnitLoad = 1000.0f;  // intensity of the unit loads, lb/ft
+constexpr float kUnitLoad = 1000.0f;   // intensity of the unit loads, lb/ft
 constexpr float kNearZero = 1.0e-10f;  // near angle taken as the station itself
 constexpr int kMaxVoussoirs = 12;
 
@@ -154,8 +154,7 @@ void printTables(int32_t nrows) {
 
   // 1: arch constants.
   tableHead(nrows + 7, X(53) + "ARCH CONSTANTS");
-  printLine(X(3) + "STATION" + X(9) + "A1" + X(16) + "B1" + X(16) + "B2" + X(16) + "B3" + X(16) + "C1" + X(16) +
-            "C2");
+  printLine(X(3) + "STATION" + X(9) + "A1" + X(16) + "B1" + X(16) + "B2" + X(16) + "B3" + X(16) + "C1" + X(16) + "C2");
   const int constants[6] = {zdat::A1, zdat::B1, zdat::B2, zdat::B3, zdat::C1, zdat::C2};
   for (int32_t j = 1; j <= nrows; ++j) printLine(row(j, constants));
 

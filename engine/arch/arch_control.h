@@ -17,16 +17,16 @@
 
 namespace korva {
 
-inline constexpr int kMaxArches = 16;       // arches per job
-inline constexpr int kAbutmentWords = 64;   // four abutment constants per arch
-inline constexpr int kControlDigits = 60;   // digits of the control card
-inline constexpr int kShapeCards = 4;       // shape and load description cards
+inline constexpr int kMaxArches = 16;      // arches per job
+inline constexpr int kAbutmentWords = 64;  // four abutment constants per arch
+inline constexpr int kControlDigits = 60;  // digits of the control card
+inline constexpr int kShapeCards = 4;      // shape and load description cards
 
 struct ArchControlWords {
   // Option words 61 to 63, addressed as IOC(61), IOC(62), IOC(63).
-  int32_t NLOAD = 0;   // number of loads of the current arch
-  int32_t IOC62 = 0;   // columns 73-76 of the control card, or ICOMM(1)
-  int32_t NCARD = 0;   // card number of the last arch card that carries one
+  int32_t NLOAD = 0;  // number of loads of the current arch
+  int32_t IOC62 = 0;  // columns 73-76 of the control card, or ICOMM(1)
+  int32_t NCARD = 0;  // card number of the last arch card that carries one
 
   // Unit words of link 4's tape I/O, set at every control card.
   int32_t inputTape = 3;   // the geometry tape

@@ -205,8 +205,8 @@ float summaryPage(int n, float setupTime) {
   if (rcb.isym != 0) printLine("  2." + X(7) + "THE SHAPE OF THE DAM WAS CONSIDERED SYMMETRIC" + X(21) + groups12);
   else printLine("  2." + X(7) + "THE SHAPE OF THE DAM WAS CONSIDERED NONSYMMETRIC" + X(18) + groups12);
   blank(1);
-  printLine("  3." + X(7) + "CONCRETE PROPERTIES,  E=" + F(rcb.ec / arch::kMillionPsi, 4, 1) + "," + X(4) + "MU=" +
-            F(rcb.zmuc, 4, 2) + X(25) + "21." + X(2) + digits(21, 30) + X(5) + "31." + X(2) + digits(31, 40));
+  printLine("  3." + X(7) + "CONCRETE PROPERTIES,  E=" + F(rcb.ec / arch::kMillionPsi, 4, 1) + "," + X(4) +
+            "MU=" + F(rcb.zmuc, 4, 2) + X(25) + "21." + X(2) + digits(21, 30) + X(5) + "31." + X(2) + digits(31, 40));
   blank(1);
   const std::string groups45 = "41." + X(2) + digits(41, 50) + X(5) + "51." + X(2) + digits(51, 60);
   if (shared.variableRockModulus == 1) {
@@ -389,9 +389,7 @@ void DC0400() {
         break;
       }
 
-      case State::Arches:
-        state = archLoop(k) == ArchLoop::Summary ? State::EndOfJob : State::Terminate;
-        break;
+      case State::Arches: state = archLoop(k) == ArchLoop::Summary ? State::EndOfJob : State::Terminate; break;
 
       case State::EndOfJob: {
         const int n = k - 1;

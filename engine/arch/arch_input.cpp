@@ -31,9 +31,9 @@ using fmt::X;
 
 constexpr float kDegrees = 57.29578f;
 constexpr float kDegreesAbutment = 57.295776f;  // the abutment row's conversion
-constexpr float kRigidRock = 1.0e12f;            // lb/ft2: a rigid foundation
-constexpr int kCardReprimes = 8;                 // RE-prime fields of a card
-constexpr int kContinuationThick = 9;            // thicknesses of a format-91 card
+constexpr float kRigidRock = 1.0e12f;           // lb/ft2: a rigid foundation
+constexpr int kCardReprimes = 8;                // RE-prime fields of a card
+constexpr int kContinuationThick = 9;           // thicknesses of a format-91 card
 
 // Result of one call, and what the checks last read, for the messages.
 enum class Step { Go, Failed, EndOfArches };
@@ -127,8 +127,7 @@ Step readEffectiveHeight() {
   if (NARCHN != archctl.IARCH) {
     printLine("1");
     printLine(X(10) + "THE ARCH NO. READ FROM THE EFFECTIVE ARCH HEIGHT CARD IN S.R. 4-9 IS NOT CORRECT.");
-    printLine(X(10) + "ARCH NO." + I(archctl.IARCH, 3) + " WAS EXPECTED, ARCH NO." + I(NARCHN, 3) +
-              " WAS READ.");
+    printLine(X(10) + "ARCH NO." + I(archctl.IARCH, 3) + " WAS EXPECTED, ARCH NO." + I(NARCHN, 3) + " WAS READ.");
     rcb.status = 2;
     return Step::Failed;
   }
@@ -218,10 +217,8 @@ Step readFromTape(ReadState& s) {
       printLine("");
       printLine(X(1) + "ARCH NUMBER " + I(archctl.IARCH, 2) + " AT ELEVATION " + F(input.ELEV, 8, 2) +
                 " IS OMITTED, SINCE IT IS ABOVE THE GROUT ELEV. OF " + F(grtel, 8, 2));
-      if (rcb.isym == 0)
-        archctl.ISIDE = 1;
-      else
-        archctl.IARCH += 1;
+      if (rcb.isym == 0) archctl.ISIDE = 1;
+      else archctl.IARCH += 1;
     } else {
       archctl.ISIDE = 0;
       archctl.IARCH += 1;
@@ -434,9 +431,9 @@ void listGeometricProperties() {
   printLine("");
   if (input.IVERT != 0) printLine(" THIS SIDE OF THE ARCH HAS A VERTICAL ABUTMENT");
   if (input.KWEDGE != 0)
-    printLine(" THERE IS A WEDGE AT THE ABUTMENT ON THIS SIDE OF THE ARCH" + X(6) + "DELTA= " +
-              F(input.DELTA * kDegrees, 11, 7) + X(4) + "TW= " + F(input.TW, 10, 5) + X(4) + "ALFA= " +
-              F(input.ALFA * kDegrees, 11, 7));
+    printLine(" THERE IS A WEDGE AT THE ABUTMENT ON THIS SIDE OF THE ARCH" + X(6) +
+              "DELTA= " + F(input.DELTA * kDegrees, 11, 7) + X(4) + "TW= " + F(input.TW, 10, 5) + X(4) +
+              "ALFA= " + F(input.ALFA * kDegrees, 11, 7));
   printLine(X(15) + "THIS IS A" + I(NSECT, 3) + " SECTION ARCH WITH" + I(input.NADJ, 3) +
             " ADJUSTED POINTS. THERE WILL BE" + I(NVOUS, 3) + " VOUSSOIRS PER SECTION.");
 
@@ -494,8 +491,8 @@ void listGeometricProperties() {
     printLine(X(35) + "STATON," + X(5) + "STATON," + X(7) + "LOAD" + X(3) + "FACE TO FACE");
     const int rows = NSECT < kMaxTempSections ? NSECT : kMaxTempSections;
     for (int i = 1; i <= rows; ++i)
-      printLine(X(34) + F(input.STATON(i), 8, 2) + X(4) + F(input.STATON(i + 1), 8, 2) + X(6) +
-                F(input.TL52(i), 6, 2) + X(4) + F(input.TL53(i), 6, 2));
+      printLine(X(34) + F(input.STATON(i), 8, 2) + X(4) + F(input.STATON(i + 1), 8, 2) + X(6) + F(input.TL52(i), 6, 2) +
+                X(4) + F(input.TL53(i), 6, 2));
   }
 }
 

@@ -46,13 +46,13 @@ void DS0401(float X, float& AX, float& BX, float& CX, float& DX, float& EX, floa
   }
 
   const float x2 = X * X;
-  float y = 1.0f;     // (-X^2)^i
-  float p4 = 4.0f;    // 4^(i+1)
-  float f3 = 6.0f;    // (2i+3)!
-  float f4 = 24.0f;   // (2i+4)!
-  float f5 = 120.0f;  // (2i+5)!
-  float f6 = 720.0f;  // (2i+6)!
-  float f7 = 5040.0f; // (2i+7)!
+  float y = 1.0f;      // (-X^2)^i
+  float p4 = 4.0f;     // 4^(i+1)
+  float f3 = 6.0f;     // (2i+3)!
+  float f4 = 24.0f;    // (2i+4)!
+  float f5 = 120.0f;   // (2i+5)!
+  float f6 = 720.0f;   // (2i+6)!
+  float f7 = 5040.0f;  // (2i+7)!
   float sa = 0.0f, sb = 0.0f, sc = 0.0f, sd = 0.0f, se = 0.0f, sf = 0.0f, sg = 0.0f, sh = 0.0f, sj = 0.0f;
 
   for (int i = 0; i <= n; ++i) {

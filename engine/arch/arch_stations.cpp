@@ -18,32 +18,32 @@ using Member = StationTable StationTables::*;
 
 // The 47 tables of each half in entry order.
 constexpr Member kLeft[kRowValues] = {
-    &StationTables::A1L,    &StationTables::B1L,    &StationTables::C1L,    &StationTables::B3L,
-    &StationTables::B2L,    &StationTables::C2L,    &StationTables::D1TLDL, &StationTables::D2TLDL,
-    &StationTables::D3TLDL, &StationTables::D1RUL,  &StationTables::D2RUL,  &StationTables::D3RUL,
-    &StationTables::D1RTL,  &StationTables::D2RTL,  &StationTables::D3RTL,  &StationTables::D1SUL,
-    &StationTables::D2SUL,  &StationTables::D3SUL,  &StationTables::D1STL,  &StationTables::D2STL,
-    &StationTables::D3STL,  &StationTables::D1TUL,  &StationTables::D2TUL,  &StationTables::D3TUL,
-    &StationTables::D1TTL,  &StationTables::D2TTL,  &StationTables::D3TTL,  &StationTables::RUMLL,
-    &StationTables::RUHLL,  &StationTables::RUVLL,  &StationTables::RTMLL,  &StationTables::RTHLL,
-    &StationTables::RTVLL,  &StationTables::SUMLL,  &StationTables::SUHLL,  &StationTables::SUVLL,
-    &StationTables::STMLL,  &StationTables::STHLL,  &StationTables::STVLL,  &StationTables::TUMLL,
-    &StationTables::TTMLL,  &StationTables::XSECL,  &StationTables::YSECL,  &StationTables::SSECL,
-    &StationTables::CSECL,  &StationTables::ZLREL,  &StationTables::ZLROL};
+    &StationTables::A1L,    &StationTables::B1L,   &StationTables::C1L,    &StationTables::B3L,
+    &StationTables::B2L,    &StationTables::C2L,   &StationTables::D1TLDL, &StationTables::D2TLDL,
+    &StationTables::D3TLDL, &StationTables::D1RUL, &StationTables::D2RUL,  &StationTables::D3RUL,
+    &StationTables::D1RTL,  &StationTables::D2RTL, &StationTables::D3RTL,  &StationTables::D1SUL,
+    &StationTables::D2SUL,  &StationTables::D3SUL, &StationTables::D1STL,  &StationTables::D2STL,
+    &StationTables::D3STL,  &StationTables::D1TUL, &StationTables::D2TUL,  &StationTables::D3TUL,
+    &StationTables::D1TTL,  &StationTables::D2TTL, &StationTables::D3TTL,  &StationTables::RUMLL,
+    &StationTables::RUHLL,  &StationTables::RUVLL, &StationTables::RTMLL,  &StationTables::RTHLL,
+    &StationTables::RTVLL,  &StationTables::SUMLL, &StationTables::SUHLL,  &StationTables::SUVLL,
+    &StationTables::STMLL,  &StationTables::STHLL, &StationTables::STVLL,  &StationTables::TUMLL,
+    &StationTables::TTMLL,  &StationTables::XSECL, &StationTables::YSECL,  &StationTables::SSECL,
+    &StationTables::CSECL,  &StationTables::ZLREL, &StationTables::ZLROL};
 
 constexpr Member kRight[kRowValues] = {
-    &StationTables::A1R,    &StationTables::B1R,    &StationTables::C1R,    &StationTables::B3R,
-    &StationTables::B2R,    &StationTables::C2R,    &StationTables::D1TLDR, &StationTables::D2TLDR,
-    &StationTables::D3TLDR, &StationTables::D1RUR,  &StationTables::D2RUR,  &StationTables::D3RUR,
-    &StationTables::D1RTR,  &StationTables::D2RTR,  &StationTables::D3RTR,  &StationTables::D1SUR,
-    &StationTables::D2SUR,  &StationTables::D3SUR,  &StationTables::D1STR,  &StationTables::D2STR,
-    &StationTables::D3STR,  &StationTables::D1TUR,  &StationTables::D2TUR,  &StationTables::D3TUR,
-    &StationTables::D1TTR,  &StationTables::D2TTR,  &StationTables::D3TTR,  &StationTables::RUMLR,
-    &StationTables::RUHLR,  &StationTables::RUVLR,  &StationTables::RTMLR,  &StationTables::RTHLR,
-    &StationTables::RTVLR,  &StationTables::SUMLR,  &StationTables::SUHLR,  &StationTables::SUVLR,
-    &StationTables::STMLR,  &StationTables::STHLR,  &StationTables::STVLR,  &StationTables::TUMLR,
-    &StationTables::TTMLR,  &StationTables::XSECR,  &StationTables::YSECR,  &StationTables::SSECR,
-    &StationTables::CSECR,  &StationTables::ZLRER,  &StationTables::ZLROR};
+    &StationTables::A1R,    &StationTables::B1R,   &StationTables::C1R,    &StationTables::B3R,
+    &StationTables::B2R,    &StationTables::C2R,   &StationTables::D1TLDR, &StationTables::D2TLDR,
+    &StationTables::D3TLDR, &StationTables::D1RUR, &StationTables::D2RUR,  &StationTables::D3RUR,
+    &StationTables::D1RTR,  &StationTables::D2RTR, &StationTables::D3RTR,  &StationTables::D1SUR,
+    &StationTables::D2SUR,  &StationTables::D3SUR, &StationTables::D1STR,  &StationTables::D2STR,
+    &StationTables::D3STR,  &StationTables::D1TUR, &StationTables::D2TUR,  &StationTables::D3TUR,
+    &StationTables::D1TTR,  &StationTables::D2TTR, &StationTables::D3TTR,  &StationTables::RUMLR,
+    &StationTables::RUHLR,  &StationTables::RUVLR, &StationTables::RTMLR,  &StationTables::RTHLR,
+    &StationTables::RTVLR,  &StationTables::SUMLR, &StationTables::SUHLR,  &StationTables::SUVLR,
+    &StationTables::STMLR,  &StationTables::STHLR, &StationTables::STVLR,  &StationTables::TUMLR,
+    &StationTables::TTMLR,  &StationTables::XSECR, &StationTables::YSECR,  &StationTables::SSECR,
+    &StationTables::CSECR,  &StationTables::ZLRER, &StationTables::ZLROR};
 
 Member memberOf(const Member (&tables)[kRowValues], int k) {
   if (k < 1 || k > kRowValues) tableOverrun("STATION TABLE", k, kRowValues);
@@ -59,8 +59,8 @@ struct LoadInput {
 // The pending piece's flexibilities seen at the current section's crown-side
 // point, and the current section's geometry.
 struct MergeFrame {
-  float x, y, s, co;      // current XSEC, YSEC, SSEC, CSEC
-  float xp, yp, sp, cp;   // pending XSEC, YSEC, SSEC, CSEC
+  float x, y, s, co;     // current XSEC, YSEC, SSEC, CSEC
+  float xp, yp, sp, cp;  // pending XSEC, YSEC, SSEC, CSEC
   float A1p, B1p, C1p;
   float b, q, bx, cx, by, cy;
 };
@@ -106,14 +106,11 @@ void storeLoad(RowValues& v, int m, int h, int d, const LoadInput& r) {
 // times the triangular values; current input: w times the triangular.
 LoadInput blend(float w, const LoadInput& uniform, const LoadInput& triangular) {
   const float v = 1.0f - w;
-  return {w * uniform.M + v * triangular.M,   w * uniform.H + v * triangular.H,
-          w * uniform.V + v * triangular.V,   w * uniform.d1 + v * triangular.d1,
-          w * uniform.d2 + v * triangular.d2, w * uniform.d3 + v * triangular.d3};
+  return {w * uniform.M + v * triangular.M,   w * uniform.H + v * triangular.H,   w * uniform.V + v * triangular.V,
+          w * uniform.d1 + v * triangular.d1, w * uniform.d2 + v * triangular.d2, w * uniform.d3 + v * triangular.d3};
 }
 
-LoadInput scaled(float w, const LoadInput& a) {
-  return {w * a.M, w * a.H, w * a.V, w * a.d1, w * a.d2, w * a.d3};
-}
+LoadInput scaled(float w, const LoadInput& a) { return {w * a.M, w * a.H, w * a.V, w * a.d1, w * a.d2, w * a.d3}; }
 
 // Share of the current section in a triangular load over both pieces. Two
 // pieces without length carry no triangular load to share: the whole weight
@@ -133,8 +130,8 @@ const StationTable& StationTables::rightTable(int k) const { return this->*membe
 
 void DS0405() {
   namespace z = zdat;
-  const RowValues c = ZDATI;  // current section, before the merge
-  const RowValues& p = ZDATT; // pending piece
+  const RowValues c = ZDATI;   // current section, before the merge
+  const RowValues& p = ZDATT;  // pending piece
   RowValues& r = ZDATI;
 
   MergeFrame f;

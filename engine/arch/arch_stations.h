@@ -63,8 +63,8 @@ struct StationTables {
   StationTable TUMLR, TTMLR;
   StationTable XSECR, YSECR, SSECR, CSECR, ZLRER, ZLROR;
 
-  int32_t NL = 0;  // rows stored for the left half of the current arch
-  int32_t NR = 0;  // rows stored for the right half
+  int32_t NL = 0;            // rows stored for the left half of the current arch
+  int32_t NR = 0;            // rows stored for the right half
   StationPointTable STATNL;  // station of points 1 to NL+1 (point 1 the abutment)
   StationPointTable STATNR;  // station of points 1 to NR+1
   StationPointTable SECT;    // thickness at points 1 to n+1 of the half last prepared

@@ -38,7 +38,7 @@ struct Half {
   const StationTable &XSEC, &YSEC, &SSEC, &CSEC;
   const StationTable &D1RU, &D2RU, &D3RU, &RUML, &RUHL, &RUVL;
   const StationPointTable& STATN;
-  HalfArchTotals& T;  // running totals, results D1 ... ZV, TS
+  HalfArchTotals& T;    // running totals, results D1 ... ZV, TS
   HalfCrownSummary& S;  // abutment forces and crown terms
   StationTable &TD1, &TD2, &TD3;
   StationPointTable &TZM, &TZH, &TZV;
@@ -48,26 +48,18 @@ struct Half {
 
 Half leftHalf() {
   const arch::ArchInput& in = arch::input;
-  return Half{false, stations.NL,
-              A1L, B1L, C1L, B2L, B3L, C2L,
-              XSECL, YSECL, SSECL, CSECL,
-              D1RUL, D2RUL, D3RUL, RUMLL, RUHLL, RUVLL,
-              STATNL, totalsL, summaryL,
-              TD1L, TD2L, TD3L, TZML, TZHL, TZVL,
-              arcon.IVERTL, arcon.KWEDL,
-              in.ABALFL, in.ABAL2L, in.ABGAML, in.ABBETL};
+  return Half{false,        stations.NL, A1L,       B1L,       C1L,       B2L,      B3L,   C2L,   XSECL,
+              YSECL,        SSECL,       CSECL,     D1RUL,     D2RUL,     D3RUL,    RUMLL, RUHLL, RUVLL,
+              STATNL,       totalsL,     summaryL,  TD1L,      TD2L,      TD3L,     TZML,  TZHL,  TZVL,
+              arcon.IVERTL, arcon.KWEDL, in.ABALFL, in.ABAL2L, in.ABGAML, in.ABBETL};
 }
 
 Half rightHalf() {
   const arch::ArchInput& in = arch::input;
-  return Half{true, stations.NR,
-              A1R, B1R, C1R, B2R, B3R, C2R,
-              XSECR, YSECR, SSECR, CSECR,
-              D1RUR, D2RUR, D3RUR, RUMLR, RUHLR, RUVLR,
-              STATNR, totalsR, summaryR,
-              TD1R, TD2R, TD3R, TZMR, TZHR, TZVR,
-              arcon.IVERTR, arcon.KWEDR,
-              in.ABALFR, in.ABAL2R, in.ABGAMR, in.ABBETR};
+  return Half{true,         stations.NR, A1R,       B1R,       C1R,       B2R,      B3R,   C2R,   XSECR,
+              YSECR,        SSECR,       CSECR,     D1RUR,     D2RUR,     D3RUR,    RUMLR, RUHLR, RUVLR,
+              STATNR,       totalsR,     summaryR,  TD1R,      TD2R,      TD3R,     TZMR,  TZHR,  TZVR,
+              arcon.IVERTR, arcon.KWEDR, in.ABALFR, in.ABAL2R, in.ABGAMR, in.ABBETR};
 }
 
 // Clears the results and abutment forces of a half of n segments.

@@ -266,8 +266,8 @@ void nonsymmetricCrownEquations(const AbutmentConstants& abl, const AbutmentCons
   CMM = A1TL(nl) + A1TR(nr) + abl.alfa + abr.alfa;
   CMH = B1TL(nl) + B1TR(nr) + l(1) + l(4) + r(1) + r(4);
   CMV = C1TL(nl) - C1TR(nr) + l(6) + l(9) + r(6) + r(9);
-  CHV = B2TL(nl) - B2TR(nr) + l(1) * xaL + l(2) * saL + l(3) * caL + l(4) * xaL + l(5) * caL - r(1) * xaR -
-        r(2) * saR - r(3) * caR - r(4) * xaR - r(5) * caR;
+  CHV = B2TL(nl) - B2TR(nr) + l(1) * xaL + l(2) * saL + l(3) * caL + l(4) * xaL + l(5) * caL - r(1) * xaR - r(2) * saR -
+        r(3) * caR - r(4) * xaR - r(5) * caR;
   CVV = C2TL(nl) + C2TR(nr) + l(6) * xaL + l(7) * saL + l(8) * caL + 2.0f * l(9) * xaL - r(6) * xaR - r(7) * saR -
         r(8) * caR - 2.0f * r(9) * xaR;
   CHH = B3TL(nl) + B3TR(nr) + l(1) * yaL - l(2) * caL + l(3) * saL + 2.0f * l(4) * yaL + r(1) * yaR - r(2) * caR +
@@ -290,8 +290,8 @@ void nonsymmetricCrownEquations(const AbutmentConstants& abl, const AbutmentCons
 // or multiplies with is a number, and the divisors are not zero.
 bool solvable(bool symmetric) {
   auto finite = [](float v) { return std::isfinite(v); };
-  bool ok = finite(CMM) && finite(CMH) && finite(CHH) && finite(CVV) && finite(DETC) && finite(CD1) &&
-            finite(CD2) && finite(CD3) && DETC != 0.0f;
+  bool ok = finite(CMM) && finite(CMH) && finite(CHH) && finite(CVV) && finite(DETC) && finite(CD1) && finite(CD2) &&
+            finite(CD3) && DETC != 0.0f;
   if (symmetric) return ok && CVV != 0.0f;
   return ok && finite(CMV) && finite(CHV) && finite(COF11) && finite(COF12) && finite(COF13) && finite(COF22) &&
          finite(COF23) && finite(COF33);

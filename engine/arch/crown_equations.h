@@ -70,25 +70,25 @@ struct HalfArchTotals {
 // constants ALFA, ALFA 2, BETA, GAMMA, are the per-arch input's ABALFL ...
 // (arch_input.h).
 struct HalfCrownSummary {
-  float ANGW = 0.0f;   // 5 wedge angle ALFA + DELTA, 0 without a wedge
-  float SINW = 0.0f;   // 6   (set by the arch-constant routine)
-  float COSW = 0.0f;   // 7
-  float XA = 0.0f;     // 8  XAP(N): the abutment seen from the crown
-  float YA = 0.0f;     // 9  YAP(N)
-  float SA = 0.0f;     // 10 SINA(N)
-  float CA = 0.0f;     // 11 COSA(N)
-  float A1C = 0.0f;    // 12 A1T(N): the half's constants at the crown
-  float B1C = 0.0f;    // 13 B1T(N)
-  float C1C = 0.0f;    // 14 C1T(N)
-  float B3C = 0.0f;    // 15 B3T(N)
-  float B2C = 0.0f;    // 16 B2T(N)
-  float C2C = 0.0f;    // 17 C2T(N)
-  float D1C = 0.0f;    // 18 D1(N+1): current load's terms at the crown
-  float D2C = 0.0f;    // 19 D2(N+1)
-  float D3C = 0.0f;    // 20 D3(N+1)
-  float ZMA = 0.0f;    // 21 ZM(1): current load's statics at the abutment
-  float ZHA = 0.0f;    // 22 ZH(1)
-  float ZVA = 0.0f;    // 23 ZV(1)
+  float ANGW = 0.0f;  // 5 wedge angle ALFA + DELTA, 0 without a wedge
+  float SINW = 0.0f;  // 6   (set by the arch-constant routine)
+  float COSW = 0.0f;  // 7
+  float XA = 0.0f;    // 8  XAP(N): the abutment seen from the crown
+  float YA = 0.0f;    // 9  YAP(N)
+  float SA = 0.0f;    // 10 SINA(N)
+  float CA = 0.0f;    // 11 COSA(N)
+  float A1C = 0.0f;   // 12 A1T(N): the half's constants at the crown
+  float B1C = 0.0f;   // 13 B1T(N)
+  float C1C = 0.0f;   // 14 C1T(N)
+  float B3C = 0.0f;   // 15 B3T(N)
+  float B2C = 0.0f;   // 16 B2T(N)
+  float C2C = 0.0f;   // 17 C2T(N)
+  float D1C = 0.0f;   // 18 D1(N+1): current load's terms at the crown
+  float D2C = 0.0f;   // 19 D2(N+1)
+  float D3C = 0.0f;   // 20 D3(N+1)
+  float ZMA = 0.0f;   // 21 ZM(1): current load's statics at the abutment
+  float ZHA = 0.0f;   // 22 ZH(1)
+  float ZVA = 0.0f;   // 23 ZV(1)
 };
 
 // The crown equations (symmetric system):
@@ -107,7 +107,7 @@ struct CrownEquations {
   float CM0 = 0.0f;   // crown moment, thrust and shear of the current load
   float CH0 = 0.0f;
   float CV0 = 0.0f;
-  float CD1 = 0.0f;   // crown load terms of the current load
+  float CD1 = 0.0f;  // crown load terms of the current load
   float CD2 = 0.0f;
   float CD3 = 0.0f;
   // Cofactors of a nonsymmetric arch.
@@ -119,8 +119,8 @@ struct CrownEquations {
   float COF33 = 0.0f;
 };
 
-extern HalfArchTotals totalsL;     // left half (or the whole symmetric arch)
-extern HalfArchTotals totalsR;     // right half
+extern HalfArchTotals totalsL;  // left half (or the whole symmetric arch)
+extern HalfArchTotals totalsR;  // right half
 extern HalfCrownSummary summaryL;
 extern HalfCrownSummary summaryR;
 extern CrownEquations crown;

@@ -34,9 +34,9 @@ namespace {
 
 using namespace link4;
 
-constexpr float kUnitForce = 1000.0f;      // unit force or moment at the abutment
-constexpr float kUnitMove = 0.01f;         // unit radial or tangential movement, ft
-constexpr float kUnitRotation = 0.0001f;   // unit rotation, radians
+constexpr float kUnitForce = 1000.0f;     // unit force or moment at the abutment
+constexpr float kUnitMove = 0.01f;        // unit radial or tangential movement, ft
+constexpr float kUnitRotation = 0.0001f;  // unit rotation, radians
 
 // A segment's load terms: D1, D2, D3 at its crown-side point and the
 // resultant M, H, V at its abutment-side point.
@@ -51,9 +51,7 @@ Terms minus(const Terms& a, const Terms& b) {
 // The six tables of one load case; twist has no thrust or shear tables.
 struct LoadTables {
   const StationTable *d1, *d2, *d3, *m, *h, *v;
-  Terms at(int j) const {
-    return Terms{(*d1)(j), (*d2)(j), (*d3)(j), (*m)(j), h ? (*h)(j) : 0.0f, v ? (*v)(j) : 0.0f};
-  }
+  Terms at(int j) const { return Terms{(*d1)(j), (*d2)(j), (*d3)(j), (*m)(j), h ? (*h)(j) : 0.0f, v ? (*v)(j) : 0.0f}; }
 };
 
 // The tables and words of one half as the solution reads and writes them.
@@ -62,7 +60,7 @@ struct Half {
   int32_t n;  // segments; points 1 to n + 1
   const StationTable &A1, &B1, &C1, &B2, &B3, &C2;
   const StationTable &XSEC, &YSEC, &SSEC, &CSEC;
-  LoadTables uniform[3];     // radial, tangential, twist
+  LoadTables uniform[3];  // radial, tangential, twist
   LoadTables triangular[3];
   const StationPointTable& STATN;
   HalfArchTotals& T;
@@ -75,36 +73,80 @@ struct Half {
 };
 
 Half leftHalf() {
-  return Half{false, stations.NL,
-              A1L, B1L, C1L, B2L, B3L, C2L, XSECL, YSECL, SSECL, CSECL,
+  return Half{false,
+              stations.NL,
+              A1L,
+              B1L,
+              C1L,
+              B2L,
+              B3L,
+              C2L,
+              XSECL,
+              YSECL,
+              SSECL,
+              CSECL,
               {{&D1RUL, &D2RUL, &D3RUL, &RUMLL, &RUHLL, &RUVLL},
                {&D1SUL, &D2SUL, &D3SUL, &SUMLL, &SUHLL, &SUVLL},
                {&D1TUL, &D2TUL, &D3TUL, &TUMLL, nullptr, nullptr}},
               {{&D1RTL, &D2RTL, &D3RTL, &RTMLL, &RTHLL, &RTVLL},
                {&D1STL, &D2STL, &D3STL, &STMLL, &STHLL, &STVLL},
                {&D1TTL, &D2TTL, &D3TTL, &TTMLL, nullptr, nullptr}},
-              STATNL, totalsL, summaryL, TD1L, TD2L, TD3L, TZML, TZHL, TZVL,
-              arcon.IVERTL, arcon.KWEDL, arch::input.ABALFL, arch::input.ABAL2L, "0413"};
+              STATNL,
+              totalsL,
+              summaryL,
+              TD1L,
+              TD2L,
+              TD3L,
+              TZML,
+              TZHL,
+              TZVL,
+              arcon.IVERTL,
+              arcon.KWEDL,
+              arch::input.ABALFL,
+              arch::input.ABAL2L,
+              "0413"};
 }
 
 Half rightHalf() {
-  return Half{true, stations.NR,
-              A1R, B1R, C1R, B2R, B3R, C2R, XSECR, YSECR, SSECR, CSECR,
+  return Half{true,
+              stations.NR,
+              A1R,
+              B1R,
+              C1R,
+              B2R,
+              B3R,
+              C2R,
+              XSECR,
+              YSECR,
+              SSECR,
+              CSECR,
               {{&D1RUR, &D2RUR, &D3RUR, &RUMLR, &RUHLR, &RUVLR},
                {&D1SUR, &D2SUR, &D3SUR, &SUMLR, &SUHLR, &SUVLR},
                {&D1TUR, &D2TUR, &D3TUR, &TUMLR, nullptr, nullptr}},
               {{&D1RTR, &D2RTR, &D3RTR, &RTMLR, &RTHLR, &RTVLR},
                {&D1STR, &D2STR, &D3STR, &STMLR, &STHLR, &STVLR},
                {&D1TTR, &D2TTR, &D3TTR, &TTMLR, nullptr, nullptr}},
-              STATNR, totalsR, summaryR, TD1R, TD2R, TD3R, TZMR, TZHR, TZVR,
-              arcon.IVERTR, arcon.KWEDR, arch::input.ABALFR, arch::input.ABAL2R, "0415"};
+              STATNR,
+              totalsR,
+              summaryR,
+              TD1R,
+              TD2R,
+              TD3R,
+              TZMR,
+              TZHR,
+              TZVR,
+              arcon.IVERTR,
+              arcon.KWEDR,
+              arch::input.ABALFR,
+              arch::input.ABAL2R,
+              "0415"};
 }
 
 void illegalBranch(const char* number) {
   printLine("");
   printLine("");
-  printLine(std::string(20, ' ') +
-            " THE PROGRAM WAS TERMINATED DUE TO TAKING AN ILLEGAL BRANCH IN SUBROUTINE " + number + "  ");
+  printLine(std::string(20, ' ') + " THE PROGRAM WAS TERMINATED DUE TO TAKING AN ILLEGAL BRANCH IN SUBROUTINE " +
+            number + "  ");
   printLine("");
   printLine("");
   rcb.status = 0;
@@ -296,10 +338,10 @@ void solveHalf(Half& h, int32_t L, bool uniformLoad) {
         break;
       case kFull:
         d1 = t.D1(j) + h.TD1(j) + h.A1(j) * M - h.B1(j) * H + h.C1(j) * V;
-        d2 = t.D1(j) * h.XSEC(j) + t.D2(j) * h.CSEC(j) - t.D3(j) * h.SSEC(j) + h.TD2(j) + h.C1(j) * M -
-             h.B2(j) * H + h.C2(j) * V;
-        d3 = t.D1(j) * h.YSEC(j) + t.D3(j) * h.CSEC(j) + t.D2(j) * h.SSEC(j) + h.TD3(j) + h.B1(j) * M -
-             h.B3(j) * H + h.B2(j) * V;
+        d2 = t.D1(j) * h.XSEC(j) + t.D2(j) * h.CSEC(j) - t.D3(j) * h.SSEC(j) + h.TD2(j) + h.C1(j) * M - h.B2(j) * H +
+             h.C2(j) * V;
+        d3 = t.D1(j) * h.YSEC(j) + t.D3(j) * h.CSEC(j) + t.D2(j) * h.SSEC(j) + h.TD3(j) + h.B1(j) * M - h.B3(j) * H +
+             h.B2(j) * V;
         break;
       case kEnd:
         d1 = t.D1(j) + h.TD1(j);

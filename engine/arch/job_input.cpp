@@ -24,7 +24,6 @@ using fmt::F;
 using fmt::I;
 using fmt::X;
 
-
 ultape::JobHeader jobHeaderRecord() {
   ultape::JobHeader h;
   h.ICK414.fill(ultape::kJobIdWord);
@@ -183,7 +182,8 @@ bool readFirstJobCard() {
 // L4: the shape and load description cards are out of order.
 void outOfOrderTable(int32_t expected, int32_t format, int32_t number) {
   blank(3);
-  printLine(X(10) + "APPARENTLY SHAPE AND LOAD DESCRIPTION CARDS WERE INCLUDED IN THE INPUT DECK- BUT ARE OUT OF ORDER");
+  printLine(X(10) +
+            "APPARENTLY SHAPE AND LOAD DESCRIPTION CARDS WERE INCLUDED IN THE INPUT DECK- BUT ARE OUT OF ORDER");
   printLine(X(35) + "THE FOLLOWING DATA SHOULD CLARIFY THE SITUATION");
   blank(1);
   printLine(X(44) + "EXPECTED   OBTAINED");
@@ -277,8 +277,9 @@ void DS0407() {
       } else {
         rcb.status = 0;
         blank(2);
-        printLine(" ICK414(I), I=1, 10 DOES NOT SUM UP TO 4140, SINCE TAPE SHOULD HAVE BEEN PREPARED BY DUR2 THIS "
-                  "RUN IS BEING HALTED");
+        printLine(
+            " ICK414(I), I=1, 10 DOES NOT SUM UP TO 4140, SINCE TAPE SHOULD HAVE BEEN PREPARED BY DUR2 THIS "
+            "RUN IS BEING HALTED");
         return;
       }
     }
@@ -424,8 +425,8 @@ void troubleListing(int32_t lastFormat, float lastElevation) {
             I(archctl.trouble, 3) + "***");
   blank(2);
   for (int32_t k = 1; k <= NOAT; ++k) {
-    printLine(X(10) + "ARCH NO." + I(k, 3) + "  TL02=" + F(archctl.STL02(k), 6, 2) + "  TL03=" +
-              F(archctl.STL03(k), 6, 2));
+    printLine(X(10) + "ARCH NO." + I(k, 3) + "  TL02=" + F(archctl.STL02(k), 6, 2) +
+              "  TL03=" + F(archctl.STL03(k), 6, 2));
     blank(1);
   }
   blank(2);

@@ -36,9 +36,9 @@ namespace link4 {
 // half's crown call they keep the left results until the right half's
 // crown call completes the crown load. Run-wide, never cleared.
 struct CurrentLoadWords {
-  int32_t LN = 0;       // load number, points numbered around the crown point 20
-  int32_t LT = 0;       // load direction: 0 uniform radial, 1 radial, 2 tangential, 3 twist, 4 rotation
-  float LSTAT = 0.0f;   // station of the loaded point
+  int32_t LN = 0;      // load number, points numbered around the crown point 20
+  int32_t LT = 0;      // load direction: 0 uniform radial, 1 radial, 2 tangential, 3 twist, 4 rotation
+  float LSTAT = 0.0f;  // station of the loaded point
   StationTable TD1L, TD2L, TD3L;
   StationPointTable TZML, TZHL, TZVL;
   StationTable TD1R, TD2R, TD3R;

@@ -24,12 +24,12 @@
 
 namespace korva::ultape {
 
-inline constexpr int32_t kJobIdWord = 545;     // ten of them head each job
+inline constexpr int32_t kJobIdWord = 545;  // ten of them head each job
 inline constexpr int32_t kJobIdSum = 5450;
 inline constexpr int32_t kCantileverIdSum = 5350;
-inline constexpr int32_t kEndOfJob = 99999;    // first word of the end-of-job trailer
-inline constexpr int kMaxPoints = 19;          // points of a half arch
-inline constexpr int kTotalsSlots = 16;        // temperature slots of the totals trailer
+inline constexpr int32_t kEndOfJob = 99999;  // first word of the end-of-job trailer
+inline constexpr int kMaxPoints = 19;        // points of a half arch
+inline constexpr int kTotalsSlots = 16;      // temperature slots of the totals trailer
 inline constexpr int kJobHeaderBytes = 266;
 
 enum class Status {
@@ -45,44 +45,44 @@ using PointValues = FArray<float, kMaxPoints>;
 
 // Job header record, 19 items, 266 bytes.
 struct JobHeader {
-  FArray<int32_t, 10> ICK414;   // 1  each 545
-  int32_t problem = 0;          // 2
-  FText<30> damnam;             // 3
-  FText<4> study;               // 4
-  int32_t caseNumber = 0;       // 5
-  FText<12> runDate;            // 6
-  int32_t noat = 0;             // 7  arches of the job, omitted ones counted
-  float grtel = 0.0f;           // 8  grout elevation
-  int32_t ianal = 0;            // 9
-  int32_t isym = 0;             // 10
-  FText<12> versionDate;        // 11
-  float wsel = 0.0f;            // 12
-  float tofcon = 0.0f;          // 13
-  int32_t istage = 0;           // 14
-  int32_t mltlds = 0;           // 15
-  float ucost = 0.0f;           // 16
-  int32_t trouble = 0;          // 17 trouble indicator
-  FArray<int32_t, 15> icomm;    // 18
-  FArray<float, 15> comm;       // 19 COMM(1..14), then the version number
+  FArray<int32_t, 10> ICK414;  // 1  each 545
+  int32_t problem = 0;         // 2
+  FText<30> damnam;            // 3
+  FText<4> study;              // 4
+  int32_t caseNumber = 0;      // 5
+  FText<12> runDate;           // 6
+  int32_t noat = 0;            // 7  arches of the job, omitted ones counted
+  float grtel = 0.0f;          // 8  grout elevation
+  int32_t ianal = 0;           // 9
+  int32_t isym = 0;            // 10
+  FText<12> versionDate;       // 11
+  float wsel = 0.0f;           // 12
+  float tofcon = 0.0f;         // 13
+  int32_t istage = 0;          // 14
+  int32_t mltlds = 0;          // 15
+  float ucost = 0.0f;          // 16
+  int32_t trouble = 0;         // 17 trouble indicator
+  FArray<int32_t, 15> icomm;   // 18
+  FArray<float, 15> comm;      // 19 COMM(1..14), then the version number
   int32_t idSum() const;
 };
 
 // Arch record: 12 items for a symmetric dam, 21 for a nonsymmetric one.
 struct ArchRecord {
-  int32_t arch = 0;         // arch number on the geometry tape, at most 16
+  int32_t arch = 0;  // arch number on the geometry tape, at most 16
   float elevation = 0.0f;
-  int32_t NLOAD = 0;        // load record pairs that follow
+  int32_t NLOAD = 0;  // load record pairs that follow
   int32_t IVERTL = 0;
   int32_t NPL = 0;
   PointValues STATNL, ZLROL, SECTL;
-  int32_t IVERTR = 0;       // nonsymmetric only
+  int32_t IVERTR = 0;  // nonsymmetric only
   int32_t NPR = 0;
   PointValues STATNR, ZLROR, SECT;
   int32_t KWEDL = 0;
   float ALFAL = 0.0f;
-  float ANGWL = 0.0f;       // ALFA + DELTA, 0 without a wedge
+  float ANGWL = 0.0f;  // ALFA + DELTA, 0 without a wedge
   float ARLSTL = 0.0f;
-  int32_t KWEDR = 0;        // nonsymmetric only
+  int32_t KWEDR = 0;  // nonsymmetric only
   float ALFAR = 0.0f;
   float ANGWR = 0.0f;
   float ARLSTR = 0.0f;
@@ -90,10 +90,10 @@ struct ArchRecord {
 
 // Load header record, 4 items.
 struct LoadHeader {
-  int32_t LC = 0;       // 1 triangular (or concentrated), 2 abutment, 3 temperature, 4 uniform radial
-  int32_t LN = 0;       // loaded point numbered around the crown point 20; 0 an abutment
-  int32_t LT = 0;       // 0 uniform radial, 1 radial, 2 tangential, 3 twist, 4 rotation
-  float LSTAT = 0.0f;   // station of the loaded point
+  int32_t LC = 0;      // 1 triangular (or concentrated), 2 abutment, 3 temperature, 4 uniform radial
+  int32_t LN = 0;      // loaded point numbered around the crown point 20; 0 an abutment
+  int32_t LT = 0;      // 0 uniform radial, 1 radial, 2 tangential, 3 twist, 4 rotation
+  float LSTAT = 0.0f;  // station of the loaded point
 };
 
 // Load data record: moments, thrusts, shears, radial, tangential and
@@ -114,16 +114,16 @@ struct EndOfJob {
 
 // Totals trailer, 10 items, 40 words.
 struct Totals {
-  int32_t loads = 0;          // 1 arch loads of the job
-  float executeTime = 0.0f;   // 2 seconds since the job started
-  int32_t itemp2 = 0;         // 3
-  int32_t itemp3 = 0;         // 4
-  int32_t itemp5 = 0;         // 5
-  int32_t trouble = 0;        // 6
+  int32_t loads = 0;                  // 1 arch loads of the job
+  float executeTime = 0.0f;           // 2 seconds since the job started
+  int32_t itemp2 = 0;                 // 3
+  int32_t itemp3 = 0;                 // 4
+  int32_t itemp5 = 0;                 // 5
+  int32_t trouble = 0;                // 6
   FArray<float, kTotalsSlots> STL02;  // 7 uniform temperature load by arch position
   FArray<float, kTotalsSlots> STL03;  // 8 linear temperature load by arch position
-  int32_t commCount = 0;      // 9 ICOMM(3) + 1
-  float clockWord = 0.0f;     // 10
+  int32_t commCount = 0;              // 9 ICOMM(3) + 1
+  float clockWord = 0.0f;             // 10
 };
 
 // ---- Writers ----

@@ -19,13 +19,20 @@ class CardUnit {
  public:
   explicit CardUnit(std::string name = "") : name_(std::move(name)) {}
 
-  void rewind() { pos_ = 0; pastEnd_ = 0; }
+  void rewind() {
+    pos_ = 0;
+    pastEnd_ = 0;
+  }
   // Writes a card at the current position; the cards after it are lost, as
   // on a sequential file.
   void write(const Card& c);
   // End-of-file mark: the unit ends here.
   void endfile() { cards_.resize(pos_); }
-  void clear() { cards_.clear(); pos_ = 0; pastEnd_ = 0; }
+  void clear() {
+    cards_.clear();
+    pos_ = 0;
+    pastEnd_ = 0;
+  }
   Card read();
   // One-card look-back: the next read gives the card last read again.
   void backspace();

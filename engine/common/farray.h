@@ -15,7 +15,7 @@ namespace korva {
 
 template <class T, int N>
 struct FArray {
-  T v[N] {};
+  T v[N]{};
 
   T& operator()(int i) {
     if (i < 1 || i > N) tableOverrun("TABLE", i, N);
@@ -37,7 +37,7 @@ struct FArray {
 // that a whole table written to a tape keeps the order the readers expect.
 template <class T, int N1, int N2>
 struct FArray2 {
-  T v[N1 * N2] {};
+  T v[N1 * N2]{};
 
   T& operator()(int i, int j) {
     if (i < 1 || i > N1 || j < 1 || j > N2) tableOverrun("TABLE", (long)i * 1000 + j, N1 * 1000L + N2);
@@ -77,7 +77,7 @@ struct Word32 {
 // Fixed-width blank-padded text of a common block (dam name, titles, dates).
 template <int N>
 struct FText {
-  char c[N] {};
+  char c[N]{};
 
   void set(const char* s) {
     size_t n = std::strlen(s);

@@ -94,8 +94,7 @@ std::string E(double v, int w, int d) {
     int e10 = std::atoi(std::string(ps.substr(ps.find('e') + 1)).c_str());
     v = awayOnTie(v, d - 1 - e10);
   }
-  auto r = std::to_chars(sci.data(), sci.data() + sci.size(), std::fabs(v),
-                         std::chars_format::scientific, d - 1);
+  auto r = std::to_chars(sci.data(), sci.data() + sci.size(), std::fabs(v), std::chars_format::scientific, d - 1);
   if (r.ec != std::errc()) return stars(w);
   sci.resize(r.ptr - sci.data());
   const size_t epos = sci.find('e');
@@ -104,7 +103,7 @@ std::string E(double v, int w, int d) {
   for (size_t k = 0; k < epos; ++k)
     if (sci[k] != '.') digits.push_back(sci[k]);
   int ex = std::atoi(sci.c_str() + epos + 1);  // "+05", "-100"
-  if (v != 0.0) ex += 1;                        // 1.235e4 = 0.1235e5
+  if (v != 0.0) ex += 1;                       // 1.235e4 = 0.1235e5
 
   std::string out;
   out.reserve(w);

@@ -12,32 +12,32 @@ namespace korva {
 
 // Members in their fixed order (the terminal record of link 5 carries them).
 struct RunControlBlock {
-  int32_t problem = 0;      // 1  problem number; 9898 = problem abandoned
-  FText<30> damnam;         // 2  DAMNAM, 5 x 6 characters
-  FText<12> runDate;        // 3  e.g. "19-DEC-26   "
-  FText<30> prognm;         // 4  PROGNM, title of the running link
-  FText<4> study;           // 5  printed after "STUDY A-"
-  int32_t caseNumber = 0;   // 6  0 = no case in the page header
-  int32_t link = 0;         // 7  number of the running link
-  int32_t ianal = 0;        // 8  IANAL
-  int32_t isym = 0;         // 9  ISYM
-  int32_t status = 0;       // 10 status word
-  int32_t reason = 0;       // 11 reason code
-  FText<12> versionDate;    // 12 "02/20/76    "
-  float ucost = 0.0f;       // 13 UCOST
-  int32_t page = 0;         // 14 page number (page control only)
-  int32_t itemp2 = 0;       // 15
-  int32_t itemp3 = 0;       // 16
-  int32_t itemp5 = 0;       // 17
-  float c = 0.0f;           // 18 thermal expansion coefficient
-  float ec = 0.0f;          // 19 EC, pounds per square foot
-  float zmuc = 0.0f;        // 20 ZMUC
-  float rockModulus = 0.0f; // 21
-  float rockPoisson = 0.0f; // 22
-  FArray<int32_t, 70> mio;  // 23 MIO(1..70)
+  int32_t problem = 0;        // 1  problem number; 9898 = problem abandoned
+  FText<30> damnam;           // 2  DAMNAM, 5 x 6 characters
+  FText<12> runDate;          // 3  e.g. "19-DEC-26   "
+  FText<30> prognm;           // 4  PROGNM, title of the running link
+  FText<4> study;             // 5  printed after "STUDY A-"
+  int32_t caseNumber = 0;     // 6  0 = no case in the page header
+  int32_t link = 0;           // 7  number of the running link
+  int32_t ianal = 0;          // 8  IANAL
+  int32_t isym = 0;           // 9  ISYM
+  int32_t status = 0;         // 10 status word
+  int32_t reason = 0;         // 11 reason code
+  FText<12> versionDate;      // 12 "02/20/76    "
+  float ucost = 0.0f;         // 13 UCOST
+  int32_t page = 0;           // 14 page number (page control only)
+  int32_t itemp2 = 0;         // 15
+  int32_t itemp3 = 0;         // 16
+  int32_t itemp5 = 0;         // 17
+  float c = 0.0f;             // 18 thermal expansion coefficient
+  float ec = 0.0f;            // 19 EC, pounds per square foot
+  float zmuc = 0.0f;          // 20 ZMUC
+  float rockModulus = 0.0f;   // 21
+  float rockPoisson = 0.0f;   // 22
+  FArray<int32_t, 70> mio;    // 23 MIO(1..70)
   FArray<int32_t, 15> icomm;  // 24 ICOMM
   FArray<float, 14> comm;     // 25 COMM
-  float version = 0.0f;     // 26 4.3
+  float version = 0.0f;       // 26 4.3
 
   // Members 27 to 53: words that links read as integer or real. word(k)
   // gives member k. Links 5 to 8 call them ITANG ... link-5 word; links 1
@@ -99,24 +99,24 @@ struct CrackingControls {
 
 // What only the run driver and a few links use.
 struct RunDriverBlock {
-  int32_t crackingMode = 0;       // 1 while an automatic cracking run is under way
+  int32_t crackingMode = 0;  // 1 while an automatic cracking run is under way
   CrackingControls cracking;
   FArray<int32_t, 2> historyUnits;  // 8 and 9
-  int32_t crackCardUnit = 0;      // 12
-  int32_t recycleUnit = 0;        // 11
-  int32_t cardUnit = 0;           // 95 or the recycle deck
-  int32_t listingUnit = 0;        // 96
-  FArray<int32_t, 20> io;         // IO(1..20), the master control card's switches
-  int32_t restart = 0;            // restart word
-  float clockStart = 0.0f;        // run clock start, seconds of the day
-  float clockLap = 0.0f;          // run clock lap
-  float cycleLap = 0.0f;          // cycle clock lap reference
+  int32_t crackCardUnit = 0;        // 12
+  int32_t recycleUnit = 0;          // 11
+  int32_t cardUnit = 0;             // 95 or the recycle deck
+  int32_t listingUnit = 0;          // 96
+  FArray<int32_t, 20> io;           // IO(1..20), the master control card's switches
+  int32_t restart = 0;              // restart word
+  float clockStart = 0.0f;          // run clock start, seconds of the day
+  float clockLap = 0.0f;            // run clock lap
+  float cycleLap = 0.0f;            // cycle clock lap reference
 };
 
 // Values outside the run control block that link 1 leaves for later links.
 struct SharedWords {
-  int32_t variableRockModulus = 0;   // 1 when IVARER of card 3-0 is exactly 1
-  int32_t stageConstruction = 0;     // stage-construction flag copy
+  int32_t variableRockModulus = 0;  // 1 when IVARER of card 3-0 is exactly 1
+  int32_t stageConstruction = 0;    // stage-construction flag copy
   float leftAbutmentSlopeTangent = 0.0f;
   float rightAbutmentSlopeTangent = 0.0f;
 };

@@ -34,8 +34,8 @@ void setStopThrows(bool on) { g_throws = on; }
 }
 
 [[noreturn]] void tableOverrun(const char* what, long index, long size) {
-  stopRun(std::string(" JOB TERMINATED. ") + what + " INDEX " + std::to_string(index) +
-          " IS OUTSIDE ITS SIZE " + std::to_string(size) + ". THE DECK ASKS FOR MORE THAN THE TABLES HOLD.");
+  stopRun(std::string(" JOB TERMINATED. ") + what + " INDEX " + std::to_string(index) + " IS OUTSIDE ITS SIZE " +
+          std::to_string(size) + ". THE DECK ASKS FOR MORE THAN THE TABLES HOLD.");
 }
 
 }  // namespace korva

@@ -189,8 +189,8 @@ bool Tape::load() {
     if (lead < 0 || (size_t)lead > n - p - 4) break;
     size_t len = (size_t)lead;
     if ((int32_t)getWord(&data[p + len]) != lead) break;
-    recs_.push_back(Rec{false, std::vector<uint8_t>(data.begin() + (std::ptrdiff_t)p,
-                                                     data.begin() + (std::ptrdiff_t)(p + len))});
+    recs_.push_back(
+        Rec{false, std::vector<uint8_t>(data.begin() + (std::ptrdiff_t)p, data.begin() + (std::ptrdiff_t)(p + len))});
     p += len + 4;
   }
   if (p != n) {

@@ -76,7 +76,10 @@ class Tape {
   // Skips the rest of the current file: to just after the next end-of-file
   // mark, or to the end of the tape.
   void skipFile();
-  void clear() { recs_.clear(); pos_ = 0; }
+  void clear() {
+    recs_.clear();
+    pos_ = 0;
+  }
 
   int unit() const { return unit_; }
   size_t records() const { return recs_.size(); }

@@ -64,9 +64,7 @@ Registry& reg() {
 
 std::string fortName(int unit) { return "fort." + std::to_string(unit); }
 
-bool isScratchTape(int unit) {
-  return unit == 2 || unit == 3 || unit == 4 || unit == 10 || unit == 15;
-}
+bool isScratchTape(int unit) { return unit == 2 || unit == 3 || unit == 4 || unit == 10 || unit == 15; }
 
 bool isScratchCards(int unit) { return unit == kWorkingCopy || unit == 11 || unit == 12; }
 
@@ -127,7 +125,8 @@ Tape& tape(int unit) {
   auto t = std::make_unique<Tape>(unit, kept ? fortName(unit) : "", kept);
   auto& ref = *t;
   r.tapes[unit] = std::move(t);
-  if (kept && !ref.load()) stopRun(" JOB TERMINATED. THE TAPE FILE " + fortName(unit) + " IS DAMAGED AND CANNOT BE READ.");
+  if (kept && !ref.load())
+    stopRun(" JOB TERMINATED. THE TAPE FILE " + fortName(unit) + " IS DAMAGED AND CANNOT BE READ.");
   return ref;
 }
 

@@ -149,8 +149,7 @@ void printConstantTables(int side, int archSets, int cantileverSets) {
   printLine(X(37) + "CANTILEVER ABUTMENT CONSTANTS ON THE " + kSideWord[side] + "SIDE");
   printLine("");
   printLine("");
-  printLine(X(17) + "ELEV" + X(9) + "DELTA" + X(9) + "GAMA CIRCLE" + X(8) + "GAMA" + X(12) + "ALFA" + X(12) +
-            "ALFA2");
+  printLine(X(17) + "ELEV" + X(9) + "DELTA" + X(9) + "GAMA CIRCLE" + X(8) + "GAMA" + X(12) + "ALFA" + X(12) + "ALFA2");
   printLine(X(30) + "(-11)" + X(11) + "(-11)" + X(11) + "(-11)" + X(11) + "(-11)");
   for (int k = 1; k <= cantileverSets; ++k) {
     std::string row = X(15) + F(ELEVC[side](k), 8, 2);
@@ -181,8 +180,7 @@ void punchConstants(const int archSets[2], const int cantileverSets[2], int last
   for (int side = 0; side <= lastSide; ++side) {
     for (int k = 1; k <= cantileverSets[side]; ++k) {
       punch.line("4" + I(++serial, 3) + "3" + X(2) + I(side, 1) + X(2) + F(ELEVC[side](k), 8, 2) + X(2) +
-                 E(cantileverValue(side, 5 * k - 1), 14, 8) + E(cantileverValue(side, 5 * k), 14, 8) + X(28) +
-                 problem);
+                 E(cantileverValue(side, 5 * k - 1), 14, 8) + E(cantileverValue(side, 5 * k), 14, 8) + X(28) + problem);
     }
   }
   for (int side = 0; side <= lastSide; ++side) {

@@ -35,14 +35,14 @@ struct AbutmentPoints {
   int32_t NPTL = 0;  // points on the left abutment
   int32_t NPTR = 0;  // points on the right abutment
 
-  AbutmentReals ELEVL, ELEVR;      // elevation of the point, feet
-  AbutmentDigits IABUTL, IABUTR;   // control code (AbutmentCode)
-  AbutmentReals ZLL, ZLR;          // length from the crown: RO x PHI, feet
-  AbutmentReals TAL, TAR;          // arch abutment thickness (across a wedge), feet
-  AbutmentReals TCL, TCR;          // cantilever abutment thickness, feet
-  AbutmentReals RAXRAL, RAXRAR;    // RAXIS / RA
-  AbutmentReals ERL, ERR;          // rock modulus at the point
-  AbutmentReals TANSIL, TANSIR;    // tangent of the angle SI (foundation stage)
+  AbutmentReals ELEVL, ELEVR;     // elevation of the point, feet
+  AbutmentDigits IABUTL, IABUTR;  // control code (AbutmentCode)
+  AbutmentReals ZLL, ZLR;         // length from the crown: RO x PHI, feet
+  AbutmentReals TAL, TAR;         // arch abutment thickness (across a wedge), feet
+  AbutmentReals TCL, TCR;         // cantilever abutment thickness, feet
+  AbutmentReals RAXRAL, RAXRAR;   // RAXIS / RA
+  AbutmentReals ERL, ERR;         // rock modulus at the point
+  AbutmentReals TANSIL, TANSIR;   // tangent of the angle SI (foundation stage)
 
   // The side's tables, side 0 left, 1 right.
   int32_t& count(int side) { return side == 0 ? NPTL : NPTR; }

@@ -45,8 +45,7 @@ void printTable(int32_t side, int32_t n) {
                                : " GEOMETRIC PROPERTIES AT THE ABUTMENT ON THE RIGHT SIDE"));
   printLine("");
   printLine("");
-  printLine(X(30) + "ELEV" + X(3) + "CON" + X(3) + "LENGTH" + X(8) + "ARCH" + X(7) + "CANTILEVER" + X(5) +
-            "RAXIS/RA");
+  printLine(X(30) + "ELEV" + X(3) + "CON" + X(3) + "LENGTH" + X(8) + "ARCH" + X(7) + "CANTILEVER" + X(5) + "RAXIS/RA");
   printLine(X(37) + "TRL" + X(18) + "ABUTMENT THICKNESS");
   for (int32_t i = 1; i <= n; ++i) {
     printLine(X(28) + F(abut.elev(side)(i), 8, 2) + " " + I(abut.code(side)(i), 2) + " " +
@@ -58,8 +57,8 @@ void printTable(int32_t side, int32_t n) {
 void punchPoints(int32_t side, int32_t n) {
   TextOut& punch = units::text(kPunchUnit);
   for (int32_t i = 1; i <= n; ++i) {
-    punch.line("7" + I(i, 3) + "2" + " " + I(side, 1) + I(abut.code(side)(i), 1) + X(2) +
-               F(abut.elev(side)(i), 8, 2) + F(abut.length(side)(i), 11, 5) + F(abut.archThickness(side)(i), 10, 5) +
+    punch.line("7" + I(i, 3) + "2" + " " + I(side, 1) + I(abut.code(side)(i), 1) + X(2) + F(abut.elev(side)(i), 8, 2) +
+               F(abut.length(side)(i), 11, 5) + F(abut.archThickness(side)(i), 10, 5) +
                F(abut.cantileverThickness(side)(i), 10, 5) + F(abut.raxisOverRa(side)(i), 11, 8) +
                E(abut.rockModulus(side)(i), 14, 8) + X(2) + I(rcb.problem, 4));
   }
@@ -80,12 +79,9 @@ int32_t abutmentCode(int32_t j, int32_t side) {
   if (c <= 0) return kArchAndCantilever;
   switch (c) {
     case 1:
-    case 2:
-      return left ? kCantileverOnly : -1;
-    case 4:
-      return left ? -1 : kCantileverOnly;
-    case 5:
-      return kCantileverOnly;
+    case 2: return left ? kCantileverOnly : -1;
+    case 4: return left ? -1 : kCantileverOnly;
+    case 5: return kCantileverOnly;
     default:  // 3, 6, 8, 9
       return -1;
   }

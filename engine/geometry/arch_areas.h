@@ -9,9 +9,9 @@ namespace korva::link1 {
 
 // The arches whose area is listed, in the order of the elevation cards.
 struct ArchAreas {
-  int32_t NAREA = 0;           // listed arches
-  FArray<float, 15> AELEV;     // elevation, feet
-  FArray<float, 15> AAREA;     // area between the faces, square feet
+  int32_t NAREA = 0;        // listed arches
+  FArray<float, 15> AELEV;  // elevation, feet
+  FArray<float, 15> AAREA;  // area between the faces, square feet
 };
 
 extern ArchAreas areas;

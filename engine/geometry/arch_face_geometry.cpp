@@ -56,8 +56,8 @@ void DC0122(float A, float& PHI, float& RAXIS) {
     printLine("");
     printLine("");
     printLine(" ZM= " + F(lines.ZM, 10, 4) + X(4) + "AXIALR= " + F(lines.AXIALR, 10, 4) + X(4) + "A=" + F(A, 10, 6) +
-              X(4) + "RAXIS= " + F(RAXIS, 10, 4) + X(4) + "SINPHI= " + F(SINPHI, 10, 7) + X(4) + "PHI= " +
-              F(PHI, 10, 6));
+              X(4) + "RAXIS= " + F(RAXIS, 10, 4) + X(4) + "SINPHI= " + F(SINPHI, 10, 7) + X(4) +
+              "PHI= " + F(PHI, 10, 6));
     printLine("");
     printLine("");
   }

@@ -58,12 +58,12 @@ std::string thicknessField(const gtape::ArchSideData& d, int32_t count, int32_t 
 }
 
 struct Wedge {
-  int32_t code = 0;      // 0 none, 1 wedge, 2 wedge at (or moved to) the last point
-  float TW = 0.0f;       // face length, feet
+  int32_t code = 0;        // 0 none, 1 wedge, 2 wedge at (or moved to) the last point
+  float TW = 0.0f;         // face length, feet
   float increment = 0.0f;  // phiA - phi, radians
-  float phiA = 0.0f;     // midpoint of the face, radians
-  float ALFA = 0.0f;     // degrees
-  float BETA = 0.0f;     // radians
+  float phiA = 0.0f;       // midpoint of the face, radians
+  float ALFA = 0.0f;       // degrees
+  float BETA = 0.0f;       // radians
 };
 
 void punchArchSide(const gtape::ArchSideHeader& h, const gtape::ArchSideData& d) {
@@ -101,8 +101,8 @@ void printArchSide(const gtape::ArchSideHeader& h, const gtape::ArchSideData& d,
   if (h.verticalAbutment != 0) printLine(" THIS SIDE OF THE ARCH HAS A VERTICAL ABUTMENT");
   if (w.code != 0) {
     printLine(" A WEDGE OCCURS HERE--PERTINENT DATA FOLLOWS" + X(6) + "PHIA= " + F(w.phiA * kDegreesPerRadian, 11, 7) +
-              X(4) + "TW= " + F(w.TW, 10, 5) + X(4) + "ALFA= " + F(w.ALFA, 11, 7) + X(4) + "BETA=" +
-              F(w.BETA * kDegreesPerRadian, 9, 5));
+              X(4) + "TW= " + F(w.TW, 10, 5) + X(4) + "ALFA= " + F(w.ALFA, 11, 7) + X(4) +
+              "BETA=" + F(w.BETA * kDegreesPerRadian, 9, 5));
   }
   printLine(X(15) + "THIS IS A" + I(nsec, 3) + " SECTION ARCH WITH" + I(nsec, 3) + " ADJUSTED POINTS. THERE WILL BE" +
             I(NV, 3) + " VOUSSOIRS PER SECTION.");
@@ -136,8 +136,8 @@ void reportPhiAngle(int32_t j, int32_t side, float lastPoint) {
   for (int k = 0; k < 5; ++k) printLine("");
   printLine(X(5) + " THERE MAY BE SOMETHING WRONG WITH THE PHI ANGLE ON THE " + kSideWord[side] +
             " SIDE, AT ELEVATION" + F(arches.ELEVS(j), 8, 2) + ".");
-  printLine(" THE PHI ANGLE AT THIS ELEVATION=" + F(card(j), 6, 2) + ".  THE PHI ANGLE AT THE ELEVATION BELOW=" +
-            F(below, 6, 2) + ".");
+  printLine(" THE PHI ANGLE AT THIS ELEVATION=" + F(card(j), 6, 2) +
+            ".  THE PHI ANGLE AT THE ELEVATION BELOW=" + F(below, 6, 2) + ".");
   printLine(" TO AVOID THIS PROBLEM THE ANGLE MUST BE GREATER THAN " + F(phimin, 7, 2));
 }
 
@@ -163,8 +163,9 @@ void DC0129() {
   if (work.ICONVS > kMaxVoussoirs) {
     printLine("");
     printLine("");
-    printLine(" MORE THAN 12 VOUSSOIRS PER SECTION HAVE BEENREQUESTED.  THIS IS NOT ALLOWABLE.  THIS REQUEST HAS "
-              "BEEN REDUCEDTO 12. /");
+    printLine(
+        " MORE THAN 12 VOUSSOIRS PER SECTION HAVE BEENREQUESTED.  THIS IS NOT ALLOWABLE.  THIS REQUEST HAS "
+        "BEEN REDUCEDTO 12. /");
     work.ICONVS = kMaxVoussoirs;
   }
   DPAGE(-1);
@@ -236,8 +237,9 @@ void DC0128(int32_t j) {
         DC0122(Aprev, phi, raxis);
         printLine("");
         printLine("");
-        printLine(" THE WEDGE AT THIS ABUTMENT WOULD HAVE BEEN CUT BY THE ADJACENT CANTILEVER. TO AVOID THIS THE "
-                  "ANGLE TO THE RADIAL");
+        printLine(
+            " THE WEDGE AT THIS ABUTMENT WOULD HAVE BEEN CUT BY THE ADJACENT CANTILEVER. TO AVOID THIS THE "
+            "ANGLE TO THE RADIAL");
         printLine(" ABUTMENT HAS BEEN REDEFINED TO " + F(phi * kDegreesPerRadian, 6, 2));
         printLine("");
         printLine("");

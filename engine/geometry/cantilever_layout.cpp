@@ -117,15 +117,14 @@ void printPreamble(const Cantilever& k) {
 void printPointRow(const Cantilever& k, int32_t j, int32_t n) {
   const gtape::CantileverData& d = k.d;
   printLine(" " + F(d.ELEVT(j), 7, 1) + X(3) + F(d.USP(n), 10, 5) + " " + F(d.CT(n), 10, 5) + X(2) +
-            F(d.BETA(j), 8, 4) + X(2) + F(d.PHI(n), 8, 4) + " " + F(d.AREA(n), 10, 5) + " " + F(d.ZLG(n), 8, 4) +
-            " " + F(d.ZI(j), 11, 3) + " " + F(d.RERAX(j), 10, 7) + " " + F(d.RORAX(j), 10, 7) + " " +
-            F(d.RDRAX(j), 10, 7));
+            F(d.BETA(j), 8, 4) + X(2) + F(d.PHI(n), 8, 4) + " " + F(d.AREA(n), 10, 5) + " " + F(d.ZLG(n), 8, 4) + " " +
+            F(d.ZI(j), 11, 3) + " " + F(d.RERAX(j), 10, 7) + " " + F(d.RORAX(j), 10, 7) + " " + F(d.RDRAX(j), 10, 7));
 }
 
 void printMidpointRow(const Cantilever& k, float Z, int32_t n) {
   const gtape::CantileverData& d = k.d;
-  printLine(" " + F(Z, 7, 1) + X(3) + F(d.USP(n), 10, 5) + " " + F(d.CT(n), 10, 5) + X(12) + F(d.PHI(n), 8, 4) +
-            " " + F(d.AREA(n), 10, 5) + " " + F(d.ZLG(n), 8, 4));
+  printLine(" " + F(Z, 7, 1) + X(3) + F(d.USP(n), 10, 5) + " " + F(d.CT(n), 10, 5) + X(12) + F(d.PHI(n), 8, 4) + " " +
+            F(d.AREA(n), 10, 5) + " " + F(d.ZLG(n), 8, 4));
 }
 
 // Cantilever number, elevation and problem number that end every card.
@@ -279,12 +278,9 @@ void DC0119(int32_t I, int32_t K) {
   k.h.number = K;
   k.h.IBASED = c == 0 ? 1 : 0;
   const int32_t adj = arches.IADJUS(I);
-  if (adj == 0)
-    k.h.IADJ = 1;
-  else if (left)
-    k.h.IADJ = adj <= 1 ? 1 : 0;
-  else
-    k.h.IADJ = adj == 2 ? 1 : 0;
+  if (adj == 0) k.h.IADJ = 1;
+  else if (left) k.h.IADJ = adj <= 1 ? 1 : 0;
+  else k.h.IADJ = adj == 2 ? 1 : 0;
 
   // Section points: the base and every higher elevation with procedure
   // control 0. More than the work tape carries abandons the problem before

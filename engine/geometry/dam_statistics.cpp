@@ -10,10 +10,10 @@
 #include "common/run_control.h"
 #include "common/tape.h"
 #include "common/units.h"
-#include "geometry/foundation_stage.h"
 #include "geometry/abutment_points.h"
 #include "geometry/arch_layout.h"
 #include "geometry/arch_tables.h"
+#include "geometry/foundation_stage.h"
 #include "geometry/foundation_state.h"
 #include "geometry/geometry_tape.h"
 #include "geometry/geometry_utilities.h"
@@ -285,8 +285,7 @@ void DC0004() {
     }
   }
   const int32_t NA = layout.groutedArches;
-  const int32_t adjustmentPoints =
-      symmetric ? NA * (NA + 1) / 2 + freeCantilevers * NA : NA * (freeCantilevers + NA);
+  const int32_t adjustmentPoints = symmetric ? NA * (NA + 1) / 2 + freeCantilevers * NA : NA * (freeCantilevers + NA);
 
   // Canyon shape and width. A zero chord at 15 per cent of the height is
   // the sharpest V; a zero height the widest valley.
@@ -323,9 +322,9 @@ void DC0004() {
                 "WILL BE ADJUSTED");
       printLine("");
     } else {
-      printLine(" 3." + X(5) + "A. SUBTENDED ANGLE AT THE CREST (LEFT) =" + F(arches.PHIL(N), 6, 1) + " DEG." +
-                X(2) + "AT THE CREST (RIGHT) =" + F(arches.PHIR(N), 6, 1) + " DEG." + X(4) + I(NA, 2) +
-                " ARCHES AND " + I(freeCantilevers, 1) + " FREE CANTILEVERS");
+      printLine(" 3." + X(5) + "A. SUBTENDED ANGLE AT THE CREST (LEFT) =" + F(arches.PHIL(N), 6, 1) + " DEG." + X(2) +
+                "AT THE CREST (RIGHT) =" + F(arches.PHIR(N), 6, 1) + " DEG." + X(4) + I(NA, 2) + " ARCHES AND " +
+                I(freeCantilevers, 1) + " FREE CANTILEVERS");
       printLine(X(8) + "B. AXIS RAD. LEFT =" + F(AXALRL, 7, 1) + " FEET (" + metres(AXALRL, 7, 1) + "M.)." + X(2) +
                 "AXIS RAD. RIGHT =" + F(AXALRR, 7, 1) + " FEET (" + metres(AXALRR, 7, 1) + "M.)." + X(2) +
                 "WILL BE ADJUSTED");
@@ -343,8 +342,8 @@ void DC0004() {
     printLine(" 7." + X(5) + "THE VOLUME OF CONCRETE IN THE DAM=" + F(volume, 10, 1) + " CUBIC YARDS (" +
               F(volume * kCubicMetresPerYard, 10, 1) + " CUBIC METERS).");
     printLine("");
-    printLine(" 8." + X(5) + "LENGTH TO WIDTH RATIO OF THE IDEALIZED ABUTMENT CONTACT AREA (B/A)=" + F(foundation.BARAT, 5, 1) +
-              ".");
+    printLine(" 8." + X(5) +
+              "LENGTH TO WIDTH RATIO OF THE IDEALIZED ABUTMENT CONTACT AREA (B/A)=" + F(foundation.BARAT, 5, 1) + ".");
 
     DPAGE(9);
     printLine("");
@@ -357,8 +356,8 @@ void DC0004() {
               "THESE PREDICTIONS ARE");
     printLine(X(52) + "DIFFERENCE" + X(16) + "BASED ON CHORD LENGTHS OF");
     printLine(X(10) + "BASE THICKNESS" + X(5) + F(TB, 7, 2) + X(6) + F(TBp, 7, 2) + X(5) + F(baseDiff, 5, 1));
-    printLine(X(10) + "CREST THICKNESS" + X(4) + F(TC, 7, 2) + X(6) + F(TCp, 7, 2) + X(5) + F(crestDiff, 5, 1) +
-              X(18) + F(CL, 7, 1) + " FEET AT ELEV" + F(arches.ELEVS(N), 6, 0));
+    printLine(X(10) + "CREST THICKNESS" + X(4) + F(TC, 7, 2) + X(6) + F(TCp, 7, 2) + X(5) + F(crestDiff, 5, 1) + X(18) +
+              F(CL, 7, 1) + " FEET AT ELEV" + F(arches.ELEVS(N), 6, 0));
     printLine(X(10) + "VOLUME" + X(9) + F(volume, 9, 0) + X(4) + F(Vp, 9, 0) + X(7) + F(volumeDiff, 5, 1) + X(18) +
               F(BL, 7, 1) + " FEET AT ELEV" + F(ELEV15, 6, 0));
 
@@ -376,8 +375,7 @@ void DC0004() {
       const ArchRow& r = rows[k];
       printLine(X(3) + F(r.DELEV, 7, 1) + X(4) + F(r.DPHIL, 5, 1) + X(4) + F(r.DPHIR, 5, 1) + X(4) + F(r.DTO, 7, 2) +
                 X(4) + F(r.DTL, 7, 2) + X(4) + F(r.DTR, 7, 2) + X(4) + F(r.DTLOTO, 7, 4) + X(4) + F(r.DTROTO, 7, 4) +
-                X(4) + F(r.DTAVE, 7, 2) + X(4) + F(r.DRE, 8, 2) + X(4) + F(r.DTAVRO, 7, 4) + X(4) +
-                F(r.DRRC, 7, 4));
+                X(4) + F(r.DTAVE, 7, 2) + X(4) + F(r.DRE, 8, 2) + X(4) + F(r.DTAVRO, 7, 4) + X(4) + F(r.DRRC, 7, 4));
     }
   }
 

@@ -66,17 +66,15 @@ void printLeftHeading() {
 // Row of the left-side table from the evaluation words.
 void printLeftRow(float elev) {
   const float thickness = lines.ZJ + lines.ZK;
-  printLine(X(7) + F(elev, 7, 1) + X(4) + F(thickness, 10, 5) + X(4) + F(lines.ZJ, 10, 5) + X(4) +
-            F(lines.ZK, 10, 5) + F(lines.ZL, 14, 4) + F(lines.ZM, 14, 4) + F(lines.RE, 14, 4) +
-            F(lines.RI, 14, 4));
+  printLine(X(7) + F(elev, 7, 1) + X(4) + F(thickness, 10, 5) + X(4) + F(lines.ZJ, 10, 5) + X(4) + F(lines.ZK, 10, 5) +
+            F(lines.ZL, 14, 4) + F(lines.ZM, 14, 4) + F(lines.RE, 14, 4) + F(lines.RI, 14, 4));
 }
 
 void printRightHeading() {
   printLine("");
   printLine("");
   printLine("");
-  printLine(X(13) +
-            "PLANE OF CENTERS DATA (FOR THE RIGHT SIDE PLANE, OR OUTER PLANE, IF 3 CENTERED GEOMETRY IS USED)");
+  printLine(X(13) + "PLANE OF CENTERS DATA (FOR THE RIGHT SIDE PLANE, OR OUTER PLANE, IF 3 CENTERED GEOMETRY IS USED)");
   printLine("");
   std::string h1, h2;
   putAt(h1, 28, "ELEVATION");
@@ -91,8 +89,8 @@ void printRightHeading() {
 }
 
 void printRightRow(float elev) {
-  printLine(X(27) + F(elev, 8, 2) + X(3) + F(lines.ZL, 11, 5) + X(4) + F(lines.ZM, 11, 5) + X(4) +
-            F(lines.RE, 11, 5) + X(4) + F(lines.RI, 11, 5));
+  printLine(X(27) + F(elev, 8, 2) + X(3) + F(lines.ZL, 11, 5) + X(4) + F(lines.ZM, 11, 5) + X(4) + F(lines.RE, 11, 5) +
+            X(4) + F(lines.RI, 11, 5));
 }
 
 void printControlsTable(int32_t k) {
@@ -129,10 +127,10 @@ void printControlsTable(int32_t k) {
   printLine(h2);
   printLine(h3);
   for (int i = 1; i <= k; ++i) {
-    printLine(X(8) + F(arches.ELEVS(i), 7, 1) + X(4) + I(arches.IABUT(i), 2) + X(4) + I(arches.IWEDGE(i), 2) +
-              X(4) + I(arches.ICNTRL(i), 2) + X(4) + I(arches.IADJUS(i), 2) + X(4) + I(arches.ISUPPL(i), 2) +
-              X(4) + F(arches.PHIL(i), 8, 3) + X(4) + F(arches.PHIR(i), 8, 3) + X(4) + F(arches.PHIWL(i), 8, 3) +
-              X(4) + F(arches.PHIWR(i), 8, 3) + X(4) + F(arches.TL02(i), 5, 1) + X(4) + F(arches.TL03(i), 5, 1));
+    printLine(X(8) + F(arches.ELEVS(i), 7, 1) + X(4) + I(arches.IABUT(i), 2) + X(4) + I(arches.IWEDGE(i), 2) + X(4) +
+              I(arches.ICNTRL(i), 2) + X(4) + I(arches.IADJUS(i), 2) + X(4) + I(arches.ISUPPL(i), 2) + X(4) +
+              F(arches.PHIL(i), 8, 3) + X(4) + F(arches.PHIR(i), 8, 3) + X(4) + F(arches.PHIWL(i), 8, 3) + X(4) +
+              F(arches.PHIWR(i), 8, 3) + X(4) + F(arches.TL02(i), 5, 1) + X(4) + F(arches.TL03(i), 5, 1));
   }
 }
 
@@ -201,8 +199,7 @@ void DC0112() {
     // as a wrong card instead of running past them.
     if (k == kMaxArches) {
       printLine("1 THE ELEVATION CARD FOR ELEVATION" + F(elev, 8, 2) + " WAS READ AFTER" + I(k, 3) +
-                " ARCHES BELOW THE TOP OF THE DAM. NO MORE THAN" + I(kMaxArches, 3) +
-                " ELEVATION CARDS ARE ALLOWED.");
+                " ARCHES BELOW THE TOP OF THE DAM. NO MORE THAN" + I(kMaxArches, 3) + " ELEVATION CARDS ARE ALLOWED.");
       break;
     }
     const int32_t cntrl = readInt(card, 6, 1);

@@ -12,9 +12,9 @@
 #include "common/fortran_format.h"
 #include "common/run_control.h"
 #include "common/units.h"
-#include "geometry/foundation_stage.h"
 #include "geometry/abutment_points.h"
 #include "geometry/contact_area.h"
+#include "geometry/foundation_stage.h"
 #include "geometry/foundation_state.h"
 #include "geometry/link1_work.h"
 #include "run/services.h"
@@ -54,9 +54,9 @@ void printErrorTable(const CardCheck& c) {
   printLine(X(61) + "GOT     EXPECTED");
   printLine(lead + "FORMAT NUMBER" + X(3) + I(c.format, 4) + X(6) + I(c.expectedFormat, 4));
   printLine(lead + "LINK NUMBER" + X(5) + I(c.link, 4) + X(6) + I(rcb.link, 4));
-  printLine(lead + "SIDE INDICATOR" + X(2) +
-            (c.hasSide ? I(KI, 4) + X(6) + I(c.expectedSide, 4) : std::string()));
-  printLine(lead + "CARD NUMBER" + X(5) + (c.hasNumber ? I(foundation.ICARD, 4) + X(6) + I(c.place, 4) : std::string()));
+  printLine(lead + "SIDE INDICATOR" + X(2) + (c.hasSide ? I(KI, 4) + X(6) + I(c.expectedSide, 4) : std::string()));
+  printLine(lead + "CARD NUMBER" + X(5) +
+            (c.hasNumber ? I(foundation.ICARD, 4) + X(6) + I(c.place, 4) : std::string()));
   printLine(lead + "ELEVATION" + X(3) +
             (c.hasElevation ? F(c.elevation, 8, 2) + X(2) + F(c.expectedElevation, 8, 2) : std::string()));
 }

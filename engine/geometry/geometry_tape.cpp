@@ -360,8 +360,8 @@ int32_t Identification::sum() const {
 
 std::string archSideFault(const ArchSideHeader& h) {
   const std::string subject = "THE ARCH-SIDE RECORDS OF ARCH " + std::to_string(h.arch) + ", " +
-                              (h.side == 0 ? "LEFT" : "RIGHT") + " SIDE, AT ELEVATION" +
-                              fmt::F(h.elevation, 8, 2) + ", HOLD";
+                              (h.side == 0 ? "LEFT" : "RIGHT") + " SIDE, AT ELEVATION" + fmt::F(h.elevation, 8, 2) +
+                              ", HOLD";
   std::string f = countFault(subject, h.sections, "SECTIONS", 0, kMaxSections);
   if (f.empty()) f = countFault(subject, h.thicknesses, "THICKNESS VALUES", 0, kMaxThicknesses);
   if (f.empty()) f = countFault(subject, h.delreCount, "DELRE VALUES", 0, kMaxDelre);
@@ -637,15 +637,14 @@ std::string workTapeFault(TapeStatus s, const std::string& record, const std::st
 }
 
 std::string sideName(const ArchSideHeader& h) {
-  return "ARCH-SIDE DATA RECORD OF ARCH " + std::to_string(h.arch) + ", " + (h.side == 0 ? "LEFT" : "RIGHT") +
-         " SIDE,";
+  return "ARCH-SIDE DATA RECORD OF ARCH " + std::to_string(h.arch) + ", " + (h.side == 0 ? "LEFT" : "RIGHT") + " SIDE,";
 }
 
 }  // namespace
 
 void DC0003(const GeometryTapeSources& src) {
   Tape& geo = units::tape(rcb.l1);
-  Tape& work = units::tape(rcb.l2);
+  Tape& workTape = units::tape(rcb.l2);
 
   // Without the geometry stage the work tape holds nothing of this problem
   // (at most an earlier problem's records behind its start). The problem
@@ -668,7 +667,7 @@ void DC0003(const GeometryTapeSources& src) {
   }
 
   geo.rewind();
-  work.rewind();
+  workTape.rewind();
 
   // Arch section.
   writeIdentification(geo, kArchIdWord, rcb.problem);
@@ -677,7 +676,7 @@ void DC0003(const GeometryTapeSources& src) {
   ArchSideData side;
   for (;;) {
     ArchSideHeader h;
-    TapeStatus s = readArchSideHeader(work, h);
+    TapeStatus s = readArchSideHeader(workTape, h);
     if (s != TapeStatus::Ok) {
       abandonCopy(geo, workTapeFault(s, "ARCH-SIDE HEADER RECORD", ""));
       return;
@@ -686,7 +685,7 @@ void DC0003(const GeometryTapeSources& src) {
       writeArchSideHeader(geo, h);
       break;
     }
-    s = readWorkArchSideData(work, h, side);
+    s = readWorkArchSideData(workTape, h, side);
     if (s != TapeStatus::Ok) {
       abandonCopy(geo, workTapeFault(s, sideName(h), archSideFault(h)));
       return;
@@ -702,7 +701,7 @@ void DC0003(const GeometryTapeSources& src) {
   CantileverData cantilever;
   for (;;) {
     CantileverHeader h;
-    TapeStatus s = readCantileverHeader(work, h);
+    TapeStatus s = readCantileverHeader(workTape, h);
     if (s != TapeStatus::Ok) {
       abandonCopy(geo, workTapeFault(s, "CANTILEVER HEADER RECORD", ""));
       return;
@@ -711,7 +710,7 @@ void DC0003(const GeometryTapeSources& src) {
       writeCantileverHeader(geo, h);
       break;
     }
-    s = readCantileverData(work, h, cantilever);
+    s = readCantileverData(workTape, h, cantilever);
     if (s != TapeStatus::Ok) {
       abandonCopy(geo, workTapeFault(s, "CANTILEVER DATA RECORD OF CANTILEVER " + std::to_string(h.number),
                                      cantileverFault(h)));

@@ -77,34 +77,34 @@ struct Identification {
 // too: its item 1 is 1000.0, item 2 is 99 and items 3 to 16 carry the
 // filler words of the work tape's end record bit for bit.
 struct ArchSideHeader {
-  float elevation = 0.0f;         // 1  elevation of the arch
-  int32_t arch = 0;               // 2  arch number, 1 = lowest laid out; 99 ends
-  int32_t side = 0;               // 3  KI: 0 left, 1 right
-  int32_t verticalAbutment = 0;   // 4  1 = vertical abutment on this side
-  int32_t wedge = 0;              // 5  wedge code 0, 1 or 2
-  int32_t voussoirs = 0;          // 6  voussoirs per section
-  int32_t sections = 0;           // 7  s
-  int32_t adjustedPoints = 0;     // 8  same as s
-  int32_t thicknesses = 0;        // 9  m = s x voussoirs + 1
+  float elevation = 0.0f;           // 1  elevation of the arch
+  int32_t arch = 0;                 // 2  arch number, 1 = lowest laid out; 99 ends
+  int32_t side = 0;                 // 3  KI: 0 left, 1 right
+  int32_t verticalAbutment = 0;     // 4  1 = vertical abutment on this side
+  int32_t wedge = 0;                // 5  wedge code 0, 1 or 2
+  int32_t voussoirs = 0;            // 6  voussoirs per section
+  int32_t sections = 0;             // 7  s
+  int32_t adjustedPoints = 0;       // 8  same as s
+  int32_t thicknesses = 0;          // 9  m = s x voussoirs + 1
   float uniformTemperature = 0.0f;  // 10 degrees F
   float linearTemperature = 0.0f;   // 11 degrees F
-  float ALFA = 0.0f;              // 12 wedge angle, radians
-  float wedgeIncrement = 0.0f;    // 13 to the midpoint of the face, radians
-  float TW = 0.0f;                // 14 wedge face length, feet
-  float BETA = 0.0f;              // 15 radians
-  int32_t delreCount = 0;         // 16 r, number of DELRE values
+  float ALFA = 0.0f;                // 12 wedge angle, radians
+  float wedgeIncrement = 0.0f;      // 13 to the midpoint of the face, radians
+  float TW = 0.0f;                  // 14 wedge face length, feet
+  float BETA = 0.0f;                // 15 radians
+  int32_t delreCount = 0;           // 16 r, number of DELRE values
   bool isEnd() const { return arch >= kEndMark; }
 };
 
 // The arrays of one arch side, abutment first. Room as link 1's layout
 // tables (15 sections, 16 stations); the tape carries at most 14.
 struct ArchSideData {
-  FArray<float, 16> STATON;  // s + 1 stations
-  FArray<float, 15> ARE;     // s extrados radii
-  FArray<float, 15> DELPHI;  // s section widths, radians
-  FArray<int32_t, 15> ICONT; // s section control words
-  FArray<float, 289> THCK;   // m thicknesses, the crown last
-  FArray<float, 20> DELRE;   // r values (three-centred arches)
+  FArray<float, 16> STATON;   // s + 1 stations
+  FArray<float, 15> ARE;      // s extrados radii
+  FArray<float, 15> DELPHI;   // s section widths, radians
+  FArray<int32_t, 15> ICONT;  // s section control words
+  FArray<float, 289> THCK;    // m thicknesses, the crown last
+  FArray<float, 20> DELRE;    // r values (three-centred arches)
 };
 
 // Cantilever header, 6 items; the cantilever end record is read in this
@@ -123,40 +123,40 @@ struct CantileverHeader {
 // The 14 arrays of one cantilever: NPT entries (points and midpoints) or
 // NSEC entries (points), from the base up. Room as link 1's tables.
 struct CantileverData {
-  FArray<float, 40> CT, USP, PHI;  // NPT
-  FArray<float, 20> BETA, ELEVT;   // NSEC
-  FArray<float, 40> AREA, ZLG;     // NPT
+  FArray<float, 40> CT, USP, PHI;                   // NPT
+  FArray<float, 20> BETA, ELEVT;                    // NSEC
+  FArray<float, 40> AREA, ZLG;                      // NPT
   FArray<float, 20> ZI, RERAX, RORAX, DZO2, RDRAX;  // NSEC
-  FArray<int32_t, 20> IPARCH;      // NSEC
-  FArray<float, 20> TRE;           // NSEC
+  FArray<int32_t, 20> IPARCH;                       // NSEC
+  FArray<float, 20> TRE;                            // NSEC
 };
 
 // Arch general record, 24 items.
 struct ArchGeneral {
-  FText<30> damnam;              // 1
-  FText<4> study;                // 2
-  int32_t caseNumber = 0;        // 3
-  FText<12> runDate;             // 4
-  int32_t ianal = 0;             // 5
-  int32_t isym = 0;              // 6
-  float ec = 0.0f;               // 7
-  float c = 0.0f;                // 8
-  float zmuc = 0.0f;             // 9
-  int32_t itemp2 = 0;            // 10
-  int32_t itemp3 = 0;            // 11
-  int32_t itemp5 = 0;            // 12
-  int32_t groutedArches = 0;     // 13 grouted arch count
-  float grtel = 0.0f;            // 14
-  int32_t digit13 = 0;           // 15 digit 13 of card 3-0
-  float rockModulus = 0.0f;      // 16
-  float rockPoisson = 0.0f;      // 17
-  FText<12> versionDate;         // 18
-  float wsel = 0.0f;             // 19
-  float tofcon = 0.0f;           // 20
-  int32_t stageConstruction = 0; // 21 stage-construction digit of card 3-0
-  float ucost = 0.0f;            // 22
-  FArray<int32_t, 15> icomm;     // 23
-  FArray<float, 15> comm;        // 24 COMM(1..14), then the version
+  FText<30> damnam;               // 1
+  FText<4> study;                 // 2
+  int32_t caseNumber = 0;         // 3
+  FText<12> runDate;              // 4
+  int32_t ianal = 0;              // 5
+  int32_t isym = 0;               // 6
+  float ec = 0.0f;                // 7
+  float c = 0.0f;                 // 8
+  float zmuc = 0.0f;              // 9
+  int32_t itemp2 = 0;             // 10
+  int32_t itemp3 = 0;             // 11
+  int32_t itemp5 = 0;             // 12
+  int32_t groutedArches = 0;      // 13 grouted arch count
+  float grtel = 0.0f;             // 14
+  int32_t digit13 = 0;            // 15 digit 13 of card 3-0
+  float rockModulus = 0.0f;       // 16
+  float rockPoisson = 0.0f;       // 17
+  FText<12> versionDate;          // 18
+  float wsel = 0.0f;              // 19
+  float tofcon = 0.0f;            // 20
+  int32_t stageConstruction = 0;  // 21 stage-construction digit of card 3-0
+  float ucost = 0.0f;             // 22
+  FArray<int32_t, 15> icomm;      // 23
+  FArray<float, 15> comm;         // 24 COMM(1..14), then the version
 };
 
 // Arch abutment record: 64 reals left, 64 right.
@@ -166,41 +166,41 @@ struct ArchAbutments {
 
 // Cantilever general record, 35 items.
 struct CantileverGeneral {
-  FText<30> damnam;              // 1
-  FText<12> runDate;             // 2
-  FText<4> study;                // 3
-  int32_t caseNumber = 0;        // 4
-  int32_t ianal = 0;             // 5
-  int32_t isym = 0;              // 6
-  float ec = 0.0f;               // 7
-  float zmuc = 0.0f;             // 8
-  float c = 0.0f;                // 9
-  float wsel = 0.0f;             // 10
-  float twelev = 0.0f;           // 11
-  int32_t itemp3 = 0;            // 12
-  int32_t problem = 0;           // 13
-  int32_t NCTO = 0;              // 14 crown entries
-  int32_t NPTL = 0;              // 15 left abutment points
-  int32_t NPTR = 0;              // 16 right abutment points
-  int32_t ITAIL = 0;             // 17
-  int32_t digit13 = 0;           // 18
-  int32_t itemp5 = 0;            // 19
-  int32_t ISILT = 0;             // 20
-  int32_t ICE = 0;               // 21
-  float UWC = 0.0f;              // 22
-  float grtel = 0.0f;            // 23
-  float ZLMDA = 0.0f;            // 24
-  float BASEL = 0.0f;            // 25
-  float tofcon = 0.0f;           // 26
-  float BOFCON = 0.0f;           // 27
-  int32_t stageConstruction = 0; // 28
-  float rockModulus = 0.0f;      // 29
-  float rockPoisson = 0.0f;      // 30
-  int32_t IDYNEQ = 0;            // 31
-  float ucost = 0.0f;            // 32
-  FText<12> versionDate;         // 33
-  FArray<int32_t, 15> icomm;     // 34
-  FArray<float, 15> comm;        // 35 COMM(1..14), then the version
+  FText<30> damnam;               // 1
+  FText<12> runDate;              // 2
+  FText<4> study;                 // 3
+  int32_t caseNumber = 0;         // 4
+  int32_t ianal = 0;              // 5
+  int32_t isym = 0;               // 6
+  float ec = 0.0f;                // 7
+  float zmuc = 0.0f;              // 8
+  float c = 0.0f;                 // 9
+  float wsel = 0.0f;              // 10
+  float twelev = 0.0f;            // 11
+  int32_t itemp3 = 0;             // 12
+  int32_t problem = 0;            // 13
+  int32_t NCTO = 0;               // 14 crown entries
+  int32_t NPTL = 0;               // 15 left abutment points
+  int32_t NPTR = 0;               // 16 right abutment points
+  int32_t ITAIL = 0;              // 17
+  int32_t digit13 = 0;            // 18
+  int32_t itemp5 = 0;             // 19
+  int32_t ISILT = 0;              // 20
+  int32_t ICE = 0;                // 21
+  float UWC = 0.0f;               // 22
+  float grtel = 0.0f;             // 23
+  float ZLMDA = 0.0f;             // 24
+  float BASEL = 0.0f;             // 25
+  float tofcon = 0.0f;            // 26
+  float BOFCON = 0.0f;            // 27
+  int32_t stageConstruction = 0;  // 28
+  float rockModulus = 0.0f;       // 29
+  float rockPoisson = 0.0f;       // 30
+  int32_t IDYNEQ = 0;             // 31
+  float ucost = 0.0f;             // 32
+  FText<12> versionDate;          // 33
+  FArray<int32_t, 15> icomm;      // 34
+  FArray<float, 15> comm;         // 35 COMM(1..14), then the version
 };
 
 // Cantilever constants record: the crown tables (NCTO entries each, NCTO
@@ -228,10 +228,10 @@ struct StatisticsSummary {
   FText<12> runDate;
   FText<12> versionDate;
   // 25-41
-  float height = 0.0f, topElevation = 0.0f, slenderness = 0.0f, lengthToHeight = 0.0f, volume = 0.0f,
-        BARAT = 0.0f, AXALRL = 0.0f, AXALRR = 0.0f, crestLength = 0.0f, crestChord = 0.0f, crestPU = 0.0f,
-        crestPD = 0.0f, crestThickness = 0.0f, upstreamOverhang = 0.0f, upstreamOverhangElevation = 0.0f,
-        downstreamOverhang = 0.0f, downstreamOverhangElevation = 0.0f;
+  float height = 0.0f, topElevation = 0.0f, slenderness = 0.0f, lengthToHeight = 0.0f, volume = 0.0f, BARAT = 0.0f,
+        AXALRL = 0.0f, AXALRR = 0.0f, crestLength = 0.0f, crestChord = 0.0f, crestPU = 0.0f, crestPD = 0.0f,
+        crestThickness = 0.0f, upstreamOverhang = 0.0f, upstreamOverhangElevation = 0.0f, downstreamOverhang = 0.0f,
+        downstreamOverhangElevation = 0.0f;
   // 42-45
   FArray<float, 30> DTLOTO, DTROTO, DTAVRO, DRRC;
   // 46-56

@@ -251,12 +251,12 @@ void DC0106(int32_t format, int32_t line, int32_t element) {
     // The evaluation searches the first 10 entries of a line: an element
     // beyond them could never be evaluated, so it is refused here.
     add = 60;
-    printLine("1 LINE" + I(line, 2) + " HAS MORE THAN" + I(kEvaluatedEntries, 3) +
-              " ELEMENTS. ELEMENT NUMBER" + I(element, 3) + " WAS READ ON A TYPE 5 CARD.");
+    printLine("1 LINE" + I(line, 2) + " HAS MORE THAN" + I(kEvaluatedEntries, 3) + " ELEMENTS. ELEMENT NUMBER" +
+              I(element, 3) + " WAS READ ON A TYPE 5 CARD.");
   } else if (lines.elementCount >= kMaxElements) {
     add = kTooManyElements;
-    printLine("1 THE LINE DESCRIPTION HAS MORE THAN" + I(kMaxElements, 3) + " ELEMENTS. ELEMENT" +
-              I(element, 3) + " OF LINE" + I(line, 2) + " WAS READ ON A TYPE 5 CARD.");
+    printLine("1 THE LINE DESCRIPTION HAS MORE THAN" + I(kMaxElements, 3) + " ELEMENTS. ELEMENT" + I(element, 3) +
+              " OF LINE" + I(line, 2) + " WAS READ ON A TYPE 5 CARD.");
   }
   if (add != 0) {
     rcb.status = 1;
@@ -286,8 +286,9 @@ void DC0107(LineElevations& zel, LineElements& elno) {
   if (rcb.status != 0) {
     printLine("");
     printLine("");
-    printLine(" A PROBLEM OCCURRED IN SR 1-7 WHILE COMPUTINGTHE COORDINATES AT THE TOP OF A CIRCULAR LINE "
-              "SEGMENT. ");
+    printLine(
+        " A PROBLEM OCCURRED IN SR 1-7 WHILE COMPUTINGTHE COORDINATES AT THE TOP OF A CIRCULAR LINE "
+        "SEGMENT. ");
     rcb.status = 1;
     return;
   }
@@ -315,8 +316,9 @@ void DC0127(int32_t element, float& x) {
     if (d < 0.0f) {
       DPAGE(6);
       printLine("");
-      printLine(" AN ATTEMPT WAS MADE TO COMPUTE THE SQUARE ROOT OF A NEGATIVE NUMBER IN SR1-27 (COMPUTES AN X "
-                "COORD. ON A CIRCLE GIVEN A Y COORD.)");
+      printLine(
+          " AN ATTEMPT WAS MADE TO COMPUTE THE SQUARE ROOT OF A NEGATIVE NUMBER IN SR1-27 (COMPUTES AN X "
+          "COORD. ON A CIRCLE GIVEN A Y COORD.)");
       printLine(X(10) + "THE FOLLOWING DATA MAY HELP CLARIFY THE SITUATION");
       printLine(X(15) + "ELEVATION AT WHICH -X- WAS TO BE COMPUTED" + X(5) + E(y, 15, 7));
       printLine(X(15) + "ELEVATION OF CENTER OF CIRCLE" + X(17) + E(lines.YT(k), 15, 7));
@@ -345,9 +347,9 @@ void DC0113() {
     float* word;
   };
   Step steps[6] = {
-      {&lines.ZJEL, &lines.JELMNO, &lines.ZJ},   {&lines.ZKEL, &lines.KELMNO, &lines.ZK},
-      {&lines.ZLELL, &lines.LELNOL, &lines.ZL},  {&lines.ZMELL, &lines.MELNOL, &lines.ZM},
-      {&lines.ZLELR, &lines.LELNOR, &lines.ZL},  {&lines.ZMELR, &lines.MELNOR, &lines.ZM},
+      {&lines.ZJEL, &lines.JELMNO, &lines.ZJ},  {&lines.ZKEL, &lines.KELMNO, &lines.ZK},
+      {&lines.ZLELL, &lines.LELNOL, &lines.ZL}, {&lines.ZMELL, &lines.MELNOL, &lines.ZM},
+      {&lines.ZLELR, &lines.LELNOR, &lines.ZL}, {&lines.ZMELR, &lines.MELNOR, &lines.ZM},
   };
 
   int32_t problems = 0;

@@ -124,8 +124,7 @@ void DC0126() {
   Card card = units::cards(units::kWorkingCopy).read();
   int32_t format = 0;
   int32_t link = 0;
-  if (!tryReadInt(card.cols(1, 1), format) || !tryReadInt(card.cols(5, 1), link) || format != 6 ||
-      link != rcb.link) {
+  if (!tryReadInt(card.cols(1, 1), format) || !tryReadInt(card.cols(5, 1), link) || format != 6 || link != rcb.link) {
     rcb.status = 1;
     rcb.reason = kNoCheckingCard;
     return;

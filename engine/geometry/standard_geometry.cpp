@@ -102,11 +102,13 @@ bool firstCardIsCrownBase() {
     printLine("");
     printLine("");
     printLine(" THE FIRST CARD OF TYPE 7 GEOMETRY WAS NOT PROPERLY FILLED OUT- IT SHOULD HAVE A 1 IN COLUMN 6. /");
-    printLine(" SINCE PHIL + PHIR AT THIS ELEVATION = 0 THE PROGRAM PRESUMES THE OMISSION SHOULD NOT BE CONSIDERED "
-              "SERIOUS ENOUGH TO ABORT THE RUN");
+    printLine(
+        " SINCE PHIL + PHIR AT THIS ELEVATION = 0 THE PROGRAM PRESUMES THE OMISSION SHOULD NOT BE CONSIDERED "
+        "SERIOUS ENOUGH TO ABORT THE RUN");
     printLine("");
-    printLine(" AND THE COMPUTATION WILL BE ALLOWED TO PROCEED.  TRY TO BE MORE CAREFUL IN YOUR DATA PREPARATION IN "
-              "THE FUTURE.");
+    printLine(
+        " AND THE COMPUTATION WILL BE ALLOWED TO PROCEED.  TRY TO BE MORE CAREFUL IN YOUR DATA PREPARATION IN "
+        "THE FUTURE.");
     printLine("");
     printLine("");
     arches.ICNTRL(1) = 1;
@@ -116,8 +118,9 @@ bool firstCardIsCrownBase() {
   rcb.reason = kFirstCardReason;
   printLine("1");
   printLine("");
-  printLine(" THE FIRST CARD OF TYPE 7 GEOMETRY DID NOT DEFINE THE BASE ELEVATION OF THE CROWN CANTILEVER- THIS IS A "
-            "FATAL DIAGONISTIC.");
+  printLine(
+      " THE FIRST CARD OF TYPE 7 GEOMETRY DID NOT DEFINE THE BASE ELEVATION OF THE CROWN CANTILEVER- THIS IS A "
+      "FATAL DIAGONISTIC.");
   printLine("");
   printLine("");
   return false;

@@ -36,8 +36,9 @@ void noMoreProblems(CardUnit& deck) {
 // The title card failed its check: one message line and the origin line.
 void titleCardFault(const std::string& text, int32_t number) {
   printLine("1" + text + I(number, 2));
-  printLine(" THIS MESSAGE ORIGINATED IN SUBROUTINE 0-1 WHICH READS THE 1-0 AND 2-0 CARDS LOCATED IN SEGMENT 1 OF "
-            "OVERLAY 1");
+  printLine(
+      " THIS MESSAGE ORIGINATED IN SUBROUTINE 0-1 WHICH READS THE 1-0 AND 2-0 CARDS LOCATED IN SEGMENT 1 OF "
+      "OVERLAY 1");
   rcb.status = 3;
 }
 
@@ -70,7 +71,9 @@ void printBanner() {
 
   for (int k = 0; k < 12; ++k) consoleLine("");
   const std::string console[10] = {lines[0], kSide,    "*" + X(10) + "IBM/386 KORVA IMPLEMENTATION" + X(9) + "*",
-                                    kSide,    lines[3], lines[4], lines[5], lines[6], lines[7], lines[10]};
+                                   kSide,    lines[3], lines[4],
+                                   lines[5], lines[6], lines[7],
+                                   lines[10]};
   for (const std::string& l : console) consoleLine(X(15) + l);
 }
 
@@ -178,8 +181,7 @@ void DC0101() {
       return;
     }
     if (link != 1) {
-      printLine("1 LINK NUMBERS DIDNT CHECK OUT ON THE DAM NAME CARD 1 WAS EXPECTED" + I(link, 2) +
-                " WAS OBTAINED.");
+      printLine("1 LINK NUMBERS DIDNT CHECK OUT ON THE DAM NAME CARD 1 WAS EXPECTED" + I(link, 2) + " WAS OBTAINED.");
       rcb.status = 1;
       return;
     }

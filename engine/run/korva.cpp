@@ -83,8 +83,9 @@ bool readMasterCard() {
   if (!master) {
     printLine("1");
     printLine("");
-    printLine(" THE MASTER CONTROL CARD WAS NOT READ WHEN EXPECTED. THE FIRST 8 COLUMNS ON THE CARD ACTUALLY READ ARE " +
-              std::string(card.cols(1, 8)));
+    printLine(
+        " THE MASTER CONTROL CARD WAS NOT READ WHEN EXPECTED. THE FIRST 8 COLUMNS ON THE CARD ACTUALLY READ ARE " +
+        std::string(card.cols(1, 8)));
   }
   return master;
 }

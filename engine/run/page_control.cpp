@@ -20,8 +20,8 @@ void newPage(int32_t count) {
   out.line("1");
   out.line(" OUTPUT OF KORVA STRESS ANALYSIS PROGRAMS" + fmt::X(6) + "LINK" + fmt::I(rcb.link, 3) + "- " +
            fmt::A(text(rcb.prognm), 30) + fmt::X(12) + "PROBLEM NUMBER" + fmt::I(rcb.problem, 5));
-  out.line(" IBM/PC VERSION" + fmt::F(rcb.version, 7, 2) + " COLLECTED" + fmt::X(76) + "DATE: " +
-           fmt::A(text(rcb.runDate), 12));
+  out.line(" IBM/PC VERSION" + fmt::F(rcb.version, 7, 2) + " COLLECTED" + fmt::X(76) +
+           "DATE: " + fmt::A(text(rcb.runDate), 12));
   std::string vdate = fmt::A(text(rcb.versionDate).substr(0, 8), 8);
   if (rcb.caseNumber != 0) {
     out.line(" ON  " + vdate + fmt::X(19) + "STUDY A-" + fmt::A(text(rcb.study), 4) + " CASE " +

@@ -15,7 +15,7 @@ struct ClockBase {
   double dayAtStart;
   ClockBase() {
     std::time_t t = std::time(nullptr);
-    std::tm lt {};
+    std::tm lt{};
     localtime_r(&t, &lt);
     dayAtStart = 3600.0 * lt.tm_hour + 60.0 * lt.tm_min + lt.tm_sec;
   }
@@ -48,8 +48,7 @@ void DC0908(int32_t mode, float& seconds) {
       seconds = now - rdb.clockStart;
       rdb.clockLap = now;
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

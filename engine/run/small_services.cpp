@@ -14,9 +14,7 @@ namespace {
 std::vector<std::string> g_args;
 }
 
-void setCommandLine(int argc, char** argv) {
-  g_args.assign(argv, argv + argc);
-}
+void setCommandLine(int argc, char** argv) { g_args.assign(argv, argv + argc); }
 int commandLineCount() { return g_args.empty() ? 0 : (int)g_args.size() - 1; }
 std::string commandLineArg(int k) { return k >= 1 && k < (int)g_args.size() ? g_args[(size_t)k] : std::string(); }
 

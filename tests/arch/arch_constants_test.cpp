@@ -37,10 +37,10 @@ struct Section {
 // A half arch of constant upstream radius R and thickness t.
 void circularHalf(const std::vector<Section>& sections, float R, float t, int32_t nvous, int32_t side = 0) {
   test::resetEngine();
-  arch::input = arch::ArchInput {};
-  stations = StationTables {};
-  archctl = ArchControlWords {};
-  arcon = ArchConstantWords {};
+  arch::input = arch::ArchInput{};
+  stations = StationTables{};
+  archctl = ArchControlWords{};
+  arcon = ArchConstantWords{};
   archctl.ISIDE = side;
   link4::fixtures::setConcreteArch1();
   arch::ArchInput& in = arch::input;
@@ -71,17 +71,16 @@ std::vector<float> leftRow(int32_t j) {
 
 // The 47 values of one section of angle X, axis radius r = R - t/2 (also
 // the radius of the tangential and twist loads), from their definitions.
-std::vector<double> closedForm(double X, double R, double t, double E, double mu, double C, double tunif,
-                               double tlin) {
+std::vector<double> closedForm(double X, double R, double t, double E, double mu, double C, double tunif, double tlin) {
   const double r = R - t / 2.0, rc = r;
   const double I = t * t * t / 12.0, kappa = 5.0 * (1.0 + mu) / 6.0;
   const double MT = -(C * E * t * t * tlin) / 12.0;
   struct State {
     double M, N, Q;
   };
-  auto unitM = [](double) { return State {1, 0, 0}; };
-  auto unitH = [&](double p) { return State {r * (1 - std::cos(p)), -std::cos(p), std::sin(p)}; };
-  auto unitV = [&](double p) { return State {r * std::sin(p), std::sin(p), std::cos(p)}; };
+  auto unitM = [](double) { return State{1, 0, 0}; };
+  auto unitH = [&](double p) { return State{r * (1 - std::cos(p)), -std::cos(p), std::sin(p)}; };
+  auto unitV = [&](double p) { return State{r * std::sin(p), std::sin(p), std::cos(p)}; };
   auto inner = [&](auto a, auto b) {
     const int n = 2000;
     const double h = X / n;
@@ -107,17 +106,18 @@ std::vector<double> closedForm(double X, double R, double t, double E, double mu
     v[k + 2] = inner(unitH, load);
   };
   const double PR = kP * R, Prc = kP * rc;
-  dTerms(7, [&](double) { return State {MT, 0, 0}; });
-  dTerms(10, [&](double p) { return State {PR * r * (1 - std::cos(p)), PR * (1 - std::cos(p)), PR * std::sin(p)}; });
+  dTerms(7, [&](double) { return State{MT, 0, 0}; });
+  dTerms(10, [&](double p) { return State{PR * r * (1 - std::cos(p)), PR * (1 - std::cos(p)), PR * std::sin(p)}; });
   dTerms(13, [&](double p) {
-    return State {PR * r / X * (p - std::sin(p)), PR / X * (p - std::sin(p)), PR / X * (1 - std::cos(p))};
+    return State{PR * r / X * (p - std::sin(p)), PR / X * (p - std::sin(p)), PR / X * (1 - std::cos(p))};
   });
-  dTerms(16, [&](double p) { return State {Prc * r * (p - std::sin(p)), -Prc * std::sin(p), Prc * (1 - std::cos(p))}; });
+  dTerms(16, [&](double p) { return State{Prc * r * (p - std::sin(p)), -Prc * std::sin(p), Prc * (1 - std::cos(p))}; });
   dTerms(19, [&](double p) {
-    return State {Prc * r / X * (p * p / 2 - 1 + std::cos(p)), -Prc / X * (1 - std::cos(p)), Prc / X * (p - std::sin(p))};
+    return State{Prc * r / X * (p * p / 2 - 1 + std::cos(p)), -Prc / X * (1 - std::cos(p)),
+                 Prc / X * (p - std::sin(p))};
   });
-  dTerms(22, [&](double p) { return State {Prc * p, 0, 0}; });
-  dTerms(25, [&](double p) { return State {Prc * p * p / (2 * X), 0, 0}; });
+  dTerms(22, [&](double p) { return State{Prc * p, 0, 0}; });
+  dTerms(25, [&](double p) { return State{Prc * p * p / (2 * X), 0, 0}; });
   const double s = std::sin(X), a = 1 - std::cos(X);
   v[42] = r * s;
   v[43] = r * a;
@@ -146,7 +146,8 @@ std::vector<double> closedForm(double X, double R, double t, double E, double mu
   return v;
 }
 
-void expectRowNear(const std::vector<float>& got, const std::vector<double>& want, double rel, const std::string& what) {
+void expectRowNear(const std::vector<float>& got, const std::vector<double>& want, double rel,
+                   const std::string& what) {
   for (int k = 1; k <= 47; ++k) {
     const double tol = rel * std::fabs(want[k]) + 1e-30;
     EXPECT_NEAR(got[k], want[k], tol) << what << " entry " << k;
@@ -156,7 +157,7 @@ void expectRowNear(const std::vector<float>& got, const std::vector<double>& wan
 void expectRowsEqual(const std::vector<float>& a, const std::vector<float>& b, double rel, const std::string& what,
                      int from = 1, int to = 47) {
   for (int k = from; k <= to; ++k)
-    EXPECT_NEAR(a[k], b[k], rel * std::fabs(b[k]) + 1e-30) << what << " entry " << k;
+    EXPECT_NEAR(a[k], b[k], rel * std::fabs(double(b[k])) + 1e-30) << what << " entry " << k;
 }
 
 int countLines(const std::string& text) {
@@ -246,7 +247,8 @@ TEST(ArchConstants, PendingWedgeSurvivesASectionWithoutStation) {
 
   circularHalf({{0.5f, 1}}, 450.0f, 20.0f, 2);
   integrateHalfArch();
-  EXPECT_GT(std::fabs(chained[1] - leftRow(1)[1]), 1e-4 * std::fabs(chained[1])) << "the wedge adds flexibility";
+  EXPECT_GT(std::fabs(chained[1] - leftRow(1)[1]), 1e-4 * std::fabs(double(chained[1])))
+      << "the wedge adds flexibility";
 }
 
 // A wedge that is a complete section is row 1 on its own, exactly the wedge
@@ -280,7 +282,7 @@ TEST(ArchConstants, RePrimesSetTheRadiusModes) {
   };
   const Case cases[] = {{3, 4, 0, 0}, {3, 3, 1, 0}, {3, 2, 2, 1}};
   for (const Case& c : cases) {
-    circularHalf(std::vector<Section>(c.sections, Section {0.2f, 1}), 400.0f, 20.0f, 3);
+    circularHalf(std::vector<Section>(c.sections, Section{0.2f, 1}), 400.0f, 20.0f, 3);
     arch::input.NREPRM = c.reprimes;
     for (int k = 1; k <= c.reprimes; ++k) arch::input.REPRM(k) = 5.0f;
     integrateHalfArch();
@@ -393,7 +395,7 @@ TEST(ArchConstants, PrintedTables) {
 // A half arch beyond the station tables, or with a section that cannot be
 // integrated, is refused before anything is stored.
 TEST(ArchConstants, RefusesWhatTheTablesCannotHold) {
-  circularHalf(std::vector<Section>(19, Section {0.05f, 1}), 400.0f, 20.0f, 1);
+  circularHalf(std::vector<Section>(19, Section{0.05f, 1}), 400.0f, 20.0f, 1);
   stations.NL = 5;
   integrateHalfArch();
   EXPECT_EQ(rcb.status, 2);
@@ -405,8 +407,8 @@ TEST(ArchConstants, RefusesWhatTheTablesCannotHold) {
             1);
 
   // 18 stations fit, with a merged section among them.
-  std::vector<Section> fit(18, Section {0.05f, 1});
-  fit.insert(fit.begin() + 3, Section {0.05f, 0});
+  std::vector<Section> fit(18, Section{0.05f, 1});
+  fit.insert(fit.begin() + 3, Section{0.05f, 0});
   circularHalf(fit, 400.0f, 20.0f, 1);
   integrateHalfArch();
   EXPECT_EQ(rcb.status, 1);
@@ -431,9 +433,9 @@ TEST(ArchConstants, EveryHalfOfTheExampleDam) {
   DCGEO3();
   ASSERT_NE(rcb.problem, 9898);
 
-  archctl = ArchControlWords {};
-  arch::input = arch::ArchInput {};
-  stations = StationTables {};
+  archctl = ArchControlWords{};
+  arch::input = arch::ArchInput{};
+  stations = StationTables{};
   archctl.WORD(1).set("LEFT ");
   archctl.WORD(2).set("RIGHT");
   for (int k = 1; k <= 60; ++k) IOC(k) = 0;

@@ -42,7 +42,7 @@ std::vector<std::string> exampleLinkOneCards(char mltlds = ' ') {
 // Link 1 on the example deck, then link 4 on the cards given.
 void runLinks(const std::vector<std::string>& linkFourCards, char mltlds = ' ') {
   test::resetEngine();
-  archctl = ArchControlWords {};
+  archctl = ArchControlWords{};
   rcb.version = 4.3f;
   rcb.versionDate.set("02/20/76");
   CardUnit& work = units::cards(units::kWorkingCopy);
@@ -141,9 +141,9 @@ struct JobOnTape {
   std::vector<ArchOnTape> arches;
   ultape::EndOfJob end;
   ultape::Totals totals;
-  int32_t loads = 0;         // NLOAD summed over the arch records
-  int32_t squares = 0;       // NLOAD squared, summed
-  size_t records = 0;        // records of the job, trailers included
+  int32_t loads = 0;    // NLOAD summed over the arch records
+  int32_t squares = 0;  // NLOAD squared, summed
+  size_t records = 0;   // records of the job, trailers included
 };
 
 JobOnTape readJob(Tape& t, bool symmetric) {
@@ -214,8 +214,8 @@ std::string squaresLine(int32_t squares) {
 // Item 10 of the summary page: the listing lines of arch position k with its
 // number of loads, whatever its time (columns 39-44).
 std::vector<std::string> archRows(int k, int32_t loads) {
-  const std::string head = std::string(11, ' ') + fmt::I(k, 2) + std::string(9, ' ') + fmt::I(loads, 2) +
-                           std::string(14, ' ');
+  const std::string head =
+      std::string(11, ' ') + fmt::I(k, 2) + std::string(9, ' ') + fmt::I(loads, 2) + std::string(14, ' ');
   std::vector<std::string> rows;
   for (const std::string& l : units::listing().lines())
     if (l.size() >= 44 && l.compare(0, head.size(), head) == 0) rows.push_back(l);

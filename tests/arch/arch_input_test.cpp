@@ -36,8 +36,8 @@ struct CardText {
 
 void resetArchInput() {
   test::resetEngine();
-  archctl = ArchControlWords {};
-  input = arch::ArchInput {};
+  archctl = ArchControlWords{};
+  input = arch::ArchInput{};
   archctl.WORD(1).set("LEFT ");
   archctl.WORD(2).set("RIGHT");
   archctl.IARCH = 1;
@@ -87,8 +87,7 @@ CardText station(int arch, int side, int j, const std::string& stat, const std::
 
 // A two-section half arch of three voussoirs per section on cards.
 std::vector<std::string> twoSectionHalf(int arch, int side) {
-  return {header(arch, side, 2, 3).s,
-          station(arch, side, 1, "200.0", "300.0", "0.2", {"20.0", "19.0", "18.0"}).s,
+  return {header(arch, side, 2, 3).s, station(arch, side, 1, "200.0", "300.0", "0.2", {"20.0", "19.0", "18.0"}).s,
           station(arch, side, 2, "100.0", "310.0", "0.3", {"17.0", "16.0", "15.0"}).s,
           station(arch, side, 3, "0.0", "0.0", "0.0", {"14.0"}).s};
 }
@@ -157,8 +156,8 @@ TEST(PerArchInput, ReadsEveryHalfOfTheExampleTape) {
   DCGEO3();
   ASSERT_NE(rcb.problem, 9898);
 
-  archctl = ArchControlWords {};
-  input = arch::ArchInput {};
+  archctl = ArchControlWords{};
+  input = arch::ArchInput{};
   for (int k = 1; k <= 60; ++k) IOC(k) = 0;
   IOC(33) = 1;  // the geometric properties of every half are listed
   Tape& geo = units::tape(3);
@@ -210,8 +209,8 @@ TEST(PerArchInput, GroutTestOmitsArchesAboveTheGroutElevation) {
     int ioc36;
     bool omitted;
     bool although;
-  } cases[] = {{1100.5f, 0, false, true}, {1100.5f, 1, true, false}, {1100.6f, 0, true, false},
-               {1100.0f, 0, false, false}};
+  } cases[] = {
+      {1100.5f, 0, false, true}, {1100.5f, 1, true, false}, {1100.6f, 0, true, false}, {1100.0f, 0, false, false}};
   for (auto& c : cases) {
     resetArchInput();
     GRTEL = 1100.0f;
@@ -247,8 +246,7 @@ TEST(PerArchInput, GroutTestOmitsArchesAboveTheGroutElevation) {
       EXPECT_EQ(archctl.IARCH, 2);
       EXPECT_FLOAT_EQ(input.ELEV, c.elev2);
     }
-    EXPECT_EQ(listed("          ALTHOUGH THE ARCH ELEVATION 1100.50 IS ABOVETHE GROUT ELEVATION, 1100.00"),
-              c.although);
+    EXPECT_EQ(listed("          ALTHOUGH THE ARCH ELEVATION 1100.50 IS ABOVETHE GROUT ELEVATION, 1100.00"), c.although);
   }
 }
 
@@ -292,8 +290,9 @@ TEST(PerArchInput, HalfArchFromCardsWithContinuationAndReprimes) {
   loadCards({h.s, s1.s, c1.s, s2.s, c2.s, s3.s, r.s});
   arch::DS0409();
   ASSERT_EQ(rcb.status, 1);
-  EXPECT_TRUE(listed(std::string(15, ' ') +
-                     "THIS ARCH DEVIATES FROM CIRCULAR UPSTREAM FACE AT,2 SEGMENT POINTS, BEGINNING WITH ABUTMENT POINT."));
+  EXPECT_TRUE(
+      listed(std::string(15, ' ') +
+             "THIS ARCH DEVIATES FROM CIRCULAR UPSTREAM FACE AT,2 SEGMENT POINTS, BEGINNING WITH ABUTMENT POINT."));
   EXPECT_TRUE(listed(std::string(20, ' ') + "THE RE-PRIMES ARE,      1.50000,      -2.25000, "));
   EXPECT_EQ(input.NTHCK, 11);
   const float thick[11] = {20.0f, 19.5f, 19.0f, 18.5f, 18.0f, 17.5f, 17.0f, 16.5f, 16.0f, 15.5f, 15.0f};
@@ -357,8 +356,8 @@ TEST(PerArchInput, CardsOutOfOrderGiveTheirReason) {
     EXPECT_EQ(rcb.status, 2) << c.what;
     EXPECT_EQ(rcb.reason, c.reason) << c.what;
     ASSERT_EQ(listing().size(), 15u) << c.what;
-    EXPECT_EQ(listing()[0], "1" + std::string(35, ' ') +
-                                "EXECUTION OF THIS PROGRAM HAS BEEN TERMINATED DUE TO CARDS OUT OF ORDER.");
+    EXPECT_EQ(listing()[0],
+              "1" + std::string(35, ' ') + "EXECUTION OF THIS PROGRAM HAS BEEN TERMINATED DUE TO CARDS OUT OF ORDER.");
     if (std::string(c.what) == "format") {
       EXPECT_EQ(listing()[8], std::string(46, ' ') + "FORMAT NUMBER     90            92");
     }
@@ -393,8 +392,8 @@ TEST(PerArchInput, AbutmentConstantsOfTheHalf) {
     float er;
     int dynamic, variable;
     bool zero;
-  } cases[] = {{1, 2.0e8f, 0, 0, false}, {1, 1.0e12f, 0, 0, true},  {0, 1.0e12f, 0, 0, false},
-               {0, 1.0e13f, 0, 0, true}, {0, 2.0e8f, 1, 0, true},  {1, 2.0e8f, 1, 0, true},
+  } cases[] = {{1, 2.0e8f, 0, 0, false},  {1, 1.0e12f, 0, 0, true}, {0, 1.0e12f, 0, 0, false},
+               {0, 1.0e13f, 0, 0, true},  {0, 2.0e8f, 1, 0, true},  {1, 2.0e8f, 1, 0, true},
                {1, 1.0e13f, 1, 1, false}, {0, 1.0e13f, 0, 1, false}};
   for (auto& c : cases) {
     resetArchInput();
@@ -477,8 +476,9 @@ TEST(PerArchInput, TemperatureLoadsOfTheHalf) {
     EXPECT_FLOAT_EQ(input.TL52(i), 5.5f);
     EXPECT_FLOAT_EQ(input.TL53(i), -1.25f);
   }
-  EXPECT_TRUE(listed(" 05 TEMPERATURE DATA ON THE  LEFT  HALF OF ARCH  1 AT ELEVATION 1050.00 WAS 2 POINTS "
-                     "SHORT. THIS IS NOT A FATAL ERROR."));
+  EXPECT_TRUE(
+      listed(" 05 TEMPERATURE DATA ON THE  LEFT  HALF OF ARCH  1 AT ELEVATION 1050.00 WAS 2 POINTS "
+             "SHORT. THIS IS NOT A FATAL ERROR."));
   EXPECT_EQ(IOC(63), 10);
 
   resetArchInput();
@@ -491,8 +491,9 @@ TEST(PerArchInput, TemperatureLoadsOfTheHalf) {
   ASSERT_EQ(rcb.status, 1);
   EXPECT_FLOAT_EQ(input.TL52(3), 3.0f);
   EXPECT_FLOAT_EQ(input.TL53(4), 4.5f);
-  EXPECT_TRUE(listed(" 05 TEMPERATURE DATA FOR THE  LEFT  HALF OF ARCH  1 AT ELEVATION 1050.00 WAS 1 POINTS "
-                     "LONG. THIS IS NOT A FATAL ERROR."));
+  EXPECT_TRUE(
+      listed(" 05 TEMPERATURE DATA FOR THE  LEFT  HALF OF ARCH  1 AT ELEVATION 1050.00 WAS 1 POINTS "
+             "LONG. THIS IS NOT A FATAL ERROR."));
   EXPECT_TRUE(listed(" THE REMAINDER WILL NOT BEUSED."));
 
   // More section cards than the tables hold: refused, nothing overrun.
@@ -526,8 +527,9 @@ TEST(PerArchInput, EcCardsModifyTheConcreteModulus) {
   EXPECT_FLOAT_EQ(input.TABEC(1), 1.0e-9f * 1.44e8f);
   EXPECT_FLOAT_EQ(input.TABEC(2), 3.0f * 1.44e8f);
   EXPECT_FLOAT_EQ(input.TABEC(3), rcb.ec);
-  EXPECT_TRUE(listed(" EC IS TO MODIFIED FOR A SECTION WHOSE ABUTMENT STATION IS GIVEN AS      0.4000 BUT THIS "
-                     "COULD NOT BE FOUND IN THE LIST OF"));
+  EXPECT_TRUE(
+      listed(" EC IS TO MODIFIED FOR A SECTION WHOSE ABUTMENT STATION IS GIVEN AS      0.4000 BUT THIS "
+             "COULD NOT BE FOUND IN THE LIST OF"));
   EXPECT_TRUE(listed(" STATIONS FOR THIS HALF ARCH"));
   EXPECT_EQ(units::cards(units::kWorkingCopy).position(), 3u);
 
@@ -615,7 +617,8 @@ TEST(PerArchInput, GeometricPropertiesListing) {
       "",
       std::string(25, ' ') + "GEOMETRIC PROPERTIES OF THE  LEFT SIDE OF ARCH  1 AT ELEVATION  1100.00",
       "",
-      std::string(15, ' ') + "THIS IS A  2 SECTION ARCH WITH  2 ADJUSTED POINTS. THERE WILL BE  3 VOUSSOIRS PER SECTION.",
+      std::string(15, ' ') +
+          "THIS IS A  2 SECTION ARCH WITH  2 ADJUSTED POINTS. THERE WILL BE  3 VOUSSOIRS PER SECTION.",
       "",
       "",
       std::string(51, ' ') + "ABUTMENT CONSTANTS",
@@ -651,8 +654,10 @@ TEST(PerArchInput, SymmetricDamOmitsArchAfterArch) {
   EXPECT_EQ(rcb.status, 3);
   EXPECT_EQ(archctl.IARCH, 3);
   EXPECT_EQ(archctl.ISIDE, 0);
-  EXPECT_TRUE(listed(" ARCH NUMBER  1 AT ELEVATION  1100.00 IS OMITTED, SINCE IT IS ABOVE THE GROUT ELEV. OF  1000.00"));
-  EXPECT_TRUE(listed(" ARCH NUMBER  2 AT ELEVATION  1200.00 IS OMITTED, SINCE IT IS ABOVE THE GROUT ELEV. OF  1000.00"));
+  EXPECT_TRUE(
+      listed(" ARCH NUMBER  1 AT ELEVATION  1100.00 IS OMITTED, SINCE IT IS ABOVE THE GROUT ELEV. OF  1000.00"));
+  EXPECT_TRUE(
+      listed(" ARCH NUMBER  2 AT ELEVATION  1200.00 IS OMITTED, SINCE IT IS ABOVE THE GROUT ELEV. OF  1000.00"));
 }
 
 // A tape arch that its per-arch digit sends to cards: the effective height

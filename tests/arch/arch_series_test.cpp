@@ -66,11 +66,11 @@ TEST(ArchSeries, SmallAnglesKeepFullPrecision) {
 
   // Leading terms of the series at a very small angle.
   const double x = 1.0e-3;
-  const double lead[9] = {std::pow(x, 3) / 6,  std::pow(x, 4) / 8,   std::pow(x, 5) / 20,
-                          std::pow(x, 4) / 24, std::pow(x, 5) / 30,  std::pow(x, 5) / 120,
+  const double lead[9] = {std::pow(x, 3) / 6,   std::pow(x, 4) / 8,   std::pow(x, 5) / 20,
+                          std::pow(x, 4) / 24,  std::pow(x, 5) / 30,  std::pow(x, 5) / 120,
                           std::pow(x, 6) / 144, -std::pow(x, 6) / 40, std::pow(x, 7) / 336};
   const Nine m = series(static_cast<float>(x));
-  for (int k = 0; k < 9; ++k) EXPECT_NEAR(m.v[k] / lead[k], 1.0, 1.0e-6) << kNames[k];
+  for (int k = 0; k < 9; ++k) EXPECT_NEAR(double(m.v[k]) / lead[k], 1.0, 1.0e-6) << kNames[k];
 
   const Nine z = series(0.0f);
   for (int k = 0; k < 9; ++k) EXPECT_EQ(z.v[k], 0.0f) << kNames[k];

@@ -138,8 +138,8 @@ TEST(StationTables, StoreRefusesARowOutsideTheTables) {
     EXPECT_EQ(rcb.status, 0) << id;
     const auto& lines = units::listing().lines();
     ASSERT_EQ(lines.size(), 5u);
-    EXPECT_EQ(lines[2], std::string(20, ' ') +
-                            " THE JOB WAS TERMINATED DUE TO TAKING AN ILLEGAL BRANCH IN SUBROUTINE 0404 ");
+    EXPECT_EQ(lines[2],
+              std::string(20, ' ') + " THE JOB WAS TERMINATED DUE TO TAKING AN ILLEGAL BRANCH IN SUBROUTINE 0404 ");
     for (int k = 1; k <= kRowValues; ++k)
       for (int j = 1; j <= kStationRows; ++j) ASSERT_EQ(stations.leftTable(k)(j), 0.0f);
   }
@@ -157,7 +157,7 @@ TEST(StationTables, MergeOfTwoCircularSectionsIsOneSection) {
   load(ZDATT, pend);
   DS0405();
   for (int k = 1; k <= kRowValues; ++k) {
-    EXPECT_NEAR(ZDATI(k) / whole[k], 1.0, 1.0e-6) << "entry " << k;
+    EXPECT_NEAR(double(ZDATI(k)) / whole[k], 1.0, 1.0e-6) << "entry " << k;
     EXPECT_EQ(ZDATT(k), static_cast<float>(pend[k])) << "pending entry " << k << " changed";
   }
 }
@@ -174,10 +174,8 @@ TEST(StationTables, MergeWithoutTangentialLoadsLeavesThemAlone) {
     DS0405();
     for (int k = 1; k <= kRowValues; ++k) {
       const bool tangentialOrTwist = (k >= z::D1SU && k <= z::D3TT) || (k >= z::SUML && k <= z::TTML);
-      if (tangentialOrTwist || k == z::ZLRO)
-        EXPECT_EQ(ZDATI(k), before(k)) << "IANAL " << ianal << " entry " << k;
-      else
-        EXPECT_NEAR(ZDATI(k) / whole[k], 1.0, 1.0e-6) << "IANAL " << ianal << " entry " << k;
+      if (tangentialOrTwist || k == z::ZLRO) EXPECT_EQ(ZDATI(k), before(k)) << "IANAL " << ianal << " entry " << k;
+      else EXPECT_NEAR(double(ZDATI(k)) / whole[k], 1.0, 1.0e-6) << "IANAL " << ianal << " entry " << k;
     }
   }
 }
@@ -272,13 +270,13 @@ TEST(WedgeElement, WorkedExample) {
     double value;
   };
   const Case cases[] = {
-      {z::A1, 2.8154e-11},  {z::B1, -4.6924e-11}, {z::C1, 2.2829e-11},  {z::B3, 2.3462e-10},
-      {z::B2, -4.7559e-11}, {z::C2, 7.0269e-10},  {z::XSEC, 1.0182},     {z::D1TLD, -1.2730e-6},
-      {z::D3TLD, 5.0909e-5}, {z::TTML, 506.78},   {z::TUML, 2 * 506.78}, {z::STHL, -496.67},
-      {z::STVL, -100.68},   {z::ZLRO, 2.0271 / 2}, {z::SUHL, -2 * 496.67}, {z::SSEC, -std::sin(0.2)},
+      {z::A1, 2.8154e-11},      {z::B1, -4.6924e-11},  {z::C1, 2.2829e-11},    {z::B3, 2.3462e-10},
+      {z::B2, -4.7559e-11},     {z::C2, 7.0269e-10},   {z::XSEC, 1.0182},      {z::D1TLD, -1.2730e-6},
+      {z::D3TLD, 5.0909e-5},    {z::TTML, 506.78},     {z::TUML, 2 * 506.78},  {z::STHL, -496.67},
+      {z::STVL, -100.68},       {z::ZLRO, 2.0271 / 2}, {z::SUHL, -2 * 496.67}, {z::SSEC, -std::sin(0.2)},
       {z::CSEC, std::cos(0.2)},
   };
-  for (const Case& c : cases) EXPECT_NEAR(ZDATT(c.k) / c.value, 1.0, 5.0e-5) << "entry " << c.k;
+  for (const Case& c : cases) EXPECT_NEAR(double(ZDATT(c.k)) / c.value, 1.0, 5.0e-5) << "entry " << c.k;
   EXPECT_NEAR(ZDATT(z::YSEC), 0.02284, 2.0e-4);
   EXPECT_FLOAT_EQ(ZDATT(z::D2TLD), -5.0e-5f * ZDATT(z::YSEC));
   EXPECT_EQ(ZDATT(z::ZLRE), 0.0f);
@@ -330,9 +328,9 @@ TEST(WedgeElement, At45DegreesWithTheDiagonalFace) {
   EXPECT_NEAR(ZDATT(z::ZLRO), 0.5f * W, 1.0e-5);
   EXPECT_NEAR(ZDATT(z::XSEC), 0.5f * W, 1.0e-5);
   EXPECT_NEAR(ZDATT(z::YSEC), 0.0f, 1.0e-5);
-  EXPECT_NEAR(ZDATT(z::D1TLD) / (-5.0e-6 * 5.0 / 4), 1.0, 1.0e-4);
+  EXPECT_NEAR(double(ZDATT(z::D1TLD)) / (-5.0e-6 * 5.0 / 4), 1.0, 1.0e-4);
   EXPECT_NEAR(ZDATT(z::STML), 0.0f, 0.05);
-  EXPECT_NEAR(ZDATT(z::D1SU) / (-250.0 / ec), 1.0, 1.0e-5);
+  EXPECT_NEAR(double(ZDATT(z::D1SU)) / (-250.0 / double(ec)), 1.0, 1.0e-5);
 }
 
 TEST(WedgeElement, WithoutThicknessIsRefused) {
@@ -345,8 +343,8 @@ TEST(WedgeElement, WithoutThicknessIsRefused) {
     EXPECT_EQ(rcb.status, 0);
     const auto& lines = units::listing().lines();
     ASSERT_EQ(lines.size(), 5u);
-    EXPECT_EQ(lines[2], std::string(20, ' ') +
-                            " THE JOB WAS TERMINATED DUE TO TAKING AN ILLEGAL BRANCH IN SUBROUTINE 0403 ");
+    EXPECT_EQ(lines[2],
+              std::string(20, ' ') + " THE JOB WAS TERMINATED DUE TO TAKING AN ILLEGAL BRANCH IN SUBROUTINE 0403 ");
     for (int k = 1; k <= kRowValues; ++k) EXPECT_EQ(ZDATT(k), k == z::CSEC ? 1.0f : 0.0f) << k;
   }
 }

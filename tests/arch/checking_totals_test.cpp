@@ -68,8 +68,8 @@ void closedJob(Tape& t) {
 // E19.8 of a value written by hand.
 std::string e19(const std::string& digits) { return std::string(19 - digits.size(), ' ') + digits; }
 
-const std::string kHeading = std::string(16, ' ') +
-                             "UNIT DATA TOTALS FOR EACH LOAD, ARCH AND ALL ARCHES, TO AID IN CHECKING THE ARCH PROGRAM";
+const std::string kHeading =
+    std::string(16, ' ') + "UNIT DATA TOTALS FOR EACH LOAD, ARCH AND ALL ARCHES, TO AID IN CHECKING THE ARCH PROGRAM";
 
 // The listing from the heading on.
 std::vector<std::string> fromHeading() {
@@ -95,8 +95,8 @@ TEST(CheckingTotals, NonsymmetricJobAfterAnEarlierJob) {
   arch(t, 5, 2, 2, 2, false);
   load(t, 3, 20, 1, {{1, 2}, {0.5f, 0.5f}, {-1, -1}, {0.25f, 0.25f}, {2, 0}, {0.125f, 0}},
        {{4, 8}, {1, 1}, {1, 1}, {0.25f, 0.25f}, {0, 0}, {0, 0}}, false);
-  load(t, 2, 0, 4, {{10, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}, {{0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0.5f}},
-       false);
+  load(t, 2, 0, 4, {{10, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}},
+       {{0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0.5f}}, false);
   // Arch 7, one point per half, the uniform load.
   arch(t, 7, 1, 1, 1, false);
   load(t, 4, 20, 0, {{100}, {3}, {0}, {1}, {0}, {0}}, {{-100}, {3}, {0}, {1}, {0}, {0}}, false);
@@ -179,18 +179,10 @@ TEST(CheckingTotals, JobWithoutArchRecordsPrintsZeros) {
 
   const std::string zero = e19("0.00000000E+00");
   const std::vector<std::string> expected = {
-      "",
-      "",
-      kHeading,
-      "",
-      "",
-      kColumns,
-      "",
-      "",
-      std::string(18, ' ') + zero + zero + zero + zero + zero + zero,
-      "",
-      "",
-      "  FORCE ACCUMULATION =     0.00000000E+00    DEFLECTION ACCUMULATION =     0.00000000E+00",
+      "", "", kHeading,
+      "", "", kColumns,
+      "", "", std::string(18, ' ') + zero + zero + zero + zero + zero + zero,
+      "", "", "  FORCE ACCUMULATION =     0.00000000E+00    DEFLECTION ACCUMULATION =     0.00000000E+00",
   };
   EXPECT_EQ(fromHeading(), expected);
   EXPECT_EQ(t.position(), end);

@@ -184,7 +184,7 @@ TEST_F(ConcentratedHalf, PointOneIsTheAbutmentLoad) {
     float zm, zh, zv;
   };
   const Case cases[] = {
-      {0, 1, 0.0f, 0.0f, 1000.0f},   {0, 2, 0.0f, -1000.0f, 0.0f},  {0, 3, 1000.0f, 0.0f, 0.0f},
+      {0, 1, 0.0f, 0.0f, 1000.0f},   {0, 2, 0.0f, -1000.0f, 0.0f},   {0, 3, 1000.0f, 0.0f, 0.0f},
       {1, 1, 0.0f, -600.0f, 800.0f}, {1, 2, 0.0f, -800.0f, -600.0f}, {1, 3, 1000.0f, 0.0f, 0.0f},
   };
   for (const Case& c : cases) {
@@ -338,7 +338,8 @@ TEST_F(ConcentratedLoop, WritesTheCountedLoadsInOrder) {
   struct Case {
     int ianal, ioc14, nL, nR;
   };
-  const Case cases[] = {{0, 0, 3, 2}, {1, 0, 3, 2}, {2, 0, 3, 2}, {3, 0, 3, 2}, {3, 1, 2, 4}, {2, 1, 1, 1}, {3, 1, 1, 1}};
+  const Case cases[] = {{0, 0, 3, 2}, {1, 0, 3, 2}, {2, 0, 3, 2}, {3, 0, 3, 2},
+                        {3, 1, 2, 4}, {2, 1, 1, 1}, {3, 1, 1, 1}};
   for (const Case& c : cases) {
     SetUp();
     rcb.ianal = c.ianal;

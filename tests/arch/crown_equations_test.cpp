@@ -292,14 +292,14 @@ TEST_F(CrownEquationsTest, NonsymmetricCrownEquationsAndCofactors) {
   DS0406();
   ASSERT_EQ(rcb.status, 1);
   EXPECT_NE(CD2, 0.0f);
-  EXPECT_GT(std::fabs(CMV), 1e-3 * std::fabs(CMM) * 100.0);
+  EXPECT_GT(std::fabs(CMV), 1e-3 * std::fabs(double(CMM)) * 100.0);
   solveNonsymmetric(m0, h0, v0);
-  const double d1 = double(CMM) * m0 + double(CMH) * h0 + double(CMV) * v0;
-  const double d3 = double(CMH) * m0 + double(CHH) * h0 + double(CHV) * v0;
-  const double d2 = double(CMV) * m0 + double(CHV) * h0 + double(CVV) * v0;
-  EXPECT_NEAR(d1, CD1, 1e-3 * std::fabs(CD1));
-  EXPECT_NEAR(d3, CD3, 1e-3 * std::fabs(CD3));
-  EXPECT_NEAR(d2, CD2, 1e-3 * std::fabs(CD2));
+  const double d1 = double(CMM) * double(m0) + double(CMH) * double(h0) + double(CMV) * double(v0);
+  const double d3 = double(CMH) * double(m0) + double(CHH) * double(h0) + double(CHV) * double(v0);
+  const double d2 = double(CMV) * double(m0) + double(CHV) * double(h0) + double(CVV) * double(v0);
+  EXPECT_NEAR(d1, CD1, 1e-3 * std::fabs(double(CD1)));
+  EXPECT_NEAR(d3, CD3, 1e-3 * std::fabs(double(CD3)));
+  EXPECT_NEAR(d2, CD2, 1e-3 * std::fabs(double(CD2)));
   // The right half's x terms are mirrored.
   EXPECT_LT(TSR(7), 0.0f);
   EXPECT_GT(TSL(7), 0.0f);
@@ -314,9 +314,9 @@ TEST(ArchLoadCount, FollowsTheLoadsTheLoopsWrite) {
     int32_t want;
   };
   const Case cases[] = {
-      {-1, true, 7, 0, false, 1}, {0, false, 7, 9, true, 1},  {1, true, 7, 0, true, 3},
-      {1, false, 7, 9, true, 4},  {2, true, 7, 0, false, 10}, {2, false, 7, 9, false, 19},
-      {3, true, 7, 0, false, 26}, {3, true, 7, 0, true, 27},  {3, false, 11, 13, false, 77},
+      {-1, true, 7, 0, false, 1},   {0, false, 7, 9, true, 1},     {1, true, 7, 0, true, 3},
+      {1, false, 7, 9, true, 4},    {2, true, 7, 0, false, 10},    {2, false, 7, 9, false, 19},
+      {3, true, 7, 0, false, 26},   {3, true, 7, 0, true, 27},     {3, false, 11, 13, false, 77},
       {3, false, 11, 13, true, 79}, {5, false, 11, 13, false, 77},
   };
   for (const Case& k : cases)
@@ -445,8 +445,8 @@ TEST_F(CrownEquationsTest, FailuresLeaveNoArchRecord) {
   struct Case {
     const char* what;
     int32_t isym;
-    int32_t nl, nr;  // rows of the halves; -1 keeps the filled count
-    bool zeroRows;   // all-zero station rows: singular equations
+    int32_t nl, nr;     // rows of the halves; -1 keeps the filled count
+    bool zeroRows;      // all-zero station rows: singular equations
     int32_t print = 1;  // control digit 19
   };
   const Case cases[] = {

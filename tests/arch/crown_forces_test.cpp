@@ -26,9 +26,9 @@
 namespace korva::link4 {
 namespace {
 
-constexpr float kP = 1000.0f;   // unit radial load, lb/ft2 of upstream face
-constexpr float kR = 300.0f;    // upstream-face radius, ft
-constexpr float kT = 6.0f;      // thickness, ft
+constexpr float kP = 1000.0f;  // unit radial load, lb/ft2 of upstream face
+constexpr float kR = 300.0f;   // upstream-face radius, ft
+constexpr float kT = 6.0f;     // thickness, ft
 
 // The values of one half after a load.
 struct HalfValues {
@@ -118,10 +118,8 @@ class CrownForces : public ::testing::Test {
     LC = 3;
     LT = 1;
     int32_t L = -1;
-    if (symmetric)
-      DS0412();
-    else
-      DS0414(L);
+    if (symmetric) DS0412();
+    else DS0414(L);
   }
 
   static int countLines(const std::string& part) {
@@ -260,19 +258,16 @@ TEST_F(CrownForces, HalvesMeetAtTheCrown) {
   struct Case {
     int32_t lc, side, L, K;  // side 0: left half's solution alone
   };
-  for (const Case& c : {Case{3, 0, -1, 1}, Case{1, 0, 3, 1}, Case{1, 1, 2, 1}, Case{1, 0, 2, 2}, Case{1, 1, 1, 3},
-                        Case{2, 1, 0, 1}}) {
+  for (const Case& c :
+       {Case{3, 0, -1, 1}, Case{1, 0, 3, 1}, Case{1, 1, 2, 1}, Case{1, 0, 2, 2}, Case{1, 1, 1, 3}, Case{2, 1, 0, 1}}) {
     SetUp();
     elasticAbutments();
     nonsymmetricArch();
     LC = c.lc;
     int32_t L = c.L, K = c.K;
-    if (c.lc == 3)
-      LT = 1;
-    else if (c.side == 0)
-      DS0413(L, K);
-    else
-      DS0415(L, K);
+    if (c.lc == 3) LT = 1;
+    else if (c.side == 0) DS0413(L, K);
+    else DS0415(L, K);
     DS0414(L);
     ASSERT_EQ(rcb.status, 1);
     const int32_t nl = stations.NL + 1, nr = stations.NR + 1;
@@ -281,8 +276,8 @@ TEST_F(CrownForces, HalvesMeetAtTheCrown) {
       for (int32_t p = 1; p <= n; ++p) m = std::fmax(m, std::fabs(a(p)));
       return m;
     };
-    const std::string what = std::to_string(c.lc) + " " + std::to_string(c.side) + " " + std::to_string(c.L) +
-                             " " + std::to_string(c.K);
+    const std::string what =
+        std::to_string(c.lc) + " " + std::to_string(c.side) + " " + std::to_string(c.L) + " " + std::to_string(c.K);
     EXPECT_NEAR(D2L(nl), D2R(nr), 2e-4f * scale(D2L, nl)) << what;
     EXPECT_NEAR(D3L(nl), D3R(nr), 2e-4f * scale(D3L, nl)) << what;
     EXPECT_NEAR(D1L(nl), D1R(nr), 2e-4f * scale(D1L, nl)) << what;
@@ -320,13 +315,10 @@ TEST_F(CrownForces, NoCrownForcesAndAppliedAbutmentForce) {
     };
     for (int32_t iabfor : {0, 1}) {
       SetUp();
-      if (symmetric)
-        symmetricArch();
-      else
-        nonsymmetricArch();
+      if (symmetric) symmetricArch();
+      else nonsymmetricArch();
       std::vector<Side> sides = {{&totalsL, stations.NL + 1, 1.0f, {-1, 1, -1, -1, -1, 1}, &ZMAL, &ZHAL, &ZVAL}};
-      if (!symmetric)
-        sides.push_back({&totalsR, stations.NR + 1, 2.0f, {-1, 1, -1, 1, -1, -1}, &ZMAR, &ZHAR, &ZVAR});
+      if (!symmetric) sides.push_back({&totalsR, stations.NR + 1, 2.0f, {-1, 1, -1, 1, -1, -1}, &ZMAR, &ZHAR, &ZVAR});
       for (const Side& sd : sides) {
         fill(*sd.t, sd.points, sd.k);
         *sd.zma = 1000.0f * sd.k;
@@ -337,10 +329,8 @@ TEST_F(CrownForces, NoCrownForcesAndAppliedAbutmentForce) {
       IABFOR = iabfor;
       LC = 2;
       int32_t L = 0;
-      if (symmetric)
-        DS0412();
-      else
-        DS0414(L);
+      if (symmetric) DS0412();
+      else DS0414(L);
       ASSERT_EQ(rcb.status, 1);
       for (const Side& sd : sides) {
         const HalfArchTotals& t = *sd.t;
@@ -465,9 +455,8 @@ TEST_F(CrownForces, ListingsThePrintDigitsAskFor) {
     int32_t ioc16, ioc17, ioc11, lc, lt;
     int before, after;
   };
-  const Case cases[] = {{0, 0, 0, 1, 1, 0, 0}, {0, 1, 0, 1, 1, 0, 1}, {0, 2, 0, 1, 1, 0, 0},
-                        {1, 0, 0, 1, 2, 1, 0}, {0, 0, 0, 2, 4, 0, 1}, {0, 0, 1, 4, 0, 0, 1},
-                        {0, 0, 0, 4, 0, 0, 0}, {0, 0, 1, 1, 1, 0, 0}};
+  const Case cases[] = {{0, 0, 0, 1, 1, 0, 0}, {0, 1, 0, 1, 1, 0, 1}, {0, 2, 0, 1, 1, 0, 0}, {1, 0, 0, 1, 2, 1, 0},
+                        {0, 0, 0, 2, 4, 0, 1}, {0, 0, 1, 4, 0, 0, 1}, {0, 0, 0, 4, 0, 0, 0}, {0, 0, 1, 1, 1, 0, 0}};
   for (const Case& c : cases) {
     SetUp();
     symmetricArch();
@@ -479,8 +468,8 @@ TEST_F(CrownForces, ListingsThePrintDigitsAskFor) {
     LT = c.lt;
     IABSID = 6;
     DS0412();
-    const std::string what = std::to_string(c.ioc16) + std::to_string(c.ioc17) + std::to_string(c.ioc11) +
-                             " " + std::to_string(c.lc) + std::to_string(c.lt);
+    const std::string what = std::to_string(c.ioc16) + std::to_string(c.ioc17) + std::to_string(c.ioc11) + " " +
+                             std::to_string(c.lc) + std::to_string(c.lt);
     EXPECT_EQ(rcb.status, 1) << what;
     EXPECT_EQ(IDTLST, 0) << what;
     EXPECT_EQ(countLines("EXTERNAL FORCES AND TOTAL D-TERMS"), c.before) << what;
@@ -502,10 +491,8 @@ TEST_F(CrownForces, FailuresWriteNoRecord) {
     for (Fault f : {Print, Force, WedgeL, WedgeR, Height}) {
       if (symmetric && f == WedgeR) continue;
       SetUp();
-      if (symmetric)
-        symmetricArch();
-      else
-        nonsymmetricArch();
+      if (symmetric) symmetricArch();
+      else nonsymmetricArch();
       units::listing().clearLines();
       // The uniform load's half solutions, then the fault.
       LC = 4;
@@ -524,10 +511,8 @@ TEST_F(CrownForces, FailuresWriteNoRecord) {
         IOC(10) = 1;
         arch::input.HEFF = 0.0f;
       }
-      if (symmetric)
-        DS0412();
-      else
-        DS0414(L);
+      if (symmetric) DS0412();
+      else DS0414(L);
       EXPECT_EQ(rcb.status, 0) << symmetric << f;
       EXPECT_TRUE(hasLine(symmetric ? m0412 : m0414)) << symmetric << f;
       EXPECT_EQ(units::tape(4).records(), 1u) << symmetric << f;

@@ -26,10 +26,10 @@
 namespace korva::link4 {
 namespace {
 
-constexpr double kR = 300.0;     // axis radius, ft
-constexpr double kT = 20.0;      // thickness, ft
-constexpr double kE = 4.32e8;    // lb/ft2
-constexpr double kQ = 1000.0;    // unit radial load, lb/ft2
+constexpr double kR = 300.0;   // axis radius, ft
+constexpr double kT = 20.0;    // thickness, ft
+constexpr double kE = 4.32e8;  // lb/ft2
+constexpr double kQ = 1000.0;  // unit radial load, lb/ft2
 const double kEI = kE * kT * kT * kT / 12.0;
 
 // Bending flexibilities of a circular arc of angle phi, free end at the
@@ -55,8 +55,12 @@ struct Uniform {
 };
 Uniform uniformOn(double a) {
   const Arc w = arc(a);
-  return Uniform{kQ * kR * kR * (1.0 - std::cos(a)), kQ * kR * (1.0 - std::cos(a)), kQ * kR * std::sin(a),
-                 kQ * kR * w.B1, kQ * kR * w.B2, kQ * kR * w.B3};
+  return Uniform{kQ * kR * kR * (1.0 - std::cos(a)),
+                 kQ * kR * (1.0 - std::cos(a)),
+                 kQ * kR * std::sin(a),
+                 kQ * kR * w.B1,
+                 kQ * kR * w.B2,
+                 kQ * kR * w.B3};
 }
 
 // Station rows of one half, abutment first, with the uniform radial load
@@ -308,12 +312,12 @@ TEST_F(HalfArchTest, TriangularLoadsAddUpToTheUniformLoad) {
       EXPECT_EQ(LSTAT, STATNL(L));
       const HalfResult r = capture(totalsL, summaryL, n());
       for (int p = 0; p <= n(); ++p) {
-        sum[6 * p + 0] += r.zm[p];
-        sum[6 * p + 1] += r.zh[p];
-        sum[6 * p + 2] += r.zv[p];
-        sum[6 * p + 3] += r.d1[p];
-        sum[6 * p + 4] += r.d2[p];
-        sum[6 * p + 5] += r.d3[p];
+        sum[6 * p + 0] += double(r.zm[p]);
+        sum[6 * p + 1] += double(r.zh[p]);
+        sum[6 * p + 2] += double(r.zv[p]);
+        sum[6 * p + 3] += double(r.d1[p]);
+        sum[6 * p + 4] += double(r.d2[p]);
+        sum[6 * p + 5] += double(r.d3[p]);
       }
     }
     for (int p = 0; p <= n(); ++p) {
@@ -325,7 +329,7 @@ TEST_F(HalfArchTest, TriangularLoadsAddUpToTheUniformLoad) {
       const float dn[3] = {u.d1[n()], u.d2[n()], u.d3[n()]};
       for (int k = 0; k < 3; ++k) {
         const float want = k == 0 ? u.d1[p] : (k == 1 ? u.d2[p] : u.d3[p]);
-        EXPECT_NEAR(sum[6 * p + 3 + k], want, 1e-4 * std::fabs(dn[k]) + 1e-12) << "D" << k + 1 << at;
+        EXPECT_NEAR(sum[6 * p + 3 + k], want, 1e-4 * std::fabs(double(dn[k])) + 1e-12) << "D" << k + 1 << at;
       }
     }
   }
@@ -446,11 +450,11 @@ TEST_F(HalfArchTest, IllegalBranches) {
     int32_t ivert, kwed, isym;
   };
   const Case cases[] = {
-      {false, -1, 1, 0, 0, 0}, {true, -1, 1, 0, 0, 0},          // negative load point
-      {false, n() + 2, 1, 0, 0, 0}, {true, n() + 2, 2, 0, 0, 0}, // beyond the crown
-      {true, 40, 3, 0, 0, 0},                                    // beyond the tables
-      {false, 0, 1, -1, 0, 0}, {true, 0, 2, 0, -1, 0},           // negative flags
-      {false, 3, 1, 0, 0, -1},                                   // negative ISYM
+      {false, -1, 1, 0, 0, 0},      {true, -1, 1, 0, 0, 0},       // negative load point
+      {false, n() + 2, 1, 0, 0, 0}, {true, n() + 2, 2, 0, 0, 0},  // beyond the crown
+      {true, 40, 3, 0, 0, 0},                                     // beyond the tables
+      {false, 0, 1, -1, 0, 0},      {true, 0, 2, 0, -1, 0},       // negative flags
+      {false, 3, 1, 0, 0, -1},                                    // negative ISYM
   };
   for (const Case& c : cases) {
     const size_t first = units::listing().lines().size();
@@ -459,10 +463,8 @@ TEST_F(HalfArchTest, IllegalBranches) {
     (c.right ? arcon.KWEDR : arcon.KWEDL) = c.kwed;
     rcb.isym = c.isym;
     int32_t L = c.L, K = c.K;
-    if (c.right)
-      DS0415(L, K);
-    else
-      DS0413(L, K);
+    if (c.right) DS0415(L, K);
+    else DS0413(L, K);
     EXPECT_EQ(rcb.status, 0) << c.right << " " << c.L;
     const auto& lines = units::listing().lines();
     ASSERT_EQ(lines.size(), first + 5);

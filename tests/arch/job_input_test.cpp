@@ -88,7 +88,7 @@ void writeGeometryTape(int32_t idWord, int32_t problem, const gtape::ArchGeneral
 
 void startJob(int32_t controlProblem = 7) {
   test::resetEngine();
-  archctl = ArchControlWords {};
+  archctl = ArchControlWords{};
   rcb.problem = controlProblem;
   rcb.version = 4.3f;
   writeGeometryTape(gtape::kArchIdWord, 7, sampleGeneral());
@@ -125,11 +125,11 @@ std::string temperatureCard(int itn, float elevation, float uniform, float linea
   CardText c;
   char buf[16];
   c.at(1, 1, format).at(5, 2, itn);
-  std::snprintf(buf, sizeof buf, "%.2f", elevation);
+  std::snprintf(buf, sizeof buf, "%.2f", double(elevation));
   c.at(11, 8, buf);
-  std::snprintf(buf, sizeof buf, "%.2f", uniform);
+  std::snprintf(buf, sizeof buf, "%.2f", double(uniform));
   c.at(50, 6, buf);
-  std::snprintf(buf, sizeof buf, "%.2f", linear);
+  std::snprintf(buf, sizeof buf, "%.2f", double(linear));
   c.at(56, 6, buf);
   return c.s;
 }
@@ -246,8 +246,15 @@ TEST(FirstJobInput, JobCardsFromTheDeckWithoutTheGeometryTape) {
   IOC(2) = 1;
   IOC(15) = 1;
   CardText second;
-  second.at(1, 1, 4).at(5, 1, 4).at(6, 1, 2).at(7, 1, 1).at(11, 12, "4.0").at(23, 6, "0.2").at(29, 12, "2.5")
-      .at(41, 6, "0.25").at(47, 7, "5.0");
+  second.at(1, 1, 4)
+      .at(5, 1, 4)
+      .at(6, 1, 2)
+      .at(7, 1, 1)
+      .at(11, 12, "4.0")
+      .at(23, 6, "0.2")
+      .at(29, 12, "2.5")
+      .at(41, 6, "0.25")
+      .at(47, 7, "5.0");
   CardText shape1, shape2;
   shape1.at(1, 1, 5).at(4, 1, 1);
   shape2.at(1, 1, 5).at(4, 1, 3);

@@ -42,9 +42,8 @@ class LoadLoops : public ::testing::Test {
     int broken = 0;
     const int32_t nload = readBack(symmetric, loads, broken);
     const std::vector<Header> want = expectedLoads(symmetric, ianal, ioc14 != 0, nL, nR);
-    const std::string what = std::string(symmetric ? "symmetric" : "nonsymmetric") + " IANAL " +
-                             std::to_string(ianal) + " IOC14 " + std::to_string(ioc14) + " n " +
-                             std::to_string(nL) + "/" + std::to_string(nR);
+    const std::string what = std::string(symmetric ? "symmetric" : "nonsymmetric") + " IANAL " + std::to_string(ianal) +
+                             " IOC14 " + std::to_string(ioc14) + " n " + std::to_string(nL) + "/" + std::to_string(nR);
     EXPECT_EQ(nload, static_cast<int32_t>(want.size())) << what;
     EXPECT_EQ(broken, 0) << what;
     ASSERT_EQ(loads.size(), want.size()) << what;
@@ -70,7 +69,7 @@ struct Case {
 // Every analysis type, the unit rotation (also a digit other than 1, and
 // with an analysis that is not complete), one-segment halves, and an
 // analysis type above 3 worked as complete.
-const Case kCases[] = {{0, 0, 3, 2}, {0, 1, 3, 2}, {1, 0, 3, 2}, {1, 1, 4, 1}, {2, 0, 3, 2}, {2, 1, 1, 1},
+const Case kCases[] = {{0, 0, 3, 2}, {0, 1, 3, 2}, {1, 0, 3, 2}, {1, 1, 4, 1},   {2, 0, 3, 2}, {2, 1, 1, 1},
                        {3, 0, 3, 2}, {3, 1, 2, 4}, {3, 2, 1, 1}, {3, 0, 18, 18}, {5, 0, 2, 2}};
 
 TEST_F(LoadLoops, SymmetricArchWritesTheCountedLoadsInOrder) {
@@ -148,7 +147,6 @@ TEST_F(LoadLoops, NegativeAnalysisTypeStopsAfterTheTemperatureLoad) {
     EXPECT_EQ(loads[0].LC, 3);
   }
 }
-
 
 // A load whose solution step fails writes no records: the arch then holds
 // fewer loads than its record announces, so the loop fails the arch (the

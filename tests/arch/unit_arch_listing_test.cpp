@@ -21,12 +21,12 @@ namespace {
 
 using fixtures::PunchFolder;
 
-const std::string kTitle = std::string(20, ' ') + " UNIT ARCH DATA FOR THE LEFT HALF OF ARCH  NO.  3 AT ELEVATION  1234.50";
+const std::string kTitle =
+    std::string(20, ' ') + " UNIT ARCH DATA FOR THE LEFT HALF OF ARCH  NO.  3 AT ELEVATION  1234.50";
 const std::string kFirstRow =
     "        123.50   0.15000000E+04  -0.25050000E+03   0.00000000E+00   0.97656250E-03  -0.62500000E-01   "
     "0.76293945E-05";
-const std::string kFirstCard =
-    "7 3 1 1 22   123.500 0.97656250E-03-0.62500000E-01 0.76293945E-05 21-DEC-2    12";
+const std::string kFirstCard = "7 3 1 1 22   123.500 0.97656250E-03-0.62500000E-01 0.76293945E-05 21-DEC-2    12";
 const std::string kIllegal =
     std::string(20, ' ') + " PROGRAM TERMINATED DUE TO TAKING AN ILLEGAL BRANCH IN SUBROUTINE 0416 ";
 
@@ -197,8 +197,18 @@ TEST(UnitArchListing, IllegalBranchesCutTheListingShort) {
     size_t linesBefore;  // lines printed before the message
   };
   const std::vector<Case> cases = {
-      {"negative abutment-force flag", [] { LC = 2; IABFOR = -1; }, 3},
-      {"side word outside the table", [] { LC = 2; IABSID = 8; }, 3},
+      {"negative abutment-force flag",
+       [] {
+         LC = 2;
+         IABFOR = -1;
+       },
+       3},
+      {"side word outside the table",
+       [] {
+         LC = 2;
+         IABSID = 8;
+       },
+       3},
       {"load type outside the table", [] { LT = 0; }, 3},
       {"negative listing mode", [] { IDTLST = -1; }, 6},
       {"negative ISYM after the left rows", [] { rcb.isym = -1; }, 11},

@@ -52,16 +52,11 @@ struct RealCase {
 
 TEST(CardFields, RealsTakeImpliedDecimalsAndExponents) {
   const RealCase cases[] = {
-      {"   1234567", 5, 12.34567f},
-      {"  1234567 ", 5, 123.4567f},  // the trailing blank is a digit
-      {"  12.5    ", 5, 12.5f},      // a point overrides the implied decimals
-      {"          ", 2, 0.0f},
-      {"     -3.25", 0, -3.25f},
-      {"   1.5E+03", 0, 1500.0f},
-      {"   1.5E 03", 0, 1500.0f},
-      {"    1.5+03", 0, 1500.0f},  // a sign alone starts the exponent
-      {"   2.0D-01", 0, 0.2f},
-      {"   1.5E+1 ", 0, 1.5e10f},  // an exponent must end in the last column
+      {"   1234567", 5, 12.34567f}, {"  1234567 ", 5, 123.4567f},  // the trailing blank is a digit
+      {"  12.5    ", 5, 12.5f},                                    // a point overrides the implied decimals
+      {"          ", 2, 0.0f},      {"     -3.25", 0, -3.25f},    {"   1.5E+03", 0, 1500.0f},
+      {"   1.5E 03", 0, 1500.0f},   {"    1.5+03", 0, 1500.0f},  // a sign alone starts the exponent
+      {"   2.0D-01", 0, 0.2f},      {"   1.5E+1 ", 0, 1.5e10f},  // an exponent must end in the last column
       {"        25", 1, 2.5f},
   };
   for (const auto& c : cases) {

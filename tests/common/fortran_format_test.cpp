@@ -58,10 +58,10 @@ TEST(FortranFormat, FixedEditRoundingAndPoint) {
   const std::vector<Case> cases = {
       {3.14159, 8, 3, "   3.142"},
       {-3.14159, 8, 3, "  -3.142"},
-      {5.0, 3, 0, " 5."},       // no decimals: the point still shows
+      {5.0, 3, 0, " 5."},  // no decimals: the point still shows
       {5.0, 2, 0, "5."},
       {0.4, 2, 0, "0."},
-      {0.4, 1, 0, "."},         // zero dropped, the point remains
+      {0.4, 1, 0, "."},  // zero dropped, the point remains
       {0.0, 6, 2, "  0.00"},
       // Exact half-way values round away from zero, as by hand.
       {0.125, 5, 2, " 0.13"},
@@ -71,10 +71,10 @@ TEST(FortranFormat, FixedEditRoundingAndPoint) {
       {-2.5, 4, 0, " -3."},
       {-0.125, 5, 2, "-0.13"},
       // Not ties: the exact binary value decides.
-      {2.675, 5, 2, " 2.67"},                  // 2.67499999...
+      {2.675, 5, 2, " 2.67"},                      // 2.67499999...
       {static_cast<double>(0.15f), 4, 1, " 0.2"},  // float 0.15 is 0.150000006
-      {0.15, 4, 1, " 0.1"},                    // double 0.15 is 0.149999999...
-      {99.96, 5, 1, "100.0"},                  // rounding carries into a new digit
+      {0.15, 4, 1, " 0.1"},                        // double 0.15 is 0.149999999...
+      {99.96, 5, 1, "100.0"},                      // rounding carries into a new digit
       {123456.0f, 9, 1, " 123456.0"},
   };
   for (const auto& c : cases) EXPECT_EQ(fmt::F(c.v, c.w, c.d), c.want) << show(c);
@@ -145,14 +145,9 @@ TEST(FortranFormat, ExponentEdit) {
 
 TEST(FortranFormat, ExponentEditLeadingZeroAndOverflow) {
   const std::vector<Case> cases = {
-      {12346.0, 9, 4, ".1235E+05"},
-      {-12346.0, 10, 4, "-.1235E+05"},
-      {-12346.0, 9, 4, "*********"},
-      {12346.0, 8, 4, "********"},
-      {kNaN, 9, 2, "*********"},
-      {kInf, 9, 2, "*********"},
-      {-kInf, 9, 2, "*********"},
-      {1.0, 6, 0, "******"},  // no significant digits asked for
+      {12346.0, 9, 4, ".1235E+05"}, {-12346.0, 10, 4, "-.1235E+05"}, {-12346.0, 9, 4, "*********"},
+      {12346.0, 8, 4, "********"},  {kNaN, 9, 2, "*********"},       {kInf, 9, 2, "*********"},
+      {-kInf, 9, 2, "*********"},   {1.0, 6, 0, "******"},  // no significant digits asked for
   };
   for (const auto& c : cases) EXPECT_EQ(fmt::E(c.v, c.w, c.d), c.want) << show(c);
 }

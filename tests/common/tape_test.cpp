@@ -49,8 +49,8 @@ TEST(TapeRecord, ItemsAreLittleEndianWordsAndCharsUnpadded) {
   float rv[1] = {-0.25f};
   RecordOut out;
   out.i(1).r(1.5f).chars("ABC").ints(iv, 2).reals(rv, 1);
-  const std::vector<uint8_t> expect = {1, 0, 0, 0, 0, 0, 0xC0, 0x3F, 'A', 'B', 'C', 0xFE, 0xFF, 0xFF, 0xFF,
-                                       2, 1, 0, 0, 0, 0, 0x80, 0xBE};
+  const std::vector<uint8_t> expect = {1,    0,    0,    0, 0, 0, 0xC0, 0x3F, 'A', 'B',  'C', 0xFE,
+                                       0xFF, 0xFF, 0xFF, 2, 1, 0, 0,    0,    0,   0x80, 0xBE};
   EXPECT_EQ(out.bytes(), expect);
 
   RecordIn in(out.bytes());

@@ -83,8 +83,8 @@ TEST_F(AbutmentConstants, SlopeOfTheAbutmentAtEachPoint) {
       {{{1000, 0}, {1100, 100, 3}, {1300, 900}}, 2, 0.0f},  // vertical abutment
       {{{1000, 0}, {1100, 100}, {1100, 200}}, 2, 0.0f},     // next point at the same elevation
       {{{1000, 0}, {1100, 100, 1}, {1100, 200}}, 2, 99.9796f},
-      {{{1000, 0}, {1100, 100}, {1300, -500}}, 2, 0.0f},    // slope not positive
-      {{{1000, 0}, {1100, 0}, {1300, 1.0e6f}}, 2, 0.0f},    // steeper than the vertical
+      {{{1000, 0}, {1100, 100}, {1300, -500}}, 2, 0.0f},  // slope not positive
+      {{{1000, 0}, {1100, 0}, {1300, 1.0e6f}}, 2, 0.0f},  // steeper than the vertical
   };
   for (const Case& c : cases) {
     SetUp();
@@ -109,7 +109,7 @@ TEST_F(AbutmentConstants, SetsPackedAsTheControlCodesAsk) {
   abutmentConstants.AABUTL.fill(-1.0f);
   abutmentConstants.CABUTL.fill(-1.0f);
   rcb.isym = 1;
-  side(0, {{1000, 0, 1, 2.0f, 4.0f, 1.5f},   // vertical: cantilever set only
+  side(0, {{1000, 0, 1, 2.0f, 4.0f, 1.5f},  // vertical: cantilever set only
            {1100, 100, 3, 2.0f, 4.0f},      // horizontal: arch set only
            {1200, 400, 2},                  // no constants
            {1300, 900, 0}});                // both
@@ -147,9 +147,9 @@ TEST_F(AbutmentConstants, CardImagesInTheColumnsOfLinks3And4) {
   const std::vector<std::string> cards = folder.cards();
   const std::vector<std::string> heads = {
       "5  14 10   1100.00", "5  14 11   1050.00",  // arch sets, serial per side
-      "4  03  2   1000.00",                          // lead card: the first left cantilever set
-      "4  13  0   1000.00", "4  23  1   1050.00", "4  33  1   1100.00",
-      "1  13  0   1000.00", "1  23  0   1100.00", "1  13  1   1050.00", "1  23  1   1100.00",
+      "4  03  2   1000.00",                        // lead card: the first left cantilever set
+      "4  13  0   1000.00", "4  23  1   1050.00", "4  33  1   1100.00", "1  13  0   1000.00",
+      "1  23  0   1100.00", "1  13  1   1050.00", "1  23  1   1100.00",
   };
   ASSERT_EQ(cards.size(), heads.size());
   for (size_t k = 0; k < cards.size(); ++k) {
@@ -180,23 +180,44 @@ TEST_F(AbutmentConstants, SetsThatCannotBeComputedOrHeldAreRefused) {
   };
   const std::vector<Case> cases = {
       {"rock modulus", {{1000, 0}, {1100, 100}}, {}, 0.0f, 0, "THE ROCK MODULUS AT THE LEFT ABUTMENT POINT  1"},
-      {"point modulus", {{1000, 0}, {1100, 100, 0, 10, 12, 1.5f, 0.0f}}, {}, 1.0e8f, 1,
+      {"point modulus",
+       {{1000, 0}, {1100, 100, 0, 10, 12, 1.5f, 0.0f}},
+       {},
+       1.0e8f,
+       1,
        "THE ROCK MODULUS AT THE LEFT ABUTMENT POINT  2 (ELEVATION 1100.00) IS ZERO."},
       {"arch thickness", {{1000, 0}, {1100, 100, 0, 0.0f}}, {}, 1.0e8f, 0, "THE ARCH ABUTMENT THICKNESS AT THE LEFT"},
-      {"cantilever thickness", {{1000, 0}}, {{1100, 100, 1, 10, 0.0f}}, 1.0e8f, 0,
+      {"cantilever thickness",
+       {{1000, 0}},
+       {{1100, 100, 1, 10, 0.0f}},
+       1.0e8f,
+       0,
        "THE CANTILEVER ABUTMENT THICKNESS AT THE RIGHT ABUTMENT POINT  1"},
-      {"13 left sets", many(13, 0), {}, 1.0e8f, 0,
+      {"13 left sets",
+       many(13, 0),
+       {},
+       1.0e8f,
+       0,
        "13 POINTS ON THE LEFT ABUTMENT CALL FOR CANTILEVER CONSTANTS; THE TABLE HOLDS 12 SETS."},
-      {"12 right sets", {{1000, 0}}, many(12, 1), 1.0e8f, 0,
+      {"12 right sets",
+       {{1000, 0}},
+       many(12, 1),
+       1.0e8f,
+       0,
        "12 POINTS ON THE RIGHT ABUTMENT CALL FOR CANTILEVER CONSTANTS; THE TABLE HOLDS 11 SETS."},
       {"unused arch thickness", {{1000, 0, 1, 0.0f}, {1100, 100}}, {}, 1.0e8f, 0, nullptr},
       {"modulus of the cards unused", {{1000, 0, 0, 10, 12, 1.5f, 0.0f}}, {}, 1.0e8f, 0, nullptr},
       {"12 left sets", many(12, 0), many(11, 1), 1.0e8f, 0, nullptr},
-      {"15 left points, 12 sets", [&] {
+      {"15 left points, 12 sets",
+       [&] {
          auto p = many(15, 0);
          for (int i = 0; i < 3; ++i) p[i].code = 3;
          return p;
-       }(), {}, 1.0e8f, 0, nullptr},
+       }(),
+       {},
+       1.0e8f,
+       0,
+       nullptr},
   };
   for (const Case& c : cases) {
     SetUp();

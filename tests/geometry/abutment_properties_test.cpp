@@ -61,8 +61,8 @@ void cards(const std::vector<ArchCard>& cs) {
     arches.ERL(j) = 1.0e8f * j;
     arches.ERR(j) = 2.0e8f * j;
     // Concentric faces: the angle about the axis centre is the card angle.
-    layout.ANGLAL(j) = (float)(c.phiL / kRad);
-    layout.ANGLAR(j) = (float)(c.phiR / kRad);
+    layout.ANGLAL(j) = (float)(double(c.phiL) / kRad);
+    layout.ANGLAR(j) = (float)(double(c.phiR) / kRad);
     layout.IVABTL(j) = c.verticalL;
     layout.IVABTR(j) = c.verticalR;
   }
@@ -95,22 +95,19 @@ TEST_F(AbutmentProperties, ControlCodeOfEveryKindOfCard) {
     int32_t left, right;
   };
   const Case cases[] = {
-      {0, 0, 0, 0, 0, 0},    // arch abutment and cantilever base
-      {1, 0, 0, 0, 1, -1},   // base of the crown cantilever
-      {2, 0, 0, 0, 1, -1},   // cantilever on the left only
-      {3, 0, 0, 0, -1, -1},  // nothing
-      {4, 0, 0, 0, -1, 1},   // cantilever on the right only
-      {5, 0, 0, 0, 1, 1},    // cantilevers, no arch
-      {6, 0, 0, 0, -1, -1},
-      {7, 0, 0, 0, 2, -1},  // supplementary point on the left
-      {7, 1, 0, 0, 2, -1},
-      {7, 2, 0, 0, -1, 2},  // on the right
-      {7, 3, 0, 0, 2, 2},   // on both sides
-      {7, 3, 1, 1, 2, 2},   // a supplementary point is never a vertical abutment
-      {8, 0, 0, 0, -1, -1},  // neither an arch nor a cantilever: no point
-      {9, 0, 0, 0, -1, -1},
-      {0, 0, 1, 0, 3, 0},   // vertical abutment on the left
-      {5, 0, 0, 1, 1, 3},   // vertical abutment on the right
+      {0, 0, 0, 0, 0, 0},                         // arch abutment and cantilever base
+      {1, 0, 0, 0, 1, -1},                        // base of the crown cantilever
+      {2, 0, 0, 0, 1, -1},                        // cantilever on the left only
+      {3, 0, 0, 0, -1, -1},                       // nothing
+      {4, 0, 0, 0, -1, 1},                        // cantilever on the right only
+      {5, 0, 0, 0, 1, 1},                         // cantilevers, no arch
+      {6, 0, 0, 0, -1, -1}, {7, 0, 0, 0, 2, -1},  // supplementary point on the left
+      {7, 1, 0, 0, 2, -1},  {7, 2, 0, 0, -1, 2},  // on the right
+      {7, 3, 0, 0, 2, 2},                         // on both sides
+      {7, 3, 1, 1, 2, 2},                         // a supplementary point is never a vertical abutment
+      {8, 0, 0, 0, -1, -1},                       // neither an arch nor a cantilever: no point
+      {9, 0, 0, 0, -1, -1}, {0, 0, 1, 0, 3, 0},   // vertical abutment on the left
+      {5, 0, 0, 1, 1, 3},                         // vertical abutment on the right
   };
   for (const Case& k : cases) {
     SCOPED_TRACE("control " + std::to_string(k.c) + " suppl " + std::to_string(k.suppl) + " vertical " +
@@ -154,9 +151,8 @@ TEST_F(AbutmentProperties, ConcentricFacesWithAndWithoutAWedge) {
     double length, ta, tc;
     float er;
   };
-  const Expect left[3] = {{900, 1, 0, 30, 30, 1.0e8f},
-                          {1000, 0, 495 * 30 / kRad, 30, 30, 2.0e8f},
-                          {1100, 0, 495 * mid, face, 30, 3.0e8f}};
+  const Expect left[3] = {
+      {900, 1, 0, 30, 30, 1.0e8f}, {1000, 0, 495 * 30 / kRad, 30, 30, 2.0e8f}, {1100, 0, 495 * mid, face, 30, 3.0e8f}};
   const Expect right[2] = {{1000, 0, 495 * 35 / kRad, 30, 30, 4.0e8f}, {1100, 0, 495 * 45 / kRad, 30, 30, 6.0e8f}};
   for (int side = 0; side <= 1; ++side) {
     for (int i = 1; i <= abut.count(side); ++i) {
@@ -223,9 +219,9 @@ TEST_F(AbutmentProperties, PointsAgreeWithTheArchesAndCantileversOfADeck) {
   work.B1ABL = 0.0f;
   std::vector<std::string> deck;
   for (int line = 1; line <= 4; ++line) deck.push_back(straightType5(line, 1, 1100, 0.0));
-  for (const ElevationCard& e : {ElevationCard{900, "10000", 0, 0}, ElevationCard{950, "00000", 30, 30},
-                                 ElevationCard{1000, "80000", 35, 35}, ElevationCard{1050, "00000", 40, 40},
-                                 ElevationCard{1100, "00000", 45, 45}})
+  for (const ElevationCard& e :
+       {ElevationCard{900, "10000", 0, 0}, ElevationCard{950, "00000", 30, 30}, ElevationCard{1000, "80000", 35, 35},
+        ElevationCard{1050, "00000", 40, 40}, ElevationCard{1100, "00000", 45, 45}})
     deck.push_back(type7(e));
   fixtures::loadCards(deck);
   DC0104();

@@ -41,8 +41,8 @@ void cards(const std::vector<ArchCard>& cs) {
     arches.ICNTRL(j) = cs[j - 1].c;
     arches.PHIL(j) = cs[j - 1].phiL;
     arches.PHIR(j) = cs[j - 1].phiR;
-    layout.ANGLAL(j) = (float)(cs[j - 1].phiL / kRad);
-    layout.ANGLAR(j) = (float)(cs[j - 1].phiR / kRad);
+    layout.ANGLAL(j) = (float)(double(cs[j - 1].phiL) / kRad);
+    layout.ANGLAR(j) = (float)(double(cs[j - 1].phiR) / kRad);
   }
 }
 

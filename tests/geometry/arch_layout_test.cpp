@@ -73,9 +73,7 @@ class ArchLayoutTest : public ::testing::Test {
   }
 
   // The base card and arches at 950, 1000 and 1100.
-  void threeArches() {
-    cards({{900, 1}, {950, 0, 30, 25}, {1000, 0, 40, 35}, {1100, 0, 50, 45}});
-  }
+  void threeArches() { cards({{900, 1}, {950, 0, 30, 25}, {1000, 0, 40, 35}, {1100, 0, 50, 45}}); }
 
   Tape& tape() { return units::tape(4); }
 
@@ -109,7 +107,7 @@ double num(const std::string& s, int a, int b) {
   const std::string f = cols(s, a, b);
   char* end = nullptr;
   const double v = std::strtod(f.c_str(), &end);
-  return f.empty() || *end != '\0' ? NAN : v;
+  return f.empty() || *end != '\0' ? std::nan("") : v;
 }
 
 TEST_F(ArchLayoutTest, ConcentricFacesMatchTheClosedForm) {
@@ -155,7 +153,7 @@ TEST_F(ArchLayoutTest, ConcentricFacesMatchTheClosedForm) {
       EXPECT_NEAR(s.d.DELPHI(q), expected, 3e-6) << q;
       EXPECT_NEAR(s.d.ARE(q), 420.0, 1e-4);
       EXPECT_EQ(s.d.ICONT(q), 1);
-      widths += s.d.DELPHI(q);
+      widths += double(s.d.DELPHI(q));
     }
     EXPECT_NEAR(widths, phiCards[side][arch] / kRad, 3e-6);
     for (int t = 1; t <= s.h.thicknesses; ++t) EXPECT_NEAR(s.d.THCK(t), kThickness, 1e-3) << t;
@@ -282,10 +280,10 @@ TEST_F(ArchLayoutTest, WedgeAngleIsComparedOnEveryWedgePath) {
     EXPECT_GT(h.TW, 0.0f);
     EXPECT_GT(h.ALFA, 0.0f);
     EXPECT_GT(h.wedgeIncrement, 0.0f);
-    EXPECT_LT(h.wedgeIncrement, (c.wedge - c.phi) / kRad);
+    EXPECT_LT(h.wedgeIncrement, double(c.wedge - c.phi) / kRad);
     // The arch reaches the upstream end of the face; the cantilever point
     // is the midpoint of the face.
-    EXPECT_NEAR(sides[0].d.DELPHI(1), c.phi / kRad, 3e-6);
+    EXPECT_NEAR(sides[0].d.DELPHI(1), double(c.phi) / kRad, 3e-6);
     EXPECT_GT(layout.ANGLAL(2), axisAngle(c.phi));
     EXPECT_LT(layout.ANGLAL(2), axisAngle(c.wedge));
   }
@@ -340,7 +338,12 @@ TEST_F(ArchLayoutTest, PhiAngleInsideTheLastPointIsReported) {
 // the side whose thicknesses would pass the 289 the tables and the work
 // tape hold is refused, the sides before it are kept.
 TEST_F(ArchLayoutTest, TooManyThicknessValuesAreRefused) {
-  cards({{900, 1}, {920, 0, 10, 10}, {940, 0, 20, 20}, {960, 0, 30, 30}, {980, 0, 40, 40}, {1000, 0, 50, 50},
+  cards({{900, 1},
+         {920, 0, 10, 10},
+         {940, 0, 20, 20},
+         {960, 0, 30, 30},
+         {980, 0, 40, 40},
+         {1000, 0, 50, 50},
          {1100, 0, 60, 60}});
   work.ICONVS = 12;
   work.IDVOIS = -20;

@@ -52,8 +52,8 @@ void cards(const std::vector<ArchCard>& cs) {
     arches.PHIL(j) = c.phiL;
     arches.PHIR(j) = c.phiR;
     arches.IADJUS(j) = c.adjust;
-    layout.ANGLAL(j) = (float)(c.phiL / kRad);
-    layout.ANGLAR(j) = (float)(c.phiR / kRad);
+    layout.ANGLAL(j) = (float)(double(c.phiL) / kRad);
+    layout.ANGLAR(j) = (float)(double(c.phiR) / kRad);
     layout.IVABTL(j) = c.verticalL;
     layout.IVABTR(j) = c.verticalR;
   }
@@ -120,9 +120,7 @@ class CantileverLayout : public ::testing::Test {
   }
 
   // The base card and four arches; left and right angles differ.
-  void fiveCards() {
-    cards({{900, 1}, {950, 0, 20, 25}, {1000, 0, 30, 35}, {1050, 0, 40, 45}, {1100, 0, 50, 55}});
-  }
+  void fiveCards() { cards({{900, 1}, {950, 0, 20, 25}, {1000, 0, 30, 35}, {1050, 0, 40, 45}, {1100, 0, 50, 55}}); }
 };
 
 TEST_F(CantileverLayout, ConcentricDamHasTheSameSectionInEveryCantilever) {
@@ -142,7 +140,7 @@ TEST_F(CantileverLayout, ConcentricDamHasTheSameSectionInEveryCantilever) {
     double phi;
     int nsec;
   };
-  const Expect expect[7] = {{20, 900, 0, 5},  {21, 950, 20, 4}, {22, 1000, 30, 3}, {23, 1050, 40, 2},
+  const Expect expect[7] = {{20, 900, 0, 5},  {21, 950, 20, 4},  {22, 1000, 30, 3}, {23, 1050, 40, 2},
                             {19, 950, 25, 4}, {18, 1000, 35, 3}, {17, 1050, 45, 2}};
   // Trapezoid 30 ft deep with parallel sides 510/500 and 480/500.
   const double area = 30.0 * (1.02 + 0.96) / 2.0;
@@ -189,8 +187,7 @@ TEST_F(CantileverLayout, TablesReadBackWithTheFrontEndsColumns) {
 
   const auto tables = frontEndRead();
   const std::map<int, double> phi = {{20, 0}, {21, 20}, {22, 30}, {23, 40}, {19, 25}, {18, 35}, {17, 45}};
-  const std::map<int, double> base = {{20, 900}, {21, 950}, {22, 1000}, {23, 1050},
-                                      {19, 950}, {18, 1000}, {17, 1050}};
+  const std::map<int, double> base = {{20, 900}, {21, 950}, {22, 1000}, {23, 1050}, {19, 950}, {18, 1000}, {17, 1050}};
   ASSERT_EQ(tables.size(), 7u);
   for (const auto& [c, rows] : tables) {
     SCOPED_TRACE("cantilever " + std::to_string(c));
@@ -215,12 +212,13 @@ TEST_F(CantileverLayout, TablesReadBackWithTheFrontEndsColumns) {
   EXPECT_EQ(ls[h + 4], " THIS CANTILEVER IS BASED ON AN ARCH");
   EXPECT_EQ(ls[h + 5], " THIS CANTILEVER WILL BE ADJUSTED");
   EXPECT_EQ(ls[h + 6], " THE UPSTREAM PROJECTION AT THE WATER SURFACE=  10.00000 WHICH IS AT ELEVATION 1080.0");
-  EXPECT_EQ(ls[h + 7],
-            " THE DOWNSTREAM PROJECTION AT THE TAILWATER SURFACE=   20.00000 WHICH IS AT ELEVATION   980.0");
-  EXPECT_EQ(ls[h + 10], " ELEVATION    US PROJ   THICKNESS  ANGLE BETA    PHI      AREA      LG         I      "
-                       "RE/RAXIS   RO/RAXIS   RD/RAXIS");
-  EXPECT_EQ(ls[h + 12], "   950.0     10.00000   30.00000    0.0000   20.0000   29.70000  14.8485    2226.818  "
-                        "1.0200000  0.9900000  0.9600000");
+  EXPECT_EQ(ls[h + 7], " THE DOWNSTREAM PROJECTION AT THE TAILWATER SURFACE=   20.00000 WHICH IS AT ELEVATION   980.0");
+  EXPECT_EQ(ls[h + 10],
+            " ELEVATION    US PROJ   THICKNESS  ANGLE BETA    PHI      AREA      LG         I      "
+            "RE/RAXIS   RO/RAXIS   RD/RAXIS");
+  EXPECT_EQ(ls[h + 12],
+            "   950.0     10.00000   30.00000    0.0000   20.0000   29.70000  14.8485    2226.818  "
+            "1.0200000  0.9900000  0.9600000");
   EXPECT_EQ(ls[h + 13], "   975.0     10.00000   30.00000             20.0000   29.70000  14.8485");
   const int s = find("SUMMARY LISTING OF GEOMETRIC PROPERTIES FOR CANTILEVER NUMBER 21");
   ASSERT_GT(s, h);
@@ -321,15 +319,18 @@ TEST_F(CantileverLayout, ProcedureControlsAndVerticalAbutmentsLeaveNoGapInTheNum
 TEST_F(CantileverLayout, AdjustmentDigitSelectsTheSides) {
   // Digit 0 adjusts both sides; 1 the left; 2 the right; 3 neither (the
   // left takes 1 only for digits up to 1, the right only 2).
-  cards({{900, 1}, {950, 0, 20, 25, 0}, {1000, 0, 30, 35, 1}, {1050, 0, 40, 45, 2}, {1060, 0, 42, 47, 3},
+  cards({{900, 1},
+         {950, 0, 20, 25, 0},
+         {1000, 0, 30, 35, 1},
+         {1050, 0, 40, 45, 2},
+         {1060, 0, 42, 47, 3},
          {1100, 0, 50, 55}});
   DC0131();
   ASSERT_EQ(rcb.status, 0);
   bool ended = false;
   std::map<int, int> adj;
   for (const Cantilever& k : readCantilevers(ended)) adj[k.h.number] = k.h.IADJ;
-  const std::map<int, int> expect = {{20, 1}, {21, 1}, {22, 1}, {23, 0}, {24, 0},
-                                     {19, 1}, {18, 0}, {17, 1}, {16, 0}};
+  const std::map<int, int> expect = {{20, 1}, {21, 1}, {22, 1}, {23, 0}, {24, 0}, {19, 1}, {18, 0}, {17, 1}, {16, 0}};
   EXPECT_EQ(adj, expect);
 }
 
@@ -355,8 +356,7 @@ TEST_F(CantileverLayout, CardImagesOfOneCantilever) {
   // Base point: level 1, thickness, US projection, PHI, beta, RE.
   EXPECT_EQ(cs[1].substr(0, 64), "6  13       30.00000  10.00000   0.00000   0.00000     510.00000");
   EXPECT_EQ(cs[1].substr(64, 12), "  20  900.00");
-  EXPECT_EQ(cs[2].substr(0, 66),
-            "7  13     0.22268179E+04  29.70000  14.84849 1.01999998 0.99000001");
+  EXPECT_EQ(cs[2].substr(0, 66), "7  13     0.22268179E+04  29.70000  14.84849 1.01999998 0.99000001");
   // Midpoint at 950: no beta; the station in columns 51-64.
   EXPECT_EQ(cs[3].substr(0, 64), "6  23       30.00000  10.00000   0.00000              1000.00000");
   EXPECT_EQ(cs[3].substr(66, 10), "20  950.00");

@@ -46,12 +46,9 @@ double areaAbove(const Outline& o, double h) {
   for (size_t i = 1; i < o.x.size(); ++i) {
     const double dx = o.x[i] - o.x[i - 1];
     const double u = o.y[i - 1] - h, v = o.y[i] - h;
-    if (u >= 0 && v >= 0)
-      a += dx * (u + v) / 2.0;
-    else if (u > 0)
-      a += dx * u / (u - v) * u / 2.0;
-    else if (v > 0)
-      a += dx * v / (v - u) * v / 2.0;
+    if (u >= 0 && v >= 0) a += dx * (u + v) / 2.0;
+    else if (u > 0) a += dx * u / (u - v) * u / 2.0;
+    else if (v > 0) a += dx * v / (v - u) * v / 2.0;
   }
   return a;
 }
@@ -117,7 +114,9 @@ class ContactArea : public ::testing::Test {
     }
   }
   // The search's B from B/A and the outline's area.
-  double searchedWidth() const { return std::sqrt(double(foundation.BARAT) * foundation.AREA(foundation.NPTS)); }
+  double searchedWidth() const {
+    return std::sqrt(double(foundation.BARAT) * double(foundation.AREA(foundation.NPTS)));
+  }
 };
 
 // Arc length of the parabola from its vertex, by Simpson's rule.
@@ -131,7 +130,7 @@ double parabolaArc(double run, double rise) {
 
 TEST_F(ContactArea, ParabolicArcOfLowestSegment) {
   const float cases[][2] = {{60, 50}, {100, 5}, {10, 200}};
-  for (const auto& c : cases) EXPECT_NEAR(DC0217(c[0], c[1]), parabolaArc(c[0], c[1]), 1e-4 * c[1] + 1e-3);
+  for (const auto& c : cases) EXPECT_NEAR(DC0217(c[0], c[1]), parabolaArc(c[0], c[1]), 1e-4 * double(c[1]) + 1e-3);
   // No rise or no run: the straight segment; a run back toward the crown
   // still gives a positive length.
   EXPECT_EQ(DC0217(40.0f, 0.0f), 40.0f);
@@ -301,10 +300,8 @@ TEST_F(ContactArea, LowestSegmentWithNoRiseOrNoRun) {
     SCOPED_TRACE(flat ? "no rise" : "no run");
     SetUp();
     leftSide();
-    if (flat)
-      abut.ELEVL(2) = abut.ELEVL(1);
-    else
-      abut.ZLL(2) = abut.ZLL(1);
+    if (flat) abut.ELEVL(2) = abut.ELEVL(1);
+    else abut.ZLL(2) = abut.ZLL(1);
     rcb.isym = 1;
     DC0204();
     for (int i = 1; i <= foundation.NPTS; ++i) ASSERT_TRUE(std::isfinite(foundation.X(i)));

@@ -125,7 +125,9 @@ TEST_F(DamStatistics, PageOfASimpleDam) {
   for (const std::string& e : expected) EXPECT_EQ(countParts(e), 1) << e;
 
   // Predictions with the chord at elevation 930, 2 x 500 x sin 12 degrees.
-  const auto near = [](const std::string& s, double v, double tol) { return std::fabs(std::atof(s.c_str()) - v) <= tol; };
+  const auto near = [](const std::string& s, double v, double tol) {
+    return std::fabs(std::atof(s.c_str()) - v) <= tol;
+  };
   auto base = fields("BASE THICKNESS");
   ASSERT_EQ(base.size(), 3u);
   EXPECT_TRUE(near(base[1], 30.00, 0.011)) << base[1];  // cube root of 0.0012 H CL BL (H/400)^(H/400)

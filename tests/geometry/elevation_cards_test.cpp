@@ -97,8 +97,7 @@ class ElevationCards : public ::testing::Test {
 
   // Reads the description, then leaves the elevation cards as the next
   // cards of the working copy.
-  void deck(const std::vector<ElevationCard>& archCards, bool shortArc = false,
-            const std::string& after = kSentinel) {
+  void deck(const std::vector<ElevationCard>& archCards, bool shortArc = false, const std::string& after = kSentinel) {
     std::vector<std::string> cards = description(shortArc);
     for (const auto& a : archCards) cards.push_back(type7(a));
     cards.push_back(after);
@@ -116,14 +115,10 @@ TEST_F(ElevationCards, PlaneOfCentresTablesReadBackByTheFrontEnd) {
   EXPECT_EQ(nextCard(), kSentinel);
 
   // elevation, downstream and upstream line of centres, RE, RI
-  const PlaneRow left[4] = {{900, 10, 30, 490, 430},
-                            {950, 10, 25, 492.5, 440},
-                            {1000, 10, 20, 495, 450},
-                            {1100, 10, 10, 500, 460}};
-  const PlaneRow right[4] = {{900, 5, 25, 395, 335},
-                             {950, 5, 27.5, 390, 345},
-                             {1000, 5, 30, 385, 355},
-                             {1100, 5, 35, 375, 365}};
+  const PlaneRow left[4] = {
+      {900, 10, 30, 490, 430}, {950, 10, 25, 492.5, 440}, {1000, 10, 20, 495, 450}, {1100, 10, 10, 500, 460}};
+  const PlaneRow right[4] = {
+      {900, 5, 25, 395, 335}, {950, 5, 27.5, 390, 345}, {1000, 5, 30, 385, 355}, {1100, 5, 35, 375, 365}};
   for (bool side : {false, true}) {
     SCOPED_TRACE(side ? "right" : "left");
     std::vector<PlaneRow> rows;
@@ -203,11 +198,11 @@ TEST_F(ElevationCards, FillsThePerArchTables) {
   EXPECT_EQ(lineAt(k + 4).substr(0, 47), "                  CNTRL CNTRL CNTRL CNTRL CNTRL");
   const std::string row = lineAt(k + 6);
   EXPECT_EQ(columns(row, 9, 15), "1000.0");
-  EXPECT_EQ(row.substr(19, 2), " 3");   // IABUT, columns 20-21
-  EXPECT_EQ(row.substr(25, 2), " 1");   // IWEDGE
-  EXPECT_EQ(row.substr(31, 2), " 0");   // ICNTRL
-  EXPECT_EQ(row.substr(37, 2), " 5");   // IADJUS
-  EXPECT_EQ(row.substr(43, 2), " 2");   // ISUPPL
+  EXPECT_EQ(row.substr(19, 2), " 3");  // IABUT, columns 20-21
+  EXPECT_EQ(row.substr(25, 2), " 1");  // IWEDGE
+  EXPECT_EQ(row.substr(31, 2), " 0");  // ICNTRL
+  EXPECT_EQ(row.substr(37, 2), " 5");  // IADJUS
+  EXPECT_EQ(row.substr(43, 2), " 2");  // ISUPPL
   EXPECT_EQ(row.substr(49, 8), "  40.500");
   EXPECT_EQ(row.substr(61, 8), "  41.250");
   EXPECT_EQ(row.substr(73, 8), "  45.000");
@@ -255,8 +250,9 @@ TEST_F(ElevationCards, CardAboveTheTopBecomesTheTopOfTheDam) {
   EXPECT_EQ(nextCard(), kSentinel);
   const int k = find("A TYPE 7 CARD HAS BEEN READ FOR ELEVATION");
   ASSERT_GE(k, 2);
-  EXPECT_EQ(lineAt(k), "A TYPE 7 CARD HAS BEEN READ FOR ELEVATION 1100.50. THIS ELEVATION IS ABOVE THE DEFINED TOP OF "
-                       "THE DAM");
+  EXPECT_EQ(lineAt(k),
+            "A TYPE 7 CARD HAS BEEN READ FOR ELEVATION 1100.50. THIS ELEVATION IS ABOVE THE DEFINED TOP OF "
+            "THE DAM");
   EXPECT_EQ(lineAt(k + 1), "(ELEVATION 1100.00). THIS IS NOT ALLOWABLE");
 }
 
@@ -287,7 +283,8 @@ TEST_F(ElevationCards, WrongCardAfterAnArchBelowTheTop) {
     std::string card, message;
   };
   const Case cases[] = {
-      {"8   1 NEXT READER'S CARD", "1 THE FORMAT NUMBER (  8) DID NOT CHECKOUT ON AN ELEVATION CARD. IT SHOULD HAVE BEEN 7. "},
+      {"8   1 NEXT READER'S CARD",
+       "1 THE FORMAT NUMBER (  8) DID NOT CHECKOUT ON AN ELEVATION CARD. IT SHOULD HAVE BEEN 7. "},
       {"*END", "1 THE FORMAT NUMBER (  *) DID NOT CHECKOUT ON AN ELEVATION CARD. IT SHOULD HAVE BEEN 7. "},
       {"7   2", "1 THE LINK NUMBER (  2) DID NOT CHECKOUT ON AN ELEVATION CARD. IT SHOULD HAVE BEEN 1. "},
   };

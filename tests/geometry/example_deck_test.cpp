@@ -14,7 +14,6 @@
 using namespace korva;
 using gtape::TapeStatus;
 
-
 TEST(ExampleDeck, LinkOneLeavesACompleteGeometryTape) {
   ASSERT_TRUE(test::loadExampleProblem());
   DCGEO3();

@@ -10,8 +10,8 @@
 #include "common/run_control.h"
 #include "common/units.h"
 #include "geometry/abutment_points.h"
-#include "geometry/foundation_state.h"
 #include "geometry/foundation_stage.h"
+#include "geometry/foundation_state.h"
 #include "geometry/link1_work.h"
 #include "geometry_fixtures.h"
 
@@ -24,8 +24,8 @@ using fixtures::listedPart;
 using fixtures::nextCard;
 using link2::IOC;
 
-std::string basicCard(int nptl, int nptr, double modulus = 2.0, double poisson = 0.2, double ba = 4.0,
-                      int format = 4, int link = 2) {
+std::string basicCard(int nptl, int nptr, double modulus = 2.0, double poisson = 0.2, double ba = 4.0, int format = 4,
+                      int link = 2) {
   char buf[96];
   std::snprintf(buf, sizeof buf, "%1d   %1d%2d%2d0%5.2f%5.3f%8.4f%8.4f%8.4f%8.4f%8.4f%8.4f%8.4f", format, link, nptl,
                 nptr, modulus, poisson, ba, 1.0, 2.0, 3.0, 4.0, 5.0, 6.0);
@@ -88,10 +88,14 @@ TEST_F(FoundationCards, RejectedCardPrintsTheErrorTable) {
       {"basic format", 0, {basicCard(2, 2, 2.0, 0.2, 4.0, 5)}, "FORMAT NUMBER      5         4"},
       {"basic link", 0, {basicCard(2, 2, 2.0, 0.2, 4.0, 4, 3)}, "LINK NUMBER        3         2"},
       {"point side", 6, {basic, pointCard(1, 0, 0, 1000), pointCard(2, 1, 0, 1100)}, "SIDE INDICATOR     1         0"},
-      {"point format", 6, {basic, pointCard(1, 0, 0, 1000), pointCard(2, 0, 0, 1100), pointCard(3, 1, 0, 1000, 6)},
+      {"point format",
+       6,
+       {basic, pointCard(1, 0, 0, 1000), pointCard(2, 0, 0, 1100), pointCard(3, 1, 0, 1000, 6)},
        "FORMAT NUMBER      6         7"},
       {"outline order", 4, {basic, outlineCard(1, 0, 20), outlineCard(3, 50, 25)}, "CARD NUMBER        3         2"},
-      {"tangent elevation", -7, {basic, tangentCard(1, 1000.0, 0.5), tangentCard(2, 1100.02, 0.6)},
+      {"tangent elevation",
+       -7,
+       {basic, tangentCard(1, 1000.0, 0.5), tangentCard(2, 1100.02, 0.6)},
        "ELEVATION    1100.02   1100.00"},
   };
   for (const Case& c : cases) {
@@ -102,8 +106,9 @@ TEST_F(FoundationCards, RejectedCardPrintsTheErrorTable) {
     deck(c.cards);
     DC0203();
     EXPECT_EQ(rcb.status, 1) << c.name;
-    EXPECT_TRUE(listedPart("A PROBLEM OCCURRED WHILE READING CARD INPUT DATA IN SR0203, THE FOLLOWING TABLE SHOULD "
-                           "CLARIFY THE PROBLEM"))
+    EXPECT_TRUE(
+        listedPart("A PROBLEM OCCURRED WHILE READING CARD INPUT DATA IN SR0203, THE FOLLOWING TABLE SHOULD "
+                   "CLARIFY THE PROBLEM"))
         << c.name;
     EXPECT_TRUE(listedPart(std::string(44, ' ') + c.row)) << c.name;
     EXPECT_EQ(nextCard(), kSentinel) << c.name;
@@ -117,8 +122,8 @@ TEST_F(FoundationCards, GroupsAsTheDigitsAskThem) {
   IOC(7) = 0;
   deck({basicCard(2, 2, 2.0, 0.25, 4.5), pointCard(1, 0, 1, 1000), pointCard(2, 0, 0, 1100), pointCard(1, 1, 0, 1000),
         pointCard(2, 1, 3, 1100), outlineCard(1, 0, 20), outlineCard(2, 50, 25), outlineCard(3, 100, 25),
-        outlineCard(4, 150, 20), tangentCard(1, 1000.0, 0.5), tangentCard(2, 1100.01, 0.6),
-        tangentCard(1, 1000.0, 0.7), tangentCard(2, 1099.99, 0.8)});
+        outlineCard(4, 150, 20), tangentCard(1, 1000.0, 0.5), tangentCard(2, 1100.01, 0.6), tangentCard(1, 1000.0, 0.7),
+        tangentCard(2, 1099.99, 0.8)});
   rcb.isym = 1;
   DC0203();
   EXPECT_EQ(rcb.status, 0);
@@ -193,7 +198,11 @@ TEST_F(FoundationCards, OptionAndDamNameCards) {
     int32_t status, reason, problem;
   };
   const std::vector<Case> cases = {
-      {"skip marks", {"9   SKIPPED CARD" + std::string(60, ' ') + "9999", option, "2   2     NEW DAM NAME  STUDY"}, 1, 55, 7},
+      {"skip marks",
+       {"9   SKIPPED CARD" + std::string(60, ' ') + "9999", option, "2   2     NEW DAM NAME  STUDY"},
+       1,
+       55,
+       7},
       {"end of problems", {"1   2" + std::string(71, ' ') + "9898"}, 0, 55, 9898},
       {"option format", {"2" + option.substr(1)}, 0, 1, 7},
       {"option link", {"1   3" + option.substr(5)}, 0, 2, 7},
@@ -232,8 +241,10 @@ TEST(FoundationStage, ExampleDeckAndAWrongOptionCard) {
   const std::string deckText = test::readFile(std::string(KORVA_EXAMPLES_DIR) + "/dam.dat");
   auto run = test::runEngine(deckText);
   EXPECT_EQ(run.status, 0);
-  for (const char* text : {"TABULATION OF VOGTS CONSTANTS", "TABULATION OF ANGLE SI AND FUNCTIONS OF ANGLESI FOR THE  "
-                           "RIGHT SIDE", "CANTILEVER ABUTMENT CONSTANTS ON THE RIGHT SIDE", "GEOMETRICAL STATISTICS",
+  for (const char* text : {"TABULATION OF VOGTS CONSTANTS",
+                           "TABULATION OF ANGLE SI AND FUNCTIONS OF ANGLESI FOR THE  "
+                           "RIGHT SIDE",
+                           "CANTILEVER ABUTMENT CONSTANTS ON THE RIGHT SIDE", "GEOMETRICAL STATISTICS",
                            "SECONDS WERE REQUIRED TO COMPUTE THE UNIT ABUTMENT DEFORMATIONS."})
     EXPECT_NE(run.listing.find(text), std::string::npos) << text;
   EXPECT_EQ(run.listing.find("HAS BEEN ABORTED"), std::string::npos);

@@ -83,7 +83,7 @@ inline double num(const std::string& line, int a, int b) {
   const std::string t = columns(line, a, b);
   char* end = nullptr;
   const double v = std::strtod(t.c_str(), &end);
-  return t.empty() || *end != '\0' ? NAN : v;
+  return t.empty() || *end != '\0' ? std::nan("") : v;
 }
 
 // ---- Cards ----
@@ -100,9 +100,7 @@ inline void loadCards(const std::vector<std::string>& cards) {
 }
 
 // The next card of the working copy, as long as the sentinel.
-inline std::string nextCard() {
-  return units::cards(units::kWorkingCopy).read().line().substr(0, kSentinel.size());
-}
+inline std::string nextCard() { return units::cards(units::kWorkingCopy).read().line().substr(0, kSentinel.size()); }
 
 // A TYPE 5 card: line, element, top elevation, slope, circle centre
 // abscissa and elevation, radius (0 = straight).

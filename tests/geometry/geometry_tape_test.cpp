@@ -317,9 +317,9 @@ TEST_F(GeometryTape, CopyWritesEveryRecordInTheDocumentedLayout) {
     EXPECT_EQ(rec.i(), 1);
     EXPECT_EQ(rec.i(), 2);
     EXPECT_EQ(rec.i(), 3);
-    EXPECT_EQ(rec.i(), 2);          // grouted arches
-    EXPECT_EQ(rec.r(), 1180.0f);    // GRTEL
-    EXPECT_EQ(rec.i(), 6);          // digit 13
+    EXPECT_EQ(rec.i(), 2);        // grouted arches
+    EXPECT_EQ(rec.r(), 1180.0f);  // GRTEL
+    EXPECT_EQ(rec.i(), 6);        // digit 13
     EXPECT_EQ(rec.r(), 2.88e8f);
     EXPECT_EQ(rec.r(), 0.25f);
     EXPECT_EQ(rec.chars(12), "02/20/76    ");
@@ -585,7 +585,7 @@ TEST_F(GeometryTape, CopyAbandonsOnMissingShortOrOversizedWorkRecords) {
 // tape carries only the abandoned-problem mark, never an earlier dam's.
 TEST_F(GeometryTape, NoGeometryComputedLeavesOnlyTheAbandonedMark) {
   for (int k = 0; k < 5; ++k) writeIdentification(geo(), 414, 3);  // an earlier problem's tape
-  writeWorkTape();                                                   // and its work tape
+  writeWorkTape();                                                 // and its work tape
   work().rewind();
   MAINIO(6) = 0;
   rcb.status = 0;
@@ -608,14 +608,29 @@ TEST_F(GeometryTape, ReadersReportMissingShortAndOversizedRecords) {
   const ArchSideHeader two = sideHeader(1, 0, 1000.0f, 2, 2, 2);
   const CantileverHeader three = cantileverHeader(20, 3);
   const std::vector<Case> cases = {
-      {"identification on an empty tape", [](Tape& t) { Identification id; return readIdentification(t, id); },
+      {"identification on an empty tape",
+       [](Tape& t) {
+         Identification id;
+         return readIdentification(t, id);
+       },
        [](Tape&) {}, TapeStatus::Missing},
-      {"identification at an end-of-file mark", [](Tape& t) { Identification id; return readIdentification(t, id); },
+      {"identification at an end-of-file mark",
+       [](Tape& t) {
+         Identification id;
+         return readIdentification(t, id);
+       },
        [](Tape& t) { t.endfile(); }, TapeStatus::Missing},
       {"general record in place of an identification",
-       [](Tape& t) { ArchGeneral g; return readArchGeneral(t, g); },
+       [](Tape& t) {
+         ArchGeneral g;
+         return readArchGeneral(t, g);
+       },
        [](Tape& t) { writeIdentification(t, 414, 1); }, TapeStatus::Short},
-      {"header of 15 items", [](Tape& t) { ArchSideHeader h; return readArchSideHeader(t, h); },
+      {"header of 15 items",
+       [](Tape& t) {
+         ArchSideHeader h;
+         return readArchSideHeader(t, h);
+       },
        [](Tape& t) {
          RecordOut rec;
          for (int k = 0; k < 15; ++k) rec.i(0);
@@ -623,7 +638,10 @@ TEST_F(GeometryTape, ReadersReportMissingShortAndOversizedRecords) {
        },
        TapeStatus::Short},
       {"side data without its DELRE record",
-       [&](Tape& t) { ArchSideData d; return readArchSideData(t, two, d); },
+       [&](Tape& t) {
+         ArchSideData d;
+         return readArchSideData(t, two, d);
+       },
        [&](Tape& t) {
          ArchSideHeader none = two;
          none.delreCount = 0;
@@ -631,7 +649,8 @@ TEST_F(GeometryTape, ReadersReportMissingShortAndOversizedRecords) {
          t.endfile();
        },
        TapeStatus::Missing},
-      {"side of 15 sections", [](Tape& t) {
+      {"side of 15 sections",
+       [](Tape& t) {
          ArchSideData d;
          return readArchSideData(t, sideHeader(1, 0, 1000.0f, 15, 1), d);
        },
@@ -649,12 +668,14 @@ TEST_F(GeometryTape, ReadersReportMissingShortAndOversizedRecords) {
          writeCantilever(t, h, cantileverData(h, 1.0f));
        },
        TapeStatus::Short},
-      {"cantilever of 18 points", [&](Tape& t) {
+      {"cantilever of 18 points",
+       [&](Tape& t) {
          CantileverData d;
          return readCantileverData(t, cantileverHeader(20, 18), d);
        },
        [](Tape& t) { writeIdentification(t, 313, 1); }, TapeStatus::OverLimit},
-      {"constants of 14 crown entries", [](Tape& t) {
+      {"constants of 14 crown entries",
+       [](Tape& t) {
          CantileverConstants k;
          return readCantileverConstants(t, 14, k);
        },

@@ -48,8 +48,8 @@ struct LookUp {
 
 TEST_F(GeometryUtilities, TableLookUpStatuses) {
   const LookUp cases[] = {
-      {{100, 200, 300}, 3, 200, 1, 2},  {{100, 200, 300}, 3, 150, 2, 2}, {{100, 200, 300}, 3, 50, 2, 1},
-      {{100, 200, 300}, 3, 350, 3, 4},  {{100, 100, 200}, 3, 100, 1, 1}, {{100, 200, 300}, 0, 50, 3, 1},
+      {{100, 200, 300}, 3, 200, 1, 2}, {{100, 200, 300}, 3, 150, 2, 2}, {{100, 200, 300}, 3, 50, 2, 1},
+      {{100, 200, 300}, 3, 350, 3, 4}, {{100, 100, 200}, 3, 100, 1, 1}, {{100, 200, 300}, 0, 50, 3, 1},
       {{100, 200, 300}, 51, 50, 4, 7},  // I unchanged
   };
   for (const auto& c : cases) {
@@ -122,9 +122,9 @@ TEST_F(GeometryUtilities, RadialThicknessMeetsTheDownstreamFace) {
       arch(500, 200, d, 300, 240);
       float rd = 0, beta = 0, t = 0;
       DC0117(phi, std::sin(phi), rd, beta, t);
-      const double px = rd * std::cos((double)phi), py = rd * std::sin((double)phi);
-      EXPECT_NEAR(std::hypot(px - d, py), 240.0, 2e-3);
-      EXPECT_NEAR(t, 300.0 - rd, 1e-4);
+      const double px = double(rd) * std::cos((double)phi), py = double(rd) * std::sin((double)phi);
+      EXPECT_NEAR(std::hypot(px - double(d), py), 240.0, 2e-3);
+      EXPECT_NEAR(t, 300.0 - double(rd), 1e-4);
       if (phi == 0.0f) {
         EXPECT_FLOAT_EQ(rd, 240.0f + d);
         EXPECT_EQ(beta, 0.0f);
@@ -149,8 +149,8 @@ TEST_F(GeometryUtilities, AxisAnglesRoundTrip) {
       // The axis point at angle a about O (origin), seen from C at zm on
       // the crown line.
       const double px = 500 * std::cos((double)a), py = 500 * std::sin((double)a);
-      EXPECT_NEAR(raxis, std::hypot(px - zm, py), 2e-3);
-      EXPECT_NEAR(phi, std::atan2(py, px - zm), 2e-6);
+      EXPECT_NEAR(raxis, std::hypot(px - double(zm), py), 2e-3);
+      EXPECT_NEAR(phi, std::atan2(py, px - double(zm)), 2e-6);
       if (a == 0.0f) {
         EXPECT_FLOAT_EQ(raxis, std::fabs(500 - zm));
       }
@@ -171,9 +171,10 @@ TEST_F(GeometryUtilities, AxisPointTrace) {
   float phi = 0, raxis = 0;
   DC0122(0.5f, phi, raxis);
   ASSERT_EQ(listing().size(), 5u);
-  EXPECT_EQ(listing()[2],
-            " ZM=     0.0000    AXIALR=   500.0000    A=  0.500000    RAXIS=   500.0000    SINPHI=  0.4794255    PHI=   "
-            "0.500000");
+  EXPECT_EQ(
+      listing()[2],
+      " ZM=     0.0000    AXIALR=   500.0000    A=  0.500000    RAXIS=   500.0000    SINPHI=  0.4794255    PHI=   "
+      "0.500000");
 }
 
 TEST_F(GeometryUtilities, LawOfCosines) {
@@ -193,7 +194,8 @@ TEST_F(GeometryUtilities, LawOfCosines) {
   DC0124(30, 40, 1.5f, c);
   EXPECT_EQ(c, 0.0f);
   EXPECT_EQ(lines.domainFaults, 1);
-  EXPECT_TRUE(listed(" AN ATTEMPT WAS MADE TO COMPUTE THE SQUARE ROOT OF A NEGATIVE NUMBER IN SR 1-24 (LAW OF COSINES)"));
+  EXPECT_TRUE(
+      listed(" AN ATTEMPT WAS MADE TO COMPUTE THE SQUARE ROOT OF A NEGATIVE NUMBER IN SR 1-24 (LAW OF COSINES)"));
 }
 
 TEST_F(GeometryUtilities, WedgeFace) {
@@ -210,7 +212,7 @@ TEST_F(GeometryUtilities, WedgeFace) {
   const float phiw = phiwDeg / 57.29578f;
   DC0117(phiw, std::sin(phiw), rdw, beta, t);
   const double e1x = re * std::cos((double)phi), e1y = re * std::sin((double)phi);
-  const double p2x = rdw * std::cos((double)phiw), p2y = rdw * std::sin((double)phiw);
+  const double p2x = double(rdw) * std::cos((double)phiw), p2y = double(rdw) * std::sin((double)phiw);
   EXPECT_NEAR(std::hypot(p2x - d, p2y), ri, 2e-3);  // P2 is on the downstream face
   EXPECT_NEAR(tw, std::hypot(p2x - e1x, p2y - e1y), 2e-3);
   const double mx = (e1x + p2x) / 2, my = (e1y + p2y) / 2;

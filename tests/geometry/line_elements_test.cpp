@@ -147,8 +147,7 @@ TEST_F(LineElements, CountsTheLinesThatCannotBeEvaluated) {
   EXPECT_EQ(rcb.status, 4);
   EXPECT_EQ(lines.ZJ, 123.0f);
   EXPECT_GE(find(" A PROBLEM HAS BEEN ENCOUNTERED IN THE TABLE LOOK-UP ROUTINE (SR 1-14)"), 0);
-  for (int step : {1, 2, 5, 6})
-    EXPECT_GE(find("PROCESSING LINE " + std::to_string(step) + " IN SR1-13"), 0) << step;
+  for (int step : {1, 2, 5, 6}) EXPECT_GE(find("PROCESSING LINE " + std::to_string(step) + " IN SR1-13"), 0) << step;
 }
 
 TEST_F(LineElements, TwoCentredDamFramesTheRightLinesOnTheirOwnRadius) {
@@ -204,7 +203,8 @@ TEST_F(LineElements, RefusesAWrongCardAndStopsReading) {
       {"element 2 first", {type5(1, 2, 1100)}, 41, ""},
       {"top below the previous top", {type5(1, 1, 1000), type5(1, 2, 990)}, 51, ""},
       {"top below the base", {type5(1, 1, 899)}, 51, ""},
-      {"an eleventh element", eleven, 61, "1 LINE 1 HAS MORE THAN 10 ELEMENTS. ELEMENT NUMBER 11 WAS READ ON A TYPE 5 CARD."},
+      {"an eleventh element", eleven, 61,
+       "1 LINE 1 HAS MORE THAN 10 ELEMENTS. ELEMENT NUMBER 11 WAS READ ON A TYPE 5 CARD."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -268,10 +268,12 @@ TEST_F(LineElements, ACircleNotReachingItsTopWithinTheDamAbandonsTheProblem) {
   EXPECT_EQ(rcb.reason, 71);
   EXPECT_NE(nextCard(), kSentinel);  // the rest of the cards stay unread
   const int sqrtLine = find("IN SR1-27 (COMPUTES AN X COORD. ON A CIRCLE GIVEN A Y COORD.)");
-  const int sr7 = find(" A PROBLEM OCCURRED IN SR 1-7 WHILE COMPUTINGTHE COORDINATES AT THE TOP OF A CIRCULAR LINE SEGMENT. ");
+  const int sr7 =
+      find(" A PROBLEM OCCURRED IN SR 1-7 WHILE COMPUTINGTHE COORDINATES AT THE TOP OF A CIRCULAR LINE SEGMENT. ");
   const int sr4 =
       find(" THIS PROBLEM OCCURED WHILE SR 1-4 WAS READING TYPE 5 DATA CARDS  (LINE 1 WAS BEING PROCESSED).");
-  const int abandon = find(" THE CIRCULAR ELEMENT OF LINE 1 DOES NOT REACH ITS TOP WITHIN THE DAM. THE PROBLEM IS ABANDONED.");
+  const int abandon =
+      find(" THE CIRCULAR ELEMENT OF LINE 1 DOES NOT REACH ITS TOP WITHIN THE DAM. THE PROBLEM IS ABANDONED.");
   EXPECT_GE(sqrtLine, 0);
   EXPECT_GT(sr7, sqrtLine);
   EXPECT_GT(sr4, sr7);

@@ -17,8 +17,8 @@
 #include "geometry/abutment_points.h"
 #include "geometry/line_description.h"
 #include "geometry/link1_work.h"
-#include "run/links.h"
 #include "geometry_fixtures.h"
+#include "run/links.h"
 
 namespace korva::link1 {
 namespace {
@@ -178,13 +178,17 @@ TEST_F(Link1Cards, WrongTitleCardsAreReportedAndStopTheReader) {
   };
   const Case cases[] = {
       {{card({{1, "2"}, {5, "0"}}), title20("")},
-       "1 THE FIRST CARD IN THE DATA DECK WAS NOT FORMAT 1.  FORMAT WAS  2", 1},
+       "1 THE FIRST CARD IN THE DATA DECK WAS NOT FORMAT 1.  FORMAT WAS  2",
+       1},
       {{card({{1, "1"}, {5, "1"}}), title20("")},
-       "1 THE FIRST CARD IN THE DATA DECK WAS NOT PREPARED FOR LINK 0. THE LINK NO. WAS  1", 1},
+       "1 THE FIRST CARD IN THE DATA DECK WAS NOT PREPARED FOR LINK 0. THE LINK NO. WAS  1",
+       1},
       {{title10("DAM"), card({{1, "3"}, {5, "0"}})},
-       "1 THE SECOND CARD IN THE DATA DECK WAS NOT FORMAT 2.  FORMAT WAS  3", 2},
+       "1 THE SECOND CARD IN THE DATA DECK WAS NOT FORMAT 2.  FORMAT WAS  3",
+       2},
       {{title10("DAM"), card({{1, "2"}, {5, "4"}})},
-       "1 THE SECOND CARD IN THE DATA DECK WAS NOT PREPARED FOR LINK 0. THE LINK NO. WAS  4", 2},
+       "1 THE SECOND CARD IN THE DATA DECK WAS NOT PREPARED FOR LINK 0. THE LINK NO. WAS  4",
+       2},
   };
   for (const Case& c : cases) {
     SetUp();
@@ -209,12 +213,8 @@ TEST_F(Link1Cards, EndOfTheCardsWhereATitleCardIsExpectedEndsTheProblems) {
     size_t left;  // position of the card left for the run driver
   };
   const Case cases[] = {
-      {{}, 0},
-      {{"*ENDFILE"}, 0},
-      {{"*END"}, 0},
-      {{skip, skip}, 2},
-      {{skip, "*ENDFILE"}, 1},
-      {{title10("DAM", "   3"), "*ENDFILE"}, 1},
+      {{}, 0},           {{"*ENDFILE"}, 0},       {{"*END"}, 0},
+      {{skip, skip}, 2}, {{skip, "*ENDFILE"}, 1}, {{title10("DAM", "   3"), "*ENDFILE"}, 1},
   };
   for (const Case& c : cases) {
     SetUp();
@@ -267,8 +267,7 @@ TEST_F(Link1Cards, OptionCardAndDamNameCard) {
   // The option line: name, study, case and the run date's first six
   // characters; then the 40 digits followed by MAINIO(1..20).
   ASSERT_EQ(listing().size(), 2u);
-  EXPECT_TRUE(like(listing()[0], " RENAMED DAM" + std::string(19, ' ') + "B7        4##-@@@"))
-      << listing()[0];
+  EXPECT_TRUE(like(listing()[0], " RENAMED DAM" + std::string(19, ' ') + "B7        4##-@@@")) << listing()[0];
   std::string want = " " + digits;
   for (int k = 41; k <= 60; ++k) want += std::to_string(k % 2);
   EXPECT_EQ(listing()[1], want);
@@ -472,8 +471,7 @@ TEST_F(Link1Cards, BlankConstantsTakeTheirDefaults) {
   EXPECT_EQ(std::vector<std::string>(plot().begin(), plot().begin() + (long)plotWant.size()), plotWant);
   EXPECT_EQ(plot()[plotWant.size()], " **CONTROL DATA");
   EXPECT_EQ(plot().back()[0], ' ');
-  EXPECT_EQ(reals(plot().back()), (std::vector<float>{900.0f, 1100.0f, 1090.0f, 900.0f}))
-      << plot().back();
+  EXPECT_EQ(reals(plot().back()), (std::vector<float>{900.0f, 1100.0f, 1090.0f, 900.0f})) << plot().back();
 }
 
 TEST_F(Link1Cards, RockModulusSwitchAndStageConstructionFlagPerProblem) {
@@ -583,8 +581,15 @@ TEST_F(Link1Cards, DynamicModeTakesARigidFoundation) {
 TEST_F(Link1Cards, HeadingCardOfAOneCentreDam) {
   linesOfCentresCode = 0;
   rcb.link = 1;
-  loadCards({card({{1, "3"}, {5, "1"}, {11, " 193.00000"}, {21, "  30.00000"}, {31, " 373.00000"}, {41, " 480.00000"},
-                   {51, " 500.00000"}, {71, " 25"}, {74, "  2"}}),
+  loadCards({card({{1, "3"},
+                   {5, "1"},
+                   {11, " 193.00000"},
+                   {21, "  30.00000"},
+                   {31, " 373.00000"},
+                   {41, " 480.00000"},
+                   {51, " 500.00000"},
+                   {71, " 25"},
+                   {74, "  2"}}),
              kSentinel});
   DC0102();
   ASSERT_EQ(rcb.status, 0);
@@ -632,9 +637,11 @@ TEST_F(Link1Cards, WrongHeadingCards) {
   } cases[] = {
       {0, {"4   1"}, "1 FORMAT NUMBERS DIDNT CHECK OUT ON THE HEADINGCARD, 3 WAS EXPECTED,, 4 WAS OBTAINED."},
       {0, {"3   0"}, "1 LINK NUMBERS DIDNT CHECK OUT ON THE HEADING CARD, 1 WAS EXPECTED, 0 WAS OBTAINED."},
-      {1, {h31, "5   1"},
+      {1,
+       {h31, "5   1"},
        "1 FORMAT NUMBERS DIDNT CHECK OUT ON THE SUPPLEMENTARY HEADING CARD, 4 WAS EXPECTED, 5 WAS OBTAINED."},
-      {3, {h31, "4   2"},
+      {3,
+       {h31, "4   2"},
        "1 LINK NUMBERS DIDNT CHECK OUT ON THE SUPPLEMENTARY HEADING CARD, 1 WAS EXPECTED, 2 WAS OBTAINED."},
   };
   for (const auto& c : cases) {
@@ -657,8 +664,7 @@ TEST_F(Link1Cards, WrongHeadingCards) {
 // to top 1100.
 std::vector<std::string> straightLines(int count) {
   std::vector<std::string> v;
-  for (int line = 1; line <= count; ++line)
-    v.push_back("5   1 " + std::to_string(line) + " 1   1100.000       0.100");
+  for (int line = 1; line <= count; ++line) v.push_back("5   1 " + std::to_string(line) + " 1   1100.000       0.100");
   return v;
 }
 
@@ -729,7 +735,8 @@ TEST_F(Link1Cards, AbandonedProblemWithMainio4EndsLinkOneWithoutASkip) {
   EXPECT_EQ(rcb.problem, 9898);
   EXPECT_EQ(countParts("HAS BEEN ABORTED AT LINK"), 1);
   EXPECT_EQ(nextCard(), kSentinel);
-  EXPECT_EQ(listing()[listing().size() - 2], " THIS IS THE FINAL PAGE OF OUTPUT FROM THE PROGRAM IDENTIFIED AS     DCGEO3.");
+  EXPECT_EQ(listing()[listing().size() - 2],
+            " THIS IS THE FINAL PAGE OF OUTPUT FROM THE PROGRAM IDENTIFIED AS     DCGEO3.");
   EXPECT_EQ(listing().back(), "1");
 }
 
@@ -780,14 +787,22 @@ TEST_F(Link1Cards, ChainedProblemWithoutGeometryPrintsTheTimeUsageList) {
 }
 
 TEST_F(Link1Cards, ThreeCentredDamIsAbandonedUntilItsGeometryExists) {
-  std::vector<std::string> cards = {title10("THREE CENTRES", "   9"), title20("000001001", "   9"),
-                                    numbered("3   0     300000000300000", "   9"), kCard40,
+  std::vector<std::string> cards = {title10("THREE CENTRES", "   9"),
+                                    title20("000001001", "   9"),
+                                    numbered("3   0     300000000300000", "   9"),
+                                    kCard40,
                                     "3   1        0.000    30.000    380.000   480.000   500.000",
                                     card({{1, "4"}, {5, "1"}, {12, "380.000"}, {22, "480.000"}, {33, "500.000"}})};
   for (const auto& l : straightLines(6)) cards.push_back(l);
   // The checking card agrees with the lines at the top; two arches.
-  cards.push_back(card({{1, "6"}, {5, "1"}, {11, "    -20.000"}, {22, "     50.000"}, {33, "    360.000"},
-                        {44, "    460.000"}, {55, "    360.000"}, {66, "    460.000"}}));
+  cards.push_back(card({{1, "6"},
+                        {5, "1"},
+                        {11, "    -20.000"},
+                        {22, "     50.000"},
+                        {33, "    360.000"},
+                        {44, "    460.000"},
+                        {55, "    360.000"},
+                        {66, "    460.000"}}));
   cards.push_back(card({{1, "7"}, {5, "1"}, {6, "1"}, {11, "    900.000"}}));
   cards.push_back(card({{1, "7"}, {5, "1"}, {6, "0"}, {11, "   1100.000"}, {22, " 30.000"}, {29, " 30.000"}}));
   loadCards(cards);

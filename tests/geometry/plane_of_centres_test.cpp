@@ -96,12 +96,12 @@ class PlaneOfCentresChecks : public ::testing::Test {
 
 struct ToleranceCase {
   const char* name;
-  int code;          // lines-of-centres code
-  int topLine;       // card 6-1 value off by topOff (computed - stated)
+  int code;     // lines-of-centres code
+  int topLine;  // card 6-1 value off by topOff (computed - stated)
   double topOff;
-  int baseLine;      // heading-card value off by baseOff (computed - stated)
+  int baseLine;  // heading-card value off by baseOff (computed - stated)
   float baseOff;
-  double joint;      // arc of line 4 off the element below it
+  double joint;  // arc of line 4 off the element below it
   int nonFatal, fatal;
   const char* message;  // one diagnostic line as printed
 };

@@ -108,7 +108,7 @@ TEST_F(StandardGeometry, CrownTableAndGroutedArchCount) {
     const float linear[4] = {1.5f, 2, 3, 4};
     for (int k = 1; k <= 4; ++k) {
       EXPECT_EQ(layout.CELEV(k), elev[k - 1]);
-      EXPECT_NEAR(layout.CTO(k), 15.0 + 0.025 * (elev[k - 1] - 900.0), 1e-4);
+      EXPECT_NEAR(layout.CTO(k), 15.0 + 0.025 * (double(elev[k - 1]) - 900.0), 1e-4);
       EXPECT_EQ(layout.CTL03(k), linear[k - 1]);
     }
     EXPECT_TRUE(units::listing().lines().empty());  // nothing printed without MIO(16)

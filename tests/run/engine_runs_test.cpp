@@ -51,8 +51,8 @@ TEST(EngineRuns, ProgressLinesFollowTheSwitches) {
 
 TEST(EngineRuns, MultiCaseModeRerunsLinksThreeToTenForEveryCase) {
   // IO(14) in column 24; two cases in the case file fort.18.
-  EngineRun r = runEngine("MASTERIO  00101111100001\n*END\n*ENDFILE\n", "DAM", nullptr, "",
-                          {{"fort.18", "  1\n  2\n"}});
+  EngineRun r =
+      runEngine("MASTERIO  00101111100001\n*END\n*ENDFILE\n", "DAM", nullptr, "", {{"fort.18", "  1\n  2\n"}});
   int link3 = 0, link10 = 0;
   for (auto& l : consoleLines(r)) {
     link3 += l == " COMPUTING UNIT AND INITIAL DATA FOR THE CANTILEVERS";
@@ -119,8 +119,9 @@ TEST(EngineRuns, AFieldThatIsNotANumberStopsTheEngineWithItsMessage) {
 // or with the stop of a bad field (1).
 TEST(EngineRuns, RandomDecksNeverCrashOrHang) {
   std::mt19937 rng(20261221);
-  const std::vector<std::string> pieces = {"MASTERIO  ", "*END", "*ENDFILE", "*  ", "1    0    ", "9999", "9898",
-                                           "0", "1", "2", " ", "  ", "X", ".", "-", "E", "\r", "1111111111"};
+  const std::vector<std::string> pieces = {"MASTERIO  ", "*END", "*ENDFILE", "*  ", "1    0    ", "9999",
+                                           "9898",       "0",    "1",        "2",   " ",          "  ",
+                                           "X",          ".",    "-",        "E",   "\r",         "1111111111"};
   for (int run = 0; run < 25; ++run) {
     std::string deck;
     int lines = (int)(rng() % 12);

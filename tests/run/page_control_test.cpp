@@ -66,8 +66,9 @@ TEST(PageControl, HeaderColumnsInBothLayouts) {
   const auto& l = units::listing().lines();
   ASSERT_EQ(l.size(), 10u);
   EXPECT_EQ(l[0], "1");
-  EXPECT_EQ(l[1], " OUTPUT OF KORVA STRESS ANALYSIS PROGRAMS      LINK  1- GEOMETRY PROGRAM              "
-                  "            PROBLEM NUMBER   12");
+  EXPECT_EQ(l[1],
+            " OUTPUT OF KORVA STRESS ANALYSIS PROGRAMS      LINK  1- GEOMETRY PROGRAM              "
+            "            PROBLEM NUMBER   12");
   EXPECT_EQ(l[2], " IBM/PC VERSION   4.30 COLLECTED" + std::string(76, ' ') + "DATE: 05-MAR-26   ");
   EXPECT_EQ(l[3].substr(101, 9), "PAGE    1");
   EXPECT_EQ(l[3], " ON  02/20/76" + std::string(29, ' ') + "STUDY A-AB12 OF NORTH FORK TEST DAM           " +
@@ -81,8 +82,9 @@ TEST(PageControl, HeaderColumnsInBothLayouts) {
   DPAGE(1);
   const auto& lines = units::listing().lines();
   const std::string& withCase = lines[lines.size() - 2];  // header line 3 of page 3
-  EXPECT_EQ(withCase, " ON  02/20/76" + std::string(19, ' ') + "STUDY A-AB12 CASE  3 OF,NORTH FORK TEST DAM           " +
-                          std::string(15, ' ') + "PAGE    3");
+  EXPECT_EQ(withCase, " ON  02/20/76" + std::string(19, ' ') +
+                          "STUDY A-AB12 CASE  3 OF,NORTH FORK TEST DAM           " + std::string(15, ' ') +
+                          "PAGE    3");
   rcb.caseNumber = 100;
   DPAGE(-1);
   EXPECT_EQ(units::listing().lines()[units::listing().lines().size() - 2].substr(50, 2), "**");
