@@ -55,6 +55,29 @@ struct FArray2 {
   }
 };
 
+// Three-dimensional table stored with the first index fastest, then the
+// second: (i, j, k) at (k-1)*N1*N2 + (j-1)*N1 + (i-1).
+template <class T, int N1, int N2, int N3>
+struct FArray3 {
+  T v[N1 * N2 * N3] {};
+
+  T& operator()(int i, int j, int k) { return v[at(i, j, k)]; }
+  const T& operator()(int i, int j, int k) const { return v[at(i, j, k)]; }
+  static constexpr int size() { return N1 * N2 * N3; }
+  T* data() { return v; }
+  const T* data() const { return v; }
+  void fill(const T& x) {
+    for (auto& e : v) e = x;
+  }
+
+ private:
+  static int at(int i, int j, int k) {
+    if (i < 1 || i > N1 || j < 1 || j > N2 || k < 1 || k > N3)
+      tableOverrun("TABLE", ((long)i * 1000 + j) * 1000 + k, ((long)N1 * 1000 + N2) * 1000 + N3);
+    return ((k - 1) * N2 + (j - 1)) * N1 + (i - 1);
+  }
+};
+
 // A 32-bit word of the run control block that one link reads as an integer
 // and another as a real. The bits are kept as they are written.
 struct Word32 {

@@ -136,4 +136,46 @@ std::string A(std::string_view s, int w) {
   return out;
 }
 
+std::string O(uint32_t v, int w) {
+  if (w <= 0) return {};
+  char buf[16];
+  auto r = std::to_chars(buf, buf + sizeof buf, v, 8);
+  std::string_view s(buf, (size_t)(r.ptr - buf));
+  if (static_cast<int>(s.size()) > w) return stars(w);
+  return rightJustify(s, w);
+}
+
+std::string listReal(float v) {
+  if (v == 0.0f) return F(0.0, 11, 6) + X(4);
+  if (std::isfinite(v)) {
+    // The decimal exponent of the value rounded to 7 significant digits
+    // decides the form: 0.1 <= rounded < 10 000 000 is fixed.
+    char sci[32];
+    auto r = std::to_chars(sci, sci + sizeof sci, std::fabs(v), std::chars_format::scientific, 6);
+    std::string_view s(sci, (size_t)(r.ptr - sci));
+    const int e10 = std::atoi(std::string(s.substr(s.find('e') + 1)).c_str());
+    if (e10 >= -1 && e10 <= 6) return F(v, 11, 6 - e10) + X(4);
+  }
+  return E(v, 15, 7);
+}
+
+ListLine& ListLine::text(std::string_view t) {
+  if (s_.empty() || afterNumber_) s_.push_back(' ');
+  s_.append(t);
+  afterNumber_ = false;
+  return *this;
+}
+
+ListLine& ListLine::i(int64_t v) {
+  s_ += I(v, 12);
+  afterNumber_ = true;
+  return *this;
+}
+
+ListLine& ListLine::r(float v) {
+  s_ += listReal(v);
+  afterNumber_ = true;
+  return *this;
+}
+
 }  // namespace korva::fmt

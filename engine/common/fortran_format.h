@@ -27,5 +27,28 @@ std::string X(int n);
 // shorter. Aw with w < 0 writes the text as it stands. A NUL character (a
 // text member never set) prints as a blank.
 std::string A(std::string_view s, int w = -1);
+// Ow: the 32 bits of a word in octal, right-justified in w columns.
+std::string O(uint32_t v, int w);
+
+// A free-form line of the plot file (a list-directed write): a text that
+// opens the line, or follows a number, is written after one blank; texts
+// that follow texts are joined as they stand; an integer takes 12 columns
+// right-justified; a real 15 columns with 7 significant digits, fixed in
+// the first 11 columns and 4 blanks after when it rounds to at least 0.1
+// and below 10 000 000 (zero too, as 0.000000), else 0.1234567E+08.
+class ListLine {
+ public:
+  ListLine& text(std::string_view s);
+  ListLine& i(int64_t v);
+  ListLine& r(float v);
+  const std::string& str() const { return s_; }
+
+ private:
+  std::string s_;
+  bool afterNumber_ = false;
+};
+
+// The 15 columns of a real in a free-form line.
+std::string listReal(float v);
 
 }  // namespace korva::fmt

@@ -151,6 +151,19 @@ TapeRead Tape::skipRecord() {
   return recs_[pos_++].eofMark ? TapeRead::EndOfFile : TapeRead::Ok;
 }
 
+TapeRead Tape::readFirstWord(int32_t& word, bool& whole) {
+  word = 0;
+  whole = false;
+  if (pos_ >= recs_.size()) return TapeRead::EndOfTape;
+  const Rec& r = recs_[pos_++];
+  if (r.eofMark) return TapeRead::EndOfFile;
+  if (r.bytes.size() >= 4) {
+    word = (int32_t)getWord(r.bytes.data());
+    whole = true;
+  }
+  return TapeRead::Ok;
+}
+
 void Tape::skipFile() {
   while (pos_ < recs_.size()) {
     if (recs_[pos_++].eofMark) return;

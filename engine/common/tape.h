@@ -68,6 +68,10 @@ class Tape {
   TapeRead read(RecordIn& rec);
   // Passes over one record (or end-of-file mark) without reading it.
   TapeRead skipRecord();
+  // Reads the first word of the next record alone, as an integer, and
+  // passes over the rest without copying it. A record shorter than a word
+  // gives 0 with whole false.
+  TapeRead readFirstWord(int32_t& word, bool& whole);
   void rewind() { pos_ = 0; }
   // Steps back over the record (or mark) last read or written.
   void backspace() {

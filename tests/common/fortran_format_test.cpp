@@ -166,3 +166,38 @@ TEST(FortranFormat, BlanksAndText) {
   EXPECT_EQ(fmt::A("\0\0"sv, 4), "    ");
   EXPECT_EQ(fmt::A("A\0BCD"sv, 3), "A B");
 }
+
+TEST(FortranFormat, OctalEditShowsTheWordsBits) {
+  EXPECT_EQ(fmt::O(535, 18), std::string(14, ' ') + "1027");
+  EXPECT_EQ(fmt::O(0, 3), "  0");
+  EXPECT_EQ(fmt::O(0xFFFFFFFFu, 18), std::string(7, ' ') + "37777777777");  // -1
+  EXPECT_EQ(fmt::O(0xFFFFFFFFu, 10), "**********");
+}
+
+TEST(FortranFormat, FreeFormLineFields) {
+  struct RCase {
+    float v;
+    const char* want;
+  };
+  // 15 columns: fixed in 11 and four blanks from 0.1 to below 10 000 000
+  // (decided on the value rounded to 7 digits), else the exponent form.
+  const std::vector<RCase> reals = {
+      {0.0f, "   0.000000    "},
+      {1.0f, "   1.000000    "},
+      {-2.5f, "  -2.500000    "},
+      {0.1f, "  0.1000000    "},
+      {0.5f, "  0.5000000    "},
+      {123.4567f, "   123.4567    "},
+      {1234567.0f, "   1234567.    "},
+      {-9999999.0f, "  -9999999.    "},
+      {9999999.5f, "  0.1000000E+08"},
+      {0.0999f, "  0.9990000E-01"},
+      {-1.5e-7f, " -0.1500000E-06"},
+      {3.0e12f, "  0.3000000E+13"},
+  };
+  for (const auto& c : reals) EXPECT_EQ(fmt::listReal(c.v), c.want) << c.v;
+
+  EXPECT_EQ(fmt::ListLine().text("* NUMBER OF ARCHES AND CANTILEVERS").str(), " * NUMBER OF ARCHES AND CANTILEVERS");
+  EXPECT_EQ(fmt::ListLine().i(2).i(-13).str(), "           2         -13");
+  EXPECT_EQ(fmt::ListLine().i(7).text("ARCH").text("S").r(1.5f).str(), "           7 ARCHS   1.500000    ");
+}

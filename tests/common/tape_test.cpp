@@ -141,6 +141,29 @@ TEST(TapeTest, ReadingGoesOnPastEndOfFileMarks) {
   EXPECT_EQ(next(t), 21);
 }
 
+TEST(TapeTest, FirstWordAloneAndWhatItCannotFind) {
+  Tape t = threeFiles();
+  while (!t.atEnd()) t.skipRecord();
+  t.write(RecordOut().chars("AB"));  // shorter than a word
+  t.rewind();
+  int32_t w = -5;
+  bool whole = false;
+  EXPECT_EQ(t.readFirstWord(w, whole), TapeRead::Ok);
+  EXPECT_EQ(w, 11);
+  EXPECT_TRUE(whole);
+  EXPECT_EQ(t.readFirstWord(w, whole), TapeRead::Ok);
+  EXPECT_EQ(t.readFirstWord(w, whole), TapeRead::EndOfFile);
+  EXPECT_FALSE(whole);
+  EXPECT_EQ(next(t), 21);  // the mark is passed
+  t.skipFile();
+  EXPECT_EQ(t.readFirstWord(w, whole), TapeRead::Ok);
+  EXPECT_EQ(w, 31);
+  EXPECT_EQ(t.readFirstWord(w, whole), TapeRead::Ok);
+  EXPECT_EQ(w, 0);
+  EXPECT_FALSE(whole);
+  EXPECT_EQ(t.readFirstWord(w, whole), TapeRead::EndOfTape);
+}
+
 TEST(TapeTest, SkipFilePassesTheNextMark) {
   Tape t = threeFiles();
   t.skipFile();

@@ -1,0 +1,13 @@
+#include "node_tables.h"
+
+namespace korva {
+
+NodeTables nodes;
+FArray<float, 4> TLINK;
+
+void resetNodeTables() {
+  nodes = NodeTables {};
+  TLINK = FArray<float, 4> {};
+}
+
+}  // namespace korva

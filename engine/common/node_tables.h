@@ -1,0 +1,54 @@
+// The node and control tables of links 5 to 8: where the arches and the
+// adjusted cantilevers cross (the nodes, one adjustment equation each),
+// and where each cantilever's and each arch's data stand in the packed
+// tables of the tapes. Link 5 sets them; the terminal record carries them
+// to link 6, the equation tape's first record to links 7 and 8.
+//
+// Numbering: cantilever index x 1..25 (the crown cantilever at LD = 13,
+// those numbered 21, 22, ... above it, 19, 18, ... below it, counting only
+// adjusted cantilevers); arch N 1..12 from the top arch down; side s 1 the
+// right half (cantilevers below 20), 2 the left half with the crown.
+#pragma once
+
+#include <cstdint>
+
+#include "farray.h"
+
+namespace korva {
+
+inline constexpr int kNodeEntries = 17;       // entries of NODEA per arch side
+inline constexpr int kNodeArches = 12;        // arches of links 5 to 8
+inline constexpr int kCantileverEntries = 14; // entries of NODEC per cantilever
+inline constexpr int kCantileverIndexes = 25; // cantilever indexes
+inline constexpr int kCrownIndex = 13;        // LD, the crown cantilever's index
+
+struct NodeTables {
+  // NODEA(1,N,s) stations of the half arch less one (0 for side 1 of a
+  // symmetric dam); (2,N,s) vertical-abutment flag, 0 or 1; (3,N,s) index
+  // of the cantilever bounding the arch on side s; (4..,N,s) the node
+  // numbers of the half from the abutment towards the crown.
+  FArray3<int32_t, kNodeEntries, kNodeArches, 2> NODEA;
+  // NODEC(1,x) arches the cantilever crosses; (2,x) base control (0 free
+  // base); (q+2,x) the node where it crosses arch q.
+  FArray2<int32_t, kCantileverEntries, kCantileverIndexes> NODEC;
+  // Packed-point position before a cantilever's adjustment points, and the
+  // square-table position before its block.
+  FArray<int32_t, kCantileverIndexes> MCTL1;
+  FArray<int32_t, kCantileverIndexes> MCTL2;
+  // Offset of arch N's region in the arch unit-data tables; (NOAT+1, s)
+  // the total. Both columns hold the same values.
+  FArray2<int32_t, kNodeArches + 1, 2> MCTL3;
+  // Cantilever abutment constants, five per cantilever index.
+  FArray2<float, 5, kCantileverIndexes> CABUT;
+};
+
+extern NodeTables nodes;
+
+// Seconds used by links 5 to 8, TLINK(1..4): each link stores its own
+// total; kept in memory only, for link 8's summary of the times.
+extern FArray<float, 4> TLINK;
+
+// Back to program start: every table and time zero.
+void resetNodeTables();
+
+}  // namespace korva
