@@ -17,6 +17,6 @@ namespace korva::link6 {
 // conversion whose divisor was zero or not a finite number; the line
 // naming it is then on the listing and Z is left after the conversions
 // before it.
-int32_t DC0681(float* Z, int32_t N, int32_t M);
+int32_t DC0681(float *Z, int32_t N, int32_t M);
 
-}  // namespace korva::link6
+} // namespace korva::link6

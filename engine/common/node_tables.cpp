@@ -6,8 +6,8 @@ NodeTables nodes;
 FArray<float, 4> TLINK;
 
 void resetNodeTables() {
-  nodes = NodeTables {};
-  TLINK = FArray<float, 4> {};
+  nodes = NodeTables{};
+  TLINK = FArray<float, 4>{};
 }
 
-}  // namespace korva
+} // namespace korva

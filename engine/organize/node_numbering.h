@@ -1,0 +1,44 @@
+// Numbering of the adjustment nodes, where the arches cross the adjusted
+// cantilevers, and the control tables that locate each cantilever's and
+// each arch's data on the reorganized-data tape (common/node_tables.h).
+#pragma once
+
+#include <cstdint>
+
+namespace korva::link5 {
+
+// Cantilever numbering, once every cantilever is read: NODEC(q+2,x), the
+// node of cantilever x on arch q, counted along each arch from the highest
+// index to the lowest, and NODEA(3,q,s), the cantilever bounding arch q.
+// NODEC(1..2,x) are set for x in imin..imax.
+void numberCantileverNodes(int32_t imin, int32_t imax, int32_t ld);
+
+struct ArchCounts {
+  int32_t nu = 0;    // points of the top arch
+  int32_t ns = 0;    // the larger station count of its halves
+  int32_t nequs = 0; // the last node number
+};
+
+// Arch numbering, once the first pass has read every arch: NODEA(4..,N,s)
+// from NODEA(1,N,s); the identification table on a new listing page and
+// the two plot-file lines.
+ArchCounts numberArchNodes(int32_t noat, bool symmetric, int32_t imin,
+                           int32_t imax);
+
+// Final tables after the arch step's last record: MCTL3, the top arch's
+// vertical-abutment flags set to 1, the bounding cantilever of a vertical
+// abutment on arches 2 and 3; returns the combined arch-table size.
+int32_t finishNodeTables(int32_t noat, int32_t ki);
+
+// Region of arch unit data that an arch of nL left (and nR right) stations
+// takes: max(nL + 1, nR) blocks of w points, (nL + 1) nL when symmetric.
+int32_t archRegionSize(int32_t nL, int32_t nR, bool symmetric);
+
+// The node tables as links 6 and 7 walk them: every arch's nodes, side 2
+// from the abutment to the crown and then side 1, must be the nodes of the
+// cantilevers crossing it, one after another, and both numberings must end
+// at nequs. False, with a line naming the arch and cantilever, otherwise.
+bool checkNodeTables(int32_t noat, bool symmetric, int32_t imin, int32_t imax,
+                     int32_t ld, int32_t nequs);
+
+} // namespace korva::link5
