@@ -19,4 +19,4 @@ namespace korva::link6 {
 // before it.
 int32_t DC0681(float *Z, int32_t N, int32_t M);
 
-} // namespace korva::link6
+}  // namespace korva::link6

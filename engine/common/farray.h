@@ -59,7 +59,7 @@ struct FArray2 {
 // second: (i, j, k) at (k-1)*N1*N2 + (j-1)*N1 + (i-1).
 template <class T, int N1, int N2, int N3>
 struct FArray3 {
-  T v[N1 * N2 * N3] {};
+  T v[N1 * N2 * N3]{};
 
   T& operator()(int i, int j, int k) { return v[at(i, j, k)]; }
   const T& operator()(int i, int j, int k) const { return v[at(i, j, k)]; }

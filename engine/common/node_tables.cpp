@@ -10,4 +10,4 @@ void resetNodeTables() {
   TLINK = FArray<float, 4>{};
 }
 
-} // namespace korva
+}  // namespace korva

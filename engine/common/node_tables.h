@@ -16,11 +16,11 @@
 
 namespace korva {
 
-inline constexpr int kNodeEntries = 17;       // entries of NODEA per arch side
-inline constexpr int kNodeArches = 12;        // arches of links 5 to 8
-inline constexpr int kCantileverEntries = 14; // entries of NODEC per cantilever
-inline constexpr int kCantileverIndexes = 25; // cantilever indexes
-inline constexpr int kCrownIndex = 13; // LD, the crown cantilever's index
+inline constexpr int kNodeEntries = 17;        // entries of NODEA per arch side
+inline constexpr int kNodeArches = 12;         // arches of links 5 to 8
+inline constexpr int kCantileverEntries = 14;  // entries of NODEC per cantilever
+inline constexpr int kCantileverIndexes = 25;  // cantilever indexes
+inline constexpr int kCrownIndex = 13;         // LD, the crown cantilever's index
 
 struct NodeTables {
   // NODEA(1,N,s) stations of the half arch less one (0 for side 1 of a
@@ -51,4 +51,4 @@ extern FArray<float, 4> TLINK;
 // Back to program start: every table and time zero.
 void resetNodeTables();
 
-} // namespace korva
+}  // namespace korva

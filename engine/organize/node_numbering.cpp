@@ -23,8 +23,7 @@ void numberCantileverNodes(int32_t imin, int32_t imax, int32_t ld) {
   int32_t counter = 0;
   const int32_t arches = NODEC(1, ld);
   for (int32_t q = 1; q <= arches && hi >= lo; ++q) {
-    for (int32_t x = hi; x >= lo; --x)
-      NODEC(q + 2, x) = ++counter;
+    for (int32_t x = hi; x >= lo; --x) NODEC(q + 2, x) = ++counter;
     NODEA(3, q, 2) = hi + 1;
     NODEA(3, q, 1) = lo - 1;
     if (NODEC(1, hi) == q) {
@@ -42,12 +41,10 @@ void numberCantileverNodes(int32_t imin, int32_t imax, int32_t ld) {
   NODEA(3, 1, 1) = imin;
 }
 
-ArchCounts numberArchNodes(int32_t noat, bool symmetric, int32_t imin,
-                           int32_t imax) {
+ArchCounts numberArchNodes(int32_t noat, bool symmetric, int32_t imin, int32_t imax) {
   auto &NODEA = nodes.NODEA;
   DPAGE(-1);
-  units::plot().line(
-      fmt::ListLine().text("* NUMBER OF ARCHES AND CANTILEVERS").str());
+  units::plot().line(fmt::ListLine().text("* NUMBER OF ARCHES AND CANTILEVERS").str());
   units::plot().line(fmt::ListLine().i(noat).i(imax - imin + 1).str());
   printLine(X(10) + "IDENTIFICATION OF INTERSECTION");
   printLine(X(12) + "0F ARCHES AND CANTILEVERS");
@@ -59,19 +56,16 @@ ArchCounts numberArchNodes(int32_t noat, bool symmetric, int32_t imin,
   for (int32_t N = 1; N <= noat; ++N) {
     const int32_t first = counter + 1;
     const int32_t m = NODEA(1, N, 2);
-    for (int32_t e = 1; e <= m; ++e)
-      NODEA(3 + e, N, 2) = ++counter;
+    for (int32_t e = 1; e <= m; ++e) NODEA(3 + e, N, 2) = ++counter;
     if (!symmetric) {
       const int32_t r = NODEA(1, N, 1) - 1;
-      for (int32_t e = 1; e <= r; ++e)
-        NODEA(3 + e, N, 1) = counter + r + 1 - e;
-      NODEA(4 + r, N, 1) = counter; // the crown node, shared with side 2
+      for (int32_t e = 1; e <= r; ++e) NODEA(3 + e, N, 1) = counter + r + 1 - e;
+      NODEA(4 + r, N, 1) = counter;  // the crown node, shared with side 2
       counter += r;
     }
     const int32_t d = NODEA(1, 1, 2) - NODEA(1, N, 2);
     std::string line = X(4) + I(N, 2) + X(d >= 1 && d <= 11 ? 4 + 4 * d : 4);
-    for (int32_t k = first; k <= counter; ++k)
-      line += I(k, 4);
+    for (int32_t k = first; k <= counter; ++k) line += I(k, 4);
     printLine(line);
   }
 
@@ -88,8 +82,7 @@ ArchCounts numberArchNodes(int32_t noat, bool symmetric, int32_t imin,
 }
 
 int32_t archRegionSize(int32_t nL, int32_t nR, bool symmetric) {
-  if (symmetric)
-    return (nL + 1) * nL;
+  if (symmetric) return (nL + 1) * nL;
   return std::max(nL + 1, nR) * (nL + nR - 1);
 }
 
@@ -108,8 +101,7 @@ int32_t finishNodeTables(int32_t noat, int32_t ki) {
   NODEA(2, 1, 2) = 1;
   for (int32_t s = ki; s <= 2; ++s)
     for (int32_t N = 2; N <= std::min(noat, 3); ++N)
-      if (NODEA(2, N, s) != 0)
-        NODEA(3, N, s) = NODEA(3, 1, s);
+      if (NODEA(2, N, s) != 0) NODEA(3, N, s) = NODEA(3, 1, s);
   return std::max(MCTL3(noat + 1, 1), MCTL3(noat + 1, 2));
 }
 
@@ -120,25 +112,22 @@ void refuse(const std::string &why) {
   printLine(" THE PROBLEM IS ABANDONED.");
 }
 
-} // namespace
+}  // namespace
 
-bool checkNodeTables(int32_t noat, bool symmetric, int32_t imin, int32_t imax,
-                     int32_t ld, int32_t nequs) {
+bool checkNodeTables(int32_t noat, bool symmetric, int32_t imin, int32_t imax, int32_t ld, int32_t nequs) {
   const auto &NODEA = nodes.NODEA;
   const auto &NODEC = nodes.NODEC;
   auto number = [ld](int32_t x) { return x - ld + 20; };
   int32_t crossings = 0;
   for (int32_t x = imin; x <= imax; ++x) {
     if (NODEC(1, x) < 1 || NODEC(1, x) > noat) {
-      refuse("CANTILEVER" + I(number(x), 3) + " CROSSES" + I(NODEC(1, x), 3) +
-             " ARCHES OF" + I(noat, 3) + ".");
+      refuse("CANTILEVER" + I(number(x), 3) + " CROSSES" + I(NODEC(1, x), 3) + " ARCHES OF" + I(noat, 3) + ".");
       return false;
     }
     crossings += NODEC(1, x);
   }
   if (crossings != nequs) {
-    refuse("THE CANTILEVERS CROSS THE ARCHES" + I(crossings, 4) +
-           " TIMES, THE ARCHES HAVE" + I(nequs, 4) + " NODES.");
+    refuse("THE CANTILEVERS CROSS THE ARCHES" + I(crossings, 4) + " TIMES, THE ARCHES HAVE" + I(nequs, 4) + " NODES.");
     return false;
   }
   // The walk of links 6 and 7 over each arch.
@@ -146,33 +135,27 @@ bool checkNodeTables(int32_t noat, bool symmetric, int32_t imin, int32_t imax,
   for (int32_t a = 1; a <= noat; ++a) {
     int32_t crossing = 0;
     for (int32_t x = imin; x <= imax; ++x)
-      if (NODEC(1, x) >= a)
-        ++crossing;
+      if (NODEC(1, x) >= a) ++crossing;
     const int32_t side2 = NODEA(1, a, 2);
     const int32_t side1 = symmetric ? 0 : std::max(NODEA(1, a, 1) - 1, 0);
     if (side2 + side1 != crossing) {
-      refuse("ARCH" + I(a, 3) + " HAS" + I(side2 + side1, 3) + " NODES BUT" +
-             I(crossing, 3) + " ADJUSTED CANTILEVERS CROSS IT.");
+      refuse("ARCH" + I(a, 3) + " HAS" + I(side2 + side1, 3) + " NODES BUT" + I(crossing, 3) +
+             " ADJUSTED CANTILEVERS CROSS IT.");
       return false;
     }
     for (int32_t s = 2; s >= (symmetric ? 2 : 1); --s) {
       const int32_t c = NODEA(3, a, s);
       if (c < imin || c > imax) {
-        refuse("ARCH" + I(a, 3) + " ENDS ON CANTILEVER" + I(number(c), 4) +
-               ", WHICH IS NOT ADJUSTED.");
+        refuse("ARCH" + I(a, 3) + " ENDS ON CANTILEVER" + I(number(c), 4) + ", WHICH IS NOT ADJUSTED.");
         return false;
       }
     }
     int32_t c = NODEA(3, a, 2) - (NODEA(2, a, 2) != 0 ? 0 : 1);
     for (int32_t k = 1; k <= side2 + side1; ++k, --c) {
-      const int32_t archNode = k <= side2
-                                   ? NODEA(3 + k, a, 2)
-                                   : NODEA(side1 + 4 - (k - side2), a, 1);
+      const int32_t archNode = k <= side2 ? NODEA(3 + k, a, 2) : NODEA(side1 + 4 - (k - side2), a, 1);
       ++node;
-      if (c < imin || c > imax || NODEC(1, c) < a || NODEC(a + 2, c) != node ||
-          archNode != node) {
-        refuse("ARCH" + I(a, 3) + " AND CANTILEVER" + I(number(c), 4) +
-               " DO NOT MEET AT NODE" + I(node, 4) + ".");
+      if (c < imin || c > imax || NODEC(1, c) < a || NODEC(a + 2, c) != node || archNode != node) {
+        refuse("ARCH" + I(a, 3) + " AND CANTILEVER" + I(number(c), 4) + " DO NOT MEET AT NODE" + I(node, 4) + ".");
         return false;
       }
     }
@@ -180,4 +163,4 @@ bool checkNodeTables(int32_t noat, bool symmetric, int32_t imin, int32_t imax,
   return true;
 }
 
-} // namespace korva::link5
+}  // namespace korva::link5

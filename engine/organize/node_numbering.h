@@ -14,16 +14,15 @@ namespace korva::link5 {
 void numberCantileverNodes(int32_t imin, int32_t imax, int32_t ld);
 
 struct ArchCounts {
-  int32_t nu = 0;    // points of the top arch
-  int32_t ns = 0;    // the larger station count of its halves
-  int32_t nequs = 0; // the last node number
+  int32_t nu = 0;     // points of the top arch
+  int32_t ns = 0;     // the larger station count of its halves
+  int32_t nequs = 0;  // the last node number
 };
 
 // Arch numbering, once the first pass has read every arch: NODEA(4..,N,s)
 // from NODEA(1,N,s); the identification table on a new listing page and
 // the two plot-file lines.
-ArchCounts numberArchNodes(int32_t noat, bool symmetric, int32_t imin,
-                           int32_t imax);
+ArchCounts numberArchNodes(int32_t noat, bool symmetric, int32_t imin, int32_t imax);
 
 // Final tables after the arch step's last record: MCTL3, the top arch's
 // vertical-abutment flags set to 1, the bounding cantilever of a vertical
@@ -38,7 +37,6 @@ int32_t archRegionSize(int32_t nL, int32_t nR, bool symmetric);
 // from the abutment to the crown and then side 1, must be the nodes of the
 // cantilevers crossing it, one after another, and both numberings must end
 // at nequs. False, with a line naming the arch and cantilever, otherwise.
-bool checkNodeTables(int32_t noat, bool symmetric, int32_t imin, int32_t imax,
-                     int32_t ld, int32_t nequs);
+bool checkNodeTables(int32_t noat, bool symmetric, int32_t imin, int32_t imax, int32_t ld, int32_t nequs);
 
-} // namespace korva::link5
+}  // namespace korva::link5

@@ -16,20 +16,18 @@ using namespace korva;
 namespace {
 
 // max |A X - I| over all elements, in double precision.
-double identityError(const std::vector<float> &A, const std::vector<float> &X,
-                     int n) {
+double identityError(const std::vector<float> &A, const std::vector<float> &X, int n) {
   double worst = 0.0;
   for (int i = 0; i < n; ++i)
     for (int j = 0; j < n; ++j) {
       double s = 0.0;
-      for (int k = 0; k < n; ++k)
-        s += (double)A[(size_t)i * n + k] * (double)X[(size_t)k * n + j];
+      for (int k = 0; k < n; ++k) s += (double)A[(size_t)i * n + k] * (double)X[(size_t)k * n + j];
       worst = std::max(worst, std::fabs(s - (i == j ? 1.0 : 0.0)));
     }
   return worst;
 }
 
-} // namespace
+}  // namespace
 
 TEST(Inversion, SmallSystemsGiveTheirClosedForms) {
   test::resetEngine();
@@ -42,8 +40,7 @@ TEST(Inversion, SmallSystemsGiveTheirClosedForms) {
   std::vector<float> two{(float)a, (float)b, (float)c, (float)d};
   EXPECT_EQ(link6::DC0681(two.data(), 2, 0), 0);
   const double want[4] = {d / det, -b / det, -c / det, a / det};
-  for (int k = 0; k < 4; ++k)
-    EXPECT_NEAR(two[k], want[k], 1e-6) << k;
+  for (int k = 0; k < 4; ++k) EXPECT_NEAR(two[k], want[k], 1e-6) << k;
 
   // One right-hand column: each row ends with its solution, then its row
   // of the inverse. 2x + y = 5, x + 3y = 10 gives x = 1, y = 3.
@@ -51,8 +48,8 @@ TEST(Inversion, SmallSystemsGiveTheirClosedForms) {
   EXPECT_EQ(link6::DC0681(rhs.data(), 2, 1), 0);
   EXPECT_NEAR(rhs[0], 1.0f, 1e-6);
   EXPECT_NEAR(rhs[3], 3.0f, 1e-6);
-  EXPECT_NEAR(rhs[1], 0.6f, 1e-6);  // 3/5
-  EXPECT_NEAR(rhs[2], -0.2f, 1e-6); // -1/5
+  EXPECT_NEAR(rhs[1], 0.6f, 1e-6);   // 3/5
+  EXPECT_NEAR(rhs[2], -0.2f, 1e-6);  // -1/5
   EXPECT_TRUE(units::listing().lines().empty());
 }
 
@@ -63,20 +60,16 @@ TEST(Inversion, LargestSystemsInvertWithinSinglePrecision) {
   std::vector<float> tri((size_t)n * n, 0.0f);
   for (int i = 0; i < n; ++i) {
     tri[(size_t)i * n + i] = 2.0f;
-    if (i > 0)
-      tri[(size_t)i * n + i - 1] = -1.0f;
-    if (i + 1 < n)
-      tri[(size_t)i * n + i + 1] = -1.0f;
+    if (i > 0) tri[(size_t)i * n + i - 1] = -1.0f;
+    if (i + 1 < n) tri[(size_t)i * n + i + 1] = -1.0f;
   }
   std::vector<float> inv = tri;
   ASSERT_EQ(link6::DC0681(inv.data(), n, 0), 0);
   double worst = 0.0;
   for (int i = 1; i <= n; ++i)
     for (int j = 1; j <= n; ++j) {
-      double exact =
-          (double)std::min(i, j) * (n + 1 - std::max(i, j)) / (n + 1);
-      worst = std::max(
-          worst, std::fabs(inv[(size_t)(i - 1) * n + j - 1] - exact) / exact);
+      double exact = (double)std::min(i, j) * (n + 1 - std::max(i, j)) / (n + 1);
+      worst = std::max(worst, std::fabs((double)inv[(size_t)(i - 1) * n + j - 1] - exact) / exact);
     }
   EXPECT_LE(worst, 1e-4);
 
@@ -107,16 +100,8 @@ TEST(Inversion, AZeroOrNonFiniteDivisorStopsAtItsConversionWithItsLine) {
     const char *line;
   };
   const Case cases[] = {
-      {"regular, first element zero",
-       {0.0f, 1.0f, 1.0f, 0.0f},
-       2,
-       1,
-       "  THE DIVISOR= 0 AT THE  1 CONVERSION"},
-      {"singular: zero at the second",
-       {1.0f, 1.0f, 1.0f, 1.0f},
-       2,
-       2,
-       "  THE DIVISOR= 0 AT THE  2 CONVERSION"},
+      {"regular, first element zero", {0.0f, 1.0f, 1.0f, 0.0f}, 2, 1, "  THE DIVISOR= 0 AT THE  1 CONVERSION"},
+      {"singular: zero at the second", {1.0f, 1.0f, 1.0f, 1.0f}, 2, 2, "  THE DIVISOR= 0 AT THE  2 CONVERSION"},
       {"a NaN in the matrix",
        {2.0f, nan, 1.0f, 3.0f},
        2,

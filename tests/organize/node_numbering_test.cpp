@@ -20,8 +20,7 @@ void twoArchLayout(bool symmetric) {
   auto &n = nodes;
   n.NODEC(1, 14) = 1;
   n.NODEC(1, 13) = 2;
-  if (!symmetric)
-    n.NODEC(1, 12) = 1;
+  if (!symmetric) n.NODEC(1, 12) = 1;
   n.NODEC(2, 14) = n.NODEC(2, 12) = 1;
   n.NODEA(1, 1, 2) = 2;
   n.NODEA(1, 2, 2) = 1;
@@ -31,7 +30,7 @@ void twoArchLayout(bool symmetric) {
   }
 }
 
-} // namespace
+}  // namespace
 
 TEST(NodeNumbering, TwoArchesThreeCantilevers) {
   twoArchLayout(false);
@@ -91,8 +90,7 @@ TEST(NodeNumbering, SymmetricDamNumbersTheLeftHalfOnly) {
   EXPECT_EQ(n.NODEA(5, 1, 2), 2);
   EXPECT_EQ(n.NODEA(4, 2, 2), 3);
   EXPECT_EQ(n.NODEC(4, 13), 3);
-  for (int e = 4; e <= 17; ++e)
-    EXPECT_EQ(n.NODEA(e, 1, 1), 0) << e;
+  for (int e = 4; e <= 17; ++e) EXPECT_EQ(n.NODEA(e, 1, 1), 0) << e;
   EXPECT_EQ(link5::finishNodeTables(2, 2), 18);
   EXPECT_EQ(n.MCTL3(2, 2), 12);
   EXPECT_TRUE(link5::checkNodeTables(2, true, 13, 14, 13, 3));
@@ -119,7 +117,7 @@ TEST(NodeNumbering, RegionsAndVerticalAbutments) {
   EXPECT_EQ(n.NODEA(3, 2, 2), 17);
   EXPECT_EQ(n.NODEA(3, 3, 2), 17);
   EXPECT_EQ(n.NODEA(3, 4, 2), 16);
-  EXPECT_EQ(n.NODEA(3, 2, 1), 10); // no flag on side 1
+  EXPECT_EQ(n.NODEA(3, 2, 1), 10);  // no flag on side 1
 }
 
 TEST(NodeNumbering, TablesThatLinksSixAndSevenCannotWalkAreRefused) {
@@ -136,8 +134,7 @@ TEST(NodeNumbering, TablesThatLinksSixAndSevenCannotWalkAreRefused) {
        " THE ADJUSTMENT NODES CANNOT BE NUMBERED: THE CANTILEVERS CROSS THE "
        "ARCHES   4 TIMES, THE ARCHES HAVE   5 "
        "NODES."},
-      {"a cantilever crossing an arch beyond its half",
-       [] { nodes.NODEC(1, 14) = 2; },
+      {"a cantilever crossing an arch beyond its half", [] { nodes.NODEC(1, 14) = 2; },
        " THE ADJUSTMENT NODES CANNOT BE NUMBERED: THE CANTILEVERS CROSS THE "
        "ARCHES   5 TIMES, THE ARCHES HAVE   4 "
        "NODES."},
@@ -149,8 +146,7 @@ TEST(NodeNumbering, TablesThatLinksSixAndSevenCannotWalkAreRefused) {
     link5::ArchCounts a = link5::numberArchNodes(2, false, 12, 14);
     link5::finishNodeTables(2, 1);
     units::listing().clearLines();
-    EXPECT_FALSE(link5::checkNodeTables(2, false, 12, 14, 13, a.nequs))
-        << c.what;
+    EXPECT_FALSE(link5::checkNodeTables(2, false, 12, 14, 13, a.nequs)) << c.what;
     ASSERT_FALSE(units::listing().lines().empty()) << c.what;
     EXPECT_EQ(units::listing().lines()[0], c.line) << c.what;
   }
