@@ -10,7 +10,7 @@
 #include "common/card_unit.h"
 #include "common/run_control.h"
 #include "common/units.h"
-#include "run/links.h"
+#include "geometry/link1_driver.h"
 
 using namespace korva;
 
@@ -37,7 +37,7 @@ static void Link1ExampleDeck(benchmark::State& state) {
     work.rewind();
     for (int k = 1; k <= 9; ++k) rdb.io(k) = 1;
     state.ResumeTiming();
-    DCGEO3();
+    link1::DCGEO3();
     benchmark::DoNotOptimize(rcb.problem);
   }
   std::fflush(stdout);

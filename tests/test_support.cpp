@@ -11,10 +11,10 @@
 #include <sstream>
 
 #include "common/card_unit.h"
+#include "common/page_control.h"
 #include "common/run_control.h"
 #include "common/run_stop.h"
 #include "common/units.h"
-#include "run/services.h"
 
 namespace fs = std::filesystem;
 

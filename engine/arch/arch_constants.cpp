@@ -20,9 +20,9 @@
 #include "arch/arch_stations.h"
 #include "arch/crown_equations.h"
 #include "common/fortran_format.h"
+#include "common/page_control.h"
 #include "common/run_control.h"
 #include "common/units.h"
-#include "run/services.h"
 
 namespace korva {
 

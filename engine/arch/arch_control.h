@@ -106,9 +106,6 @@ inline constexpr RunIntWord NOAT{42};     // number of arches of the job
 
 // ---- The routines the driver calls ----
 
-// Link 4's driver (declared also in run/links.h).
-void DC0400();
-
 // First job input of a control card: geometry tape identification and
 // header, job cards 2-4 and 4-4, shape and load description cards,
 // abutment constants, the job header record. Status word: 1 ready, 0 input

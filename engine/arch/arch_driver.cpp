@@ -9,13 +9,15 @@
 #include "arch/arch_control.h"
 #include "arch/arch_input.h"
 #include "arch/job_input.h"
-#include "arch/unit_load_tape.h"
+#include "arch/link4_driver.h"
 #include "common/card_unit.h"
+#include "common/clocks.h"
 #include "common/fortran_format.h"
+#include "common/page_control.h"
 #include "common/run_control.h"
 #include "common/run_stop.h"
 #include "common/units.h"
-#include "run/services.h"
+#include "tapes/unit_load_tape.h"
 
 namespace korva {
 
@@ -348,7 +350,7 @@ ArchLoop archLoop(int& k) {
 
 }  // namespace
 
-void DC0400() {
+void link4::DC0400() {
   // States of the driver: reading a control card, a job's arch loop, the
   // end of a job, the skip to the 9999 card, leaving.
   enum class State { ControlCard, Arches, EndOfJob, Terminate, Skip, Leave };

@@ -12,10 +12,10 @@
 #include "common/card.h"
 #include "common/card_unit.h"
 #include "common/fortran_format.h"
+#include "common/page_control.h"
 #include "common/run_control.h"
 #include "common/units.h"
-#include "geometry/geometry_tape.h"
-#include "run/services.h"
+#include "tapes/geometry_tape.h"
 
 namespace korva::arch {
 
@@ -147,8 +147,8 @@ Step tapeMismatch(int32_t reason, const ReadState& s) {
   return failWith(reason);
 }
 
-Step tapeRecordFault(gtape::TapeStatus st) {
-  return beyondTables(std::string("THE HALF-ARCH RECORDS OF THE GEOMETRY TAPE ARE ") + gtape::statusText(st) + ".");
+Step tapeRecordFault(TapeStatus st) {
+  return beyondTables(std::string("THE HALF-ARCH RECORDS OF THE GEOMETRY TAPE ARE ") + statusText(st) + ".");
 }
 
 // Steps 2 to 5: the next half arch of the tape that is not omitted.
@@ -156,8 +156,8 @@ Step readFromTape(ReadState& s) {
   Tape& geo = units::tape(archctl.inputTape);
   for (;;) {
     gtape::ArchSideHeader h;
-    gtape::TapeStatus st = gtape::readArchSideHeader(geo, h);
-    if (st != gtape::TapeStatus::Ok) return tapeRecordFault(st);
+    TapeStatus st = gtape::readArchSideHeader(geo, h);
+    if (st != TapeStatus::Ok) return tapeRecordFault(st);
     input.ELEV = h.elevation;
     s.IARCHT = h.arch;
     s.ISIDET = h.side;
@@ -184,9 +184,9 @@ Step readFromTape(ReadState& s) {
 
     gtape::ArchSideData d;
     st = gtape::readArchSideData(geo, h, d);
-    if (st != gtape::TapeStatus::Ok) return tapeRecordFault(st);
+    if (st != TapeStatus::Ok) return tapeRecordFault(st);
     if (input.NSECT < 1 || input.NVOUS < 1 || input.NSECT * input.NVOUS + 1 > kMaxThickPoints)
-      return tapeRecordFault(gtape::TapeStatus::OverLimit);
+      return tapeRecordFault(TapeStatus::OverLimit);
     for (int j = 1; j <= input.NSECT + 1; ++j) input.STATON(j) = d.STATON(j);
     for (int j = 1; j <= input.NSECT; ++j) {
       input.ARE(j) = d.ARE(j);

@@ -12,12 +12,12 @@
 
 #include "arch/arch_control.h"
 #include "arch/load_loops.h"
-#include "arch/unit_load_tape.h"
 #include "common/fortran_format.h"
+#include "common/page_control.h"
 #include "common/run_control.h"
 #include "common/tape.h"
 #include "common/units.h"
-#include "run/services.h"
+#include "tapes/unit_load_tape.h"
 
 namespace korva {
 
@@ -58,15 +58,15 @@ size_t openJobStart(Tape& t, size_t end) {
   while (t.position() < end) {
     const size_t here = t.position();
     int32_t first = 0;
-    if (ultape::readFirstWord(t, first) == ultape::Status::Ok && first == ultape::kEndOfJob) start = here + 2;
+    if (ultape::readFirstWord(t, first) == TapeStatus::Ok && first == ultape::kEndOfJob) start = here + 2;
     if (t.position() == here) break;
   }
   return start < end ? start : end;
 }
 
-void tapeFault(const char* what, int32_t arch, ultape::Status s) {
+void tapeFault(const char* what, int32_t arch, TapeStatus s) {
   printLine(X(2) + "CHECKING TOTALS STOPPED: THE " + what + " OF ARCH" + I(arch, 3) + " ON THE UNIT-LOAD TAPE IS " +
-            ultape::statusText(s));
+            statusText(s));
   blank(1);
 }
 
@@ -102,7 +102,7 @@ void DC0422(int32_t& tapeUnit) {
   for (int32_t a = 1; !fault && tape.position() < end; ++a) {
     Sums archSums;
     ultape::ArchRecord arch;
-    if (ultape::Status s = ultape::readArchRecord(tape, arch, symmetric); s != ultape::Status::Ok) {
+    if (TapeStatus s = ultape::readArchRecord(tape, arch, symmetric); s != TapeStatus::Ok) {
       tapeFault("ARCH RECORD", a, s);
       break;
     }
@@ -112,14 +112,14 @@ void DC0422(int32_t& tapeUnit) {
     for (int32_t l = 1; l <= arch.NLOAD && tape.position() < end; ++l) {
       ultape::LoadHeader h;
       ultape::LoadData d;
-      ultape::Status s = ultape::readLoadHeader(tape, h);
-      if (s != ultape::Status::Ok) {
+      TapeStatus s = ultape::readLoadHeader(tape, h);
+      if (s != TapeStatus::Ok) {
         tapeFault("LOAD HEADER RECORD", a, s);
         fault = true;
         break;
       }
-      s = tape.position() < end ? ultape::readLoadData(tape, d, npl, npr, symmetric) : ultape::Status::Missing;
-      if (s != ultape::Status::Ok) {
+      s = tape.position() < end ? ultape::readLoadData(tape, d, npl, npr, symmetric) : TapeStatus::Missing;
+      if (s != TapeStatus::Ok) {
         tapeFault("LOAD DATA RECORD", a, s);
         fault = true;
         break;

@@ -19,9 +19,9 @@
 #include "arch/arch_stations.h"
 #include "arch/crown_equations.h"
 #include "arch/load_loops.h"
+#include "common/page_control.h"
 #include "common/run_control.h"
 #include "common/units.h"
-#include "run/services.h"
 
 namespace korva {
 

@@ -10,11 +10,11 @@
 #include "arch/arch_control.h"
 #include "arch/arch_input.h"
 #include "arch/arch_stations.h"
-#include "arch/unit_load_tape.h"
 #include "common/fortran_format.h"
+#include "common/page_control.h"
 #include "common/run_control.h"
 #include "common/units.h"
-#include "run/services.h"
+#include "tapes/unit_load_tape.h"
 
 namespace korva::link4 {
 

@@ -29,10 +29,10 @@
 #include "arch/arch_stations.h"
 #include "arch/crown_equations.h"
 #include "arch/load_loops.h"
-#include "arch/unit_load_tape.h"
 #include "common/fortran_format.h"
 #include "common/run_control.h"
 #include "common/units.h"
+#include "tapes/unit_load_tape.h"
 
 namespace korva {
 

@@ -9,11 +9,12 @@
 
 #include "arch/arch_control.h"
 #include "common/card_unit.h"
+#include "common/clocks.h"
 #include "common/fortran_format.h"
+#include "common/page_control.h"
 #include "common/run_control.h"
 #include "common/units.h"
-#include "geometry/geometry_tape.h"
-#include "run/services.h"
+#include "tapes/geometry_tape.h"
 
 namespace korva {
 
@@ -86,17 +87,17 @@ void takeHeader(const gtape::ArchGeneral& g) {
 
 // A geometry tape record that is not there, or not whole: the job cannot
 // be set up from it.
-void tapeRecordFault(const char* record, gtape::TapeStatus s) {
+void tapeRecordFault(const char* record, TapeStatus s) {
   blank(2);
-  printLine(std::string(" THE ") + record + " RECORD OF THE GEOMETRY TAPE IS " + gtape::statusText(s) +
+  printLine(std::string(" THE ") + record + " RECORD OF THE GEOMETRY TAPE IS " + statusText(s) +
             ". THIS RUN IS BEING HALTED");
   rcb.status = 0;
 }
 
 bool readAbutments() {
   gtape::ArchAbutments a;
-  gtape::TapeStatus s = gtape::readArchAbutments(geometryTape(), a);
-  if (s != gtape::TapeStatus::Ok) {
+  TapeStatus s = gtape::readArchAbutments(geometryTape(), a);
+  if (s != TapeStatus::Ok) {
     tapeRecordFault("ABUTMENT CONSTANTS", s);
     return false;
   }
@@ -266,12 +267,12 @@ void DS0407() {
     Tape& geo = geometryTape();
     geo.rewind();
     gtape::Identification id;
-    gtape::TapeStatus s = gtape::readIdentification(geo, id);
-    if (s != gtape::TapeStatus::Ok) {
+    TapeStatus s = gtape::readIdentification(geo, gtape::kArchIdWord, id);
+    if (s != TapeStatus::Ok && s != TapeStatus::Foreign) {
       tapeRecordFault("IDENTIFICATION", s);
       return;
     }
-    if (id.sum() != gtape::kArchIdSum) {
+    if (s == TapeStatus::Foreign) {
       if (IOC(54) >= 2 || (IOC(54) == 1 && IOC(56) == 0)) {
         identificationListing(id);
       } else {
@@ -299,7 +300,7 @@ void DS0407() {
     }
     gtape::ArchGeneral g;
     s = gtape::readArchGeneral(geo, g);
-    if (s != gtape::TapeStatus::Ok) {
+    if (s != TapeStatus::Ok) {
       tapeRecordFault("HEADER", s);
       return;
     }
@@ -308,7 +309,7 @@ void DS0407() {
     for (int k = 1; k <= 14; ++k) rcb.comm(k) = g.comm(k);
     rcb.version = g.comm(15);
     if (NOAT > kMaxArches || NOAT < 0) {
-      tapeRecordFault("HEADER", gtape::TapeStatus::OverLimit);
+      tapeRecordFault("HEADER", TapeStatus::OverLimit);
       return;
     }
     IOC(6) = ISTAGE;
@@ -442,9 +443,10 @@ void DS0408() {
   geo.rewind();
   gtape::Identification id;
   gtape::ArchGeneral g;
-  gtape::TapeStatus s = gtape::readIdentification(geo, id);
-  if (s == gtape::TapeStatus::Ok) s = gtape::readArchGeneral(geo, g);
-  if (s != gtape::TapeStatus::Ok) {
+  // The first job took the tape whatever its identification words.
+  TapeStatus s = gtape::readIdentification(geo, gtape::kArchIdWord, id);
+  if (s == TapeStatus::Ok || s == TapeStatus::Foreign) s = gtape::readArchGeneral(geo, g);
+  if (s != TapeStatus::Ok) {
     tapeRecordFault("HEADER", s);
     return;
   }

@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "arch/unit_load_tape.h"
 #include "common/card.h"
+#include "tapes/unit_load_tape.h"
 
 namespace korva::arch {
 

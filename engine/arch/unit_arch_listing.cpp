@@ -11,9 +11,9 @@
 #include "arch/crown_equations.h"
 #include "arch/load_loops.h"
 #include "common/fortran_format.h"
+#include "common/page_control.h"
 #include "common/run_control.h"
 #include "common/units.h"
-#include "run/services.h"
 
 namespace korva {
 

@@ -1,12 +1,12 @@
 // Card images and their fixed-column fields, read with blanks as zeros.
-#include "card.h"
+#include "common/card.h"
 
 #include <cerrno>
 #include <cstdlib>
 #include <string>
 
-#include "fortran_format.h"
-#include "run_stop.h"
+#include "common/fortran_format.h"
+#include "common/run_stop.h"
 
 namespace korva {
 

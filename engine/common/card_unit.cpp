@@ -1,8 +1,8 @@
-#include "card_unit.h"
+#include "common/card_unit.h"
 
 #include <fstream>
 
-#include "run_stop.h"
+#include "common/run_stop.h"
 
 namespace korva {
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "card.h"
+#include "common/card.h"
 
 namespace korva {
 

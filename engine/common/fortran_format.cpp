@@ -3,7 +3,7 @@
 // with "." as the decimal point, whatever the locale. A value that lies
 // exactly half-way between two printed values rounds away from zero, as an
 // engineer rounds by hand (0.125 in F5.2 prints 0.13).
-#include "fortran_format.h"
+#include "common/fortran_format.h"
 
 #include <charconv>
 #include <cmath>

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "farray.h"
+#include "common/farray.h"
 
 namespace korva {
 

@@ -1,12 +1,12 @@
 // Ending the run from anywhere in the engine.
-#include "run_stop.h"
+#include "common/run_stop.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
-#include "farray.h"
-#include "units.h"
+#include "common/farray.h"
+#include "common/units.h"
 
 namespace korva {
 

@@ -1,6 +1,6 @@
 // Tapes: unformatted records and end-of-file marks, held in memory; the
 // tapes kept between runs are loaded from and saved to their fort.N file.
-#include "tape.h"
+#include "common/tape.h"
 
 #include <bit>
 #include <cerrno>

@@ -1,13 +1,13 @@
 // The unit registry of the engine.
-#include "units.h"
+#include "common/units.h"
 
 #include <cerrno>
 #include <cstring>
 #include <map>
 #include <memory>
 
-#include "card.h"
-#include "run_stop.h"
+#include "common/card.h"
+#include "common/run_stop.h"
 
 namespace korva {
 
@@ -153,4 +153,7 @@ void reset() {
 }
 
 }  // namespace units
+
+void SKIPFIL(int32_t unit) { units::tape(unit).skipFile(); }
+
 }  // namespace korva

@@ -15,8 +15,8 @@
 #include <string_view>
 #include <vector>
 
-#include "card_unit.h"
-#include "tape.h"
+#include "common/card_unit.h"
+#include "common/tape.h"
 
 namespace korva {
 
@@ -81,5 +81,8 @@ inline void printLine(std::string_view s) { units::listing().line(s); }
 // the engine begin with the blank of a list-directed write; pass them as
 // they stand.
 void consoleLine(std::string_view s);
+
+// Skips the rest of the current file of a tape unit.
+void SKIPFIL(int32_t unit);
 
 }  // namespace korva

@@ -1,9 +1,9 @@
 // Driver of link 10, the stress summaries and cracking. This link's computation is not yet built: the
 // driver returns at once and the chain goes on.
-#include "run/links.h"
+#include "crack/link10_driver.h"
 
-namespace korva {
+namespace korva::link10 {
 
 void DC1000() {}
 
-}  // namespace korva
+}  // namespace korva::link10

@@ -8,13 +8,13 @@
 #include <string>
 
 #include "common/fortran_format.h"
+#include "common/page_control.h"
 #include "common/run_control.h"
 #include "common/units.h"
 #include "geometry/abutment_points.h"
 #include "geometry/foundation_stage.h"
 #include "geometry/foundation_state.h"
 #include "geometry/link1_work.h"
-#include "run/services.h"
 
 namespace korva::link1 {
 

@@ -16,18 +16,18 @@
 #include <string>
 
 #include "common/fortran_format.h"
+#include "common/page_control.h"
 #include "common/run_control.h"
 #include "common/units.h"
 #include "geometry/arch_face_geometry.h"
 #include "geometry/arch_layout.h"
 #include "geometry/arch_tables.h"
-#include "geometry/geometry_tape.h"
 #include "geometry/geometry_utilities.h"
 #include "geometry/line_description.h"
 #include "geometry/line_elements.h"
 #include "geometry/link1_work.h"
 #include "geometry/standard_geometry.h"
-#include "run/services.h"
+#include "tapes/geometry_tape.h"
 
 namespace korva::link1 {
 

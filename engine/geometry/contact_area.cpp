@@ -9,11 +9,11 @@
 #include <string>
 
 #include "common/fortran_format.h"
+#include "common/page_control.h"
 #include "common/run_control.h"
 #include "common/units.h"
 #include "geometry/abutment_points.h"
 #include "geometry/foundation_state.h"
-#include "run/services.h"
 
 namespace korva::link1 {
 

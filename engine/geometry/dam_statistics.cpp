@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/fortran_format.h"
+#include "common/page_control.h"
 #include "common/run_control.h"
 #include "common/tape.h"
 #include "common/units.h"
@@ -15,12 +16,11 @@
 #include "geometry/arch_tables.h"
 #include "geometry/foundation_stage.h"
 #include "geometry/foundation_state.h"
-#include "geometry/geometry_tape.h"
 #include "geometry/geometry_utilities.h"
 #include "geometry/line_description.h"
 #include "geometry/line_elements.h"
 #include "geometry/link1_work.h"
-#include "run/services.h"
+#include "tapes/geometry_tape.h"
 
 namespace korva::link1 {
 

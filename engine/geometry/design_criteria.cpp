@@ -8,10 +8,10 @@
 
 #include "common/card_unit.h"
 #include "common/fortran_format.h"
+#include "common/page_control.h"
 #include "common/run_control.h"
 #include "common/units.h"
 #include "geometry/link1_work.h"
-#include "run/services.h"
 
 namespace korva::link1 {
 

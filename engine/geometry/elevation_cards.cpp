@@ -14,13 +14,13 @@
 #include "common/card.h"
 #include "common/card_unit.h"
 #include "common/fortran_format.h"
+#include "common/page_control.h"
 #include "common/run_control.h"
 #include "common/units.h"
 #include "geometry/geometry_utilities.h"
 #include "geometry/line_description.h"
 #include "geometry/line_elements.h"
 #include "geometry/link1_work.h"
-#include "run/services.h"
 
 namespace korva::link1 {
 

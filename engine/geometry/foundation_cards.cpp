@@ -10,6 +10,7 @@
 
 #include "common/card_unit.h"
 #include "common/fortran_format.h"
+#include "common/page_control.h"
 #include "common/run_control.h"
 #include "common/units.h"
 #include "geometry/abutment_points.h"
@@ -17,7 +18,6 @@
 #include "geometry/foundation_stage.h"
 #include "geometry/foundation_state.h"
 #include "geometry/link1_work.h"
-#include "run/services.h"
 
 namespace korva::link1 {
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/card_unit.h"
+#include "common/clocks.h"
 #include "common/fortran_format.h"
 #include "common/run_control.h"
 #include "common/tape.h"
@@ -15,10 +16,9 @@
 #include "geometry/contact_area.h"
 #include "geometry/foundation_stage.h"
 #include "geometry/foundation_state.h"
-#include "geometry/geometry_tape.h"
+#include "geometry/geometry_tape_copy.h"
 #include "geometry/link1_work.h"
 #include "geometry/vogt_constants.h"
-#include "run/services.h"
 
 namespace korva::link1 {
 

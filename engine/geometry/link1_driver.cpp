@@ -4,7 +4,9 @@
 #include <string>
 
 #include "common/card_unit.h"
+#include "common/clocks.h"
 #include "common/fortran_format.h"
+#include "common/page_control.h"
 #include "common/run_control.h"
 #include "common/run_stop.h"
 #include "common/tape.h"
@@ -12,10 +14,9 @@
 #include "geometry/abutment_points.h"
 #include "geometry/elevation_cards.h"
 #include "geometry/line_elements.h"
+#include "geometry/link1_driver.h"
 #include "geometry/link1_work.h"
 #include "geometry/plane_of_centres_checks.h"
-#include "run/links.h"
-#include "run/services.h"
 
 namespace korva {
 
@@ -116,7 +117,7 @@ bool skipToNextProblem() {
 
 }  // namespace
 
-void DCGEO3() {
+void link1::DCGEO3() {
   float seconds = 0.0f;
   DC0908(0, seconds);
   work.previousTotal = 0.0f;

@@ -26,8 +26,7 @@
 
 namespace korva::link1 {
 
-// Degrees per radian: every angle link 1 converts, and item 71 of the
-// summary record of the geometry tape.
+// Degrees per radian: every angle link 1 converts.
 inline constexpr float kDegreesPerRadian = 57.29578f;
 // Million psi (the punched rock and concrete moduli) to pounds per square
 // foot.
@@ -129,8 +128,8 @@ struct Link1Work {
 extern Link1Work work;
 
 // Link 1's stages and card readers (the link driver DCGEO3 is declared in
-// run/links.h). Each reports through the status word of the run control
-// block.
+// geometry/link1_driver.h). Each reports through the status word of the
+// run control block.
 void GEOS1();   // card stage
 void GEOS2();   // standard geometry
 void GEOS3();   // three-centred geometry

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/fortran_format.h"
+#include "common/page_control.h"
 #include "common/run_control.h"
 #include "common/units.h"
 #include "geometry/abutment_properties.h"
@@ -16,7 +17,6 @@
 #include "geometry/line_description.h"
 #include "geometry/line_elements.h"
 #include "geometry/link1_work.h"
-#include "run/services.h"
 
 namespace korva::link1 {
 

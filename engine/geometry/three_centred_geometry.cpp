@@ -2,10 +2,10 @@
 // code of card 3-0 is 3. The path is not part of this build: it abandons the
 // problem with one line saying so, rather than running the standard path on
 // data it does not fit.
+#include "common/page_control.h"
 #include "common/run_control.h"
 #include "common/units.h"
 #include "geometry/link1_work.h"
-#include "run/services.h"
 
 namespace korva::link1 {
 

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "common/card_unit.h"
+#include "common/clocks.h"
 #include "common/fortran_format.h"
 #include "common/run_control.h"
 #include "common/units.h"
 #include "geometry/link1_work.h"
-#include "run/services.h"
 
 namespace korva::link1 {
 

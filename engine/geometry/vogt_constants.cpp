@@ -7,10 +7,10 @@
 #include <string>
 
 #include "common/fortran_format.h"
+#include "common/page_control.h"
 #include "common/run_control.h"
 #include "common/units.h"
 #include "geometry/foundation_state.h"
-#include "run/services.h"
 
 namespace korva::link1 {
 

@@ -1,7 +1,7 @@
 // The automatic cracking mode of a problem. Its set-up and cycles are not
 // part of this build: the problem is not analysed and the run goes on.
 #include "common/units.h"
-#include "run/links.h"
+#include "run/link_chain.h"
 
 namespace korva {
 

@@ -5,13 +5,15 @@
 #include <string>
 
 #include "common/card.h"
+#include "common/clocks.h"
 #include "common/fortran_format.h"
+#include "common/page_control.h"
 #include "common/run_control.h"
 #include "common/run_stop.h"
 #include "common/units.h"
 #include "run/korva.h"
-#include "run/links.h"
-#include "run/services.h"
+#include "run/link_chain.h"
+#include "run/run_routines.h"
 
 namespace korva {
 

@@ -1,10 +1,18 @@
 // The link chain of a problem, its multi-case mode, and the dynamic mode.
 #include <string>
 
+#include "adjust/link7_driver.h"
+#include "arch/link4_driver.h"
+#include "cantilever/link3_driver.h"
+#include "coefficients/link6_driver.h"
 #include "common/card.h"
 #include "common/run_control.h"
 #include "common/units.h"
-#include "run/links.h"
+#include "crack/link10_driver.h"
+#include "geometry/link1_driver.h"
+#include "organize/link5_driver.h"
+#include "run/link_chain.h"
+#include "stress/link8_driver.h"
 
 namespace korva {
 
@@ -18,15 +26,15 @@ struct LinkStep {
   void (*driver)();
 };
 
-const LinkStep kLink1{1, " COMPUTING GEOMETRIC PROPERTIES ", DCGEO3};
-const LinkStep kLink4{2, " COMPUTING UNIT AND INITIAL DATA FOR THE ARCHES", DC0400};
-const LinkStep kLink3{3, " COMPUTING UNIT AND INITIAL DATA FOR THE CANTILEVERS", DC0300};
+const LinkStep kLink1{1, " COMPUTING GEOMETRIC PROPERTIES ", link1::DCGEO3};
+const LinkStep kLink4{2, " COMPUTING UNIT AND INITIAL DATA FOR THE ARCHES", link4::DC0400};
+const LinkStep kLink3{3, " COMPUTING UNIT AND INITIAL DATA FOR THE CANTILEVERS", link3::DC0300};
 const LinkStep kCrown{4, " COMPUTING CROWN CANTILEVER ADJUSTMENT", DC0900};
-const LinkStep kLink5{5, " REORGANIZING THE UNIT AND INITIAL DATA", DC0500};
-const LinkStep kLink6{6, " GENERATING THE EQUATIONS FOR A COMPLETE SOLUTION", DC0600};
-const LinkStep kLink7{7, " SOLVING EQUATIONS FOR COMPLETE SOLUTION", DC0700};
-const LinkStep kLink8{8, " COMPUTING ARCH AND CANTILEVER STRESSES", DC0800};
-const LinkStep kLink10{9, " SCANING FOR MAX AND MIN STRESSES", DC1000};
+const LinkStep kLink5{5, " REORGANIZING THE UNIT AND INITIAL DATA", link5::DC0500};
+const LinkStep kLink6{6, " GENERATING THE EQUATIONS FOR A COMPLETE SOLUTION", link6::DC0600};
+const LinkStep kLink7{7, " SOLVING EQUATIONS FOR COMPLETE SOLUTION", link7::DC0700};
+const LinkStep kLink8{8, " COMPUTING ARCH AND CANTILEVER STRESSES", link8::DC0800};
+const LinkStep kLink10{9, " SCANING FOR MAX AND MIN STRESSES", link10::DC1000};
 
 // Runs the link when its switch is on; true when the problem was abandoned
 // (the test is made whether or not the link ran).

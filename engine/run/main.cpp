@@ -1,5 +1,5 @@
 #include "run/korva.h"
-#include "run/services.h"
+#include "run/run_routines.h"
 
 int main(int argc, char** argv) {
   korva::setCommandLine(argc, argv);

@@ -1,6 +1,6 @@
 // Links that stand where no computation exists: each says so on the console.
 #include "common/units.h"
-#include "run/links.h"
+#include "run/link_chain.h"
 
 namespace korva {
 

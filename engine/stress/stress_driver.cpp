@@ -1,9 +1,9 @@
 // Driver of link 8, the stresses and abutment forces. This link's computation is not yet built: the
 // driver returns at once and the chain goes on.
-#include "run/links.h"
+#include "stress/link8_driver.h"
 
-namespace korva {
+namespace korva::link8 {
 
 void DC0800() {}
 
-}  // namespace korva
+}  // namespace korva::link8

@@ -17,8 +17,8 @@
 #include "common/card_unit.h"
 #include "common/run_control.h"
 #include "common/units.h"
-#include "geometry/geometry_tape.h"
-#include "run/links.h"
+#include "geometry/link1_driver.h"
+#include "tapes/geometry_tape.h"
 #include "test_support.h"
 
 #include <sstream>
@@ -430,7 +430,7 @@ TEST(ArchConstants, RefusesWhatTheTablesCannotHold) {
 // passes the status word on without touching the tables.
 TEST(ArchConstants, EveryHalfOfTheExampleDam) {
   ASSERT_TRUE(test::loadExampleProblem());
-  DCGEO3();
+  link1::DCGEO3();
   ASSERT_NE(rcb.problem, 9898);
 
   archctl = ArchControlWords{};
@@ -445,9 +445,9 @@ TEST(ArchConstants, EveryHalfOfTheExampleDam) {
   gtape::Identification id;
   gtape::ArchGeneral general;
   gtape::ArchAbutments abutments;
-  ASSERT_EQ(gtape::readIdentification(geo, id), gtape::TapeStatus::Ok);
-  ASSERT_EQ(gtape::readArchGeneral(geo, general), gtape::TapeStatus::Ok);
-  ASSERT_EQ(gtape::readArchAbutments(geo, abutments), gtape::TapeStatus::Ok);
+  ASSERT_EQ(gtape::readIdentification(geo, gtape::kArchIdWord, id), TapeStatus::Ok);
+  ASSERT_EQ(gtape::readArchGeneral(geo, general), TapeStatus::Ok);
+  ASSERT_EQ(gtape::readArchAbutments(geo, abutments), TapeStatus::Ok);
   GRTEL = 5000.0f;
   rcb.isym = 0;
   rcb.ianal = 3;

@@ -9,12 +9,13 @@
 #include <vector>
 
 #include "arch/arch_control.h"
-#include "arch/unit_load_tape.h"
+#include "arch/link4_driver.h"
 #include "common/card_unit.h"
 #include "common/fortran_format.h"
 #include "common/run_control.h"
 #include "common/units.h"
-#include "run/links.h"
+#include "geometry/link1_driver.h"
+#include "tapes/unit_load_tape.h"
 #include "test_support.h"
 
 using namespace korva;
@@ -53,10 +54,10 @@ void runLinks(const std::vector<std::string>& linkFourCards, char mltlds = ' ') 
   work.rewind();
   ASSERT_TRUE(work.read().startsWith("MASTERIO"));
   for (int k = 1; k <= 9; ++k) rdb.io(k) = k == 4 ? 0 : 1;
-  DCGEO3();
+  link1::DCGEO3();
   ASSERT_NE(rcb.problem, 9898);
   units::listing().clearLines();
-  DC0400();
+  link4::DC0400();
 }
 
 // Link 4's control card: the digits given, the first arch and the problem.
@@ -84,7 +85,7 @@ bool startsWithAJob() {
   Tape& t = units::tape(4);
   t.rewind();
   int32_t first = 0;
-  bool job = ultape::readFirstWord(t, first) == ultape::Status::Ok && first == ultape::kJobIdWord;
+  bool job = ultape::readFirstWord(t, first) == TapeStatus::Ok && first == ultape::kJobIdWord;
   t.rewind();
   return job;
 }
@@ -149,16 +150,16 @@ struct JobOnTape {
 JobOnTape readJob(Tape& t, bool symmetric) {
   JobOnTape j;
   const size_t start = t.position();
-  EXPECT_EQ(ultape::readJobHeader(t, j.header), ultape::Status::Ok);
+  EXPECT_EQ(ultape::readJobHeader(t, j.header), TapeStatus::Ok);
   for (;;) {
     int32_t first = 0;
-    if (ultape::readFirstWord(t, first) != ultape::Status::Ok) break;
+    if (ultape::readFirstWord(t, first) != TapeStatus::Ok) break;
     t.backspace();
     if (first == ultape::kEndOfJob) break;
     ArchOnTape a;
-    ultape::Status s = ultape::readArchRecord(t, a.record, symmetric);
-    EXPECT_EQ(s, ultape::Status::Ok) << "arch record after " << j.arches.size() << " arches";
-    if (s != ultape::Status::Ok) break;
+    TapeStatus s = ultape::readArchRecord(t, a.record, symmetric);
+    EXPECT_EQ(s, TapeStatus::Ok) << "arch record after " << j.arches.size() << " arches";
+    if (s != TapeStatus::Ok) break;
     const ultape::ArchRecord& r = a.record;
     EXPECT_EQ(r.NLOAD, loadsOfAnArch(j.header.ianal, symmetric, r.NPL, r.NPR)) << "arch " << r.arch;
     const size_t dataBytes = 4u * 6u * (size_t)(r.NPL + (symmetric ? 0 : r.NPR));
@@ -181,9 +182,9 @@ JobOnTape readJob(Tape& t, bool symmetric) {
     j.squares += r.NLOAD * r.NLOAD;
     j.arches.push_back(a);
   }
-  EXPECT_EQ(ultape::readEndOfJob(t, j.end), ultape::Status::Ok);
+  EXPECT_EQ(ultape::readEndOfJob(t, j.end), TapeStatus::Ok);
   EXPECT_EQ(j.end.marker, ultape::kEndOfJob);
-  EXPECT_EQ(ultape::readTotals(t, j.totals), ultape::Status::Ok);
+  EXPECT_EQ(ultape::readTotals(t, j.totals), TapeStatus::Ok);
   EXPECT_EQ(j.totals.loads, j.loads);
   j.records = t.position() - start;
   return j;
@@ -338,7 +339,7 @@ TEST(ArchDriver, FirstArchOnTheCardAndPagesWithoutLinkOne) {
   work.write(Card::fromLine(controlCard(kFrontEnd)));
   work.rewind();
   units::listing().clearLines();
-  DC0400();
+  link4::DC0400();
   EXPECT_GE(countOf("PAGE    1"), 8);
 }
 

@@ -13,12 +13,12 @@
 #include "arch/arch_stations.h"
 #include "arch/crown_equations.h"
 #include "arch/load_loops.h"
-#include "arch/unit_load_tape.h"
+#include "common/page_control.h"
 #include "common/run_control.h"
 #include "common/tape.h"
 #include "common/units.h"
 #include "geometry/geometry_fixtures.h"
-#include "run/services.h"
+#include "tapes/unit_load_tape.h"
 #include "test_support.h"
 
 namespace korva::link4::fixtures {
@@ -134,14 +134,14 @@ inline int32_t readBack(bool symmetric, std::vector<Header>& loads, int& brokenP
   Tape& t = units::tape(4);
   t.rewind();
   ultape::ArchRecord rec;
-  if (ultape::readArchRecord(t, rec, symmetric) != ultape::Status::Ok) return -1;
+  if (ultape::readArchRecord(t, rec, symmetric) != TapeStatus::Ok) return -1;
   brokenPairs = 0;
   for (;;) {
     ultape::LoadHeader h;
-    if (ultape::readLoadHeader(t, h) != ultape::Status::Ok) break;
+    if (ultape::readLoadHeader(t, h) != TapeStatus::Ok) break;
     loads.push_back({h.LC, h.LN, h.LT});
     ultape::LoadData d;
-    if (ultape::readLoadData(t, d, rec.NPL, rec.NPR, symmetric) != ultape::Status::Ok) {
+    if (ultape::readLoadData(t, d, rec.NPL, rec.NPR, symmetric) != TapeStatus::Ok) {
       ++brokenPairs;
       break;
     }

@@ -13,8 +13,8 @@
 #include "common/fortran_format.h"
 #include "common/run_control.h"
 #include "common/units.h"
-#include "geometry/geometry_tape.h"
-#include "run/links.h"
+#include "geometry/link1_driver.h"
+#include "tapes/geometry_tape.h"
 #include "test_support.h"
 
 using namespace korva;
@@ -153,7 +153,7 @@ TEST(StationLookUp, FirstStationWithinHalfAFoot) {
 // half before right half, and the arches end with status 3.
 TEST(PerArchInput, ReadsEveryHalfOfTheExampleTape) {
   ASSERT_TRUE(test::loadExampleProblem());
-  DCGEO3();
+  link1::DCGEO3();
   ASSERT_NE(rcb.problem, 9898);
 
   archctl = ArchControlWords{};
@@ -165,9 +165,9 @@ TEST(PerArchInput, ReadsEveryHalfOfTheExampleTape) {
   gtape::Identification id;
   gtape::ArchGeneral general;
   gtape::ArchAbutments abutments;
-  ASSERT_EQ(gtape::readIdentification(geo, id), gtape::TapeStatus::Ok);
-  ASSERT_EQ(gtape::readArchGeneral(geo, general), gtape::TapeStatus::Ok);
-  ASSERT_EQ(gtape::readArchAbutments(geo, abutments), gtape::TapeStatus::Ok);
+  ASSERT_EQ(gtape::readIdentification(geo, gtape::kArchIdWord, id), TapeStatus::Ok);
+  ASSERT_EQ(gtape::readArchGeneral(geo, general), TapeStatus::Ok);
+  ASSERT_EQ(gtape::readArchAbutments(geo, abutments), TapeStatus::Ok);
   for (int k = 1; k <= 64; ++k) {
     archctl.AABUTL(k) = abutments.AABUTL(k);
     archctl.AABUTR(k) = abutments.AABUTR(k);

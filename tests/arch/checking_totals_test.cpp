@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "arch/arch_control.h"
-#include "arch/unit_load_tape.h"
 #include "common/run_control.h"
 #include "common/tape.h"
 #include "common/units.h"
+#include "tapes/unit_load_tape.h"
 #include "test_support.h"
 
 namespace korva {

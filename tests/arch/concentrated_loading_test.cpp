@@ -17,10 +17,9 @@
 #include "arch/arch_stations.h"
 #include "arch/crown_equations.h"
 #include "arch/load_loops.h"
-#include "arch/unit_load_tape.h"
 #include "common/run_control.h"
 #include "common/units.h"
-#include "run/services.h"
+#include "tapes/unit_load_tape.h"
 #include "test_support.h"
 
 namespace korva::link4 {
@@ -381,7 +380,7 @@ TEST_F(ConcentratedLoop, FailedArchDataWritesNoLoad) {
   Tape& t = units::tape(4);
   t.rewind();
   ultape::ArchRecord rec;
-  EXPECT_NE(ultape::readArchRecord(t, rec, false), ultape::Status::Ok);
+  EXPECT_NE(ultape::readArchRecord(t, rec, false), TapeStatus::Ok);
 }
 
 }  // namespace

@@ -16,14 +16,15 @@
 #include "arch/arch_fixtures.h"
 #include "arch/arch_input.h"
 #include "arch/arch_stations.h"
-#include "arch/unit_load_tape.h"
+#include "arch/link4_driver.h"
 #include "common/card.h"
 #include "common/card_unit.h"
 #include "common/fortran_format.h"
+#include "common/page_control.h"
 #include "common/run_control.h"
 #include "common/units.h"
-#include "run/links.h"
-#include "run/services.h"
+#include "geometry/link1_driver.h"
+#include "tapes/unit_load_tape.h"
 #include "test_support.h"
 
 namespace korva::link4 {
@@ -240,7 +241,7 @@ TEST_F(CrownEquationsTest, OneRowHalfIsItsOwnSection) {
   Tape& t = units::tape(4);
   t.rewind();
   ultape::ArchRecord a;
-  ASSERT_EQ(ultape::readArchRecord(t, a, true), ultape::Status::Ok);
+  ASSERT_EQ(ultape::readArchRecord(t, a, true), TapeStatus::Ok);
   EXPECT_EQ(a.NPL, 2);
 }
 
@@ -345,7 +346,7 @@ TEST_F(CrownEquationsTest, ArchRecordLayouts) {
   EXPECT_EQ(raw.size(), size_t(4 * (3 * 4 + 9)));
   t.rewind();
   ultape::ArchRecord a;
-  ASSERT_EQ(ultape::readArchRecord(t, a, true), ultape::Status::Ok);
+  ASSERT_EQ(ultape::readArchRecord(t, a, true), TapeStatus::Ok);
   EXPECT_EQ(a.arch, 3);
   EXPECT_EQ(a.elevation, 1200.5f);
   EXPECT_EQ(a.NLOAD, 18);
@@ -377,7 +378,7 @@ TEST_F(CrownEquationsTest, ArchRecordLayouts) {
   ASSERT_EQ(t.read(raw), TapeRead::Ok);
   EXPECT_EQ(raw.size(), size_t(4 * (3 * 4 + 3 * 3 + 15)));
   t.rewind();
-  ASSERT_EQ(ultape::readArchRecord(t, a, false), ultape::Status::Ok);
+  ASSERT_EQ(ultape::readArchRecord(t, a, false), TapeStatus::Ok);
   EXPECT_EQ(a.NPR, 3);
   EXPECT_EQ(a.STATNR(3), stations.STATNR(3));
   EXPECT_EQ(a.ZLROR(2), stations.ZLROR(2));
@@ -500,24 +501,24 @@ namespace {
 TEST(CrownEquationsOfTheExampleDam, ArePositiveDefinite) {
   ASSERT_TRUE(test::loadExampleProblem());
   resetCrownEquations();
-  DCGEO3();
+  link1::DCGEO3();
   ASSERT_NE(rcb.problem, 9898);
-  DC0400();
+  link4::DC0400();
   ASSERT_NE(rcb.problem, 9898);
 
   Tape& t = units::tape(4);
   t.rewind();
   ultape::JobHeader h;
-  ASSERT_EQ(ultape::readJobHeader(t, h), ultape::Status::Ok);
+  ASSERT_EQ(ultape::readJobHeader(t, h), TapeStatus::Ok);
   const bool symmetric = h.isym != 0;
   int arches = 0;
   for (;;) {
     int32_t first = 0;
-    ASSERT_EQ(ultape::readFirstWord(t, first), ultape::Status::Ok);
+    ASSERT_EQ(ultape::readFirstWord(t, first), TapeStatus::Ok);
     if (first == ultape::kEndOfJob) break;
     t.backspace();
     ultape::ArchRecord a;
-    ASSERT_EQ(ultape::readArchRecord(t, a, symmetric), ultape::Status::Ok);
+    ASSERT_EQ(ultape::readArchRecord(t, a, symmetric), TapeStatus::Ok);
     ++arches;
     EXPECT_GE(a.NPL, 2);
     EXPECT_TRUE(symmetric || a.NPR >= 2);

@@ -17,10 +17,9 @@
 #include "arch/arch_stations.h"
 #include "arch/crown_equations.h"
 #include "arch/load_loops.h"
-#include "arch/unit_load_tape.h"
 #include "common/run_control.h"
 #include "common/units.h"
-#include "run/services.h"
+#include "tapes/unit_load_tape.h"
 #include "test_support.h"
 
 namespace korva::link4 {
@@ -173,15 +172,15 @@ TEST_F(CrownForces, RingUnderUniformPressureAndItsRecords) {
   ASSERT_EQ(t.records(), 3u);
   t.rewind();
   ultape::ArchRecord a;
-  ASSERT_EQ(ultape::readArchRecord(t, a, true), ultape::Status::Ok);
+  ASSERT_EQ(ultape::readArchRecord(t, a, true), TapeStatus::Ok);
   ultape::LoadHeader h;
-  ASSERT_EQ(ultape::readLoadHeader(t, h), ultape::Status::Ok);
+  ASSERT_EQ(ultape::readLoadHeader(t, h), TapeStatus::Ok);
   EXPECT_EQ(h.LC, 4);
   EXPECT_EQ(h.LN, 20);
   EXPECT_EQ(h.LT, 0);
   EXPECT_EQ(h.LSTAT, LSTAT);
   ultape::LoadData d;
-  ASSERT_EQ(ultape::readLoadData(t, d, a.NPL, 0, true), ultape::Status::Ok);
+  ASSERT_EQ(ultape::readLoadData(t, d, a.NPL, 0, true), TapeStatus::Ok);
   for (int32_t p = 1; p <= n + 1; ++p) {
     EXPECT_EQ(d.ZML(p), ZML(p));
     EXPECT_EQ(d.ZHL(p), ZHL(p));
@@ -244,7 +243,7 @@ TEST_F(CrownForces, NonsymmetricArchOfTheSameCircle) {
   t.skipRecord();
   t.skipRecord();
   ultape::LoadData d;
-  ASSERT_EQ(ultape::readLoadData(t, d, nl + 1, nr + 1, false), ultape::Status::Ok);
+  ASSERT_EQ(ultape::readLoadData(t, d, nl + 1, nr + 1, false), TapeStatus::Ok);
   EXPECT_EQ(d.ZVL(nl + 1), CV0);
   EXPECT_EQ(d.ZVR(nr + 1), -CV0);
   EXPECT_EQ(d.D1R(nr + 1), D1R(nr + 1));
@@ -439,7 +438,7 @@ TEST_F(CrownForces, ConcentratedLoadingScalesTheDeflections) {
     t.rewind();
     t.skipRecord();
     ultape::LoadHeader h;
-    ASSERT_EQ(ultape::readLoadHeader(t, h), ultape::Status::Ok);
+    ASSERT_EQ(ultape::readLoadHeader(t, h), TapeStatus::Ok);
     EXPECT_EQ(h.LC, 3);
     EXPECT_EQ(h.LT, c.LT);
     EXPECT_EQ(h.LN, c.LN);

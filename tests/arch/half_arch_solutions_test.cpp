@@ -16,11 +16,11 @@
 #include "arch/arch_input.h"
 #include "arch/arch_stations.h"
 #include "arch/crown_equations.h"
+#include "arch/link4_driver.h"
 #include "arch/load_loops.h"
 #include "common/run_control.h"
 #include "common/units.h"
-#include "run/links.h"
-#include "run/services.h"
+#include "geometry/link1_driver.h"
 #include "test_support.h"
 
 namespace korva::link4 {
@@ -491,9 +491,9 @@ TEST_F(HalfArchTest, IllegalBranches) {
 TEST(HalfArchSolutionsOfTheExampleDam, EveryLoadIsFinite) {
   ASSERT_TRUE(test::loadExampleProblem());
   resetCrownEquations();
-  DCGEO3();
+  link1::DCGEO3();
   ASSERT_NE(rcb.problem, 9898);
-  DC0400();
+  link4::DC0400();
   ASSERT_NE(rcb.problem, 9898);
   const bool symmetric = rcb.isym != 0;
   auto finite = [](const HalfArchTotals& t, int n) {

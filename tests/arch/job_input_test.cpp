@@ -9,11 +9,11 @@
 
 #include "arch/arch_control.h"
 #include "arch/job_input.h"
-#include "arch/unit_load_tape.h"
 #include "common/card_unit.h"
 #include "common/run_control.h"
 #include "common/units.h"
-#include "geometry/geometry_tape.h"
+#include "tapes/geometry_tape.h"
+#include "tapes/unit_load_tape.h"
 #include "test_support.h"
 
 using namespace korva;
@@ -101,7 +101,7 @@ ultape::JobHeader headerOnTape(size_t index = 0) {
   t.rewind();
   for (size_t k = 0; k < index; ++k) t.skipRecord();
   ultape::JobHeader h;
-  EXPECT_EQ(ultape::readJobHeader(t, h), ultape::Status::Ok);
+  EXPECT_EQ(ultape::readJobHeader(t, h), TapeStatus::Ok);
   return h;
 }
 

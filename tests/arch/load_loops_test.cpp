@@ -14,10 +14,9 @@
 #include "arch/arch_stations.h"
 #include "arch/crown_equations.h"
 #include "arch/load_loops.h"
-#include "arch/unit_load_tape.h"
 #include "common/run_control.h"
 #include "common/units.h"
-#include "run/services.h"
+#include "tapes/unit_load_tape.h"
 #include "test_support.h"
 
 namespace korva::link4 {

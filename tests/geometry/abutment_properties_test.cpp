@@ -18,10 +18,10 @@
 #include "geometry/arch_tables.h"
 #include "geometry/cantilever_layout.h"
 #include "geometry/elevation_cards.h"
-#include "geometry/geometry_tape.h"
 #include "geometry/line_elements.h"
 #include "geometry/link1_work.h"
 #include "geometry_fixtures.h"
+#include "tapes/geometry_tape.h"
 
 namespace korva::link1 {
 namespace {
@@ -241,18 +241,18 @@ TEST_F(AbutmentProperties, PointsAgreeWithTheArchesAndCantileversOfADeck) {
   t.rewind();
   for (;;) {
     gtape::ArchSideHeader h;
-    ASSERT_EQ(gtape::readArchSideHeader(t, h), gtape::TapeStatus::Ok);
+    ASSERT_EQ(gtape::readArchSideHeader(t, h), TapeStatus::Ok);
     if (h.isEnd()) break;
     gtape::ArchSideData d;
-    ASSERT_EQ(gtape::readWorkArchSideData(t, h, d), gtape::TapeStatus::Ok);
+    ASSERT_EQ(gtape::readWorkArchSideData(t, h, d), TapeStatus::Ok);
     archSides[h.side].push_back(h.elevation);
   }
   for (;;) {
     gtape::CantileverHeader h;
-    ASSERT_EQ(gtape::readCantileverHeader(t, h), gtape::TapeStatus::Ok);
+    ASSERT_EQ(gtape::readCantileverHeader(t, h), TapeStatus::Ok);
     if (h.isEnd()) break;
     gtape::CantileverData d;
-    ASSERT_EQ(gtape::readCantileverData(t, h, d), gtape::TapeStatus::Ok);
+    ASSERT_EQ(gtape::readCantileverData(t, h, d), TapeStatus::Ok);
     cantileverBases[h.number >= 20 ? 0 : 1].push_back(d.ELEVT(1));
   }
 

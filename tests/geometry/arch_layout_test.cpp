@@ -13,9 +13,9 @@
 #include "common/units.h"
 #include "geometry/arch_layout.h"
 #include "geometry/arch_tables.h"
-#include "geometry/geometry_tape.h"
 #include "geometry/link1_work.h"
 #include "geometry_fixtures.h"
+#include "tapes/geometry_tape.h"
 
 namespace korva::link1 {
 namespace {
@@ -89,12 +89,12 @@ class ArchLayoutTest : public ::testing::Test {
     ended = false;
     for (;;) {
       Side s;
-      if (gtape::readArchSideHeader(tape(), s.h) != gtape::TapeStatus::Ok) return sides;
+      if (gtape::readArchSideHeader(tape(), s.h) != TapeStatus::Ok) return sides;
       if (s.h.isEnd()) {
         ended = s.h.elevation == 1000.0f;
         return sides;
       }
-      EXPECT_EQ(gtape::readWorkArchSideData(tape(), s.h, s.d), gtape::TapeStatus::Ok);
+      EXPECT_EQ(gtape::readWorkArchSideData(tape(), s.h, s.d), TapeStatus::Ok);
       sides.push_back(s);
     }
   }

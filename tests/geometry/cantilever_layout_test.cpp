@@ -15,10 +15,10 @@
 #include "geometry/arch_layout.h"
 #include "geometry/arch_tables.h"
 #include "geometry/cantilever_layout.h"
-#include "geometry/geometry_tape.h"
 #include "geometry/line_description.h"
 #include "geometry/link1_work.h"
 #include "geometry_fixtures.h"
+#include "tapes/geometry_tape.h"
 
 namespace korva::link1 {
 namespace {
@@ -73,13 +73,13 @@ std::vector<Cantilever> readCantilevers(bool& ended) {
   ended = false;
   for (;;) {
     Cantilever k;
-    if (gtape::readCantileverHeader(t, k.h) != gtape::TapeStatus::Ok) return out;
+    if (gtape::readCantileverHeader(t, k.h) != TapeStatus::Ok) return out;
     if (k.h.isEnd()) {
       RecordIn rec;
       ended = k.h.number == 99 && t.read(rec) == TapeRead::EndOfFile;
       return out;
     }
-    EXPECT_EQ(gtape::readCantileverData(t, k.h, k.d), gtape::TapeStatus::Ok);
+    EXPECT_EQ(gtape::readCantileverData(t, k.h, k.d), TapeStatus::Ok);
     out.push_back(k);
   }
 }

@@ -17,10 +17,10 @@
 #include "geometry/arch_tables.h"
 #include "geometry/foundation_stage.h"
 #include "geometry/foundation_state.h"
-#include "geometry/geometry_tape.h"
 #include "geometry/line_description.h"
 #include "geometry/link1_work.h"
 #include "geometry_fixtures.h"
+#include "tapes/geometry_tape.h"
 
 namespace korva::link1 {
 
@@ -145,7 +145,7 @@ TEST_F(DamStatistics, PageOfASimpleDam) {
   Tape& tape = units::tape(3);
   ASSERT_EQ(tape.position(), 0u);
   gtape::StatisticsSummary s;
-  ASSERT_EQ(gtape::readStatisticsSummary(tape, s), gtape::TapeStatus::Ok);
+  ASSERT_EQ(gtape::readStatisticsSummary(tape, s), TapeStatus::Ok);
   EXPECT_FLOAT_EQ(s.height, 200.0f);
   EXPECT_NEAR(s.crestChord, 766.0444f, 1e-3);
   EXPECT_NEAR(s.BL, 207.9117f, 1e-3);

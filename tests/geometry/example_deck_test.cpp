@@ -7,22 +7,21 @@
 #include "common/card_unit.h"
 #include "common/run_control.h"
 #include "common/units.h"
-#include "geometry/geometry_tape.h"
-#include "run/links.h"
+#include "geometry/link1_driver.h"
+#include "tapes/geometry_tape.h"
 #include "test_support.h"
 
 using namespace korva;
-using gtape::TapeStatus;
 
 TEST(ExampleDeck, LinkOneLeavesACompleteGeometryTape) {
   ASSERT_TRUE(test::loadExampleProblem());
-  DCGEO3();
+  link1::DCGEO3();
   ASSERT_NE(rcb.problem, 9898);
 
   Tape& geo = units::tape(3);
   geo.rewind();
   gtape::Identification id;
-  ASSERT_EQ(gtape::readIdentification(geo, id), TapeStatus::Ok);
+  ASSERT_EQ(gtape::readIdentification(geo, gtape::kArchIdWord, id), TapeStatus::Ok);
   EXPECT_EQ(id.sum(), 4140);
   EXPECT_EQ(id.problem, rcb.problem);
   gtape::ArchGeneral general;
@@ -53,7 +52,7 @@ TEST(ExampleDeck, LinkOneLeavesACompleteGeometryTape) {
   EXPECT_EQ(sides[0], 8);
   EXPECT_EQ(sides[1], 8);
 
-  ASSERT_EQ(gtape::readIdentification(geo, id), TapeStatus::Ok);
+  ASSERT_EQ(gtape::readIdentification(geo, gtape::kCantileverIdWord, id), TapeStatus::Ok);
   EXPECT_EQ(id.sum(), 3130);
   gtape::CantileverGeneral cg;
   ASSERT_EQ(gtape::readCantileverGeneral(geo, cg), TapeStatus::Ok);

@@ -12,7 +12,7 @@
 #include "common/run_control.h"
 #include "common/tape.h"
 #include "common/units.h"
-#include "geometry/geometry_tape.h"
+#include "geometry/geometry_tape_copy.h"
 #include "geometry/link1_work.h"
 #include "geometry_fixtures.h"
 
@@ -441,7 +441,7 @@ TEST_F(GeometryTape, ReadersOfTheAnalysisLinksTakeTheTapeBack) {
 
   g.rewind();
   Identification id;
-  ASSERT_EQ(readIdentification(g, id), TapeStatus::Ok);
+  ASSERT_EQ(readIdentification(g, kArchIdWord, id), TapeStatus::Ok);
   EXPECT_EQ(id.sum(), kArchIdSum);
   EXPECT_EQ(id.problem, kProblem);
   ArchGeneral ag;
@@ -469,11 +469,11 @@ TEST_F(GeometryTape, ReadersOfTheAnalysisLinksTakeTheTapeBack) {
   EXPECT_EQ(end.elevation, 1000.0f);
 
   g.rewind();
-  ASSERT_EQ(readIdentification(g, id), TapeStatus::Ok);
+  ASSERT_EQ(readIdentification(g, kArchIdWord, id), TapeStatus::Ok);
   ASSERT_EQ(readArchGeneral(g, ag), TapeStatus::Ok);
   ASSERT_EQ(readArchAbutments(g, ab), TapeStatus::Ok);
   ASSERT_EQ(skipArchSides(g), TapeStatus::Ok);
-  ASSERT_EQ(readIdentification(g, id), TapeStatus::Ok);
+  ASSERT_EQ(readIdentification(g, kCantileverIdWord, id), TapeStatus::Ok);
   EXPECT_EQ(id.sum(), kCantileverIdSum);
   CantileverGeneral cg;
   ASSERT_EQ(readCantileverGeneral(g, cg), TapeStatus::Ok);
@@ -611,15 +611,21 @@ TEST_F(GeometryTape, ReadersReportMissingShortAndOversizedRecords) {
       {"identification on an empty tape",
        [](Tape& t) {
          Identification id;
-         return readIdentification(t, id);
+         return readIdentification(t, kArchIdWord, id);
        },
        [](Tape&) {}, TapeStatus::Missing},
       {"identification at an end-of-file mark",
        [](Tape& t) {
          Identification id;
-         return readIdentification(t, id);
+         return readIdentification(t, kArchIdWord, id);
        },
        [](Tape& t) { t.endfile(); }, TapeStatus::Missing},
+      {"cantilever identification where the arch identification stands",
+       [](Tape& t) {
+         Identification id;
+         return readIdentification(t, kArchIdWord, id);
+       },
+       [](Tape& t) { writeIdentification(t, kCantileverIdWord, 1); }, TapeStatus::Foreign},
       {"general record in place of an identification",
        [](Tape& t) {
          ArchGeneral g;

@@ -16,9 +16,9 @@
 #include "common/units.h"
 #include "geometry/abutment_points.h"
 #include "geometry/line_description.h"
+#include "geometry/link1_driver.h"
 #include "geometry/link1_work.h"
 #include "geometry_fixtures.h"
-#include "run/links.h"
 
 namespace korva::link1 {
 namespace {
@@ -713,7 +713,7 @@ TEST_F(Link1Cards, AbandonedChainedProblemLeavesOnlyTheIdentificationRecord) {
   abut.IABUTL.fill(3);
   loadCards({title10("CHAINED", "   5"), title20("000000001", "   5"), numbered("3   0     3", "   5"),
              "5   0       900.000 1100.000 1090.000", kSentinel});
-  DCGEO3();
+  link1::DCGEO3();
   EXPECT_EQ(rcb.problem, 9898);
   EXPECT_EQ(rcb.status, 99);
   expectIdentificationOnly();
@@ -731,7 +731,7 @@ TEST_F(Link1Cards, AbandonedChainedProblemLeavesOnlyTheIdentificationRecord) {
 
 TEST_F(Link1Cards, AbandonedProblemWithMainio4EndsLinkOneWithoutASkip) {
   loadCards({title10("FIRST"), title20("0001"), "3   1", kSentinel, card({{77, "9999"}}), title10("NEXT")});
-  DCGEO3();
+  link1::DCGEO3();
   EXPECT_EQ(rcb.problem, 9898);
   EXPECT_EQ(countParts("HAS BEEN ABORTED AT LINK"), 1);
   EXPECT_EQ(nextCard(), kSentinel);
@@ -746,7 +746,7 @@ TEST_F(Link1Cards, SkipWithoutA9999CardEndsAtTheEndOfTheCards) {
     std::vector<std::string> cards = {title10("FIRST", "   2"), title20("0"), "3   1", kCard40, "3   1   junk"};
     cards.insert(cards.end(), last.begin(), last.end());
     loadCards(cards);
-    DCGEO3();
+    link1::DCGEO3();
     EXPECT_EQ(rcb.problem, 9898);
     EXPECT_EQ(rcb.status, 2);
     EXPECT_EQ(countParts("HAS BEEN ABORTED AT LINK"), 1);
@@ -758,7 +758,7 @@ TEST_F(Link1Cards, SkipWithoutA9999CardEndsAtTheEndOfTheCards) {
 TEST_F(Link1Cards, ChainedProblemWithoutGeometryPrintsTheTimeUsageList) {
   loadCards({title10("CHAINED", "   6"), title20("000000001", "   6"), numbered(kCard30, "   6"), kCard40, kSentinel});
   rcb.comm.fill(1.0f);
-  DCGEO3();
+  link1::DCGEO3();
   EXPECT_EQ(rcb.problem, 6);
   EXPECT_EQ(rcb.l1, 3);
   EXPECT_EQ(rcb.l2, 4);
@@ -806,7 +806,7 @@ TEST_F(Link1Cards, ThreeCentredDamIsAbandonedUntilItsGeometryExists) {
   cards.push_back(card({{1, "7"}, {5, "1"}, {6, "1"}, {11, "    900.000"}}));
   cards.push_back(card({{1, "7"}, {5, "1"}, {6, "0"}, {11, "   1100.000"}, {22, " 30.000"}, {29, " 30.000"}}));
   loadCards(cards);
-  DCGEO3();
+  link1::DCGEO3();
   EXPECT_EQ(rcb.problem, 9898);
   EXPECT_NE(find(" THREE-CENTERED ARCH GEOMETRY (LINES-OF-CENTERS CODE 3 ON CARD 3-0) IS NOT AVAILABLE IN THIS BUILD."),
             -1);

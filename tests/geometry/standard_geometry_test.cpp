@@ -11,10 +11,10 @@
 #include "common/units.h"
 #include "geometry/arch_layout.h"
 #include "geometry/arch_tables.h"
-#include "geometry/geometry_tape.h"
 #include "geometry/link1_work.h"
 #include "geometry/standard_geometry.h"
 #include "geometry_fixtures.h"
+#include "tapes/geometry_tape.h"
 
 namespace korva::link1 {
 namespace {
@@ -75,9 +75,9 @@ class StandardGeometry : public ::testing::Test {
     gtape::ArchSideData d;
     for (;;) {
       gtape::ArchSideHeader h;
-      if (gtape::readArchSideHeader(tape(), h) != gtape::TapeStatus::Ok) return hs;
+      if (gtape::readArchSideHeader(tape(), h) != TapeStatus::Ok) return hs;
       hs.push_back(h);
-      if (h.isEnd() || gtape::readWorkArchSideData(tape(), h, d) != gtape::TapeStatus::Ok) return hs;
+      if (h.isEnd() || gtape::readWorkArchSideData(tape(), h, d) != TapeStatus::Ok) return hs;
     }
   }
 };

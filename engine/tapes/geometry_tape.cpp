@@ -1,81 +1,20 @@
 // The geometry work tape and the geometry tape: record layouts, their
-// writers and readers, and the copy DC0003.
-#include "geometry/geometry_tape.h"
+// writers and readers.
+#include "tapes/geometry_tape.h"
 
 #include <string_view>
 
 #include "common/fortran_format.h"
+#include "common/page_control.h"
 #include "common/run_control.h"
 #include "common/units.h"
-#include "geometry/link1_work.h"
-#include "run/services.h"
 
 namespace korva::gtape {
 
 namespace {
 
-// A count of items within a table of N entries (the counts are checked
-// against the tape's limits before a record is written or read).
-int room(int n, int N) {
-  if (n < 0 || n > N) tableOverrun("TAPE RECORD ITEMS", n, N);
-  return n;
-}
-
-// Each record's layout is written once, as a list of items, and serves
-// both the writer (Put) and the reader (Get).
-struct Put {
-  RecordOut& r;
-  void operator()(int32_t v) { r.i(v); }
-  void operator()(float v) { r.r(v); }
-  template <int N>
-  void operator()(const FText<N>& t) {
-    r.chars(std::string_view(t.c, N));
-  }
-  template <int N>
-  void operator()(const FArray<int32_t, N>& a, int n = N) {
-    r.ints(a.data(), room(n, N));
-  }
-  template <int N>
-  void operator()(const FArray<float, N>& a, int n = N) {
-    r.reals(a.data(), room(n, N));
-  }
-};
-
-struct Get {
-  RecordIn& r;
-  void operator()(int32_t& v) { v = r.i(); }
-  void operator()(float& v) { v = r.r(); }
-  template <int N>
-  void operator()(FText<N>& t) {
-    std::string s = r.chars(N);
-    t.setView(s.data(), s.size());
-  }
-  template <int N>
-  void operator()(FArray<int32_t, N>& a, int n = N) {
-    r.ints(a.data(), room(n, N));
-  }
-  template <int N>
-  void operator()(FArray<float, N>& a, int n = N) {
-    r.reals(a.data(), room(n, N));
-  }
-};
-
-template <class Items>
-void put(Tape& t, Items&& items) {
-  RecordOut rec;
-  Put io{rec};
-  items(io);
-  t.write(rec);
-}
-
-template <class Items>
-TapeStatus get(Tape& t, Items&& items) {
-  RecordIn rec;
-  if (t.read(rec) != TapeRead::Ok) return TapeStatus::Missing;
-  Get io{rec};
-  items(io);
-  return rec.ok() ? TapeStatus::Ok : TapeStatus::Short;
-}
+using tapes::get;
+using tapes::put;
 
 // ---- Layouts ----
 
@@ -307,7 +246,7 @@ void summaryItems(IO& io, R& s) {
   io(s.ZLELR);
   io(s.ZMELL);
   io(s.ZMELR);
-  float degreesPerRadian = link1::kDegreesPerRadian;  // item 71, always this constant
+  float degreesPerRadian = kDegreesPerRadian;  // item 71, always this constant
   io(degreesPerRadian);
   io(s.XT);
   io(s.YT);
@@ -340,21 +279,7 @@ std::string countFault(const std::string& subject, int32_t n, const char* what, 
 
 }  // namespace
 
-const char* statusText(TapeStatus s) {
-  switch (s) {
-    case TapeStatus::Ok: return "READ";
-    case TapeStatus::Missing: return "MISSING";
-    case TapeStatus::Short: return "SHORT";
-    case TapeStatus::OverLimit: return "BEYOND THE LIMITS OF THE TAPE";
-  }
-  return "";
-}
-
-int32_t Identification::sum() const {
-  int32_t s = 0;
-  for (int k = 1; k <= 10; ++k) s += IDRECD(k);
-  return s;
-}
+int32_t Identification::sum() const { return tapes::wordSum(IDRECD); }
 
 // ---- Limits ----
 
@@ -457,8 +382,9 @@ void writeIdentification(Tape& geo, int32_t word, int32_t problem) {
   put(geo, [&](auto& io) { identificationItems(io, id); });
 }
 
-TapeStatus readIdentification(Tape& geo, Identification& id) {
-  return get(geo, [&](auto& io) { identificationItems(io, id); });
+TapeStatus readIdentification(Tape& geo, int32_t word, Identification& id) {
+  const TapeStatus s = get(geo, [&](auto& io) { identificationItems(io, id); });
+  return s == TapeStatus::Ok && id.sum() != 10 * word ? TapeStatus::Foreign : s;
 }
 
 void writeArchGeneral(Tape& geo, const ArchGeneral& g) {
@@ -538,187 +464,3 @@ TapeStatus readStatisticsSummary(Tape& geo, StatisticsSummary& s) {
 }
 
 }  // namespace korva::gtape
-
-namespace korva::link1 {
-
-using namespace gtape;
-
-gtape::ArchGeneral archGeneralRecord(int32_t groutedArches) {
-  ArchGeneral g;
-  g.damnam = rcb.damnam;
-  g.study = rcb.study;
-  g.caseNumber = rcb.caseNumber;
-  g.runDate = rcb.runDate;
-  g.ianal = rcb.ianal;
-  g.isym = rcb.isym;
-  g.ec = rcb.ec;
-  g.c = rcb.c;
-  g.zmuc = rcb.zmuc;
-  g.itemp2 = rcb.itemp2;
-  g.itemp3 = rcb.itemp3;
-  g.itemp5 = rcb.itemp5;
-  g.groutedArches = groutedArches;
-  g.grtel = GRTEL;
-  g.digit13 = optionDigit13;
-  g.rockModulus = rcb.rockModulus;
-  g.rockPoisson = rcb.rockPoisson;
-  g.versionDate = rcb.versionDate;
-  g.wsel = WSEL;
-  g.tofcon = TOFCON;
-  g.stageConstruction = stageConstructionDigit;
-  g.ucost = rcb.ucost;
-  g.icomm = rcb.icomm;
-  for (int k = 1; k <= 14; ++k) g.comm(k) = rcb.comm(k);
-  g.comm(15) = rcb.version;
-  return g;
-}
-
-gtape::CantileverGeneral cantileverGeneralRecord(int32_t NCTO, int32_t NPTL, int32_t NPTR) {
-  CantileverGeneral g;
-  g.damnam = rcb.damnam;
-  g.runDate = rcb.runDate;
-  g.study = rcb.study;
-  g.caseNumber = rcb.caseNumber;
-  g.ianal = rcb.ianal;
-  g.isym = rcb.isym;
-  g.ec = rcb.ec;
-  g.zmuc = rcb.zmuc;
-  g.c = rcb.c;
-  g.wsel = WSEL;
-  g.twelev = TWELEV;
-  g.itemp3 = rcb.itemp3;
-  g.problem = rcb.problem;
-  g.NCTO = NCTO;
-  g.NPTL = NPTL;
-  g.NPTR = NPTR;
-  g.ITAIL = ITAIL;
-  g.digit13 = optionDigit13;
-  g.itemp5 = rcb.itemp5;
-  g.ISILT = ISILT;
-  g.ICE = ICE;
-  g.UWC = UWC;
-  g.grtel = GRTEL;
-  g.ZLMDA = ZLMDA;
-  g.BASEL = BASEL;
-  g.tofcon = TOFCON;
-  g.BOFCON = BOFCON;
-  g.stageConstruction = stageConstructionDigit;
-  g.rockModulus = rcb.rockModulus;
-  g.rockPoisson = rcb.rockPoisson;
-  g.IDYNEQ = IDYNEQ;
-  g.ucost = rcb.ucost;
-  g.versionDate = rcb.versionDate;
-  g.icomm = rcb.icomm;
-  for (int k = 1; k <= 14; ++k) g.comm(k) = rcb.comm(k);
-  g.comm(15) = rcb.version;
-  return g;
-}
-
-namespace {
-
-// The copy cannot go on: the reason, status 99, and a geometry tape that
-// tells its readers the problem was abandoned.
-void abandonCopy(Tape& geo, const std::string& reason) {
-  DPAGE(3);
-  printLine("");
-  printLine(" " + reason);
-  printLine(" THE GEOMETRY TAPE IS NOT MADE AND THE PROBLEM IS ABANDONED.");
-  rcb.status = 99;
-  geo.rewind();
-  writeIdentification(geo, kArchIdWord, kAbandoned);
-  geo.rewind();
-}
-
-// Why a work-tape record could not be taken.
-std::string workTapeFault(TapeStatus s, const std::string& record, const std::string& limitFault) {
-  if (s == TapeStatus::Missing) return "THE GEOMETRY WORK TAPE ENDS WHERE ITS " + record + " SHOULD STAND.";
-  if (s == TapeStatus::Short) return "THE " + record + " ON THE GEOMETRY WORK TAPE IS SHORT.";
-  return limitFault;
-}
-
-std::string sideName(const ArchSideHeader& h) {
-  return "ARCH-SIDE DATA RECORD OF ARCH " + std::to_string(h.arch) + ", " + (h.side == 0 ? "LEFT" : "RIGHT") + " SIDE,";
-}
-
-}  // namespace
-
-void DC0003(const GeometryTapeSources& src) {
-  Tape& geo = units::tape(rcb.l1);
-  Tape& workTape = units::tape(rcb.l2);
-
-  // Without the geometry stage the work tape holds nothing of this problem
-  // (at most an earlier problem's records behind its start). The problem
-  // goes on (its time-usage list still prints), but the geometry tape only
-  // carries the abandoned-problem mark, so that no later link takes an
-  // earlier dam's geometry for this one.
-  if (MAINIO(6) == 0) {
-    DPAGE(3);
-    printLine("");
-    printLine(" NO GEOMETRY WAS COMPUTED FOR THIS PROBLEM: THE GEOMETRY WORK TAPE HOLDS NONE OF ITS RECORDS.");
-    printLine(" THE GEOMETRY TAPE CARRIES ONLY THE MARK OF AN ABANDONED PROBLEM.");
-    geo.rewind();
-    writeIdentification(geo, kArchIdWord, kAbandoned);
-    geo.rewind();
-    return;
-  }
-  if (std::string f = crownFault(src.NCTO); !f.empty()) {
-    abandonCopy(geo, f);
-    return;
-  }
-
-  geo.rewind();
-  workTape.rewind();
-
-  // Arch section.
-  writeIdentification(geo, kArchIdWord, rcb.problem);
-  writeArchGeneral(geo, archGeneralRecord(src.groutedArches));
-  writeArchAbutments(geo, src.arch);
-  ArchSideData side;
-  for (;;) {
-    ArchSideHeader h;
-    TapeStatus s = readArchSideHeader(workTape, h);
-    if (s != TapeStatus::Ok) {
-      abandonCopy(geo, workTapeFault(s, "ARCH-SIDE HEADER RECORD", ""));
-      return;
-    }
-    if (h.isEnd()) {
-      writeArchSideHeader(geo, h);
-      break;
-    }
-    s = readWorkArchSideData(workTape, h, side);
-    if (s != TapeStatus::Ok) {
-      abandonCopy(geo, workTapeFault(s, sideName(h), archSideFault(h)));
-      return;
-    }
-    writeArchSideHeader(geo, h);
-    writeArchSideData(geo, h, side);
-  }
-
-  // Cantilever section.
-  writeIdentification(geo, kCantileverIdWord, rcb.problem);
-  writeCantileverGeneral(geo, cantileverGeneralRecord(src.NCTO, src.NPTL, src.NPTR));
-  writeCantileverConstants(geo, src.NCTO, src.cantilever);
-  CantileverData cantilever;
-  for (;;) {
-    CantileverHeader h;
-    TapeStatus s = readCantileverHeader(workTape, h);
-    if (s != TapeStatus::Ok) {
-      abandonCopy(geo, workTapeFault(s, "CANTILEVER HEADER RECORD", ""));
-      return;
-    }
-    if (h.isEnd()) {
-      writeCantileverHeader(geo, h);
-      break;
-    }
-    s = readCantileverData(workTape, h, cantilever);
-    if (s != TapeStatus::Ok) {
-      abandonCopy(geo, workTapeFault(s, "CANTILEVER DATA RECORD OF CANTILEVER " + std::to_string(h.number),
-                                     cantileverFault(h)));
-      return;
-    }
-    writeCantilever(geo, h, cantilever);
-  }
-  geo.endfile();
-}
-
-}  // namespace korva::link1

@@ -1,7 +1,7 @@
 // The geometry work tape (unit 4, L2 of link 1) and the geometry tape
 // (unit 3, L1 of link 1): the layout of every record, its writer and its
-// reader, and the copy DC0003 that makes the geometry tape from the work
-// tape.
+// reader. Link 1 writes the work tape and copies it to the geometry tape
+// (DC0003); links 3, 4 and 5 read the geometry tape.
 //
 // Work tape, in order: per arch side an arch-side header record and an
 // arch-side data record (its DELRE group at the end); the arch end record;
@@ -20,8 +20,8 @@
 // carry: they print the reason, set the status word to 99 (problem
 // abandoned) and write nothing. Readers report a record that is missing
 // (an end-of-file mark or the end of the tape stands in its place), short
-// (fewer items than its layout) or beyond the limits; they never read past
-// a record silently.
+// (fewer items than its layout), beyond the limits, or (identification)
+// of another kind; they never read past a record silently.
 #pragma once
 
 #include <cstdint>
@@ -29,6 +29,7 @@
 
 #include "common/farray.h"
 #include "common/tape.h"
+#include "tapes/record_items.h"
 
 namespace korva::gtape {
 
@@ -53,15 +54,8 @@ inline constexpr int kMaxDelre = 10;          // per arch side (link 4)
 inline constexpr int kMaxSectionPoints = 17;  // per cantilever (33 entries)
 inline constexpr int kMaxCrownEntries = 13;   // NCTO
 
-enum class TapeStatus {
-  Ok,         // the record was read whole
-  Missing,    // an end-of-file mark or the end of the tape stood there
-  Short,      // the record holds fewer items than its layout
-  OverLimit,  // a count of the record is beyond what the tape carries
-};
-
-// Upper-case words for a status, for the readers' messages.
-const char* statusText(TapeStatus s);
+// Item 71 of the statistics summary record: degrees per radian.
+inline constexpr float kDegreesPerRadian = 57.29578f;
 
 // ---- Records of both tapes ----
 
@@ -294,7 +288,10 @@ TapeStatus readCantileverData(Tape& t, const CantileverHeader& h, CantileverData
 
 // Ten copies of word, then the problem number.
 void writeIdentification(Tape& geo, int32_t word, int32_t problem);
-TapeStatus readIdentification(Tape& geo, Identification& id);
+// Foreign when the ten words do not sum to ten times word (kArchIdWord or
+// kCantileverIdWord); the record is read whole all the same, for a caller
+// that lists it.
+TapeStatus readIdentification(Tape& geo, int32_t word, Identification& id);
 void writeArchGeneral(Tape& geo, const ArchGeneral& g);
 TapeStatus readArchGeneral(Tape& geo, ArchGeneral& g);
 void writeArchAbutments(Tape& geo, const ArchAbutments& a);
@@ -318,33 +315,3 @@ void appendStatisticsSummary(Tape& geo, const StatisticsSummary& s);
 TapeStatus readStatisticsSummary(Tape& geo, StatisticsSummary& s);
 
 }  // namespace korva::gtape
-
-namespace korva::link1 {
-
-// What the copy takes from the geometry and foundation stages (the crown
-// tables, the abutment point counts and the abutment constants), given
-// by the caller until those stages keep them in shared data.
-struct GeometryTapeSources {
-  int32_t groutedArches = 0;  // grouted arch count of the crown tables
-  int32_t NCTO = 0;           // crown entries
-  int32_t NPTL = 0;           // abutment points, left and right
-  int32_t NPTR = 0;
-  gtape::ArchAbutments arch;              // AABUTL, AABUTR
-  gtape::CantileverConstants cantilever;  // crown tables, CABUTL/R, per-point tables
-};
-
-// The general records as the run control block and link 1's words hold
-// them when the copy runs.
-gtape::ArchGeneral archGeneralRecord(int32_t groutedArches);
-gtape::CantileverGeneral cantileverGeneralRecord(int32_t NCTO, int32_t NPTL, int32_t NPTR);
-
-// Makes the geometry tape (L1) from the work tape (L2). On return the
-// geometry tape stands after its end-of-file mark and the work tape after
-// its cantilever end record. A work tape that lacks a record, holds a
-// short one or one beyond the limits, a crown table beyond 13 entries, or
-// a problem whose geometry was not computed (MAINIO(6) = 0): message,
-// status word 99, and the geometry tape holds only an identification
-// record with the problem number 9898.
-void DC0003(const GeometryTapeSources& src);
-
-}  // namespace korva::link1

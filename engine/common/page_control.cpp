@@ -1,11 +1,10 @@
-// Listing page control: 52 counted lines a page, each page opened by the
-// page-eject line and the three-line header built from the run control block.
+// Listing page control: the page header and the line count.
 #include <string>
 
 #include "common/fortran_format.h"
+#include "common/page_control.h"
 #include "common/run_control.h"
 #include "common/units.h"
-#include "run/services.h"
 
 namespace korva {
 

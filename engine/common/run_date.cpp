@@ -4,7 +4,7 @@
 #include <ctime>
 #include <string>
 
-#include "run/services.h"
+#include "common/clocks.h"
 
 namespace korva {
 

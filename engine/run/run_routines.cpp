@@ -1,12 +1,12 @@
-// Small services of the run control: job time, skipping a tape file, and
-// the routines that no run calls but the run control keeps.
+// Routines of the run control: the command line and the deck name taken
+// from it, and the routines that no run calls but the run control keeps.
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "common/run_stop.h"
 #include "common/units.h"
-#include "run/services.h"
+#include "run/run_routines.h"
 
 namespace korva {
 
@@ -17,14 +17,6 @@ std::vector<std::string> g_args;
 void setCommandLine(int argc, char** argv) { g_args.assign(argv, argv + argc); }
 int commandLineCount() { return g_args.empty() ? 0 : (int)g_args.size() - 1; }
 std::string commandLineArg(int k) { return k >= 1 && k < (int)g_args.size() ? g_args[(size_t)k] : std::string(); }
-
-// The engine runs under no job-time limit.
-float RTIME(float& remaining) {
-  remaining = 0.0f;
-  return 0.0f;
-}
-
-void SKIPFIL(int32_t unit) { units::tape(unit).skipFile(); }
 
 void GTSTRNG(const char* t, int32_t& first, int32_t& last) {
   first = 81;

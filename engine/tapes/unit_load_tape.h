@@ -1,7 +1,8 @@
 // The arch part of the unit-load tape (unit 4): what link 4 leaves for the
 // cantilever link (which appends its own part after it) and the
-// data-organization link. Every record kind has one writer and one reader
-// here; nothing else writes or reads these records by hand.
+// data-organization link. Every record kind has one layout here that serves
+// its writer and its reader; nothing else writes or reads these records by
+// hand.
 //
 // Order, per job: the job header record (ten 545s); per arch worked its
 // arch record, then per load a load header record and a load data record;
@@ -14,13 +15,15 @@
 //
 // Writers refuse a record whose point count is outside 1..19: they write
 // nothing and return false. Readers report a record that is missing, short,
-// or whose counts are beyond the limits; they never read past a record.
+// whose counts are beyond the limits, or (job header, end-of-job trailer)
+// whose mark words are not the record's; they never read past a record.
 #pragma once
 
 #include <cstdint>
 
 #include "common/farray.h"
 #include "common/tape.h"
+#include "tapes/record_items.h"
 
 namespace korva::ultape {
 
@@ -31,15 +34,6 @@ inline constexpr int32_t kEndOfJob = 99999;  // first word of the end-of-job tra
 inline constexpr int kMaxPoints = 19;        // points of a half arch
 inline constexpr int kTotalsSlots = 16;      // temperature slots of the totals trailer
 inline constexpr int kJobHeaderBytes = 266;
-
-enum class Status {
-  Ok,         // the record was read whole
-  Missing,    // an end-of-file mark or the end of the tape stood there
-  Short,      // the record holds fewer items than its layout
-  OverLimit,  // a point count of the record is outside 1..19
-};
-
-const char* statusText(Status s);
 
 using PointValues = FArray<float, kMaxPoints>;
 
@@ -139,19 +133,22 @@ void writeEndOfJob(Tape& t, const EndOfJob& e);
 void writeTotals(Tape& t, const Totals& s);
 
 // ---- Readers ----
-Status readJobHeader(Tape& t, JobHeader& h);
-Status readArchRecord(Tape& t, ArchRecord& a, bool symmetric);
-Status readLoadHeader(Tape& t, LoadHeader& h);
-Status readLoadData(Tape& t, LoadData& d, int32_t NPL, int32_t NPR, bool symmetric);
-Status readEndOfJob(Tape& t, EndOfJob& e);
-Status readTotals(Tape& t, Totals& s);
+// Foreign (the record read whole) when the ten words are not 545s.
+TapeStatus readJobHeader(Tape& t, JobHeader& h);
+// OverLimit when a point count is outside 1..19.
+TapeStatus readArchRecord(Tape& t, ArchRecord& a, bool symmetric);
+TapeStatus readLoadHeader(Tape& t, LoadHeader& h);
+TapeStatus readLoadData(Tape& t, LoadData& d, int32_t NPL, int32_t NPR, bool symmetric);
+// Foreign when the first word is not 99999.
+TapeStatus readEndOfJob(Tape& t, EndOfJob& e);
+TapeStatus readTotals(Tape& t, Totals& s);
 
 // First word of the next record as an integer (the rest is passed over),
 // as the cantilever and data-organization links look for the trailer.
-Status readFirstWord(Tape& t, int32_t& word);
+TapeStatus readFirstWord(Tape& t, int32_t& word);
 // Passes over the records up to the first end-of-job trailer and the
 // totals trailer after it, which is read into s: the tape then stands
 // where the cantilever part begins.
-Status skipToCantileverPart(Tape& t, Totals& s);
+TapeStatus skipToCantileverPart(Tape& t, Totals& s);
 
 }  // namespace korva::ultape

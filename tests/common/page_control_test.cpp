@@ -1,9 +1,9 @@
 // Listing page control: the page-break rules and the three-line header.
 #include <gtest/gtest.h>
 
+#include "common/page_control.h"
 #include "common/run_control.h"
 #include "common/units.h"
-#include "run/services.h"
 #include "test_support.h"
 
 using namespace korva;

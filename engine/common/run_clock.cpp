@@ -4,8 +4,8 @@
 #include <chrono>
 #include <ctime>
 
+#include "common/clocks.h"
 #include "common/run_control.h"
-#include "run/services.h"
 
 namespace korva {
 
@@ -61,6 +61,12 @@ void DCTIME(int32_t mode, float& seconds) {
     seconds = now - rdb.cycleLap;
     rdb.cycleLap = now;
   }
+}
+
+// The engine runs under no job-time limit.
+float RTIME(float& remaining) {
+  remaining = 0.0f;
+  return 0.0f;
 }
 
 }  // namespace korva

@@ -5,8 +5,8 @@
 
 #include <cstring>
 
-#include "arch/unit_load_tape.h"
 #include "common/tape.h"
+#include "tapes/unit_load_tape.h"
 
 using namespace korva;
 using namespace korva::ultape;
@@ -96,7 +96,7 @@ TEST(UnitLoadTape, JobHeaderIs266BytesWithTheArchCountAtOffset94) {
 
   t.rewind();
   JobHeader r;
-  ASSERT_EQ(readJobHeader(t, r), Status::Ok);
+  ASSERT_EQ(readJobHeader(t, r), TapeStatus::Ok);
   EXPECT_EQ(r.idSum(), kJobIdSum);
   EXPECT_EQ(r.problem, 12);
   EXPECT_EQ(r.noat, 8);
@@ -129,7 +129,7 @@ TEST(UnitLoadTape, ArchRecordLayoutsFollowTheSymmetrySwitch) {
 
     t.rewind();
     ArchRecord r;
-    ASSERT_EQ(readArchRecord(t, r, c.symmetric), Status::Ok);
+    ASSERT_EQ(readArchRecord(t, r, c.symmetric), TapeStatus::Ok);
     EXPECT_EQ(r.arch, 3);
     EXPECT_EQ(r.NLOAD, 7);
     EXPECT_EQ(r.NPL, c.npl);
@@ -167,9 +167,9 @@ TEST(UnitLoadTape, PointCountsOutsideTheTablesAreRefused) {
   bad.write(rec);
   bad.rewind();
   ArchRecord a;
-  EXPECT_EQ(readArchRecord(bad, a, true), Status::OverLimit);
+  EXPECT_EQ(readArchRecord(bad, a, true), TapeStatus::OverLimit);
   bad.rewind();
-  EXPECT_EQ(readLoadData(bad, d, 25, 0, true), Status::OverLimit);
+  EXPECT_EQ(readLoadData(bad, d, 25, 0, true), TapeStatus::OverLimit);
 }
 
 TEST(UnitLoadTape, LoadRecordsCarrySixArraysPerHalf) {
@@ -195,13 +195,13 @@ TEST(UnitLoadTape, LoadRecordsCarrySixArraysPerHalf) {
 
     t.rewind();
     LoadHeader rh;
-    ASSERT_EQ(readLoadHeader(t, rh), Status::Ok);
+    ASSERT_EQ(readLoadHeader(t, rh), TapeStatus::Ok);
     EXPECT_EQ(rh.LC, 1);
     EXPECT_EQ(rh.LN, 23);
     EXPECT_EQ(rh.LT, 2);
     EXPECT_EQ(rh.LSTAT, 145.5f);
     LoadData r;
-    ASSERT_EQ(readLoadData(t, r, 6, 4, symmetric), Status::Ok);
+    ASSERT_EQ(readLoadData(t, r, 6, 4, symmetric), TapeStatus::Ok);
     EXPECT_EQ(r.ZML(6), 6.0f);
     EXPECT_EQ(r.D1L(1), -1.0f);
     if (!symmetric) {
@@ -212,19 +212,31 @@ TEST(UnitLoadTape, LoadRecordsCarrySixArraysPerHalf) {
   }
 }
 
-TEST(UnitLoadTape, ReadersReportMissingAndShortRecords) {
+TEST(UnitLoadTape, ReadersReportMissingShortAndForeignRecords) {
   Tape t(4);
   JobHeader h;
-  EXPECT_EQ(readJobHeader(t, h), Status::Missing);
+  EXPECT_EQ(readJobHeader(t, h), TapeStatus::Missing);
   RecordOut shortRec;
   shortRec.i(99999).i(3);
   t.write(shortRec);
   t.rewind();
   EndOfJob e;
-  EXPECT_EQ(readEndOfJob(t, e), Status::Short);
+  EXPECT_EQ(readEndOfJob(t, e), TapeStatus::Short);
   t.rewind();
   Totals s;
-  EXPECT_EQ(readTotals(t, s), Status::Short);
+  EXPECT_EQ(readTotals(t, s), TapeStatus::Short);
+
+  // A load header where the end-of-job trailer should stand, and a job
+  // header of the cantilever part (535s) where an arch job's should.
+  Tape f(4);
+  writeLoadHeader(f, LoadHeader{1, 21, 1, 10.0f});
+  JobHeader cantilever;
+  cantilever.ICK414.fill(535);
+  writeJobHeader(f, cantilever);
+  f.rewind();
+  EXPECT_EQ(readEndOfJob(f, e), TapeStatus::Foreign);
+  EXPECT_EQ(readJobHeader(f, h), TapeStatus::Foreign);
+  EXPECT_EQ(h.idSum(), kCantileverIdSum);  // read whole all the same
 }
 
 TEST(UnitLoadTape, TheCantileverPartBeginsAfterTheFirstJobsTotals) {
@@ -257,15 +269,15 @@ TEST(UnitLoadTape, TheCantileverPartBeginsAfterTheFirstJobsTotals) {
 
   t.rewind();
   Totals s;
-  ASSERT_EQ(skipToCantileverPart(t, s), Status::Ok);
+  ASSERT_EQ(skipToCantileverPart(t, s), TapeStatus::Ok);
   EXPECT_EQ(s.loads, 1);
   EXPECT_EQ(s.STL02(16), 8.0f);
   EXPECT_EQ(s.commCount, 9);
   EXPECT_EQ(t.position(), 6u);
   int32_t first = 0;
-  ASSERT_EQ(readFirstWord(t, first), Status::Ok);
+  ASSERT_EQ(readFirstWord(t, first), TapeStatus::Ok);
   EXPECT_EQ(first, kJobIdWord);
 
   Tape empty(4);
-  EXPECT_EQ(skipToCantileverPart(empty, s), Status::Missing);
+  EXPECT_EQ(skipToCantileverPart(empty, s), TapeStatus::Missing);
 }

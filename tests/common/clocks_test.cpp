@@ -1,8 +1,8 @@
-// Run clock, cycle clock and run date.
+// Run clock, cycle clock, job time and run date.
 #include <gtest/gtest.h>
 
+#include "common/clocks.h"
 #include "common/run_control.h"
-#include "run/services.h"
 #include "test_support.h"
 
 using namespace korva;
@@ -35,6 +35,9 @@ TEST(RunClock, TimeNeverRunsBackwards) {
   SECNDS(a);
   SECNDS(b);
   EXPECT_GE(b, a);
+  float r = 5;
+  EXPECT_EQ(RTIME(r), 0.0f);  // no job-time limit
+  EXPECT_EQ(r, 0.0f);
 }
 
 TEST(RunDate, DayMonthYearText) {
@@ -46,28 +49,4 @@ TEST(RunDate, DayMonthYearText) {
   UDATE(t);
   EXPECT_EQ(t[2], '-');
   EXPECT_EQ(std::string(t + 9, 3), "   ");
-}
-
-TEST(SmallServices, NonBlankColumnsOfAText) {
-  char t[80];
-  auto set = [&](const char* s) {
-    for (int k = 0; k < 80; ++k) t[k] = ' ';
-    for (int k = 0; s[k]; ++k) t[k] = s[k];
-  };
-  int32_t f, l;
-  set("   DAM1");
-  GTSTRNG(t, f, l);
-  EXPECT_EQ(f, 4);
-  EXPECT_EQ(l, 7);
-  set("");
-  GTSTRNG(t, f, l);
-  EXPECT_EQ(f, 81);
-  EXPECT_EQ(l, 0);
-  set(" A B");
-  GTSTRNG(t, f, l);
-  EXPECT_EQ(f, 0);
-  EXPECT_EQ(l, 0);
-  float r = 5;
-  EXPECT_EQ(RTIME(r), 0.0f);
-  EXPECT_EQ(r, 0.0f);
 }

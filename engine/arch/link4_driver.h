@@ -1,0 +1,10 @@
+// The driver of link 4, the arches: the one routine the link chain calls.
+#pragma once
+
+namespace korva::link4 {
+
+// Reads the arch jobs' cards and the geometry tape, works the unit loads of
+// every arch and writes the arch part of the unit-load tape.
+void DC0400();
+
+}  // namespace korva::link4

@@ -1,0 +1,10 @@
+// The driver of link 5, the data organization: the one routine the link chain calls.
+#pragma once
+
+namespace korva::link5 {
+
+// Reorganizes the unit and initial data of the arches and cantilevers for
+// the coefficient generation.
+void DC0500();
+
+}  // namespace korva::link5

@@ -1,0 +1,9 @@
+// The driver of link 8, the stresses: the one routine the link chain calls.
+#pragma once
+
+namespace korva::link8 {
+
+// Computes the arch and cantilever stresses and the abutment forces.
+void DC0800();
+
+}  // namespace korva::link8
