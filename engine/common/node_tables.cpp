@@ -1,4 +1,4 @@
-#include "node_tables.h"
+#include "common/node_tables.h"
 
 namespace korva {
 

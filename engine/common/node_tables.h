@@ -12,7 +12,7 @@
 
 #include <cstdint>
 
-#include "farray.h"
+#include "common/farray.h"
 
 namespace korva {
 

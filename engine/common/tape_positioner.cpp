@@ -4,9 +4,9 @@
 #include <string>
 
 #include "common/fortran_format.h"
+#include "common/page_control.h"
 #include "common/run_control.h"
 #include "common/units.h"
-#include "run/services.h"
 
 namespace korva {
 

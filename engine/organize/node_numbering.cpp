@@ -7,8 +7,8 @@
 
 #include "common/fortran_format.h"
 #include "common/node_tables.h"
+#include "common/page_control.h"
 #include "common/units.h"
-#include "run/services.h"
 
 namespace korva::link5 {
 
