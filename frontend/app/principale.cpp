@@ -1,0 +1,343 @@
+#include "principale.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QMenuBar>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QTemporaryFile>
+#include <QTimer>
+
+#include "../core/drawing.h"
+#include "version.h"
+
+namespace korva::app {
+
+using ui::qs;
+using ui::ss;
+
+const char* const kGuidelinesAddress = "";
+
+TPrincipaleFiche::TPrincipaleFiche(const QString& workFolder, ui::Services& svc)
+    : services(svc),
+      Central(new QWidget(this)),
+      GeometrieButton(Central, "2D Geometry", 1),
+      GeometrieButton3d(Central, "3D Geometry", 1),
+      DeformeeButton(Central, "Radial deflection", 1),
+      SiButton(Central, "Principal stresses", 1),
+      FappuiButton(Central, "Forces on abutment", 1),
+      LoadButton(Central, "Arch/Cantilever loads", 1),
+      ValeurButton(Central, "Values", 0),
+      PlusButton(Central, "+"),
+      MoinsButton(Central, "-"),
+      ScaleLabel(Central, "Change scale of the results"),
+      TabControl(Central),
+      tabPopupMenu(this),
+      MainImage(Central) {
+  ui::applyFormFont(this);
+  setCentralWidget(Central);
+  setWindowTitle("KORVA");
+  QDir dir(workFolder);
+  S.WorkFolder = ss(QDir::cleanPath(dir.absolutePath())) + "/";
+  Terminate = [this] {
+    close();
+    QCoreApplication::quit();
+  };
+
+  Fichier = menuBar()->addMenu("File");
+  OuvrirMenu = std::make_unique<ui::MenuItem>(Fichier, "Open");
+  EnregistrerMenu = std::make_unique<ui::MenuItem>(Fichier, "Save");
+  EnregistrerSousMenu = std::make_unique<ui::MenuItem>(Fichier, "Save as");
+  Fichier->addSeparator();
+  QuitterMenu = std::make_unique<ui::MenuItem>(Fichier, "Exit");
+  DonneesMenu = menuBar()->addMenu("Data");
+  UniteMenu = std::make_unique<ui::MenuItem>(DonneesMenu, "Convert in IS unit");
+  DonneesMenu->addSeparator();
+  GeometrieMenu = std::make_unique<ui::MenuItem>(DonneesMenu, "Geometry");
+  MateriauxMenu = std::make_unique<ui::MenuItem>(DonneesMenu, "Material properties");
+  ChargementMenu = std::make_unique<ui::MenuItem>(DonneesMenu, "Loads");
+  GeometrieMenu->SetChecked(false);
+  MateriauxMenu->SetChecked(false);
+  ChargementMenu->SetChecked(false);
+  Calcul1 = menuBar()->addMenu("Analysis");
+  LancerCalculMenu = std::make_unique<ui::MenuItem>(Calcul1, "Run");
+  Resultsfilemenu = std::make_unique<ui::MenuItem>(Calcul1, "Results files (imp. unit)");
+  ExportResultsMenu = std::make_unique<ui::MenuItem>(Calcul1, "Export results (.csv)");
+  Resultsfilemenu->SetEnabled(false);
+  ExportResultsMenu->SetEnabled(false);
+  LancerCalculMenu->SetEnabled(false);
+  Helpmenu = menuBar()->addMenu("Help");
+  HowtoUseMenu = std::make_unique<ui::MenuItem>(Helpmenu, "How to use Korva");
+  KORVAoriginalusersguide1 = std::make_unique<ui::MenuItem>(Helpmenu, "User's guide");
+  History1 = std::make_unique<ui::MenuItem>(Helpmenu, "History of the method");
+  GuidelinesMenu = std::make_unique<ui::MenuItem>(Helpmenu, "Guidelines for arch dams");
+  // Disabled until the project ships these documents.
+  KORVAoriginalusersguide1->SetEnabled(false);
+  History1->SetEnabled(false);
+  GuidelinesMenu->SetEnabled(false);
+  Helpmenu->addSeparator();
+  About1 = std::make_unique<ui::MenuItem>(Helpmenu, "About this program");
+
+  OuvrirMenu->OnClick = {"OuvrirMenuClick", [this] { OuvrirMenuClick(); }};
+  EnregistrerMenu->OnClick = {"EnregistrerMenuClick", [this] { EnregistrerMenuClick(); }};
+  EnregistrerSousMenu->OnClick = {"EnregistrerSousMenuClick", [this] { EnregistrerSousMenuClick(); }};
+  QuitterMenu->OnClick = {"QuitterMenuClick", [this] { QuitterMenuClick(); }};
+  UniteMenu->OnClick = {"UniteMenuClick", [this] { UniteMenuClick(); }};
+  GeometrieMenu->OnClick = {"GeometrieMenuClick", [this] { GeometrieMenuClick(); }};
+  MateriauxMenu->OnClick = {"MateriauxMenuClick", [this] { MateriauxMenuClick(); }};
+  ChargementMenu->OnClick = {"ChargementMenuClick", [this] { ChargementMenuClick(); }};
+  LancerCalculMenu->OnClick = {"LancerCalculMenuClick", [this] { LancerCalculMenuClick(); }};
+  Resultsfilemenu->OnClick = {"ResultsfilemenuClick", [this] { ResultsfilemenuClick(); }};
+  ExportResultsMenu->OnClick = {"ExportResultsMenuClick", [this] { ExportResultsMenuClick(); }};
+  HowtoUseMenu->OnClick = {"HowtoUseMenuClick", [this] { HowtoUseMenuClick(); }};
+  KORVAoriginalusersguide1->OnClick = {"KORVAoriginalusersguide1Click", [this] { KORVAoriginalusersguide1Click(); }};
+  History1->OnClick = {"History1Click", [this] { History1Click(); }};
+  GuidelinesMenu->OnClick = {"GuidelinesMenuClick", [this] { GuidelinesMenuClick(); }};
+  About1->OnClick = {"About1Click", [this] { About1Click(); }};
+  QObject::connect(Calcul1, &QMenu::aboutToShow, [this] { ui::Guarded("Calcul1Click", [this] { Calcul1Click(); }); });
+
+  Renommer1 = std::make_unique<ui::MenuItem>(tabPopupMenu.menu(), "Rename");
+  tabDupliquermenu = std::make_unique<ui::MenuItem>(tabPopupMenu.menu(), "Duplicate");
+  tabEnregistrermenu = std::make_unique<ui::MenuItem>(tabPopupMenu.menu(), "Save");
+  tabEnregistrersousmenu = std::make_unique<ui::MenuItem>(tabPopupMenu.menu(), "Save as");
+  TabFermerMenu = std::make_unique<ui::MenuItem>(tabPopupMenu.menu(), "Close");
+  tabPopupMenu.OnPopup = {"tabPopupMenuPopup", [this] { tabPopupMenuPopup(); }};
+  Renommer1->OnClick = {"Renommer1Click", [this] { Renommer1Click(); }};
+  tabDupliquermenu->OnClick = {"tabDupliquermenuClick", [this] { tabDupliquermenuClick(); }};
+  tabEnregistrermenu->OnClick = {"tabEnregistrermenuClick", [this] { tabEnregistrermenuClick(); }};
+  tabEnregistrersousmenu->OnClick = {"tabEnregistrersousmenuClick", [this] { tabEnregistrersousmenuClick(); }};
+  TabFermerMenu->OnClick = {"TabFermerMenuClick", [this] { TabFermerMenuClick(); }};
+  TabControl.OnContextMenu = [this](int x, int y) { tabPopupMenu.Popup(x, y); };
+  TabControl.OnChanging = [this](bool& allow) { TabControlChanging(allow); };
+  TabControl.OnChange = {"TabControlChange", [this] { TabControlChange(); }};
+
+  GeometrieButton.OnClick = {"GeometrieButtonClick", [this] { GeometrieButtonClick(); }};
+  GeometrieButton3d.OnClick = {"GeometrieButton3dClick", [this] { GeometrieButton3dClick(); }};
+  DeformeeButton.OnClick = {"DeformeeButtonClick", [this] { DeformeeButtonClick(); }};
+  SiButton.OnClick = {"SiButtonClick", [this] { SiButtonClick(); }};
+  FappuiButton.OnClick = {"FappuiButtonClick", [this] { FappuiButtonClick(); }};
+  LoadButton.OnClick = {"LoadButtonClick", [this] { LoadButtonClick(); }};
+  ValeurButton.OnClick = {"ValeurButtonClick", [this] { ValeurButtonClick(); }};
+  PlusButton.OnClick = {"PlusButtonClick", [this] { PlusButtonClick(); }};
+  MoinsButton.OnClick = {"MoinsButtonClick", [this] { MoinsButtonClick(); }};
+  MainImage.OnMouseDown = [this](front::TMouseButton b, front::TShiftState s, int x, int y) {
+    MainImageMouseDown(b, s, x, y);
+  };
+  MainImage.OnMouseMove = [this](front::TShiftState s, int x, int y) { MainImageMouseMove(s, x, y); };
+  MainImage.OnMouseUp = [this](front::TMouseButton b, front::TShiftState s, int x, int y) {
+    MainImageMouseUp(b, s, x, y);
+  };
+  disableViewButtons();
+
+  AProposFiche = std::make_unique<TAProposFiche>(this);
+}
+
+TPrincipaleFiche::~TPrincipaleFiche() = default;
+
+void TPrincipaleFiche::showEvent(QShowEvent* e) {
+  QMainWindow::showEvent(e);
+  if (shown_) return;
+  shown_ = true;
+  // The first activation deletes the work files and clears the study, so it
+  // is tied to the first show, never to later activations after a dialog.
+  QTimer::singleShot(0, this, [this] { ui::Guarded("FormActivate", [this] { FormActivate(); }); });
+}
+
+void TPrincipaleFiche::resizeEvent(QResizeEvent* e) {
+  QMainWindow::resizeEvent(e);
+  if (activated_) LayoutControls();
+}
+
+QString TPrincipaleFiche::WorkFile(int slot, const char* extension) const {
+  return qs(front::WorkFileName(S.WorkFolder, slot, extension));
+}
+
+void TPrincipaleFiche::FormActivate() {
+  if (activated_) return;
+  activated_ = true;
+  QLocale::setDefault(QLocale::c());
+  for (int n = 0; n < front::kSlots; ++n)
+    for (const char* ext : {".OUT", ".PLT", ".DAT"}) QFile::remove(WorkFile(n, ext));
+  {
+    QTemporaryFile probe(qs(S.WorkFolder) + "korva_probe_XXXXXX");
+    if (!probe.open())
+      services.WarningMessage("The program folder " + qs(S.WorkFolder) +
+                              " is not writable: studies cannot be saved or run there");
+  }
+  setCursor(Qt::ArrowCursor);
+  if (FitToScreen) {
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) resize(screen->availableGeometry().size());
+  }
+  LayoutControls();
+  Initialisation();
+  S.DeflectionScale = 0;
+  S.StressScale = 0.0;
+  S.LoadScale = 0.0;
+  for (auto& c : S.StudyCaptions) c = "KORVA";
+}
+
+void TPrincipaleFiche::LayoutControls() {
+  const int W = width();
+  const int H = height();
+  ui::SpeedButton* views[] = {&GeometrieButton, &GeometrieButton3d, &DeformeeButton, &SiButton, &FappuiButton,
+                              &LoadButton};
+  const int steps[] = {20, 60, 90, 60, 60, 60};
+  int top = 0;
+  for (int i = 0; i < 6; ++i) {
+    top += steps[i];
+    views[i]->SetBounds(20, top, 145, 50);
+  }
+  top += 90;
+  ScaleLabel.SetBounds(20, top, 145, 16);
+  top += 20;
+  PlusButton.SetBounds(20, top, 60, 25);
+  MoinsButton.SetBounds(20 + 145 - 60, top, 60, 25);
+  ValeurButton.SetBounds(20, top + 60, 145, 50);
+  const int left = 20 + 165;
+  TabControl.SetBounds(left, 0, W - 30 - left, 20);
+  const int imageHeight = H - 20 - 70;
+  MainImage.SetBounds(left, 20, W - 30 - left, imageHeight);
+  if (MainImage.Canvas().Width() != W - 30 - left || MainImage.Canvas().Height() != imageHeight) {
+    MainImage.SetPictureSize(W - 30 - left, imageHeight);
+  }
+  front::ClearImage(MainImage.Canvas());
+}
+
+void TPrincipaleFiche::disableViewButtons() {
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&GeometrieButton, &GeometrieButton3d, &DeformeeButton,
+                                                            &SiButton, &FappuiButton, &LoadButton, &ValeurButton,
+                                                            &PlusButton, &MoinsButton, &ScaleLabel})
+    c->SetEnabled(false);
+}
+
+void TPrincipaleFiche::Initialisation() {
+  setWindowTitle("KORVA");
+  front::InitialisationModel(S);
+  disableViewButtons();
+}
+
+void TPrincipaleFiche::Init_resultat() { front::Init_resultat(S); }
+
+void TPrincipaleFiche::Calcul1Click() {
+  const int n = TabControl.TabIndex();
+  const bool listing = n >= 0 && QFileInfo::exists(WorkFile(n, ".OUT"));
+  Resultsfilemenu->SetEnabled(listing);
+  ExportResultsMenu->SetEnabled(listing);
+  LancerCalculMenu->SetEnabled(GeometrieMenu->Checked() && ChargementMenu->Checked() && MateriauxMenu->Checked());
+}
+
+void TPrincipaleFiche::notAvailable() { services.PlainMessage("not available in this build"); }
+
+void TPrincipaleFiche::GeometrieMenuClick() { notAvailable(); }
+void TPrincipaleFiche::MateriauxMenuClick() { notAvailable(); }
+
+void TPrincipaleFiche::ChargementMenuClick() {
+  if (!GeometrieMenu->Checked()) {
+    services.ErrorMessage("Geometry is not yet correctly described");
+    return;
+  }
+  notAvailable();
+}
+
+void TPrincipaleFiche::UniteMenuClick() {
+  if (S.UnitSystem == 0) {
+    S.UnitSystem = 1;
+    UniteMenu->SetCaption("&Convert in imp. unit");
+  } else {
+    S.UnitSystem = 0;
+    UniteMenu->SetCaption("&Convert in IS unit");
+  }
+}
+
+void TPrincipaleFiche::ResultsfilemenuClick() {
+  const int n = TabControl.TabIndex();
+  if (n >= 0) services.OpenDocument(WorkFile(n, ".OUT"));
+}
+
+void TPrincipaleFiche::ExportResultsMenuClick() { notAvailable(); }
+
+void TPrincipaleFiche::HowtoUseMenuClick() {
+  const QString path = qs(S.WorkFolder) + "How_to_use_Korva.pdf";
+  if (!QFileInfo::exists(path) || !services.OpenDocument(path))
+    services.ErrorMessage("The document " + path + " could not be opened");
+}
+
+void TPrincipaleFiche::KORVAoriginalusersguide1Click() {}
+void TPrincipaleFiche::History1Click() {}
+
+void TPrincipaleFiche::GuidelinesMenuClick() {
+  if (*kGuidelinesAddress) services.OpenDocument(kGuidelinesAddress);
+}
+
+void TPrincipaleFiche::About1Click() { AProposFiche->ShowModal(); }
+
+void TPrincipaleFiche::QuitterMenuClick() {
+  switch (services.YesNoCancel("Do you want to save before exit?")) {
+    case ui::Answer::Yes:
+      // The study is kept when the save was cancelled or failed.
+      if (EnregistrerMenuClick()) Terminate();
+      break;
+    case ui::Answer::No:
+      Terminate();
+      break;
+    case ui::Answer::Cancel:
+      break;
+  }
+}
+
+void TPrincipaleFiche::OuvrirMenuClick() { notAvailable(); }
+bool TPrincipaleFiche::EnregistrerMenuClick() {
+  notAvailable();
+  return false;
+}
+bool TPrincipaleFiche::EnregistrerSousMenuClick() {
+  notAvailable();
+  return false;
+}
+void TPrincipaleFiche::LancerCalculMenuClick() { notAvailable(); }
+void TPrincipaleFiche::tabPopupMenuPopup() {}
+void TPrincipaleFiche::Renommer1Click() { notAvailable(); }
+void TPrincipaleFiche::tabDupliquermenuClick() { notAvailable(); }
+void TPrincipaleFiche::tabEnregistrermenuClick() { notAvailable(); }
+void TPrincipaleFiche::tabEnregistrersousmenuClick() { notAvailable(); }
+void TPrincipaleFiche::TabFermerMenuClick() { notAvailable(); }
+void TPrincipaleFiche::TabControlChanging(bool& allowChange) { allowChange = true; }
+void TPrincipaleFiche::TabControlChange() {}
+
+void TPrincipaleFiche::GeometrieButtonClick() {
+  S.ViewKind = 0;
+  front::ClearImage(MainImage.Canvas());
+}
+void TPrincipaleFiche::GeometrieButton3dClick() {
+  S.ViewKind = 4;
+  front::ClearImage(MainImage.Canvas());
+}
+void TPrincipaleFiche::DeformeeButtonClick() {
+  S.ViewKind = 1;
+  front::ClearImage(MainImage.Canvas());
+}
+void TPrincipaleFiche::SiButtonClick() {
+  S.ViewKind = 2;
+  front::ClearImage(MainImage.Canvas());
+}
+void TPrincipaleFiche::FappuiButtonClick() {
+  S.ViewKind = 3;
+  front::ClearImage(MainImage.Canvas());
+}
+void TPrincipaleFiche::LoadButtonClick() {
+  S.ViewKind = 5;
+  front::ClearImage(MainImage.Canvas());
+}
+void TPrincipaleFiche::ValeurButtonClick() {}
+void TPrincipaleFiche::PlusButtonClick() {}
+void TPrincipaleFiche::MoinsButtonClick() {}
+void TPrincipaleFiche::VoirDonneesMenuClick() {}
+void TPrincipaleFiche::MainImageMouseDown(front::TMouseButton, front::TShiftState, int, int) {}
+void TPrincipaleFiche::MainImageMouseMove(front::TShiftState, int, int) {}
+void TPrincipaleFiche::MainImageMouseUp(front::TMouseButton, front::TShiftState, int, int) {}
+
+}  // namespace korva::app

@@ -1,0 +1,127 @@
+// The main window: menus, view buttons, study tabs and the main image. It
+// holds the study of the active tab and the view state.
+#pragma once
+
+#include <QMainWindow>
+#include <functional>
+#include <memory>
+
+#include "../core/study.h"
+#include "../ui/controls.h"
+#include "../ui/image.h"
+#include "../ui/services.h"
+#include "apropos.h"
+
+class QMenu;
+
+namespace korva::app {
+
+class TPrincipaleFiche : public QMainWindow {
+ public:
+  // workFolder: the program folder, which holds the work files and KORVA_DOS.
+  TPrincipaleFiche(const QString& workFolder, ui::Services& services);
+  ~TPrincipaleFiche() override;
+
+  front::Study S;  // the study of the active tab, the result tables, the view state
+  ui::Services& services;
+  // Ends the program; tests replace it.
+  std::function<void()> Terminate;
+  // The first activation fits the window to the screen; tests keep a fixed size.
+  bool FitToScreen = true;
+  bool Activated() const { return activated_; }
+
+  // Start-up and menus.
+  void FormActivate();
+  void LayoutControls();
+  void Initialisation();
+  void Init_resultat();
+  void Calcul1Click();
+  void GeometrieMenuClick();
+  void MateriauxMenuClick();
+  void ChargementMenuClick();
+  void UniteMenuClick();
+  void ResultsfilemenuClick();
+  void ExportResultsMenuClick();
+  void HowtoUseMenuClick();
+  void KORVAoriginalusersguide1Click();
+  void History1Click();
+  void GuidelinesMenuClick();
+  void About1Click();
+  void QuitterMenuClick();
+
+  // Study files, tabs and the run.
+  void OuvrirMenuClick();
+  bool EnregistrerMenuClick();
+  bool EnregistrerSousMenuClick();
+  void LancerCalculMenuClick();
+  void tabPopupMenuPopup();
+  void Renommer1Click();
+  void tabDupliquermenuClick();
+  void tabEnregistrermenuClick();
+  void tabEnregistrersousmenuClick();
+  void TabFermerMenuClick();
+  void TabControlChanging(bool& allowChange);
+  void TabControlChange();
+
+  // Views.
+  void GeometrieButtonClick();
+  void GeometrieButton3dClick();
+  void DeformeeButtonClick();
+  void SiButtonClick();
+  void FappuiButtonClick();
+  void LoadButtonClick();
+  void ValeurButtonClick();
+  void PlusButtonClick();
+  void MoinsButtonClick();
+  void VoirDonneesMenuClick();
+  void MainImageMouseDown(front::TMouseButton button, front::TShiftState shift, int x, int y);
+  void MainImageMouseMove(front::TShiftState shift, int x, int y);
+  void MainImageMouseUp(front::TMouseButton button, front::TShiftState shift, int x, int y);
+
+  // The work file of the current slot.
+  QString WorkFile(int slot, const char* extension) const;
+  std::string workFolder() const { return S.WorkFolder; }
+
+  // Controls, on the central widget.
+  QWidget* Central;
+  ui::SpeedButton GeometrieButton, GeometrieButton3d, DeformeeButton, SiButton, FappuiButton, LoadButton,
+      ValeurButton;
+  ui::Button PlusButton, MoinsButton;
+  ui::Label ScaleLabel;
+  ui::TabControl TabControl;
+  ui::PopupMenu tabPopupMenu;
+  std::unique_ptr<ui::MenuItem> Renommer1, tabDupliquermenu, tabEnregistrermenu, tabEnregistrersousmenu,
+      TabFermerMenu;
+  ui::Image MainImage;
+
+  QMenu *Fichier, *DonneesMenu, *Calcul1, *Helpmenu;
+  std::unique_ptr<ui::MenuItem> OuvrirMenu, EnregistrerMenu, EnregistrerSousMenu, QuitterMenu;
+  std::unique_ptr<ui::MenuItem> UniteMenu, GeometrieMenu, MateriauxMenu, ChargementMenu;
+  std::unique_ptr<ui::MenuItem> LancerCalculMenu, Resultsfilemenu, ExportResultsMenu;
+  std::unique_ptr<ui::MenuItem> HowtoUseMenu, KORVAoriginalusersguide1, History1, GuidelinesMenu, About1;
+
+  std::unique_ptr<TAProposFiche> AProposFiche;
+
+  // Dialog settings.
+  static constexpr const char* kStudyFilter = "korva|*.dat";
+  static constexpr const char* kStudySuffix = "dat";
+  static constexpr const char* kExportFilter = "csv|*.csv|txt|*.txt";
+  static constexpr const char* kExportSuffix = "csv";
+
+  void notAvailable();
+
+ protected:
+  void showEvent(QShowEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+
+ private:
+  bool activated_ = false;
+  bool shown_ = false;
+  void disableViewButtons();
+};
+
+// The web address behind "Guidelines for arch dams", once the project ships
+// such a document.
+extern const char* const kGuidelinesAddress;
+
+}  // namespace korva::app

@@ -1,0 +1,49 @@
+#include "study.h"
+
+namespace korva::front {
+
+void InitialisationModel(Study& s) {
+  for (auto& name : s.DamNames) name.clear();
+  for (int u = 0; u < 2; ++u)
+    for (int c = 0; c < 6; ++c)
+      for (int r = 0; r < kTableRows; ++r) {
+        for (int t = 0; t < 6; ++t) {
+          s.FaceTables[t].at(u, c, r).clear();
+          s.FormFaceTables[t].at(u, c, r).clear();
+        }
+        s.ArchTable.at(u, c, r).clear();
+      }
+  s.NbArches = 2;
+  for (int t = 0; t < 6; ++t) {
+    s.FaceRowCounts[t] = 1;
+    s.FormFaceRowCounts[t] = 1;
+  }
+}
+
+void Init_resultat(Study& s) {
+  for (int u = 0; u < 2; ++u)
+    for (int c = 0; c < kCantilevers; ++c)
+      for (int p = 0; p < kPoints; ++p) {
+        s.DeflElevation[u][c][p] = -1000.0;
+        s.Deflection[u][c][p] = 0.0;
+        s.DeflLoad[u][c][p] = 0.0;
+        s.StressElevation[u][c][p] = 0.0;
+        s.StressUs1[u][c][p] = s.StressUs2[u][c][p] = s.StressUsAngle[u][c][p] = 0.0;
+        s.StressDs1[u][c][p] = s.StressDs2[u][c][p] = s.StressDsAngle[u][c][p] = 0.0;
+        s.AbutmentForces[u][c][p] = 0.0;
+      }
+  for (int c = 0; c < kCantilevers; ++c) {
+    s.DeflCount[c] = s.StressCount[c] = s.CantileverPropertyCount[c] = 0;
+    for (int k = 0; k < 5; ++k) s.PlaneOfCenters[k][c] = 0.0;
+    for (int k = 0; k < 4; ++k)
+      for (int r = 0; r < kPropertyRows; ++r) s.CantileverProperties[k][c][r] = 0.0;
+  }
+}
+
+std::string WorkFileName(const std::string& workFolder, int slot, const std::string& extension) {
+  std::string folder = workFolder;
+  while (!folder.empty() && (folder.back() == '/' || folder.back() == '\\')) folder.pop_back();
+  return folder + "/KORVA" + std::to_string(slot) + extension;
+}
+
+}  // namespace korva::front
