@@ -6,8 +6,7 @@
 
 namespace korva::app {
 
-TAProposFiche::TAProposFiche(QWidget* parent)
-    : ui::Form(parent, "About this program", 420, 170), OKButton(this, "OK") {
+TAProposFiche::TAProposFiche(QWidget* parent) : ui::Form(parent, "About this program", 420, 170), OKButton(this, "OK") {
   auto* text = new QLabel(this);
   text->setText(QString(KORVA_TITLE) +
                 "\n\nTrial-load analysis of concrete arch dams:\nforms, engine runs and drawings of the results.\n\n" +

@@ -183,8 +183,8 @@ void TPrincipaleFiche::FormActivate() {
 void TPrincipaleFiche::LayoutControls() {
   const int W = width();
   const int H = height();
-  ui::SpeedButton* views[] = {&GeometrieButton, &GeometrieButton3d, &DeformeeButton, &SiButton, &FappuiButton,
-                              &LoadButton};
+  ui::SpeedButton* views[] = {&GeometrieButton, &GeometrieButton3d, &DeformeeButton,
+                              &SiButton,        &FappuiButton,      &LoadButton};
   const int steps[] = {20, 60, 90, 60, 60, 60};
   int top = 0;
   for (int i = 0; i < 6; ++i) {
@@ -281,11 +281,8 @@ void TPrincipaleFiche::QuitterMenuClick() {
       // The study is kept when the save was cancelled or failed.
       if (EnregistrerMenuClick()) Terminate();
       break;
-    case ui::Answer::No:
-      Terminate();
-      break;
-    case ui::Answer::Cancel:
-      break;
+    case ui::Answer::No: Terminate(); break;
+    case ui::Answer::Cancel: break;
   }
 }
 

@@ -84,14 +84,12 @@ class TPrincipaleFiche : public QMainWindow {
 
   // Controls, on the central widget.
   QWidget* Central;
-  ui::SpeedButton GeometrieButton, GeometrieButton3d, DeformeeButton, SiButton, FappuiButton, LoadButton,
-      ValeurButton;
+  ui::SpeedButton GeometrieButton, GeometrieButton3d, DeformeeButton, SiButton, FappuiButton, LoadButton, ValeurButton;
   ui::Button PlusButton, MoinsButton;
   ui::Label ScaleLabel;
   ui::TabControl TabControl;
   ui::PopupMenu tabPopupMenu;
-  std::unique_ptr<ui::MenuItem> Renommer1, tabDupliquermenu, tabEnregistrermenu, tabEnregistrersousmenu,
-      TabFermerMenu;
+  std::unique_ptr<ui::MenuItem> Renommer1, tabDupliquermenu, tabEnregistrermenu, tabEnregistrersousmenu, TabFermerMenu;
   ui::Image MainImage;
 
   QMenu *Fichier, *DonneesMenu, *Calcul1, *Helpmenu;

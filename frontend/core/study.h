@@ -10,12 +10,12 @@
 
 namespace korva::front {
 
-constexpr int kSlots = 21;          // study tabs 0..20
-constexpr int kCantilevers = 41;    // cantilever numbers 0..40, 20 the crown
-constexpr int kPoints = 11;         // result points per cantilever
-constexpr int kTableRows = 11;      // rows of a text table
+constexpr int kSlots = 21;        // study tabs 0..20
+constexpr int kCantilevers = 41;  // cantilever numbers 0..40, 20 the crown
+constexpr int kPoints = 11;       // result points per cantilever
+constexpr int kTableRows = 11;    // rows of a text table
 constexpr int kTableColumns = 8;
-constexpr int kPropertyRows = 21;   // cantilever property rows
+constexpr int kPropertyRows = 21;  // cantilever property rows
 constexpr int kCrown = 20;
 
 // A grid-shaped study table: [unit system][column][row] of text, rows stored

@@ -18,8 +18,7 @@ void QtServices::PlainMessage(const QString& text) {
 }
 
 Answer QtServices::YesNoCancel(const QString& text) {
-  const auto r = QMessageBox::question(owner_, "Korva", text,
-                                       QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+  const auto r = QMessageBox::question(owner_, "Korva", text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
   return r == QMessageBox::Yes ? Answer::Yes : r == QMessageBox::No ? Answer::No : Answer::Cancel;
 }
 

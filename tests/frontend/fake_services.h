@@ -10,7 +10,7 @@
 struct FakeServices : korva::ui::Services {
   QStringList errors, warnings, plains, opened;
   std::deque<korva::ui::Answer> answers;
-  std::deque<QString> inputs;      // an entry equal to kCancel cancels the box
+  std::deque<QString> inputs;                             // an entry equal to kCancel cancels the box
   std::deque<QString> openPaths, savePaths, exportPaths;  // empty: cancelled
   QStringList inputTitles, saveFilters, saveSuffixes;
   bool documentOpens = true;

@@ -182,8 +182,8 @@ class LayerTest : public QObject {
     image.SetPictureSize(200, 100);
     korva::front::TShiftState seen = 0;
     image.OnMouseMove = [&](korva::front::TShiftState s, int, int) { seen = s; };
-    QMouseEvent move(QEvent::MouseMove, QPointF(20, 20), QPointF(20, 20), Qt::NoButton,
-                     Qt::LeftButton, Qt::ControlModifier);
+    QMouseEvent move(QEvent::MouseMove, QPointF(20, 20), QPointF(20, 20), Qt::NoButton, Qt::LeftButton,
+                     Qt::ControlModifier);
     QCoreApplication::sendEvent(image.widget(), &move);
     QCOMPARE(seen, korva::front::TShiftState(korva::front::ssCtrl | korva::front::ssLeft));
   }

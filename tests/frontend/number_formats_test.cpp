@@ -21,14 +21,12 @@ class NumberFormatsTest : public QObject {
     QTest::newRow("negative exact tie") << QString::fromStdString(fixed(-1.0625, 3)) << "-1.063";
     QTest::newRow("binary value below the tie") << QString::fromStdString(fixed(1.0005, 3)) << "1.000";
     QTest::newRow("binary value above the tie") << QString::fromStdString(fixed(2.0005, 3)) << "2.001";
-    QTest::newRow("8 significant digits then padded") << QString::fromStdString(fixed(123456.789, 3))
-                                                      << "123456.790";
+    QTest::newRow("8 significant digits then padded") << QString::fromStdString(fixed(123456.789, 3)) << "123456.790";
     QTest::newRow("tie carrying into the integer") << QString::fromStdString(fixed(9.5, 0)) << "10";
     QTest::newRow("carry keeps the padding") << QString::fromStdString(fixed(99.9996, 3)) << "100.000";
     QTest::newRow("-12.5 d2") << QString::fromStdString(fixed(-12.5, 2)) << "-12.50";
     QTest::newRow("zero decimals") << QString::fromStdString(fixed(2.5, 0)) << "3";
-    QTest::newRow("more than 8 integer digits") << QString::fromStdString(fixed(123456789.0, 2))
-                                                << "1.2345679E8";
+    QTest::newRow("more than 8 integer digits") << QString::fromStdString(fixed(123456789.0, 2)) << "1.2345679E8";
     QTest::newRow("general 0.1+0.2") << QString::fromStdString(general(0.1 + 0.2)) << "0.3";
     QTest::newRow("general 328.08") << QString::fromStdString(general(328.08)) << "328.08";
     QTest::newRow("general integer") << QString::fromStdString(general(1328.0)) << "1328";
