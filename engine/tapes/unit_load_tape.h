@@ -7,8 +7,8 @@
 // Order, per job: the job header record (ten 545s); per arch worked its
 // arch record, then per load a load header record and a load data record;
 // the end-of-job trailer (99999); the totals trailer. The next job's
-// header follows at once; the cantilever part (ten 535s) begins after the
-// last totals trailer.
+// header follows at once; the cantilever part (its control record carries
+// ten 535s at byte offset 542) begins after the last totals trailer.
 //
 // A symmetric dam (ISYM non-zero) carries the left half only. A half has
 // NPL (NPR) points, 1 at the abutment, the last at the crown, at most 19.
