@@ -1,9 +1,200 @@
-// Driver of link 3, the cantilever analysis. This link's computation is not yet built: the
-// driver returns at once and the chain goes on.
+// DC0300, link 3, the cantilever link: its problem loop and its cantilever
+// loop, the lead records of the cantilever part of the unit-load tape, the
+// minimum dead-load stress table on the listing and the plot file, the
+// final page and the error exit with its skip to the next problem.
+#include <string>
+
+#include "cantilever/link3_common.h"
 #include "cantilever/link3_driver.h"
+#include "cantilever/link3_listing.h"
+#include "cantilever/link3_steps.h"
+#include "common/card_unit.h"
+#include "common/clocks.h"
+#include "common/fortran_format.h"
+#include "common/page_control.h"
+#include "common/run_control.h"
+#include "common/run_stop.h"
+#include "common/units.h"
+#include "tapes/cantilever_part.h"
 
 namespace korva::link3 {
 
-void DC0300() {}
+using fmt::F;
+using fmt::I;
+using fmt::X;
+
+namespace {
+
+constexpr int kRecycleDeck = 11;
+
+CardUnit& cardUnit() { return units::cards(rdb.cardUnit); }
+Tape& outputTape() { return units::tape(prob.outputTape); }
+
+// A step of this build that is not yet there: one line, the problem
+// abandoned.
+void notAvailable(const std::string& what) {
+  DPAGE(3);
+  blank(2);
+  printLine(" " + what + " ARE NOT AVAILABLE IN THIS BUILD: THE PROBLEM IS ABANDONED.");
+  rcb.reason = 34;
+}
+
+void writeLead(int32_t number) {
+  ultape::CantileverLead lead;
+  lead.number = number;
+  lead.based = cant.IBASED;
+  lead.adjusted = cant.IADJ;
+  lead.NREAL = cant.NREAL;
+  lead.c = cant.recordCount();
+  ultape::writeCantileverLead(outputTape(), lead);
+}
+
+std::string minimumRowText(int i, int32_t number) {
+  std::string row = X(17) + I(number, 3);
+  if (mins.worked(i) == 0) return row;
+  row += X(4) + F(mins.DELC(i), 8, 2) + X(4) + F(mins.DELS(i), 8, 2) + X(4) + F(mins.DMINS(i), 6, 0) + X(13) +
+         F(mins.UELC(i), 8, 2) + X(4) + F(mins.UELS(i), 8, 2) + X(4) + F(mins.UMINS(i), 6, 0);
+  return row;
+}
+
+void minimumTable() {
+  int rows = rcb.isym != 0 ? prob.NPTL : prob.NPTL + prob.NPTR;
+  if (rows > kMinimumRows) rows = kMinimumRows;
+  DPAGE(-(rows + 6));
+  printLine(X(31) + "MINIMUM DEAD LOAD STRESSES (IN PSI) BY CANTILEVER");
+  blank(1);
+  printLine(X(25) + "STRESS" + X(37) + "STRESS");
+  printLine(X(24) + "BASED ON" + X(4) + "ELEVATION" + X(2) + "MINIMUM" + X(13) + "BASED ON" + X(4) + "ELEVATION" +
+            X(3) + "MINIMUM");
+  printLine(X(13) + "CANTILEVER" + X(1) + "CONCRETE" + X(4) + "OF MINIMUM" + X(1) + "DOWNSTREAM" + X(10) + "CONCRETE" +
+            X(4) + "OF MINIMUM" + X(2) + "UPSTREAM");
+  printLine(X(15) + "NUMBER" + X(3) + "PLACED TO" + X(4) + "STRESS" + X(5) + "STRESS" + X(13) + "PLACED TO" + X(4) +
+            "STRESS" + X(5) + "STRESS");
+  TextOut& plot = units::plot();
+  plot.line(" * MINIMUM DEAD LOAD STRESSES BY CANTILEVER");
+  plot.line(" " + std::to_string(rows));
+  for (int i = 1; i <= rows; ++i) {
+    const int32_t number = i <= prob.NPTL ? i + 19 : prob.NPTL - i + 20;
+    cant.number = number;
+    const std::string row = minimumRowText(i, number);
+    plot.line(row);
+    const bool starred = mins.worked(i) != 0 && (mins.DMINS(i) < -250.0f || mins.UMINS(i) < -100.0f);
+    if (starred) printLine(" * * * * * * * * " + row.substr(17) + " * * * * * * * *");
+    else printLine(row);
+  }
+}
+
+void finalPage() {
+  printLine(std::string("1 THIS IS THE FINAL PAGE OF OUTPUT FROM THE PROGRAM") + kLinkIdentification);
+  printLine("1");
+}
+
+void abandonmentMessage() {
+  printLine("1");
+  blank(2);
+  printLine(" EXECUTION OF PROBLEM NUMBER" + I(rcb.problem, 5) + " HAS BEEN TERMINATED DUE TO REASON" +
+            I(rcb.reason, 3) + " THE AUXILARY INDICATOR=" + I(prob.auxiliary, 5));
+}
+
+// Outcome of one problem.
+enum class Outcome { NextProblem, Final, Error };
+
+// The cantilever loop of the main loading. False after a failed step.
+bool cantileverLoop() {
+  for (;;) {
+    DC0307();
+    const int32_t s = rcb.status;
+    if (s == 2) continue;
+    if (s == 3) return true;
+    if (s == 4) return false;
+    writeLead(cant.number);
+
+    DC0334();
+    if (rcb.status > 0) return false;
+  }
+}
+
+Outcome problem() {
+  float unused = 0.0f;
+  DC0908(0, unused);
+  cst.card15 = 1;
+  DC0301();
+  if (rcb.status == 2) return Outcome::Error;
+  if (rcb.status == 3) return Outcome::Final;
+  DPAGE(-1);
+  IPRTC3(44) = rdb.crackingMode;
+  if (rdb.io(13) != 0) IPRTC3(53) = 1;
+  if (IPRTC3(45) != 0) {
+    notAvailable("THE ANALYSIS CONTROL AND ELEVATION CARDS 3-3 AND 4-3");
+    return Outcome::Error;
+  }
+  if (IPRTC3(40) == 0) {
+    notAvailable("CANTILEVER GEOMETRY CARDS");
+    return Outcome::Error;
+  }
+  cant.leftCount = 0;
+  cant.rightCount = 0;
+  rcb.icomm(12) = 1;
+  DC0306();
+  if (rcb.status == 2) return Outcome::Error;
+
+  mins.worked.fill(0);
+  if (!cantileverLoop()) return Outcome::Error;
+
+  writeLead(ultape::kClosingLead);
+  minimumTable();
+  DC0336();
+  if (MLTLDS != 0) {
+    DPAGE(3);
+    blank(2);
+    printLine(
+        " THE ADDITIONAL LOADING CONDITIONS ARE NOT WORKED IN THIS BUILD: THE UNIT-LOAD TAPE CARRIES THE MAIN "
+        "LOADING ONLY.");
+  }
+  units::tape(prob.inputTape).rewind();
+  outputTape().rewind();
+  return IPRTC3(59) > 0 ? Outcome::NextProblem : Outcome::Final;
+}
+
+// After an error with digit 59 set: passes over cards up to the next skip
+// mark. True when a problem follows; false when the problem's cards end
+// first (the end card stays for the run driver).
+bool skipToNextProblem() {
+  for (;;) {
+    Card card = cardUnit().read();
+    if (endOfProblemCards(card)) {
+      cardUnit().backspace();
+      return false;
+    }
+    const int32_t mark = readIntOr(card, 77, 4, -1);
+    if (mark == kSkipMark) return true;
+    if (mark == kAbandoned) endRun(0);
+  }
+}
+
+}  // namespace
+
+void DC0300() {
+  rdb.cardUnit = units::kWorkingCopy;
+  prob.inputTape = 3;
+  prob.outputTape = 4;
+  if (rdb.crackingMode == 1 || rdb.io(14) == 1) rdb.cardUnit = kRecycleDeck;
+
+  for (;;) {
+    Outcome o = problem();
+    if (o == Outcome::NextProblem) continue;
+    if (o == Outcome::Error) {
+      abandonmentMessage();
+      rcb.problem = kAbandoned;
+      if (IPRTC3(59) != 0) {
+        if (skipToNextProblem()) continue;
+        return;
+      }
+    }
+    break;
+  }
+  if (cst.finalPage > 0) finalPage();
+  if (IPRTC3(58) != 0) endRun(0);
+}
 
 }  // namespace korva::link3

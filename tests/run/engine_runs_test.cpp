@@ -33,26 +33,27 @@ TEST(EngineRuns, WindowsLineEndsReadTheSame) {
 }
 
 TEST(EngineRuns, ProgressLinesFollowTheSwitches) {
-  // Links 1 and 4 off so that the chain does not depend on their cards.
-  EngineRun r = runEngine("MASTERIO  001111111\n*END\n*ENDFILE\n");
+  // Links 1, 4 and 3 off so that the chain does not depend on their cards.
+  EngineRun r = runEngine("MASTERIO  000111111\n*END\n*ENDFILE\n");
   std::vector<std::string> want = {
-      " COMPUTING UNIT AND INITIAL DATA FOR THE CANTILEVERS",
-      " COMPUTING CROWN CANTILEVER ADJUSTMENT",
-      " DUMMY DC0900 INVOKED",
-      " REORGANIZING THE UNIT AND INITIAL DATA",
-      " GENERATING THE EQUATIONS FOR A COMPLETE SOLUTION",
-      " SOLVING EQUATIONS FOR COMPLETE SOLUTION",
-      " COMPUTING ARCH AND CANTILEVER STRESSES",
+      " COMPUTING CROWN CANTILEVER ADJUSTMENT",   " DUMMY DC0900 INVOKED",
+      " REORGANIZING THE UNIT AND INITIAL DATA",  " GENERATING THE EQUATIONS FOR A COMPLETE SOLUTION",
+      " SOLVING EQUATIONS FOR COMPLETE SOLUTION", " COMPUTING ARCH AND CANTILEVER STRESSES",
       " SCANING FOR MAX AND MIN STRESSES",
   };
   EXPECT_EQ(consoleLines(r), want);
   EXPECT_EQ(r.status, 0);
+  // Link 3 without its control card abandons the problem: the chain stops.
+  EngineRun stop = runEngine("MASTERIO  001111111\n*END\n*ENDFILE\n");
+  EXPECT_EQ(consoleLines(stop), std::vector<std::string>{" COMPUTING UNIT AND INITIAL DATA FOR THE CANTILEVERS"});
 }
 
 TEST(EngineRuns, MultiCaseModeRerunsLinksThreeToTenForEveryCase) {
-  // IO(14) in column 24; two cases in the case file fort.18.
-  EngineRun r =
-      runEngine("MASTERIO  00101111100001\n*END\n*ENDFILE\n", "DAM", nullptr, "", {{"fort.18", "  1\n  2\n"}});
+  // The example dam with IO(14) in column 24; two cases in the case file
+  // fort.18. Each case reads link 3's cards again from the recycle deck.
+  std::string deck = readFile(std::string(KORVA_EXAMPLES_DIR) + "/dam.dat");
+  deck.replace(0, 19, "MASTERIO  11101111100001");
+  EngineRun r = runEngine(deck, "DAM", nullptr, "", {{"fort.18", "  1\n  2\n"}});
   int link3 = 0, link10 = 0;
   for (auto& l : consoleLines(r)) {
     link3 += l == " COMPUTING UNIT AND INITIAL DATA FOR THE CANTILEVERS";

@@ -1,0 +1,210 @@
+// Link 3's driver: the cantilever part it leaves on the unit-load tape of
+// the example dam, read back as the data-organization link reads it, and
+// the refusals that abandon a problem, each with its message and the
+// abandonment lines.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "arch/link4_driver.h"
+#include "cantilever/link3_driver.h"
+#include "cantilever/link3_steps.h"
+#include "cantilever_fixtures.h"
+#include "common/card_unit.h"
+#include "common/fortran_format.h"
+#include "geometry/link1_driver.h"
+
+using namespace korva;
+using namespace korva::link3;
+using namespace korva::link3::fixtures;
+
+namespace {
+
+// Passes over the arch jobs by the tape's reading rule: a job begins with
+// 545; a job whose header carries 9999 or 9898 is that header alone; a
+// solved job ends with 99999 and one more record.
+void passArchJobs(Tape& t) {
+  for (;;) {
+    RecordIn in;
+    ASSERT_EQ(t.read(in), TapeRead::Ok);
+    if (in.i() != 545) {
+      t.backspace();
+      return;
+    }
+    in.skip(9);
+    int32_t problem = in.i();
+    if (problem == 9999 || problem == 9898) continue;
+    for (;;) {
+      RecordIn r;
+      ASSERT_EQ(t.read(r), TapeRead::Ok);
+      if (r.i() == 99999) break;
+    }
+    ASSERT_TRUE(t.skipRecord() == TapeRead::Ok);
+  }
+}
+
+std::string abandonment(int32_t problem, int32_t reason) {
+  return " EXECUTION OF PROBLEM NUMBER" + fmt::I(problem, 5) + " HAS BEEN TERMINATED DUE TO REASON" +
+         fmt::I(reason, 3) + " THE AUXILARY INDICATOR=";
+}
+
+}  // namespace
+
+TEST(CantileverDriver, TheExampleDamsCantileverPartFollowsItsArchPart) {
+  ASSERT_TRUE(test::loadExampleProblem());
+  link1::DCGEO3();
+  ASSERT_NE(rcb.problem, 9898);
+  link4::DC0400();
+  ASSERT_NE(rcb.problem, 9898);
+  link3::reset();
+  DC0300();
+  ASSERT_NE(rcb.problem, 9898);
+
+  Tape& t = units::tape(4);
+  t.rewind();
+  passArchJobs(t);
+  RecordIn header;
+  ASSERT_EQ(t.read(header), TapeRead::Ok);
+  EXPECT_EQ(header.size(), 758u);
+  EXPECT_EQ(header.r(), 4.0f * 1.44e8f);
+
+  const int32_t expected[] = {20, 21, 22, 23, 24, 25, 26, 27, 19, 18, 17, 16, 15, 14, 13, 99};
+  for (int32_t number : expected) {
+    RecordIn lead;
+    ASSERT_EQ(t.read(lead), TapeRead::Ok) << number;
+    ASSERT_EQ(lead.size(), 20u) << number;
+    EXPECT_EQ(lead.i(), number);
+    lead.skip(2);
+    const int32_t nreal = lead.i(), c = lead.i();
+    if (number == 99) break;
+    // Every cantilever of the example is grouted to its top: c load points
+    // at every real elevation.
+    EXPECT_EQ(c, nreal + 1) << number;
+    EXPECT_EQ(c, number >= 20 ? 29 - number : number - 11) << number;
+  }
+  EXPECT_TRUE(t.atEnd());
+}
+
+TEST(CantileverDriver, AnIdentificationThatFailsTwiceIsRefused) {
+  resetLink3();
+  Synthetic crown;
+  crown.elev = elevations(1000.0f, 10.0f, 5);
+  GeometryHead head(crown);
+  head.archIdWord = 400;
+  writeGeometryTape(head, {crown});
+  deckCards({controlCard({{40, 1}, {48, 1}})});
+  DC0300();
+  EXPECT_EQ(rcb.problem, 9898);
+  int lines = 0;
+  for (const std::string& l : units::listing().lines()) lines += l.find("      4000") != std::string::npos;
+  EXPECT_EQ(lines, 1);
+  EXPECT_TRUE(listed(abandonment(1, 27)));
+}
+
+TEST(CantileverDriver, RefusalsAbandonTheProblem) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<int, int>> digits;
+    std::function<void(GeometryHead&)> change;
+    bool emptyUnitLoadTape;
+    int32_t reason;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"an analysis type of 4",
+       {{40, 1}},
+       [](GeometryHead& h) { h.general.ianal = 4; },
+       false,
+       34,
+       "THE ANALYSIS TYPE   4 IS NOT ONE OF 0"},
+      {"no arch part to read back",
+       {{40, 1}, {42, 1}},
+       [](GeometryHead&) {},
+       true,
+       31,
+       "THE 99999 RECORD WAS NOT FOUND WHEN READING THE MAIN JOB"},
+      {"twenty crown elevations",
+       {{40, 1}},
+       [](GeometryHead& h) { h.general.NCTO = 20; },
+       false,
+       33,
+       "THE GEOMETRY TAPE GIVES THE NUMBER OF CROWN ELEVATIONS AS    20"},
+      {"the cards 3-3 and 4-3",
+       {{40, 1}, {45, 1}},
+       [](GeometryHead&) {},
+       false,
+       34,
+       "THE ANALYSIS CONTROL AND ELEVATION CARDS 3-3 AND 4-3 ARE NOT AVAILABLE IN THIS BUILD"},
+      {"card-mode geometry", {}, [](GeometryHead&) {}, false, 34, "CANTILEVER GEOMETRY CARDS ARE NOT AVAILABLE"},
+  };
+  for (const Case& c : cases) {
+    resetLink3();
+    Synthetic crown;
+    crown.elev = elevations(1000.0f, 10.0f, 5);
+    GeometryHead head(crown);
+    c.change(head);
+    writeGeometryTape(head, {crown});
+    if (c.emptyUnitLoadTape) units::tape(4).clear();
+    deckCards({controlCard(c.digits)});
+    DC0300();
+    EXPECT_EQ(rcb.problem, 9898) << c.name;
+    EXPECT_TRUE(listed(c.line)) << c.name;
+    EXPECT_TRUE(listed(abandonment(1, c.reason))) << c.name;
+  }
+}
+
+TEST(CantileverDriver, AGeometryTapeThatEndsInItsHeadIsReported) {
+  resetLink3();
+  Synthetic crown;
+  crown.elev = elevations(1000.0f, 10.0f, 5);
+  GeometryHead head(crown);
+  head.write();
+  // The head without its cantilever records: the tape ends where the
+  // first header should stand.
+  units::tape(3).rewind();
+  deckCards({controlCard({{40, 1}})});
+  DC0300();
+  EXPECT_EQ(rcb.problem, 9898);
+  EXPECT_TRUE(listed("THE GEOMETRY TAPE ENDS WHERE THE NEXT CANTILEVER HEADER RECORD SHOULD STAND."));
+  EXPECT_TRUE(listed(abandonment(1, 32)));
+
+  resetLink3();
+  units::tape(3).clear();
+  gtape::writeIdentification(units::tape(3), gtape::kArchIdWord, 1);
+  units::tape(3).rewind();
+  deckCards({controlCard({{40, 1}})});
+  DC0300();
+  EXPECT_TRUE(listed("THE GEOMETRY TAPE ENDS WHERE ITS ARCH GENERAL RECORD SHOULD STAND."));
+  EXPECT_TRUE(listed(abandonment(1, 32)));
+}
+
+TEST(CantileverDriver, TheSkipAfterAnErrorStopsAtTheEndOfTheProblemsCards) {
+  resetLink3();
+  // A wrong control card asking for a further problem, then the end of the
+  // problem's cards before any skip mark.
+  std::string wrong = controlCard({{59, 1}});
+  wrong[0] = '2';
+  deckCards({wrong, "13", "*END"});
+  DC0300();
+  EXPECT_EQ(rcb.problem, 9898);
+  EXPECT_TRUE(listed(abandonment(1, 3)));
+  Card next = units::cards(units::kWorkingCopy).read();
+  EXPECT_TRUE(next.startsWith("*END"));
+}
+
+TEST(CantileverDriver, TheEndOfProblemsCardEndsTheLinkWithItsFinalPage) {
+  resetLink3();
+  Synthetic crown;
+  crown.elev = elevations(1000.0f, 10.0f, 5);
+  writeGeometryTape(GeometryHead(crown), {crown});
+  // A skip card passed over, a problem that asks for another, then the
+  // end-of-problems card of another format.
+  deckCards(
+      {std::string(76, ' ') + "9999", controlCard({{40, 1}, {49, 1}, {59, 1}}), "7" + std::string(75, ' ') + "9898"});
+  DC0300();
+  EXPECT_EQ(rcb.problem, 9898);
+  EXPECT_TRUE(listed("1 THIS IS THE FINAL PAGE OF OUTPUT FROM THE PROGRAM (CANTILEVER LINK 3)"));
+  EXPECT_FALSE(listed("HAS BEEN TERMINATED"));
+  EXPECT_TRUE(listed(" 13.      1 CANTILEVERS WERE PROCESSED."));
+}
