@@ -27,15 +27,16 @@ using link2::IOC;
 // Segment lengths of the left and the right abutment profile, lowest first.
 FArray<float, 25> XL, XR;
 
-// Lengths of the segments of one side's profile: the lowest as a parabolic
-// arc with its vertex at point 1, the others as straight lines.
-void segmentLengths(const AbutmentReals& z, const AbutmentReals& e, int32_t n, FArray<float, 25>& len) {
-  if (n < 2) return;
-  len(1) = DC0217(z(2) - z(1), e(2) - e(1));
-  for (int i = 2; i <= n - 1; ++i) {
+// Lengths of the segments of one side's profile, len(i) from point i to
+// point i + 1: the lowest as a parabolic arc with its vertex at point 1 when
+// the side starts at the bottom of the contact, the others as straight
+// lines.
+void segmentLengths(const AbutmentReals& z, const AbutmentReals& e, int32_t n, bool fromBottom,
+                    FArray<float, 25>& len) {
+  for (int i = 1; i <= n - 1; ++i) {
     const float de = e(i + 1) - e(i);
     const float dz = z(i + 1) - z(i);
-    len(i) = std::sqrt(de * de + dz * dz);
+    len(i) = i == 1 && fromBottom ? DC0217(dz, de) : std::sqrt(de * de + dz * dz);
   }
 }
 
@@ -243,8 +244,15 @@ void DC0204() {
     return;
   }
 
-  segmentLengths(p.ZLL, p.ELEVL, nl, XL);
-  if (rcb.isym == 0) segmentLengths(p.ZLR, p.ELEVR, nr, XR);
+  // The left side starts at the bottom of the contact: its lowest segment is
+  // the parabolic arc. So does the right side when its point 1 lies at the
+  // elevation of left point 1 (a point both sides share, or the far end of a
+  // flat bottom). Otherwise the bridging segment from left point 1 to right
+  // point 1 is the arc, and the right segments above are straight: the
+  // mirror of the left side.
+  segmentLengths(p.ZLL, p.ELEVL, nl, true, XL);
+  const bool rightFromBottom = nr >= 1 && p.ELEVR(1) == p.ELEVL(1);
+  if (rcb.isym == 0) segmentLengths(p.ZLR, p.ELEVR, nr, rightFromBottom, XR);
 
   // The left side from its top down to left point 1 (outline point NPTL).
   f.X(1) = 0.0f;
@@ -263,10 +271,19 @@ void DC0204() {
     }
     f.NPTS = 2 * nl - 1;
   } else {
-    // The right side from point 1 up; right point 1 stands at the abscissa
-    // of left point 1, where the two sides meet at the lowest point.
+    // The bridging segment from left point 1 to right point 1, measured as
+    // the left side's lowest segment, with its vertex at the lower point. Its
+    // rise is the difference in elevation, its run the distance along the
+    // axis from left point 1 (the lowest point of the contact, ZLL(1) from
+    // the crown) to right point 1 (ZLR(1) from the crown), as the slope of
+    // the right abutment at its point 1 is taken: the mirror of the left
+    // side's lowest run. With no rise it is the straight flat bottom between
+    // the two points; with neither run nor rise the two sides share the
+    // point, and right point 1 stands at the abscissa of left point 1. Then
+    // the right side from point 1 up.
     for (int i = 1; i <= nr; ++i) {
-      f.X(nl + i) = i == 1 ? f.X(nl) : f.X(nl + i - 1) + XR(i - 1);
+      const float step = i == 1 ? DC0217(p.ZLR(1) - p.ZLL(1), p.ELEVR(1) - p.ELEVL(1)) : XR(i - 1);
+      f.X(nl + i) = f.X(nl + i - 1) + step;
       f.Y(nl + i) = p.TCR(i);
     }
     f.NPTS = nl + nr;

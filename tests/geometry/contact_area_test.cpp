@@ -105,14 +105,6 @@ class ContactArea : public ::testing::Test {
       abut.TCL(i) = tc[i - 1];
     }
   }
-  void rightSideAsLeft() {
-    abut.NPTR = abut.NPTL;
-    for (int i = 1; i <= abut.NPTL; ++i) {
-      abut.ELEVR(i) = abut.ELEVL(i);
-      abut.ZLR(i) = abut.ZLL(i);
-      abut.TCR(i) = abut.TCL(i);
-    }
-  }
   // The search's B from B/A and the outline's area.
   double searchedWidth() const {
     return std::sqrt(double(foundation.BARAT) * double(foundation.AREA(foundation.NPTS)));
@@ -161,52 +153,134 @@ TEST_F(ContactArea, SymmetricOutlineMirrorsTheLeftSide) {
   EXPECT_TRUE(listed(std::string(48, ' ') + "    0.0000" + "    " + "  12.00000"));
 }
 
-TEST_F(ContactArea, UnsymmetricRightSideMeetsTheLeftAtTheLowestPoint) {
-  leftSide();
-  abut.NPTR = 3;
-  const float elev[3] = {1000, 1080, 1200};
-  const float zl[3] = {30, 110, 170};
+// The right side of an unsymmetric outline runs on from left point 1 by the
+// bridging segment to right point 1, then up the right abutment. The left
+// side is that of a V-shaped canyon, its point 1 z1 from the crown; the right
+// side has three points.
+TEST_F(ContactArea, RightSideOfAnUnsymmetricOutline) {
+  struct Right {
+    const char* name;
+    float z1;
+    float elev[3], zl[3];
+    double bridging, first, second;  // lengths from left point 1 on
+  };
+  const double straight = std::hypot(60, 120);
+  const Right cases[] = {
+      // Right point 1 where left point 1 is: no bridging length, and the
+      // right side's lowest segment is the arc, as the left side's.
+      {"point both sides share", 20, {1000, 1080, 1200}, {20, 110, 170}, 0.0, parabolaArc(90, 80), straight},
+      // Two distinct points at the bottom elevation: the straight run
+      // between them.
+      {"flat bottom", 20, {1000, 1080, 1200}, {30, 110, 170}, 10.0, parabolaArc(80, 80), straight},
+      // The front end's layout: the base arch is a point at the crown, the
+      // right side starts one arch up. The bridging segment is the arc, the
+      // right segments above it are straight.
+      {"one arch up",
+       0,
+       {1050, 1100, 1200},
+       {70, 150, 230},
+       parabolaArc(70, 50),
+       std::hypot(80, 50),
+       std::hypot(80, 100)},
+      // The same with left point 1 away from the crown: the run starts there.
+      {"one arch up, away from the crown",
+       20,
+       {1050, 1100, 1200},
+       {70, 150, 230},
+       parabolaArc(50, 50),
+       std::hypot(80, 50),
+       std::hypot(80, 100)},
+      // A right side that goes lower than the left: the arc has its vertex
+      // at the lower point, right point 1.
+      {"right side lower", 0, {980, 1080, 1200}, {40, 110, 170}, parabolaArc(40, 20), std::hypot(70, 100), straight},
+  };
   const float tc[3] = {58, 40, 10};
-  for (int i = 1; i <= 3; ++i) {
-    abut.ELEVR(i) = elev[i - 1];
-    abut.ZLR(i) = zl[i - 1];
-    abut.TCR(i) = tc[i - 1];
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    leftSide();
+    abut.ZLL(1) = c.z1;
+    abut.NPTR = 3;
+    for (int i = 1; i <= 3; ++i) {
+      abut.ELEVR(i) = c.elev[i - 1];
+      abut.ZLR(i) = c.zl[i - 1];
+      abut.TCR(i) = tc[i - 1];
+    }
+    rcb.isym = 0;
+    DC0204();
+    ASSERT_EQ(foundation.NPTS, 8);
+    EXPECT_NEAR(foundation.X(6) - foundation.X(5), c.bridging, 1e-3);
+    EXPECT_NEAR(foundation.X(7) - foundation.X(6), c.first, 1e-3);
+    EXPECT_NEAR(foundation.X(8) - foundation.X(7), c.second, 1e-3);
+    for (int i = 1; i <= 3; ++i) EXPECT_EQ(foundation.Y(5 + i), tc[i - 1]);
+    DC0205();
+    EXPECT_EQ(rcb.status, 0);
   }
-  rcb.isym = 0;
-  DC0204();
-  ASSERT_EQ(foundation.NPTS, 8);
-  EXPECT_EQ(foundation.X(6), foundation.X(5));
-  EXPECT_NEAR(foundation.X(7) - foundation.X(6), parabolaArc(80, 80), 1e-3);
-  EXPECT_NEAR(foundation.X(8) - foundation.X(7), std::hypot(120.0, 60.0), 1e-4);
-  for (int i = 1; i <= 3; ++i) EXPECT_EQ(foundation.Y(5 + i), tc[i - 1]);
 }
 
-// The same dam described as unsymmetric, with a right side equal to the
-// left, gives the same contact area, B/A and constants as the symmetric one.
+// The same dam described as unsymmetric, with a right side that mirrors the
+// left, gives the same contact area, B/A and constants as the symmetric
+// description, bit for bit.
 TEST_F(ContactArea, SymmetricDamDescribedAsUnsymmetricGivesTheSameConstants) {
-  leftSide();
-  rcb.rockPoisson = 0.2f;
-  rcb.isym = 1;
-  DC0204();
-  DC0205();
-  ASSERT_EQ(rcb.status, 0);
-  DC0206();
-  const FoundationState symmetric = foundation;
+  struct Layout {
+    const char* name;
+    float z1;       // length of left point 1 from the crown
+    int32_t first;  // the left point that right point 1 mirrors
+  };
+  const Layout cases[] = {
+      // Both sides carry the lowest point.
+      {"point both sides share", 20.0f, 1},
+      // Left point 1 is the crown's base (control 1, the base arch a point)
+      // and the right side starts one arch up, as every deck the front end
+      // writes.
+      {"one arch up", 0.0f, 2},
+      // The same with angles on the base card: left point 1 away from the
+      // crown.
+      {"one arch up, away from the crown", 20.0f, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    leftSide();
+    abut.ZLL(1) = c.z1;
+    rcb.rockPoisson = 0.2f;
+    rcb.isym = 1;
+    DC0204();
+    DC0205();
+    ASSERT_EQ(rcb.status, 0);
+    DC0206();
+    const FoundationState symmetric = foundation;
 
-  SetUp();
-  leftSide();
-  rightSideAsLeft();
-  rcb.rockPoisson = 0.2f;
-  rcb.isym = 0;
-  DC0204();
-  EXPECT_EQ(foundation.NPTS, 10);
-  DC0205();
-  ASSERT_EQ(rcb.status, 0);
-  DC0206();
-  EXPECT_EQ(foundation.X(10), symmetric.X(9));
-  EXPECT_EQ(foundation.AREA(10), symmetric.AREA(9));
-  EXPECT_EQ(foundation.BARAT, symmetric.BARAT);
-  for (int k = 1; k <= 6; ++k) EXPECT_EQ(foundation.C(k), symmetric.C(k)) << "C" << k;
+    // The right side as the left, from point `first` up.
+    const AbutmentPoints left = abut;
+    SetUp();
+    abut = left;
+    abut.NPTR = abut.NPTL - c.first + 1;
+    for (int i = 1; i <= abut.NPTR; ++i) {
+      abut.ELEVR(i) = abut.ELEVL(i + c.first - 1);
+      abut.ZLR(i) = abut.ZLL(i + c.first - 1);
+      abut.TCR(i) = abut.TCL(i + c.first - 1);
+    }
+    rcb.rockPoisson = 0.2f;
+    rcb.isym = 0;
+    DC0204();
+    // A shared point stands twice in the unsymmetric outline, at the same
+    // abscissa; otherwise the outlines are the same point by point.
+    const int32_t n = foundation.NPTS, ns = symmetric.NPTS;
+    const bool shared = c.first == 1;
+    ASSERT_EQ(n, shared ? ns + 1 : ns);
+    for (int i = 1; i <= ns; ++i) {
+      const int j = shared && i > abut.NPTL ? i + 1 : i;
+      EXPECT_EQ(foundation.X(j), symmetric.X(i)) << i;
+      EXPECT_EQ(foundation.Y(j), symmetric.Y(i)) << i;
+    }
+    DC0205();
+    ASSERT_EQ(rcb.status, 0);
+    DC0206();
+    EXPECT_EQ(foundation.AREA(n), symmetric.AREA(ns));
+    EXPECT_EQ(foundation.BARAT, symmetric.BARAT);
+    for (int k = 1; k <= 6; ++k) EXPECT_EQ(foundation.C(k), symmetric.C(k)) << "C" << k;
+  }
 }
 
 struct Balanced {
