@@ -13,6 +13,10 @@
 #include <QTimer>
 
 #include "../core/drawing.h"
+#include "chargement.h"
+#include "geometrie.h"
+#include "materiau.h"
+#include "methode.h"
 #include "version.h"
 
 namespace korva::app {
@@ -133,6 +137,11 @@ TPrincipaleFiche::TPrincipaleFiche(const QString& workFolder, ui::Services& svc)
   };
   disableViewButtons();
 
+  // The forms, created once in this order and reused.
+  GeometrieFiche = std::make_unique<TGeometrieFiche>(*this);
+  MateriauFiche = std::make_unique<TMateriauFiche>(*this);
+  ChargementFiche = std::make_unique<TChargementFiche>(*this);
+  MethodeFiche = std::make_unique<TMethodeFiche>(*this);
   AProposFiche = std::make_unique<TAProposFiche>(this);
 }
 
@@ -217,6 +226,7 @@ void TPrincipaleFiche::disableViewButtons() {
 void TPrincipaleFiche::Initialisation() {
   setWindowTitle("KORVA");
   front::InitialisationModel(S);
+  if (ChargementFiche) ChargementFiche->GroutComboBox.Clear();
   disableViewButtons();
 }
 
@@ -232,15 +242,15 @@ void TPrincipaleFiche::Calcul1Click() {
 
 void TPrincipaleFiche::notAvailable() { services.PlainMessage("not available in this build"); }
 
-void TPrincipaleFiche::GeometrieMenuClick() { notAvailable(); }
-void TPrincipaleFiche::MateriauxMenuClick() { notAvailable(); }
+void TPrincipaleFiche::GeometrieMenuClick() { GeometrieFiche->ShowModal(); }
+void TPrincipaleFiche::MateriauxMenuClick() { MateriauFiche->ShowModal(); }
 
 void TPrincipaleFiche::ChargementMenuClick() {
   if (!GeometrieMenu->Checked()) {
     services.ErrorMessage("Geometry is not yet correctly described");
     return;
   }
-  notAvailable();
+  ChargementFiche->ShowModal();
 }
 
 void TPrincipaleFiche::UniteMenuClick() {

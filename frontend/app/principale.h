@@ -16,6 +16,11 @@ class QMenu;
 
 namespace korva::app {
 
+class TGeometrieFiche;
+class TMateriauFiche;
+class TChargementFiche;
+class TMethodeFiche;
+
 class TPrincipaleFiche : public QMainWindow {
  public:
   // workFolder: the program folder, which holds the work files and KORVA_DOS.
@@ -98,6 +103,10 @@ class TPrincipaleFiche : public QMainWindow {
   std::unique_ptr<ui::MenuItem> LancerCalculMenu, Resultsfilemenu, ExportResultsMenu;
   std::unique_ptr<ui::MenuItem> HowtoUseMenu, KORVAoriginalusersguide1, History1, GuidelinesMenu, About1;
 
+  std::unique_ptr<TGeometrieFiche> GeometrieFiche;
+  std::unique_ptr<TMateriauFiche> MateriauFiche;
+  std::unique_ptr<TChargementFiche> ChargementFiche;
+  std::unique_ptr<TMethodeFiche> MethodeFiche;
   std::unique_ptr<TAProposFiche> AProposFiche;
 
   // Dialog settings.

@@ -99,6 +99,8 @@ struct Study {
   int ShowValues = 0;
   int DeflectionScale = 0;
   double StressScale = 0.0, ForceScale = 0.0, LoadScale = 0.0;
+
+  bool operator==(const Study&) const = default;
 };
 
 // The model's part of the reset to an empty study: dam names and the

@@ -1,0 +1,43 @@
+// The face tables of the geometry: the check and completion of one table
+// as the user typed it, the abscissa of a table at an elevation, and the two
+// definitions of the abutment angles.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "grid_text.h"
+#include "study.h"
+
+namespace korva::front {
+
+struct FaceCheck {
+  bool ok = false;
+  GridText grid;   // the grid, completed where the check computed cells
+  int topRow = 0;  // index of the table's top row (data rows - 1)
+  std::vector<CheckMessage> messages;
+};
+
+// Checks a face grid (6 columns: elevation, abscissa, slope, circle centre
+// abscissa, centre elevation, radius; data rows top first, the last the base)
+// and completes each row from the one below: a circle or a slope gives the
+// abscissa, an abscissa alone gives the slope.
+FaceCheck checkFaceTable(const GridText& grid);
+
+// The abscissa of a face table (copy `unit`) at an elevation; no value
+// outside the table or where the table cannot be evaluated.
+std::optional<double> FaceAbscissaAt(const Tab3dim& table, int unit, double elevation, int topRow = kTableRows - 1);
+
+// The abutment angle measured at the upstream line of centres (phi) and at
+// the general axis centre (A), in degrees; Zm is the distance between the
+// two centres, AxialR the axis radius. No value when the arcsine's argument
+// lies beyond +-1 by more than round-off.
+std::optional<double> PhitoA(double phi, double Zm, double AxialR);
+std::optional<double> AToPhi(double A, double Zm, double AxialR);
+
+// Copies a grid (data rows top first) into a table's copy `unit`, rows
+// reversed, and back.
+void gridToTable(const GridText& grid, Tab3dim& table, int unit, int cols);
+GridText tableToGrid(const Tab3dim& table, int unit, int topRow, int cols);
+
+}  // namespace korva::front

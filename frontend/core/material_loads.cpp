@@ -1,0 +1,129 @@
+#include "material_loads.h"
+
+#include <memory>
+
+#include "number_formats.h"
+#include "structure.h"
+
+namespace korva::front {
+
+namespace {
+
+// Converts a text cell of copy `from` into the other copy.
+std::string convertCell(const std::string& text, int from, double factor, int decimals) {
+  const auto x = parseNumber(text);
+  if (!x) return {};
+  return fixed(round2(from == 0 ? *x * factor : *x / factor), decimals);
+}
+
+double convert(double x, int from, double factor) { return round2(from == 0 ? x * factor : x / factor); }
+
+struct Checker {
+  std::vector<CheckMessage> messages;
+  std::string text;
+  std::optional<double> number(const std::string& value, const char* field) {
+    const auto x = parseNumber(value);
+    if (!x && messages.empty()) messages.push_back({text, -1, -1, field, value});
+    return x;
+  }
+  void cell(const GridText& g, int col, int row, bool required, const char* grid) {
+    const std::string& value = g.at(col, row);
+    if (trim(value).empty() && !required) return;
+    if (!parseNumber(value) && messages.empty()) messages.push_back({text, row, col, grid, value});
+  }
+};
+
+}  // namespace
+
+std::vector<CheckMessage> readMaterial(Study& current, const MaterialInput& in) {
+  Checker check{{}, "Erreur d'entrée des materiaux"};
+  auto next = std::make_unique<Study>(current);
+  Study& s = *next;
+  const int u = s.UnitSystem, v = 1 - u;
+  const auto ec = check.number(in.Ec, "Modulus of elasticity of concrete");
+  const auto nuc = check.number(in.Nuc, "Poisson's ratio for concrete");
+  const auto wc = check.number(in.Wc, "Unit weight of concrete");
+  const auto thec = check.number(in.Thec, "Coeff of thermal expansion");
+  const auto nur = check.number(in.Nur, "Poisson's ration for rock");
+  std::optional<double> er;
+  if (in.defItem == 0) er = check.number(in.ER, "uniform deformation modulus of the rock");
+  const int rows = s.NbArches;
+  if (in.moduli.RowCount() - 1 < rows && check.messages.empty())
+    check.messages.push_back({check.text, -1, -1, "variable deformation moduli of the rock", ""});
+  for (int i = 1; i <= rows && i < in.moduli.RowCount(); ++i) {
+    check.cell(in.moduli, 0, i, true, "variable deformation moduli of the rock");
+    check.cell(in.moduli, 1, i, false, "variable deformation moduli of the rock");
+    check.cell(in.moduli, 2, i, false, "variable deformation moduli of the rock");
+  }
+  if (!check.messages.empty()) return check.messages;
+
+  s.Ec[u] = *ec;
+  s.Nuc[u] = *nuc;
+  s.Wc[u] = *wc;
+  s.Thec[u] = *thec;
+  s.Nur[u] = *nur;
+  s.VariableModuli = in.defItem != 0;
+  if (!s.VariableModuli) s.ER[u] = *er;
+  for (int i = 1; i <= rows; ++i)
+    for (int c = 0; c < 3; ++c) s.RockModuliTable.at(u, c, rows - i) = in.moduli.at(c, i);
+
+  s.Ec[v] = convert(s.Ec[u], u, kModulusToGPa);
+  s.Nuc[v] = s.Nuc[u];
+  s.Nur[v] = s.Nur[u];
+  s.Wc[v] = convert(s.Wc[u], u, kUnitWeightToKg);
+  // A coefficient per degree converts the opposite way to a temperature
+  // change: 5.6 per degree F is 10.08 per degree C.
+  s.Thec[v] = convert(s.Thec[u], u, 1.0 / kTemperatureToC);
+  if (!trim(in.ER).empty()) s.ER[v] = convert(s.ER[u], u, kModulusToGPa);
+  for (int r = 0; r < rows; ++r) {
+    for (int c = 1; c <= 2; ++c)
+      s.RockModuliTable.at(v, c, r) = convertCell(s.RockModuliTable.at(u, c, r), u, kModulusToGPa, 2);
+    s.RockModuliTable.at(v, 0, r) = convertCell(s.RockModuliTable.at(u, 0, r), u, kFootInMetres, 3);
+  }
+  current = std::move(s);
+  return {};
+}
+
+std::vector<CheckMessage> readLoads(Study& current, const LoadsInput& in) {
+  Checker check{{}, "Erreur d'entrée des chargements"};
+  auto next = std::make_unique<Study>(current);
+  Study& s = *next;
+  const int u = s.UnitSystem, v = 1 - u;
+  const auto rwe = check.number(in.Rwe, "reservoir water elevation");
+  std::optional<double> twe = s.BaseElevation[u];
+  if (!trim(in.Twe).empty()) twe = check.number(in.Twe, "Tailwater water elevation");
+  const int rows = s.NbArches;
+  if (check.messages.empty() && (in.groutIndex < 0 || in.groutIndex >= rows))
+    check.messages.push_back({"Choose the top of grout elevation", -1, -1, "Top of grout elevation", ""});
+  if ((in.uniformGrid.RowCount() - 1 < rows || in.linearGrid.RowCount() - 1 < rows) && check.messages.empty())
+    check.messages.push_back({check.text, -1, -1, "thermal load", ""});
+  for (int i = 1; i <= rows && i < in.uniformGrid.RowCount() && i < in.linearGrid.RowCount(); ++i) {
+    check.cell(in.uniformGrid, 0, i, true, "Uniform");
+    check.cell(in.uniformGrid, 1, i, false, "Uniform");
+    check.cell(in.linearGrid, 1, i, false, "linear");
+  }
+  if (!check.messages.empty()) return check.messages;
+
+  s.Rwe[u] = *rwe;
+  s.Twe[u] = *twe;
+  s.GroutIndex = in.groutIndex;
+  s.UniformTemperature = in.uniform;
+  s.LinearTemperature = in.linear;
+  s.WeightDistribution = in.weight;
+  for (int i = 1; i <= rows; ++i) {
+    s.TemperatureTable.at(u, 0, rows - i) = in.uniformGrid.at(0, i);
+    s.TemperatureTable.at(u, 1, rows - i) = in.uniformGrid.at(1, i);
+    s.TemperatureTable.at(u, 2, rows - i) = in.linearGrid.at(1, i);
+  }
+  s.Rwe[v] = convert(s.Rwe[u], u, kFootInMetres);
+  s.Twe[v] = convert(s.Twe[u], u, kFootInMetres);
+  for (int r = 0; r < rows; ++r) {
+    for (int c = 1; c <= 2; ++c)
+      s.TemperatureTable.at(v, c, r) = convertCell(s.TemperatureTable.at(u, c, r), u, kTemperatureToC, 2);
+    s.TemperatureTable.at(v, 0, r) = convertCell(s.TemperatureTable.at(u, 0, r), u, kFootInMetres, 3);
+  }
+  current = std::move(s);
+  return {};
+}
+
+}  // namespace korva::front
