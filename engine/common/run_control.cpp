@@ -6,4 +6,10 @@ RunControlBlock rcb;
 RunDriverBlock rdb;
 SharedWords shared;
 
+void resetRunControl() {
+  rcb = RunControlBlock{};
+  rdb = RunDriverBlock{};
+  shared = SharedWords{};
+}
+
 }  // namespace korva

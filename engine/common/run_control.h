@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <type_traits>
 
 #include "common/farray.h"
 
@@ -40,8 +41,8 @@ struct RunControlBlock {
   float version = 0.0f;       // 26 4.3
 
   // Members 27 to 53: words that links read as integer or real. word(k)
-  // gives member k. Links 5 to 8 call them ITANG ... link-5 word; links 1
-  // and 3 keep other values in some of them (see the accessors below).
+  // gives member k; links reach them through RunWord names (below), each
+  // link under its own layout.
   Word32 words[27];
   Word32& word(int member) {
     if (member < 27 || member > 53) tableOverrun("RUN CONTROL WORD", member, 53);
@@ -55,31 +56,6 @@ struct RunControlBlock {
   int32_t l1 = 0;  // 54 L1
   int32_t l2 = 0;  // 55 L2
   int32_t l3 = 0;  // 56 L3
-
-  // Names of links 5 to 8.
-  Word32& itang() { return word(27); }
-  Word32& mltlds() { return word(28); }
-  Word32& istage() { return word(29); }
-  Word32& grtel() { return word(30); }
-  Word32& tofcon() { return word(31); }
-  Word32& wsel() { return word(32); }
-  Word32& recordCounter() { return word(37); }
-  Word32& ns() { return word(38); }
-  Word32& nu() { return word(39); }
-  Word32& imin() { return word(40); }
-  Word32& imax() { return word(41); }
-  Word32& noat() { return word(42); }
-  Word32& ld() { return word(43); }
-  Word32& ki() { return word(44); }
-  Word32& in() { return word(45); }
-  Word32& iout() { return word(46); }
-  Word32& idxm1() { return word(47); }
-  Word32& idxm2() { return word(48); }
-  Word32& nequs() { return word(49); }
-  Word32& tabutl() { return word(50); }
-  Word32& tabutr() { return word(51); }
-  Word32& linkWord() { return word(52); }
-  Word32& link5Word() { return word(53); }
 };
 
 // Cracking controls of the automatic cracking mode.
@@ -124,6 +100,63 @@ struct SharedWords {
 extern RunControlBlock rcb;
 extern RunDriverBlock rdb;
 extern SharedWords shared;
+
+// A word of the run control block's link words (members 27 to 53) under
+// the name and type (float or int32_t) that a link's own layout of the
+// block gives it: links declare theirs in their common-data header, e.g.
+//   inline constexpr RunReal GRTEL{30};
+//   float g = GRTEL;  GRTEL = 1000.0f;
+// The same member may be a different word in another link's layout.
+template <class T>
+struct RunWord {
+  int member;
+  operator T() const {
+    if constexpr (std::is_same_v<T, float>) return rcb.word(member).r();
+    else return rcb.word(member).i();
+  }
+  const RunWord& operator=(T v) const {
+    if constexpr (std::is_same_v<T, float>) rcb.word(member).setR(v);
+    else rcb.word(member).setI(v);
+    return *this;
+  }
+  const RunWord& operator+=(T v) const { return *this = static_cast<T>(*this) + v; }
+  const RunWord& operator-=(T v) const { return *this = static_cast<T>(*this) - v; }
+};
+using RunReal = RunWord<float>;
+using RunInt = RunWord<int32_t>;
+
+// The link words under the names of links 5 to 8, whose layout the
+// terminal record of link 5 carries. Links 1, 3 and 4 keep other values
+// in some of them under names of their own (their common-data headers).
+namespace runwords {
+inline constexpr RunInt ITANG{27};
+inline constexpr RunInt MLTLDS{28};
+inline constexpr RunInt ISTAGE{29};
+inline constexpr RunReal GRTEL{30};
+inline constexpr RunReal TOFCON{31};
+inline constexpr RunReal WSEL{32};
+inline constexpr RunInt recordCounter{37};
+inline constexpr RunInt NS{38};
+inline constexpr RunInt NU{39};
+inline constexpr RunInt IMIN{40};
+inline constexpr RunInt IMAX{41};
+inline constexpr RunInt NOAT{42};
+inline constexpr RunInt LD{43};
+inline constexpr RunInt KI{44};
+inline constexpr RunInt IN{45};
+inline constexpr RunInt IOUT{46};
+inline constexpr RunInt IDXM1{47};
+inline constexpr RunInt IDXM2{48};
+inline constexpr RunInt NEQUS{49};
+inline constexpr RunReal TABUTL{50};
+inline constexpr RunReal TABUTR{51};
+inline constexpr RunInt linkWord{52};
+inline constexpr RunInt link5Word{53};
+}  // namespace runwords
+
+// Every member of the run control block, the run driver block and the
+// shared words back to program start (all zero).
+void resetRunControl();
 
 // Blank-padded text of a fixed-width member as a string.
 template <int N>

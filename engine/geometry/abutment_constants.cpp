@@ -11,14 +11,10 @@
 #include "common/page_control.h"
 #include "common/run_control.h"
 #include "common/units.h"
-#include "geometry/abutment_points.h"
+#include "geometry/link1_common.h"
 #include "geometry/foundation_stage.h"
-#include "geometry/foundation_state.h"
-#include "geometry/link1_work.h"
 
 namespace korva::link1 {
-
-AbutmentConstantTables abutmentConstants;
 
 namespace {
 

@@ -16,15 +16,11 @@
 #include "common/units.h"
 #include "geometry/arch_face_geometry.h"
 #include "geometry/arch_layout.h"
-#include "geometry/arch_tables.h"
+#include "geometry/link1_common.h"
 #include "geometry/geometry_utilities.h"
-#include "geometry/line_description.h"
 #include "geometry/line_elements.h"
-#include "geometry/link1_work.h"
 
 namespace korva::link1 {
-
-ArchAreas areas;
 
 namespace {
 

@@ -3,18 +3,9 @@
 
 #include <cstdint>
 
-#include "common/farray.h"
+#include "geometry/link1_common.h"
 
 namespace korva::link1 {
-
-// The arches whose area is listed, in the order of the elevation cards.
-struct ArchAreas {
-  int32_t NAREA = 0;        // listed arches
-  FArray<float, 15> AELEV;  // elevation, feet
-  FArray<float, 15> AAREA;  // area between the faces, square feet
-};
-
-extern ArchAreas areas;
 
 // Areas of every arch above the base of the crown cantilever and the
 // volume of concrete (cubic yards, into the run control word that link 1

@@ -8,8 +8,7 @@
 #include "common/run_control.h"
 #include "common/units.h"
 #include "geometry/geometry_utilities.h"
-#include "geometry/line_description.h"
-#include "geometry/link1_work.h"
+#include "geometry/link1_common.h"
 
 namespace korva::link1 {
 

@@ -16,14 +16,11 @@
 #include "common/units.h"
 #include "geometry/arch_face_geometry.h"
 #include "geometry/geometry_utilities.h"
-#include "geometry/line_description.h"
+#include "geometry/link1_common.h"
 #include "geometry/line_elements.h"
-#include "geometry/link1_work.h"
 #include "tapes/geometry_tape.h"
 
 namespace korva::link1 {
-
-ArchLayout layout;
 
 namespace {
 

@@ -12,8 +12,7 @@
 #include "common/page_control.h"
 #include "common/run_control.h"
 #include "common/units.h"
-#include "geometry/abutment_points.h"
-#include "geometry/foundation_state.h"
+#include "geometry/link1_common.h"
 
 namespace korva::link1 {
 

@@ -11,15 +11,11 @@
 #include "common/run_control.h"
 #include "common/tape.h"
 #include "common/units.h"
-#include "geometry/abutment_points.h"
+#include "geometry/link1_common.h"
 #include "geometry/arch_layout.h"
-#include "geometry/arch_tables.h"
 #include "geometry/foundation_stage.h"
-#include "geometry/foundation_state.h"
 #include "geometry/geometry_utilities.h"
-#include "geometry/line_description.h"
 #include "geometry/line_elements.h"
-#include "geometry/link1_work.h"
 #include "tapes/geometry_tape.h"
 
 namespace korva::link1 {
@@ -388,7 +384,7 @@ void DC0004() {
   s.groutedArches = NA;
   s.freeCantilevers = freeCantilevers;
   s.adjustmentPoints = adjustmentPoints;
-  s.IN = rcb.in().i();
+  s.IN = runwords::IN;
   s.ITAIL = ITAIL;
   s.ISILT = ISILT;
   s.ICE = ICE;

@@ -11,7 +11,8 @@
 #include "common/page_control.h"
 #include "common/run_control.h"
 #include "common/units.h"
-#include "geometry/link1_work.h"
+#include "geometry/link1_common.h"
+#include "geometry/link1_stages.h"
 
 namespace korva::link1 {
 

@@ -18,9 +18,8 @@
 #include "common/run_control.h"
 #include "common/units.h"
 #include "geometry/geometry_utilities.h"
-#include "geometry/line_description.h"
+#include "geometry/link1_common.h"
 #include "geometry/line_elements.h"
-#include "geometry/link1_work.h"
 
 namespace korva::link1 {
 
@@ -204,7 +203,7 @@ void DC0112() {
     }
     const int32_t cntrl = readInt(card, 6, 1);
     const int32_t suppl = readInt(card, 7, 1);
-    const int32_t abut = readInt(card, 8, 1);
+    const int32_t verticalAbutment = readInt(card, 8, 1);
     const int32_t wedge = readInt(card, 9, 1);
     const int32_t adjus = readInt(card, 10, 1);
     const float phiLeft = readReal(card, 22, 7, 4);
@@ -223,7 +222,7 @@ void DC0112() {
     k += 1;
     arches.ICNTRL(k) = cntrl;
     arches.ISUPPL(k) = suppl;
-    arches.IABUT(k) = abut;
+    arches.IABUT(k) = verticalAbutment;
     arches.IWEDGE(k) = wedge;
     arches.IADJUS(k) = adjus;
     arches.ELEVS(k) = elev;

@@ -1,7 +1,7 @@
 // Elevation cards (TYPE 7 cards of link 1) and the plane-of-centres tables.
 #pragma once
 
-#include "geometry/arch_tables.h"
+#include "geometry/link1_common.h"
 
 namespace korva::link1 {
 

@@ -7,7 +7,7 @@
 #include "common/fortran_format.h"
 #include "common/run_control.h"
 #include "common/units.h"
-#include "geometry/line_description.h"
+#include "geometry/link1_common.h"
 
 namespace korva::link1 {
 

@@ -12,11 +12,9 @@
 #include "common/run_control.h"
 #include "common/units.h"
 #include "geometry/geometry_utilities.h"
-#include "geometry/link1_work.h"
+#include "geometry/link1_common.h"
 
 namespace korva::link1 {
-
-LineDescription lines;
 
 LineElevations& LineDescription::maxElevations(int line) {
   switch (line) {

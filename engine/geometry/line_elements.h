@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "geometry/line_description.h"
+#include "geometry/link1_common.h"
 
 namespace korva::link1 {
 

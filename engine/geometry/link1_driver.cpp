@@ -11,11 +11,11 @@
 #include "common/run_stop.h"
 #include "common/tape.h"
 #include "common/units.h"
-#include "geometry/abutment_points.h"
+#include "geometry/link1_common.h"
+#include "geometry/link1_stages.h"
 #include "geometry/elevation_cards.h"
 #include "geometry/line_elements.h"
 #include "geometry/link1_driver.h"
-#include "geometry/link1_work.h"
 #include "geometry/plane_of_centres_checks.h"
 
 namespace korva {
@@ -94,7 +94,7 @@ void printAbortBox() {
   printLine(indent + side);
   printLine(indent + "*  THIS ACTION HAS BEEN TAKEN ACCORDING TO RULE NUMBER " + I(rcb.reason, 3) + "  *");
   printLine(indent + side);
-  printLine(indent + "*" + X(16) + "THE AUXILLARY INDICATOR= " + I(rcb.iout().i(), 3) + X(15) + "*");
+  printLine(indent + "*" + X(16) + "THE AUXILLARY INDICATOR= " + I(runwords::IOUT, 3) + X(15) + "*");
   printLine(indent + side);
   printLine(indent + stars);
 }

@@ -11,12 +11,11 @@
 #include "geometry/abutment_properties.h"
 #include "geometry/arch_areas.h"
 #include "geometry/arch_layout.h"
-#include "geometry/arch_tables.h"
+#include "geometry/link1_common.h"
+#include "geometry/link1_stages.h"
 #include "geometry/cantilever_layout.h"
 #include "geometry/geometry_utilities.h"
-#include "geometry/line_description.h"
 #include "geometry/line_elements.h"
-#include "geometry/link1_work.h"
 
 namespace korva::link1 {
 

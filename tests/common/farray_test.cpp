@@ -23,11 +23,26 @@ TEST(Tables, AnIndexOutsideATableStopsTheRunInsteadOfWritingPastIt) {
 
 TEST(RunControlWords, KeepTheirBitsWhetherReadAsIntegerOrReal) {
   test::resetEngine();
-  rcb.itang().setR(1234.5f);  // link 1 keeps the reservoir elevation here
+  rcb.word(27).setR(1234.5f);  // link 1 keeps the reservoir elevation here
   EXPECT_EQ(rcb.word(27).r(), 1234.5f);
   uint32_t bits = rcb.word(27).bits;
-  EXPECT_EQ((uint32_t)rcb.itang().i(), bits);
-  rcb.itang().setI(rcb.itang().i());
-  EXPECT_EQ(rcb.itang().r(), 1234.5f);
+  EXPECT_EQ((uint32_t)rcb.word(27).i(), bits);
+  rcb.word(27).setI(rcb.word(27).i());
+  EXPECT_EQ(rcb.word(27).r(), 1234.5f);
   EXPECT_THROW(rcb.word(54), RunStopped);
+}
+
+// A link's names for the words: member 28 is link 1's real grout elevation
+// and links 5 to 8's integer MLTLDS; either name reaches the same bits.
+TEST(RunControlWords, NamesOfTwoLayoutsReachTheSameMember) {
+  test::resetEngine();
+  constexpr RunReal groutOfLink1{28};
+  groutOfLink1 = 1000.0f;
+  groutOfLink1 += 0.5f;
+  EXPECT_EQ(static_cast<float>(groutOfLink1), 1000.5f);
+  EXPECT_EQ(static_cast<int32_t>(runwords::MLTLDS), static_cast<int32_t>(rcb.word(28).bits));
+  runwords::MLTLDS = 2;
+  EXPECT_EQ(rcb.word(28).i(), 2);
+  EXPECT_EQ(rcb.word(30).r(), 0.0f);  // the neighbouring words are untouched
+  EXPECT_EQ(rcb.word(27).r(), 0.0f);
 }

@@ -12,9 +12,7 @@
 #include "common/units.h"
 #include "geometry/arch_areas.h"
 #include "geometry/arch_layout.h"
-#include "geometry/arch_tables.h"
-#include "geometry/line_description.h"
-#include "geometry/link1_work.h"
+#include "geometry/link1_common.h"
 #include "geometry_fixtures.h"
 
 namespace korva::link1 {

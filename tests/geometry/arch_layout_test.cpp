@@ -12,8 +12,7 @@
 #include "common/run_control.h"
 #include "common/units.h"
 #include "geometry/arch_layout.h"
-#include "geometry/arch_tables.h"
-#include "geometry/link1_work.h"
+#include "geometry/link1_common.h"
 #include "geometry_fixtures.h"
 #include "tapes/geometry_tape.h"
 

@@ -13,10 +13,8 @@
 #include "common/tape.h"
 #include "common/units.h"
 #include "geometry/arch_layout.h"
-#include "geometry/arch_tables.h"
+#include "geometry/link1_common.h"
 #include "geometry/cantilever_layout.h"
-#include "geometry/line_description.h"
-#include "geometry/link1_work.h"
 #include "geometry_fixtures.h"
 #include "tapes/geometry_tape.h"
 

@@ -9,10 +9,8 @@
 
 #include "common/run_control.h"
 #include "common/units.h"
-#include "geometry/arch_tables.h"
+#include "geometry/link1_common.h"
 #include "geometry/elevation_cards.h"
-#include "geometry/line_description.h"
-#include "geometry/link1_work.h"
 #include "geometry_fixtures.h"
 
 namespace korva::link1 {

@@ -20,10 +20,8 @@
 #include "common/run_control.h"
 #include "common/units.h"
 #include "geometry/arch_layout.h"
-#include "geometry/arch_tables.h"
-#include "geometry/line_description.h"
+#include "geometry/link1_common.h"
 #include "geometry/line_elements.h"
-#include "geometry/link1_work.h"
 #include "test_support.h"
 
 namespace korva::link1::fixtures {

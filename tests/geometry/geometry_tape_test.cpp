@@ -13,7 +13,7 @@
 #include "common/tape.h"
 #include "common/units.h"
 #include "geometry/geometry_tape_copy.h"
-#include "geometry/link1_work.h"
+#include "geometry/link1_common.h"
 #include "geometry_fixtures.h"
 
 namespace korva::link1 {

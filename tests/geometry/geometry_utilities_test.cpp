@@ -10,7 +10,7 @@
 #include "common/units.h"
 #include "geometry/arch_face_geometry.h"
 #include "geometry/geometry_utilities.h"
-#include "geometry/line_description.h"
+#include "geometry/link1_common.h"
 #include "geometry_fixtures.h"
 
 namespace korva::link1 {

@@ -14,10 +14,9 @@
 #include "common/run_control.h"
 #include "common/tape.h"
 #include "common/units.h"
-#include "geometry/abutment_points.h"
-#include "geometry/line_description.h"
+#include "geometry/link1_common.h"
+#include "geometry/link1_stages.h"
 #include "geometry/link1_driver.h"
-#include "geometry/link1_work.h"
 #include "geometry_fixtures.h"
 
 namespace korva::link1 {
@@ -709,7 +708,7 @@ TEST_F(Link1Cards, AbandonedChainedProblemLeavesOnlyTheIdentificationRecord) {
   units::tape(3).write(old);
   units::tape(3).write(old);
   rcb.reason = 17;
-  rcb.iout().setI(96);
+  runwords::IOUT = 96;
   abut.IABUTL.fill(3);
   loadCards({title10("CHAINED", "   5"), title20("000000001", "   5"), numbered("3   0     3", "   5"),
              "5   0       900.000 1100.000 1090.000", kSentinel});

@@ -11,8 +11,7 @@
 #include "common/card_unit.h"
 #include "common/run_control.h"
 #include "common/units.h"
-#include "geometry/arch_tables.h"
-#include "geometry/link1_work.h"
+#include "geometry/link1_common.h"
 #include "geometry/plane_of_centres_checks.h"
 #include "geometry_fixtures.h"
 

@@ -9,7 +9,7 @@
 
 #include "common/run_control.h"
 #include "common/units.h"
-#include "geometry/foundation_state.h"
+#include "geometry/link1_common.h"
 #include "geometry/vogt_constants.h"
 #include "geometry_fixtures.h"
 
