@@ -11,10 +11,10 @@
 #include <sstream>
 
 #include "common/card_unit.h"
-#include "common/page_control.h"
 #include "common/run_control.h"
 #include "common/run_stop.h"
 #include "common/units.h"
+#include "run/engine_reset.h"
 
 namespace fs = std::filesystem;
 
@@ -145,10 +145,7 @@ std::string compareWithExpected(const std::string& listing, const std::string& e
 
 void resetEngine() {
   units::reset();
-  rcb = RunControlBlock{};
-  rdb = RunDriverBlock{};
-  shared = SharedWords{};
-  dpageReset();
+  resetEngineData();
   setStopThrows(true);
 }
 

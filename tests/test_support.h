@@ -39,8 +39,9 @@ std::string readFile(const std::string& path);
 std::string readDeck(const std::string& name);  // tests/decks/<name>
 std::vector<std::string> splitLines(const std::string& text);
 
-// In-process tests: forget every unit and clear both blocks; a stop of the
-// run throws RunStopped instead of ending the test program. The listing and
+// In-process tests: forget every unit and return the engine's data (the
+// blocks, common/'s tables, every link's common data) to program start; a
+// stop of the run throws RunStopped instead of ending the test program. The listing and
 // plot file then keep their lines in memory (units::listing().lines()).
 void resetEngine();
 

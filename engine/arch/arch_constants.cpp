@@ -24,9 +24,7 @@
 #include "common/run_control.h"
 #include "common/units.h"
 
-namespace korva {
-
-ArchConstantWords arcon;
+namespace korva::link4 {
 
 namespace {
 
@@ -45,7 +43,7 @@ const char* sideWord(int32_t side) { return side == 0 ? "LEFT " : "RIGHT"; }
 // Heading shared by every refusal: which half arch is meant.
 std::string halfName() {
   return std::string(" THE ") + A(sideWord(archctl.ISIDE), 6) + "HALF OF ARCH" + I(archctl.IARCH, 3) +
-         " AT ELEVATION " + F(arch::input.ELEV, 8, 2);
+         " AT ELEVATION " + F(input.ELEV, 8, 2);
 }
 
 void refuse(const std::string& what, const std::string& detail) {
@@ -54,7 +52,7 @@ void refuse(const std::string& what, const std::string& detail) {
   printLine(halfName() + what);
   printLine(detail);
   printLine("");
-  rcb.reason = arch::kReasonBeyondTables;
+  rcb.reason = kReasonBeyondTables;
   rcb.status = 2;
 }
 
@@ -62,13 +60,13 @@ void refuse(const std::string& what, const std::string& detail) {
 // hold 18 segments, a section needs a thickness, an angle and a modulus
 // above zero (else its flexibilities would be infinite or undefined).
 bool halfArchFits() {
-  const arch::ArchInput& in = arch::input;
+  const ArchInput& in = input;
   const int32_t nsect = in.NSECT;
   const int32_t nvous = in.NVOUS;
-  bool fits = nsect >= 0 && nsect <= arch::kMaxHalfSections && nvous >= 1 && nvous <= kMaxVoussoirs &&
-              in.NREPRM <= arch::kMaxReprimes && (rcb.itemp5 == 0 || nsect <= arch::kMaxTempSections);
+  bool fits = nsect >= 0 && nsect <= kMaxHalfSections && nvous >= 1 && nvous <= kMaxVoussoirs &&
+              in.NREPRM <= kMaxReprimes && (rcb.itemp5 == 0 || nsect <= kMaxTempSections);
   const int32_t points = fits ? nsect * nvous + 1 : 0;
-  fits = fits && points <= arch::kMaxThickPoints && in.NTHCK >= 1 && in.NTHCK <= arch::kMaxThickPoints;
+  fits = fits && points <= kMaxThickPoints && in.NTHCK >= 1 && in.NTHCK <= kMaxThickPoints;
   // Rows stored and thickness points kept, counted as the integration will.
   int32_t rows = in.KWEDGE >= 2 ? 1 : 0;
   int32_t merged = 0;
@@ -114,7 +112,7 @@ struct AngleFunctions {
 // ---- Printed tables ----
 
 std::string stationRow(int32_t j, const float v[6]) {
-  std::string s = X(2) + F(arch::input.STATON(j + 1), 8, 2);
+  std::string s = X(2) + F(input.STATON(j + 1), 8, 2);
   for (int k = 0; k < 6; ++k) s += X(3) + E(v[k], 15, 8);
   return s;
 }
@@ -126,7 +124,7 @@ void tableHead(int32_t lines, const std::string& title) {
   printLine(title);
   printLine("");
   printLine(X(1) + "FOR THE " + A(sideWord(archctl.ISIDE), 6) + "HALF OF ARCH" + I(archctl.IARCH, 3) +
-            " AT ELEVATION " + F(arch::input.ELEV, 8, 2));
+            " AT ELEVATION " + F(input.ELEV, 8, 2));
   printLine("");
 }
 
@@ -144,7 +142,7 @@ void loadTable(int32_t nrows, const std::string& title, const char* n1, const ch
 }
 
 void printTables(int32_t nrows) {
-  arch::ArchInput& in = arch::input;
+  ArchInput& in = input;
   const int32_t side = archctl.ISIDE;
   auto row = [&](int32_t j, const int entries[6]) {
     float v[6];
@@ -205,7 +203,7 @@ void printTables(int32_t nrows) {
 }  // namespace
 
 void DS0402() {
-  arch::DS0409();
+  DS0409();
   if (rcb.status >= 2) return;
   integrateHalfArch();
 }
@@ -213,7 +211,7 @@ void DS0402() {
 void integrateHalfArch() {
   if (!halfArchFits()) return;
 
-  arch::ArchInput& in = arch::input;
+  ArchInput& in = input;
   StationTables& st = stations;
   RowValues& zi = st.ZDATI;
   const int32_t ianal = rcb.ianal;
@@ -461,7 +459,7 @@ void integrateHalfArch() {
       if (pending) DS0405();
       for (int k = 1; k <= kRowValues; ++k) st.ZDATT(k) = zi(k);
       m = m + 1;
-      for (int32_t k = J + 2; k < arch::kMaxHalfStations; ++k) in.STATON(k) = in.STATON(k + 1);
+      for (int32_t k = J + 2; k < kMaxHalfStations; ++k) in.STATON(k) = in.STATON(k + 1);
       pending = true;
     }
   }
@@ -473,9 +471,9 @@ void integrateHalfArch() {
     st.NL = J;
     arcon.IVERTL = in.IVERT;
     arcon.KWEDL = in.KWEDGE;
-    link4::ANGWL = arcon.PHIW;
-    link4::SINWL = sinw;
-    link4::COSWL = cosw;
+    ANGWL = arcon.PHIW;
+    SINWL = sinw;
+    COSWL = cosw;
     for (int32_t k = 1; k <= J + 1; ++k) {
       st.SECTL(k) = st.SECT(k);
       st.STATNL(k) = in.STATON(k);
@@ -484,9 +482,9 @@ void integrateHalfArch() {
     st.NR = J;
     arcon.IVERTR = in.IVERT;
     arcon.KWEDR = in.KWEDGE;
-    link4::ANGWR = arcon.PHIW;
-    link4::SINWR = sinw;
-    link4::COSWR = cosw;
+    ANGWR = arcon.PHIW;
+    SINWR = sinw;
+    COSWR = cosw;
     for (int32_t k = 1; k <= J + 1; ++k) st.STATNR(k) = in.STATON(k);
   }
 
@@ -494,4 +492,4 @@ void integrateHalfArch() {
   rcb.status = 1;
 }
 
-}  // namespace korva
+}  // namespace korva::link4

@@ -11,28 +11,9 @@
 
 #include <cstdint>
 
-namespace korva {
+#include "arch/link4_common.h"
 
-// Words that only the arch-constant computation sets; the crown equations,
-// the load solutions and the link driver read them.
-struct ArchConstantWords {
-  // Vertical-abutment flag and wedge code of the left and right halves.
-  int32_t IVERTL = 0;
-  int32_t IVERTR = 0;
-  int32_t KWEDL = 0;
-  int32_t KWEDR = 0;
-  // Wedge angle of the half just prepared (ALFA + DELTA, 0 without a
-  // wedge). Its left and right copies with their sine and cosine are
-  // ANGWL ... COSWR of the crown summaries (crown_equations.h).
-  float PHIW = 0.0f;
-  // Radius mode of the last section (0 circular, 1 RE-prime at its start,
-  // 2 RE-primes at both ends) and mid-angle of its last voussoir.
-  int32_t IRMODE = 0;
-  float PHIM = 0.0f;
-};
-
-// Run-wide; starts at zero and is never cleared.
-extern ArchConstantWords arcon;
+namespace korva::link4 {
 
 // Prepares the half arch selected by ISIDE.
 void DS0402();
@@ -44,4 +25,4 @@ void DS0402();
 // thickness, angle or modulus not above zero).
 void integrateHalfArch();
 
-}  // namespace korva
+}  // namespace korva::link4

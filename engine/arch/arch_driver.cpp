@@ -19,9 +19,7 @@
 #include "common/units.h"
 #include "tapes/unit_load_tape.h"
 
-namespace korva {
-
-ArchControlWords archctl;
+namespace korva::link4 {
 
 using fmt::E;
 using fmt::F;
@@ -207,14 +205,14 @@ float summaryPage(int n, float setupTime) {
   if (rcb.isym != 0) printLine("  2." + X(7) + "THE SHAPE OF THE DAM WAS CONSIDERED SYMMETRIC" + X(21) + groups12);
   else printLine("  2." + X(7) + "THE SHAPE OF THE DAM WAS CONSIDERED NONSYMMETRIC" + X(18) + groups12);
   blank(1);
-  printLine("  3." + X(7) + "CONCRETE PROPERTIES,  E=" + F(rcb.ec / arch::kMillionPsi, 4, 1) + "," + X(4) +
+  printLine("  3." + X(7) + "CONCRETE PROPERTIES,  E=" + F(rcb.ec / kMillionPsi, 4, 1) + "," + X(4) +
             "MU=" + F(rcb.zmuc, 4, 2) + X(25) + "21." + X(2) + digits(21, 30) + X(5) + "31." + X(2) + digits(31, 40));
   blank(1);
   const std::string groups45 = "41." + X(2) + digits(41, 50) + X(5) + "51." + X(2) + digits(51, 60);
   if (shared.variableRockModulus == 1) {
     printLine("  4." + X(7) + "ROCK PROPERTIES,  E= VARIABLE,    MU=" + F(rcb.rockPoisson, 4, 2) + X(24) + groups45);
   } else {
-    printLine("  4." + X(7) + "ROCK PROPERTIES,  E=" + F(rcb.rockModulus / arch::kMillionPsi, 4, 1) + "," + X(4) +
+    printLine("  4." + X(7) + "ROCK PROPERTIES,  E=" + F(rcb.rockModulus / kMillionPsi, 4, 1) + "," + X(4) +
               "MU=" + F(rcb.rockPoisson, 4, 2) + X(29) + groups45);
   }
   blank(1);
@@ -322,8 +320,8 @@ ArchLoop archLoop(int& k) {
     if (archctl.IARCH > NOAT || k > kMaxArches) return ArchLoop::Summary;
 
     DS0402();
-    archctl.STL02(k) = arch::input.TUNIF;
-    archctl.STL03(k) = arch::input.TLIN;
+    archctl.STL02(k) = input.TUNIF;
+    archctl.STL03(k) = input.TLIN;
     if (rcb.status == 2) return ArchLoop::Terminate;
     if (rcb.status == 3) return ArchLoop::Summary;
 
@@ -333,7 +331,7 @@ ArchLoop archLoop(int& k) {
       archctl.ISIDE = 1;
       DS0402();
       if (rcb.status != 1) return ArchLoop::Terminate;
-      arch::input.KWEDGE = arcon.KWEDL + arcon.KWEDR;
+      input.KWEDGE = arcon.KWEDL + arcon.KWEDR;
       if (IOC(10) != 0) DC0421();
       else DS0411();
     }
@@ -350,7 +348,7 @@ ArchLoop archLoop(int& k) {
 
 }  // namespace
 
-void link4::DC0400() {
+void DC0400() {
   // States of the driver: reading a control card, a job's arch loop, the
   // end of a job, the skip to the 9999 card, leaving.
   enum class State { ControlCard, Arches, EndOfJob, Terminate, Skip, Leave };
@@ -447,4 +445,4 @@ void link4::DC0400() {
   leave();
 }
 
-}  // namespace korva
+}  // namespace korva::link4

@@ -17,9 +17,7 @@
 #include "common/units.h"
 #include "tapes/geometry_tape.h"
 
-namespace korva::arch {
-
-ArchInput input;
+namespace korva::link4 {
 
 namespace {
 
@@ -567,4 +565,4 @@ void DC0417() {
   }
 }
 
-}  // namespace korva::arch
+}  // namespace korva::link4

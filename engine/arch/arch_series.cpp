@@ -11,7 +11,7 @@
 #include "common/fortran_format.h"
 #include "common/units.h"
 
-namespace korva {
+namespace korva::link4 {
 
 namespace {
 
@@ -104,4 +104,4 @@ void DS0401(float X, float& AX, float& BX, float& CX, float& DX, float& EX, floa
   ZJX = sj * x7;
 }
 
-}  // namespace korva
+}  // namespace korva::link4

@@ -2,7 +2,7 @@
 // element that the voussoir integration differences between its two ends.
 #pragma once
 
-namespace korva {
+namespace korva::link4 {
 
 // Integrals from 0 to X (radians) of the element shapes a = 1 - cos, b = sin,
 // c = phi - sin, d = phi^2/2 - 1 + cos:
@@ -17,4 +17,4 @@ void DS0401(float X, float& AX, float& BX, float& CX, float& DX, float& EX, floa
 // Number of further terms (beyond the first) that DS0401 sums for X.
 int seriesTermCount(float X);
 
-}  // namespace korva
+}  // namespace korva::link4

@@ -8,9 +8,7 @@
 #include "common/run_control.h"
 #include "common/units.h"
 
-namespace korva {
-
-StationTables stations;
+namespace korva::link4 {
 
 namespace {
 
@@ -229,4 +227,4 @@ void DS0404(int32_t ID) {
   }
 }
 
-}  // namespace korva
+}  // namespace korva::link4

@@ -19,7 +19,7 @@
 #include "common/units.h"
 #include "tapes/unit_load_tape.h"
 
-namespace korva {
+namespace korva::link4 {
 
 namespace {
 
@@ -152,4 +152,4 @@ void DC0422(int32_t& tapeUnit) {
   if (tape.position() != end) moveTo(tape, end);
 }
 
-}  // namespace korva
+}  // namespace korva::link4

@@ -23,11 +23,9 @@
 #include "common/run_control.h"
 #include "common/units.h"
 
-namespace korva {
+namespace korva::link4 {
 
 namespace {
-
-using namespace link4;
 
 // The tables and words of one half arch, as the half solution reads and
 // writes them.
@@ -47,7 +45,7 @@ struct Half {
 };
 
 Half leftHalf() {
-  const arch::ArchInput& in = arch::input;
+  const ArchInput& in = input;
   return Half{false,        stations.NL, A1L,       B1L,       C1L,       B2L,      B3L,   C2L,   XSECL,
               YSECL,        SSECL,       CSECL,     D1RUL,     D2RUL,     D3RUL,    RUMLL, RUHLL, RUVLL,
               STATNL,       totalsL,     summaryL,  TD1L,      TD2L,      TD3L,     TZML,  TZHL,  TZVL,
@@ -55,7 +53,7 @@ Half leftHalf() {
 }
 
 Half rightHalf() {
-  const arch::ArchInput& in = arch::input;
+  const ArchInput& in = input;
   return Half{true,         stations.NR, A1R,       B1R,       C1R,       B2R,      B3R,   C2R,   XSECR,
               YSECR,        SSECR,       CSECR,     D1RUR,     D2RUR,     D3RUR,    RUMLR, RUHLR, RUVLR,
               STATNR,       totalsR,     summaryR,  TD1R,      TD2R,      TD3R,     TZMR,  TZHR,  TZVR,
@@ -411,7 +409,7 @@ void DC0421() {
     DS0414(point);
     if (rcb.status == 0) failed = true;
   };
-  link4::DS0406();
+  DS0406();
   if (rcb.status <= 0) {
     printLine("");
     printLine("");
@@ -474,4 +472,4 @@ void DC0421() {
   rcb.status = 1;
 }
 
-}  // namespace korva
+}  // namespace korva::link4

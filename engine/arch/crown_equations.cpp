@@ -18,12 +18,6 @@
 
 namespace korva::link4 {
 
-HalfArchTotals totalsL;
-HalfArchTotals totalsR;
-HalfCrownSummary summaryL;
-HalfCrownSummary summaryR;
-CrownEquations crown;
-
 namespace {
 
 using fmt::E;
@@ -39,12 +33,12 @@ struct AbutmentConstants {
 };
 
 AbutmentConstants leftConstants() {
-  const arch::ArchInput& in = arch::input;
+  const ArchInput& in = input;
   return {in.ABALFL, in.ABAL2L, in.ABBETL, in.ABGAML};
 }
 
 AbutmentConstants rightConstants() {
-  const arch::ArchInput& in = arch::input;
+  const ArchInput& in = input;
   return {in.ABALFR, in.ABAL2R, in.ABBETR, in.ABGAMR};
 }
 
@@ -309,7 +303,7 @@ void singularEquations() {
 // written as 0.
 void writeArchRecord(bool symmetric) {
   const StationTables& st = stations;
-  const arch::ArchInput& in = arch::input;
+  const ArchInput& in = input;
   ultape::ArchRecord a;
   a.arch = archctl.IARCH;
   a.elevation = in.ELEV;
@@ -391,7 +385,7 @@ void DS0406() {
 
   // Nonsymmetric arch: the right half is checked before the arch record is
   // written, so that an arch that fails leaves nothing on the tape.
-  arch::input.KWEDGE = arcon.KWEDR + arcon.KWEDL;
+  input.KWEDGE = arcon.KWEDR + arcon.KWEDL;
   const int32_t nr = stations.NR;
   if (!rowsFit(nr)) {
     illegalBranch();
@@ -411,12 +405,5 @@ void DS0406() {
   rcb.status = 1;
 }
 
-void resetCrownEquations() {
-  totalsL = HalfArchTotals{};
-  totalsR = HalfArchTotals{};
-  summaryL = HalfCrownSummary{};
-  summaryR = HalfCrownSummary{};
-  crown = CrownEquations{};
-}
 
 }  // namespace korva::link4

@@ -34,11 +34,10 @@
 #include "common/units.h"
 #include "tapes/unit_load_tape.h"
 
-namespace korva {
+namespace korva::link4 {
 
 namespace {
 
-using namespace link4;
 using fmt::I;
 using fmt::X;
 
@@ -63,12 +62,12 @@ struct Abutment {
 };
 
 Abutment leftAbutment() {
-  const arch::ArchInput& in = arch::input;
+  const ArchInput& in = input;
   return {in.ABALFL, in.ABAL2L, in.ABGAML, in.ABBETL};
 }
 
 Abutment rightAbutment() {
-  const arch::ArchInput& in = arch::input;
+  const ArchInput& in = input;
   return {in.ABALFR, in.ABAL2R, in.ABGAMR, in.ABBETR};
 }
 
@@ -102,7 +101,7 @@ bool finite(const HalfArchTotals& t, int32_t points) {
 bool resultsFinite(int32_t nl, int32_t nr, bool symmetric) {
   if (finite(totalsL, nl + 1) && (symmetric || finite(totalsR, nr + 1))) return true;
   blank(2);
-  if (IOC(10) != 0 && arch::input.HEFF == 0.0f)
+  if (IOC(10) != 0 && input.HEFF == 0.0f)
     printLine(X(20) + " THE EFFECTIVE HEIGHT OF ARCH NO." + I(archctl.IARCH, 3) +
               " IS ZERO: THE DEFLECTIONS OF LOAD NO." + I(LN, 3) + " CANNOT BE SCALED.");
   else
@@ -212,16 +211,16 @@ void DS0412() {
   CV0 = CD2 / CVV;
 
   // Work arrays of this call alone, not the half-arch solution's kept ones.
-  StationPointTable TZML, TZHL, TZVL;
-  StationTable TD1L, TD2L, TD3L;
-  TZML(n + 1) = ZML(n + 1) = CM0;
-  TZHL(n + 1) = ZHL(n + 1) = CH0;
-  TZVL(n + 1) = ZVL(n + 1) = CV0;
-  leftCrownEffect(n, TZML, TZHL, TZVL, TD1L, TD2L, TD3L);
+  StationPointTable ownTZM, ownTZH, ownTZV;
+  StationTable ownTD1, ownTD2, ownTD3;
+  ownTZM(n + 1) = ZML(n + 1) = CM0;
+  ownTZH(n + 1) = ZHL(n + 1) = CH0;
+  ownTZV(n + 1) = ZVL(n + 1) = CV0;
+  leftCrownEffect(n, ownTZM, ownTZH, ownTZV, ownTD1, ownTD2, ownTD3);
 
   // The abutment moves under the forces before any applied abutment force
   // is added back.
-  leftDeflections(n, leftMovement(leftAbutment()), TD1L, TD2L, TD3L);
+  leftDeflections(n, leftMovement(leftAbutment()), ownTD1, ownTD2, ownTD3);
 
   if (IABFOR < 0) {
     illegalBranch("0412");
@@ -237,7 +236,7 @@ void DS0412() {
   // Concentrated unit loading: deflections per unit effective height; the
   // temperature load is left as it is.
   if (IOC(10) != 0 && LC != 3) {
-    const float h = arch::input.HEFF;
+    const float h = input.HEFF;
     for (int32_t p = 1; p <= n + 1; ++p) {
       D1L(p) = D1L(p) / h;
       D2L(p) = D2L(p) / h;
@@ -356,7 +355,7 @@ void DS0414(int32_t& point) {
   // (load number below 20), then all per unit effective height.
   if (IOC(10) != 0) {
     const float f = (LT == 2 && LN < 20) ? 1.0f : -1.0f;
-    const float h = arch::input.HEFF;
+    const float h = input.HEFF;
     for (HalfArchTotals* t : {&totalsL, &totalsR}) {
       const int32_t points = (t == &totalsL ? nl : nr) + 1;
       for (int32_t p = 1; p <= points; ++p) {
@@ -380,4 +379,4 @@ void DS0414(int32_t& point) {
   rcb.status = 1;
 }
 
-}  // namespace korva
+}  // namespace korva::link4

@@ -28,11 +28,9 @@
 #include "common/run_control.h"
 #include "common/units.h"
 
-namespace korva {
+namespace korva::link4 {
 
 namespace {
-
-using namespace link4;
 
 constexpr float kUnitForce = 1000.0f;     // unit force or moment at the abutment
 constexpr float kUnitMove = 0.01f;        // unit radial or tangential movement, ft
@@ -102,8 +100,8 @@ Half leftHalf() {
               TZVL,
               arcon.IVERTL,
               arcon.KWEDL,
-              arch::input.ABALFL,
-              arch::input.ABAL2L,
+              input.ABALFL,
+              input.ABAL2L,
               "0413"};
 }
 
@@ -137,8 +135,8 @@ Half rightHalf() {
               TZVR,
               arcon.IVERTR,
               arcon.KWEDR,
-              arch::input.ABALFR,
-              arch::input.ABAL2R,
+              input.ABALFR,
+              input.ABAL2R,
               "0415"};
 }
 
@@ -520,4 +518,4 @@ void DS0415(int32_t& LOADNO, int32_t& LKIND) {
   rcb.status = 1;
 }
 
-}  // namespace korva
+}  // namespace korva::link4

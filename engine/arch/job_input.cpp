@@ -16,9 +16,7 @@
 #include "common/units.h"
 #include "tapes/geometry_tape.h"
 
-namespace korva {
-
-namespace arch {
+namespace korva::link4 {
 
 using fmt::E;
 using fmt::F;
@@ -247,10 +245,6 @@ void finishFirstJob() {
 
 }  // namespace
 
-}  // namespace arch
-
-using namespace arch;
-
 void DS0407() {
   rcb.prognm.set(kArchTitle);
   archctl.WORD(1).set("LEFT ");
@@ -329,7 +323,6 @@ void DS0407() {
   finishFirstJob();
 }
 
-namespace arch {
 namespace {
 
 // Outcome of reading a further job's cards.
@@ -436,7 +429,6 @@ void troubleListing(int32_t lastFormat, float lastElevation) {
 }
 
 }  // namespace
-}  // namespace arch
 
 void DS0408() {
   Tape& geo = geometryTape();
@@ -508,4 +500,4 @@ void DS0408() {
   }
 }
 
-}  // namespace korva
+}  // namespace korva::link4

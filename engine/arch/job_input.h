@@ -8,7 +8,7 @@
 #include "common/card.h"
 #include "tapes/unit_load_tape.h"
 
-namespace korva::arch {
+namespace korva::link4 {
 
 // Link title printed in every page header of link 4.
 inline constexpr const char* kArchTitle = "* * ARCH UNIT DATA PROGRAM * *";
@@ -18,4 +18,4 @@ inline constexpr float kMillionPsi = 1.44e8f;  // million psi to lb/ft2
 // it now (ten 545s first).
 ultape::JobHeader jobHeaderRecord();
 
-}  // namespace korva::arch
+}  // namespace korva::link4

@@ -23,11 +23,7 @@
 #include "common/run_control.h"
 #include "common/units.h"
 
-namespace korva {
-
-namespace link4 {
-CurrentLoadWords currentLoad;
-}
+namespace korva::link4 {
 
 namespace {
 
@@ -86,11 +82,11 @@ int32_t lastDirection() { return IOC(14) != 0 ? 4 : 3; }
 // below 4 the triangular loads peaking at points 1 to n + 1.
 void symmetricDirection(int32_t K, int32_t n) {
   int32_t L = 0;
-  link4::LC = 2;
+  LC = 2;
   half413(L, K);
   solve412();
   if (K == 4) return;
-  link4::LC = 1;
+  LC = 1;
   for (L = 1; L <= n + 1; ++L) {
     half413(L, K);
     solve412();
@@ -100,7 +96,7 @@ void symmetricDirection(int32_t K, int32_t n) {
 // Nonsymmetric arch: the loads at the left and the right abutment.
 void abutmentPair(int32_t K) {
   int32_t L = 0;
-  link4::LC = 2;
+  LC = 2;
   half413(L, K);
   solve414(L);
   half415(L, K);
@@ -111,7 +107,7 @@ void abutmentPair(int32_t K) {
 // point's left part (DS0413 at nL + 1) is kept for the right crown call,
 // which completes it as one load.
 void triangularLoads(int32_t K, int32_t nL, int32_t nR) {
-  link4::LC = 1;
+  LC = 1;
   int32_t L = 1;
   for (; L <= nL; ++L) {
     half413(L, K);
@@ -128,7 +124,7 @@ void triangularLoads(int32_t K, int32_t nL, int32_t nR) {
 
 void DS0410() {
   g_loadFailed = false;
-  link4::DS0406();
+  DS0406();
   if (rcb.status <= 0) {
     illegalBranch0410();
     return;
@@ -136,8 +132,8 @@ void DS0410() {
   const int32_t n = stations.NL;
 
   // Temperature change, with the terms DS0406 left.
-  link4::LT = 1;
-  link4::LC = 3;
+  LT = 1;
+  LC = 3;
   solve412();
 
   const int32_t ianal = rcb.ianal;
@@ -149,16 +145,16 @@ void DS0410() {
     // Radial load at the abutment, then the uniform radial load.
     int32_t L = 0;
     int32_t K = 1;
-    link4::LC = 2;
+    LC = 2;
     half413(L, K);
     solve412();
-    link4::LC = 4;
+    LC = 4;
     L = n + 1;
     K = 0;
     half413(L, K);
     solve412();
     if (ianal >= 2) {
-      link4::LC = 1;
+      LC = 1;
       K = 1;
       for (L = 1; L <= n + 1; ++L) {
         half413(L, K);
@@ -178,7 +174,7 @@ void DS0410() {
 
 void DS0411() {
   g_loadFailed = false;
-  link4::DS0406();
+  DS0406();
   if (rcb.status <= 0) {
     illegalBranch0411();
     return;
@@ -187,8 +183,8 @@ void DS0411() {
   const int32_t nR = stations.NR;
 
   // Temperature change, with the terms DS0406 left.
-  link4::LT = 1;
-  link4::LC = 3;
+  LT = 1;
+  LC = 3;
   int32_t L = -1;
   solve414(L);
 
@@ -201,7 +197,7 @@ void DS0411() {
     abutmentPair(1);
     // Uniform radial load: the left half's part goes to the right call.
     int32_t K = 0;
-    link4::LC = 4;
+    LC = 4;
     L = nL + 1;
     half413(L, K);
     L = nR + 1;
@@ -224,4 +220,4 @@ void DS0411() {
   rcb.status = 1;
 }
 
-}  // namespace korva
+}  // namespace korva::link4

@@ -15,7 +15,7 @@
 #include "common/run_control.h"
 #include "common/units.h"
 
-namespace korva {
+namespace korva::link4 {
 
 namespace {
 
@@ -49,8 +49,8 @@ void row(float station, float zm, float zh, float zv, float d2, float d3, float 
 void card(int32_t classDigit, float station, float d2, float d3, float d1) {
   const std::string date = text(rcb.runDate).substr(0, 8);
   units::text(kPunchUnit)
-      .line("7" + I(archctl.IARCH, 2) + I(link4::LT, 2) + I(classDigit, 2) + I(link4::LN, 3) + F(station, 10, 3) +
-            E(d2, 15, 8) + E(d3, 15, 8) + E(d1, 15, 8) + X(1) + A(date, 8) + X(2) + I(rcb.problem, 4));
+      .line("7" + I(archctl.IARCH, 2) + I(LT, 2) + I(classDigit, 2) + I(LN, 3) + F(station, 10, 3) + E(d2, 15, 8) +
+            E(d3, 15, 8) + E(d1, 15, 8) + X(1) + A(date, 8) + X(2) + I(rcb.problem, 4));
 }
 
 void illegalBranch() {
@@ -63,7 +63,6 @@ void illegalBranch() {
 }  // namespace
 
 void DS0416() {
-  using namespace link4;
   // A half beyond the point tables cannot be listed.
   if (NL < 0 || NL >= kStationPoints || (rcb.isym == 0 && (NR < 0 || NR >= kStationPoints))) {
     illegalBranch();
@@ -73,7 +72,7 @@ void DS0416() {
   DPAGE(NL + 9);
   blank(2);
   printLine(X(20) + " UNIT ARCH DATA FOR THE LEFT HALF OF ARCH  NO. " + I(archctl.IARCH, 2) + " AT ELEVATION " +
-            F(arch::input.ELEV, 8, 2));
+            F(input.ELEV, 8, 2));
 
   // Load heading.
   std::string heading;
@@ -148,4 +147,4 @@ void DS0416() {
   rcb.status = 1;
 }
 
-}  // namespace korva
+}  // namespace korva::link4

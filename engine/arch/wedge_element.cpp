@@ -9,7 +9,7 @@
 #include "common/run_control.h"
 #include "common/units.h"
 
-namespace korva {
+namespace korva::link4 {
 
 namespace {
 
@@ -32,7 +32,7 @@ void refuseWedge() {
 
 void DS0403(float W) {
   namespace z = zdat;
-  const arch::ArchInput& in = arch::input;
+  const ArchInput& in = input;
   const float s = std::sin(in.ALFA);
   const float c = std::cos(in.ALFA);
   const float E = rcb.ec;
@@ -103,4 +103,4 @@ void DS0403(float W) {
   v(z::TTML) = F;
 }
 
-}  // namespace korva
+}  // namespace korva::link4

@@ -16,11 +16,11 @@
 #include "common/page_control.h"
 #include "common/run_control.h"
 #include "common/units.h"
-#include "geometry/link1_common.h"
 #include "geometry/arch_face_geometry.h"
 #include "geometry/arch_layout.h"
 #include "geometry/geometry_utilities.h"
 #include "geometry/line_elements.h"
+#include "geometry/link1_common.h"
 
 namespace korva::link1 {
 

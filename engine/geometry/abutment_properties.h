@@ -7,7 +7,7 @@ namespace korva::link1 {
 
 // The abutment points of side KI (0 left, 1 right) with their control codes,
 // lengths from the crown, arch and cantilever abutment thicknesses and
-// RAXIS/RA, into the side's tables of `abut` (abutment_points.h); the
+// RAXIS/RA, into the side's tables of `abut` (link1_common.h); the
 // "GEOMETRIC PROPERTIES AT THE ABUTMENT ON THE ... SIDE" table and the
 // abutment point card images. Leaves the status word as it was.
 void DC0125();

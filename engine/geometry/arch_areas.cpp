@@ -16,9 +16,9 @@
 #include "common/units.h"
 #include "geometry/arch_face_geometry.h"
 #include "geometry/arch_layout.h"
-#include "geometry/link1_common.h"
 #include "geometry/geometry_utilities.h"
 #include "geometry/line_elements.h"
+#include "geometry/link1_common.h"
 
 namespace korva::link1 {
 

@@ -16,8 +16,8 @@
 #include "common/units.h"
 #include "geometry/arch_face_geometry.h"
 #include "geometry/geometry_utilities.h"
-#include "geometry/link1_common.h"
 #include "geometry/line_elements.h"
+#include "geometry/link1_common.h"
 #include "tapes/geometry_tape.h"
 
 namespace korva::link1 {

@@ -21,9 +21,9 @@
 #include "common/units.h"
 #include "geometry/arch_face_geometry.h"
 #include "geometry/arch_layout.h"
-#include "geometry/link1_common.h"
 #include "geometry/geometry_utilities.h"
 #include "geometry/line_elements.h"
+#include "geometry/link1_common.h"
 #include "geometry/standard_geometry.h"
 #include "tapes/geometry_tape.h"
 

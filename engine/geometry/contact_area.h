@@ -1,6 +1,6 @@
 // The contact area of the dam on the rock and the shape ratio B/A of the
 // rectangle that idealizes it (foundation stage of link 1). The outline and
-// B/A are in foundation_state.h.
+// B/A are in link1_common.h.
 #pragma once
 
 #include <cstdint>

@@ -11,11 +11,11 @@
 #include "common/run_control.h"
 #include "common/tape.h"
 #include "common/units.h"
-#include "geometry/link1_common.h"
 #include "geometry/arch_layout.h"
 #include "geometry/foundation_stage.h"
 #include "geometry/geometry_utilities.h"
 #include "geometry/line_elements.h"
+#include "geometry/link1_common.h"
 #include "tapes/geometry_tape.h"
 
 namespace korva::link1 {

@@ -18,8 +18,8 @@
 #include "common/run_control.h"
 #include "common/units.h"
 #include "geometry/geometry_utilities.h"
-#include "geometry/link1_common.h"
 #include "geometry/line_elements.h"
+#include "geometry/link1_common.h"
 
 namespace korva::link1 {
 

@@ -13,9 +13,9 @@
 #include "common/page_control.h"
 #include "common/run_control.h"
 #include "common/units.h"
-#include "geometry/link1_common.h"
 #include "geometry/contact_area.h"
 #include "geometry/foundation_stage.h"
+#include "geometry/link1_common.h"
 
 namespace korva::link1 {
 

@@ -11,12 +11,12 @@
 #include "common/run_control.h"
 #include "common/tape.h"
 #include "common/units.h"
-#include "geometry/link1_common.h"
-#include "geometry/link1_stages.h"
 #include "geometry/arch_layout.h"
 #include "geometry/contact_area.h"
 #include "geometry/foundation_stage.h"
 #include "geometry/geometry_tape_copy.h"
+#include "geometry/link1_common.h"
+#include "geometry/link1_stages.h"
 #include "geometry/vogt_constants.h"
 
 namespace korva::link1 {

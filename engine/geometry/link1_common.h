@@ -269,7 +269,7 @@ extern ArchLayout layout;
 // The rock modulus per point is `abut.ERL` / `abut.ERR`: entry i holds the
 // modulus of the elevation of point i (lb/ft2 when the rock modulus varies
 // by elevation). The per-arch moduli of the elevation cards stay unchanged
-// in `arches.ERL` / `arches.ERR` (arch_tables.h).
+// in `arches.ERL` / `arches.ERR` (above).
 
 // Points an abutment may have on one side.
 inline constexpr int kMaxAbutmentPoints = 15;
@@ -325,8 +325,7 @@ extern ArchAreas areas;
 // its steps: the contact outline of the dam on the rock, the shape ratio
 // B/A of the idealized rectangular contact area, Vogt's constants C1 to C6
 // and the card-number word. Valid from the foundation cards to the end of
-// the foundation step; the abutment points themselves are in
-// abutment_points.h.
+// the foundation step; the abutment points themselves are above.
 
 // Points the contact outline may have.
 inline constexpr int kMaxOutlinePoints = 40;

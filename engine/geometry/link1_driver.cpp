@@ -11,11 +11,11 @@
 #include "common/run_stop.h"
 #include "common/tape.h"
 #include "common/units.h"
-#include "geometry/link1_common.h"
-#include "geometry/link1_stages.h"
 #include "geometry/elevation_cards.h"
 #include "geometry/line_elements.h"
+#include "geometry/link1_common.h"
 #include "geometry/link1_driver.h"
+#include "geometry/link1_stages.h"
 #include "geometry/plane_of_centres_checks.h"
 
 namespace korva {

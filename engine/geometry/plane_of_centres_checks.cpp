@@ -19,8 +19,8 @@
 #include "common/run_control.h"
 #include "common/units.h"
 #include "geometry/elevation_cards.h"
-#include "geometry/link1_common.h"
 #include "geometry/line_elements.h"
+#include "geometry/link1_common.h"
 
 namespace korva::link1 {
 

@@ -11,11 +11,11 @@
 #include "geometry/abutment_properties.h"
 #include "geometry/arch_areas.h"
 #include "geometry/arch_layout.h"
-#include "geometry/link1_common.h"
-#include "geometry/link1_stages.h"
 #include "geometry/cantilever_layout.h"
 #include "geometry/geometry_utilities.h"
 #include "geometry/line_elements.h"
+#include "geometry/link1_common.h"
+#include "geometry/link1_stages.h"
 
 namespace korva::link1 {
 

@@ -1,5 +1,5 @@
 // Standard geometry of a one- or two-centred dam: the stage driver GEOS2
-// (declared in link1_work.h), the crown tables DC0130 and the check that
+// (declared in link1_stages.h), the crown tables DC0130 and the check that
 // the first elevation card is the base of the crown cantilever.
 #pragma once
 

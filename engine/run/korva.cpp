@@ -11,6 +11,7 @@
 #include "common/run_control.h"
 #include "common/run_stop.h"
 #include "common/units.h"
+#include "run/engine_reset.h"
 #include "run/korva.h"
 #include "run/link_chain.h"
 #include "run/run_routines.h"
@@ -120,6 +121,7 @@ void HDATA(int32_t deckUnit, int32_t workUnit, int32_t listingUnit) {
 }
 
 int MAIN__() {
+  resetEngineData();
   std::string name = obtainDeck();
   units::openRun(name);
 

@@ -24,6 +24,7 @@
 #include <sstream>
 
 using namespace korva;
+using namespace korva::link4;
 
 namespace {
 
@@ -37,13 +38,13 @@ struct Section {
 // A half arch of constant upstream radius R and thickness t.
 void circularHalf(const std::vector<Section>& sections, float R, float t, int32_t nvous, int32_t side = 0) {
   test::resetEngine();
-  arch::input = arch::ArchInput{};
+  link4::input = link4::ArchInput{};
   stations = StationTables{};
   archctl = ArchControlWords{};
   arcon = ArchConstantWords{};
   archctl.ISIDE = side;
   link4::fixtures::setConcreteArch1();
-  arch::ArchInput& in = arch::input;
+  link4::ArchInput& in = link4::input;
   in.ELEV = 1000.0f;
   in.NSECT = static_cast<int32_t>(sections.size());
   in.NVOUS = nvous;
@@ -200,7 +201,7 @@ TEST(ArchConstants, SectionWithoutStationMergesIntoTheNextRow) {
   EXPECT_FLOAT_EQ(stations.STATNL(1), 0.0f);
   EXPECT_FLOAT_EQ(stations.STATNL(2), 100.0f);
   EXPECT_FLOAT_EQ(stations.STATNL(3), 300.0f);
-  EXPECT_FLOAT_EQ(arch::input.STATON(3), 300.0f);
+  EXPECT_FLOAT_EQ(link4::input.STATON(3), 300.0f);
   for (int k = 1; k <= 3; ++k) EXPECT_FLOAT_EQ(stations.SECTL(k), 15.0f);
 
   circularHalf({{0.2f, 1}, {0.55f, 1}}, 500.0f, 15.0f, 3);
@@ -226,9 +227,9 @@ TEST(ArchConstants, SectionWithoutStationMergesIntoTheNextRow) {
 // carried on to the first station, not lost.
 TEST(ArchConstants, PendingWedgeSurvivesASectionWithoutStation) {
   auto wedge = [] {
-    arch::input.KWEDGE = 1;
-    arch::input.ALFA = 0.2f;
-    arch::input.TW = 20.5f;
+    link4::input.KWEDGE = 1;
+    link4::input.ALFA = 0.2f;
+    link4::input.TW = 20.5f;
   };
   circularHalf({{0.3f, 0}, {0.2f, 1}}, 450.0f, 20.0f, 2);
   wedge();
@@ -255,10 +256,10 @@ TEST(ArchConstants, PendingWedgeSurvivesASectionWithoutStation) {
 // element, with the warning naming the station after it.
 TEST(ArchConstants, CompleteSectionWedgeIsTheFirstRow) {
   circularHalf({{0.3f, 1}, {0.2f, 1}}, 450.0f, 20.0f, 2, 1);
-  arch::input.KWEDGE = 2;
-  arch::input.ALFA = 0.2f;
-  arch::input.DELTA = 0.05f;
-  arch::input.TW = 20.5f;
+  link4::input.KWEDGE = 2;
+  link4::input.ALFA = 0.2f;
+  link4::input.DELTA = 0.05f;
+  link4::input.TW = 20.5f;
   DS0403(20.0f);
   const RowValues wedge = stations.ZDATT;
   integrateHalfArch();
@@ -283,11 +284,11 @@ TEST(ArchConstants, RePrimesSetTheRadiusModes) {
   const Case cases[] = {{3, 4, 0, 0}, {3, 3, 1, 0}, {3, 2, 2, 1}};
   for (const Case& c : cases) {
     circularHalf(std::vector<Section>(c.sections, Section{0.2f, 1}), 400.0f, 20.0f, 3);
-    arch::input.NREPRM = c.reprimes;
-    for (int k = 1; k <= c.reprimes; ++k) arch::input.REPRM(k) = 5.0f;
+    link4::input.NREPRM = c.reprimes;
+    for (int k = 1; k <= c.reprimes; ++k) link4::input.REPRM(k) = 5.0f;
     integrateHalfArch();
     EXPECT_EQ(arcon.IRMODE, c.lastMode) << c.sections;
-    EXPECT_EQ(arch::input.NREPRM, c.left) << c.sections;
+    EXPECT_EQ(link4::input.NREPRM, c.left) << c.sections;
   }
   const double r = 400.0 + 5.0 - 10.0, EI = 4.32e8 * 20.0 * 20.0 * 20.0 / 12.0;
   EXPECT_NEAR(stations.A1L(1), 0.2 * r / EI, 1e-5 * 0.2 * r / EI);
@@ -327,10 +328,10 @@ TEST(ArchConstants, TemperatureBySection) {
   rcb.itemp2 = 0;
   rcb.itemp3 = 0;
   rcb.itemp5 = 1;
-  arch::input.TL52(1) = 10.0f;
-  arch::input.TL53(1) = 5.0f;
-  arch::input.TL52(2) = 20.0f;
-  arch::input.TL53(2) = 0.0f;
+  link4::input.TL52(1) = 10.0f;
+  link4::input.TL53(1) = 5.0f;
+  link4::input.TL52(2) = 20.0f;
+  link4::input.TL53(2) = 0.0f;
   integrateHalfArch();
   const std::vector<double> first = closedForm(0.3, 400.0, 20.0, 4.32e8, 0.2, 5e-6, 10.0, 5.0);
   const std::vector<double> second = closedForm(0.3, 400.0, 20.0, 4.32e8, 0.2, 5e-6, 20.0, 0.0);
@@ -338,8 +339,8 @@ TEST(ArchConstants, TemperatureBySection) {
     EXPECT_NEAR(stations.leftTable(k)(1), first[k], 3e-5 * std::fabs(first[k])) << k;
     EXPECT_NEAR(stations.leftTable(k)(2), second[k], 3e-5 * std::fabs(second[k]) + 1e-20) << k;
   }
-  EXPECT_FLOAT_EQ(arch::input.TUNIF, 20.0f);
-  EXPECT_FLOAT_EQ(arch::input.TLIN, 0.0f);
+  EXPECT_FLOAT_EQ(link4::input.TUNIF, 20.0f);
+  EXPECT_FLOAT_EQ(link4::input.TLIN, 0.0f);
 }
 
 // The printed tables: titles, the half's line, headings and row layout.
@@ -399,7 +400,7 @@ TEST(ArchConstants, RefusesWhatTheTablesCannotHold) {
   stations.NL = 5;
   integrateHalfArch();
   EXPECT_EQ(rcb.status, 2);
-  EXPECT_EQ(rcb.reason, arch::kReasonBeyondTables);
+  EXPECT_EQ(rcb.reason, link4::kReasonBeyondTables);
   EXPECT_EQ(stations.NL, 5);
   EXPECT_EQ(stations.A1L(1), 0.0f);
   EXPECT_EQ(countLines(" THE  LEFT HALF OF ARCH  1 AT ELEVATION  1000.00 DOES NOT FIT THE ARCH TABLES. THE PROBLEM IS "
@@ -434,7 +435,7 @@ TEST(ArchConstants, EveryHalfOfTheExampleDam) {
   ASSERT_NE(rcb.problem, 9898);
 
   archctl = ArchControlWords{};
-  arch::input = arch::ArchInput{};
+  link4::input = link4::ArchInput{};
   stations = StationTables{};
   archctl.WORD(1).set("LEFT ");
   archctl.WORD(2).set("RIGHT");
@@ -474,7 +475,7 @@ TEST(ArchConstants, EveryHalfOfTheExampleDam) {
           EXPECT_GT(stations.table(archctl.ISIDE, k)(j), 0.0f) << "row " << j << " entry " << k;
       }
       const auto& points = archctl.ISIDE == 0 ? stations.STATNL : stations.STATNR;
-      EXPECT_FLOAT_EQ(points(rows + 1), arch::input.STATON(rows + 1));
+      EXPECT_FLOAT_EQ(points(rows + 1), link4::input.STATON(rows + 1));
       EXPECT_NE(points(1), points(rows + 1));
     }
     if (rcb.status == 3) break;

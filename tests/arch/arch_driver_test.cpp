@@ -19,6 +19,7 @@
 #include "test_support.h"
 
 using namespace korva;
+using namespace korva::link4;
 
 namespace {
 

@@ -26,25 +26,23 @@ namespace korva::link4::fixtures {
 // Words a test may leave as the previous test left them.
 enum class Keep { Nothing, ControlWords, CurrentLoad };
 
-// The engine reset, then link 4's own words back to their start values.
+// The engine reset (link 4's words back to program start), keeping the
+// words the test asks for as the previous test left them.
 inline void resetLink4Words(Keep keep = Keep::Nothing) {
+  const ArchControlWords control = archctl;
+  const CurrentLoadWords load = currentLoad;
   test::resetEngine();
-  dpageReset();
-  resetCrownEquations();
-  stations = StationTables{};
-  arch::input = arch::ArchInput{};
-  arcon = ArchConstantWords{};
-  if (keep != Keep::ControlWords) archctl = ArchControlWords{};
-  if (keep != Keep::CurrentLoad) currentLoad = CurrentLoadWords{};
+  if (keep == Keep::ControlWords) archctl = control;
+  if (keep == Keep::CurrentLoad) currentLoad = load;
 }
 
 // The same abutment constants on both sides and the abutments normal to
 // the arch axis (cos = 1).
 inline void setStiffAbutments() {
-  arch::input.ABALFL = arch::input.ABALFR = 4.0e-11f;
-  arch::input.ABAL2L = arch::input.ABAL2R = 1.0e-11f;
-  arch::input.ABBETL = arch::input.ABBETR = 2.0e-10f;
-  arch::input.ABGAML = arch::input.ABGAMR = 3.0e-10f;
+  link4::input.ABALFL = link4::input.ABALFR = 4.0e-11f;
+  link4::input.ABAL2L = link4::input.ABAL2R = 1.0e-11f;
+  link4::input.ABBETL = link4::input.ABBETR = 2.0e-10f;
+  link4::input.ABGAML = link4::input.ABGAMR = 3.0e-10f;
   COSWL = COSWR = 1.0f;
 }
 

@@ -18,7 +18,8 @@
 #include "test_support.h"
 
 using namespace korva;
-using korva::arch::input;
+using namespace korva::link4;
+using korva::link4::input;
 
 namespace {
 
@@ -37,7 +38,7 @@ struct CardText {
 void resetArchInput() {
   test::resetEngine();
   archctl = ArchControlWords{};
-  input = arch::ArchInput{};
+  input = link4::ArchInput{};
   archctl.WORD(1).set("LEFT ");
   archctl.WORD(2).set("RIGHT");
   archctl.IARCH = 1;
@@ -143,7 +144,7 @@ TEST(StationLookUp, FirstStationWithinHalfAFoot) {
   } cases[] = {{3, 20.2f, 1, 2}, {3, 20.6f, 1, 3}, {3, 10.5f, 3, -7}, {0, 10.0f, 3, -7}, {9, 0.2f, 1, 4}};
   for (auto& c : cases) {
     int32_t index = -7, status = 0;
-    arch::DC0418(t, c.n, c.x, index, status);
+    link4::DC0418(t, c.n, c.x, index, status);
     EXPECT_EQ(status, c.status) << c.x;
     EXPECT_EQ(index, c.index) << c.x;
   }
@@ -157,7 +158,7 @@ TEST(PerArchInput, ReadsEveryHalfOfTheExampleTape) {
   ASSERT_NE(rcb.problem, 9898);
 
   archctl = ArchControlWords{};
-  input = arch::ArchInput{};
+  input = link4::ArchInput{};
   for (int k = 1; k <= 60; ++k) IOC(k) = 0;
   IOC(33) = 1;  // the geometric properties of every half are listed
   Tape& geo = units::tape(3);
@@ -181,7 +182,7 @@ TEST(PerArchInput, ReadsEveryHalfOfTheExampleTape) {
   float lastElev = -1.0f;
   for (archctl.IARCH = 1; archctl.IARCH <= 16; ++archctl.IARCH) {
     archctl.ISIDE = 0;
-    arch::DS0409();
+    link4::DS0409();
     if (rcb.status == 3) break;
     ASSERT_EQ(rcb.status, 1) << "arch " << archctl.IARCH;
     EXPECT_GT(input.ELEV, lastElev);
@@ -190,7 +191,7 @@ TEST(PerArchInput, ReadsEveryHalfOfTheExampleTape) {
     EXPECT_EQ(input.ABALFL, abutments.AABUTL(4 * (archctl.IARCH - 1) + 1));
     EXPECT_EQ(input.TABEC(input.NSECT), rcb.ec);
     archctl.ISIDE = 1;
-    arch::DS0409();
+    link4::DS0409();
     ASSERT_EQ(rcb.status, 1) << "arch " << archctl.IARCH;
     EXPECT_EQ(input.ELEV, lastElev);
     EXPECT_EQ(input.ABBETR, abutments.AABUTR(4 * (archctl.IARCH - 1) + 4));
@@ -222,15 +223,15 @@ TEST(PerArchInput, GroutTestOmitsArchesAboveTheGroutElevation) {
     writeTapeEnd();
     // Arch 1 lies below the grout: read its two halves first.
     archctl.IARCH = 1;
-    arch::DS0409();
+    link4::DS0409();
     ASSERT_EQ(rcb.status, 1);
     archctl.ISIDE = 1;
-    arch::DS0409();
+    link4::DS0409();
     ASSERT_EQ(rcb.status, 1);
     units::listing().clearLines();
     archctl.IARCH = 2;
     archctl.ISIDE = 0;
-    arch::DS0409();
+    link4::DS0409();
     if (c.omitted) {
       EXPECT_EQ(rcb.status, 3) << c.elev2;
       EXPECT_EQ(archctl.IARCH, 3);
@@ -258,7 +259,7 @@ TEST(PerArchInput, TapeMismatchNamesBothHalves) {
     resetArchInput();
     writeTapeHalf(1050.0f, c.arch, c.side);
     writeTapeEnd();
-    arch::DS0409();
+    link4::DS0409();
     EXPECT_EQ(rcb.status, 2);
     EXPECT_EQ(rcb.reason, c.reason);
     ASSERT_GE(listing().size(), 5u);
@@ -288,7 +289,7 @@ TEST(PerArchInput, HalfArchFromCardsWithContinuationAndReprimes) {
   r.at(1, 1, 3).at(2, 3, 7).at(5, 2, 1).at(7, 1, 0).at(8, 1, 2).at(12, 8, "1.5").at(20, 8, "-2.25");
   IOC(33) = 1;
   loadCards({h.s, s1.s, c1.s, s2.s, c2.s, s3.s, r.s});
-  arch::DS0409();
+  link4::DS0409();
   ASSERT_EQ(rcb.status, 1);
   EXPECT_TRUE(
       listed(std::string(15, ' ') +
@@ -346,7 +347,7 @@ TEST(PerArchInput, CardsOutOfOrderGiveTheirReason) {
     IOC(20) = 2;
     IOC(4) = 1;
     loadCards(c.cards);
-    arch::DS0409();
+    link4::DS0409();
     if (c.reason == 0) {
       EXPECT_EQ(rcb.status, 1) << c.what;
       EXPECT_FLOAT_EQ(input.ABALFL, 0.12345678e-5f);
@@ -378,7 +379,7 @@ TEST(PerArchInput, CardsOutOfOrderGiveTheirReason) {
   CardText end;
   end.at(1, 2, 12).at(5, 2, 99);
   loadCards({end.s});
-  arch::DS0409();
+  link4::DS0409();
   EXPECT_EQ(rcb.status, 3);
   EXPECT_TRUE(listing().empty());
 }
@@ -410,7 +411,7 @@ TEST(PerArchInput, AbutmentConstantsOfTheHalf) {
     card.at(1, 1, 5).at(8, 1, 1).at(11, 8, "1050.00").at(21, 14, "1.0E-6").at(35, 14, "2.0E-6");
     card.at(49, 14, "3.0E-6").at(63, 14, "4.0E-6");
     loadCards({card.s});
-    arch::DS0409();
+    link4::DS0409();
     ASSERT_EQ(rcb.status, 1);
     const float want[4] = {c.zero ? 0.0f : (c.card ? 1.0e-6f : 105.0f), c.zero ? 0.0f : (c.card ? 2.0e-6f : 106.0f),
                            c.zero ? 0.0f : (c.card ? 3.0e-6f : 107.0f), c.zero ? 0.0f : (c.card ? 4.0e-6f : 108.0f)};
@@ -443,7 +444,7 @@ TEST(PerArchInput, TemperatureLoadsOfTheHalf) {
   resetArchInput();
   writeTapeHalf(1050.0f, 1, 0);
   writeTapeEnd();
-  arch::DS0409();
+  link4::DS0409();
   ASSERT_EQ(rcb.status, 1);
   EXPECT_EQ(input.TUNIF, 0.0f);
   EXPECT_EQ(input.TLIN, 0.0f);
@@ -457,7 +458,7 @@ TEST(PerArchInput, TemperatureLoadsOfTheHalf) {
     archctl.STL03(1) = -4.5f;
     writeTapeHalf(1050.0f, 1, 0);
     writeTapeEnd();
-    arch::DS0409();
+    link4::DS0409();
     ASSERT_EQ(rcb.status, 1);
     EXPECT_EQ(input.TUNIF, ioc8 ? 6.5f : 3.0f);
     EXPECT_EQ(input.TLIN, ioc8 ? -4.5f : -2.0f);
@@ -470,7 +471,7 @@ TEST(PerArchInput, TemperatureLoadsOfTheHalf) {
   writeTapeHalf(1050.0f, 1, 0, 3);
   writeTapeEnd();
   loadCards({count(1), section("5.5", "-1.25")});
-  arch::DS0409();
+  link4::DS0409();
   ASSERT_EQ(rcb.status, 1);
   for (int i = 1; i <= 3; ++i) {
     EXPECT_FLOAT_EQ(input.TL52(i), 5.5f);
@@ -487,7 +488,7 @@ TEST(PerArchInput, TemperatureLoadsOfTheHalf) {
   writeTapeHalf(1050.0f, 1, 0, 3);
   writeTapeEnd();
   loadCards({count(4), section("1.0", "1.5"), section("2.0", "2.5"), section("3.0", "3.5"), section("4.0", "4.5")});
-  arch::DS0409();
+  link4::DS0409();
   ASSERT_EQ(rcb.status, 1);
   EXPECT_FLOAT_EQ(input.TL52(3), 3.0f);
   EXPECT_FLOAT_EQ(input.TL53(4), 4.5f);
@@ -503,9 +504,9 @@ TEST(PerArchInput, TemperatureLoadsOfTheHalf) {
   writeTapeHalf(1050.0f, 1, 0, 3);
   writeTapeEnd();
   loadCards({count(19)});
-  arch::DS0409();
+  link4::DS0409();
   EXPECT_EQ(rcb.status, 2);
-  EXPECT_EQ(rcb.reason, arch::kReasonBeyondTables);
+  EXPECT_EQ(rcb.reason, link4::kReasonBeyondTables);
 }
 
 // EC cards: a station found within 0.5 ft, one not found (message, no
@@ -522,7 +523,7 @@ TEST(PerArchInput, EcCardsModifyTheConcreteModulus) {
   writeTapeHalf(1050.0f, 1, 0, 3);  // stations 300, 200, 100, 0
   writeTapeEnd();
   loadCards({ec(1, 0, "199.7", "3.0"), ec(1, 0, "0.4", "9.0"), ec(1, 0, "300.0", "0.0"), ec(1, 1, "0.0", "1.0")});
-  arch::DS0409();
+  link4::DS0409();
   ASSERT_EQ(rcb.status, 1);
   EXPECT_FLOAT_EQ(input.TABEC(1), 1.0e-9f * 1.44e8f);
   EXPECT_FLOAT_EQ(input.TABEC(2), 3.0f * 1.44e8f);
@@ -539,7 +540,7 @@ TEST(PerArchInput, EcCardsModifyTheConcreteModulus) {
   writeTapeHalf(1050.0f, 1, 0, 3);
   writeTapeEnd();
   loadCards({ec(1, 0, "0.0", "2.0"), ec(1, 0, "200.0", "7.0"), "MASTERIO"});
-  arch::DS0409();
+  link4::DS0409();
   ASSERT_EQ(rcb.status, 1);
   for (int i = 1; i <= 3; ++i) EXPECT_FLOAT_EQ(input.TABEC(i), 2.0f * 1.44e8f);
   EXPECT_EQ(units::cards(units::kWorkingCopy).position(), 1u);
@@ -550,11 +551,11 @@ TEST(PerArchInput, EcCardsModifyTheConcreteModulus) {
   loadCards({ec(1, 0, "200.0", "7.0"), "*END OF DECK"});
   input.NSECT = 3;
   input.STATON(2) = 200.0f;
-  arch::DC0417();
+  link4::DC0417();
   EXPECT_FLOAT_EQ(input.TABEC(2), 7.0f * 1.44e8f);
   EXPECT_EQ(units::cards(units::kWorkingCopy).position(), 1u);
   units::cards(units::kWorkingCopy).read();
-  arch::DC0417();
+  link4::DC0417();
   EXPECT_TRUE(units::cards(units::kWorkingCopy).read().endOfCopy);
 }
 
@@ -581,7 +582,7 @@ TEST(PerArchInput, EffectiveHeightCardAndOversizedHalves) {
     writeTapeHalf(1050.0f, 1, 0);
     writeTapeEnd();
     loadCards({height(c.fmt, c.arch)});
-    arch::DS0409();
+    link4::DS0409();
     EXPECT_EQ(rcb.status, c.status);
     EXPECT_EQ(rcb.reason, 55);
     EXPECT_TRUE(listed(c.line)) << c.line;
@@ -594,9 +595,9 @@ TEST(PerArchInput, EffectiveHeightCardAndOversizedHalves) {
     resetArchInput();
     IOC(20) = 2;
     loadCards({header(1, 0, sections, 3).s});
-    arch::DS0409();
+    link4::DS0409();
     EXPECT_EQ(rcb.status, 2);
-    EXPECT_EQ(rcb.reason, arch::kReasonBeyondTables);
+    EXPECT_EQ(rcb.reason, link4::kReasonBeyondTables);
   }
 }
 
@@ -609,7 +610,7 @@ TEST(PerArchInput, GeometricPropertiesListing) {
   rcb.icomm(4) = 1;
   std::vector<std::string> cards = twoSectionHalf(1, 0);
   loadCards(cards);
-  arch::DS0409();
+  link4::DS0409();
   ASSERT_EQ(rcb.status, 1);
   const std::string b26(26, ' ');
   std::vector<std::string> want = {
@@ -650,7 +651,7 @@ TEST(PerArchInput, SymmetricDamOmitsArchAfterArch) {
   writeTapeHalf(1100.0f, 1, 0);
   writeTapeHalf(1200.0f, 2, 0);
   writeTapeEnd();
-  arch::DS0409();
+  link4::DS0409();
   EXPECT_EQ(rcb.status, 3);
   EXPECT_EQ(archctl.IARCH, 3);
   EXPECT_EQ(archctl.ISIDE, 0);
@@ -676,7 +677,7 @@ TEST(PerArchInput, TapeArchReadAgainFromCards) {
   cards.insert(cards.begin() + 1, h2.s);
   cards.insert(cards.begin(), h1.s);
   loadCards(cards);
-  arch::DS0409();
+  link4::DS0409();
   ASSERT_EQ(rcb.status, 1);
   EXPECT_FLOAT_EQ(input.HEFF, 60.0f);
   EXPECT_EQ(input.NSECT, 2);
@@ -694,7 +695,7 @@ TEST(PerArchInput, ReprimesListedFiveToALine) {
   IOC(33) = 1;
   writeTapeHalf(1050.0f, 1, 0, 2, 7);
   writeTapeEnd();
-  arch::DS0409();
+  link4::DS0409();
   ASSERT_EQ(rcb.status, 1);
   EXPECT_FLOAT_EQ(input.REPRM(7), 3.5f);
   EXPECT_TRUE(listed(std::string(20, ' ') +

@@ -11,7 +11,7 @@
 #include "common/units.h"
 #include "test_support.h"
 
-namespace korva {
+namespace korva::link4 {
 namespace {
 
 struct Nine {
@@ -135,4 +135,4 @@ TEST(ArchSeries, AbsurdAnglesGiveNoNaN) {
 }
 
 }  // namespace
-}  // namespace korva
+}  // namespace korva::link4

@@ -14,7 +14,7 @@
 #include "common/units.h"
 #include "test_support.h"
 
-namespace korva {
+namespace korva::link4 {
 namespace {
 
 namespace z = zdat;
@@ -249,10 +249,10 @@ TEST(StationTables, MergeOfPiecesWithoutLengthGivesNoNaN) {
 // ---- Wedge element ----
 
 void setWedge(float alfa, float tw, float ec, float zmuc, float c, float tunif, float tlin) {
-  arch::input.ALFA = alfa;
-  arch::input.TW = tw;
-  arch::input.TUNIF = tunif;
-  arch::input.TLIN = tlin;
+  link4::input.ALFA = alfa;
+  link4::input.TW = tw;
+  link4::input.TUNIF = tunif;
+  link4::input.TLIN = tlin;
   rcb.ec = ec;
   rcb.zmuc = zmuc;
   rcb.c = c;
@@ -350,4 +350,4 @@ TEST(WedgeElement, WithoutThicknessIsRefused) {
 }
 
 }  // namespace
-}  // namespace korva
+}  // namespace korva::link4

@@ -14,7 +14,7 @@
 #include "tapes/unit_load_tape.h"
 #include "test_support.h"
 
-namespace korva {
+namespace korva::link4 {
 namespace {
 
 using namespace ultape;
@@ -209,4 +209,4 @@ TEST(CheckingTotals, LoadsMissingFromTheTapeStopTheTotalsWithoutReadingOn) {
 }
 
 }  // namespace
-}  // namespace korva
+}  // namespace korva::link4

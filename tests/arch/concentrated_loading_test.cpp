@@ -77,7 +77,7 @@ void fillBeam(int side) {
   T.TS(8) = s * static_cast<float>(gamma + alfa2 * (a + b));
   for (int p = 1; p <= 3; ++p) (side == 0 ? stations.STATNL : stations.STATNR)(p) = 10.0f * p + side;
   (side == 0 ? stations.NL : stations.NR) = 2;
-  arch::ArchInput& in = arch::input;
+  link4::ArchInput& in = link4::input;
   (side == 0 ? in.ABALFL : in.ABALFR) = static_cast<float>(alfa);
   (side == 0 ? in.ABAL2L : in.ABAL2R) = static_cast<float>(alfa2);
   (side == 0 ? in.ABBETL : in.ABBETR) = static_cast<float>(beta);
@@ -327,7 +327,7 @@ class ConcentratedLoop : public ::testing::Test {
     archctl.IARCH = 2;
     rcb.isym = 0;
     IOC(10) = 1;
-    arch::input.HEFF = 100.0f;
+    link4::input.HEFF = 100.0f;
     fixtures::setStiffAbutments();
     units::tape(4).clear();
   }

@@ -98,7 +98,7 @@ struct Abutment {
 };
 
 void setAbutment(int side, const Abutment& a) {
-  arch::ArchInput& in = arch::input;
+  link4::ArchInput& in = link4::input;
   (side == 0 ? in.ABALFL : in.ABALFR) = static_cast<float>(a.alfa);
   (side == 0 ? in.ABAL2L : in.ABAL2R) = static_cast<float>(a.alfa2);
   (side == 0 ? in.ABBETL : in.ABBETR) = static_cast<float>(a.beta);
@@ -110,7 +110,7 @@ class CrownEquationsTest : public ::testing::Test {
   void SetUp() override {
     fixtures::resetLink4Words(fixtures::Keep::CurrentLoad);
     archctl.IARCH = 3;
-    arch::input.ELEV = 1200.5f;
+    link4::input.ELEV = 1200.5f;
     rcb.isym = 1;
     rcb.ianal = 3;
   }
@@ -145,6 +145,16 @@ class CrownEquationsTest : public ::testing::Test {
 
 const std::string kFailure =
     std::string(20, ' ') + " THE JOB WAS TERMINATED DUE TO TAKING AN ILLEGAL BRANCH IN SUBROUTINE 0406 ";
+
+// The crown equations' words of both halves cleared, the station tables
+// kept: the next arch is worked without what the last one left.
+void clearCrownWords() {
+  totalsL = HalfArchTotals{};
+  totalsR = HalfArchTotals{};
+  summaryL = HalfCrownSummary{};
+  summaryR = HalfCrownSummary{};
+  crown = CrownEquations{};
+}
 
 // Six arcs of one circle add up to the closed form of the whole half arch.
 TEST_F(CrownEquationsTest, CircularHalfMatchesTheClosedFormOfTheWholeArc) {
@@ -258,7 +268,7 @@ TEST_F(CrownEquationsTest, NonsymmetricCrownEquationsAndCofactors) {
   solveSymmetric(ms, hs);
   const float cvvSym = CVV;
 
-  resetCrownEquations();
+  clearCrownWords();
   fillHalf(0, angles, c);
   fillHalf(1, angles, c);
   setAbutment(0, Abutment{});
@@ -268,7 +278,7 @@ TEST_F(CrownEquationsTest, NonsymmetricCrownEquationsAndCofactors) {
   rcb.isym = 0;
   DS0406();
   ASSERT_EQ(rcb.status, 1);
-  EXPECT_EQ(arch::input.KWEDGE, 3);
+  EXPECT_EQ(link4::input.KWEDGE, 3);
   EXPECT_NEAR(CMV, 0.0f, 1e-6f * std::fabs(CMM) * 300.0f);
   EXPECT_NEAR(CHV, 0.0f, 1e-6f * std::fabs(CHH));
   EXPECT_EQ(CD2, 0.0f);
@@ -280,7 +290,7 @@ TEST_F(CrownEquationsTest, NonsymmetricCrownEquationsAndCofactors) {
   EXPECT_NEAR(v0, 0.0f, 1e-3f * std::fabs(hs));
 
   // Lopsided: a shorter right half on a softer abutment.
-  resetCrownEquations();
+  clearCrownWords();
   fillHalf(0, angles, c);
   Circle rc = c;
   rc.t = 15.0;
@@ -332,8 +342,8 @@ TEST_F(CrownEquationsTest, ArchRecordLayouts) {
   arcon.IVERTL = 1;
   arcon.KWEDL = 1;
   ANGWL = 0.25f;
-  arch::input.ALFAL = 0.125f;
-  arch::input.ARLSTL = 7.5f;
+  link4::input.ALFAL = 0.125f;
+  link4::input.ARLSTL = 7.5f;
   IOC(14) = 1;
   DS0406();
   ASSERT_EQ(rcb.status, 1);
@@ -369,8 +379,8 @@ TEST_F(CrownEquationsTest, ArchRecordLayouts) {
   rcb.ianal = 2;
   arcon.KWEDR = 2;
   ANGWR = 0.5f;
-  arch::input.ALFAR = 0.375f;
-  arch::input.ARLSTR = -1.0f;
+  link4::input.ALFAR = 0.375f;
+  link4::input.ARLSTR = -1.0f;
   DS0406();
   ASSERT_EQ(rcb.status, 1);
   EXPECT_EQ(archctl.NLOAD, 4 + 3 + 3);
@@ -420,7 +430,7 @@ TEST_F(CrownEquationsTest, BasicArchDataListing) {
   }
   // The TS row shows alpha ya before alpha2 sa is added into it.
   const std::string ts = lines[title + 30];
-  const float alfaYa = arch::input.ABALFL * summaryL.YA;
+  const float alfaYa = link4::input.ABALFL * summaryL.YA;
   EXPECT_EQ(ts.substr(7, 15), fmt::E(alfaYa, 15, 8));
   EXPECT_EQ(lines[title + 31].size(), size_t(7 + 4 * 18));
   EXPECT_NE(TSL(1), alfaYa);
@@ -500,7 +510,6 @@ namespace {
 // positive-definite structure.
 TEST(CrownEquationsOfTheExampleDam, ArePositiveDefinite) {
   ASSERT_TRUE(test::loadExampleProblem());
-  resetCrownEquations();
   link1::DCGEO3();
   ASSERT_NE(rcb.problem, 9898);
   link4::DC0400();

@@ -45,7 +45,7 @@ class CrownForces : public ::testing::Test {
 
   // One half of the circle on rigid rock: nsect sections of angle phi.
   static void prepareHalf(int32_t side, int32_t nsect, float phi, float t = kT) {
-    arch::ArchInput& in = arch::input;
+    link4::ArchInput& in = link4::input;
     archctl.ISIDE = side;
     in.ELEV = 1000.0f;
     in.NSECT = nsect;
@@ -85,7 +85,7 @@ class CrownForces : public ::testing::Test {
 
   // Yielding rock at both abutments.
   static void elasticAbutments() {
-    arch::ArchInput& in = arch::input;
+    link4::ArchInput& in = link4::input;
     in.ABALFL = 5e-12f;
     in.ABAL2L = 1.7e-11f;
     in.ABGAML = 6e-9f;
@@ -393,7 +393,7 @@ TEST_F(CrownForces, ConcentratedLoadingScalesTheDeflections) {
   SetUp();
   symmetricArch();
   IOC(10) = 1;
-  arch::input.HEFF = 4.0f;
+  link4::input.HEFF = 4.0f;
   temperatureLoad(true);
   for (int32_t p = 1; p <= stations.NL + 1; ++p) EXPECT_EQ(D2L(p), tmp.D2(p));
   uniformLoadSymmetric();
@@ -418,7 +418,7 @@ TEST_F(CrownForces, ConcentratedLoadingScalesTheDeflections) {
     SetUp();
     nonsymmetricArch();
     IOC(10) = 1;
-    arch::input.HEFF = 2.0f;
+    link4::input.HEFF = 2.0f;
     LC = 3;
     LT = c.LT;
     LN = c.LN;
@@ -508,7 +508,7 @@ TEST_F(CrownForces, FailuresWriteNoRecord) {
       if (f == WedgeR) arcon.KWEDR = -1;
       if (f == Height) {
         IOC(10) = 1;
-        arch::input.HEFF = 0.0f;
+        link4::input.HEFF = 0.0f;
       }
       if (symmetric) DS0412();
       else DS0414(L);

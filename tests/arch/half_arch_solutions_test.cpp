@@ -107,7 +107,7 @@ void fillHalf(int side, const std::vector<double>& angles) {
 constexpr double kAlfa = 4.0e-11, kAlfa2 = 1.0e-11, kBeta = 2.0e-10, kGamma = 3.0e-10;
 
 void setAbutments() {
-  arch::ArchInput& in = arch::input;
+  link4::ArchInput& in = link4::input;
   in.ABALFL = in.ABALFR = static_cast<float>(kAlfa);
   in.ABAL2L = in.ABAL2R = static_cast<float>(kAlfa2);
   in.ABBETL = in.ABBETR = static_cast<float>(kBeta);
@@ -145,7 +145,7 @@ class HalfArchTest : public ::testing::Test {
   void SetUp() override {
     fixtures::resetLink4Words();
     archctl.IARCH = 2;
-    arch::input.ELEV = 1100.0f;
+    link4::input.ELEV = 1100.0f;
     rcb.ianal = 3;
   }
 
@@ -490,7 +490,6 @@ TEST_F(HalfArchTest, IllegalBranches) {
 // constants left: every load of every kind gives finite values.
 TEST(HalfArchSolutionsOfTheExampleDam, EveryLoadIsFinite) {
   ASSERT_TRUE(test::loadExampleProblem());
-  resetCrownEquations();
   link1::DCGEO3();
   ASSERT_NE(rcb.problem, 9898);
   link4::DC0400();

@@ -17,6 +17,7 @@
 #include "test_support.h"
 
 using namespace korva;
+using namespace korva::link4;
 
 namespace {
 

@@ -40,7 +40,7 @@ void fillLoad(int32_t isym) {
   rcb.problem = 12;
   rcb.runDate.set("21-DEC-26");
   archctl.IARCH = 3;
-  arch::input.ELEV = 1234.5f;
+  link4::input.ELEV = 1234.5f;
   NL = 2;
   NR = 1;
   LC = 1;

@@ -10,9 +10,9 @@
 
 #include "common/run_control.h"
 #include "common/units.h"
+#include "geometry/foundation_stage.h"
 #include "geometry/link1_common.h"
 #include "geometry/link1_stages.h"
-#include "geometry/foundation_stage.h"
 #include "geometry_fixtures.h"
 
 namespace korva::link1 {

@@ -12,12 +12,12 @@
 #include "common/run_control.h"
 #include "common/tape.h"
 #include "common/units.h"
-#include "geometry/link1_common.h"
 #include "geometry/abutment_properties.h"
 #include "geometry/arch_layout.h"
 #include "geometry/cantilever_layout.h"
 #include "geometry/elevation_cards.h"
 #include "geometry/line_elements.h"
+#include "geometry/link1_common.h"
 #include "geometry_fixtures.h"
 #include "tapes/geometry_tape.h"
 

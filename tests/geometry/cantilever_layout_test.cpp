@@ -13,8 +13,8 @@
 #include "common/tape.h"
 #include "common/units.h"
 #include "geometry/arch_layout.h"
-#include "geometry/link1_common.h"
 #include "geometry/cantilever_layout.h"
+#include "geometry/link1_common.h"
 #include "geometry_fixtures.h"
 #include "tapes/geometry_tape.h"
 

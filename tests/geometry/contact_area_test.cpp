@@ -10,8 +10,8 @@
 
 #include "common/run_control.h"
 #include "common/units.h"
-#include "geometry/link1_common.h"
 #include "geometry/contact_area.h"
+#include "geometry/link1_common.h"
 #include "geometry/vogt_constants.h"
 #include "geometry_fixtures.h"
 

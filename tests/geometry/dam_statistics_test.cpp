@@ -14,8 +14,8 @@
 #include "common/tape.h"
 #include "common/units.h"
 #include "geometry/arch_layout.h"
-#include "geometry/link1_common.h"
 #include "geometry/foundation_stage.h"
+#include "geometry/link1_common.h"
 #include "geometry_fixtures.h"
 #include "tapes/geometry_tape.h"
 

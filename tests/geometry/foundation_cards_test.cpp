@@ -9,8 +9,8 @@
 
 #include "common/run_control.h"
 #include "common/units.h"
-#include "geometry/link1_common.h"
 #include "geometry/foundation_stage.h"
+#include "geometry/link1_common.h"
 #include "geometry_fixtures.h"
 
 namespace korva::link1 {

@@ -20,8 +20,8 @@
 #include "common/run_control.h"
 #include "common/units.h"
 #include "geometry/arch_layout.h"
-#include "geometry/link1_common.h"
 #include "geometry/line_elements.h"
+#include "geometry/link1_common.h"
 #include "test_support.h"
 
 namespace korva::link1::fixtures {

@@ -8,8 +8,8 @@
 
 #include "common/run_control.h"
 #include "common/units.h"
-#include "geometry/link1_common.h"
 #include "geometry/line_elements.h"
+#include "geometry/link1_common.h"
 #include "geometry_fixtures.h"
 
 namespace korva::link1 {

@@ -15,8 +15,8 @@
 #include "common/tape.h"
 #include "common/units.h"
 #include "geometry/link1_common.h"
-#include "geometry/link1_stages.h"
 #include "geometry/link1_driver.h"
+#include "geometry/link1_stages.h"
 #include "geometry_fixtures.h"
 
 namespace korva::link1 {

@@ -1,0 +1,21 @@
+// The engine's data back to program start: common/'s tables, then each
+// link's own reset.
+#include "run/engine_reset.h"
+
+#include "arch/link4_common.h"
+#include "common/node_tables.h"
+#include "common/page_control.h"
+#include "common/run_control.h"
+#include "geometry/link1_common.h"
+
+namespace korva {
+
+void resetEngineData() {
+  resetRunControl();
+  resetNodeTables();
+  dpageReset();
+  link1::reset();
+  link4::reset();
+}
+
+}  // namespace korva
