@@ -46,31 +46,14 @@ using Points = FArray<float, kMaxPoints>;
 using Table = FArray<float, kMaxTable>;
 using PerLoad = FArray<float, kMaxLoadPoints>;
 
-// A word of the run control block's link words (27..53) read as a real or
-// an integer: link 3 keeps five of its problem words there under link 4's
-// names, so that link 5's terminal record carries link 3's values.
-struct RealWord {
-  int member;
-  operator float() const { return rcb.word(member).r(); }
-  const RealWord& operator=(float v) const {
-    rcb.word(member).setR(v);
-    return *this;
-  }
-};
-struct IntWord {
-  int member;
-  operator int32_t() const { return rcb.word(member).i(); }
-  const IntWord& operator=(int32_t v) const {
-    rcb.word(member).setI(v);
-    return *this;
-  }
-};
-
-inline constexpr IntWord MLTLDS{28};   // number of additional loading conditions
-inline constexpr IntWord ISTAGE{29};   // previous-stage water option
-inline constexpr RealWord GRTEL{30};   // grout elevation, feet
-inline constexpr RealWord TOFCON{31};  // top of concrete, feet
-inline constexpr RealWord WSEL{32};    // reservoir water surface, feet
+// Link 3 keeps five of its problem words in the run control block's link
+// words under link 4's names, so that link 5's terminal record carries link
+// 3's values.
+inline constexpr RunInt MLTLDS{28};   // number of additional loading conditions
+inline constexpr RunInt ISTAGE{29};   // previous-stage water option
+inline constexpr RunReal GRTEL{30};   // grout elevation, feet
+inline constexpr RunReal TOFCON{31};  // top of concrete, feet
+inline constexpr RunReal WSEL{32};    // reservoir water surface, feet
 
 // Link 3's option digit k (1..60): the digits of its control card, laid
 // over MIO(1..60) of the run control block.

@@ -3,6 +3,7 @@
 #include "run/engine_reset.h"
 
 #include "arch/link4_common.h"
+#include "cantilever/link3_common.h"
 #include "common/node_tables.h"
 #include "common/page_control.h"
 #include "common/run_control.h"
@@ -16,6 +17,7 @@ void resetEngineData() {
   dpageReset();
   link1::reset();
   link4::reset();
+  link3::reset();
 }
 
 }  // namespace korva
