@@ -1,0 +1,46 @@
+// The records of the coefficient tape.
+#include "tapes/coefficient_tape.h"
+
+namespace korva::coeftape {
+
+namespace {
+
+template <class IO, class H>
+void headerItems(IO& io, H& h) {
+  io(h.nequs);
+  io(h.count);
+  io(h.offset);
+}
+
+}  // namespace
+
+void writeChunkHeader(Tape& t, const ChunkHeader& h) {
+  tapes::put(t, [&](auto& io) { headerItems(io, h); });
+}
+
+void writeChunkData(Tape& t, const float* data, int32_t count) {
+  const int n = tapes::room(count, kCapacity);
+  tapes::put(t, [&](auto& io) { io.span(data, n); });
+}
+
+void writeRightHand(Tape& t, const RightHand& rhs, int32_t nequs) {
+  tapes::put(t, [&](auto& io) { io(rhs, nequs); });
+}
+
+TapeStatus readChunkHeader(Tape& t, ChunkHeader& h) {
+  TapeStatus s = tapes::get(t, [&](auto& io) { headerItems(io, h); });
+  if (s == TapeStatus::Ok && (h.nequs < 1 || h.nequs > tapes::kEquations || h.count < 1 || h.count > kCapacity))
+    return TapeStatus::OverLimit;
+  return s;
+}
+
+TapeStatus readChunkData(Tape& t, float* data, int32_t count) {
+  const int n = tapes::room(count, kCapacity);
+  return tapes::get(t, [&](auto& io) { io.span(data, n); });
+}
+
+TapeStatus readRightHand(Tape& t, RightHand& rhs, int32_t nequs) {
+  return tapes::get(t, [&](auto& io) { io(rhs, nequs); });
+}
+
+}  // namespace korva::coeftape

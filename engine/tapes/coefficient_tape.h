@@ -1,0 +1,39 @@
+// The coefficient tape (unit 10): link 6's adjustment equations between
+// its coefficient step and its inversion, nine blocks in the order of
+// (load kind, deflection type) (1,1), (1,2), ... (3,3). A block is its
+// NEQUS x NEQUS matrix, row n the equation of node n, written row after
+// row in chunks of whole rows (at most the capacity, 6920 words), each a
+// chunk header and a chunk data record, and then its right-hand record.
+// The records carry no number; the counts of a block's chunks add up to
+// NEQUS x NEQUS.
+#pragma once
+
+#include <cstdint>
+
+#include "common/farray.h"
+#include "common/tape.h"
+#include "tapes/numbered_records.h"
+
+namespace korva::coeftape {
+
+inline constexpr int32_t kCapacity = 6920;  // words of a chunk at most
+inline constexpr int kBlocks = 9;
+
+struct ChunkHeader {
+  int32_t nequs = 0;
+  int32_t count = 0;   // words of the chunk
+  int32_t offset = 0;  // block offset (see the tape's description in docs/formats.md)
+};
+
+using RightHand = FArray<float, tapes::kEquations>;
+
+void writeChunkHeader(Tape& t, const ChunkHeader& h);
+void writeChunkData(Tape& t, const float* data, int32_t count);
+void writeRightHand(Tape& t, const RightHand& rhs, int32_t nequs);
+
+// OverLimit when NEQUS is outside 1..144 or the count outside 1..6920.
+TapeStatus readChunkHeader(Tape& t, ChunkHeader& h);
+TapeStatus readChunkData(Tape& t, float* data, int32_t count);
+TapeStatus readRightHand(Tape& t, RightHand& rhs, int32_t nequs);
+
+}  // namespace korva::coeftape
