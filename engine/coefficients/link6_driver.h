@@ -3,7 +3,13 @@
 
 namespace korva::link6 {
 
-// Generates the equations of the trial-load adjustment.
+// Finds link 5's terminal record, restores the run control block from it,
+// writes the equation tape (the run control record, the data records and
+// the inverses) and leaves the problem number at 9898 when it fails.
 void DC0600();
+
+// The same steps, called by the tests until link 6 joins the chain with
+// link 5 (the chain's DC0600 does nothing till then).
+void runLink6();
 
 }  // namespace korva::link6

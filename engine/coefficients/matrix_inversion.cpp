@@ -4,8 +4,13 @@
 #include <cmath>
 #include <vector>
 
+#include "coefficients/link6_common.h"
 #include "common/fortran_format.h"
+#include "common/run_control.h"
 #include "common/units.h"
+#include "common/page_control.h"
+#include "tapes/coefficient_tape.h"
+#include "tapes/equation_tape.h"
 
 namespace korva::link6 {
 
@@ -13,7 +18,7 @@ namespace {
 
 // One moved row: dst[k-1] = src[k] - f * q[k] for k = 1..L-1, then the new
 // last column -f * q[L]. dst is the row above src; they do not overlap.
-void moveRowUp(float *__restrict dst, const float *__restrict src, const float *__restrict q, int32_t L) {
+void moveRowUp(float* __restrict dst, const float* __restrict src, const float* __restrict q, int32_t L) {
   const float f = src[0];
   for (int32_t k = 1; k < L; ++k) dst[k - 1] = src[k] - f * q[k];
   dst[L - 1] = -f * q[L];
@@ -21,13 +26,13 @@ void moveRowUp(float *__restrict dst, const float *__restrict src, const float *
 
 }  // namespace
 
-int32_t DC0681(float *Z, int32_t N, int32_t M) {
+int32_t DC0681(float* Z, int32_t N, int32_t M) {
   const int32_t L = N + M;
   if (N < 1 || L < 1) return 0;
   // Q holds the pivot row divided by the divisor, in places 1..L (place 0
   // unused, so that its places are those of the row it came from).
   std::vector<float> Q((size_t)L + 1);
-  float *q = Q.data();
+  float* q = Q.data();
   int32_t failed = 0;
   for (int32_t i = 1; i <= N; ++i) {
     const float d = Z[0];
@@ -44,10 +49,127 @@ int32_t DC0681(float *Z, int32_t N, int32_t M) {
     for (int32_t k = 1; k < L; ++k) q[k] = Z[k] / d;
     q[L] = 1.0f / d;
     for (int32_t j = 2; j <= N; ++j) moveRowUp(Z + (size_t)(j - 2) * L, Z + (size_t)(j - 1) * L, q, L);
-    float *last = Z + (size_t)(N - 1) * L;
+    float* last = Z + (size_t)(N - 1) * L;
     for (int32_t k = 0; k < L; ++k) last[k] = q[k + 1];
   }
   return failed;
+}
+
+namespace {
+
+const char* const kWord[3] = {"RADIAL", "TANGEN", "TWIST "};
+
+void refuseBlock(int32_t type, const std::string& why) {
+  printLine(" THE " + std::string(kWord[type - 1]) + " COEFFICIENT MATRIX " + why);
+  printLine(" NO INVERSE CAN BE WRITTEN FOR IT, AND THE PROBLEM IS ABANDONED.");
+  rcb.status = 1;
+}
+
+// Reads one block's matrix into COEF and its right-hand record into RHM.
+bool readBlock(Tape& t, int32_t type, int32_t n) {
+  const int32_t words = n * n;
+  int32_t s = 0;
+  while (s < words) {
+    coeftape::ChunkHeader h;
+    TapeStatus st = coeftape::readChunkHeader(t, h);
+    if (st != TapeStatus::Ok || h.nequs != n || h.count > words - s) {
+      refuseBlock(type, "IS DAMAGED ON THE COEFFICIENT TAPE: A CHUNK HEADER IS " +
+                            std::string(st != TapeStatus::Ok ? statusText(st) : "OUT OF STEP") + " AFTER" +
+                            fmt::I(s, 6) + " OF ITS" + fmt::I(words, 6) + " WORDS.");
+      return false;
+    }
+    st = coeftape::readChunkData(t, work.COEF.data() + s, h.count);
+    if (st != TapeStatus::Ok) {
+      refuseBlock(type, "IS DAMAGED ON THE COEFFICIENT TAPE: A CHUNK IS " + std::string(statusText(st)) + ".");
+      return false;
+    }
+    s += h.count;
+  }
+  const TapeStatus st = coeftape::readRightHand(t, work.RHM, n);
+  if (st != TapeStatus::Ok) {
+    refuseBlock(type,
+                "IS DAMAGED ON THE COEFFICIENT TAPE: ITS RIGHT-HAND RECORD IS " + std::string(statusText(st)) + ".");
+    return false;
+  }
+  return true;
+}
+
+// Passes over one block: chunk pairs until their counts reach N x N, then
+// the right-hand record.
+bool skipBlock(Tape& t, int32_t type, int32_t n) {
+  int32_t s = 0;
+  while (s < n * n) {
+    coeftape::ChunkHeader h;
+    const TapeStatus st = coeftape::readChunkHeader(t, h);
+    if (st != TapeStatus::Ok || t.skipRecord() != TapeRead::Ok) {
+      refuseBlock(type, "CANNOT BE REACHED: THE COEFFICIENT TAPE ENDS OR IS DAMAGED BEFORE IT.");
+      return false;
+    }
+    s += h.count;
+  }
+  if (t.skipRecord() != TapeRead::Ok) {
+    refuseBlock(type, "CANNOT BE REACHED: THE COEFFICIENT TAPE ENDS BEFORE IT.");
+    return false;
+  }
+  return true;
+}
+
+// One heading and the row's values, eleven to a line, for every row.
+void printMatrix(bool inverse, int32_t type, int32_t n) {
+  for (int32_t p = 1; p <= n; ++p) {
+    DPAGE(n / 11 + 5);
+    printLine("");
+    printLine("");
+    printLine(inverse ? fmt::X(37) + kWord[type - 1] + " ROW NUMBER" + fmt::I(p, 4) + " FROM THE INVERSE MATRIX"
+                      : fmt::X(36) + kWord[type - 1] + " EQUATION NUMBER" + fmt::I(p, 4) + " FROM THE INPUT MATRIX");
+    printLine("");
+    const float* row = work.COEF.data() + (size_t)(p - 1) * n;
+    for (int32_t k = 0; k < n; k += 11) {
+      std::string line = " ";
+      for (int32_t j = k; j < n && j < k + 11; ++j) line += fmt::E(row[j], 11, 4);
+      printLine(line);
+    }
+  }
+}
+
+bool finite(const float* z, int32_t words) {
+  for (int32_t k = 0; k < words; ++k)
+    if (!std::isfinite(z[k])) return false;
+  return true;
+}
+
+}  // namespace
+
+void DC0680() {
+  Tape& coefficients = units::tape(rcb.l3);
+  Tape& equations = units::tape(rcb.l1);
+  const int32_t n = rcb.nequs().i();
+  const int32_t types = rcb.ianal == 3 ? 3 : 1;
+  rcb.status = 0;
+  for (int32_t t = 1; t <= types; ++t) {
+    if (!readBlock(coefficients, t, n)) break;
+    if (IOC(8) != 0 && (t == 1 || IOC(8) >= 2)) printMatrix(false, t, n);
+    const int32_t failed = DC0681(work.COEF.data(), n, 0);
+    if (failed != 0) {
+      refuseBlock(t, "CANNOT BE INVERTED: ITS DIVISOR AT CONVERSION" + fmt::I(failed, 4) + " IS ZERO OR NOT FINITE.");
+      break;
+    }
+    if (!finite(work.COEF.data(), n * n)) {
+      refuseBlock(t, "CANNOT BE INVERTED: ITS INVERSE HOLDS VALUES THAT ARE NOT FINITE NUMBERS.");
+      break;
+    }
+    eqtape::writeInverse(equations, t, work.COEF.data(), n, work.RHM);
+    if (IOC(9) != 0 && (t == 1 || IOC(9) >= 2)) {
+      DPAGE(-1);
+      printMatrix(true, t, n);
+    }
+    if (t < types) {
+      bool skipped = true;
+      for (int32_t k = 0; k < 3 && skipped; ++k) skipped = skipBlock(coefficients, t + 1, n);
+      if (!skipped) break;
+    }
+  }
+  coefficients.rewind();
 }
 
 }  // namespace korva::link6

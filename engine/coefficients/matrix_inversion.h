@@ -17,6 +17,14 @@ namespace korva::link6 {
 // conversion whose divisor was zero or not a finite number; the line
 // naming it is then on the listing and Z is left after the conversions
 // before it.
-int32_t DC0681(float *Z, int32_t N, int32_t M);
+int32_t DC0681(float* Z, int32_t N, int32_t M);
+
+// The inversion step: reads the diagonal blocks (radial-radial, and in a
+// complete analysis tangential-tangential and twist-twist) back from the
+// coefficient tape (L3), inverts each and appends its four inverse
+// records to the equation tape (L1); rewinds L3. Status word 0, or 1 when
+// a block is damaged on the tape or cannot be inverted: its lines are on
+// the listing and no inverse records follow for it or a later type.
+void DC0680();
 
 }  // namespace korva::link6

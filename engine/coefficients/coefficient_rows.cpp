@@ -1,0 +1,206 @@
+// The rows of the nine blocks of (load kind L, deflection type D), built
+// arch by arch, side 2 then side 1, each row the equation of one node.
+#include "coefficients/coefficient_rows.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "coefficients/link6_common.h"
+#include "coefficients/row_contributions.h"
+#include "common/fortran_format.h"
+#include "common/node_tables.h"
+#include "common/run_control.h"
+#include "common/tape_positioner.h"
+#include "common/units.h"
+#include "common/page_control.h"
+#include "tapes/coefficient_tape.h"
+#include "tapes/equation_tape.h"
+
+namespace korva::link6 {
+
+namespace {
+
+const char* const kShortWord[3] = {"RAD", "TAN", "TWT"};
+
+void occurred() {
+  printLine("");
+  printLine("");
+  printLine("");
+  printLine(fmt::X(10) + " THIS PROBLEM OCCURRED IN SR6-60");
+  rcb.status = 1;
+}
+
+// Positions the equation tape for record n and reads it with read; false
+// (status 1, lines printed) when either fails.
+template <class Read>
+bool positionAndRead(int32_t n, Read&& read) {
+  DC0608(n, IOC(9));
+  if (rcb.status != 0) {
+    occurred();
+    return false;
+  }
+  int32_t number = 0;
+  const TapeStatus s = read(units::tape(rcb.l1), number);
+  rcb.recordCounter().setI(number);
+  if (s != TapeStatus::Ok) {
+    printLine(" RECORD" + fmt::I(n, 4) + " OF THE EQUATION TAPE IS " + statusText(s) +
+              (s == TapeStatus::Foreign ? " (NUMBERED" + fmt::I(number, 6) + ")" : std::string()) + ".");
+    occurred();
+    return false;
+  }
+  return true;
+}
+
+struct Block {
+  int32_t L, D;
+  bool diagonal() const { return L == D; }
+  float coefficientSum = 0.0f;
+  float rightSum = 0.0f;
+  bool chunkAtLastRow = false;
+};
+
+bool floorTerm(Block& b, int32_t c, int32_t s) {
+  const int32_t ld = rcb.ld().i();
+  const int32_t noat = rcb.noat().i();
+  const int32_t d = std::abs(c - ld);
+  const int32_t j0 = nodes.NODEA(1, noat, s) + 1;
+  const int32_t j = j0 - d;
+  const auto& ZLT = work.geometry.ZLT;
+  const float z0 = j0 >= 1 && j0 <= tapes::kHalfStations ? ZLT(j0, noat, s) : 0.0f;
+  if (j < 1 || z0 == 0.0f) {
+    printLine(" THE FLOOR TERM OF CANTILEVER" + fmt::I(c - ld + 20, 4) + " CANNOT BE FORMED: THE LOWEST ARCH HAS" +
+              fmt::I(j0, 3) + " STATIONS ON SIDE" + fmt::I(s, 2) + " AND ITS LENGTH THERE IS" + fmt::E(z0, 12, 5) +
+              ".");
+    rcb.status = 1;
+    return false;
+  }
+  const float z = ZLT(j, noat, s);
+  const float f1 = (z0 - z) / z0;
+  const float f2 = z / z0;
+  if (b.diagonal()) DC0603(ld, noat + 1, f2, 2, 2);
+  DC0606(noat, 1, s, 7, -f1);
+  DC0605(noat, 1, s, 8, f1);
+  return true;
+}
+
+bool row(Block& b, int32_t a, int32_t p, int32_t s, int32_t c) {
+  const auto& NODEC = nodes.NODEC;
+  work.node = NODEC(a + 2, c);
+  work.accumulator = 0.0f;
+  if (IOC(4) != 0) DC0607(0, 0);
+  if (b.diagonal()) DC0603(c, a, 1.0f, 1, s);
+  if (NODEC(2, c) == 0 && c != rcb.ld().i()) {
+    if (!floorTerm(b, c, s)) return false;
+  }
+  if (NODEC(2, c) != 0) {
+    const int32_t base = NODEC(1, c) + 1;
+    DC0606(base, 1, s, 3, -1.0f);
+    DC0605(base, 1, s, 4, b.diagonal() ? 1.0f : -1.0f);
+  }
+  DC0605(a, p, s, 9, -1.0f);
+  DC0606(a, p, s, 10, 1.0f);
+  work.RHCZ(work.node) = work.accumulator;
+  if (IOC(3) != 0) DC0607(0, 50);
+  if (IOC(10) != 0) {
+    for (int32_t i = 1; i <= rcb.nequs().i(); ++i) b.coefficientSum = b.coefficientSum + work.ZCOFZ(i);
+    b.rightSum = b.rightSum + work.accumulator;
+  }
+  b.chunkAtLastRow = storeRow(work.node);
+  return true;
+}
+
+bool archRows(Block& b, int32_t a) {
+  const auto& NODEA = nodes.NODEA;
+  int32_t c = NODEA(3, a, 2) - (NODEA(2, a, 2) != 0 ? 0 : 1);
+  work.sideDirection = -1;
+  for (int32_t p = 2; p <= NODEA(1, a, 2) + 1; ++p, --c)
+    if (!row(b, a, p, 2, c)) return false;
+  if (rcb.isym == 0) {
+    work.sideDirection = 1;
+    for (int32_t p = NODEA(1, a, 1); p >= 2; --p, --c)
+      if (!row(b, a, p, 1, c)) return false;
+  }
+  return true;
+}
+
+void printSums(const Block& b) {
+  DPAGE(3);
+  printLine("");
+  printLine("");
+  printLine(std::string(" THE SUM OF THE COEF. IN THE ") + kShortWord[b.L - 1] + "-LOAD, " + kShortWord[b.D - 1] +
+            "-DEF. MATRIX=" + fmt::E(b.coefficientSum, 19, 11) +
+            " AND THE SUM OF THE RIGHT HAND MEMBERS=" + fmt::E(b.rightSum, 19, 11));
+}
+
+}  // namespace
+
+bool storeRow(int32_t node) {
+  const int32_t n = rcb.nequs().i();
+  work.chunkCount = (node - 1) * n - work.blockOffset;
+  for (int32_t i = 1; i <= n; ++i) {
+    work.COFZ(++work.chunkCount) = work.ZCOFZ(i);
+    work.ZCOFZ(i) = 0.0f;
+  }
+  if (work.capacity - work.chunkCount > n) return false;
+  work.blockOffset += work.chunkCount;
+  Tape& t = units::tape(rcb.l3);
+  coeftape::writeChunkHeader(t, {n, work.chunkCount, work.blockOffset});
+  coeftape::writeChunkData(t, work.COFZ.data(), work.chunkCount);
+  return true;
+}
+
+void closeBlock(bool lastRowClosedChunk) {
+  const int32_t n = rcb.nequs().i();
+  Tape& t = units::tape(rcb.l3);
+  if (!lastRowClosedChunk) {
+    coeftape::writeChunkHeader(t, {n, work.chunkCount, work.blockOffset});
+    coeftape::writeChunkData(t, work.COFZ.data(), work.chunkCount);
+  }
+  coeftape::writeRightHand(t, work.RHCZ, n);
+}
+
+void DC0602() {
+  using namespace eqtape;
+  const Counts c = tapes::countsOfRunControl();
+  DC0608(0, IOC(9));
+  for (int32_t i = 1; i <= rcb.nequs().i(); ++i) work.ZCOFZ(i) = 0.0f;
+  if (!positionAndRead(kBaseLoadRecord, [&](Tape& t, int32_t& n) { return readBaseLoads(t, work.baseLoads, n); }))
+    return;
+  if (!positionAndRead(kArchDeflectionRecord, [&](Tape& t, int32_t& n) {
+        return readArchTemperature(t, kArchDeflectionRecord, work.archDeflections, c, n);
+      }))
+    return;
+  if (!positionAndRead(geometryRecord(true), [&](Tape& t, int32_t& n) {
+        return readArchGeometry(t, geometryRecord(true), work.geometry, c, n);
+      }))
+    return;
+  if (!positionAndRead(baseRecord(true), [&](Tape& t, int32_t& n) {
+        return readBaseAndInitial(t, baseRecord(true), work.baseAndInitial, c, n);
+      }))
+    return;
+
+  for (int32_t L = 1; L <= 3; ++L) {
+    for (int32_t D = 1; D <= 3; ++D) {
+      Block b{L, D};
+      work.L = L;
+      work.blockOffset = 0;
+      work.chunkCount = 0;
+      const int32_t units = 6 * (L + 1) + D;
+      if (!positionAndRead(units, [&](Tape& t, int32_t& n) { return readArchUnitData(t, units, work.ZDEFT, c, n); }))
+        return;
+      if (b.diagonal()) {
+        const int32_t deflections = cantileverDeflectionRecord(L, true);
+        if (!positionAndRead(deflections,
+                             [&](Tape& t, int32_t& n) { return readSquareTable(t, deflections, work.RDFTCN, c, n); }))
+          return;
+      }
+      for (int32_t a = 1; a <= rcb.noat().i(); ++a)
+        if (!archRows(b, a)) return;
+      closeBlock(b.chunkAtLastRow);
+      if (IOC(10) != 0) printSums(b);
+    }
+  }
+  rcb.status = 0;
+}
+
+}  // namespace korva::link6

@@ -1,0 +1,15 @@
+// Link 6's listing tables: the node and control tables with the run's
+// parameters, the table-sizing summary and the time table.
+#pragma once
+
+namespace korva::link6 {
+
+// The node A, node C, MCTL and CABUT tables, the option digits and the
+// parameter lines (option 1).
+void printNodeTables();
+// The table-sizing requirements of the configuration (option 2).
+void printSizingSummary();
+// Link 6's times and cost (option 7), on a new page.
+void printTimeTable(float total);
+
+}  // namespace korva::link6

@@ -1,0 +1,183 @@
+// The cantilever, arch and abutment-load terms of an adjustment equation,
+// the sharing of a coefficient that belongs to a point without an unknown,
+// and the change print.
+#include "coefficients/row_contributions.h"
+
+#include <string>
+#include <vector>
+
+#include "coefficients/link6_common.h"
+#include "common/fortran_format.h"
+#include "common/node_tables.h"
+#include "common/run_control.h"
+#include "common/units.h"
+#include "common/page_control.h"
+
+namespace korva::link6 {
+
+namespace {
+
+bool symmetric() { return rcb.isym != 0; }
+
+// Points across arch a.
+int32_t archPoints(int32_t a) {
+  const auto& NODEA = nodes.NODEA;
+  return symmetric() ? NODEA(1, a, 2) + 1 : NODEA(1, a, 1) + NODEA(1, a, 2) + 1;
+}
+
+// The arch point of point p of side s in the row's direction.
+int32_t archPoint(int32_t a, int32_t p, int32_t s) { return (2 - s) * (archPoints(a) + 1) - work.sideDirection * p; }
+
+// Unit loads at the nodes of side s: the crown counts on side 2.
+int32_t sideNodes(int32_t a, int32_t s) { return s == 2 ? nodes.NODEA(1, a, 2) : nodes.NODEA(1, a, 1) - 1; }
+
+void changes(int32_t step) {
+  if (IOC(4) != 0) DC0607(1, step);
+}
+
+}  // namespace
+
+void DC0603(int32_t c, int32_t i, float f, int32_t step, int32_t s) {
+  const auto& NODEC = nodes.NODEC;
+  const int32_t n = NODEC(1, c);
+  int32_t k = nodes.MCTL2(c) + i;
+  for (int32_t j = 1; j <= n; ++j) {
+    work.ZCOFZ(NODEC(j + 2, c)) += work.RDFTCN(k) * f;
+    k += n + 1;
+  }
+  changes(step);
+  DC0604(c, n + 1, s, n, work.RDFTCN(k), f);
+  const int32_t p = nodes.MCTL1(c) + i;
+  if (work.L == 1) {
+    work.accumulator -= work.baseAndInitial.RDFTIL(p) * f;
+  } else if (work.L == 2) {
+    work.accumulator -= work.baseAndInitial.TDFTEQ(p) * f;
+  }
+  changes(step);
+}
+
+void DC0604(int32_t c, int32_t b, int32_t s, int32_t n, float v, float f) {
+  const auto& NODEA = nodes.NODEA;
+  const auto& NODEC = nodes.NODEC;
+  auto& ZCOFZ = work.ZCOFZ;
+  const float w = v * f;
+  const int32_t L = work.L;
+  const bool fewPoints = NODEA(1, b, s) < 2;
+  if (NODEC(2, c) == 0 || (fewPoints && L >= 2)) {
+    // Along the cantilever, from its two lowest nodes; a cantilever with a
+    // single node gives that node the whole value.
+    if (n < 2) {
+      ZCOFZ(NODEC(3, c)) += w;
+      return;
+    }
+    const auto& ELEV = work.geometry.ELEV;
+    const int32_t m = nodes.MCTL1(c);
+    const float e = ELEV(m + n + 1);
+    const float e0 = ELEV(m + n);
+    const float e1 = ELEV(m + n - 1);
+    const float rho = (e0 - e) / (e1 - e0);
+    ZCOFZ(NODEC(n + 2, c)) += w * (rho + 1.0f);
+    ZCOFZ(NODEC(n + 1, c)) += w * (-rho);
+  } else if ((fewPoints && L == 1) || IOC(11) == 1) {
+    ZCOFZ(NODEA(4, b, s)) += w;
+  } else {
+    // Along the arch, from the side's two points next to its abutment.
+    const auto& ZLT = work.geometry.ZLT;
+    const float z2 = ZLT(2, b, s);
+    const float z3 = ZLT(3, b, s);
+    const float rho = z2 / (z3 - z2);
+    // On a side of two points the second is the crown, a node of side 2.
+    const float sigma = (NODEA(1, b, s) == 2 && s == 1 && L >= 2) ? -1.0f : 1.0f;
+    ZCOFZ(NODEA(4, b, s)) += w * (rho + 1.0f);
+    ZCOFZ(NODEA(5, b, s)) += w * (-rho) * sigma;
+  }
+}
+
+void DC0605(int32_t a, int32_t p, int32_t s, int32_t step, float f) {
+  const auto& NODEA = nodes.NODEA;
+  const auto& NODEC = nodes.NODEC;
+  const int32_t NA = archPoints(a);
+  const int32_t r = archPoint(a, p, s);
+  for (int32_t side = 2; side >= (symmetric() ? 2 : 1); --side) {
+    if (NODEA(2, a, side) == 0) {
+      const int32_t c = NODEA(3, a, side);
+      const int32_t n = NODEC(1, c);
+      const int32_t m = nodes.MCTL1(c);
+      // The cantilever's base reactions, sign reversed, due to a unit load
+      // at each of its points.
+      std::vector<float> CBS((size_t)n + 2);
+      for (int32_t k = 1; k <= n + 1; ++k)
+        CBS[(size_t)k] = work.L == 1 ? -work.baseAndInitial.RSRRSI(m + k) : -work.baseAndInitial.TMRRSI(m + k);
+      const float x = work.ZDEFT(nodes.MCTL3(a, side) + r + (sideNodes(a, side) + 1) * NA, side) * f / 1000.0f;
+      for (int32_t k = 1; k <= n; ++k) work.ZCOFZ(NODEC(k + 2, c)) += x * CBS[(size_t)k];
+      changes(step);
+      DC0604(c, a, side, n, CBS[(size_t)n + 1] * x, 1.0f);
+      if (work.L == 1) {
+        work.accumulator += work.baseLoads.VDIL(c) * x;
+      } else if (work.L == 2) {
+        work.accumulator += work.baseLoads.VDEL(c) * x;
+      }
+    }
+    changes(step);
+  }
+}
+
+void DC0606(int32_t a, int32_t p, int32_t s, int32_t step, float f) {
+  const auto& NODEA = nodes.NODEA;
+  const int32_t NA = archPoints(a);
+  const int32_t r = archPoint(a, p, s);
+  for (int32_t side = 2; side >= (symmetric() ? 2 : 1); --side) {
+    const int32_t k0 = nodes.MCTL3(a, side) + r;
+    const int32_t m = sideNodes(a, side);
+    for (int32_t j = 1; j <= m; ++j) work.ZCOFZ(NODEA(3 + j, a, side)) += work.ZDEFT(k0 + j * NA, side) * f;
+    if (m >= 1) changes(step);
+    const int32_t c = NODEA(3, a, side);
+    DC0604(c, a, side, nodes.NODEC(1, c), work.ZDEFT(k0, side), f);
+    changes(step);
+    if (side == 2) {
+      work.accumulator += work.archDeflections(r, work.L, a) * f;
+      changes(step);
+    }
+  }
+}
+
+void DC0607(int32_t mode, int32_t step) {
+  static const char* const kWord[3] = {"RADIAL", "TANGEN", "TWIST "};
+  const int32_t nequs = rcb.nequs().i();
+  if (mode != 1) {
+    for (int32_t i = 1; i <= nequs; ++i) work.COMPAR(i) = 0.0f;
+    work.previousRight = 0.0f;
+  }
+  std::vector<std::pair<int32_t, float>> pairs;
+  for (int32_t i = 1; i <= nequs; ++i) {
+    const float z = work.ZCOFZ(i);
+    if (z == 0.0f) continue;
+    const float d = z - work.COMPAR(i);
+    if (d == 0.0f) continue;
+    pairs.emplace_back(i, d);
+    work.COMPAR(i) = z;
+  }
+  const float rightChange = work.accumulator - work.previousRight;
+  work.previousRight = work.accumulator;
+  if (!pairs.empty()) {
+    DPAGE((int32_t)pairs.size() / 6 + 5);
+    printLine("");
+    printLine("");
+    printLine(fmt::X(32) + "COEFFICIENT CHANGES FOR " + kWord[(work.L >= 1 && work.L <= 3) ? work.L - 1 : 0] + " NODE" +
+              fmt::I(work.node, 4) + " THROUGH STEP" + fmt::I(step, 3));
+    printLine("");
+    for (size_t k = 0; k < pairs.size(); k += 6) {
+      std::string line;
+      for (size_t j = k; j < pairs.size() && j < k + 6; ++j)
+        line += fmt::I(pairs[j].first, 5) + "=" + fmt::E(pairs[j].second, 15, 8);
+      printLine(line);
+    }
+  }
+  if (rightChange != 0.0f) {
+    DPAGE(2);
+    printLine("");
+    printLine(" CHANGE IN THE RIGHT HAND COEFFICIENT=" + fmt::E(rightChange, 14, 7));
+  }
+}
+
+}  // namespace korva::link6

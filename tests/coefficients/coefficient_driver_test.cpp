@@ -1,0 +1,112 @@
+// Link 6's driver: finding and restoring the terminal record, the checks of
+// the restored counts, and the pages that print after a failure.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "coefficients/link6_common.h"
+#include "coefficients/link6_driver.h"
+#include "common/node_tables.h"
+#include "common/run_control.h"
+#include "common/units.h"
+#include "tapes/terminal_record.h"
+#include "test_support.h"
+
+using namespace korva;
+
+namespace {
+
+// Unit 3 holding `before` filler records, then the terminal record of a
+// small configuration (unless before is negative: no terminal record).
+void reorganizedTape(int before, void (*adjust)(terminal::RunControlImage&) = nullptr) {
+  test::resetEngine();
+  resetNodeTables();
+  rcb.problem = 5;
+  rcb.ianal = 3;
+  rcb.mio(7) = 1;   // the sizing summary
+  rcb.mio(12) = 1;  // the time table
+  rcb.recordCounter().setI(33);
+  rcb.ns().setI(3);
+  rcb.nu().setI(5);
+  rcb.imin().setI(12);
+  rcb.imax().setI(14);
+  rcb.noat().setI(2);
+  rcb.ld().setI(13);
+  rcb.ki().setI(1);
+  rcb.in().setI(95);
+  rcb.iout().setI(96);
+  rcb.idxm1().setI(7);
+  rcb.idxm2().setI(16);
+  rcb.nequs().setI(4);
+  rcb.link5Word().setI(29);
+  terminal::RunControlImage image = terminal::imageOfRunControl(0.125f);
+  if (adjust) adjust(image);
+  // Link 6 finds everything in the record.
+  test::resetEngine();
+  resetNodeTables();
+  Tape& t = units::tape(3);
+  for (int k = 1; k <= (before < 0 ? -before : before); ++k) t.write(RecordOut().i(k).r(1.0f));
+  if (before >= 0) terminal::writeTerminalRecord(t, image);
+}
+
+bool listed(const std::string& line) {
+  for (const auto& l : units::listing().lines())
+    if (l == line) return true;
+  return false;
+}
+
+bool listedStart(const std::string& start) {
+  for (const auto& l : units::listing().lines())
+    if (l.rfind(start, 0) == 0) return true;
+  return false;
+}
+
+}  // namespace
+
+TEST(CoefficientDriver, TheTerminalRecordIsLookedForAmongTheFirstFortyRecords) {
+  // 39 records before it: found as the 40th, restored, and the problem goes
+  // on to the reorganization (which then finds no record 2).
+  reorganizedTape(39);
+  link6::runLink6();
+  EXPECT_EQ(rcb.link, 6);
+  EXPECT_EQ(rcb.nequs().i(), 4);
+  EXPECT_EQ(rcb.in().i(), 95);
+  EXPECT_EQ(rcb.recordCounter().i(), 2);  // the filler's second record, where record 2 should be
+  EXPECT_TRUE(listed(" COMPUTER WAS EXPECTING RECORD   2,BUT THE RECORD IS SHORT IN SR 6-6."));
+  EXPECT_EQ(rcb.problem, 9898);
+  EXPECT_EQ(units::tape(4).records(), 1u);  // the run control record alone
+}
+
+TEST(CoefficientDriver, MissingTerminalRecordAbandonsTheProblem) {
+  struct Case {
+    const char* what;
+    int before;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"the 41st record", 40,
+       " THE TERMINAL RECORD ON THE INPUT TAPE FOR LINK 6COULD NOT BE FOUND WITHIN THE FIRST 40 RECORDS ON IT"},
+      {"a tape that ends first", -12, " THE INPUT TAPE FOR LINK 6 ENDS AFTER 12 RECORDS AND HOLDS NO TERMINAL RECORD"},
+  };
+  for (const Case& c : cases) {
+    reorganizedTape(c.before);
+    rcb.problem = 7;
+    link6::runLink6();
+    EXPECT_EQ(rcb.problem, 9898) << c.what;
+    EXPECT_TRUE(listed(c.line)) << c.what;
+    EXPECT_TRUE(listed(" FOR THIS REASON THE RUN IS BEING ABORTED")) << c.what;
+    EXPECT_EQ(units::tape(4).records(), 0u) << c.what;
+    EXPECT_EQ(TLINK(2) >= 0.0f, true);
+  }
+}
+
+TEST(CoefficientDriver, RestoredCountsBeyondTheTablesAreRefusedBeforeUse) {
+  reorganizedTape(0, [](terminal::RunControlImage& m) { m.nequs = 145; });
+  link6::runLink6();
+  EXPECT_EQ(rcb.problem, 9898);
+  EXPECT_TRUE(listed(" THE COUNTS OF THE TERMINAL RECORD ARE BEYOND THE TABLES OF LINK 6:"));
+  EXPECT_EQ(units::tape(4).records(), 0u);
+  // The summary and the time table still print, from the restored digits.
+  EXPECT_TRUE(listedStart(std::string(13, ' ') + "TABLE SIZING REQUIREMENTS FOR A  2 ARCH AND"));
+  EXPECT_TRUE(listed(std::string(48, ' ') + "TIME IN SECONDS FOR LINK 6"));
+}

@@ -1,0 +1,169 @@
+// The nine blocks through the coefficient tape: chunk boundaries by the
+// number of equations, and the inversion reading back exactly the
+// diagonal blocks that were written.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "coefficients/coefficient_rows.h"
+#include "coefficients/link6_common.h"
+#include "coefficients/matrix_inversion.h"
+#include "common/run_control.h"
+#include "common/units.h"
+#include "tapes/coefficient_tape.h"
+#include "tapes/equation_tape.h"
+#include "test_support.h"
+
+using namespace korva;
+
+namespace {
+
+// Block k (1..9) of n equations: a diagonal matrix, d = k + node / 8, and
+// right-hand members 100 k + node.
+void writeNineBlocks(int32_t n) {
+  for (int k = 1; k <= 9; ++k) {
+    link6::work.blockOffset = 0;
+    link6::work.chunkCount = 0;
+    bool closed = false;
+    for (int32_t node = 1; node <= n; ++node) {
+      link6::work.ZCOFZ(node) = (float)k + (float)node / 8.0f;
+      link6::work.RHCZ(node) = 100.0f * (float)k + (float)node;
+      closed = link6::storeRow(node);
+    }
+    link6::closeBlock(closed);
+  }
+}
+
+void setUpLink6(int32_t n) {
+  test::resetEngine();
+  link6::reset();
+  rcb.l1 = 4;
+  rcb.l3 = 10;
+  rcb.ianal = 3;
+  rcb.nequs().setI(n);
+  link6::work.capacity = link6::kCapacity;
+}
+
+}  // namespace
+
+TEST(CoefficientTape, ChunksOfEachBlockFollowTheNumberOfEquations) {
+  struct Case {
+    int32_t n;
+    std::vector<int32_t> counts;
+    std::vector<int32_t> offsets;
+  };
+  const Case cases[] = {
+      {82, {6724}, {0}},
+      {83, {6889}, {6889}},
+      {100, {6900, 3100}, {6900, 6900}},
+      {120, {6840, 6840, 720}, {6840, 13680, 13680}},
+      {144, {6912, 6912, 6912}, {6912, 13824, 20736}},
+  };
+  for (const Case& c : cases) {
+    setUpLink6(c.n);
+    writeNineBlocks(c.n);
+    Tape& t = units::tape(10);
+    t.rewind();
+    for (int k = 1; k <= 9; ++k) {
+      for (size_t j = 0; j < c.counts.size(); ++j) {
+        coeftape::ChunkHeader h;
+        ASSERT_EQ(coeftape::readChunkHeader(t, h), TapeStatus::Ok) << c.n;
+        EXPECT_EQ(h.nequs, c.n);
+        EXPECT_EQ(h.count, c.counts[j]) << c.n << " chunk " << j;
+        EXPECT_EQ(h.offset, c.offsets[j]) << c.n << " chunk " << j;
+        ASSERT_EQ(t.skipRecord(), TapeRead::Ok);
+      }
+      coeftape::RightHand r;
+      ASSERT_EQ(coeftape::readRightHand(t, r, c.n), TapeStatus::Ok) << c.n;
+      EXPECT_EQ(r(c.n), 100.0f * (float)k + (float)c.n);
+    }
+    EXPECT_TRUE(t.atEnd());
+  }
+}
+
+TEST(CoefficientTape, InversionReadsBackTheDiagonalBlocks) {
+  for (int32_t n : {1, 3, 4, 83, 144}) {
+    setUpLink6(n);
+    writeNineBlocks(n);
+    units::tape(10).rewind();
+    link6::DC0680();
+    ASSERT_EQ(rcb.status, 0) << n;
+    Tape& eq = units::tape(4);
+    EXPECT_EQ(eq.records(), 12u);
+    eq.rewind();
+    const int32_t h = eqtape::firstHalfRows(n);
+    for (int type = 1; type <= 3; ++type) {
+      const int block = 4 * type - 3;  // blocks 1, 5 and 9
+      const int32_t r = eqtape::inverseRecord(type);
+      int32_t got = 0;
+      eqtape::InverseHead head;
+      ASSERT_EQ(eqtape::readInverseHead(eq, r, head, got), TapeStatus::Ok);
+      std::vector<float> inv((size_t)n * n, -1.0f);
+      ASSERT_EQ(eqtape::readInverseRows(eq, r + 1, inv.data(), n * h, got), TapeStatus::Ok);
+      ASSERT_EQ(eqtape::readInverseRows(eq, r + 2, inv.data() + n * h, n * (n - h), got), TapeStatus::Ok);
+      for (int32_t i = 1; i <= n; ++i)
+        for (int32_t j = 1; j <= n; ++j) {
+          const float want = i == j ? 1.0f / ((float)block + (float)i / 8.0f) : 0.0f;
+          ASSERT_EQ(inv[(size_t)(i - 1) * n + j - 1], want) << n << " type " << type << " " << i << "," << j;
+        }
+      eqtape::RightHand rhm;
+      ASSERT_EQ(eqtape::readRightHand(eq, r + 3, rhm, n, got), TapeStatus::Ok);
+      EXPECT_EQ(rhm(1), 100.0f * (float)block + 1.0f);
+    }
+  }
+}
+
+TEST(CoefficientTape, ADamagedOrSingularBlockLeavesNoInverseForItOrLater) {
+  struct Case {
+    const char* what;
+    void (*damage)(Tape&);
+    size_t inverseRecords;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"a singular tangential block",
+       [](Tape&) {
+         // Rewritten with a zero on the fifth block's diagonal.
+         units::tape(10).clear();
+         for (int k = 1; k <= 9; ++k) {
+           link6::work.blockOffset = 0;
+           for (int32_t node = 1; node <= 2; ++node) {
+             link6::work.ZCOFZ(node) = (k == 5 && node == 2) ? 0.0f : 1.0f + (float)node;
+             link6::work.RHCZ(node) = 1.0f;
+             link6::storeRow(node);
+           }
+           link6::closeBlock(false);
+         }
+       },
+       4, " THE TANGEN COEFFICIENT MATRIX CANNOT BE INVERTED: ITS DIVISOR AT CONVERSION   2 IS ZERO OR NOT FINITE."},
+      {"a header of another number of equations",
+       [](Tape& t) {
+         t.rewind();
+         t.write(RecordOut().i(3).i(4).i(0));
+       },
+       0,
+       " THE RADIAL COEFFICIENT MATRIX IS DAMAGED ON THE COEFFICIENT TAPE: A CHUNK HEADER IS OUT OF STEP AFTER     0 "
+       "OF ITS     4 WORDS."},
+      {"a tape that ends inside the twist block",
+       [](Tape& t) {
+         // Blocks 1 to 8 whole, then the ninth's header alone.
+         t.rewind();
+         for (int k = 0; k < 8 * 3; ++k) t.skipRecord();
+         t.write(RecordOut().i(2).i(4).i(0));
+       },
+       8, " THE TWIST  COEFFICIENT MATRIX IS DAMAGED ON THE COEFFICIENT TAPE: A CHUNK IS MISSING."},
+  };
+  for (const Case& c : cases) {
+    setUpLink6(2);
+    writeNineBlocks(2);
+    c.damage(units::tape(10));
+    units::tape(10).rewind();
+    link6::DC0680();
+    EXPECT_EQ(rcb.status, 1) << c.what;
+    EXPECT_EQ(units::tape(4).records(), c.inverseRecords) << c.what;
+    const auto& out = units::listing().lines();
+    bool found = false;
+    for (const auto& l : out) found = found || l == c.line;
+    EXPECT_TRUE(found) << c.what << "\n" << (out.empty() ? std::string() : out.front());
+  }
+}
