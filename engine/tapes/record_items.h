@@ -73,6 +73,11 @@ struct Put {
   void operator()(const FArray<float, N>& a, int n = N) {
     r.reals(a.data(), room(n, N));
   }
+  // n values from p: a stretch of a larger table, or a whole table.
+  void span(const float* p, int n) { r.reals(p, n); }
+  void span(const int32_t* p, int n) { r.ints(p, n); }
+  // A run-control word, its bits as they stand.
+  void word(const Word32& w) { r.i(w.i()); }
   bool within(int32_t, int, int) { return true; }
 };
 
@@ -95,6 +100,9 @@ struct Get {
   void operator()(FArray<float, N>& a, int n = N) {
     r.reals(a.data(), room(n, N));
   }
+  void span(float* p, int n) { r.reals(p, n); }
+  void span(int32_t* p, int n) { r.ints(p, n); }
+  void word(Word32& w) { w.setI(r.i()); }
   // False (the items function returns) when the record ended before the
   // count or the count is outside lo..hi.
   bool within(int32_t n, int lo, int hi) {
