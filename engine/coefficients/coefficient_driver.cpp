@@ -9,12 +9,12 @@
 #include "coefficients/link6_tables.h"
 #include "coefficients/matrix_inversion.h"
 #include "coefficients/reorganization.h"
+#include "common/clocks.h"
 #include "common/fortran_format.h"
 #include "common/node_tables.h"
+#include "common/page_control.h"
 #include "common/run_control.h"
 #include "common/units.h"
-#include "common/clocks.h"
-#include "common/page_control.h"
 #include "tapes/numbered_records.h"
 #include "tapes/terminal_record.h"
 
@@ -39,7 +39,7 @@ bool findTerminalRecord(terminal::RunControlImage& image) {
       printLine(" FOR THIS REASON THE RUN IS BEING ABORTED");
       return false;
     }
-    rcb.recordCounter().setI(word);
+    runwords::recordCounter = word;
     ++count;
     if (whole && word == terminal::kMarker) break;
     if (count >= terminal::kSearchLimit) {
@@ -64,7 +64,7 @@ bool findTerminalRecord(terminal::RunControlImage& image) {
 // The restored counts must lie within the tables before any is indexed.
 bool countsWithinTables() {
   const tapes::Counts c = tapes::countsOfRunControl();
-  const int32_t ld = rcb.ld().i();
+  const int32_t ld = (int32_t)runwords::LD;
   if (c.withinLimits() && c.imin <= c.imax && ld >= c.imin && ld <= c.imax && c.noat >= 1 && c.nequs >= 1) return true;
   printLine(" THE COUNTS OF THE TERMINAL RECORD ARE BEYOND THE TABLES OF LINK 6:");
   printLine(" NOAT=" + fmt::I(c.noat, 4) + " IMIN=" + fmt::I(c.imin, 4) + " IMAX=" + fmt::I(c.imax, 4) +
@@ -85,7 +85,7 @@ bool steps() {
   if (rcb.status == 1) return false;
   units::tape(rcb.l1).rewind();
 
-  const int32_t nequs = rcb.nequs().i();
+  const int32_t nequs = (int32_t)runwords::NEQUS;
   if (rcb.ianal != 3) {
     printLine("");
     printLine(" IANAL=" + fmt::I(rcb.ianal, 2) +

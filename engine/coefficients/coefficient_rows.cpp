@@ -9,10 +9,10 @@
 #include "coefficients/row_contributions.h"
 #include "common/fortran_format.h"
 #include "common/node_tables.h"
+#include "common/page_control.h"
 #include "common/run_control.h"
 #include "common/tape_positioner.h"
 #include "common/units.h"
-#include "common/page_control.h"
 #include "tapes/coefficient_tape.h"
 #include "tapes/equation_tape.h"
 
@@ -41,7 +41,7 @@ bool positionAndRead(int32_t n, Read&& read) {
   }
   int32_t number = 0;
   const TapeStatus s = read(units::tape(rcb.l1), number);
-  rcb.recordCounter().setI(number);
+  runwords::recordCounter = number;
   if (s != TapeStatus::Ok) {
     printLine(" RECORD" + fmt::I(n, 4) + " OF THE EQUATION TAPE IS " + statusText(s) +
               (s == TapeStatus::Foreign ? " (NUMBERED" + fmt::I(number, 6) + ")" : std::string()) + ".");
@@ -60,8 +60,8 @@ struct Block {
 };
 
 bool floorTerm(Block& b, int32_t c, int32_t s) {
-  const int32_t ld = rcb.ld().i();
-  const int32_t noat = rcb.noat().i();
+  const int32_t ld = (int32_t)runwords::LD;
+  const int32_t noat = (int32_t)runwords::NOAT;
   const int32_t d = std::abs(c - ld);
   const int32_t j0 = nodes.NODEA(1, noat, s) + 1;
   const int32_t j = j0 - d;
@@ -89,7 +89,7 @@ bool row(Block& b, int32_t a, int32_t p, int32_t s, int32_t c) {
   work.accumulator = 0.0f;
   if (IOC(4) != 0) DC0607(0, 0);
   if (b.diagonal()) DC0603(c, a, 1.0f, 1, s);
-  if (NODEC(2, c) == 0 && c != rcb.ld().i()) {
+  if (NODEC(2, c) == 0 && c != (int32_t)runwords::LD) {
     if (!floorTerm(b, c, s)) return false;
   }
   if (NODEC(2, c) != 0) {
@@ -102,7 +102,7 @@ bool row(Block& b, int32_t a, int32_t p, int32_t s, int32_t c) {
   work.RHCZ(work.node) = work.accumulator;
   if (IOC(3) != 0) DC0607(0, 50);
   if (IOC(10) != 0) {
-    for (int32_t i = 1; i <= rcb.nequs().i(); ++i) b.coefficientSum = b.coefficientSum + work.ZCOFZ(i);
+    for (int32_t i = 1; i <= (int32_t)runwords::NEQUS; ++i) b.coefficientSum = b.coefficientSum + work.ZCOFZ(i);
     b.rightSum = b.rightSum + work.accumulator;
   }
   b.chunkAtLastRow = storeRow(work.node);
@@ -135,7 +135,7 @@ void printSums(const Block& b) {
 }  // namespace
 
 bool storeRow(int32_t node) {
-  const int32_t n = rcb.nequs().i();
+  const int32_t n = (int32_t)runwords::NEQUS;
   work.chunkCount = (node - 1) * n - work.blockOffset;
   for (int32_t i = 1; i <= n; ++i) {
     work.COFZ(++work.chunkCount) = work.ZCOFZ(i);
@@ -150,7 +150,7 @@ bool storeRow(int32_t node) {
 }
 
 void closeBlock(bool lastRowClosedChunk) {
-  const int32_t n = rcb.nequs().i();
+  const int32_t n = (int32_t)runwords::NEQUS;
   Tape& t = units::tape(rcb.l3);
   if (!lastRowClosedChunk) {
     coeftape::writeChunkHeader(t, {n, work.chunkCount, work.blockOffset});
@@ -163,7 +163,7 @@ void DC0602() {
   using namespace eqtape;
   const Counts c = tapes::countsOfRunControl();
   DC0608(0, IOC(9));
-  for (int32_t i = 1; i <= rcb.nequs().i(); ++i) work.ZCOFZ(i) = 0.0f;
+  for (int32_t i = 1; i <= (int32_t)runwords::NEQUS; ++i) work.ZCOFZ(i) = 0.0f;
   if (!positionAndRead(kBaseLoadRecord, [&](Tape& t, int32_t& n) { return readBaseLoads(t, work.baseLoads, n); }))
     return;
   if (!positionAndRead(kArchDeflectionRecord, [&](Tape& t, int32_t& n) {
@@ -194,7 +194,7 @@ void DC0602() {
                              [&](Tape& t, int32_t& n) { return readSquareTable(t, deflections, work.RDFTCN, c, n); }))
           return;
       }
-      for (int32_t a = 1; a <= rcb.noat().i(); ++a)
+      for (int32_t a = 1; a <= (int32_t)runwords::NOAT; ++a)
         if (!archRows(b, a)) return;
       closeBlock(b.chunkAtLastRow);
       if (IOC(10) != 0) printSums(b);

@@ -7,9 +7,9 @@
 #include "coefficients/link6_common.h"
 #include "common/fortran_format.h"
 #include "common/node_tables.h"
+#include "common/page_control.h"
 #include "common/run_control.h"
 #include "common/units.h"
-#include "common/page_control.h"
 
 namespace korva::link6 {
 
@@ -36,7 +36,7 @@ void nodeRow(const std::vector<int32_t>& v) {
 }
 
 void nodeATable(int32_t s) {
-  const int32_t noat = rcb.noat().i();
+  const int32_t noat = (int32_t)runwords::NOAT;
   DPAGE(noat + 5);
   blank(3);
   printLine(X(43) + (s == 1 ? "NODE A TABLE FOR THE RIGHT SIDE" : "NODE A TABLE FOR THE LEFT SIDE"));
@@ -51,9 +51,9 @@ void nodeATable(int32_t s) {
 }  // namespace
 
 void printNodeTables() {
-  const int32_t noat = rcb.noat().i();
-  const int32_t imin = rcb.imin().i();
-  const int32_t imax = rcb.imax().i();
+  const int32_t noat = (int32_t)runwords::NOAT;
+  const int32_t imin = (int32_t)runwords::IMIN;
+  const int32_t imax = (int32_t)runwords::IMAX;
   if (rcb.isym == 0) nodeATable(1);
   nodeATable(2);
 
@@ -90,17 +90,19 @@ void printNodeTables() {
 
   DPAGE(10);
   blank(3);
-  printLine(" IANAL=" + I(rcb.ianal, 2) + " ISYM=" + I(rcb.isym, 2) + " EC=" + E(rcb.ec, 10, 3) +
-            " ZMUC=" + F(rcb.zmuc, 4, 1) + " ITANG=," + I(rcb.itang().i(), 2) + " UCOST=" + F(rcb.ucost, 7, 2) +
-            " MLTLDS=" + I(rcb.mltlds().i(), 2) + " ISTAGE=" + I(rcb.istage().i(), 2) +
-            " GRTEL=" + F(rcb.grtel().r(), 8, 2) + " TOFCON=" + F(rcb.tofcon().r(), 8, 2));
+  printLine(" IANAL=" + I(rcb.ianal, 2) + " ISYM=" + I(rcb.isym, 2) + " EC=" + E(rcb.ec, 10, 3) + " ZMUC=" +
+            F(rcb.zmuc, 4, 1) + " ITANG=," + I((int32_t)runwords::ITANG, 2) + " UCOST=" + F(rcb.ucost, 7, 2) +
+            " MLTLDS=" + I((int32_t)runwords::MLTLDS, 2) + " ISTAGE=" + I((int32_t)runwords::ISTAGE, 2) +
+            " GRTEL=" + F((float)runwords::GRTEL, 8, 2) + " TOFCON=" + F((float)runwords::TOFCON, 8, 2));
   printLine("");
-  printLine(" WSEL=" + F(rcb.wsel().r(), 8, 2) + " NS=" + I(rcb.ns().i(), 2) + " NU=" + I(rcb.nu().i(), 2) +
-            " IMIN=" + I(imin, 2) + " IMAX=" + I(imax, 2) + " NOAT=" + I(noat, 3) + " LD=" + I(rcb.ld().i(), 3) +
-            " KI=" + I(rcb.ki().i(), 2) + " IN=" + I(rcb.in().i(), 2) + " IOUT=" + I(rcb.iout().i(), 2) +
-            " IDXM1=" + I(rcb.idxm1().i(), 4) + " IDXM2=" + I(rcb.idxm2().i(), 6) + " NEQUS=" + I(rcb.nequs().i(), 4));
+  printLine(" WSEL=" + F((float)runwords::WSEL, 8, 2) + " NS=" + I((int32_t)runwords::NS, 2) +
+            " NU=" + I((int32_t)runwords::NU, 2) + " IMIN=" + I(imin, 2) + " IMAX=" + I(imax, 2) +
+            " NOAT=" + I(noat, 3) + " LD=" + I((int32_t)runwords::LD, 3) + " KI=" + I((int32_t)runwords::KI, 2) +
+            " IN=" + I((int32_t)runwords::IN, 2) + " IOUT=" + I((int32_t)runwords::IOUT, 2) +
+            " IDXM1=" + I((int32_t)runwords::IDXM1, 4) + " IDXM2=" + I((int32_t)runwords::IDXM2, 6) +
+            " NEQUS=" + I((int32_t)runwords::NEQUS, 4));
   printLine("");
-  printLine(" TABUTL=" + F(rcb.tabutl().r(), 7, 2) + " TABUTR=" + F(rcb.tabutr().r(), 7, 2));
+  printLine(" TABUTL=" + F((float)runwords::TABUTL, 7, 2) + " TABUTR=" + F((float)runwords::TABUTR, 7, 2));
 
   DPAGE(imax - imin + 6);
   blank(3);
@@ -114,25 +116,27 @@ void printNodeTables() {
 }
 
 void printSizingSummary() {
-  const int32_t imin = rcb.imin().i();
-  const int32_t imax = rcb.imax().i();
-  const int32_t nequs = rcb.nequs().i();
+  const int32_t imin = (int32_t)runwords::IMIN;
+  const int32_t imax = (int32_t)runwords::IMAX;
+  const int32_t nequs = (int32_t)runwords::NEQUS;
   int32_t free = 0;
   for (int32_t c = imin; c <= imax; ++c)
     if (c >= 1 && c <= kCantileverIndexes && nodes.NODEC(2, c) == 0) ++free;
   DPAGE(-20);
   blank(3);
-  printLine(X(13) + "TABLE SIZING REQUIREMENTS FOR A" + I(rcb.noat().i(), 3) + " ARCH AND" + I(free - 1, 2) +
+  printLine(X(13) + "TABLE SIZING REQUIREMENTS FOR A" + I((int32_t)runwords::NOAT, 3) + " ARCH AND" + I(free - 1, 2) +
             " FREE CANTILEVER CONFIGURATION");
   blank(2);
-  const int32_t mctl3 =
-      rcb.noat().i() >= 0 && rcb.noat().i() < kNodeArches + 1 ? nodes.MCTL3(rcb.noat().i() + 1, 1) : 0;
+  const int32_t mctl3 = (int32_t)runwords::NOAT >= 0 && (int32_t)runwords::NOAT < kNodeArches + 1
+                            ? nodes.MCTL3((int32_t)runwords::NOAT + 1, 1)
+                            : 0;
   const std::string lines[8] = {
-      "1.   NUMBER OF TRIANGULAR LOADS ON HALF OF THE TOPARCH=," + I(rcb.ns().i(), 3),
-      "2.   NUMBER OF TRIANGULAR LOADS ON THE TOP ARCH=" + I(rcb.nu().i(), 3),
+      "1.   NUMBER OF TRIANGULAR LOADS ON HALF OF THE TOPARCH=," + I((int32_t)runwords::NS, 3),
+      "2.   NUMBER OF TRIANGULAR LOADS ON THE TOP ARCH=" + I((int32_t)runwords::NU, 3),
       "3.   TABLES INDEXED BY CANTILEVER NUMBER REQUIRE" + I(imax, 3) + " SPACES",
-      "4.   COMBINED CANTILEVER DATA TABLES (1 ELEMENT/ELEVATION) REQUIRE" + I(rcb.idxm1().i(), 5) + " SPACES",
-      "5.   COMBINED CANTILEVER DATA TABLES (N ELEMENTS/ELEVATION) REQUIRE" + I(rcb.idxm2().i(), 6) + " SPACES",
+      "4.   COMBINED CANTILEVER DATA TABLES (1 ELEMENT/ELEVATION) REQUIRE" + I((int32_t)runwords::IDXM1, 5) + " SPACES",
+      "5.   COMBINED CANTILEVER DATA TABLES (N ELEMENTS/ELEVATION) REQUIRE" + I((int32_t)runwords::IDXM2, 6) +
+          " SPACES",
       "6.   COMBINED ARCH DATA TABLES REQUIRE" + I(mctl3, 6) + " SPACES",
       "7.   THE NUMBER OF EQUATIONS RESULTING FROM THIS CONFIGURATION=" + I(nequs, 4),
       "8.   THE SQUARE MATRIX REQUIRES" + I((int64_t)nequs * nequs, 6) + " SPACES",

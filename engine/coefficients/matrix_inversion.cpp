@@ -6,9 +6,9 @@
 
 #include "coefficients/link6_common.h"
 #include "common/fortran_format.h"
+#include "common/page_control.h"
 #include "common/run_control.h"
 #include "common/units.h"
-#include "common/page_control.h"
 #include "tapes/coefficient_tape.h"
 #include "tapes/equation_tape.h"
 
@@ -143,7 +143,7 @@ bool finite(const float* z, int32_t words) {
 void DC0680() {
   Tape& coefficients = units::tape(rcb.l3);
   Tape& equations = units::tape(rcb.l1);
-  const int32_t n = rcb.nequs().i();
+  const int32_t n = (int32_t)runwords::NEQUS;
   const int32_t types = rcb.ianal == 3 ? 3 : 1;
   rcb.status = 0;
   for (int32_t t = 1; t <= types; ++t) {

@@ -49,7 +49,7 @@ struct Reader {
     std::vector<float> values;
     int32_t number = 0;
     const TapeStatus s = read(tape, number, IOC(5) == 1 ? &values : nullptr);
-    rcb.recordCounter().setI(number);
+    runwords::recordCounter = number;
     if (s == TapeStatus::Foreign) {
       printLine(" COMPUTER WAS EXPECTING RECORD" + fmt::I(expected, 4) + ",BUT READ RECORD" + fmt::I(number, 4) +
                 "IN SR 6-6.");

@@ -9,9 +9,9 @@
 #include "coefficients/link6_common.h"
 #include "common/fortran_format.h"
 #include "common/node_tables.h"
+#include "common/page_control.h"
 #include "common/run_control.h"
 #include "common/units.h"
-#include "common/page_control.h"
 
 namespace korva::link6 {
 
@@ -143,7 +143,7 @@ void DC0606(int32_t a, int32_t p, int32_t s, int32_t step, float f) {
 
 void DC0607(int32_t mode, int32_t step) {
   static const char* const kWord[3] = {"RADIAL", "TANGEN", "TWIST "};
-  const int32_t nequs = rcb.nequs().i();
+  const int32_t nequs = (int32_t)runwords::NEQUS;
   if (mode != 1) {
     for (int32_t i = 1; i <= nequs; ++i) work.COMPAR(i) = 0.0f;
     work.previousRight = 0.0f;

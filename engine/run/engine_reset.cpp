@@ -4,6 +4,7 @@
 
 #include "arch/link4_common.h"
 #include "cantilever/link3_common.h"
+#include "coefficients/link6_common.h"
 #include "common/node_tables.h"
 #include "common/page_control.h"
 #include "common/run_control.h"
@@ -18,6 +19,7 @@ void resetEngineData() {
   link1::reset();
   link4::reset();
   link3::reset();
+  link6::reset();
 }
 
 }  // namespace korva

@@ -13,16 +13,16 @@ bool Counts::withinLimits() const {
 
 Counts countsOfRunControl() {
   Counts c;
-  c.idxm1 = rcb.idxm1().i();
-  c.idxm2 = rcb.idxm2().i();
-  c.imin = rcb.imin().i();
-  c.imax = rcb.imax().i();
-  c.nu = rcb.nu().i();
-  c.ns = rcb.ns().i();
-  c.noat = rcb.noat().i();
-  c.ki = rcb.ki().i();
-  c.archTableSize = rcb.link5Word().i();
-  c.nequs = rcb.nequs().i();
+  c.idxm1 = (int32_t)runwords::IDXM1;
+  c.idxm2 = (int32_t)runwords::IDXM2;
+  c.imin = (int32_t)runwords::IMIN;
+  c.imax = (int32_t)runwords::IMAX;
+  c.nu = (int32_t)runwords::NU;
+  c.ns = (int32_t)runwords::NS;
+  c.noat = (int32_t)runwords::NOAT;
+  c.ki = (int32_t)runwords::KI;
+  c.archTableSize = (int32_t)runwords::link5Word;
+  c.nequs = (int32_t)runwords::NEQUS;
   return c;
 }
 

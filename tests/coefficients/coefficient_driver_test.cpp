@@ -25,20 +25,20 @@ void reorganizedTape(int before, void (*adjust)(terminal::RunControlImage&) = nu
   rcb.ianal = 3;
   rcb.mio(7) = 1;   // the sizing summary
   rcb.mio(12) = 1;  // the time table
-  rcb.recordCounter().setI(33);
-  rcb.ns().setI(3);
-  rcb.nu().setI(5);
-  rcb.imin().setI(12);
-  rcb.imax().setI(14);
-  rcb.noat().setI(2);
-  rcb.ld().setI(13);
-  rcb.ki().setI(1);
-  rcb.in().setI(95);
-  rcb.iout().setI(96);
-  rcb.idxm1().setI(7);
-  rcb.idxm2().setI(16);
-  rcb.nequs().setI(4);
-  rcb.link5Word().setI(29);
+  runwords::recordCounter = 33;
+  runwords::NS = 3;
+  runwords::NU = 5;
+  runwords::IMIN = 12;
+  runwords::IMAX = 14;
+  runwords::NOAT = 2;
+  runwords::LD = 13;
+  runwords::KI = 1;
+  runwords::IN = 95;
+  runwords::IOUT = 96;
+  runwords::IDXM1 = 7;
+  runwords::IDXM2 = 16;
+  runwords::NEQUS = 4;
+  runwords::link5Word = 29;
   terminal::RunControlImage image = terminal::imageOfRunControl(0.125f);
   if (adjust) adjust(image);
   // Link 6 finds everything in the record.
@@ -69,9 +69,9 @@ TEST(CoefficientDriver, TheTerminalRecordIsLookedForAmongTheFirstFortyRecords) {
   reorganizedTape(39);
   link6::runLink6();
   EXPECT_EQ(rcb.link, 6);
-  EXPECT_EQ(rcb.nequs().i(), 4);
-  EXPECT_EQ(rcb.in().i(), 95);
-  EXPECT_EQ(rcb.recordCounter().i(), 2);  // the filler's second record, where record 2 should be
+  EXPECT_EQ((int32_t)runwords::NEQUS, 4);
+  EXPECT_EQ((int32_t)runwords::IN, 95);
+  EXPECT_EQ((int32_t)runwords::recordCounter, 2);  // the filler's second record, where record 2 should be
   EXPECT_TRUE(listed(" COMPUTER WAS EXPECTING RECORD   2,BUT THE RECORD IS SHORT IN SR 6-6."));
   EXPECT_EQ(rcb.problem, 9898);
   EXPECT_EQ(units::tape(4).records(), 1u);  // the run control record alone

@@ -40,7 +40,7 @@ void setUpLink6(int32_t n) {
   rcb.l1 = 4;
   rcb.l3 = 10;
   rcb.ianal = 3;
-  rcb.nequs().setI(n);
+  runwords::NEQUS = n;
   link6::work.capacity = link6::kCapacity;
 }
 

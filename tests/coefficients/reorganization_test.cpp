@@ -108,15 +108,15 @@ void setUp(bool complete, bool symmetric) {
   rcb.l2 = 3;
   rcb.ianal = complete ? 3 : 2;
   rcb.isym = symmetric ? 1 : 0;
-  rcb.idxm1().setI(7);
-  rcb.idxm2().setI(16);
-  rcb.imin().setI(12);
-  rcb.imax().setI(14);
-  rcb.nu().setI(5);
-  rcb.ns().setI(3);
-  rcb.noat().setI(2);
-  rcb.ki().setI(symmetric ? 2 : 1);
-  rcb.link5Word().setI(29);
+  runwords::IDXM1 = 7;
+  runwords::IDXM2 = 16;
+  runwords::IMIN = 12;
+  runwords::IMAX = 14;
+  runwords::NU = 5;
+  runwords::NS = 3;
+  runwords::NOAT = 2;
+  runwords::KI = symmetric ? 2 : 1;
+  runwords::link5Word = 29;
   for (int k = 0; k < nodes.CABUT.size(); ++k) nodes.CABUT.data()[k] = (float)k;
   units::tape(4).write(RecordOut().i(1));  // the run control record stands first
 }

@@ -47,9 +47,9 @@ void fillRunControl() {
   for (int k = 1; k <= 14; ++k) rcb.comm(k) = 8888.0f + (float)k;
   for (int k = 1; k <= 15; ++k) rcb.icomm(k) = 8800 + k;
   for (int m = 37; m <= 49; ++m) rcb.word(m).setI(m);
-  rcb.tabutl().setR(12.5f);
-  rcb.tabutr().setR(-13.25f);
-  rcb.link5Word().setI(1714);
+  runwords::TABUTL = 12.5f;
+  runwords::TABUTR = -13.25f;
+  runwords::link5Word = 1714;
   for (int k = 0; k < nodes.NODEA.size(); ++k) nodes.NODEA.data()[k] = k;
   for (int k = 0; k < nodes.NODEC.size(); ++k) nodes.NODEC.data()[k] = -k;
   for (int x = 1; x <= 25; ++x) {
@@ -107,7 +107,7 @@ TEST(TerminalRecord, RoundTripRestoresEveryMemberBitForBit) {
   terminal::writeTerminalRecord(again, terminal::imageOfRunControl(2.5f));
   EXPECT_EQ(lastRecordBytes(again), written);
   EXPECT_EQ(rcb.word(27).bits, 0x7FA00001u);
-  EXPECT_EQ(rcb.recordCounter().i(), 37);
+  EXPECT_EQ((int32_t)runwords::recordCounter, 37);
   EXPECT_EQ(nodes.CABUT(5, 25), 62.0f);
 }
 
@@ -120,15 +120,15 @@ TEST(TerminalRecord, RunControlRecordLeavesOutTheCounterAndCabut) {
   EXPECT_EQ(wordAt(b, 0), 1u);
   EXPECT_EQ(wordAt(b, 522), 38u);  // NS follows ICOMM directly
 
-  rcb.recordCounter().setI(9595);
+  runwords::recordCounter = 9595;
   nodes.CABUT(1, 1) = 99.0f;
   t.rewind();
   terminal::RunControlImage read;
   ASSERT_EQ(terminal::readRunControlRecord(t, read), TapeStatus::Ok);
   terminal::restoreRunControl(read, false);
-  EXPECT_EQ(rcb.recordCounter().i(), 9595);
+  EXPECT_EQ((int32_t)runwords::recordCounter, 9595);
   EXPECT_EQ(nodes.CABUT(1, 1), 99.0f);
-  EXPECT_EQ(rcb.link5Word().i(), 1714);
+  EXPECT_EQ((int32_t)runwords::link5Word, 1714);
 }
 
 TEST(TerminalRecord, ShortMissingAndForeignRecordsAreRefused) {
