@@ -1,0 +1,270 @@
+// Arch forces and cantilever moments.
+//
+// An arch side group of the equation tape holds, for every arch, one block
+// of the arch's station values per load point of the side: the abutment
+// load, the node loads from the abutment towards the crown, the
+// concentrated load. The abutment and node loads enter with a minus sign,
+// the concentrated load with a plus sign. A cantilever's coefficient block
+// holds its value at every point due to a unit load at each point in turn,
+// the base last; a point carries the effects of the loads at and above it.
+#include "stress/arch_cantilever_forces.h"
+
+#include <cmath>
+#include <string>
+
+#include "common/fortran_format.h"
+#include "common/node_tables.h"
+#include "common/run_control.h"
+#include "common/units.h"
+#include "run/services.h"
+#include "stress/stress_edits.h"
+#include "stress/stress_state.h"
+#include "stress/tape_records.h"
+
+namespace korva::link8 {
+
+namespace {
+
+// Unit-load forces of the records being worked on: for an arch group
+// (quantity 1 moment, 2 thrust, 3 shear; side); a cantilever vector in
+// (., 1, 1).
+FArray3<float, kArchForceCount, 3, 2> AFRC;
+
+void plotLine(const fmt::ListLine& l) { units::plot().line(l.str()); }
+
+void addArchForces(int32_t kind) {
+  const int32_t noat = rcb.noat().i();
+  const bool symmetric = rcb.isym != 0;
+  for (int32_t j = 1; j <= noat; ++j) {
+    const int32_t nst = stationCount(j);
+    for (int32_t s = 1; s <= nst; ++s) {
+      float S[3] = {0.0f, 0.0f, 0.0f};
+      for (int32_t k = 2; k >= (symmetric ? 2 : 1); --k) {
+        const int32_t ck = k == 2 ? nodes.NODEA(1, j, 2) + 1 : nodes.NODEA(1, j, 1);
+        int32_t x = s + nodes.MCTL3(j, k);
+        for (int q = 0; q < 3; ++q) S[q] = S[q] - AFRC(x, q + 1, k) * st.ACLD(j, k, kind);
+        for (int32_t p = 2; p <= ck; ++p) {
+          x = x + nst;
+          const float load = st.SCLD(nodes.NODEA(p + 2, j, k), kind);
+          for (int q = 0; q < 3; ++q) S[q] = S[q] - AFRC(x, q + 1, k) * load;
+        }
+        x = x + nst;
+        for (int q = 0; q < 3; ++q) S[q] = S[q] + AFRC(x, q + 1, k) * st.CCLD(j, k, kind);
+      }
+      if (kind == 1)
+        for (int q = 0; q < 3; ++q) S[q] += st.ATFRS(s, q + 1, j);
+      st.AM(s, j) += S[0];
+      st.AH(s, j) += S[1];
+      st.AV(s, j) += S[2];
+    }
+  }
+}
+
+// Reads one kind's three arch side groups (records first..first+2) and
+// passes over its three deflection groups.
+bool readArchGroups(Tape& eq, int32_t first) {
+  const int32_t count = rcb.link5Word().i(), ki = rcb.ki().i();
+  for (int q = 1; q <= 3; ++q)
+    if (!readNumbered(LinkTape::Equation, eq, first + q - 1, [&](RecordIn& r) {
+          for (int32_t k = ki; k <= 2; ++k) r.reals(&AFRC(1, q, k), count);
+        }))
+      return false;
+  return passOver(LinkTape::Equation, eq, first + 3, 3);
+}
+
+bool readCantileverVector(Tape& eq, int32_t number) {
+  const int32_t n = rcb.idxm2().i();
+  return readNumbered(LinkTape::Equation, eq, number, [&](RecordIn& r) { r.reals(&AFRC(1, 1, 1), n); });
+}
+
+void printArchTable() {
+  const int32_t noat = rcb.noat().i(), ld = rcb.ld().i();
+  DPAGE(-2);
+  printLine("");
+  printLine(X(31) + "MOMENTS,THRUSTS,AND SHEARS AT ARCH POINTS DUE TOTAL LOADS");
+  printLine(X(29) + "(PRINTED FROM LEFT ABUTMENT TO RIGHT ABUTMENT LOOKING UPSTREAM)");
+  plotLine(fmt::ListLine().text("* ARCH MOMENT THRUST AND SHEARS"));
+  for (int32_t j = 1; j <= noat; ++j) {
+    const int32_t nst = stationCount(j);
+    const float elevation = st.ELEV(nodes.MCTL1(ld) + j);
+    DPAGE(nst + 4);
+    printLine("");
+    printLine("");
+    printLine(X(42) + "ARCH NUMBER" + I(j, 3) + " AT ELEVATION" + F(elevation, 9, 2));
+    printLine(X(38) + "STATION" + X(6) + "MOMENT" + X(10) + "THRUST" + X(11) + "SHEAR");
+    plotLine(fmt::ListLine().i(j).r(elevation).i(nst));
+    for (int32_t s = 1; s <= nst; ++s) {
+      const float station = stationValue(j, s);
+      printLine(X(34) + F(station, 8, 2) + X(4) + F(st.AM(s, j), 12, 0) + X(4) + F(st.AH(s, j), 12, 0) + X(4) +
+                F(st.AV(s, j), 12, 0));
+      plotLine(fmt::ListLine().r(station).r(st.AM(s, j)).r(st.AH(s, j)).r(st.AV(s, j)));
+    }
+  }
+}
+
+// VC at the base of every cantilever.
+void horizontalShears() {
+  const int32_t imin = rcb.imin().i(), imax = rcb.imax().i();
+  const bool print = IOC(1) != 0;
+  if (print) {
+    DPAGE(imax - imin + 16);
+    blankLines(5);
+    printLine(X(31) + "* TOTAL HORIZONTAL SHEAR FORCE(VC) ON A HORIZONTAL SECTION");
+    printLine(X(44) + "ONE FOOT WIDE AT THE CENTERLINE");
+    printLine("");
+    printLine(X(10) + "DEFINITIONS ");
+    printLine(X(12) + "A = SUMMATION OF RADIAL SHEARS IN CANTILEVER DUE UNIT RADIAL LOADS TIMES (RAXIS/RA)TAN SI");
+    printLine(X(16) + "TIMES RADIAL CANTILEVER LOAD");
+    printLine(X(12) + "B = TOTAL RADIAL SHEAR DUE INITIAL LOAD");
+    printLine("");
+    printLine(X(28) + "CANTILEVER" + X(7) + "A" + X(12) + "B" + X(8) + "1.0 OVER" + X(8) + "VC");
+    printLine(X(32) + "NO" + X(34) + "TAN SI");
+  }
+  for (int32_t c = imin; c <= imax; ++c) {
+    const int32_t m = nodes.MCTL1(c), n = nodes.NODEC(1, c);
+    float A = 0.0f;
+    for (int32_t i = 1; i <= n; ++i) A = A + st.SCLD(nodes.NODEC(i + 2, c), 1) * st.RSRRSI(m + i);
+    const float f = st.RSRRSI(m + n + 1);
+    const float L = baseLoad(c, 1);
+    const float B = st.VDIL(c);
+    const float si = st.SI(c);
+    const float cot = 1.0f / (std::sin(si) / std::cos(si));
+    st.CS(c) = (f * L + A + B) * cot;
+    if (print)
+      printLine(X(32) + I(c + 7, 2) + X(6) + fmt::E(static_cast<double>(A + f * L), 10, 3) + X(3) +
+                fmt::E(static_cast<double>(B), 10, 3) + X(3) + F(cot, 10, 4) + X(3) + F(st.CS(c), 10, 0));
+  }
+}
+
+// M at every point.
+void cantileverMoments() {
+  const int32_t imin = rcb.imin().i(), imax = rcb.imax().i();
+  const bool print = IOC(1) + IOC(5) != 0;
+  if (print) {
+    DPAGE(-10);
+    printLine("");
+    printLine(X(31) + "* TOTAL MOMENT OF CANTILEVER(M),ONE FOOT WIDE ATTHE AXIS, ");
+    printLine(X(38) + "ABOUT CENTER OF GRAVITY OF HORIZONTAL SECTION");
+    printLine("");
+    printLine(X(10) + "DEFINITIONS ");
+    printLine(X(12) + "A = SUMMATION OF RADIAL BENDING MOMENTS DUE RADIAL CANTILEVER LOADS");
+    printLine(X(12) + "B = RADIAL BENDING MOMENTS DUE TO TWIST EFFECTS");
+    printLine(X(12) + "C = RADIAL BENDING MOMENTS DUE TO CONCRETE AND INITIAL LOAD");
+    printLine("");
+  }
+  plotLine(fmt::ListLine().text("* CANTILEVER MOMENTS"));
+  const bool complete = rcb.ianal == 3;
+  for (int32_t c = imin; c <= imax; ++c) {
+    const int32_t N = pointCount(c), m = nodes.MCTL1(c);
+    if (print) {
+      DPAGE(nodes.NODEC(1, c) + 4);
+      printLine("");
+      printLine(X(52) + "CANTILEVER NO " + I(c + 7, 2));
+      printLine(X(25) + "ELEVATION" + X(9) + "A" + X(14) + "B" + X(14) + "C" + X(10) + "MOMENT");
+    }
+    plotLine(fmt::ListLine().i(c + 7).i(N));
+    for (int32_t i = 1; i <= N; ++i) {
+      const int32_t t = m + i;
+      int32_t x = i + nodes.MCTL2(c) - N;
+      float sum = 0.0f;
+      for (int32_t p = 1; p <= i && p < N; ++p) {
+        x = x + N;
+        sum += AFRC(x, 1, 1) * st.SCLD(nodes.NODEC(p + 2, c), 1);
+      }
+      float A = sum;
+      if (complete) sum += st.CBM(t);
+      st.TRBM(t) = sum + st.CMIMC(t);
+      if (i == N) {
+        const float L = baseLoad(c, 1);
+        x = x + N;
+        st.TRBM(t) += L * AFRC(x, 1, 1);
+        A += L * AFRC(x, 1, 1);
+      }
+      if (print) {
+        printLine(X(25) + F(st.ELEV(t), 9, 2) + F(A, 12, 0) + X(3) + F(st.CBM(t), 12, 0) + X(3) +
+                  F(st.CMIMC(t), 12, 0) + X(3) + F(st.TRBM(t), 12, 0));
+        plotLine(fmt::ListLine().r(st.ELEV(t)).r(A).r(st.CBM(t)).r(st.CMIMC(t)).r(st.TRBM(t)));
+      }
+    }
+  }
+}
+
+// VTA at every point.
+void tangentialShears() {
+  const int32_t imin = rcb.imin().i(), imax = rcb.imax().i();
+  const bool print = IOC(1) != 0;
+  if (print) {
+    DPAGE(-7);
+    printLine("");
+    printLine(X(20) + "*TOTAL HORIZONTAL TANGENTIAL SHEAR FORCE(VTA),ON HORIZONTAL CANTILEVER SECTION");
+    printLine(X(48) + "ONE FOOT WIDE AT THE AXIS");
+    printLine("");
+    printLine(X(10) + "DEFINITIONS");
+    printLine(X(12) +
+              "A = SUMMATION OF TANGENTIAL SHEARS IN CANTILEVERS DUE UNIT LOADS TIMES TANGENTIAL CANTILEVER LOAD");
+    printLine(X(12) + "B = TANGENTIAL COMPONENT OF EARTHQUAKE INERTIA");
+  }
+  const bool tangential = rcb.itang().i() != 0;
+  for (int32_t c = imin; c <= imax; ++c) {
+    const int32_t N = pointCount(c), m = nodes.MCTL1(c);
+    if (print) {
+      DPAGE(nodes.NODEC(1, c) + 4);
+      printLine("");
+      printLine(X(52) + "CANTILEVER NO " + I(c + 7, 2));
+      printLine(X(36) + "ELEVATION" + X(8) + "A" + X(12) + "B" + X(10) + "VTA");
+    }
+    for (int32_t i = 1; i <= N; ++i) {
+      const int32_t t = m + i;
+      int32_t x = i + nodes.MCTL2(c) - N;
+      float sum = 0.0f;
+      for (int32_t p = 1; p <= i && p < N; ++p) {
+        x = x + N;
+        sum += AFRC(x, 1, 1) * st.SCLD(nodes.NODEC(p + 2, c), 2);
+      }
+      if (i == N) {
+        x = x + N;
+        sum += baseLoad(c, 2) * AFRC(x, 1, 1);
+      }
+      const float A = sum;
+      if (tangential) sum += st.TVEI(t);
+      st.TSIC(t) = sum;
+      if (print)
+        printLine(X(36) + F(st.ELEV(t), 9, 2) + X(3) + F(A, 10, 0) + X(3) + F(st.TVEI(t), 10, 0) + X(3) +
+                  F(st.TSIC(t), 10, 0));
+    }
+  }
+}
+
+}  // namespace
+
+float baseLoad(int32_t c, int32_t kind) {
+  const int32_t n = nodes.NODEC(1, c);
+  if (nodes.NODEC(2, c) != 0) return st.ACLD(n + 1, c < rcb.ld().i() ? 1 : 2, kind);
+  const int32_t b = nodes.MCTL1(c) + n + 1;
+  const float sn = st.SCLD(nodes.NODEC(n + 2, c), kind);
+  const float sp = st.SCLD(nodes.NODEC(n + 1, c), kind);
+  const float e0 = st.ELEV(b), e1 = st.ELEV(b - 1), e2 = st.ELEV(b - 2);
+  return sn * (e0 - e2) / (e1 - e2) + sp * (e1 - e0) / (e1 - e2);
+}
+
+void DT0816() {
+  Tape& eq = units::tape(rcb.l1);
+  const int32_t kinds = rcb.ianal == 3 ? 3 : 1;
+  int32_t counter = 9;
+  for (int32_t kind = 1; kind <= kinds; ++kind) {
+    if (!readArchGroups(eq, counter + 1)) return;
+    counter += 6;
+    addArchForces(kind);
+  }
+  if (IOC(1) != 0) printArchTable();
+  horizontalShears();
+
+  eq.rewind();
+  if (!passOver(LinkTape::Equation, eq, 1, 3) || !readCantileverVector(eq, 4)) return;
+  cantileverMoments();
+  if (!passOver(LinkTape::Equation, eq, 5, 23) || !readCantileverVector(eq, 28)) return;
+  tangentialShears();
+  rcb.status = 0;
+}
+
+}  // namespace korva::link8

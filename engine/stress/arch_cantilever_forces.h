@@ -1,0 +1,23 @@
+// Arch forces and cantilever moments (DT0816): the adjusted loads times the
+// unit-load forces of the equation tape.
+#pragma once
+
+#include <cstdint>
+
+namespace korva::link8 {
+
+// DT0816: AM, AH and AV at every station of every arch, over the radial,
+// tangential and twist loads, with the arch forces of the initial loads;
+// VC at the base of every cantilever (CS); the cantilever moment M (TRBM)
+// and the tangential shear force VTA (TSIC) at every point. The equation
+// tape stands before its record 10; it is left after record 28. Status 1
+// after a record out of place.
+void DT0816();
+
+// The load at the base of cantilever c for a kind (1 radial, 2
+// tangential): the abutment load of the arch at whose abutment the base
+// lies, else the line through the loads of the two lowest nodes carried
+// down to the base elevation.
+float baseLoad(int32_t c, int32_t kind);
+
+}  // namespace korva::link8

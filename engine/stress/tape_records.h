@@ -1,0 +1,53 @@
+// How link 8 takes its records from the equation tape and the adjusted-load
+// tape: every record it reads must carry the number expected and be whole.
+#pragma once
+
+#include <cstdint>
+
+#include "common/run_control.h"
+#include "common/tape.h"
+
+namespace korva::link8 {
+
+enum class LinkTape { Equation, AdjustedLoad };
+
+// The termination lines of a record out of place: " JOB TERMINATED BECAUSE
+// RECORD" with the number read (0 when the tape ended) " WAS READ INSTEAD
+// OF" the number expected; for the end of the tape or a short record a
+// second line names the tape. Sets the status word to 1.
+void recordOutOfPlace(LinkTape tape, int32_t read, int32_t expected, bool ended, bool isShort);
+
+// Reads the next record of the tape as record `expected`: its first word
+// into the record-number word of the run control block, then its items
+// through items(RecordIn&). False, with the termination lines, when the
+// tape ends, the number differs or the record is shorter than its items.
+template <class Items>
+bool readNumbered(LinkTape which, Tape& t, int32_t expected, Items&& items) {
+  RecordIn rec;
+  if (t.read(rec) != TapeRead::Ok) {
+    recordOutOfPlace(which, 0, expected, true, false);
+    return false;
+  }
+  const int32_t number = rec.i();
+  rcb.recordCounter().setI(number);
+  if (rec.ok()) items(rec);
+  if (number != expected || !rec.ok()) {
+    recordOutOfPlace(which, number, expected, false, !rec.ok());
+    return false;
+  }
+  return true;
+}
+
+// Passes over n records, reading only their first words, unchecked. False,
+// with the termination lines, when the tape ends first (the number
+// expected is the record that was to be passed over).
+bool passOver(LinkTape which, Tape& t, int32_t firstRecord, int32_t n);
+
+// The run control record, record 1 of the equation tape, whole into the run
+// control block and the node tables (its number into the record-number
+// word, the word after MIO not kept). False when the tape ended or the
+// record is short, after the termination lines; the number is the
+// caller's to check.
+bool readRunControlRecord(Tape& t);
+
+}  // namespace korva::link8

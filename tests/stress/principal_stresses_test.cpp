@@ -1,0 +1,161 @@
+// Principal stresses at a face point: Mohr's circle invariants over random
+// states, the angle's direction and print form, and the degenerate states.
+#include "stress/principal_stresses.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+
+#include "stress/stress_state.h"
+#include "stress_fixtures.h"
+
+namespace korva::link8 {
+namespace {
+
+using fixtures::D;
+
+// The face-parallel cantilever stress and face shear, in double precision.
+struct Plane {
+  double sc, as, shear;
+};
+
+Plane facePlane(const FacePoint& f) {
+  const double b = D(f.BETA) * M_PI / 180.0;
+  const double phi = D(f.TANPHI) * std::cos(b);
+  const double sec2 = phi * phi + 1.0;
+  return {D(f.CS) * sec2 - D(f.pressure) * phi * phi, D(f.AS),
+          (D(f.TXZ) * std::cos(b) - D(f.TZY) * std::sin(b)) * std::sqrt(sec2)};
+}
+
+double angleOf(const Principal& p) {
+  const double m = p.minutes / 60.0;
+  return p.degrees < 0 ? p.degrees - m : p.degrees + m;
+}
+
+TEST(PrincipalStresses, InvariantsAndDirectionsOverRandomStates) {
+  std::mt19937 gen(20261227);
+  std::uniform_real_distribution<float> stress(-40000.0f, 40000.0f), slope(-0.6f, 0.6f), beta(-30.0f, 30.0f);
+  for (int k = 0; k < 2000; ++k) {
+    FacePoint f{stress(gen),
+                stress(gen),
+                beta(gen),
+                slope(gen),
+                stress(gen) * 0.3f,
+                stress(gen) * 0.2f,
+                std::fabs(stress(gen)) * 0.1f};
+    const Principal r = principalAtPoint(f, 1.0f);
+    const Plane p = facePlane(f);
+    const double scale = 40000.0 * 40000.0;
+    EXPECT_NEAR(D(r.P1 + r.P2), p.sc + p.as, 0.05) << k;
+    EXPECT_NEAR(D(r.P1) * D(r.P2), p.sc * p.as - p.shear * p.shear, 2e-6 * scale) << k;
+    // ALPHA turns P2 from the arch direction: tan 2 ALPHA = 2 shear / (as - sc),
+    // and the normal stress in that direction is P2, at right angles P1.
+    const double alpha = 0.5 * std::atan(2.0 * p.shear / (p.as - p.sc));
+    if (std::fabs(alpha) > 44.9 * M_PI / 180.0) continue;  // P1 and P2 interchangeable at 45 degrees
+    // Below one degree the print keeps the magnitude alone (0 57 for -0.95).
+    const double want = alpha * 180.0 / M_PI;
+    EXPECT_NEAR(angleOf(r), r.degrees == 0 ? std::fabs(want) : want, 1.0 / 60.0 + 1e-3) << k;
+    const double c = std::cos(alpha), s = std::sin(alpha);
+    const double tol = 0.05 + 2e-6 * (std::fabs(p.sc) + std::fabs(p.as) + std::fabs(p.shear));
+    EXPECT_NEAR(D(r.P2), p.as * c * c + p.sc * s * s + 2.0 * p.shear * s * c, tol) << k;
+    EXPECT_NEAR(D(r.P1), p.as * s * s + p.sc * c * c - 2.0 * p.shear * s * c, tol) << k;
+    EXPECT_GE(r.minutes, 0);
+    EXPECT_LE(r.minutes, 59);
+  }
+}
+
+TEST(PrincipalStresses, EdgeCases) {
+  struct Case {
+    const char* what;
+    FacePoint f;
+    float p1, p2;
+    int deg, min;
+  } cases[] = {
+      {"no shear", {100.0f, 300.0f, 0, 0, 0, 0, 0}, 300.0f, 100.0f, 0, 0},
+      {"no shear, arch larger", {500.0f, 300.0f, 0, 0, 0, 0, 0}, 300.0f, 500.0f, 0, 0},
+      {"equal normals, positive shear", {200.0f, 200.0f, 0, 0, 50.0f, 0, 0}, 150.0f, 250.0f, -45, 0},
+      {"equal normals, negative shear", {200.0f, 200.0f, 0, 0, -50.0f, 0, 0}, 150.0f, 250.0f, 45, 0},
+      {"every direction principal", {200.0f, 200.0f, 0, 0, 0, 0, 0}, 200.0f, 200.0f, 0, 0},
+      {"top arch end", {-700.0f, 0, 0, 0, 0, 0, 0}, 0.0f, -700.0f, 0, 0},
+  };
+  for (const Case& c : cases) {
+    const Principal r = principalAtPoint(c.f, 1.0f);
+    EXPECT_FLOAT_EQ(r.P1, c.p1) << c.what;
+    EXPECT_FLOAT_EQ(r.P2, c.p2) << c.what;
+    EXPECT_EQ(r.degrees, c.deg) << c.what;
+    EXPECT_EQ(r.minutes, c.min) << c.what;
+  }
+}
+
+// A state whose angle is given: sc = 0, as = 1, shear from tan 2 alpha.
+Principal atAngle(double degrees) {
+  const double a = degrees * M_PI / 180.0;
+  FacePoint f;
+  f.AS = 1000.0f;
+  f.TXZ = static_cast<float>(1000.0 * std::tan(2.0 * a) / 2.0);
+  return principalAtPoint(f, 1.0f);
+}
+
+TEST(PrincipalStresses, AngleInDegreesAndTruncatedMinutes) {
+  Principal r = atAngle(-12.99);
+  EXPECT_EQ(r.degrees, -12);
+  EXPECT_EQ(r.minutes, 59);
+  r = atAngle(-0.5);
+  EXPECT_EQ(r.degrees, 0);
+  EXPECT_EQ(r.minutes, 30);
+  r = atAngle(30.2499);
+  EXPECT_EQ(r.degrees, 30);
+  EXPECT_EQ(r.minutes, 14);  // 14.994: truncated, never rounded
+}
+
+TEST(PrincipalStresses, StoresByFaceAndPrintsTheDownstreamLine) {
+  fixtures::resetAll();
+  rcb.ld().setI(13);
+  IOC(4) = 1;
+  st.stressFactor = 0.006944444f;
+  FacePoint up{14400.0f, 28800.0f, 0, 0, 0, 0, 0};
+  FacePoint down{-1440.0f, 7200.0f, 0, 0, 0, 0, 0};
+  DC0845(up, 3, 2, 0, 0, 910.5f);
+  EXPECT_TRUE(units::listing().lines().empty());
+  DC0845(down, 3, 2, 1, 0, 910.5f);
+  EXPECT_FLOAT_EQ(st.PSUSP1(3, 2), 200.0f);
+  EXPECT_FLOAT_EQ(st.PSUSP2(3, 2), 100.0f);
+  EXPECT_FLOAT_EQ(st.PSDSP1(3, 2), 50.0f);
+  EXPECT_FLOAT_EQ(st.PSDSP2(3, 2), -10.0f);
+  ASSERT_EQ(units::listing().lines().size(), 1u);
+  const std::string line = units::listing().lines()[0];
+  EXPECT_EQ(line, units::plot().lines().at(0));
+  //        1234567890123456789012345678901234567890123456789012
+  EXPECT_EQ(line.substr(0, 52), "                 910.5      200.      100.      0  0");
+  EXPECT_EQ(line.substr(52, 20), std::string(20, ' '));
+  EXPECT_EQ(line.substr(72), "   50.      -10.      0  0      910.5");
+
+  // A base below the lowest arch: its PRINST row, marked filled even at
+  // elevation 0.
+  DC0845(up, 0, 0, 0, 14, 0.0f);
+  DC0845(down, 0, 0, 1, 14, 0.0f);
+  EXPECT_FLOAT_EQ(st.PRINST(4, 1), 200.0f);
+  EXPECT_FLOAT_EQ(st.PRINST(4, 4), -10.0f);
+  EXPECT_EQ(st.PRINSTFILLED(4), 1);
+  EXPECT_EQ(st.PRINSTFILLED(3), 0);
+}
+
+TEST(PrincipalStresses, DiagnosticLinesPrecedeTheLineAndLeaveThePlotFileAlone) {
+  fixtures::resetAll();
+  rcb.ld().setI(13);
+  IOC(4) = 1;
+  IOC(7) = 1;
+  st.stressFactor = 1.0f;
+  DC0845(FacePoint{1, 2, 0, 0, 0, 0, 0}, 1, 1, 0, 0, 1.0f);
+  DC0845(FacePoint{1, 2, 0, 0, 0, 0, 0}, 1, 1, 1, 0, 1.0f);
+  const auto& l = units::listing().lines();
+  ASSERT_EQ(l.size(), 11u);
+  EXPECT_EQ(l[2].substr(0, 4), " AS=");
+  EXPECT_EQ(l[4].substr(0, 8), " TANALF=");
+  EXPECT_EQ(l[4].substr(l[4].size() - 9), " SIGN= 1.");
+  EXPECT_EQ(units::plot().lines().size(), 1u);
+}
+
+}  // namespace
+}  // namespace korva::link8
