@@ -14,9 +14,9 @@
 
 #include "common/fortran_format.h"
 #include "common/node_tables.h"
+#include "common/page_control.h"
 #include "common/run_control.h"
 #include "common/units.h"
-#include "run/services.h"
 #include "stress/stress_edits.h"
 #include "stress/stress_state.h"
 #include "stress/tape_records.h"

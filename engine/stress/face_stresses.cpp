@@ -13,8 +13,8 @@
 #include <string>
 
 #include "common/node_tables.h"
+#include "common/page_control.h"
 #include "common/run_control.h"
-#include "run/services.h"
 #include "stress/abutment_resolution.h"
 #include "stress/stress_edits.h"
 #include "stress/stress_state.h"

@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "common/node_tables.h"
+#include "common/page_control.h"
 #include "common/run_control.h"
 #include "common/tape.h"
 #include "common/units.h"
 #include "organize/node_numbering.h"
-#include "run/services.h"
 #include "stress/stress_state.h"
 #include "test_support.h"
 
@@ -163,42 +163,71 @@ struct Coefficients {
   std::vector<float> shears = std::vector<float>(kCoefficients, 0.0f);   // record 28
 };
 
+// The items of the run control record after its number, from the run
+// control block and the node tables.
+inline void runControlItems(RecordOut& r) {
+  auto text = [](RecordOut& out, const auto& f) { out.chars(std::string_view(f.c, sizeof f.c)); };
+  text(r, rcb.damnam);
+  text(r, rcb.runDate);
+  text(r, rcb.study);
+  r.i(rcb.caseNumber).i(rcb.problem);
+  text(r, rcb.versionDate);
+  r.i(rcb.ianal).i(rcb.isym).r(rcb.ec).r(rcb.zmuc).r(rcb.rockModulus).r(rcb.rockPoisson);
+  r.i(rcb.itang().i()).r(rcb.ucost).i(rcb.mltlds().i()).i(rcb.istage().i());
+  r.r(rcb.grtel().r()).r(rcb.tofcon().r()).r(rcb.wsel().r());
+  r.ints(rcb.mio.data(), 70).i(0).reals(rcb.comm.data(), 14).ints(rcb.icomm.data(), 15);
+  for (Word32* w : {&rcb.ns(), &rcb.nu(), &rcb.imin(), &rcb.imax(), &rcb.noat(), &rcb.ld(), &rcb.ki(), &rcb.in(),
+                    &rcb.iout(), &rcb.idxm1(), &rcb.idxm2(), &rcb.nequs()})
+    r.i(w->i());
+  r.ints(nodes.NODEA.data(), 408).ints(nodes.NODEC.data(), 350);
+  r.ints(nodes.MCTL1.data(), 25).ints(nodes.MCTL2.data(), 25).ints(nodes.MCTL3.data(), 26);
+  r.r(rcb.tabutl().r()).r(rcb.tabutr().r()).i(rcb.link5Word().i());
+}
+
+// An equation tape of the run control record alone.
+inline void writeRunControlRecordAlone() {
+  Tape& eq = units::tape(rcb.l1);
+  eq.clear();
+  RecordOut r;
+  r.i(1);
+  runControlItems(r);
+  eq.write(r);
+  eq.rewind();
+}
+
+// A change to one record of the tapes a test writes: another number, the
+// record left out, cut to its number alone, or the tape ended before it.
+struct TapeEdit {
+  bool adjusted = false;  // the adjusted-load tape, else the equation tape
+  int32_t record = 0;     // 0: no change
+  int32_t number = -1;    // the number written instead
+  bool drop = false;
+  bool cut = false;
+  bool endBefore = false;
+};
+
 // Writes the equation tape (records 1 to 31) on unit L1 and the
 // adjusted-load tape (records 1, 2) on unit L2 from link 8's tables and
 // the coefficients. Records link 8 passes over hold their number alone.
-// edit(number, record) may change or replace a record before it is written.
-inline void writeTapes(const Coefficients& k, const std::function<void(int32_t, RecordOut&)>& edit = nullptr) {
+inline void writeTapes(const Coefficients& k, const TapeEdit& edit = {}) {
   const int32_t n = rcb.idxm1().i(), noat = rcb.noat().i(), nu = rcb.nu().i(), ns = rcb.ns().i();
   const int32_t ki = rcb.ki().i(), count = rcb.link5Word().i(), n2 = rcb.idxm2().i(), nequs = rcb.nequs().i();
   Tape& eq = units::tape(rcb.l1);
   Tape& adj = units::tape(rcb.l2);
   eq.clear();
   adj.clear();
+  bool ended[2] = {false, false};
   auto put = [&](Tape& t, int32_t number, const std::function<void(RecordOut&)>& items) {
+    const bool isAdjusted = &t == &adj;
+    const bool here = edit.record == number && edit.adjusted == isAdjusted;
+    if (here && edit.endBefore) ended[isAdjusted] = true;
+    if (ended[isAdjusted] || (here && edit.drop)) return;
     RecordOut r;
-    r.i(number);
-    items(r);
-    if (edit) edit(number, r);
+    r.i(here && edit.number >= 0 ? edit.number : number);
+    if (!(here && edit.cut)) items(r);
     t.write(r);
   };
-  auto text = [](RecordOut& r, const auto& f) { r.chars(std::string_view(f.c, sizeof f.c)); };
-  put(eq, 1, [&](RecordOut& r) {
-    text(r, rcb.damnam);
-    text(r, rcb.runDate);
-    text(r, rcb.study);
-    r.i(rcb.caseNumber).i(rcb.problem);
-    text(r, rcb.versionDate);
-    r.i(rcb.ianal).i(rcb.isym).r(rcb.ec).r(rcb.zmuc).r(rcb.rockModulus).r(rcb.rockPoisson);
-    r.i(rcb.itang().i()).r(rcb.ucost).i(rcb.mltlds().i()).i(rcb.istage().i());
-    r.r(rcb.grtel().r()).r(rcb.tofcon().r()).r(rcb.wsel().r());
-    r.ints(rcb.mio.data(), 70).i(0).reals(rcb.comm.data(), 14).ints(rcb.icomm.data(), 15);
-    for (Word32* w : {&rcb.ns(), &rcb.nu(), &rcb.imin(), &rcb.imax(), &rcb.noat(), &rcb.ld(), &rcb.ki(), &rcb.in(),
-                      &rcb.iout(), &rcb.idxm1(), &rcb.idxm2(), &rcb.nequs()})
-      r.i(w->i());
-    r.ints(nodes.NODEA.data(), 408).ints(nodes.NODEC.data(), 350);
-    r.ints(nodes.MCTL1.data(), 25).ints(nodes.MCTL2.data(), 25).ints(nodes.MCTL3.data(), 26);
-    r.r(rcb.tabutl().r()).r(rcb.tabutr().r()).i(count);
-  });
+  put(eq, 1, [&](RecordOut& r) { runControlItems(r); });
   put(eq, 2, [&](RecordOut& r) {
     for (auto* a : {&st.ZI, &st.ZA, &st.ZLG, &st.ZT, &st.ZBETA}) r.reals(a->data(), n);
     r.reals(st.RSRRSI.data(), kCantilevers);  // stands for the base-twist factors
@@ -249,6 +278,69 @@ inline void writeTapes(const Coefficients& k, const std::function<void(int32_t, 
   });
   eq.rewind();
   adj.rewind();
+}
+
+// A plausible dam for whole runs of the link: the section data, unit-load
+// coefficients with the signs and sizes of real ones, trial loads, initial
+// arch forces and station values.
+inline Coefficients plausibleDam() {
+  fillSections();
+  Coefficients k;
+  const int32_t count = rcb.link5Word().i();
+  const float scale[3] = {40.0f, 1.5f, 0.6f};
+  for (int32_t kind = 1; kind <= 3; ++kind)
+    for (int32_t q = 1; q <= 3; ++q)
+      for (int32_t s = 1; s <= 2; ++s)
+        for (int32_t x = 1; x <= count; ++x)
+          k.arch[kind - 1](x, q, s) = scale[q - 1] *
+                                      std::sin(0.37f * static_cast<float>(x) + static_cast<float>(q + s + kind)) /
+                                      static_cast<float>(kind);
+  const int32_t imin = rcb.imin().i(), imax = rcb.imax().i();
+  for (int32_t c = imin; c <= imax; ++c) {
+    const int32_t N = nodes.NODEC(1, c) + 1;
+    for (int32_t q = 1; q <= N; ++q)
+      for (int32_t r = 1; r <= N; ++r) {
+        const float eq = st.ELEV(nodes.MCTL1(c) + q), er = st.ELEV(nodes.MCTL1(c) + r);
+        k.moments[nodes.MCTL2(c) + (q - 1) * N + r - 1] = q < N ? std::max(0.0f, eq - er) : 0.25f;
+        k.shears[nodes.MCTL2(c) + (q - 1) * N + r - 1] = q <= r ? 1.0f : 0.0f;
+      }
+    st.VDIL(c) = 1.0e4f * static_cast<float>(c - 10);
+  }
+  for (int32_t e = 1; e <= rcb.nequs().i(); ++e) {
+    st.SCLD(e, 1) = 3000.0f + 150.0f * static_cast<float>(e);
+    st.SCLD(e, 2) = 80.0f * static_cast<float>(e % 3) - 60.0f;
+    st.SCLD(e, 3) = 25.0f;
+  }
+  for (int32_t a = 1; a <= rcb.noat().i(); ++a)
+    for (int32_t s = 1; s <= 2; ++s)
+      for (int32_t t = 1; t <= 3; ++t) {
+        st.ACLD(a, s, t) = 1500.0f / static_cast<float>(t);
+        st.CCLD(a, s, t) = 300.0f / static_cast<float>(t);
+      }
+  for (int32_t a = 1; a <= rcb.noat().i(); ++a)
+    for (int32_t s = 1; s <= rcb.nu().i(); ++s) {
+      st.ATFRS(s, 1, a) = 2.0e5f * std::cos(0.5f * static_cast<float>(s));
+      st.ATFRS(s, 2, a) = 4.0e5f + 1.0e4f * static_cast<float>(s);
+      st.ATFRS(s, 3, a) = 3.0e3f * static_cast<float>(s - 3);
+    }
+  for (int32_t a = 1; a <= rcb.noat().i(); ++a)
+    for (int32_t i = 1; i <= rcb.ns().i(); ++i) {
+      st.STN(i, a, 2) = 25.0f * static_cast<float>(i);
+      st.STN(i, a, 1) = 30.0f * static_cast<float>(i);
+    }
+  for (int32_t j = 1; j <= rcb.idxm1().i(); ++j) {
+    st.RSRRSI(j) = 0.02f * static_cast<float>(j);
+    st.TTM(j) = 500.0f * static_cast<float>(j % 4) - 700.0f;
+    st.CBM(j) = 100.0f * static_cast<float>(j);
+  }
+  return k;
+}
+
+// The front end's option digits of links 5 to 8: every link-8 table and
+// plot section, stresses in psi.
+inline void frontEndOptions() {
+  for (int d = 51; d <= 55; ++d) rcb.mio(d) = 1;
+  rcb.mio(59) = 1;
 }
 
 // A REAL as a double, for references computed in double precision.

@@ -1,0 +1,15 @@
+// The stress tables of link 8 and their plot-file sections (DT0818).
+#pragma once
+
+namespace korva::link8 {
+
+// DT0818: IOC(2) passes (0 taken as 1) over the arch stress tables, the
+// cantilever stress tables with the rock-plane shear, the principal
+// stresses of every face point (computed on the first pass, and on every
+// pass when IOC(4) asks for the per-cantilever tables) and the principal
+// stresses along both abutments; then the metric note when the stresses
+// are printed in tonnes per square metre (IOC(6) = 2). Every stress is
+// printed in psi or t/m²; the principal tables hold that unit.
+void DT0818();
+
+}  // namespace korva::link8
