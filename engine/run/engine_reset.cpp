@@ -9,6 +9,7 @@
 #include "common/page_control.h"
 #include "common/run_control.h"
 #include "geometry/link1_common.h"
+#include "stress/stress_state.h"
 
 namespace korva {
 
@@ -20,6 +21,7 @@ void resetEngineData() {
   link4::reset();
   link3::reset();
   link6::reset();
+  link8::reset();
 }
 
 }  // namespace korva

@@ -20,20 +20,23 @@
 #include "stress/stress_edits.h"
 #include "stress/stress_state.h"
 #include "stress/tape_records.h"
+#include "tapes/equation_tape.h"
+#include "tapes/numbered_records.h"
 
 namespace korva::link8 {
 
 namespace {
 
-// Unit-load forces of the records being worked on: for an arch group
-// (quantity 1 moment, 2 thrust, 3 shear; side); a cantilever vector in
-// (., 1, 1).
-FArray3<float, kArchForceCount, 3, 2> AFRC;
+// Unit-load forces of the records being worked on: the arch groups of one
+// kind by quantity (1 moment, 2 thrust, 3 shear), each (entry, side); a
+// cantilever vector.
+eqtape::ArchUnitTable AFRC[3];
+eqtape::SquareTable cantileverVector;
 
 void plotLine(const fmt::ListLine& l) { units::plot().line(l.str()); }
 
 void addArchForces(int32_t kind) {
-  const int32_t noat = rcb.noat().i();
+  const int32_t noat = NOAT;
   const bool symmetric = rcb.isym != 0;
   for (int32_t j = 1; j <= noat; ++j) {
     const int32_t nst = stationCount(j);
@@ -42,14 +45,14 @@ void addArchForces(int32_t kind) {
       for (int32_t k = 2; k >= (symmetric ? 2 : 1); --k) {
         const int32_t ck = k == 2 ? nodes.NODEA(1, j, 2) + 1 : nodes.NODEA(1, j, 1);
         int32_t x = s + nodes.MCTL3(j, k);
-        for (int q = 0; q < 3; ++q) S[q] = S[q] - AFRC(x, q + 1, k) * st.ACLD(j, k, kind);
+        for (int q = 0; q < 3; ++q) S[q] = S[q] - AFRC[q](x, k) * st.ACLD(j, k, kind);
         for (int32_t p = 2; p <= ck; ++p) {
           x = x + nst;
           const float load = st.SCLD(nodes.NODEA(p + 2, j, k), kind);
-          for (int q = 0; q < 3; ++q) S[q] = S[q] - AFRC(x, q + 1, k) * load;
+          for (int q = 0; q < 3; ++q) S[q] = S[q] - AFRC[q](x, k) * load;
         }
         x = x + nst;
-        for (int q = 0; q < 3; ++q) S[q] = S[q] + AFRC(x, q + 1, k) * st.CCLD(j, k, kind);
+        for (int q = 0; q < 3; ++q) S[q] = S[q] + AFRC[q](x, k) * st.CCLD(j, k, kind);
       }
       if (kind == 1)
         for (int q = 0; q < 3; ++q) S[q] += st.ATFRS(s, q + 1, j);
@@ -63,22 +66,34 @@ void addArchForces(int32_t kind) {
 // Reads one kind's three arch side groups (records first..first+2) and
 // passes over its three deflection groups.
 bool readArchGroups(Tape& eq, int32_t first) {
-  const int32_t count = rcb.link5Word().i(), ki = rcb.ki().i();
-  for (int q = 1; q <= 3; ++q)
-    if (!readNumbered(LinkTape::Equation, eq, first + q - 1, [&](RecordIn& r) {
-          for (int32_t k = ki; k <= 2; ++k) r.reals(&AFRC(1, q, k), count);
-        }))
-      return false;
+  const tapes::Counts c = tapes::countsOfRunControl();
+  for (int q = 0; q < 3; ++q) {
+    int32_t number = 0;
+    const TapeStatus s = eqtape::readArchUnitData(eq, first + q, AFRC[q], c, number);
+    if (!recordInPlace(LinkTape::Equation, s, number, first + q)) return false;
+  }
   return passOver(LinkTape::Equation, eq, first + 3, 3);
 }
 
-bool readCantileverVector(Tape& eq, int32_t number) {
-  const int32_t n = rcb.idxm2().i();
-  return readNumbered(LinkTape::Equation, eq, number, [&](RecordIn& r) { r.reals(&AFRC(1, 1, 1), n); });
+// The cantilever moments due to unit radial loads (record 4), or the
+// tangential shears due to unit tangential loads (the first vector of
+// record 28).
+bool readCantileverVector(Tape& eq, int32_t expected) {
+  const tapes::Counts c = tapes::countsOfRunControl();
+  int32_t number = 0;
+  TapeStatus s;
+  if (expected == eqtape::kTwistSquareRecord) {
+    static eqtape::TwistSquares r;
+    s = eqtape::readTwistSquares(eq, r, c, number);
+    cantileverVector = r.ZM;
+  } else {
+    s = eqtape::readSquareTable(eq, expected, cantileverVector, c, number);
+  }
+  return recordInPlace(LinkTape::Equation, s, number, expected);
 }
 
 void printArchTable() {
-  const int32_t noat = rcb.noat().i(), ld = rcb.ld().i();
+  const int32_t noat = NOAT, ld = LD;
   DPAGE(-2);
   printLine("");
   printLine(X(31) + "MOMENTS,THRUSTS,AND SHEARS AT ARCH POINTS DUE TOTAL LOADS");
@@ -104,7 +119,7 @@ void printArchTable() {
 
 // VC at the base of every cantilever.
 void horizontalShears() {
-  const int32_t imin = rcb.imin().i(), imax = rcb.imax().i();
+  const int32_t imin = IMIN, imax = IMAX;
   const bool print = IOC(1) != 0;
   if (print) {
     DPAGE(imax - imin + 16);
@@ -138,7 +153,7 @@ void horizontalShears() {
 
 // M at every point.
 void cantileverMoments() {
-  const int32_t imin = rcb.imin().i(), imax = rcb.imax().i();
+  const int32_t imin = IMIN, imax = IMAX;
   const bool print = IOC(1) + IOC(5) != 0;
   if (print) {
     DPAGE(-10);
@@ -169,7 +184,7 @@ void cantileverMoments() {
       float sum = 0.0f;
       for (int32_t p = 1; p <= i && p < N; ++p) {
         x = x + N;
-        sum += AFRC(x, 1, 1) * st.SCLD(nodes.NODEC(p + 2, c), 1);
+        sum += cantileverVector(x) * st.SCLD(nodes.NODEC(p + 2, c), 1);
       }
       float A = sum;
       if (complete) sum += st.CBM(t);
@@ -177,8 +192,8 @@ void cantileverMoments() {
       if (i == N) {
         const float L = baseLoad(c, 1);
         x = x + N;
-        st.TRBM(t) += L * AFRC(x, 1, 1);
-        A += L * AFRC(x, 1, 1);
+        st.TRBM(t) += L * cantileverVector(x);
+        A += L * cantileverVector(x);
       }
       if (print) {
         printLine(X(25) + F(st.ELEV(t), 9, 2) + F(A, 12, 0) + X(3) + F(st.CBM(t), 12, 0) + X(3) +
@@ -191,7 +206,7 @@ void cantileverMoments() {
 
 // VTA at every point.
 void tangentialShears() {
-  const int32_t imin = rcb.imin().i(), imax = rcb.imax().i();
+  const int32_t imin = IMIN, imax = IMAX;
   const bool print = IOC(1) != 0;
   if (print) {
     DPAGE(-7);
@@ -204,7 +219,7 @@ void tangentialShears() {
               "A = SUMMATION OF TANGENTIAL SHEARS IN CANTILEVERS DUE UNIT LOADS TIMES TANGENTIAL CANTILEVER LOAD");
     printLine(X(12) + "B = TANGENTIAL COMPONENT OF EARTHQUAKE INERTIA");
   }
-  const bool tangential = rcb.itang().i() != 0;
+  const bool tangential = ITANG != 0;
   for (int32_t c = imin; c <= imax; ++c) {
     const int32_t N = pointCount(c), m = nodes.MCTL1(c);
     if (print) {
@@ -219,11 +234,11 @@ void tangentialShears() {
       float sum = 0.0f;
       for (int32_t p = 1; p <= i && p < N; ++p) {
         x = x + N;
-        sum += AFRC(x, 1, 1) * st.SCLD(nodes.NODEC(p + 2, c), 2);
+        sum += cantileverVector(x) * st.SCLD(nodes.NODEC(p + 2, c), 2);
       }
       if (i == N) {
         x = x + N;
-        sum += baseLoad(c, 2) * AFRC(x, 1, 1);
+        sum += baseLoad(c, 2) * cantileverVector(x);
       }
       const float A = sum;
       if (tangential) sum += st.TVEI(t);
@@ -239,7 +254,7 @@ void tangentialShears() {
 
 float baseLoad(int32_t c, int32_t kind) {
   const int32_t n = nodes.NODEC(1, c);
-  if (nodes.NODEC(2, c) != 0) return st.ACLD(n + 1, c < rcb.ld().i() ? 1 : 2, kind);
+  if (nodes.NODEC(2, c) != 0) return st.ACLD(n + 1, c < LD ? 1 : 2, kind);
   const int32_t b = nodes.MCTL1(c) + n + 1;
   const float sn = st.SCLD(nodes.NODEC(n + 2, c), kind);
   const float sp = st.SCLD(nodes.NODEC(n + 1, c), kind);

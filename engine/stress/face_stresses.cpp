@@ -43,7 +43,7 @@ float tanDegrees(float deg, float factor) { return std::sin(deg * factor) / std:
 // Section 1: the tangential shear TXZ at both faces of every point.
 void shearStresses() {
   const bool print = printForces();
-  const int32_t imin = rcb.imin().i(), imax = rcb.imax().i();
+  const int32_t imin = IMIN, imax = IMAX;
   if (print) {
     DPAGE(-11);
     printLine("");
@@ -87,7 +87,7 @@ void shearStresses() {
 // Section 2: arch stresses at both faces, and parallel to the downstream face.
 void archStresses() {
   const bool print = printForces();
-  const int32_t noat = rcb.noat().i(), ld = rcb.ld().i();
+  const int32_t noat = NOAT, ld = LD;
   if (print) {
     DPAGE(-3);
     printLine("");
@@ -125,14 +125,14 @@ void archStresses() {
 // The elevation of the crown cantilever's base, where the arch stresses of a
 // base on the valley floor fall to zero.
 float crownBaseElevation() {
-  const int32_t ld = rcb.ld().i();
+  const int32_t ld = LD;
   return st.ELEV(nodes.MCTL1(ld) + nodes.NODEC(1, ld) + 1);
 }
 
 // Section 3: cantilever stresses at both faces, parallel to them, and TZY.
 void cantileverStresses() {
   const bool print = printForces();
-  const int32_t imin = rcb.imin().i(), imax = rcb.imax().i(), ld = rcb.ld().i(), noat = rcb.noat().i();
+  const int32_t imin = IMIN, imax = IMAX, ld = LD, noat = NOAT;
   const float g = st.degreeFactor;
   const float eb = crownBaseElevation();
   if (print) {
@@ -198,7 +198,7 @@ void cantileverStresses() {
 // thickness.
 void rockPlaneStresses() {
   const bool print = IOC(1) != 0;
-  const int32_t imin = rcb.imin().i(), imax = rcb.imax().i(), ld = rcb.ld().i(), noat = rcb.noat().i();
+  const int32_t imin = IMIN, imax = IMAX, ld = LD, noat = NOAT;
   const float g = st.degreeFactor;
   const int32_t jb = nodes.MCTL1(ld) + nodes.NODEC(1, ld) + 1;
   if (print) {
@@ -255,8 +255,8 @@ void rockPlaneStresses() {
   }
   // The crest ends of the top arch: the mean shear over the abutment
   // thickness, as the parabola's extreme.
-  st.TXYM(1, 2) = -(st.AV(1, 1) * 1.5f / rcb.tabutl().r());
-  if (rcb.isym == 0) st.TXYM(1, 1) = -(st.AV(stationCount(1), 1) * 1.5f / rcb.tabutr().r());
+  st.TXYM(1, 2) = -(st.AV(1, 1) * 1.5f / TABUTL);
+  if (rcb.isym == 0) st.TXYM(1, 1) = -(st.AV(stationCount(1), 1) * 1.5f / TABUTR);
 }
 
 }  // namespace

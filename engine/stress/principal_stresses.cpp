@@ -87,7 +87,7 @@ void DC0845(const FacePoint& f, int32_t station, int32_t arch, int32_t face, int
 
   int32_t code = baseCantilever == 0 ? face + 1 : face + 3;
   if (code < 1 || code > 4) code = 1;
-  const int32_t row = baseCantilever - rcb.ld().i() + 3;
+  const int32_t row = baseCantilever - LD + 3;
   switch (code) {
     case 1:
       st.PSUSP1(station, arch) = r.P1;

@@ -16,6 +16,7 @@
 #include "stress/stress_state.h"
 #include "stress/stress_tables.h"
 #include "stress/tape_records.h"
+#include "tapes/terminal_record.h"
 
 namespace korva::link8 {
 
@@ -78,20 +79,21 @@ void runStressLink() {
   Tape& adj = units::tape(rcb.l2);
   eq.rewind();
   adj.rewind();
-  resetStressState();
+  clearTables();
 
   float computation = 0.0f;
   bool timed = false;
-  if (readRunControlRecord(eq)) {
-    if (rcb.recordCounter().i() != 1) {
-      recordOutOfPlace(LinkTape::Equation, rcb.recordCounter().i(), 1, false, false);
-      rcb.problem = 9898;
-    } else {
-      for (int32_t i = 1; i <= 10; ++i) IOC(i) = rcb.mio(50 + i);
-      if (!runSteps()) rcb.problem = 9898;
-      DC0908(1, computation);
-      timed = true;
-    }
+  terminal::RunControlImage image;
+  const TapeStatus s = terminal::readRunControlRecord(eq, image);
+  if (s == TapeStatus::Ok || s == TapeStatus::Foreign) {
+    terminal::restoreRunControl(image, false);
+    recordCounter = image.marker;
+  }
+  if (recordInPlace(LinkTape::Equation, s, image.marker, 1)) {
+    for (int32_t i = 1; i <= 10; ++i) IOC(i) = rcb.mio(50 + i);
+    if (!runSteps()) rcb.problem = 9898;
+    DC0908(1, computation);
+    timed = true;
   } else {
     rcb.problem = 9898;
   }

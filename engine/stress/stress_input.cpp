@@ -11,6 +11,8 @@
 #include "stress/stress_edits.h"
 #include "stress/stress_state.h"
 #include "stress/tape_records.h"
+#include "tapes/equation_tape.h"
+#include "tapes/numbered_records.h"
 
 namespace korva::link8 {
 
@@ -61,15 +63,14 @@ bool entryCountsFit() {
     refuse("THE ANALYSIS TYPE IS" + I(rcb.ianal, 3) + ": THE STRESSES ARE COMPUTED FOR A COMPLETE ADJUSTMENT (3) ONLY");
     return false;
   }
-  const int32_t imin = rcb.imin().i(), imax = rcb.imax().i(), ld = rcb.ld().i(), noat = rcb.noat().i();
-  const int32_t n = rcb.idxm1().i(), nequs = rcb.nequs().i(), count = rcb.link5Word().i();
-  const int32_t idxm2 = rcb.idxm2().i();
+  const int32_t imin = IMIN, imax = IMAX, ld = LD, noat = NOAT;
+  const int32_t n = IDXM1, nequs = NEQUS, count = archForceCount;
+  const int32_t idxm2 = IDXM2;
   if (!countFits("NOAT", noat, 1, kArches) || !countFits("IDXM1", n, 1, kPoints) ||
-      !countFits("NEQUS", nequs, 1, kEquations) || !countFits("NU", rcb.nu().i(), 1, kStations) ||
-      !countFits("NS", rcb.ns().i(), 1, kSideStations) ||
-      !countFits("THE ARCH-FORCE COUNT", count, 0, kArchForceCount) || !countFits("IDXM2", idxm2, 1, kCoefficients) ||
-      !countFits("IMIN", imin, 1, kCantilevers) || !countFits("IMAX", imax, imin, kCantilevers) ||
-      !countFits("LD", ld, imin, imax))
+      !countFits("NEQUS", nequs, 1, kEquations) || !countFits("NU", NU, 1, kStations) ||
+      !countFits("NS", NS, 1, kSideStations) || !countFits("THE ARCH-FORCE COUNT", count, 0, kArchForceCount) ||
+      !countFits("IDXM2", idxm2, 1, kCoefficients) || !countFits("IMIN", imin, 1, kCantilevers) ||
+      !countFits("IMAX", imax, imin, kCantilevers) || !countFits("LD", ld, imin, imax))
     return false;
 
   const bool symmetric = rcb.isym != 0;
@@ -111,7 +112,7 @@ bool entryCountsFit() {
 }
 
 bool entryValuesFit() {
-  const int32_t imin = rcb.imin().i(), imax = rcb.imax().i(), ld = rcb.ld().i(), noat = rcb.noat().i();
+  const int32_t imin = IMIN, imax = IMAX, ld = LD, noat = NOAT;
   const int32_t jcrown = nodes.MCTL1(ld) + pointCount(ld);
   for (int32_t i = imin; i <= imax; ++i) {
     const int32_t n = pointCount(i);
@@ -133,11 +134,11 @@ bool entryValuesFit() {
       const int32_t j = nodes.MCTL1(c) + a;
       if (!nonZero("UCT", st.UCT(j), c, j)) return false;
     }
-  if (rcb.tabutl().r() == 0.0f) {
+  if (TABUTL == 0.0f) {
     refuse("TABUTL, THE TOP ARCH'S THICKNESS AT ITS LEFT ABUTMENT, IS ZERO");
     return false;
   }
-  if (rcb.isym == 0 && rcb.tabutr().r() == 0.0f) {
+  if (rcb.isym == 0 && TABUTR == 0.0f) {
     refuse("TABUTR, THE TOP ARCH'S THICKNESS AT ITS RIGHT ABUTMENT, IS ZERO");
     return false;
   }
@@ -153,62 +154,75 @@ void DM0815() {
   st.degreeFactor = 0.017453292f;
   if (!entryCountsFit()) return;
 
-  const int32_t n = rcb.idxm1().i(), noat = rcb.noat().i(), nu = rcb.nu().i(), ns = rcb.ns().i();
-  const int32_t nequs = rcb.nequs().i(), ki = rcb.ki().i();
+  const tapes::Counts c = tapes::countsOfRunControl();
+  const int32_t n = IDXM1, noat = NOAT, nequs = NEQUS;
   const LinkTape E = LinkTape::Equation;
-  if (!passOver(E, eq, 1, 1)) return;
-  if (!readNumbered(E, eq, 2, [&](RecordIn& r) {
-        getReals(r, st.ZI, n);
-        getReals(r, st.ZA, n);
-        getReals(r, st.ZLG, n);
-        getReals(r, st.ZT, n);
-        getReals(r, st.ZBETA, n);
-        getReals(r, st.SI, kCantilevers);  // the base-twist factors, replaced by SI below
-        getReals(r, st.SI, kCantilevers);
-        getReals(r, st.SUS, n);
-        getReals(r, st.SDS, n);
-        getReals(r, st.PCLG, n);
-        getReals(r, st.PCI, n);
-        getReals(r, st.UCT, n);
-        getReals(r, st.PCT, n);
-      }))
-    return;
-  if (!readNumbered(E, eq, 3, [&](RecordIn& r) {
-        getReals(r, st.CWT, n);
-        getReals(r, st.CMIMC, n);
-      }))
-    return;
-  if (!passOver(E, eq, 4, 2)) return;
-  if (!readNumbered(E, eq, 6, [&](RecordIn& r) { getReals(r, st.VDIL, kCantilevers); })) return;
-  if (!readNumbered(E, eq, 7, [&](RecordIn& r) {
-        getReals(r, st.PU, n);
-        getReals(r, st.PD, n);
-      }))
-    return;
-  if (!readNumbered(E, eq, 8, [&](RecordIn& r) {
-        for (int32_t j = 1; j <= noat; ++j)
-          for (int32_t k = 1; k <= 3; ++k) r.reals(&st.ATFRS(1, k, j), nu);
-      }))
-    return;
-  if (!passOver(E, eq, 9, 21)) return;
-  auto stations = [&](RecordIn& r) {
-    for (int32_t k = ki; k <= 2; ++k)
-      for (int32_t j = 1; j <= noat; ++j) r.reals(&st.STN(1, j, k), ns);
+  // Reads one record through its reader: read(number) gives the status.
+  auto inPlace = [&](int32_t want, auto read) {
+    int32_t number = 0;
+    const TapeStatus s = read(number);
+    return recordInPlace(E, s, number, want);
   };
-  if (!readNumbered(E, eq, 30, [&](RecordIn& r) {
-        getReals(r, st.ELEV, n);
-        stations(r);  // the arch lengths, replaced by the station values
-        stations(r);
-      }))
-    return;
-  if (!readNumbered(E, eq, 31, [&](RecordIn& r) {
-        getReals(r, st.RSRRSI, n);
-        getReals(r, st.TVEI, n);
-        getReals(r, st.CBM, n);
-        getReals(r, st.TVEI, n);
-        getReals(r, st.TVEI, n);
-      }))
-    return;
+  if (!passOver(E, eq, 1, 1)) return;
+  {
+    eqtape::SectionTables r;
+    if (!inPlace(eqtape::kSectionRecord, [&](int32_t& number) { return eqtape::readSectionTables(eq, r, c, number); }))
+      return;
+    st.ZI = r.ZI;
+    st.ZA = r.ZA;
+    st.ZLG = r.ZLG;
+    st.ZT = r.ZT;
+    st.ZBETA = r.ZBETA;
+    st.SI = r.SI;
+    st.SUS = r.SUS;
+    st.SDS = r.SDS;
+    st.PCLG = r.PCLG;
+    st.PCI = r.PCI;
+    st.UCT = r.UCT;
+    st.PCT = r.PCT;
+  }
+  {
+    eqtape::WeightTables r;
+    if (!inPlace(eqtape::kWeightRecord, [&](int32_t& number) { return eqtape::readWeightTables(eq, r, c, number); }))
+      return;
+    st.CWT = r.CWT;
+    st.CMIMC = r.ZMIMC;
+  }
+  if (!passOver(E, eq, 4, 2)) return;
+  {
+    eqtape::BaseLoads r;
+    if (!inPlace(eqtape::kBaseLoadRecord, [&](int32_t& number) { return eqtape::readBaseLoads(eq, r, number); }))
+      return;
+    st.VDIL = r.VDIL;
+  }
+  {
+    eqtape::Pressures r;
+    if (!inPlace(eqtape::kPressureRecord, [&](int32_t& number) { return eqtape::readPressures(eq, r, c, number); }))
+      return;
+    st.PU = r.PU;
+    st.PD = r.PD;
+  }
+  {
+    const int32_t want = eqtape::kArchForceRecord;
+    if (!inPlace(want, [&](int32_t& number) { return eqtape::readArchTemperature(eq, want, st.ATFRS, c, number); }))
+      return;
+  }
+  if (!passOver(E, eq, 9, 21)) return;
+  {
+    eqtape::ArchGeometry r;
+    const int32_t want = eqtape::geometryRecord(true);
+    if (!inPlace(want, [&](int32_t& number) { return eqtape::readArchGeometry(eq, want, r, c, number); })) return;
+    st.ELEV = r.ELEV;
+    st.STN = r.STATN;
+  }
+  {
+    eqtape::BaseAndInitial r;
+    const int32_t want = eqtape::baseRecord(true);
+    if (!inPlace(want, [&](int32_t& number) { return eqtape::readBaseAndInitial(eq, want, r, c, number); })) return;
+    st.RSRRSI = r.RSRRSI;
+    st.CBM = r.RDFTIL;  // replaced by the adjusted-load tape's bending moments below
+    st.TVEI = r.TSHS;
+  }
   eq.rewind();
   if (!passOver(E, eq, 1, 9)) return;
 
@@ -220,7 +234,7 @@ void DM0815() {
         getReals(r, st.CBM, n);
       }))
     return;
-  if (rcb.itang().i() == 0) {
+  if (ITANG == 0) {
     for (int32_t j = 1; j <= n; ++j) st.TVEI(j) = st.TSIC(j) = 0.0f;
   }
   if (!readNumbered(A, adj, 2, [&](RecordIn& r) {

@@ -8,10 +8,10 @@ namespace korva::link8 {
 StressState st;
 Link8Options options;
 
-void resetStressState() { st = StressState{}; }
+void clearTables() { st = StressState{}; }
 
-void resetLink8() {
-  resetStressState();
+void reset() {
+  clearTables();
   options = Link8Options{};
 }
 
@@ -27,7 +27,7 @@ int32_t leftOffset(int32_t a) { return nodes.NODEA(3, a, 2) + (nodes.NODEA(2, a,
 
 int32_t cantileverUnderStation(int32_t a, int32_t s) {
   int32_t c = leftOffset(a) - s;
-  const int32_t imin = rcb.imin().i(), imax = rcb.imax().i();
+  const int32_t imin = IMIN, imax = IMAX;
   if (c > imax) c = imax;
   if (c < imin) c = imin;
   return c;

@@ -22,8 +22,28 @@
 #include <cstdint>
 
 #include "common/farray.h"
+#include "common/run_control.h"
 
 namespace korva::link8 {
+
+// Link 8's names of the run control block's link words.
+using runwords::IDXM1;
+using runwords::IDXM2;
+using runwords::IMAX;
+using runwords::IMIN;
+using runwords::ITANG;
+using runwords::KI;
+using runwords::LD;
+using runwords::NEQUS;
+using runwords::NOAT;
+using runwords::NS;
+using runwords::NU;
+using runwords::recordCounter;
+using runwords::TABUTL;
+using runwords::TABUTR;
+// The arch unit data of one side on the equation tape (link 5's combined
+// arch-table size).
+inline constexpr RunInt archForceCount{53};
 
 inline constexpr int kPoints = 190;           // cantilever points, nodes and bases
 inline constexpr int kCantilevers = 25;       // cantilever indexes
@@ -125,9 +145,9 @@ inline int32_t& IOC(int k) { return options.IOC(k); }
 
 // Clears every table (at every start of link 8, so that entries a path does
 // not reach never keep an earlier problem's values).
-void resetStressState();
+void clearTables();
 // Back to program start: the tables and the option digits.
-void resetLink8();
+void reset();
 
 // Stations of arch a: M(a) = NODEA(1,a,2) + 1, plus NODEA(1,a,1) for a
 // dam that is not symmetric.

@@ -30,15 +30,15 @@ std::string label() { return std::string(st.unitLabel.c, 3); }
 float scaled(float v) { return v * st.stressFactor; }
 
 // Elevation of arch a: the crown cantilever's point on it.
-float archElevation(int32_t a) { return st.ELEV(nodes.MCTL1(rcb.ld().i()) + a); }
+float archElevation(int32_t a) { return st.ELEV(nodes.MCTL1(LD) + a); }
 // Elevation of the dam's base: the crown cantilever's last point.
 float baseElevation() {
-  const int32_t ld = rcb.ld().i();
+  const int32_t ld = LD;
   return st.ELEV(nodes.MCTL1(ld) + nodes.NODEC(1, ld) + 1);
 }
 
 void archStresses() {
-  const int32_t noat = rcb.noat().i();
+  const int32_t noat = NOAT;
   const bool symmetric = rcb.isym != 0;
   DPAGE(-1);
   plotMarker("* ARCH STRESSES");
@@ -66,7 +66,7 @@ void archStresses() {
 }
 
 void cantileverStresses() {
-  const int32_t imin = rcb.imin().i(), imax = rcb.imax().i();
+  const int32_t imin = IMIN, imax = IMAX;
   DPAGE(-1);
   plotMarker("* CANTILEVER STRESSES");
   for (int32_t c = imin; c <= imax; ++c) {
@@ -134,7 +134,7 @@ FacePoint downstreamPoint(float as, int32_t p) {
 }
 
 void principalStresses() {
-  const int32_t imin = rcb.imin().i(), imax = rcb.imax().i(), ld = rcb.ld().i(), noat = rcb.noat().i();
+  const int32_t imin = IMIN, imax = IMAX, ld = LD, noat = NOAT;
   const int32_t d = 20 - ld;
   const bool print = IOC(4) >= 1;
   plotMarker("* CANTILEVER PRINCIPAL STRESSES");
@@ -201,7 +201,7 @@ std::string baseRow(int32_t row, int32_t c) {
 }
 
 void abutmentTables() {
-  const int32_t imin = rcb.imin().i(), imax = rcb.imax().i(), ld = rcb.ld().i(), noat = rcb.noat().i();
+  const int32_t imin = IMIN, imax = IMAX, ld = LD, noat = NOAT;
   const int32_t d = 20 - ld;
   int32_t q = 0;
   for (int32_t row = 3; row <= 5; ++row) q += st.PRINSTFILLED(row);

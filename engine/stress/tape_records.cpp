@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "common/node_tables.h"
 #include "common/units.h"
 #include "stress/stress_edits.h"
 
@@ -12,12 +11,6 @@ namespace {
 
 const char* tapeName(LinkTape t) { return t == LinkTape::Equation ? "EQUATION TAPE" : "ADJUSTED-LOAD TAPE"; }
 int32_t tapeUnit(LinkTape t) { return t == LinkTape::Equation ? rcb.l1 : rcb.l2; }
-
-template <int N>
-void getText(RecordIn& in, FText<N>& t) {
-  std::string s = in.chars(N);
-  t.setView(s.data(), s.size());
-}
 
 }  // namespace
 
@@ -29,6 +22,15 @@ void recordOutOfPlace(LinkTape tape, int32_t read, int32_t expected, bool ended,
   rcb.status = 1;
 }
 
+bool recordInPlace(LinkTape which, TapeStatus s, int32_t number, int32_t expected) {
+  runwords::recordCounter = number;
+  if (s == TapeStatus::Ok) return true;
+  if (s == TapeStatus::Missing) recordOutOfPlace(which, 0, expected, true, false);
+  else if (s == TapeStatus::Foreign) recordOutOfPlace(which, number, expected, false, false);
+  else recordOutOfPlace(which, number, expected, false, true);
+  return false;
+}
+
 bool passOver(LinkTape which, Tape& t, int32_t firstRecord, int32_t n) {
   for (int32_t k = 0; k < n; ++k) {
     int32_t word = 0;
@@ -37,54 +39,6 @@ bool passOver(LinkTape which, Tape& t, int32_t firstRecord, int32_t n) {
       recordOutOfPlace(which, 0, firstRecord + k, true, false);
       return false;
     }
-  }
-  return true;
-}
-
-bool readRunControlRecord(Tape& t) {
-  RecordIn in;
-  if (t.read(in) != TapeRead::Ok) {
-    recordOutOfPlace(LinkTape::Equation, 0, 1, true, false);
-    return false;
-  }
-  rcb.recordCounter().setI(in.i());
-  getText(in, rcb.damnam);
-  getText(in, rcb.runDate);
-  getText(in, rcb.study);
-  rcb.caseNumber = in.i();
-  rcb.problem = in.i();
-  getText(in, rcb.versionDate);
-  rcb.ianal = in.i();
-  rcb.isym = in.i();
-  rcb.ec = in.r();
-  rcb.zmuc = in.r();
-  rcb.rockModulus = in.r();
-  rcb.rockPoisson = in.r();
-  rcb.itang().setI(in.i());
-  rcb.ucost = in.r();
-  rcb.mltlds().setI(in.i());
-  rcb.istage().setI(in.i());
-  rcb.grtel().setR(in.r());
-  rcb.tofcon().setR(in.r());
-  rcb.wsel().setR(in.r());
-  in.ints(rcb.mio.data(), 70);
-  in.skip(1);
-  in.reals(rcb.comm.data(), 14);
-  in.ints(rcb.icomm.data(), 15);
-  for (Word32* w : {&rcb.ns(), &rcb.nu(), &rcb.imin(), &rcb.imax(), &rcb.noat(), &rcb.ld(), &rcb.ki(), &rcb.in(),
-                    &rcb.iout(), &rcb.idxm1(), &rcb.idxm2(), &rcb.nequs()})
-    w->setI(in.i());
-  in.ints(nodes.NODEA.data(), 408);
-  in.ints(nodes.NODEC.data(), 350);
-  in.ints(nodes.MCTL1.data(), 25);
-  in.ints(nodes.MCTL2.data(), 25);
-  in.ints(nodes.MCTL3.data(), 26);
-  rcb.tabutl().setR(in.r());
-  rcb.tabutr().setR(in.r());
-  rcb.link5Word().setI(in.i());
-  if (!in.ok()) {
-    recordOutOfPlace(LinkTape::Equation, rcb.recordCounter().i(), 1, false, true);
-    return false;
   }
   return true;
 }

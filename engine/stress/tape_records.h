@@ -6,6 +6,7 @@
 
 #include "common/run_control.h"
 #include "common/tape.h"
+#include "tapes/record_items.h"
 
 namespace korva::link8 {
 
@@ -16,6 +17,12 @@ enum class LinkTape { Equation, AdjustedLoad };
 // OF" the number expected; for the end of the tape or a short record a
 // second line names the tape. Sets the status word to 1.
 void recordOutOfPlace(LinkTape tape, int32_t read, int32_t expected, bool ended, bool isShort);
+
+// The outcome of a record read through the tape's reader: true when it is
+// whole and carries the number expected; otherwise the termination lines
+// (the number read, 0 when the tape ended). The number read goes into the
+// record-number word.
+bool recordInPlace(LinkTape which, TapeStatus s, int32_t number, int32_t expected);
 
 // Reads the next record of the tape as record `expected`: its first word
 // into the record-number word of the run control block, then its items
@@ -29,7 +36,7 @@ bool readNumbered(LinkTape which, Tape& t, int32_t expected, Items&& items) {
     return false;
   }
   const int32_t number = rec.i();
-  rcb.recordCounter().setI(number);
+  runwords::recordCounter = number;
   if (rec.ok()) items(rec);
   if (number != expected || !rec.ok()) {
     recordOutOfPlace(which, number, expected, false, !rec.ok());
@@ -42,12 +49,5 @@ bool readNumbered(LinkTape which, Tape& t, int32_t expected, Items&& items) {
 // with the termination lines, when the tape ends first (the number
 // expected is the record that was to be passed over).
 bool passOver(LinkTape which, Tape& t, int32_t firstRecord, int32_t n);
-
-// The run control record, record 1 of the equation tape, whole into the run
-// control block and the node tables (its number into the record-number
-// word, the word after MIO not kept). False when the tape ended or the
-// record is short, after the termination lines; the number is the
-// caller's to check.
-bool readRunControlRecord(Tape& t);
 
 }  // namespace korva::link8

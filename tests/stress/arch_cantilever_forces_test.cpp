@@ -45,8 +45,8 @@ TEST(ArchForces, EveryLoadRecoversItsColumnWithItsSign) {
     for (int32_t kind = 1; kind <= 3; ++kind)
       for (int32_t q = 1; q <= 3; ++q)
         for (int32_t s = 1; s <= 2; ++s)
-          for (int32_t x = 1; x <= rcb.link5Word().i(); ++x) k.arch[kind - 1](x, q, s) = code(kind, q, s, x);
-    const int32_t noat = rcb.noat().i();
+          for (int32_t x = 1; x <= archForceCount; ++x) k.arch[kind - 1](x, q, s) = code(kind, q, s, x);
+    const int32_t noat = NOAT;
     for (int32_t kind = 1; kind <= 3; ++kind)
       for (int32_t j = 1; j <= noat; ++j)
         for (int32_t side = symmetric ? 2 : 1; side <= 2; ++side) {
@@ -94,7 +94,7 @@ TEST(CantileverForces, MomentsOfTheNodeLoadsAndTheBaseLoad) {
   setUp(twoArches());
   Coefficients k;
   const float baseArm = 0.37f;
-  const int32_t imin = rcb.imin().i(), imax = rcb.imax().i();
+  const int32_t imin = IMIN, imax = IMAX;
   for (int32_t c = imin; c <= imax; ++c) {
     const int32_t N = pointCount(c);
     for (int32_t q = 1; q <= N; ++q)
@@ -105,17 +105,17 @@ TEST(CantileverForces, MomentsOfTheNodeLoadsAndTheBaseLoad) {
         k.shears[nodes.MCTL2(c) + (q - 1) * N + r - 1] = q <= r ? 1.0f : 0.0f;
       }
   }
-  for (int32_t e = 1; e <= rcb.nequs().i(); ++e) {
+  for (int32_t e = 1; e <= NEQUS; ++e) {
     st.SCLD(e, 1) = 1000.0f + 250.0f * e;
     st.SCLD(e, 2) = 40.0f * e - 70.0f;
   }
   for (int32_t s = 1; s <= 2; ++s)
     for (int32_t t = 1; t <= 2; ++t) st.ACLD(2, s, t) = 900.0f * s + 11.0f * t;
-  for (int32_t j = 1; j <= rcb.idxm1().i(); ++j) {
+  for (int32_t j = 1; j <= IDXM1; ++j) {
     st.CBM(j) = 3.0f * j;
     st.TVEI(j) = 0.5f * j;
   }
-  rcb.itang().setI(1);
+  ITANG = 1;
   run(k);
 
   for (int32_t c = imin; c <= imax; ++c) {

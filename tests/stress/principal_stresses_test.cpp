@@ -111,7 +111,7 @@ TEST(PrincipalStresses, AngleInDegreesAndTruncatedMinutes) {
 
 TEST(PrincipalStresses, StoresByFaceAndPrintsTheDownstreamLine) {
   fixtures::resetAll();
-  rcb.ld().setI(13);
+  LD = 13;
   IOC(4) = 1;
   st.stressFactor = 0.006944444f;
   FacePoint up{14400.0f, 28800.0f, 0, 0, 0, 0, 0};
@@ -143,7 +143,7 @@ TEST(PrincipalStresses, StoresByFaceAndPrintsTheDownstreamLine) {
 
 TEST(PrincipalStresses, DiagnosticLinesPrecedeTheLineAndLeaveThePlotFileAlone) {
   fixtures::resetAll();
-  rcb.ld().setI(13);
+  LD = 13;
   IOC(4) = 1;
   IOC(7) = 1;
   st.stressFactor = 1.0f;

@@ -70,7 +70,7 @@ TEST(StressLink, PlotSectionsInOrderAndThePrincipalSectionAsTheFrontEndReadsIt) 
     const frontend::PrincipalSection s = frontend::readPrincipalSection(plot);
     ASSERT_TRUE(s.found);
     ASSERT_FALSE(s.failed) << s.failure;
-    const int32_t imin = rcb.imin().i(), imax = rcb.imax().i();
+    const int32_t imin = IMIN, imax = IMAX;
     std::vector<int> order;
     for (int32_t c = imax + 1; c >= imin - (symmetric ? 0 : 1); --c) order.push_back(c + 7);
     EXPECT_EQ(s.order, order);
@@ -159,14 +159,14 @@ TEST(StressLink, EntryChecksRefuseWhatTheTablesCannotTake) {
     const char* message;
   } counts[] = {
       {"analysis type", [] { rcb.ianal = 2; }, "THE ANALYSIS TYPE IS  2"},
-      {"arches", [] { rcb.noat().setI(13); }, "NOAT =    13 IS OUTSIDE 1 TO   12"},
-      {"points", [] { rcb.idxm1().setI(191); }, "IDXM1 =   191 IS OUTSIDE 1 TO  190"},
-      {"equations", [] { rcb.nequs().setI(145); }, "NEQUS =   145 IS OUTSIDE 1 TO  144"},
-      {"stations", [] { rcb.nu().setI(28); }, "NU =    28 IS OUTSIDE 1 TO   27"},
-      {"side stations", [] { rcb.ns().setI(15); }, "NS =    15 IS OUTSIDE 1 TO   14"},
-      {"arch-force count", [] { rcb.link5Word().setI(1715); }, "THE ARCH-FORCE COUNT =  1715 IS OUTSIDE 0 TO 1714"},
-      {"coefficients", [] { rcb.idxm2().setI(1468); }, "IDXM2 =  1468 IS OUTSIDE 1 TO 1467"},
-      {"cantilever indexes", [] { rcb.imax().setI(26); }, "IMAX =    26 IS OUTSIDE12 TO   25"},
+      {"arches", [] { NOAT = 13; }, "NOAT =    13 IS OUTSIDE 1 TO   12"},
+      {"points", [] { IDXM1 = 191; }, "IDXM1 =   191 IS OUTSIDE 1 TO  190"},
+      {"equations", [] { NEQUS = 145; }, "NEQUS =   145 IS OUTSIDE 1 TO  144"},
+      {"stations", [] { NU = 28; }, "NU =    28 IS OUTSIDE 1 TO   27"},
+      {"side stations", [] { NS = 15; }, "NS =    15 IS OUTSIDE 1 TO   14"},
+      {"arch-force count", [] { archForceCount = 1715; }, "THE ARCH-FORCE COUNT =  1715 IS OUTSIDE 0 TO 1714"},
+      {"coefficients", [] { IDXM2 = 1468; }, "IDXM2 =  1468 IS OUTSIDE 1 TO 1467"},
+      {"cantilever indexes", [] { IMAX = 26; }, "IMAX =    26 IS OUTSIDE12 TO   25"},
       {"node tables", [] { nodes.NODEA(4, 1, 2) = 0; },
        "THE NODE AND CONTROL TABLES DO NOT FIT THE COUNTS (NODES OF ARCH  1)"},
   };
@@ -193,8 +193,8 @@ TEST(StressLink, EntryChecksRefuseWhatTheTablesCannotTake) {
       {"zero arch thickness", [] { st.UCT(nodes.MCTL1(12) + 1) = 0.0f; }, "UCT IS ZERO AT CANTILEVER 19"},
       {"zero base thickness", [] { st.PCT(nodes.MCTL1(13) + 3) = 0.0f; }, "PCT IS ZERO AT CANTILEVER 20"},
       {"vertical abutment tangent", [] { st.SI(14) = 0.0f; }, "SIN(SI) IS ZERO AT CANTILEVER 21"},
-      {"left crest thickness", [] { rcb.tabutl().setR(0.0f); }, "TABUTL, THE TOP ARCH'S THICKNESS"},
-      {"right crest thickness", [] { rcb.tabutr().setR(0.0f); }, "TABUTR, THE TOP ARCH'S THICKNESS"},
+      {"left crest thickness", [] { TABUTL = 0.0f; }, "TABUTL, THE TOP ARCH'S THICKNESS"},
+      {"right crest thickness", [] { TABUTR = 0.0f; }, "TABUTR, THE TOP ARCH'S THICKNESS"},
       {"base at the lowest arch's elevation", [] { st.ELEV(nodes.MCTL1(13) + 3) = st.ELEV(nodes.MCTL1(13) + 2); },
        "CANTILEVER 20 HAS THE ELEVATION   900.00 TWICE"},
   };

@@ -6,7 +6,9 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "common/node_tables.h"
@@ -16,6 +18,9 @@
 #include "common/units.h"
 #include "organize/node_numbering.h"
 #include "stress/stress_state.h"
+#include "tapes/equation_tape.h"
+#include "tapes/numbered_records.h"
+#include "tapes/terminal_record.h"
 #include "test_support.h"
 
 namespace korva::link8::fixtures {
@@ -78,11 +83,11 @@ inline void applyLayout(const Layout& l) {
   const int32_t noat = static_cast<int32_t>(l.left.size());
   rcb.isym = l.symmetric ? 1 : 0;
   rcb.ianal = 3;
-  rcb.imin().setI(l.imin);
-  rcb.imax().setI(l.imax);
-  rcb.ld().setI(13);
-  rcb.noat().setI(noat);
-  rcb.ki().setI(l.symmetric ? 2 : 1);
+  IMIN = l.imin;
+  IMAX = l.imax;
+  LD = 13;
+  NOAT = noat;
+  KI = l.symmetric ? 2 : 1;
   for (int32_t c = l.imin; c <= l.imax; ++c) {
     nodes.NODEC(1, c) = l.crossed[c - l.imin];
     nodes.NODEC(2, c) = l.free[c - l.imin] ? 0 : l.crossed[c - l.imin] + 1;
@@ -95,8 +100,8 @@ inline void applyLayout(const Layout& l) {
     points += n;
     squares += n * n;
   }
-  rcb.idxm1().setI(points);
-  rcb.idxm2().setI(squares);
+  IDXM1 = points;
+  IDXM2 = squares;
   link5::numberCantileverNodes(l.imin, l.imax, 13);
   for (int32_t a = 1; a <= noat; ++a) {
     nodes.NODEA(1, a, 2) = l.left[a - 1];
@@ -104,10 +109,10 @@ inline void applyLayout(const Layout& l) {
     nodes.NODEA(2, a, 2) = nodes.NODEA(2, a, 1) = l.vertical[a - 1];
   }
   const link5::ArchCounts counts = link5::numberArchNodes(noat, l.symmetric, l.imin, l.imax);
-  rcb.link5Word().setI(link5::finishNodeTables(noat, l.symmetric ? 2 : 1));
-  rcb.nu().setI(counts.nu);
-  rcb.ns().setI(counts.ns);
-  rcb.nequs().setI(counts.nequs);
+  archForceCount = link5::finishNodeTables(noat, l.symmetric ? 2 : 1);
+  NU = counts.nu;
+  NS = counts.ns;
+  NEQUS = counts.nequs;
   units::listing().clearLines();
   units::plot().clearLines();
 }
@@ -115,7 +120,7 @@ inline void applyLayout(const Layout& l) {
 // Elevation of point p of cantilever c: on arch p, or 60 ft below the
 // lowest arch for a base on the valley floor.
 inline float pointElevation(int32_t c, int32_t p) {
-  if (p == nodes.NODEC(1, c) + 1 && nodes.NODEC(2, c) == 0) return archElevation(rcb.noat().i()) - 60.0f;
+  if (p == nodes.NODEC(1, c) + 1 && nodes.NODEC(2, c) == 0) return archElevation(NOAT) - 60.0f;
   return archElevation(p);
 }
 
@@ -123,7 +128,7 @@ inline float pointElevation(int32_t c, int32_t p) {
 // thickening downwards, faces leaning a little, pressures and weights
 // growing with depth; every divisor non-zero.
 inline void fillSections() {
-  const int32_t imin = rcb.imin().i(), imax = rcb.imax().i();
+  const int32_t imin = IMIN, imax = IMAX;
   for (int32_t c = imin; c <= imax; ++c) {
     st.SI(c) = 0.6f + 0.05f * static_cast<float>(c - 13);
     for (int32_t p = 1; p <= nodes.NODEC(1, c) + 1; ++p) {
@@ -149,8 +154,8 @@ inline void fillSections() {
       st.CMIMC(j) = -1000.0f * depth;
     }
   }
-  rcb.tabutl().setR(20.0f);
-  rcb.tabutr().setR(20.0f);
+  TABUTL = 20.0f;
+  TABUTR = 20.0f;
   st.degreeFactor = 0.017453292f;
 }
 
@@ -163,35 +168,11 @@ struct Coefficients {
   std::vector<float> shears = std::vector<float>(kCoefficients, 0.0f);   // record 28
 };
 
-// The items of the run control record after its number, from the run
-// control block and the node tables.
-inline void runControlItems(RecordOut& r) {
-  auto text = [](RecordOut& out, const auto& f) { out.chars(std::string_view(f.c, sizeof f.c)); };
-  text(r, rcb.damnam);
-  text(r, rcb.runDate);
-  text(r, rcb.study);
-  r.i(rcb.caseNumber).i(rcb.problem);
-  text(r, rcb.versionDate);
-  r.i(rcb.ianal).i(rcb.isym).r(rcb.ec).r(rcb.zmuc).r(rcb.rockModulus).r(rcb.rockPoisson);
-  r.i(rcb.itang().i()).r(rcb.ucost).i(rcb.mltlds().i()).i(rcb.istage().i());
-  r.r(rcb.grtel().r()).r(rcb.tofcon().r()).r(rcb.wsel().r());
-  r.ints(rcb.mio.data(), 70).i(0).reals(rcb.comm.data(), 14).ints(rcb.icomm.data(), 15);
-  for (Word32* w : {&rcb.ns(), &rcb.nu(), &rcb.imin(), &rcb.imax(), &rcb.noat(), &rcb.ld(), &rcb.ki(), &rcb.in(),
-                    &rcb.iout(), &rcb.idxm1(), &rcb.idxm2(), &rcb.nequs()})
-    r.i(w->i());
-  r.ints(nodes.NODEA.data(), 408).ints(nodes.NODEC.data(), 350);
-  r.ints(nodes.MCTL1.data(), 25).ints(nodes.MCTL2.data(), 25).ints(nodes.MCTL3.data(), 26);
-  r.r(rcb.tabutl().r()).r(rcb.tabutr().r()).i(rcb.link5Word().i());
-}
-
 // An equation tape of the run control record alone.
 inline void writeRunControlRecordAlone() {
   Tape& eq = units::tape(rcb.l1);
   eq.clear();
-  RecordOut r;
-  r.i(1);
-  runControlItems(r);
-  eq.write(r);
+  terminal::writeRunControlRecord(eq, terminal::imageOfRunControl(0.0f));
   eq.rewind();
 }
 
@@ -206,78 +187,93 @@ struct TapeEdit {
   bool endBefore = false;
 };
 
-// Writes the equation tape (records 1 to 31) on unit L1 and the
-// adjusted-load tape (records 1, 2) on unit L2 from link 8's tables and
-// the coefficients. Records link 8 passes over hold their number alone.
-inline void writeTapes(const Coefficients& k, const TapeEdit& edit = {}) {
-  const int32_t n = rcb.idxm1().i(), noat = rcb.noat().i(), nu = rcb.nu().i(), ns = rcb.ns().i();
-  const int32_t ki = rcb.ki().i(), count = rcb.link5Word().i(), n2 = rcb.idxm2().i(), nequs = rcb.nequs().i();
-  Tape& eq = units::tape(rcb.l1);
-  Tape& adj = units::tape(rcb.l2);
-  eq.clear();
-  adj.clear();
-  bool ended[2] = {false, false};
-  auto put = [&](Tape& t, int32_t number, const std::function<void(RecordOut&)>& items) {
-    const bool isAdjusted = &t == &adj;
-    const bool here = edit.record == number && edit.adjusted == isAdjusted;
-    if (here && edit.endBefore) ended[isAdjusted] = true;
-    if (ended[isAdjusted] || (here && edit.drop)) return;
-    RecordOut r;
-    r.i(here && edit.number >= 0 ? edit.number : number);
-    if (!(here && edit.cut)) items(r);
-    t.write(r);
-  };
-  put(eq, 1, [&](RecordOut& r) { runControlItems(r); });
-  put(eq, 2, [&](RecordOut& r) {
-    for (auto* a : {&st.ZI, &st.ZA, &st.ZLG, &st.ZT, &st.ZBETA}) r.reals(a->data(), n);
-    r.reals(st.RSRRSI.data(), kCantilevers);  // stands for the base-twist factors
-    r.reals(st.SI.data(), kCantilevers);
-    for (auto* a : {&st.SUS, &st.SDS, &st.PCLG, &st.PCI, &st.UCT, &st.PCT}) r.reals(a->data(), n);
-  });
-  put(eq, 3, [&](RecordOut& r) { r.reals(st.CWT.data(), n).reals(st.CMIMC.data(), n); });
-  put(eq, 4, [&](RecordOut& r) { r.reals(k.moments.data(), n2); });
-  put(eq, 5, [](RecordOut&) {});
-  put(eq, 6, [&](RecordOut& r) { r.reals(st.VDIL.data(), kCantilevers); });
-  put(eq, 7, [&](RecordOut& r) { r.reals(st.PU.data(), n).reals(st.PD.data(), n); });
-  put(eq, 8, [&](RecordOut& r) {
-    for (int32_t j = 1; j <= noat; ++j)
-      for (int32_t q = 1; q <= 3; ++q) r.reals(&st.ATFRS(1, q, j), nu);
-  });
-  put(eq, 9, [](RecordOut&) {});
-  for (int32_t kind = 1; kind <= 3; ++kind) {
-    for (int32_t q = 1; q <= 3; ++q)
-      put(eq, 6 * kind + 3 + q, [&](RecordOut& r) {
-        for (int32_t s = ki; s <= 2; ++s) r.reals(&k.arch[kind - 1](1, q, s), count);
-      });
-    for (int32_t q = 1; q <= 3; ++q) put(eq, 6 * kind + 6 + q, [](RecordOut&) {});
+// Copies the records of a tape onto another with the edit applied to the
+// record at position edit.record (records are numbered by position).
+inline void copyWithEdit(Tape& from, Tape& to, const TapeEdit& edit, bool adjusted) {
+  from.rewind();
+  to.clear();
+  RecordIn rec;
+  for (int32_t position = 1; from.read(rec) == TapeRead::Ok; ++position) {
+    std::string bytes = rec.chars(static_cast<int>(rec.size()));
+    const bool here = edit.record == position && edit.adjusted == adjusted;
+    if (here && edit.endBefore) break;
+    if (here && edit.drop) continue;
+    if (here && edit.cut) bytes.resize(4);
+    if (here && edit.number >= 0) std::memcpy(bytes.data(), &edit.number, 4);
+    RecordOut out;
+    out.chars(bytes);
+    to.write(out);
   }
-  put(eq, 28, [&](RecordOut& r) { r.reals(k.shears.data(), n2).reals(k.shears.data(), n2); });
-  put(eq, 29, [](RecordOut&) {});
-  auto stations = [&](RecordOut& r) {
-    for (int32_t s = ki; s <= 2; ++s)
-      for (int32_t j = 1; j <= noat; ++j) r.reals(&st.STN(1, j, s), ns);
-  };
-  put(eq, 30, [&](RecordOut& r) {
-    r.reals(st.ELEV.data(), n);
-    stations(r);
-    stations(r);
-  });
-  put(eq, 31, [&](RecordOut& r) {
-    r.reals(st.RSRRSI.data(), n).reals(st.TVEI.data(), n).reals(st.CBM.data(), n);
-    r.reals(st.TVEI.data(), n).reals(st.TVEI.data(), n);
-  });
-  put(adj, 1, [&](RecordOut& r) {
-    r.reals(st.TTM.data(), n).reals(st.PU.data(), n).reals(st.PD.data(), n).reals(st.CBM.data(), n);
-  });
-  put(adj, 2, [&](RecordOut& r) {
-    for (int32_t t = 1; t <= 3; ++t)
-      for (int32_t s = 1; s <= 2; ++s) r.reals(&st.CCLD(1, s, t), noat);
-    for (int32_t t = 1; t <= 3; ++t)
-      for (int32_t s = 1; s <= 2; ++s) r.reals(&st.ACLD(1, s, t), noat);
-    for (int32_t t = 1; t <= 3; ++t) r.reals(&st.SCLD(1, t), nequs);
-  });
-  eq.rewind();
-  adj.rewind();
+  to.rewind();
+}
+
+// Writes the equation tape (records 1 to 34) on unit L1 and the
+// adjusted-load tape (records 1, 2) on unit L2 from link 8's tables and
+// the coefficients, through the tapes' own writers.
+inline void writeTapes(const Coefficients& k, const TapeEdit& edit = {}) {
+  const tapes::Counts c = tapes::countsOfRunControl();
+  const int32_t n = IDXM1, noat = NOAT, nequs = NEQUS;
+  Tape eq(0), adj(0);
+  terminal::writeRunControlRecord(eq, terminal::imageOfRunControl(0.0f));
+  eqtape::SectionTables sec;
+  sec.ZI = st.ZI;
+  sec.ZA = st.ZA;
+  sec.ZLG = st.ZLG;
+  sec.ZT = st.ZT;
+  sec.ZBETA = st.ZBETA;
+  sec.RXRAS = st.VDIL;  // any values: link 8 passes over them
+  sec.SI = st.SI;
+  sec.SUS = st.SUS;
+  sec.SDS = st.SDS;
+  sec.PCLG = st.PCLG;
+  sec.PCI = st.PCI;
+  sec.UCT = st.UCT;
+  sec.PCT = st.PCT;
+  eqtape::writeSectionTables(eq, sec, c);
+  eqtape::writeWeightTables(eq, eqtape::WeightTables{st.CWT, st.CMIMC}, c);
+  eqtape::SquareTable moments, shears;
+  for (int32_t x = 1; x <= kCoefficients; ++x) {
+    moments(x) = k.moments[x - 1];
+    shears(x) = k.shears[x - 1];
+  }
+  eqtape::writeSquareTable(eq, eqtape::kRadialMomentRecord, moments, c);
+  eqtape::writeBaseMoments(eq, st.CWT, c);
+  eqtape::writeBaseLoads(eq, eqtape::BaseLoads{st.VDIL, st.SI});
+  eqtape::writePressures(eq, eqtape::Pressures{st.PU, st.PD}, c);
+  eqtape::writeArchTemperature(eq, eqtape::kArchForceRecord, st.ATFRS, c);
+  eqtape::writeArchTemperature(eq, eqtape::kArchDeflectionRecord, st.ATFRS, c);
+  for (int kind = 1; kind <= 3; ++kind)
+    for (int comp = 1; comp <= 6; ++comp) {
+      eqtape::ArchUnitTable z;
+      if (comp <= 3)
+        for (int32_t side = 1; side <= 2; ++side)
+          for (int32_t x = 1; x <= tapes::kArchUnitData; ++x) z(x, side) = k.arch[kind - 1](x, comp, side);
+      eqtape::writeArchUnitData(eq, eqtape::archUnitRecord(kind, comp), z, c);
+    }
+  eqtape::writeTwistSquares(eq, eqtape::TwistSquares{shears, moments}, c);
+  eqtape::writeAbutmentConstants(eq, eqtape::AbutmentConstants{});
+  eqtape::ArchGeometry geometry;
+  geometry.ELEV = st.ELEV;
+  geometry.STATN = st.STN;
+  for (int32_t x = 1; x <= geometry.ZLT.size(); ++x) geometry.ZLT.data()[x - 1] = 1.0e4f;
+  eqtape::writeArchGeometry(eq, eqtape::geometryRecord(true), geometry, c);
+  eqtape::writeBaseAndInitial(eq, eqtape::baseRecord(true),
+                              eqtape::BaseAndInitial{st.RSRRSI, st.PU, st.CBM, st.PD, st.TVEI}, c);
+
+  RecordOut r1;
+  r1.i(1).reals(st.TTM.data(), n).reals(st.PU.data(), n).reals(st.PD.data(), n).reals(st.CBM.data(), n);
+  adj.write(r1);
+  RecordOut r2;
+  r2.i(2);
+  for (int32_t t = 1; t <= 3; ++t)
+    for (int32_t s = 1; s <= 2; ++s) r2.reals(&st.CCLD(1, s, t), noat);
+  for (int32_t t = 1; t <= 3; ++t)
+    for (int32_t s = 1; s <= 2; ++s) r2.reals(&st.ACLD(1, s, t), noat);
+  for (int32_t t = 1; t <= 3; ++t) r2.reals(&st.SCLD(1, t), nequs);
+  adj.write(r2);
+
+  copyWithEdit(eq, units::tape(rcb.l1), edit, false);
+  copyWithEdit(adj, units::tape(rcb.l2), edit, true);
 }
 
 // A plausible dam for whole runs of the link: the section data, unit-load
@@ -286,7 +282,7 @@ inline void writeTapes(const Coefficients& k, const TapeEdit& edit = {}) {
 inline Coefficients plausibleDam() {
   fillSections();
   Coefficients k;
-  const int32_t count = rcb.link5Word().i();
+  const int32_t count = archForceCount;
   const float scale[3] = {40.0f, 1.5f, 0.6f};
   for (int32_t kind = 1; kind <= 3; ++kind)
     for (int32_t q = 1; q <= 3; ++q)
@@ -295,7 +291,7 @@ inline Coefficients plausibleDam() {
           k.arch[kind - 1](x, q, s) = scale[q - 1] *
                                       std::sin(0.37f * static_cast<float>(x) + static_cast<float>(q + s + kind)) /
                                       static_cast<float>(kind);
-  const int32_t imin = rcb.imin().i(), imax = rcb.imax().i();
+  const int32_t imin = IMIN, imax = IMAX;
   for (int32_t c = imin; c <= imax; ++c) {
     const int32_t N = nodes.NODEC(1, c) + 1;
     for (int32_t q = 1; q <= N; ++q)
@@ -306,29 +302,29 @@ inline Coefficients plausibleDam() {
       }
     st.VDIL(c) = 1.0e4f * static_cast<float>(c - 10);
   }
-  for (int32_t e = 1; e <= rcb.nequs().i(); ++e) {
+  for (int32_t e = 1; e <= NEQUS; ++e) {
     st.SCLD(e, 1) = 3000.0f + 150.0f * static_cast<float>(e);
     st.SCLD(e, 2) = 80.0f * static_cast<float>(e % 3) - 60.0f;
     st.SCLD(e, 3) = 25.0f;
   }
-  for (int32_t a = 1; a <= rcb.noat().i(); ++a)
+  for (int32_t a = 1; a <= NOAT; ++a)
     for (int32_t s = 1; s <= 2; ++s)
       for (int32_t t = 1; t <= 3; ++t) {
         st.ACLD(a, s, t) = 1500.0f / static_cast<float>(t);
         st.CCLD(a, s, t) = 300.0f / static_cast<float>(t);
       }
-  for (int32_t a = 1; a <= rcb.noat().i(); ++a)
-    for (int32_t s = 1; s <= rcb.nu().i(); ++s) {
+  for (int32_t a = 1; a <= NOAT; ++a)
+    for (int32_t s = 1; s <= NU; ++s) {
       st.ATFRS(s, 1, a) = 2.0e5f * std::cos(0.5f * static_cast<float>(s));
       st.ATFRS(s, 2, a) = 4.0e5f + 1.0e4f * static_cast<float>(s);
       st.ATFRS(s, 3, a) = 3.0e3f * static_cast<float>(s - 3);
     }
-  for (int32_t a = 1; a <= rcb.noat().i(); ++a)
-    for (int32_t i = 1; i <= rcb.ns().i(); ++i) {
+  for (int32_t a = 1; a <= NOAT; ++a)
+    for (int32_t i = 1; i <= NS; ++i) {
       st.STN(i, a, 2) = 25.0f * static_cast<float>(i);
       st.STN(i, a, 1) = 30.0f * static_cast<float>(i);
     }
-  for (int32_t j = 1; j <= rcb.idxm1().i(); ++j) {
+  for (int32_t j = 1; j <= IDXM1; ++j) {
     st.RSRRSI(j) = 0.02f * static_cast<float>(j);
     st.TTM(j) = 500.0f * static_cast<float>(j % 4) - 700.0f;
     st.CBM(j) = 100.0f * static_cast<float>(j);
@@ -350,7 +346,7 @@ inline double D(float v) { return static_cast<double>(v); }
 inline void resetAll() {
   test::resetEngine();
   dpageReset();
-  resetLink8();
+  reset();
   rcb.l1 = 4;
   rcb.l2 = 3;
 }

@@ -13,7 +13,7 @@ namespace {
 using namespace fixtures;
 
 void expectInverse(const char* what) {
-  const int32_t imin = rcb.imin().i(), imax = rcb.imax().i();
+  const int32_t imin = IMIN, imax = IMAX;
   for (int32_t i = imin; i <= imax; ++i)
     for (int32_t a = 1; a <= nodes.NODEC(1, i) + (nodes.NODEC(2, i) != 0 ? 1 : 0); ++a) {
       const int32_t s = stationOnCantilever(a, i);
