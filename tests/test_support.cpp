@@ -59,7 +59,8 @@ static std::string quote(const std::string& s) {
 }
 
 EngineRun runEngine(const std::string& deckText, const std::string& name, const std::vector<std::string>* args,
-                    const std::string& input, const std::vector<std::pair<std::string, std::string>>& extraFiles) {
+                    const std::string& input, const std::vector<std::pair<std::string, std::string>>& extraFiles,
+                    const std::function<void(const std::string& folder)>& prepare) {
   EngineRun r;
   char tmpl[] = "/tmp/korva-run-XXXXXX";
   char* dir = mkdtemp(tmpl);
@@ -68,6 +69,7 @@ EngineRun runEngine(const std::string& deckText, const std::string& name, const 
   writeFile(folder + "/" + name + ".DAT", deckText);
   for (auto& [file, text] : extraFiles) writeFile(folder + "/" + file, text);
   writeFile(folder + "/console.in", input);
+  if (prepare) prepare(folder);
   std::string cmd = "cd " + quote(folder) + " && timeout 60 " + quote(KORVA_DOS_PATH);
   if (args) {
     for (auto& a : *args) cmd += " " + quote(a);
@@ -80,10 +82,12 @@ EngineRun runEngine(const std::string& deckText, const std::string& name, const 
     r.status = WEXITSTATUS(rc);
     if (r.status == 124) r.status = -1;  // the time limit ended it
   }
-  r.console = readFile(folder + "/console.out");
-  r.listing = readFile(folder + "/" + name + ".OUT");
-  r.plot = readFile(folder + "/" + name + ".PLT");
-  for (auto& e : fs::directory_iterator(folder)) r.files[e.path().filename().string()] = readFile(e.path().string());
+  // Only plain files are read back (a listing linked to a device is not).
+  auto plain = [](const std::string& path) { return fs::is_regular_file(path) ? readFile(path) : std::string(); };
+  r.console = plain(folder + "/console.out");
+  r.listing = plain(folder + "/" + name + ".OUT");
+  r.plot = plain(folder + "/" + name + ".PLT");
+  for (auto& e : fs::directory_iterator(folder)) r.files[e.path().filename().string()] = plain(e.path().string());
   const char* keep = std::getenv("KORVA_KEEP_RUNS");
   if (!keep || std::string(keep) != "1") fs::remove_all(folder);
   return r;

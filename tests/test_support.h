@@ -3,6 +3,7 @@
 // the engine's state for in-process tests.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -21,10 +22,13 @@ struct EngineRun {
 
 // Runs KORVA_DOS in a new folder with the deck text as NAME.DAT. args are
 // the command-line arguments (default: the name); input is fed to the
-// console. extraFiles are (file name, text) pairs written beside the deck.
+// console. extraFiles are (file name, text) pairs written beside the deck;
+// prepare, when given, is called with the folder before the engine starts
+// (to put a folder or a link where a file would be).
 EngineRun runEngine(const std::string& deckText, const std::string& name = "DAM",
                     const std::vector<std::string>* args = nullptr, const std::string& input = "",
-                    const std::vector<std::pair<std::string, std::string>>& extraFiles = {});
+                    const std::vector<std::pair<std::string, std::string>>& extraFiles = {},
+                    const std::function<void(const std::string& folder)>& prepare = {});
 
 // Masks the run date, the time of day and the timing and cost figures.
 std::string maskListing(const std::string& listing);

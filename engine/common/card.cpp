@@ -118,8 +118,10 @@ bool tryReadReal(std::string_view f, int decimals, float& out) {
 namespace {
 [[noreturn]] void badField(const Card& card, int first, int width) {
   std::string cols = std::to_string(first) + "-" + std::to_string(first + width - 1);
-  std::string msg = " JOB TERMINATED. THE FIELD IN COLUMNS " + cols + " OF CARD NO." + fmt::I(card.number, 5) + " OF " +
-                    g_source + " IS NOT A NUMBER: \"" + std::string(card.cols(first, width)) + "\"";
+  const std::string where = card.file ? " OF LINE" + fmt::I(card.number, 5) + " OF " + card.file
+                                      : " OF CARD NO." + fmt::I(card.number, 5) + " OF " + g_source;
+  std::string msg = " JOB TERMINATED. THE FIELD IN COLUMNS " + cols + where + " IS NOT A NUMBER: \"" +
+                    std::string(card.cols(first, width)) + "\"";
   stopRun(msg);
 }
 }  // namespace

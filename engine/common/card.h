@@ -19,6 +19,9 @@ struct Card {
   std::array<char, 80> text;
   int number = 0;          // card number in the problem (the echo's "CARD NO."); 0 if none
   bool endOfCopy = false;  // read past the last card of its unit: a blank card
+  // The file of input the card is a line of, when it is not the deck ("THE
+  // CASE FILE fort.18"); number is then its line number.
+  const char* file = nullptr;
 
   Card() { text.fill(' '); }
   static Card fromLine(std::string_view line, int number = 0);

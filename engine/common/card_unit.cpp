@@ -1,6 +1,8 @@
 #include "common/card_unit.h"
 
-#include <fstream>
+#include <cerrno>
+#include <cstdio>
+#include <string_view>
 
 #include "common/run_stop.h"
 
@@ -33,13 +35,34 @@ void CardUnit::backspace() {
   if (pos_ > 0) --pos_;
 }
 
-bool CardUnit::load(const std::string& path) {
+bool CardUnit::load(const std::string& path, const char* file) {
   clear();
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::string line;
+  loadError_ = 0;
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) {
+    loadError_ = errno;
+    return false;
+  }
+  // Read whole before it is cut into lines, so that a read error (a folder
+  // of that name among them) is seen.
+  std::string data;
+  char chunk[1 << 16];
+  size_t got;
+  while ((got = std::fread(chunk, 1, sizeof chunk, f)) > 0) data.append(chunk, got);
+  const bool failed = std::ferror(f) != 0;
+  if (failed) loadError_ = errno ? errno : EIO;
+  std::fclose(f);
+  if (failed) return false;
   int n = 0;
-  while (std::getline(in, line)) cards_.push_back(Card::fromLine(line, ++n));
+  size_t at = 0;
+  while (at < data.size()) {
+    size_t end = data.find('\n', at);
+    if (end == std::string::npos) end = data.size();
+    Card c = Card::fromLine(std::string_view(data).substr(at, end - at), ++n);
+    c.file = file;
+    cards_.push_back(c);
+    at = end + 1;
+  }
   return true;
 }
 

@@ -41,8 +41,12 @@ class CardUnit {
   size_t position() const { return pos_; }
   const std::vector<Card>& cards() const { return cards_; }
   const std::string& name() const { return name_; }
-  // Loads the lines of a text file as cards (missing file: empty unit).
-  bool load(const std::string& path);
+  // Loads the lines of a text file as cards, numbered by line. False when
+  // the file cannot be read (missing, a folder, unreadable): the unit is
+  // then empty and loadError() gives the system's errno. `file` names a
+  // file other than the deck in the messages about its cards.
+  bool load(const std::string& path, const char* file = nullptr);
+  int loadError() const { return loadError_; }
 
   static constexpr int kMaxReadsPastEnd = 200;
 
@@ -51,6 +55,7 @@ class CardUnit {
   std::vector<Card> cards_;
   size_t pos_ = 0;
   int pastEnd_ = 0;
+  int loadError_ = 0;
 };
 
 }  // namespace korva

@@ -173,9 +173,13 @@ void Tape::skipFile() {
 bool Tape::load() {
   recs_.clear();
   pos_ = 0;
+  loadFailed_ = false;
   if (path_.empty()) return true;
   std::FILE* f = std::fopen(path_.c_str(), "rb");
-  if (!f) return errno == ENOENT;  // never written: an empty tape
+  if (!f) {
+    loadFailed_ = errno != ENOENT;  // never written: an empty tape
+    return !loadFailed_;
+  }
 
   std::vector<uint8_t> data;
   uint8_t chunk[1 << 16];
@@ -183,7 +187,10 @@ bool Tape::load() {
   while ((got = std::fread(chunk, 1, sizeof chunk, f)) > 0) data.insert(data.end(), chunk, chunk + got);
   bool failed = std::ferror(f) != 0;
   std::fclose(f);
-  if (failed) return false;
+  if (failed) {
+    loadFailed_ = true;
+    return false;
+  }
 
   // Every count is checked against the bytes that remain, so a damaged
   // count can neither overrun the data nor ask for a huge record.
@@ -208,6 +215,7 @@ bool Tape::load() {
   }
   if (p != n) {
     recs_.clear();
+    loadFailed_ = true;
     return false;
   }
   return true;
@@ -215,6 +223,7 @@ bool Tape::load() {
 
 bool Tape::save() const {
   if (!kept_ || path_.empty()) return true;  // scratch tapes vanish with the run
+  if (loadFailed_) return true;              // the damaged file is left as it was
   // A kept tape that was never written and has no file is not created.
   if (recs_.empty()) {
     if (std::FILE* f = std::fopen(path_.c_str(), "rb")) {
@@ -231,7 +240,10 @@ bool Tape::save() const {
       putWord(out, (uint32_t)kMarkCount);
       continue;
     }
-    if (r.bytes.size() > (size_t)std::numeric_limits<int32_t>::max()) return false;
+    if (r.bytes.size() > (size_t)std::numeric_limits<int32_t>::max()) {
+      errno = EFBIG;
+      return false;
+    }
     uint32_t len = (uint32_t)r.bytes.size();
     putWord(out, len);
     out.insert(out.end(), r.bytes.begin(), r.bytes.end());

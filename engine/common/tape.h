@@ -91,9 +91,12 @@ class Tape {
   bool atEnd() const { return pos_ >= recs_.size(); }
 
   // Tapes kept between runs (fort.N) are loaded when first used and saved
-  // when the run ends. load() returns false on a damaged file.
+  // when the run ends. load() returns false on a damaged or unreadable
+  // file; such a tape is never saved back, so the file stays as it was.
+  // save() returns false with errno set when the file cannot be written.
   bool load();
   bool save() const;
+  bool loadFailed() const { return loadFailed_; }
   const std::string& path() const { return path_; }
   bool kept() const { return kept_; }
 
@@ -105,6 +108,7 @@ class Tape {
   int unit_;
   std::string path_;
   bool kept_;
+  bool loadFailed_ = false;
   std::vector<Rec> recs_;
   size_t pos_ = 0;
 };

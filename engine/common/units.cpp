@@ -11,12 +11,25 @@
 
 namespace korva {
 
-TextOut::~TextOut() { close(); }
+// Closes without a report: the run's files are closed by closeRun.
+TextOut::~TextOut() {
+  if (f_) std::fclose(f_);
+}
 
 bool TextOut::open() {
-  close();
+  if (f_) std::fclose(f_);
   f_ = std::fopen(path_.c_str(), "wb");
   return f_ != nullptr;
+}
+
+void TextOut::fail(int err) {
+  if (failed_) return;
+  failed_ = true;
+  if (f_) {
+    std::fclose(f_);
+    f_ = nullptr;
+  }
+  outputFailure(path_, err);
 }
 
 void TextOut::line(std::string_view s) {
@@ -24,20 +37,23 @@ void TextOut::line(std::string_view s) {
     lines_.emplace_back(s);
     return;
   }
-  if (!f_ && !open()) return;
-  std::fwrite(s.data(), 1, s.size(), f_);
-  std::fputc('\n', f_);
+  if (failed_) return;
+  if (!f_ && !open()) {
+    fail(errno);
+    return;
+  }
+  if (std::fwrite(s.data(), 1, s.size(), f_) != s.size() || std::fputc('\n', f_) == EOF) fail(errno);
 }
 
 void TextOut::flush() {
-  if (f_) std::fflush(f_);
+  if (f_ && std::fflush(f_) != 0) fail(errno);
 }
 
 void TextOut::close() {
-  if (f_) {
-    std::fclose(f_);
-    f_ = nullptr;
-  }
+  if (!f_) return;
+  std::FILE* f = f_;
+  f_ = nullptr;
+  if (std::fclose(f) != 0) fail(errno);
 }
 
 void consoleLine(std::string_view s) {
@@ -68,12 +84,26 @@ bool isScratchTape(int unit) { return unit == 2 || unit == 3 || unit == 4 || uni
 
 bool isScratchCards(int unit) { return unit == kWorkingCopy || unit == 11 || unit == 12; }
 
+// How a message names a line of a file of input other than the deck; the
+// texts live as long as the run.
+const char* inputLabel(int unit) {
+  static std::map<int, std::string> labels;
+  auto [it, added] = labels.try_emplace(unit);
+  if (added) {
+    it->second = unit == 18   ? "THE CASE FILE " + fortName(unit)
+                 : unit == 17 ? "THE LOAD FILE " + fortName(unit)
+                              : fortName(unit);
+  }
+  return it->second.c_str();
+}
+
 }  // namespace
 
 const std::string& deckName() { return reg().name; }
 
 bool openDeck(const std::string& name) {
   auto u = std::make_unique<CardUnit>(name + ".DAT");
+  // A missing deck, a folder of that name and an unreadable file alike.
   if (!u->load(name + ".DAT")) return false;
   reg().name = name;
   reg().cards[kDeck] = std::move(u);
@@ -87,7 +117,8 @@ void openRun(const std::string& name) {
   for (auto [unit, ext] : {std::pair{kListing, ".OUT"}, std::pair{kPlot, ".PLT"}}) {
     auto t = std::make_unique<TextOut>(name + ext);
     if (!t->open()) {
-      std::fprintf(stderr, " CANNOT OPEN %s%s: %s\n", name.c_str(), ext, std::strerror(errno));
+      std::fprintf(stderr, " JOB TERMINATED. THE FILE %s%s CANNOT BE CREATED: %s.\n", name.c_str(), ext,
+                   std::strerror(errno));
       std::exit(1);
     }
     r.texts[unit] = std::move(t);
@@ -99,11 +130,14 @@ void openRun(const std::string& name) {
 
 void closeRun() {
   Registry& r = reg();
+  // A kept tape that failed to load is never saved back: its file stays as
+  // it was.
   for (auto& [unit, t] : r.tapes) {
-    if (t->kept() && !t->save())
-      std::fprintf(stderr, " CANNOT WRITE %s: %s\n", t->path().c_str(), std::strerror(errno));
+    if (t->kept() && !t->loadFailed() && !t->save()) outputFailure(t->path(), errno);
   }
-  for (auto& [unit, t] : r.texts) t->close();
+  for (auto& [unit, t] : r.texts)
+    if (unit != kListing) t->close();
+  if (auto it = r.texts.find(kListing); it != r.texts.end()) it->second->close();
 }
 
 CardUnit& cards(int unit) {
@@ -111,9 +145,11 @@ CardUnit& cards(int unit) {
   auto it = r.cards.find(unit);
   if (it != r.cards.end()) return *it->second;
   auto u = std::make_unique<CardUnit>(isScratchCards(unit) ? "UNIT " + std::to_string(unit) : fortName(unit));
-  if (!isScratchCards(unit) && unit != kDeck) u->load(fortName(unit));
   auto& ref = *u;
   r.cards[unit] = std::move(u);
+  if (!isScratchCards(unit) && unit != kDeck && !ref.load(fortName(unit), inputLabel(unit)) &&
+      ref.loadError() != ENOENT)
+    stopRun(" JOB TERMINATED. THE FILE " + fortName(unit) + " CANNOT BE READ: " + std::strerror(ref.loadError()) + ".");
   return ref;
 }
 

@@ -21,6 +21,9 @@
 namespace korva {
 
 // A formatted output unit: listing, plot file, card images, data files.
+// A file that cannot be created (when first written), written or closed is
+// reported through outputFailure (run_stop.h), once; its later lines are
+// dropped.
 class TextOut {
  public:
   // With an empty path the lines are kept in memory (tests read them).
@@ -30,16 +33,19 @@ class TextOut {
   void line(std::string_view s);
   void flush();
   void close();
-  bool open();  // creates the file, or rewrites it from its start
+  bool open();  // creates the file, or rewrites it from its start; no report
   bool isOpen() const { return f_ != nullptr || path_.empty(); }
+  bool failed() const { return failed_; }
   const std::string& path() const { return path_; }
   const std::vector<std::string>& lines() const { return lines_; }
   void clearLines() { lines_.clear(); }
 
  private:
+  void fail(int err);
   std::string path_;
   std::vector<std::string> lines_;
   std::FILE* f_ = nullptr;
+  bool failed_ = false;
 };
 
 namespace units {
@@ -49,17 +55,22 @@ constexpr int kListing = 96;
 constexpr int kWorkingCopy = 95;
 constexpr int kPlot = 66;
 
-// Opens the deck (must exist); false if it cannot be read.
+// Opens the deck (must exist); false if it cannot be read (missing, a
+// folder of that name, unreadable).
 bool openDeck(const std::string& name);
 // Opens the listing, plot file and scratch units for deck NAME. A file that
 // cannot be created stops the engine with the file system's message.
 void openRun(const std::string& name);
-// Saves the tapes kept between runs and closes every file.
+// Saves the tapes kept between runs (not one that failed to load) and
+// closes every file, the listing last; a failure is reported through
+// outputFailure.
 void closeRun();
 
-CardUnit& cards(int unit);  // 60, 95, 11, 12, 17, 18
-Tape& tape(int unit);       // 1, 2, 3, 4, 8, 9, 10, 13, 15, 16, 21
-TextOut& text(int unit);    // 96, 66, 7, 19, 20
+// 60, 95, 11, 12, 17, 18. A file of input (17, 18) that exists but cannot
+// be read stops the run; a missing one is an empty unit.
+CardUnit& cards(int unit);
+Tape& tape(int unit);     // 1, 2, 3, 4, 8, 9, 10, 13, 15, 16, 21
+TextOut& text(int unit);  // 96, 66, 7, 19, 20
 
 // The listing (unit 96) and the plot file (unit 66).
 inline TextOut& listing() { return text(kListing); }

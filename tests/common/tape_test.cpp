@@ -11,6 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "common/run_stop.h"
+#include "common/units.h"
+#include "test_support.h"
+
 namespace korva {
 namespace {
 
@@ -369,14 +373,57 @@ TEST_F(TapeFile, DamagedFilesAreRefused) {
     writeBytes(path, c.bytes);
     Tape t(16, path, true);
     EXPECT_FALSE(t.load()) << c.what;
+    EXPECT_TRUE(t.loadFailed()) << c.what;
     EXPECT_EQ(t.records(), 0u) << c.what;
     EXPECT_EQ(t.position(), 0u) << c.what;
+    // Never saved back, whatever was written since: the file stays as it was.
+    t.write(rec1(5));
+    EXPECT_TRUE(t.save()) << c.what;
+    EXPECT_EQ(readBytes(path), c.bytes) << c.what;
   }
 
   // A file that cannot be read as a tape at all.
   fs::create_directories(file("fort.21"));
   Tape d(21, file("fort.21"), true);
   EXPECT_FALSE(d.load());
+  EXPECT_TRUE(d.save());
+  EXPECT_TRUE(fs::is_directory(file("fort.21")));
+}
+
+// Through the unit registry, as a run uses its kept tapes: the damaged
+// history tape stops the run and is the same byte for byte after it; a
+// tape whose file cannot be written is reported, with the file named.
+TEST_F(TapeFile, TheRunThatRefusesADamagedTapeLeavesItAsItWas) {
+  const fs::path here = fs::current_path();
+  fs::current_path(dir_);
+  test::resetEngine();
+  const std::vector<uint8_t> damaged = {8, 0, 0, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 0, 0, 0};
+  writeBytes("fort.8", damaged);
+  try {
+    units::tape(8);
+    ADD_FAILURE() << "a damaged tape was taken";
+  } catch (const RunStopped& s) {
+    EXPECT_EQ(s.status, 1);
+    EXPECT_NE(s.message.find("fort.8 IS DAMAGED"), std::string::npos) << s.message;
+  }
+  units::tape(9).write(rec1(9));
+  units::closeRun();
+  EXPECT_EQ(readBytes("fort.8"), damaged);
+  EXPECT_EQ(readBytes("fort.9").size(), 12u);  // the good tape is saved
+
+  test::resetEngine();
+  fs::create_directory("fort.16.tmp");  // where the save is written first
+  units::tape(16).write(rec1(16));
+  try {
+    units::closeRun();
+    ADD_FAILURE() << "a failed save went unreported";
+  } catch (const RunStopped& s) {
+    EXPECT_EQ(s.status, 2);
+    EXPECT_NE(s.message.find("THE FILE fort.16 CANNOT BE WRITTEN: Is a directory"), std::string::npos) << s.message;
+  }
+  EXPECT_FALSE(fs::exists("fort.16"));
+  test::resetEngine();
+  fs::current_path(here);
 }
 
 }  // namespace
