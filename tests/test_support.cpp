@@ -153,12 +153,12 @@ void resetEngine() {
   setStopThrows(true);
 }
 
-bool loadExampleProblem() {
+bool loadProblem(const std::string& deckText) {
   resetEngine();
   rcb.version = 4.3f;
   rcb.versionDate.set("02/20/76");
   CardUnit& work = units::cards(units::kWorkingCopy);
-  std::istringstream in(readFile(std::string(KORVA_EXAMPLES_DIR) + "/dam.dat"));
+  std::istringstream in(deckText);
   std::string line;
   int n = 0;
   while (std::getline(in, line)) {
@@ -171,5 +171,7 @@ bool loadExampleProblem() {
   for (int k = 1; k <= 9; ++k) rdb.io(k) = k == 4 ? 0 : 1;
   return true;
 }
+
+bool loadExampleProblem() { return loadProblem(readFile(std::string(KORVA_EXAMPLES_DIR) + "/dam.dat")); }
 
 }  // namespace korva::test

@@ -54,5 +54,7 @@ void resetEngine();
 // the front end's switches set (links 1 to 3 and 5 to 10). False when the
 // deck does not start with a master control card.
 bool loadExampleProblem();
+// The same for the first problem of any deck.
+bool loadProblem(const std::string& deckText);
 
 }  // namespace korva::test

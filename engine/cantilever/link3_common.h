@@ -128,6 +128,7 @@ struct Cantilever {
   int32_t leftCount = 0, rightCount = 0;  // cantilevers of each side read in this pass
   float width = 0.0f;                     // effective width (concentrated unit loading)
   Elevations UTAN, DTANG;                 // face slopes, indexed from the top
+  int32_t constantsScaled = 0;            // 1 once the crack ratios scaled its foundation constants
 
   // Load points n = MREAL - NAUGRE, and the record count c (at least 1).
   int32_t loadPoints() const { return MREAL - NAUGRE; }

@@ -20,6 +20,15 @@ inline std::string digitRun(int first, int last) {
   return s;
 }
 
+// A value shown scaled by a power of ten in a listing column ("(+6)" shows
+// v / 10^6): the scale is applied in the listing only, exactly as a
+// printed decimal shift.
+inline double scaled(float v, int power) {
+  double s = 1.0;
+  for (int k = 0; k < (power < 0 ? -power : power); ++k) s *= 10.0;
+  return power < 0 ? static_cast<double>(v) / s : static_cast<double>(v) * s;
+}
+
 // The identification that ends the first-page and final-page lines.
 inline constexpr const char* kLinkIdentification = " (CANTILEVER LINK 3)";
 

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "cantilever/link3_common.h"
+
 namespace korva::link3 {
 
 // Control card 1-3, banner, identification card 2-3, run date and the head
@@ -27,6 +29,68 @@ void DC0306();
 // Next cantilever from the geometry tape and its elevation checks. Status
 // word: 1 work it, 2 left out, 3 no more cantilevers, 4 error exit.
 void DC0307();
+
+// Face slopes UTAN, DTANG of the current cantilever, indexed from the top.
+void DC0308();
+// Geometry record of an adjusted cantilever (sections at its real
+// elevations, top first) and its summary listing; packs UTAN and DTANG so
+// that entries 1..MREAL belong to the real elevations.
+void DC0309(const Points& XA, const Points& XT, const Elevations& XI1, const Elevations& XI2, const Points& XLG1,
+            const Points& XLG2, const Points& XT2, const Points& XT3);
+
+// Shears V and moments ZM of the unit load at elevation step J (the first
+// load worked has no upper half), with BASEV and BASEM of the load; under
+// concentrated unit loading the concentrated load (DC0343).
+void DC0310();
+void DC0343();
+// Horizontal unit forces H of the current unit load, and BASEH.
+void DC0313();
+
+// Radial deflections DR of the loads in V and ZM, from the base up to the
+// top of the grouted part. Mode 0 (unit load) also keeps TOPDR and the
+// load's column of TM, TV, TDR; mode 1 (initial loads) only DR.
+void DC0311(int32_t mode, const Points& XA, const Elevations& XI);
+// Listing of the radial deflections of the current unit load.
+void DC0312();
+// The foundation constant c (1 to 5) of the current cantilever: the crown
+// cantilever's first group of CABUTL, another's group of its side.
+float& foundationConstant(int c);
+// True when the crack ratios replace 1.0 for the current cantilever's base:
+// the automatic cracking mode past its first cycle, with a cracked base.
+bool crackedBase();
+// Bits of Cantilever::constantsScaled: which constants the crack ratios
+// have scaled in this pass (once each).
+inline constexpr int32_t kRadialScaled = 1, kTangentialScaled = 2, kTwistScaled = 4;
+// Crack ratios of a cracked base (automatic cracking mode), by mode 1 to 4.
+void DC0345(float& r1, float& r2, float& r3, int32_t mode);
+
+// Tangential deflections SDEF of the forces UFOR; mode 0 stores the load's
+// column of CDEF and CFOR, topmode 0 keeps TOPDTN.
+void DC0314(int32_t mode, const Points& XA, const Elevations& XI, const Elevations& UFOR, Elevations& SDEF, Table& CDEF,
+            Table& CFOR, int32_t topmode);
+// Twists SDEF of the forces UFOR; mode 0 stores CDEF, topmode 0 keeps
+// TOPDTS.
+void DC0344(int32_t mode, const Points& XA, const Elevations& XI, const Elevations& UFOR, Elevations& SDEF, Table& CDEF,
+            int32_t topmode);
+// Moments due to the tangential eccentricity of the current unit load,
+// TECC and its column of TTECC. Status word 1, or 2 (message) when the
+// load's elevation lies outside the crown cantilever's elevations.
+void DC0315(int32_t mode, const Points& XUP, const Points& XLG, const Elevations& XT0);
+// Listing of the unit forces and deflections of the current unit load.
+void DC0316();
+
+// Unit-load records of an adjusted cantilever, radial and tangential, and
+// their listings.
+void DC0317();
+void DC0318();
+// Top deflections of the unit loads: status 2 asks for the unit loads to
+// be worked again with the diagnostics on; any other value goes on.
+void DC0319();
+
+// Abutment record and base-thrust record of the current cantilever.
+void DC0325(const Points& area, const Points& thickness, const Elevations& inertia1, const Elevations& inertia2,
+            const Points& lg1, const Points& lg2);
+void DC0326();
 
 // Table look-up: k is the first entry of B(1..n) not below x. Status word
 // 1 equal, 2 between (or below the first), 3 beyond the table (k = n + 1),

@@ -25,6 +25,7 @@ namespace {
 // 545; a job whose header carries 9999 or 9898 is that header alone; a
 // solved job ends with 99999 and one more record.
 void passArchJobs(Tape& t) {
+  t.rewind();
   for (;;) {
     RecordIn in;
     ASSERT_EQ(t.read(in), TapeRead::Ok);
@@ -69,19 +70,19 @@ TEST(CantileverDriver, TheExampleDamsCantileverPartFollowsItsArchPart) {
   EXPECT_EQ(header.size(), 758u);
   EXPECT_EQ(header.r(), 4.0f * 1.44e8f);
 
-  const int32_t expected[] = {20, 21, 22, 23, 24, 25, 26, 27, 19, 18, 17, 16, 15, 14, 13, 99};
-  for (int32_t number : expected) {
-    RecordIn lead;
-    ASSERT_EQ(t.read(lead), TapeRead::Ok) << number;
-    ASSERT_EQ(lead.size(), 20u) << number;
-    EXPECT_EQ(lead.i(), number);
-    lead.skip(2);
-    const int32_t nreal = lead.i(), c = lead.i();
-    if (number == 99) break;
-    // Every cantilever of the example is grouted to its top: c load points
-    // at every real elevation.
-    EXPECT_EQ(c, nreal + 1) << number;
-    EXPECT_EQ(c, number >= 20 ? 29 - number : number - 11) << number;
+  CantileverPart part = readCantileverPart(t, false);
+  EXPECT_EQ(part.fault, "");
+  const int32_t expected[] = {20, 21, 22, 23, 24, 25, 26, 27, 19, 18, 17, 16, 15, 14, 13};
+  ASSERT_EQ(part.cantilevers.size(), 15u);
+  for (size_t k = 0; k < 15; ++k) {
+    const ultape::CantileverLead& lead = part.cantilevers[k].lead;
+    const int32_t number = expected[k];
+    EXPECT_EQ(lead.number, number);
+    // Every cantilever of the example is adjusted and grouted to its top:
+    // c load points at every real elevation.
+    EXPECT_EQ(lead.adjusted, 1);
+    EXPECT_EQ(lead.c, lead.NREAL + 1) << number;
+    EXPECT_EQ(lead.c, number >= 20 ? 29 - number : number - 11) << number;
   }
   EXPECT_TRUE(t.atEnd());
 }

@@ -18,6 +18,7 @@
 #include "common/run_control.h"
 #include "common/tape.h"
 #include "common/units.h"
+#include "tapes/cantilever_part.h"
 #include "tapes/geometry_tape.h"
 #include "test_support.h"
 
@@ -202,6 +203,75 @@ inline void deckCards(const std::vector<std::string>& cards) {
   deck.clear();
   for (const std::string& c : cards) deck.write(Card::fromLine(c));
   deck.rewind();
+}
+
+// The first problem of a deck in the deck working copy as the engine entry
+// leaves it, with link 3's data reset.
+inline bool loadDeckProblem(const std::string& deck) {
+  const bool ok = test::loadProblem(deck);
+  reset();
+  return ok;
+}
+
+// The records of one cantilever of the cantilever part.
+struct CantileverRecords {
+  ultape::CantileverLead lead;
+  ultape::CantileverGeometry geometry;
+  ultape::RadialUnitLoads radial;
+  ultape::TangentialUnitLoads tangential;
+  ultape::InitialLoads initial;
+  ultape::EarthquakeLoads earthquake;
+  ultape::AbutmentRecord abutment;
+  ultape::BaseThrusts thrusts;
+};
+
+// The main cantilever part read with the tape's readers, in the order the
+// records are laid out; fault names the first record that could not be
+// read (empty when the part ends on its closing lead record).
+struct CantileverPart {
+  ultape::CantileverControl control;
+  std::vector<CantileverRecords> cantilevers;
+  std::string fault;
+};
+
+inline CantileverPart readCantileverPart(Tape& t, bool withInitialLoads = true) {
+  CantileverPart part;
+  t.rewind();
+  if (ultape::findCantileverPart(t) != TapeStatus::Ok) {
+    part.fault = "no cantilever part";
+    return part;
+  }
+  if (ultape::readCantileverControl(t, part.control) != TapeStatus::Ok) {
+    part.fault = "control record";
+    return part;
+  }
+  const bool complete = part.control.ianal >= 3;
+  for (;;) {
+    CantileverRecords r;
+    if (ultape::readCantileverLead(t, r.lead) != TapeStatus::Ok) {
+      part.fault = "lead record";
+      return part;
+    }
+    if (r.lead.number == ultape::kClosingLead) return part;
+    const int32_t c = r.lead.c, m = r.lead.MREAL();
+    auto check = [&](TapeStatus s, const char* what) {
+      if (s == TapeStatus::Ok || !part.fault.empty()) return;
+      part.fault = std::string(what) + " of cantilever " + std::to_string(r.lead.number);
+    };
+    if (r.lead.adjusted == 1) {
+      check(ultape::readCantileverGeometry(t, r.geometry, m), "geometry record");
+      check(ultape::readRadialUnitLoads(t, r.radial, c), "radial record");
+      if (complete) check(ultape::readTangentialUnitLoads(t, r.tangential, c), "tangential record");
+      if (withInitialLoads) {
+        check(ultape::readInitialLoads(t, r.initial, c, m), "initial-load record");
+        if (part.control.earthquake == 1) check(ultape::readEarthquakeLoads(t, r.earthquake, c), "earthquake record");
+      }
+    }
+    check(ultape::readAbutmentRecord(t, r.abutment, c), "abutment record");
+    if (complete) check(ultape::readBaseThrusts(t, r.thrusts, c), "base-thrust record");
+    if (!part.fault.empty()) return part;
+    part.cantilevers.push_back(r);
+  }
 }
 
 // True when a listing line holds the text.

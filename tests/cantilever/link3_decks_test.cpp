@@ -11,7 +11,7 @@ using namespace korva::test;
 
 TEST(Link3Listings, DecksMatchTheirExpectedListings) {
   for (const char* d : {"link3_listings", "link3_wrong_control_card", "link3_problem_mismatch",
-                        "link3_three_left_two_right", "link3_symmetric_dam"}) {
+                        "link3_three_left_two_right", "link3_symmetric_dam", "link3_unit_load_listings"}) {
     EngineRun r = runEngine(readDeck(std::string(d) + ".dat"));
     EXPECT_EQ(r.status, 0) << d;
     EXPECT_EQ(compareWithExpected(r.listing, std::string(d) + ".out"), "") << d;

@@ -1,0 +1,367 @@
+// The unit-load work of a cantilever: face slopes, the statics of the
+// triangular unit loads, the deflections of a prismatic cantilever against
+// the beam formulas, the foundation terms, the records and their division
+// by the effective width, the base-thrust factor and the excessive-
+// deflection rework.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "cantilever/link3_driver.h"
+#include "cantilever/link3_steps.h"
+#include "cantilever_fixtures.h"
+#include "tapes/cantilever_part.h"
+
+using namespace korva;
+using namespace korva::link3;
+using namespace korva::link3::fixtures;
+
+namespace {
+
+// The current cantilever set from a synthetic one, as DC0307 leaves it.
+void setCantilever(const Synthetic& s) {
+  const gtape::CantileverHeader h = s.header();
+  const gtape::CantileverData d = s.data();
+  cant.number = h.number;
+  cant.M = h.NSEC;
+  cant.N = h.NSEC - 1;
+  cant.IADJ = h.IADJ;
+  for (int p = 1; p <= 2 * h.NSEC - 1; ++p) {
+    cant.CT(p) = d.CT(p);
+    cant.USP(p) = d.USP(p);
+    cant.A(p) = d.AREA(p);
+    cant.ZLG(p) = d.ZLG(p);
+  }
+  cant.MREAL = 0;
+  for (int i = 1; i <= h.NSEC; ++i) {
+    cant.ELEV(i) = d.ELEVT(i);
+    cant.ZI(i) = d.ZI(i);
+    cant.RERX(i) = d.RERAX(i);
+    cant.RORX(i) = d.RORAX(i);
+    cant.DZO2(i) = d.DZO2(i);
+    cant.INDIC(i) = d.IPARCH(i);
+    if (d.IPARCH(i) == 0) cant.RELEV(++cant.MREAL) = d.ELEVT(i);
+  }
+  cant.NREAL = cant.MREAL - 1;
+}
+
+// Relative difference, and a float taken as a double.
+double rel(double a, double b) { return std::fabs(a - b) / std::fabs(b); }
+double D(float v) { return static_cast<double>(v); }
+
+}  // namespace
+
+TEST(UnitLoads, FaceSlopesAreExactForStraightAndParabolicFaces) {
+  // Unequal intervals; the upstream face parabolic, the downstream face
+  // (thickness less projection) straight. A slope is the growth of the
+  // projection per foot of depth: minus its derivative in elevation.
+  auto U = [](float z) { return 5.0f + 0.1f * (z - 1000.0f) + 0.002f * (z - 1000.0f) * (z - 1000.0f); };
+  auto D = [](float z) { return 30.0f - 0.2f * (z - 1000.0f); };
+  for (const std::vector<float>& elev :
+       {std::vector<float>{1000.0f, 1010.0f, 1030.0f, 1035.0f, 1060.0f}, std::vector<float>{1000.0f, 1020.0f}}) {
+    resetLink3();
+    Synthetic s;
+    s.elev = elev;
+    s.u = U;
+    s.t = [&](float z) { return U(z) + D(z); };
+    setCantilever(s);
+    DC0308();
+    const int M = cant.M;
+    EXPECT_EQ(cant.UTAN(1), 0.0f);
+    EXPECT_EQ(cant.DTANG(1), 0.0f);
+    for (int j = 2; j <= M; ++j) {
+      const float z = elev[M - j];
+      const float dU = -(0.1f + 0.004f * (z - 1000.0f));
+      EXPECT_NEAR(cant.UTAN(j), dU, 2e-5) << j;
+      EXPECT_NEAR(cant.DTANG(j), 0.2f, 2e-5) << j;
+    }
+  }
+  // One elevation: no interval, no slope.
+  resetLink3();
+  Synthetic one;
+  one.elev = {1000.0f};
+  setCantilever(one);
+  DC0308();
+  EXPECT_EQ(cant.UTAN(1), 0.0f);
+}
+
+TEST(UnitLoads, TriangularUnitLoadsMeetTheirStatics) {
+  // Unequal intervals, elevation 4 (1045) a pseudo elevation inside the
+  // triangles of the loads at 1040 and 1060; RE/RAXIS 0.9 at every
+  // elevation.
+  resetLink3();
+  Synthetic s;
+  s.elev = {1000.0f, 1015.0f, 1040.0f, 1045.0f, 1060.0f, 1100.0f};
+  s.indic = {0, 0, 0, 1, 0, 0};
+  s.rerx = 0.9f;
+  setCantilever(s);
+  const int M = cant.M;
+  // The loads from the top: every real elevation, the first without an
+  // upper half.
+  const std::vector<int> loaded = {6, 5, 3, 2, 1};
+  for (size_t n = 0; n < loaded.size(); ++n) {
+    const int k = loaded[n];
+    loop.J = M - k + 1;
+    loop.unitLoad = static_cast<int>(n) + 1;
+    DC0310();
+    const double z = cant.ELEV(k) - cant.ELEV(1);
+    const double Hu = n == 0 ? 0.0 : D(cant.ELEV(loaded[n - 1]) - cant.ELEV(k));
+    const double Hl = k == 1 ? 0.0 : D(cant.ELEV(k) - cant.ELEV(loaded[n + 1]));
+    const double shear = -500.0 * (Hu + Hl) * 0.9;
+    const double moment = (-500.0 * Hu * (z + Hu / 3.0) - 500.0 * Hl * (z - Hl / 3.0)) * 0.9;
+    EXPECT_LT(rel(tabs.BASEV(loop.unitLoad), shear), 1e-6) << k;
+    EXPECT_LT(rel(tabs.BASEM(loop.unitLoad), moment), 1e-5) << k;
+    for (int i = M; i > (n == 0 ? k : loaded[n - 1]); --i) EXPECT_EQ(tabs.V(i), 0.0f) << k << " " << i;
+  }
+  // The pseudo elevation between 1040 and 1060 carries the triangle's
+  // shear at its height: for the load at 1060 (lower half to 1040), the
+  // shear at 1045 is the load between 1045 and 1060.
+  loop.J = M - 5 + 1;
+  loop.unitLoad = 2;
+  DC0310();
+  const double d = 15.0, Hl = 20.0, Hu = 40.0;
+  const double atPseudo = (-500.0 * Hu - (1000.0 * d - 500.0 * d * d / Hl)) * 0.9;
+  EXPECT_LT(rel(tabs.V(4), atPseudo), 1e-6);
+}
+
+namespace {
+
+// A prismatic crown cantilever: 11 elevations 10 ft apart, T = 10 ft,
+// A = 10, I = 83.333, radius ratios 1, E 5.76e8, Poisson's ratio 0.2,
+// concentrated unit loading of width 1.0.
+Synthetic prismatic(int32_t number = 20) {
+  Synthetic c;
+  c.number = number;
+  c.elev = elevations(1000.0f, 10.0f, 11);
+  return c;
+}
+
+// Links 3's run on the cantilever with the given foundation constants of
+// the first group of its side (or a rigid foundation).
+void runPrismatic(const Synthetic& c, float c3, float c4, float c5, bool rigid) {
+  resetLink3();
+  GeometryHead head(prismatic());
+  head.general.rockModulus = rigid ? 1.0e12f : 2.88e8f;
+  head.general.grtel = 1100.0f;
+  head.general.wsel = 1100.0f;
+  head.constants.CABUTL(3) = c3;
+  head.constants.CABUTL(4) = c4;
+  head.constants.CABUTL(5) = c5;
+  writeGeometryTape(head, {c});
+  deckCards({controlCard({{40, 1}, {53, 1}}), "20        " + std::to_string(c.number) + "      1.0000"});
+  DC0300();
+  ASSERT_NE(rcb.problem, 9898) << units::listing().lines().back();
+}
+
+}  // namespace
+
+TEST(UnitLoads, APrismaticCantileverDeflectsAsTheBeamFormulasSay) {
+  runPrismatic(prismatic(), 0.0f, 0.0f, 0.0f, true);
+  // Top load, 1000 lb at L = 100 ft: PL^3/3EI + 1.25 PL/GA less PL h^2/12EI
+  // (h = 10 ft), which the trapezoidal scheme gives exactly.
+  const double P = 1000.0, L = 100.0, E = 5.76e8, I = 1000.0 / 12.0, A = 10.0, G = E / 2.4, h = 10.0;
+  const double top = P * L * L * L / (3.0 * E * I) + 1.25 * P * L / (G * A) - P * L * h * h / (12.0 * E * I);
+  EXPECT_LT(rel(tabs.TOPDR(1), top), 1e-5);
+  EXPECT_LT(rel(tabs.TOPDR(1), 6.9792e-3), 1e-4);
+  // Tangential HL/(GA) and twist HL/(2GI), each exact; the side sign is -1
+  // for every cantilever under concentrated unit loading.
+  EXPECT_LT(rel(tabs.TOPDTN(1), P * L / (G * A)), 1e-6);
+  EXPECT_LT(rel(-tabs.TOPDTS(1), 0.5 * P * L / (G * I)), 1e-6);
+}
+
+TEST(UnitLoads, AFlexibleFoundationAddsTheBaseRotationAndTheCrownsBaseDeflection) {
+  const float c3 = 1.0e-9f, c4 = 1.0e-11f, c5 = 1.0e-10f;
+  runPrismatic(prismatic(), 0.0f, 0.0f, 0.0f, false);
+  const double rigid = tabs.TOPDR(1);
+  runPrismatic(prismatic(), c3, c4, c5, false);
+  const double P = 1000.0, L = 100.0, Mb = P * L;
+  const double theta0 = Mb * D(c4) + P * D(c5), delta0 = Mb * D(c5) + P * D(c3);
+  EXPECT_LT(rel(D(tabs.TOPDR(1)) - rigid, theta0 * L + delta0), 1e-4);
+  // Another cantilever number: the base rotates, the base does not move.
+  runPrismatic(prismatic(21), 0.0f, 0.0f, 0.0f, false);
+  const double rigid21 = tabs.TOPDR(1);
+  runPrismatic(prismatic(21), c3, c4, c5, false);
+  EXPECT_LT(rel(D(tabs.TOPDR(1)) - rigid21, theta0 * L), 1e-4);
+}
+
+TEST(UnitLoads, RecordsHoldNByNTablesAndTheWidthDividesTheDeflections) {
+  for (int n : {2, 13}) {
+    resetLink3();
+    cant.number = 20;
+    cant.MREAL = n;
+    cant.NAUGRE = 0;
+    cant.width = 2.0f;
+    IPRTC3(53) = 1;
+    for (int k = 1; k <= n * n; ++k) {
+      for (Table* t : {&tabs.TDR, &tabs.TM, &tabs.TV, &tabs.TDTAN, &tabs.TDTST, &tabs.TTECC, &tabs.TH})
+        (*t)(k) = static_cast<float>(k);
+    }
+    DC0317();
+    DC0318();
+    Tape& t = units::tape(4);
+    t.rewind();
+    RecordIn radial, tangential;
+    ASSERT_EQ(t.read(radial), TapeRead::Ok);
+    ASSERT_EQ(t.read(tangential), TapeRead::Ok);
+    EXPECT_EQ(radial.size(), 4u * 3 * n * n) << n;
+    EXPECT_EQ(tangential.size(), 4u * 4 * n * n) << n;
+    const int m = n * n;
+    std::vector<float> r(3 * m), g(4 * m);
+    radial.reals(r.data(), 3 * m);
+    tangential.reals(g.data(), 4 * m);
+    EXPECT_EQ(r[m - 1], 0.5f * m);      // TDR halved
+    EXPECT_EQ(r[2 * m - 1], 1.0f * m);  // TM as computed
+    EXPECT_EQ(r[3 * m - 1], 1.0f * m);  // TV as computed
+    for (int l = 1; l <= 4; ++l) EXPECT_EQ(g[l * m - 1], 0.5f * m) << l;
+  }
+}
+
+TEST(UnitLoads, BaseThrustsAreScaledOnlyBelowAFactorOf25) {
+  for (float tansi : {24.9f, 25.0f}) {
+    resetLink3();
+    cant.number = 20;
+    cant.M = 3;
+    cant.MREAL = 2;
+    cant.leftCount = 1;
+    prob.TANSIL(1) = tansi;
+    prob.RAXRAL(1) = 1.0f;
+    for (int i = 1; i <= 2; ++i) {
+      tabs.BASEM(i) = 10.0f;
+      tabs.BASEV(i) = 2.0f;
+      tabs.BASEH(i) = 4.0f;
+    }
+    DC0325(cant.A, cant.CT, cant.ZI, cant.ZI, cant.ZLG, cant.ZLG);
+    DC0326();
+    EXPECT_EQ(tabs.BASEM(2), 10.0f * tansi);
+    EXPECT_EQ(tabs.BASEV(1), 2.0f * tansi);
+    EXPECT_EQ(tabs.BASEH(1), tansi < 25.0f ? 4.0f * tansi : 4.0f) << tansi;
+    Tape& t = units::tape(4);
+    t.rewind();
+    ultape::AbutmentRecord a;
+    ASSERT_EQ(ultape::readAbutmentRecord(t, a, 2), TapeStatus::Ok);
+    EXPECT_EQ(a.F, tansi);
+    EXPECT_EQ(a.SI, std::atan(tansi));
+    EXPECT_EQ(a.BASEM(1), 10.0f * tansi);
+  }
+}
+
+TEST(UnitLoads, AnExcessiveTopDeflectionStartsOneReworkWithTheDiagnosticsOn) {
+  struct Case {
+    const char* name;
+    float radial, tangential, twist;
+    int32_t status;
+    std::vector<int> forced;  // digits forced to 1 by the first call
+    int messages;
+  };
+  const Case cases[] = {
+      {"radial 3.0 exactly", 3.0f, 0.0f, 0.0f, 1, {}, 0},
+      {"radial -5.0", -5.0f, 0.0f, 0.0f, 1, {}, 0},
+      {"radial 3.0001", 3.0001f, 0.0f, 0.0f, 2, {8, 27, 16}, 1},
+      {"radial not a number", NAN, 0.0f, 0.0f, 2, {8, 27, 16}, 1},
+      {"tangential 0.3 exactly, twist 0.0003", 0.0f, 0.3f, 0.0003f, 1, {}, 0},
+      {"twist alone", 0.0f, 0.0f, 0.00031f, 2, {13, 16}, 1},
+      {"radial and tangential", 4.0f, 0.5f, 0.0f, 2, {8, 27, 16, 13}, 2},
+  };
+  for (const Case& c : cases) {
+    resetLink3();
+    cant.number = 21;
+    cant.IADJ = 1;
+    cant.MREAL = 3;
+    cant.RELEV(1) = 1000.0f;
+    cant.RELEV(2) = 1050.0f;
+    cant.RELEV(3) = 1100.0f;
+    tabs.TOPDR(2) = c.radial;
+    tabs.TOPDTN(2) = c.tangential;
+    tabs.TOPDTS(2) = c.twist;
+    for (int d : {8, 13, 16, 27}) IPRTC3(d) = 0;
+    IPRTC3(27) = 3;  // a digit with a value of its own is given back
+    IPRTC3(34) = 1;
+    DC0319();
+    EXPECT_EQ(rcb.status, c.status) << c.name;
+    for (int d : c.forced) EXPECT_EQ(IPRTC3(d), 1) << c.name << " digit " << d;
+    int messages = 0, tables = 0;
+    for (const std::string& l : units::listing().lines()) {
+      messages += l.find("WILL BE REWORKED WITH ALL DIAGNOSTICSON/1") != std::string::npos;
+      tables += l.find("DEFLECTIONS AT THE TOP OF CANTILEVER NUMBER  21 DUE TO UNIT LOADING") != std::string::npos;
+    }
+    EXPECT_EQ(messages, c.messages) << c.name;
+    if (c.status != 2) continue;
+    // The call after the second working: the digits as they were, no table.
+    DC0319();
+    EXPECT_EQ(rcb.status, 1) << c.name;
+    EXPECT_EQ(IPRTC3(8), 0) << c.name;
+    EXPECT_EQ(IPRTC3(13), 0) << c.name;
+    EXPECT_EQ(IPRTC3(16), 0) << c.name;
+    EXPECT_EQ(IPRTC3(27), 3) << c.name;
+    EXPECT_EQ(tables, 1) << c.name;
+    int after = 0;
+    for (const std::string& l : units::listing().lines())
+      after += l.find("DEFLECTIONS AT THE TOP OF CANTILEVER NUMBER  21") != std::string::npos;
+    EXPECT_EQ(after, 1) << c.name;
+  }
+}
+
+TEST(UnitLoads, ASlenderCantileverIsWorkedOnceMoreWithItsTraces) {
+  resetLink3();
+  // 1 ft thick and 100 ft high: the concentrated top load deflects it
+  // some 7 ft, its tangential deflection and twist stay small.
+  Synthetic slender = prismatic();
+  slender.t = [](float) { return 1.0f; };
+  GeometryHead head(slender);
+  head.general.rockModulus = 1.0e12f;
+  writeGeometryTape(head, {slender});
+  deckCards({controlCard({{40, 1}, {34, 1}, {53, 1}}), "20        20      1.0000"});
+  DC0300();
+  ASSERT_NE(rcb.problem, 9898);
+  int messages = 0, tables = 0, listings = 0;
+  for (const std::string& l : units::listing().lines()) {
+    messages += l.find("WAS FOUND TO BE EXCESSIVE") != std::string::npos;
+    tables += l.find("DEFLECTIONS AT THE TOP OF CANTILEVER NUMBER") != std::string::npos;
+    listings += l.find("RADIAL DEFLECTIONS DUE TO UNIT LOADING ON CANTILEVER") != std::string::npos;
+  }
+  EXPECT_EQ(messages, 1);
+  EXPECT_EQ(tables, 1);
+  EXPECT_EQ(listings, 0);  // a complete analysis has no per-load radial listing
+  for (int d : {8, 13, 16, 27}) EXPECT_EQ(IPRTC3(d), 0) << d;
+  EXPECT_TRUE(listed("UNIT FORCES AND DEFLECTIONS ON CANTILEVER NUMBER 20"));
+}
+
+TEST(UnitLoads, AnAdjustedCantileverWithOneLoadPointWritesEveryRecord) {
+  resetLink3();
+  // The grout on the pseudo elevation 1010: one load point (1000) below
+  // it, one real elevation (1020) above.
+  Synthetic c;
+  c.elev = elevations(1000.0f, 10.0f, 3);
+  c.indic = {0, 1, 0};
+  GeometryHead head(c);
+  head.general.grtel = 1010.0f;
+  head.general.wsel = 1020.0f;
+  writeGeometryTape(head, {c});
+  deckCards({controlCard({{40, 1}})});
+  DC0300();
+  ASSERT_NE(rcb.problem, 9898);
+  Tape& t = units::tape(4);
+  t.rewind();
+  ultape::CantileverControl control;
+  ASSERT_EQ(ultape::readCantileverControl(t, control), TapeStatus::Ok);
+  ultape::CantileverLead lead;
+  ASSERT_EQ(ultape::readCantileverLead(t, lead), TapeStatus::Ok);
+  EXPECT_EQ(lead.adjusted, 1);
+  EXPECT_EQ(lead.c, 1);
+  const size_t sizes[] = {4 * 12 * 2, 4 * 3, 4 * 4, 4 * 17, 4 * 1};
+  for (size_t expected : sizes) {
+    RecordIn r;
+    ASSERT_EQ(t.read(r), TapeRead::Ok);
+    EXPECT_EQ(r.size(), expected);
+    std::vector<float> v(r.size() / 4);
+    r.reals(v.data(), static_cast<int>(v.size()));
+    if (expected == 12 || expected == 16) {
+      for (float x : v) EXPECT_EQ(x, 0.0f);
+    }
+  }
+  ASSERT_EQ(ultape::readCantileverLead(t, lead), TapeStatus::Ok);
+  EXPECT_EQ(lead.number, 99);
+  EXPECT_TRUE(t.atEnd());
+}
