@@ -94,7 +94,8 @@ EngineRun runEngine(const std::string& deckText, const std::string& name, const 
 }
 
 std::string maskListing(const std::string& listing) {
-  static const std::regex date(R"(\d\d-(JAN|FEB|MAR|APR|MAY|JUN|JUL|AUG|SEP|OCT|NOV|DEC)-\d\d)");
+  static const std::regex date(
+      R"(\d\d-(JAN|FEB|MAR|APR|MAY|JUN|JUL|AUG|SEP|OCT|NOV|DEC)-\d\d?)");  // also a date cut to one digit of the year
   static const std::regex clock(R"(\d\d:\d\d:\d\d)");
   static const std::regex number(R"(-?\d*\.\d+|\*{4,})");
   static const std::regex archTimeRow(R"(^(\s+\d+\s+\d+\s+)(\d*\.\d+))");
