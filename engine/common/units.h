@@ -5,8 +5,10 @@
 //   95 deck working copy, 11 recycle deck, 12 crack-card file: scratch cards
 //   2, 3, 4, 10, 15: scratch tapes
 //   units never opened explicitly take "fort.N" in the working folder:
-//   1, 8, 9, 13, 16, 21 tapes kept between runs; 7, 19, 20 formatted output;
-//   17, 18 formatted input (the case file is fort.18).
+//   1, 8, 9, 13, 16, 21 tapes kept between runs, and the data files kept
+//   between runs, unformatted like them: 19 (stresses, link 8), 20
+//   (deflections, link 7); 7 formatted output; 17, 18 formatted input (the
+//   case file is fort.18).
 // Scratch units live in memory and vanish with the run.
 #pragma once
 

@@ -2,9 +2,11 @@
 // link's own reset.
 #include "run/engine_reset.h"
 
+#include "adjust/link7_common.h"
 #include "arch/link4_common.h"
 #include "cantilever/link3_common.h"
 #include "coefficients/link6_common.h"
+#include "common/deflection_maxima.h"
 #include "common/node_tables.h"
 #include "common/page_control.h"
 #include "common/run_control.h"
@@ -17,10 +19,12 @@ void resetEngineData() {
   resetRunControl();
   resetNodeTables();
   dpageReset();
+  resetDeflectionMaxima();
   link1::reset();
   link4::reset();
   link3::reset();
   link6::reset();
+  link7::reset();
   link8::reset();
 }
 

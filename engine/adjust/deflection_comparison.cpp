@@ -1,0 +1,270 @@
+// DM0714, the deflection comparison: the deflection of the type just
+// adjusted at every arch station and every cantilever point, each from the
+// loads now known and the unit-load deflections of the equation tape, then
+// the differences at the nodes, their root mean square against the limit of
+// the type, and the largest cantilever deflection for link 10.
+#include "adjust/deflection_comparison.h"
+
+#include <cmath>
+#include <string>
+
+#include "adjust/adjustment_steps.h"
+#include "adjust/comparison_tables.h"
+#include "adjust/tape_input.h"
+#include "common/clocks.h"
+#include "common/deflection_maxima.h"
+#include "common/fortran_format.h"
+#include "common/page_control.h"
+#include "common/units.h"
+#include "tapes/adjusted_load_tape.h"
+#include "tapes/equation_tape.h"
+
+namespace korva::link7 {
+
+using fmt::E;
+using fmt::F;
+using fmt::I;
+using fmt::X;
+
+namespace {
+
+const char* const kTag = " IN SR 7-14.";
+const char* const kWord[3] = {"RADIAL", "TANGEN", "TWIST "};
+const float kLimit[3] = {1.0e-6f, 1.0e-6f, 1.0e-10f};
+
+ComparisonTables g_tables;
+
+bool readTables(int t, ComparisonTables& ct) {
+  const int n = (int32_t)runwords::IDXM1;
+  const tapes::Counts c = counts();
+  ct = ComparisonTables{};
+  units::tape(rcb.l2).rewind();
+  if (!fetchRecord(9, kTag, [&](Tape& tp, int32_t& no) { return eqtape::readArchTemperature(tp, 9, ct.TDATA, c, no); }))
+    return false;
+
+  adjtape::LoadRecord1 r1;
+  if (!readLoadRecord1(r1, kTag)) return false;
+  for (int p = 1; p <= n; ++p) {
+    ct.CWDTLD(p) = r1.twistDeflections(p);
+    ct.CRDWLD(p) = r1.radialDeflections(p);
+  }
+
+  for (int q = 1; q <= 3; ++q) {
+    const int32_t nrec = 12 + t + 6 * (q - 1);
+    if (!fetchRecord(nrec, kTag,
+                     [&](Tape& tp, int32_t& no) { return eqtape::readArchUnitData(tp, nrec, ct.ZDEFT[q - 1], c, no); }))
+      return false;
+  }
+  eqtape::ArchGeometry geometry;
+  if (!fetchRecord(30, kTag, [&](Tape& tp, int32_t& no) { return eqtape::readArchGeometry(tp, 30, geometry, c, no); }))
+    return false;
+  for (int k = (int32_t)runwords::KI; k <= 2; ++k)
+    for (int j = 1; j <= (int32_t)runwords::NOAT; ++j)
+      for (int i = 1; i <= (int32_t)runwords::NS; ++i) c7.STATN(i, j, k) = geometry.STATN(i, j, k);
+  eqtape::BaseAndInitial values;
+  if (!fetchRecord(31, kTag, [&](Tape& tp, int32_t& no) { return eqtape::readBaseAndInitial(tp, 31, values, c, no); }))
+    return false;
+  if (t == kRadial) {
+    ct.RDFTIL = values.RDFTIL;
+  } else {
+    ct.TDFTEQ = values.TDFTEQ;
+  }
+  return true;
+}
+
+// In the first cycle the tables of later steps of the cycle are cleared.
+void firstCycleClearing(int t, ComparisonTables& ct, ComparisonLoads loads) {
+  if (c7.cycle > 1) return;
+  const int neq = (int32_t)runwords::NEQUS;
+  ct.CRDWLD.fill(0.0f);
+  if (t == kTwist) return;
+  ct.CWDTLD.fill(0.0f);
+  for (int i = 1; i <= neq; ++i) {
+    if (t == kRadial) loads.SCLD(i, 2) = 0.0f;
+    loads.SCLD(i, 3) = 0.0f;
+  }
+}
+
+}  // namespace
+
+int archStations(int j) {
+  const auto& NA = nodes.NODEA;
+  return rcb.isym == 0 ? NA(1, j, 2) + 1 + NA(1, j, 1) : NA(1, j, 2) + 1;
+}
+
+int stationOf(int c, int j) {
+  const auto& NA = nodes.NODEA;
+  return NA(3, j, 2) - c + 1 + (NA(2, j, 2) != 0 ? 1 : 0);
+}
+
+void archDeflections(int t, const ComparisonTables& ct, ComparisonLoads loads, ComparisonResults out) {
+  const auto& NA = nodes.NODEA;
+  const auto& NC = nodes.NODEC;
+  const bool symmetric = rcb.isym != 0;
+  for (int j = 1; j <= (int32_t)runwords::NOAT; ++j) {
+    // Arch sides with no cantilever base at the abutment take the
+    // concentrated load of the arch at their abutment cantilever's base.
+    for (int k = 2; k >= (symmetric ? 2 : 1); --k) {
+      const int flag = NA(2, j, k);
+      if (flag == 0 || flag == 2) continue;
+      const int nf = NC(1, NA(3, j, k));
+      const int f = nf > 0 ? (j - 1) / nf : 0;
+      for (int q = 1; q <= 3; ++q) loads.CCLD(j, k, q) = f == 0 ? 0.0f : (float)f * loads.CCLD(nf + 1, k, q);
+    }
+    const int tj = archStations(j);
+    for (int s = 1; s <= tj; ++s) {
+      float d = 0.0f;
+      for (int k = 2; k >= (symmetric ? 2 : 1); --k) {
+        const int points = k == 2 ? NA(1, j, 2) + 1 : NA(1, j, 1);
+        int p = nodes.MCTL3(j, k) + s;
+        for (int q = 1; q <= 3; ++q) d -= c7.ACLD(j, k, q) * ct.ZDEFT[q - 1](p, k);
+        for (int i = 2; i <= points; ++i) {
+          p += tj;
+          const int u = NA(i + 2, j, k);
+          for (int q = 1; q <= 3; ++q) d -= loads.SCLD(u, q) * ct.ZDEFT[q - 1](p, k);
+        }
+        p += tj;
+        for (int q = 1; q <= 3; ++q) d += loads.CCLD(j, k, q) * ct.ZDEFT[q - 1](p, k);
+      }
+      out.ADEFT(s, j) = d + ct.TDATA(s, t, j);
+    }
+  }
+}
+
+void cantileverDeflections(int t, const ComparisonTables& ct, ComparisonLoads loads, ComparisonResults out) {
+  const auto& NA = nodes.NODEA;
+  const auto& NC = nodes.NODEC;
+  const bool symmetric = rcb.isym != 0;
+  const int ld = (int32_t)runwords::LD;
+  const int noat = (int32_t)runwords::NOAT;
+  auto column = [&](int c, int k) {
+    const int n = NC(1, c);
+    const int o = nodes.MCTL1(c);
+    const int m = nodes.MCTL2(c);
+    const int rows = c == ld ? n + 1 : n;
+    float db = 0.0f;
+    for (int r = 1; r <= rows; ++r) {
+      float d = 0.0f;
+      for (int i = 1; i <= n; ++i) d += loads.SCLD(NC(i + 2, c), t) * ct.RDFTCN(m + (i - 1) * (n + 1) + r);
+      if (r == 1) {
+        if (NC(2, c) <= 0) {
+          // A free base: the load by elevation from the last two nodes; the
+          // base moves with the lowest arch between its abutment and the
+          // crown cantilever's base.
+          out.BCLD(c) = baseByElevation(c, [&](int node) { return loads.SCLD(NC(node + 2, c), t); });
+          if (c == ld) {
+            db = 0.0f;
+          } else {
+            const int a = noat;
+            const int dist = c > ld ? c - ld : ld - c;
+            const int sa = c > ld ? 1 : archStations(a);
+            const int mm = NA(1, a, k) + 1;
+            const float z = c7.ZLT(mm - dist, a, k);
+            const float zz = c7.ZLT(mm, a, k);
+            db = ((zz - z) / zz) * out.ADEFT(sa, a) + (z / zz) * out.CDEFT(noat + 1, kCrownColumn);
+          }
+        } else {
+          // A base on the abutment of the arch below the last node.
+          const int a = n + 1;
+          out.BCLD(c) = c7.ACLD(a, k, t);
+          db = out.ADEFT(k == 1 && !symmetric ? archStations(a) : 1, a);
+        }
+      }
+      d = d + out.BCLD(c) * ct.RDFTCN(m + n * (n + 1) + r) + db;
+      const int e = o + r;
+      if (t == kRadial) {
+        d = d + ct.RDFTIL(e) + ct.CRDWLD(e);
+      } else if (t == kTangential) {
+        d = d + ct.TDFTEQ(e);
+      } else {
+        d = d + ct.CWDTLD(e);
+      }
+      out.CDEFT(r, c) = d;
+    }
+    if (c != ld) out.CDEFT(n + 1, c) = db;
+  };
+  for (int c = ld; c <= (int32_t)runwords::IMAX; ++c) column(c, 2);
+  if (!symmetric)
+    for (int c = (int32_t)runwords::IMIN; c <= ld - 1; ++c) column(c, 1);
+}
+
+void DM0714(float& largest, bool binding) {
+  const int t = c7.type;
+  // An extra comparison (IOC(6)) works on copies of the loads and results.
+  FArray2<float, kMaxEquations, 3> scld = c7.SCLD;
+  FArray3<float, kMaxArches, 2, 3> ccld = c7.CCLD;
+  FArray2<float, kMaxStations, kMaxArches> adeft;
+  FArray2<float, kMaxColumnPoints, kMaxColumns> cdeft;
+  FArray<float, kMaxColumns> bcld;
+  ComparisonLoads loads{binding ? c7.SCLD : scld, binding ? c7.CCLD : ccld};
+  ComparisonResults res{binding ? c7.ADEFT : adeft, binding ? c7.CDEFT : cdeft, binding ? c7.BCLD : bcld};
+  res.ADEFT.fill(0.0f);
+  res.CDEFT.fill(0.0f);
+
+  ComparisonTables& ct = g_tables;
+  if (!readTables(t, ct)) return;
+  firstCycleClearing(t, ct, loads);
+  archDeflections(t, ct, loads, res);
+  const int32_t cantilever = 31 + t;
+  if (!fetchRecord(cantilever, kTag, [&](Tape& tp, int32_t& no) {
+        return eqtape::readSquareTable(tp, cantilever, ct.RDFTCN, counts(), no);
+      }))
+    return;
+  cantileverDeflections(t, ct, loads, res);
+
+  // The comparison at every node, the base points left out.
+  const auto& NC = nodes.NODEC;
+  const int ld = (int32_t)runwords::LD;
+  float sum = 0.0f;
+  float largestDeflection = 0.0f;
+  int maxColumn = 0;
+  int maxNode = 0;
+  cantileverSectionStart(t);
+  for (int c = (int32_t)runwords::IMIN; c <= (int32_t)runwords::IMAX; ++c) {
+    cantileverHeader(t, c);
+    const int n = NC(1, c);
+    for (int r = 1; r <= n; ++r) {
+      const float a = res.ADEFT(stationOf(c, r), r);
+      const float cd = res.CDEFT(r, c);
+      if (!(largestDeflection > std::fabs(cd))) {
+        largestDeflection = std::fabs(cd);
+        maxColumn = c;
+        maxNode = r;
+      }
+      const float diff = cd - a;
+      sum += diff * diff;
+      cantileverNodeRow(t, c, r, loads.SCLD(NC(r + 2, c), t), cd, a);
+    }
+    cantileverBaseRow(t, c, res.BCLD(c), res.CDEFT(n + 1, c));
+  }
+  const float rms = std::sqrt(sum / (float)(int32_t)runwords::NEQUS);
+  printLine("");
+  printLine("");
+  printLine(X(3) + "THE R.M.S. OF THE DIFFERENCES BETWEEN CANTILEVER AND ARCH DEFLECTIONS FOR " + kWord[t - 1] +
+            " ADJUSTMENT NO " + I(c7.cycle, 2) + " IS " + E(rms, 9, 2));
+  if (!(rms < kLimit[t - 1])) {
+    if (binding) rdb.cracking.failedRms += 1;
+    printLine("");
+    printLine("");
+    printLine(std::string(" THE RMS AVERAGE OF ERRORS EXCEEDS THE LIMIT SET FOR THIS ADJUSTMENT (") +
+              E(kLimit[t - 1], 8, 1) + ")");
+    printLine(" THUS IT IS ASSUMMED THAT THE SOLUTION WAS NOT PROPERLY COMPUTED.");
+  }
+  DPAGE(5);
+  const float deflection = maxColumn > 0 ? res.CDEFT(maxNode, maxColumn) : 0.0f;
+  const int number = maxColumn > 0 ? maxColumn + 20 - ld : 0;
+  const float elevation = maxColumn > 0 ? c7.ELEV(nodes.MCTL1(maxColumn) + maxNode) : 0.0f;
+  if (binding) {
+    deflectionMaxima.DELMX(2, t) = deflection;
+    deflectionMaxima.DELMX(1, t) = elevation;
+    deflectionMaxima.MXCDL(t) = number;
+  }
+  printLine("");
+  printLine(X(3) + "THE MAXIMUM " + kWord[t - 1] + " DEFLECTION=" + F(deflection, 12, 9) + " LOCATED ON CANTILEVER" +
+            I(number, 3) + " AT ELEVATION " + F(elevation, 7, 1));
+
+  if (c7.IOC(5) == 0 && rcb.reason == kLastCycle && !archTables(t, loads, res, largest)) return;
+  rcb.status = 0;
+}
+
+}  // namespace korva::link7

@@ -1,0 +1,12 @@
+// Link 7's common data.
+#include "adjust/link7_common.h"
+
+namespace korva::link7 {
+
+Link7Common c7;
+
+void reset() { c7 = Link7Common{}; }
+
+int32_t archForceCount() { return (int32_t)runwords::link5Word; }
+
+}  // namespace korva::link7

@@ -1,0 +1,42 @@
+// DM0710, the radial step: the base values and arch unit data of the radial
+// loads, the twist right-hand members restored, the radial abutment and
+// concentrated loads, and (except in the final radial adjustment) the
+// tangential and twist right-hand members corrected for the arch
+// deflections of all radial loads.
+#include "adjust/adjustment_steps.h"
+#include "adjust/link7_common.h"
+#include "adjust/tape_input.h"
+#include "tapes/equation_tape.h"
+
+namespace korva::link7 {
+
+void DM0710() {
+  const int neq = (int32_t)runwords::NEQUS;
+  const tapes::Counts c = counts();
+  eqtape::BaseLoads base;
+  if (!fetchRecord(6, "", [&](Tape& t, int32_t& no) { return eqtape::readBaseLoads(t, base, no); })) return;
+  c7.BASEIV = base.VDIL;
+  for (int32_t nrec : {14, 15}) {
+    auto& table = nrec == 14 ? c7.AD1 : c7.AD2;
+    if (!fetchRecord(nrec, "", [&](Tape& t, int32_t& no) { return eqtape::readArchUnitData(t, nrec, table, c, no); }))
+      return;
+  }
+  eqtape::BaseAndInitial values;
+  if (!fetchRecord(31, "", [&](Tape& t, int32_t& no) { return eqtape::readBaseAndInitial(t, 31, values, c, no); }))
+    return;
+  c7.BASEV = values.RSRRSI;
+  const int32_t twist = 46 + 9 * c7.recordOffset;
+  eqtape::RightHand rhm;
+  if (!fetchRecord(twist, "", [&](Tape& t, int32_t& no) { return eqtape::readRightHand(t, twist, rhm, neq, no); }))
+    return;
+  for (int e = 1; e <= neq; ++e) c7.SRHM(e, 3) = rhm(e);
+
+  DC0730(kRadial);
+  if (rcb.reason != kLastCycle) {
+    DC0732(2, 3);
+    if (c7.IOC(1) != 0) DC0731(10);
+  }
+  rcb.status = 0;
+}
+
+}  // namespace korva::link7
