@@ -458,6 +458,13 @@ void TGeometrieFiche::LectureStructure() {
   if (res.ok()) Close();
 }
 
+void TGeometrieFiche::ResetAngleItem() {
+  restoring_ = true;
+  AngleRadioGroup.SetItemIndex(0);
+  restoring_ = false;
+  setTitles();
+}
+
 void TGeometrieFiche::AnnulerButtonClick() {
   const auto& s = P.S;
   const int u = s.UnitSystem;

@@ -39,6 +39,9 @@ class TGeometrieFiche : public ui::Form {
   void AnnulerButtonClick();
   void LectureStructure();
 
+  // Sets the angle definition back to Phi without converting the grid.
+  void ResetAngleItem();
+  void setTitles();
   // The number of centres the handlers lay out for (the spin edit's value).
   int Centres() const { return NbCenterEdit.Value(); }
   // The face tab captions for a number of centres.
@@ -62,7 +65,6 @@ class TGeometrieFiche : public ui::Form {
   TPrincipaleFiche& P;
   bool restoring_ = false;  // the angle item set back without converting
   int shownTab_ = 0;
-  void setTitles();
   void fillArchGrid();
   void insertRow(ui::StringGrid& grid, const QString& title);
   void changeRow(ui::StringGrid& grid, const QString& title);

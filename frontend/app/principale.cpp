@@ -69,6 +69,8 @@ TPrincipaleFiche::TPrincipaleFiche(const QString& workFolder, ui::Services& svc)
   ChargementMenu->SetChecked(false);
   Calcul1 = menuBar()->addMenu("Analysis");
   LancerCalculMenu = std::make_unique<ui::MenuItem>(Calcul1, "Run");
+  StopRunMenu = std::make_unique<ui::MenuItem>(Calcul1, "Stop the run");
+  StopRunMenu->SetEnabled(false);
   Resultsfilemenu = std::make_unique<ui::MenuItem>(Calcul1, "Results files (imp. unit)");
   ExportResultsMenu = std::make_unique<ui::MenuItem>(Calcul1, "Export results (.csv)");
   Resultsfilemenu->SetEnabled(false);
@@ -95,6 +97,7 @@ TPrincipaleFiche::TPrincipaleFiche(const QString& workFolder, ui::Services& svc)
   MateriauxMenu->OnClick = {"MateriauxMenuClick", [this] { MateriauxMenuClick(); }};
   ChargementMenu->OnClick = {"ChargementMenuClick", [this] { ChargementMenuClick(); }};
   LancerCalculMenu->OnClick = {"LancerCalculMenuClick", [this] { LancerCalculMenuClick(); }};
+  StopRunMenu->OnClick = {"StopRunMenuClick", [this] { StopRunMenuClick(); }};
   Resultsfilemenu->OnClick = {"ResultsfilemenuClick", [this] { ResultsfilemenuClick(); }};
   ExportResultsMenu->OnClick = {"ExportResultsMenuClick", [this] { ExportResultsMenuClick(); }};
   HowtoUseMenu->OnClick = {"HowtoUseMenuClick", [this] { HowtoUseMenuClick(); }};
@@ -237,7 +240,9 @@ void TPrincipaleFiche::Calcul1Click() {
   const bool listing = n >= 0 && QFileInfo::exists(WorkFile(n, ".OUT"));
   Resultsfilemenu->SetEnabled(listing);
   ExportResultsMenu->SetEnabled(listing);
-  LancerCalculMenu->SetEnabled(GeometrieMenu->Checked() && ChargementMenu->Checked() && MateriauxMenu->Checked());
+  LancerCalculMenu->SetEnabled(!EngineRunning() && GeometrieMenu->Checked() && ChargementMenu->Checked() &&
+                               MateriauxMenu->Checked());
+  StopRunMenu->SetEnabled(EngineRunning());
 }
 
 void TPrincipaleFiche::notAvailable() { services.PlainMessage("not available in this build"); }
@@ -268,8 +273,6 @@ void TPrincipaleFiche::ResultsfilemenuClick() {
   if (n >= 0) services.OpenDocument(WorkFile(n, ".OUT"));
 }
 
-void TPrincipaleFiche::ExportResultsMenuClick() { notAvailable(); }
-
 void TPrincipaleFiche::HowtoUseMenuClick() {
   const QString path = qs(S.WorkFolder) + "How_to_use_Korva.pdf";
   if (!QFileInfo::exists(path) || !services.OpenDocument(path))
@@ -295,25 +298,6 @@ void TPrincipaleFiche::QuitterMenuClick() {
     case ui::Answer::Cancel: break;
   }
 }
-
-void TPrincipaleFiche::OuvrirMenuClick() { notAvailable(); }
-bool TPrincipaleFiche::EnregistrerMenuClick() {
-  notAvailable();
-  return false;
-}
-bool TPrincipaleFiche::EnregistrerSousMenuClick() {
-  notAvailable();
-  return false;
-}
-void TPrincipaleFiche::LancerCalculMenuClick() { notAvailable(); }
-void TPrincipaleFiche::tabPopupMenuPopup() {}
-void TPrincipaleFiche::Renommer1Click() { notAvailable(); }
-void TPrincipaleFiche::tabDupliquermenuClick() { notAvailable(); }
-void TPrincipaleFiche::tabEnregistrermenuClick() { notAvailable(); }
-void TPrincipaleFiche::tabEnregistrersousmenuClick() { notAvailable(); }
-void TPrincipaleFiche::TabFermerMenuClick() { notAvailable(); }
-void TPrincipaleFiche::TabControlChanging(bool& allowChange) { allowChange = true; }
-void TPrincipaleFiche::TabControlChange() {}
 
 void TPrincipaleFiche::GeometrieButtonClick() {
   S.ViewKind = 0;

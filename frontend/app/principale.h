@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QStringList>
 #include <functional>
 #include <memory>
 
@@ -55,6 +56,17 @@ class TPrincipaleFiche : public QMainWindow {
   void QuitterMenuClick();
 
   // Study files, tabs and the run.
+  // Writes the study as a deck to path; an empty text on success, else why.
+  std::string EnregistrerDonnees(const QString& path);
+  // Reads a deck into the forms and the study; false when it is refused.
+  bool LectureDonnees(const QString& path);
+  void LectureResultats();
+  void StopRunMenuClick();
+  bool EngineRunning() const { return engine_ != nullptr; }
+  // The console output of the last run, its last 200 lines.
+  QStringList ConsoleLines;
+  // The program the run starts (KORVA_DOS of the program folder).
+  QString EngineProgram() const;
   void OuvrirMenuClick();
   bool EnregistrerMenuClick();
   bool EnregistrerSousMenuClick();
@@ -100,7 +112,7 @@ class TPrincipaleFiche : public QMainWindow {
   QMenu *Fichier, *DonneesMenu, *Calcul1, *Helpmenu;
   std::unique_ptr<ui::MenuItem> OuvrirMenu, EnregistrerMenu, EnregistrerSousMenu, QuitterMenu;
   std::unique_ptr<ui::MenuItem> UniteMenu, GeometrieMenu, MateriauxMenu, ChargementMenu;
-  std::unique_ptr<ui::MenuItem> LancerCalculMenu, Resultsfilemenu, ExportResultsMenu;
+  std::unique_ptr<ui::MenuItem> LancerCalculMenu, StopRunMenu, Resultsfilemenu, ExportResultsMenu;
   std::unique_ptr<ui::MenuItem> HowtoUseMenu, KORVAoriginalusersguide1, History1, GuidelinesMenu, About1;
 
   std::unique_ptr<TGeometrieFiche> GeometrieFiche;
@@ -119,10 +131,19 @@ class TPrincipaleFiche : public QMainWindow {
 
  protected:
   void showEvent(QShowEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
 
  private:
+  class QProcess* engine_ = nullptr;
+  int runSlot_ = -1;
   bool activated_ = false;
+  bool refuseDuringRun();
+  void newTab(const QString& caption);
+  void deleteWorkFiles(int slot);
+  void engineFinished(int exitCode, bool crashed);
+  void stopEngine(bool wait);
+  void redrawView(int kind);
   bool shown_ = false;
   void disableViewButtons();
 };

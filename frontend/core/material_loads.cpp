@@ -45,8 +45,10 @@ std::vector<CheckMessage> readMaterial(Study& current, const MaterialInput& in) 
   const auto wc = check.number(in.Wc, "Unit weight of concrete");
   const auto thec = check.number(in.Thec, "Coeff of thermal expansion");
   const auto nur = check.number(in.Nur, "Poisson's ration for rock");
+  // The uniform modulus is required only when it is the one in use; with
+  // variable moduli a number in its edit is still kept, so the deck keeps it.
   std::optional<double> er;
-  if (in.defItem == 0) er = check.number(in.ER, "uniform deformation modulus of the rock");
+  if (in.defItem == 0 || !trim(in.ER).empty()) er = check.number(in.ER, "uniform deformation modulus of the rock");
   const int rows = s.NbArches;
   if (in.moduli.RowCount() - 1 < rows && check.messages.empty())
     check.messages.push_back({check.text, -1, -1, "variable deformation moduli of the rock", ""});
@@ -63,7 +65,7 @@ std::vector<CheckMessage> readMaterial(Study& current, const MaterialInput& in) 
   s.Thec[u] = *thec;
   s.Nur[u] = *nur;
   s.VariableModuli = in.defItem != 0;
-  if (!s.VariableModuli) s.ER[u] = *er;
+  if (er) s.ER[u] = *er;
   for (int i = 1; i <= rows; ++i)
     for (int c = 0; c < 3; ++c) s.RockModuliTable.at(u, c, rows - i) = in.moduli.at(c, i);
 

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 
 namespace korva::front {
 
@@ -37,7 +38,17 @@ std::string roundedDigits(double ax, int k) {
   return s;
 }
 
+// floor(log10(ax)) for ax > 0: the table covers every value the front end
+// formats; outside it the exponent comes from the scientific text.
 int decimalExponent(double ax) {
+  static const double kPowers[] = {1e-12, 1e-11, 1e-10, 1e-9, 1e-8, 1e-7, 1e-6, 1e-5, 1e-4, 1e-3,
+                                   1e-2,  1e-1,  1e0,   1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                   1e8,   1e9,   1e10,  1e11, 1e12, 1e13, 1e14, 1e15, 1e16};
+  if (ax >= 1e-12 && ax < 1e16) {
+    int e = 0;
+    while (e + 1 < static_cast<int>(std::size(kPowers)) && kPowers[e + 1] <= ax) ++e;
+    return e - 12;
+  }
   char buf[64];
   auto r = std::to_chars(buf, buf + sizeof buf, ax, std::chars_format::scientific, 16);
   std::string_view s(buf, r.ptr - buf);
