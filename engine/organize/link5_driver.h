@@ -7,4 +7,8 @@ namespace korva::link5 {
 // the coefficient generation.
 void DC0500();
 
+// The same steps, called by the tests until link 5 joins the chain with
+// link 6 (the chain's DC0500 does nothing till then).
+void runLink5();
+
 }  // namespace korva::link5

@@ -107,7 +107,7 @@ int32_t finishNodeTables(int32_t noat, int32_t ki) {
 
 namespace {
 
-void refuse(const std::string &why) {
+void refuseNumbering(const std::string &why) {
   printLine(" THE ADJUSTMENT NODES CANNOT BE NUMBERED: " + why);
   printLine(" THE PROBLEM IS ABANDONED.");
 }
@@ -121,13 +121,20 @@ bool checkNodeTables(int32_t noat, bool symmetric, int32_t imin, int32_t imax, i
   int32_t crossings = 0;
   for (int32_t x = imin; x <= imax; ++x) {
     if (NODEC(1, x) < 1 || NODEC(1, x) > noat) {
-      refuse("CANTILEVER" + I(number(x), 3) + " CROSSES" + I(NODEC(1, x), 3) + " ARCHES OF" + I(noat, 3) + ".");
+      refuseNumbering("CANTILEVER" + I(number(x), 3) + " CROSSES" + I(NODEC(1, x), 3) + " ARCHES OF" + I(noat, 3) +
+                      ".");
+      return false;
+    }
+    if (NODEC(2, x) != 0 && NODEC(1, x) >= noat) {
+      refuseNumbering("CANTILEVER" + I(number(x), 3) + " STANDS ON THE ABUTMENT OF ARCH" + I(NODEC(1, x) + 1, 3) +
+                      ", BELOW THE LOWEST ARCH.");
       return false;
     }
     crossings += NODEC(1, x);
   }
   if (crossings != nequs) {
-    refuse("THE CANTILEVERS CROSS THE ARCHES" + I(crossings, 4) + " TIMES, THE ARCHES HAVE" + I(nequs, 4) + " NODES.");
+    refuseNumbering("THE CANTILEVERS CROSS THE ARCHES" + I(crossings, 4) + " TIMES, THE ARCHES HAVE" + I(nequs, 4) +
+                    " NODES.");
     return false;
   }
   // The walk of links 6 and 7 over each arch.
@@ -139,14 +146,14 @@ bool checkNodeTables(int32_t noat, bool symmetric, int32_t imin, int32_t imax, i
     const int32_t side2 = NODEA(1, a, 2);
     const int32_t side1 = symmetric ? 0 : std::max(NODEA(1, a, 1) - 1, 0);
     if (side2 + side1 != crossing) {
-      refuse("ARCH" + I(a, 3) + " HAS" + I(side2 + side1, 3) + " NODES BUT" + I(crossing, 3) +
-             " ADJUSTED CANTILEVERS CROSS IT.");
+      refuseNumbering("ARCH" + I(a, 3) + " HAS" + I(side2 + side1, 3) + " NODES BUT" + I(crossing, 3) +
+                      " ADJUSTED CANTILEVERS CROSS IT.");
       return false;
     }
     for (int32_t s = 2; s >= (symmetric ? 2 : 1); --s) {
       const int32_t c = NODEA(3, a, s);
       if (c < imin || c > imax) {
-        refuse("ARCH" + I(a, 3) + " ENDS ON CANTILEVER" + I(number(c), 4) + ", WHICH IS NOT ADJUSTED.");
+        refuseNumbering("ARCH" + I(a, 3) + " ENDS ON CANTILEVER" + I(number(c), 4) + ", WHICH IS NOT ADJUSTED.");
         return false;
       }
     }
@@ -155,7 +162,8 @@ bool checkNodeTables(int32_t noat, bool symmetric, int32_t imin, int32_t imax, i
       const int32_t archNode = k <= side2 ? NODEA(3 + k, a, 2) : NODEA(side1 + 4 - (k - side2), a, 1);
       ++node;
       if (c < imin || c > imax || NODEC(1, c) < a || NODEC(a + 2, c) != node || archNode != node) {
-        refuse("ARCH" + I(a, 3) + " AND CANTILEVER" + I(number(c), 4) + " DO NOT MEET AT NODE" + I(node, 4) + ".");
+        refuseNumbering("ARCH" + I(a, 3) + " AND CANTILEVER" + I(number(c), 4) + " DO NOT MEET AT NODE" + I(node, 4) +
+                        ".");
         return false;
       }
     }

@@ -36,7 +36,8 @@ int32_t archRegionSize(int32_t nL, int32_t nR, bool symmetric);
 // The node tables as links 6 and 7 walk them: every arch's nodes, side 2
 // from the abutment to the crown and then side 1, must be the nodes of the
 // cantilevers crossing it, one after another, and both numberings must end
-// at nequs. False, with a line naming the arch and cantilever, otherwise.
+// at nequs, and a cantilever based on an abutment must stand on an arch.
+// False, with a line naming the arch and cantilever, otherwise.
 bool checkNodeTables(int32_t noat, bool symmetric, int32_t imin, int32_t imax, int32_t ld, int32_t nequs);
 
 }  // namespace korva::link5

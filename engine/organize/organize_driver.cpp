@@ -1,9 +1,123 @@
-// Driver of link 5, the data organization. This link's computation is not yet built: the
-// driver returns at once and the chain goes on.
+// Driver of link 5, the data organization: the option card of links 5 to
+// 8, the cantilever and arch steps, the terminal record and the time
+// table.
+#include <string>
+
+#include "common/card.h"
+#include "common/clocks.h"
+#include "common/fortran_format.h"
+#include "common/node_tables.h"
+#include "common/page_control.h"
+#include "common/run_control.h"
+#include "common/units.h"
+#include "organize/arch_data.h"
+#include "organize/cantilever_data.h"
+#include "organize/link5_common.h"
 #include "organize/link5_driver.h"
+#include "tapes/terminal_record.h"
 
 namespace korva::link5 {
 
+namespace {
+
+constexpr int32_t kOptionCard = 10005;
+constexpr int32_t kDeckCopy = 95;
+constexpr int32_t kListing = 96;
+
+// Reads the option card of links 5 to 8 into MIO; false (message printed)
+// when the card is not one.
+bool readOptionCard() {
+  CardUnit& deck = units::cards((int32_t)runwords::IN);
+  Card card = deck.read();
+  const bool ended = endOfProblemCards(card);
+  // The end of the problem's cards stays for the run driver.
+  if (ended && !card.endOfCopy) deck.backspace();
+  const int32_t id = ended ? 0 : readIntOr(card, 1, 5, 0);
+  const bool right = id == kOptionCard;
+  for (int k = 1; k <= 70; ++k)
+    rcb.mio(k) = right ? readInt(card, 10 + k, 1) : std::max<int32_t>(0, readIntOr(card, 10 + k, 1, 0));
+  if (right) return true;
+  printLine(" STOP NO 1 LINK 5 MAIN PROGRAM. IOC CARD HAS WRONG FORMAT.  FORMAT=" + fmt::I(id, 5));
+  return false;
+}
+
+void printTimeTable(float total) {
+  DPAGE(60);
+  printLine(fmt::X(48) + "TIME IN SECONDS FOR LINK 5");
+  printLine("");
+  printLine(fmt::X(40) + "1.  COMPUTE VALUES FOR THE MASS MATRIX = " + fmt::F(work.massTime, 6, 3));
+  printLine("");
+  printLine(fmt::X(40) + "2.  READ AND STORE CANTILEVER DATA = " + fmt::F(work.cantileverTime, 6, 3));
+  printLine("");
+  printLine(fmt::X(40) + "3.  READ AND STORE ARCH DATA" + fmt::X(7) + "= " + fmt::F(work.archTime, 6, 3));
+  printLine("");
+  printLine(fmt::X(40) + "TOTAL TIME" + fmt::X(25) + "= " + fmt::F(total, 6, 3));
+  printLine("");
+  printLine("");
+  printLine("");
+  printLine(fmt::X(53) + "TOTAL COST=$" + fmt::F(total * rcb.ucost, 5, 2));
+}
+
+// The steps after the option card; false when the problem is abandoned.
+bool steps() {
+  float lap = 0.0f;
+  units::tape(rcb.l1).rewind();
+  units::tape(rcb.l2).rewind();
+  units::tape(rcb.l3).rewind();
+  if (IOC(3) != 0) {
+    printLine(" THE MASS BRANCH OF THE DYNAMIC MODE IS NOT AVAILABLE IN THIS BUILD; ITS TIME IS 0.000.");
+    DC0908(1, lap);
+    work.massTime = 0.0f;
+  }
+  rcb.prognm.set("*     DATA ORGANIZATION      *");
+  DC0504();
+  DC0908(1, lap);
+  work.cantileverTime = lap;
+  if (rcb.status != 0) return false;
+  DC0502();
+  DC0908(1, lap);
+  work.archTime = lap;
+  if (rcb.status != 0) return false;
+  terminal::writeTerminalRecord(units::tape(rcb.l2), terminal::imageOfRunControl(work.archTime));
+  return true;
+}
+
+}  // namespace
+
+void runLink5() {
+  float total = 0.0f;
+  DC0908(0, total);
+  reset();
+  rcb.link = 5;
+  const bool alternate = rdb.crackingMode != 0 || rdb.io(14) != 0;
+  rcb.l1 = 4;
+  rcb.l2 = alternate ? 1 : 3;
+  rcb.l3 = 15;
+  runwords::IN = (rdb.io(14) == 1 || rdb.crackingMode == 1) ? rdb.recycleUnit : kDeckCopy;
+  runwords::IOUT = kListing;
+  runwords::LD = kCrownIndex;
+  nodes = NodeTables{};
+
+  bool ok = readOptionCard();
+  if (ok) {
+    if (rdb.io(13) != 0) {
+      rcb.mio(3) = 1;
+      rcb.mio(17) = 1;
+    }
+    for (int k = 1; k <= 5; ++k) IOC(k) = rcb.mio(k);
+    ok = steps();
+  }
+  if (!ok) rcb.problem = 9898;
+
+  units::tape(rcb.l1).rewind();
+  units::tape(rcb.l2).rewind();
+  DC0908(2, total);
+  TLINK(1) = total;
+  if (IOC(1) != 0) printTimeTable(total);
+}
+
+// The chain calls link 5 together with link 6, once the cantilever link
+// writes the whole of its part; until then the chain's link 5 does nothing.
 void DC0500() {}
 
 }  // namespace korva::link5

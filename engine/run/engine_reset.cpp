@@ -11,6 +11,7 @@
 #include "common/page_control.h"
 #include "common/run_control.h"
 #include "geometry/link1_common.h"
+#include "organize/link5_common.h"
 #include "stress/stress_state.h"
 
 namespace korva {
@@ -23,6 +24,7 @@ void resetEngineData() {
   link1::reset();
   link4::reset();
   link3::reset();
+  link5::reset();
   link6::reset();
   link7::reset();
   link8::reset();

@@ -134,7 +134,11 @@ TEST(NodeNumbering, TablesThatLinksSixAndSevenCannotWalkAreRefused) {
        " THE ADJUSTMENT NODES CANNOT BE NUMBERED: THE CANTILEVERS CROSS THE "
        "ARCHES   4 TIMES, THE ARCHES HAVE   5 "
        "NODES."},
-      {"a cantilever crossing an arch beyond its half", [] { nodes.NODEC(1, 14) = 2; },
+      {"a cantilever crossing an arch beyond its half",
+       [] {
+         nodes.NODEC(1, 14) = 2;
+         nodes.NODEC(2, 14) = 0;
+       },
        " THE ADJUSTMENT NODES CANNOT BE NUMBERED: THE CANTILEVERS CROSS THE "
        "ARCHES   5 TIMES, THE ARCHES HAVE   4 "
        "NODES."},

@@ -1,0 +1,66 @@
+// Link 5's common data: its option digits and step times, the packed
+// cantilever tables of the cantilever step and the arch tables of the arch
+// step, as they go to the reorganized-data tape. Cleared at every run of
+// the link, so that every place the problem does not fill is zero.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "common/farray.h"
+#include "common/tape.h"
+#include "tapes/numbered_records.h"
+#include "tapes/record_items.h"
+#include "tapes/reorganized_data_tape.h"
+
+namespace korva::link5 {
+
+inline constexpr int32_t kCrownIndex = 13;  // LD
+inline constexpr int kLeftConstants = 65;   // CABUTL
+inline constexpr int kRightConstants = 60;  // CABUTR
+// Arch unit data positions per component and side, and the space
+// estimate's table IFN(j + 1).
+inline constexpr int kArchUnitData = tapes::kArchUnitData;
+
+struct Link5Common {
+  // IOC(1..5) = MIO(1..5).
+  FArray<int32_t, 5> IOC;
+  float massTime = 0.0f;
+  float cantileverTime = 0.0f;
+  float archTime = 0.0f;
+
+  // The cantilever step's tables (records 2 to 11).
+  reorg::CantileverTables cantilever;
+  tapes::SquareTable RDFTCN, RBM, TDFTCN, WDFTCN;
+  reorg::InitialData initial;
+  reorg::BaseReactions base;
+  reorg::TwistTables twist;
+  tapes::PointTable TMRRSI;
+  reorg::EarthquakeData quake;
+  FArray<float, kLeftConstants> CABUTL;
+  FArray<float, kRightConstants> CABUTR;
+
+  // The arch step's tables (records 12 onward).
+  FArray3<float, kArchUnitData, 6, 2> ZDEFT;
+  reorg::ArchTemperature TDATA;
+  tapes::HalfArchTable ZLT;
+  reorg::Stations stations;  // STATN and TOPSTA
+  int32_t estimate = 0;      // the space estimate E
+};
+
+extern Link5Common work;
+
+// Link 5's option digit k.
+inline int32_t& IOC(int k) { return work.IOC(k); }
+
+// Back to program start: every table zero.
+void reset();
+
+// The line of a unit-load tape record that could not be read: the tape
+// ends where it should stand, or it is short, or its counts are beyond the
+// tables. Status word 1.
+void refuseRecord(const std::string& record, TapeStatus s);
+// A line of its own for a refusal, and status 1.
+void refuse(const std::string& line);
+
+}  // namespace korva::link5
