@@ -146,6 +146,7 @@ void DC0680() {
   const int32_t n = (int32_t)runwords::NEQUS;
   const int32_t types = rcb.ianal == 3 ? 3 : 1;
   rcb.status = 0;
+  coefficients.rewind();
   for (int32_t t = 1; t <= types; ++t) {
     if (!readBlock(coefficients, t, n)) break;
     if (IOC(8) != 0 && (t == 1 || IOC(8) >= 2)) printMatrix(false, t, n);
