@@ -111,6 +111,108 @@ TEST(UnitLoadTape, JobHeaderIs266BytesWithTheArchCountAtOffset94) {
   EXPECT_EQ(r.comm(15), 7.5f);
 }
 
+// The byte offsets of the table in docs/formats.md, which the cantilever
+// and data-organization links are written against.
+TEST(UnitLoadTape, HeaderAndTrailersStandAtTheirDocumentedOffsets) {
+  auto realAt = [](const std::vector<uint8_t>& b, size_t offset) {
+    float v;
+    std::memcpy(&v, b.data() + offset, 4);
+    return v;
+  };
+  auto text = [](const std::vector<uint8_t>& b, size_t offset, size_t n) {
+    return std::string((const char*)b.data() + offset, n);
+  };
+  Tape t(4);
+  JobHeader h;
+  h.ICK414.fill(kJobIdWord);
+  h.problem = 41;
+  h.damnam.set("DAM NAME");
+  h.study.set("ST");
+  h.caseNumber = 5;
+  h.runDate.set("01-JAN-27");
+  h.noat = 9;
+  h.grtel = 1300.5f;
+  h.ianal = 2;
+  h.isym = 1;
+  h.versionDate.set("02/20/76");
+  h.wsel = 1290.25f;
+  h.tofcon = 1310.75f;
+  h.istage = 3;
+  h.mltlds = 4;
+  h.ucost = 0.125f;
+  h.trouble = 6;
+  for (int k = 1; k <= 15; ++k) {
+    h.icomm(k) = 200 + k;
+    h.comm(k) = 0.25f * k;
+  }
+  writeJobHeader(t, h);
+  EndOfJob e;
+  e.ianal = 2;
+  e.iside = 0;
+  e.wsel = 1290.25f;
+  writeEndOfJob(t, e);
+  Totals s;
+  s.loads = 77;
+  s.executeTime = 1.5f;
+  s.itemp2 = 1;
+  s.itemp3 = 2;
+  s.itemp5 = 3;
+  s.trouble = 6;
+  for (int k = 1; k <= kTotalsSlots; ++k) {
+    s.STL02(k) = 10.0f + k;
+    s.STL03(k) = -1.0f * k;
+  }
+  s.commCount = 8889;
+  s.clockWord = 2.5f;
+  writeTotals(t, s);
+
+  std::vector<uint8_t> b = rawRecord(t, 0);
+  ASSERT_EQ(b.size(), 266u);
+  for (int k = 0; k < 10; ++k) EXPECT_EQ(wordAt(b, 4 * (size_t)k), 545);
+  EXPECT_EQ(wordAt(b, 40), 41);
+  EXPECT_EQ(text(b, 44, 30), "DAM NAME                      ");
+  EXPECT_EQ(text(b, 74, 4), "ST  ");
+  EXPECT_EQ(wordAt(b, 78), 5);
+  EXPECT_EQ(text(b, 82, 12), "01-JAN-27   ");
+  EXPECT_EQ(wordAt(b, 94), 9);
+  EXPECT_EQ(realAt(b, 98), 1300.5f);
+  EXPECT_EQ(wordAt(b, 102), 2);
+  EXPECT_EQ(wordAt(b, 106), 1);
+  EXPECT_EQ(text(b, 110, 12), "02/20/76    ");
+  EXPECT_EQ(realAt(b, 122), 1290.25f);
+  EXPECT_EQ(realAt(b, 126), 1310.75f);
+  EXPECT_EQ(wordAt(b, 130), 3);
+  EXPECT_EQ(wordAt(b, 134), 4);
+  EXPECT_EQ(realAt(b, 138), 0.125f);
+  EXPECT_EQ(wordAt(b, 142), 6);
+  for (int k = 1; k <= 15; ++k) {
+    EXPECT_EQ(wordAt(b, 142 + 4 * (size_t)k), 200 + k);
+    EXPECT_EQ(realAt(b, 202 + 4 * (size_t)k), 0.25f * (float)k);
+  }
+
+  std::vector<uint8_t> end = rawRecord(t, 1);
+  ASSERT_EQ(end.size(), 16u);
+  EXPECT_EQ(wordAt(end, 0), 99999);
+  EXPECT_EQ(wordAt(end, 4), 2);
+  EXPECT_EQ(wordAt(end, 8), 0);
+  EXPECT_EQ(realAt(end, 12), 1290.25f);
+
+  std::vector<uint8_t> tot = rawRecord(t, 2);
+  ASSERT_EQ(tot.size(), 160u);
+  EXPECT_EQ(wordAt(tot, 0), 77);
+  EXPECT_EQ(realAt(tot, 4), 1.5f);
+  EXPECT_EQ(wordAt(tot, 8), 1);
+  EXPECT_EQ(wordAt(tot, 12), 2);
+  EXPECT_EQ(wordAt(tot, 16), 3);
+  EXPECT_EQ(wordAt(tot, 20), 6);
+  for (int k = 1; k <= kTotalsSlots; ++k) {
+    EXPECT_EQ(realAt(tot, 20 + 4 * (size_t)k), 10.0f + (float)k);
+    EXPECT_EQ(realAt(tot, 84 + 4 * (size_t)k), -1.0f * (float)k);
+  }
+  EXPECT_EQ(wordAt(tot, 152), 8889);
+  EXPECT_EQ(realAt(tot, 156), 2.5f);
+}
+
 TEST(UnitLoadTape, ArchRecordLayoutsFollowTheSymmetrySwitch) {
   struct Case {
     bool symmetric;
