@@ -11,6 +11,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "common/run_control.h"
 #include "common/tape.h"
 #include "common/units.h"
+#include "tapes/adjusted_load_tape.h"
 #include "tapes/equation_tape.h"
 #include "tapes/terminal_record.h"
 #include "test_support.h"
@@ -547,11 +549,15 @@ inline void writeEquationTape(Tape& t, const Records& rec, const Inverses& inv) 
 
 // The engine and link 7 at program start, the layout numbered, its records
 // made, probed and written on the equation tape (unit 4).
-inline Records prepare(const DamLayout& d, uint32_t seed = 7) {
+// Option digits of the run control record: MIO(k) = value.
+using Options = std::map<int, int32_t>;
+
+// edit changes the made-up records before the equations are probed.
+inline Records prepare(const DamLayout& d, const Options& mio = {},
+                       const std::function<void(Records&)>& edit = nullptr, uint32_t seed = 7) {
   test::resetEngine();
-  link7::reset();
-  resetDeflectionMaxima();
   numberNodes(d);
+  for (auto& [k, v] : mio) rcb.mio(k) = v;
   rcb.problem = 3;
   rcb.damnam.set("TWO ARCH TEST DAM");
   rcb.study.set("T1");
@@ -560,10 +566,53 @@ inline Records prepare(const DamLayout& d, uint32_t seed = 7) {
   rcb.ec = 4.32e8f;
   rcb.zmuc = 0.2f;
   Records rec = makeRecords(d, seed);
+  if (edit) edit(rec);
   Inverses inv = makeInverses(rec, rcb.mio(16));
   link7::reset();
   writeEquationTape(units::tape(4), rec, inv);
   return rec;
+}
+
+// The start of the link as the driver makes it, for tests that run the
+// steps one by one: units 4 and 3, the run control record, the option
+// digits and the cycle initialisation.
+inline void startSteps() {
+  rcb.l1 = 4;
+  rcb.l2 = 3;
+  rcb.l3 = 10;
+  terminal::RunControlImage image;
+  Tape& l1 = units::tape(4);
+  l1.rewind();
+  terminal::readRunControlRecord(l1, image);
+  terminal::restoreRunControl(image, false);
+  for (int i = 1; i <= 20; ++i) c7.IOC(i) = rcb.mio(20 + i);
+  DC0733();
+  c7.IOC(11) = rcb.mio(16);
+}
+
+// The solution and load changes of type t.
+inline void solveType(int t) {
+  c7.type = t;
+  DC0724();
+  float rms = 0.0f, average = 0.0f;
+  DV0723(rms, average);
+}
+
+// Record 1 of the adjusted-load tape as it stands.
+inline adjtape::LoadRecord1 loadRecord1() {
+  Tape& l2 = units::tape(3);
+  l2.rewind();
+  adjtape::LoadRecord1 r;
+  adjtape::readRecord1(l2, r, runwords::IDXM1);
+  l2.rewind();
+  return r;
+}
+
+inline void writeLoadRecord1(const adjtape::LoadRecord1& r) {
+  Tape& l2 = units::tape(3);
+  l2.rewind();
+  adjtape::writeRecord1(l2, r, runwords::IDXM1);
+  l2.rewind();
 }
 
 }  // namespace korva::link7::fixtures

@@ -1,0 +1,195 @@
+// The direct solution with the stored inverse, the load changes, and the
+// iterative path that nothing calls.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "adjust/adjustment_steps.h"
+#include "adjust/link7_common.h"
+#include "common/fortran_format.h"
+#include "common/units.h"
+#include "tapes/coefficient_tape.h"
+#include "tapes/equation_tape.h"
+#include "test_support.h"
+
+namespace korva::link7 {
+namespace {
+
+// The inverse of the tridiagonal matrix (-1, 2, -1) of order n, rows after rows.
+std::vector<float> tridiagonalInverse(int n) {
+  std::vector<float> inv((size_t)(n * n));
+  for (int i = 1; i <= n; ++i)
+    for (int j = 1; j <= n; ++j)
+      inv[(size_t)((i - 1) * n + j - 1)] = (float)(std::min(i, j) * (n + 1 - std::max(i, j))) / (float)(n + 1);
+  return inv;
+}
+
+// An equation tape that holds the inverse of type t after records
+// numbered 1 up to it.
+void inverseTape(int t, int n, const std::vector<float>& inverse) {
+  test::resetEngine();
+  rcb.l1 = 4;
+  runwords::NEQUS = n;
+  Tape& tape = units::tape(4);
+  for (int k = 1; k < eqtape::inverseRecord(t); ++k) tape.write(RecordOut().i(k));
+  eqtape::writeInverse(tape, t, inverse.data(), n, eqtape::RightHand{});
+  tape.rewind();
+}
+
+TEST(Solution, LoadsAreTheInverseTimesTheRightHandMembers) {
+  for (int n : {35, 2, 1, 144}) {
+    for (int t = 1; t <= 3; ++t) {
+      SCOPED_TRACE(std::to_string(n) + " equations, type " + std::to_string(t));
+      inverseTape(t, n, tridiagonalInverse(n));
+      // Right-hand members of the loads x(i) = 1 + i / 10.
+      auto x = [](int i) { return 1.0 + i / 10.0; };
+      for (int i = 1; i <= n; ++i)
+        c7.SRHM(i, t) = (float)(2.0 * x(i) - (i > 1 ? x(i - 1) : 0.0) - (i < n ? x(i + 1) : 0.0));
+      c7.type = t;
+      DC0724();
+      ASSERT_EQ(rcb.status, 0);
+      for (int i = 1; i <= n; ++i) EXPECT_NEAR(c7.SCLD(i, t), x(i), 1.0e-4 * x(i)) << i;
+    }
+  }
+  // One equation: the second half of the inverse holds no value.
+  inverseTape(1, 1, {0.5f});
+  c7.SRHM(1, 1) = 3.0f;
+  c7.type = 1;
+  DC0724();
+  EXPECT_EQ(c7.SCLD(1, 1), 1.5f);
+}
+
+TEST(Solution, ALoadThatIsNotANumberStopsTheRun) {
+  std::vector<float> inverse = tridiagonalInverse(4);
+  inverse[5] = std::numeric_limits<float>::quiet_NaN();
+  inverseTape(2, 4, inverse);
+  for (int i = 1; i <= 4; ++i) c7.SRHM(i, 2) = 1.0f;
+  c7.type = 2;
+  c7.cycle = 3;
+  DC0724();
+  EXPECT_EQ(rcb.status, 1);
+  EXPECT_EQ(units::listing().lines().back(),
+            " THE TANGENTIAL TRIAL LOADS OF ADJUSTMENT CYCLE  3 ARE NOT FINITE NUMBERS, SO THIS RUN IS BEING ABORTED");
+}
+
+TEST(Solution, AMissingInverseRecordStopsTheRun) {
+  inverseTape(1, 4, tridiagonalInverse(4));
+  Tape& tape = units::tape(4);
+  tape.clear();
+  for (int k = 1; k <= 36; ++k) tape.write(RecordOut().i(k));
+  tape.rewind();
+  c7.type = 1;
+  DC0724();
+  EXPECT_EQ(rcb.status, 1);
+  EXPECT_EQ(units::listing().lines().back(), " JOB TERMINATED BECAUSE RECORD  36 OF THE EQUATION TAPE IS SHORT");
+}
+
+TEST(LoadChanges, FiguresOfTheFirstAndLaterCycles) {
+  test::resetEngine();
+  runwords::NEQUS = 4;
+  float rms = 0.0f, average = 0.0f;
+  c7.type = 2;
+  c7.cycle = 1;
+  // Zero loads in the first cycle change by 1.0 from the preset -1.0.
+  DV0723(rms, average);
+  EXPECT_EQ(rms, 1.0f);
+  EXPECT_EQ(average, 0.0f);
+  // A type that stays dropped changes no more.
+  c7.cycle = 2;
+  DV0723(rms, average);
+  EXPECT_EQ(rms, 0.0f);
+  EXPECT_EQ(average, 0.0f);
+  // Loads 1, -2, 3, -4 after zeros: rms sqrt(30 / 4), average 10 / 4.
+  for (int i = 1; i <= 4; ++i) c7.SCLD(i, 2) = (float)(i % 2 == 1 ? i : -i);
+  c7.cycle = 3;
+  DV0723(rms, average);
+  EXPECT_FLOAT_EQ(rms, std::sqrt(7.5f));
+  EXPECT_EQ(average, 2.5f);
+  // The other types keep their own old loads.
+  c7.type = 1;
+  c7.cycle = 3;
+  DV0723(rms, average);
+  EXPECT_EQ(rms, 0.0f);
+}
+
+TEST(LoadChanges, TableOfEveryNodeInOneOrTwoParts) {
+  struct Case {
+    int neq;
+    int rows;  // node rows, the last part's last row alone when its count is odd
+  };
+  for (Case c : {Case{35, 18}, Case{100, 50}, Case{101, 51}}) {
+    SCOPED_TRACE(c.neq);
+    test::resetEngine();
+    runwords::NEQUS = c.neq;
+    c7.IOC(3) = 1;
+    c7.type = 1;
+    c7.cycle = 1;
+    for (int i = 1; i <= c.neq; ++i) c7.SCLD(i, 1) = 0.5f * (float)i;
+    float rms = 0.0f, average = 0.0f;
+    DV0723(rms, average);
+    int rows = 0, headings = 0;
+    std::string last;
+    for (const std::string& l : units::listing().lines()) {
+      headings += l.find("TABULATION OF LOAD CHANGES FOR CYCLE 1  RADIAL ADJUSTMENT") != std::string::npos;
+      if (l.size() > 11 && l.rfind("        ", 0) == 0 && std::isdigit((unsigned char)l[10])) {
+        ++rows;
+        last = l;
+      }
+    }
+    EXPECT_EQ(rows, c.rows);
+    EXPECT_EQ(headings, c.neq > 100 ? 2 : 1);
+    // Each node: 8 blanks and I3, then three times 4 blanks and E12.5.
+    EXPECT_EQ(last.size(), c.neq % 2 == 1 ? 59u : 118u);
+    EXPECT_EQ(last.substr(8, 3), fmt::I(c.neq % 2 == 1 ? c.neq : c.neq - 1, 3));
+  }
+}
+
+// The coefficient tape of nine blocks: block b holds b times the identity
+// plus ones, in chunks of two rows.
+void coefficientTape(int n) {
+  Tape& tape = units::tape(10);
+  tape.clear();
+  for (int b = 1; b <= 9; ++b) {
+    for (int r0 = 0; r0 < n; r0 += 2) {
+      const int rows = std::min(2, n - r0);
+      std::vector<float> chunk;
+      for (int r = r0; r < r0 + rows; ++r)
+        for (int c = 0; c < n; ++c) chunk.push_back((r == c ? (float)b : 0.0f) + 1.0f);
+      coeftape::writeChunkHeader(tape, {n, (int32_t)chunk.size(), r0 * n});
+      coeftape::writeChunkData(tape, chunk.data(), (int32_t)chunk.size());
+    }
+    coeftape::writeRightHand(tape, coeftape::RightHand{}, n);
+  }
+  tape.rewind();
+}
+
+TEST(IterativePath, SubtractsTheMatrixOfTheTypeTimesItsLoads) {
+  for (int t = 1; t <= 3; ++t) {
+    SCOPED_TRACE(t);
+    test::resetEngine();
+    rcb.l3 = 10;
+    runwords::NEQUS = 5;
+    coefficientTape(5);
+    c7.type = t;
+    for (int i = 1; i <= 5; ++i) c7.SCLD(i, t) = (float)i;
+    DC0703();
+    ASSERT_EQ(rcb.status, 0);
+    // The type's own block is block 4(t - 1) + 1, diagonal 4t - 3.
+    const float diagonal = (float)(4 * t - 3);
+    for (int i = 1; i <= 5; ++i) EXPECT_EQ(c7.SRHM(i, t), -(15.0f + diagonal * (float)i)) << i;
+  }
+  // A tape that ends inside the blocks passed over is refused.
+  test::resetEngine();
+  rcb.l3 = 10;
+  runwords::NEQUS = 5;
+  units::tape(10).write(RecordOut().i(5).i(25).i(0));
+  units::tape(10).rewind();
+  DC0702(2);
+  EXPECT_EQ(rcb.status, 1);
+}
+
+}  // namespace
+}  // namespace korva::link7
