@@ -41,7 +41,7 @@ std::string rowStart(int c, int point, float load) {
 
 void cantileverSectionStart(int t) {
   if (listing()) DPAGE(-1);
-  if (t == kRadial) units::plot().line(fmt::ListLine().text("* RADIAL ADJUSTMENT CANTILEVER DEFLECTIONS").str());
+  if (t == kRadial) units::plot().line(fmt::ListLine().text(" * RADIAL ADJUSTMENT CANTILEVER DEFLECTIONS").str());
 }
 
 void cantileverHeader(int t, int c) {
@@ -78,7 +78,7 @@ bool archTables(int t, ComparisonLoads loads, ComparisonResults res, float& larg
                    [&](Tape& tp, int32_t& no) { return eqtape::readPressures(tp, pressures, counts(), no); }))
     return false;
   const FArray<float, kMaxPoints>& pu = pressures.PU;
-  if (t == kRadial) units::plot().line(fmt::ListLine().text("* RADIAL ADJUSTMENT, ARCH DEFLECTIONS").str());
+  if (t == kRadial) units::plot().line(fmt::ListLine().text(" * RADIAL ADJUSTMENT, ARCH DEFLECTIONS").str());
 
   // Plot arrays of the arch plot preparation: (1, i) left, (2, i) right.
   float sta[50] = {};

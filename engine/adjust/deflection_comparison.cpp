@@ -87,6 +87,22 @@ void firstCycleClearing(int t, ComparisonTables& ct, ComparisonLoads loads) {
 
 }  // namespace
 
+bool withinLimit(int t, float rms) { return rms < kLimit[t - 1]; }
+
+void largestDeflection(ComparisonResults res, int& column, int& node) {
+  float largest = 0.0f;
+  column = node = 0;
+  for (int c = (int32_t)runwords::IMIN; c <= (int32_t)runwords::IMAX; ++c)
+    for (int r = 1; r <= nodes.NODEC(1, c); ++r) {
+      // Equal values pass: the last node visited wins.
+      if (!(largest > std::fabs(res.CDEFT(r, c)))) {
+        largest = std::fabs(res.CDEFT(r, c));
+        column = c;
+        node = r;
+      }
+    }
+}
+
 int archStations(int j) {
   const auto& NA = nodes.NODEA;
   return rcb.isym == 0 ? NA(1, j, 2) + 1 + NA(1, j, 1) : NA(1, j, 2) + 1;
@@ -216,9 +232,6 @@ void DM0714(float& largest, bool binding) {
   const auto& NC = nodes.NODEC;
   const int ld = (int32_t)runwords::LD;
   float sum = 0.0f;
-  float largestDeflection = 0.0f;
-  int maxColumn = 0;
-  int maxNode = 0;
   cantileverSectionStart(t);
   for (int c = (int32_t)runwords::IMIN; c <= (int32_t)runwords::IMAX; ++c) {
     cantileverHeader(t, c);
@@ -226,11 +239,6 @@ void DM0714(float& largest, bool binding) {
     for (int r = 1; r <= n; ++r) {
       const float a = res.ADEFT(stationOf(c, r), r);
       const float cd = res.CDEFT(r, c);
-      if (!(largestDeflection > std::fabs(cd))) {
-        largestDeflection = std::fabs(cd);
-        maxColumn = c;
-        maxNode = r;
-      }
       const float diff = cd - a;
       sum += diff * diff;
       cantileverNodeRow(t, c, r, loads.SCLD(NC(r + 2, c), t), cd, a);
@@ -242,7 +250,7 @@ void DM0714(float& largest, bool binding) {
   printLine("");
   printLine(X(3) + "THE R.M.S. OF THE DIFFERENCES BETWEEN CANTILEVER AND ARCH DEFLECTIONS FOR " + kWord[t - 1] +
             " ADJUSTMENT NO " + I(c7.cycle, 2) + " IS " + E(rms, 9, 2));
-  if (!(rms < kLimit[t - 1])) {
+  if (!withinLimit(t, rms)) {
     if (binding) rdb.cracking.failedRms += 1;
     printLine("");
     printLine("");
@@ -251,6 +259,9 @@ void DM0714(float& largest, bool binding) {
     printLine(" THUS IT IS ASSUMMED THAT THE SOLUTION WAS NOT PROPERLY COMPUTED.");
   }
   DPAGE(5);
+  int maxColumn = 0;
+  int maxNode = 0;
+  largestDeflection(res, maxColumn, maxNode);
   const float deflection = maxColumn > 0 ? res.CDEFT(maxNode, maxColumn) : 0.0f;
   const int number = maxColumn > 0 ? maxColumn + 20 - ld : 0;
   const float elevation = maxColumn > 0 ? c7.ELEV(nodes.MCTL1(maxColumn) + maxNode) : 0.0f;

@@ -47,4 +47,13 @@ void archDeflections(int t, const ComparisonTables& ct, ComparisonLoads loads, C
 // crown column first; the loads at the bases into BCLD.
 void cantileverDeflections(int t, const ComparisonTables& ct, ComparisonLoads loads, ComparisonResults out);
 
+// The limit test of type t: an RMS below the type's limit passes; one at or
+// above it, or not a number, fails.
+bool withinLimit(int t, float rms);
+
+// The node of the largest absolute cantilever deflection, columns IMIN to
+// IMAX, nodes from the top (base points left out); 0, 0 when no column has
+// a node.
+void largestDeflection(ComparisonResults res, int& column, int& node);
+
 }  // namespace korva::link7

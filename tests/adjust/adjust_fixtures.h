@@ -553,8 +553,8 @@ inline void writeEquationTape(Tape& t, const Records& rec, const Inverses& inv) 
 using Options = std::map<int, int32_t>;
 
 // edit changes the made-up records before the equations are probed.
-inline Records prepare(const DamLayout& d, const Options& mio = {},
-                       const std::function<void(Records&)>& edit = nullptr, uint32_t seed = 7) {
+inline Records prepare(const DamLayout& d, const Options& mio = {}, const std::function<void(Records&)>& edit = nullptr,
+                       uint32_t seed = 7) {
   test::resetEngine();
   numberNodes(d);
   for (auto& [k, v] : mio) rcb.mio(k) = v;

@@ -57,8 +57,8 @@ TEST(LoadRecordSteps, EachStepKeepsTheBlocksItDoesNotOwn) {
     c.run();
     ASSERT_EQ(rcb.status, 0);
     const adjtape::LoadRecord1 after = loadRecord1();
-    const FArray<float, kMaxPoints>* b[4] = {&before.twistMoments, &before.twistDeflections,
-                                             &before.radialDeflections, &before.bendingMoments};
+    const FArray<float, kMaxPoints>* b[4] = {&before.twistMoments, &before.twistDeflections, &before.radialDeflections,
+                                             &before.bendingMoments};
     const FArray<float, kMaxPoints>* a[4] = {&after.twistMoments, &after.twistDeflections, &after.radialDeflections,
                                              &after.bendingMoments};
     for (int k = 0; k < 4; ++k) {
