@@ -101,18 +101,27 @@ std::string maskListing(const std::string& listing) {
   static const std::regex archTimeRow(R"(^(\s+\d+\s+\d+\s+)(\d*\.\d+))");
   std::string out;
   bool archTimes = false;  // inside link 4's table of execution times by arch
+  bool adjustTimes = false;  // inside link 7's table of times and load convergence
   for (std::string line : splitLines(listing)) {
     line = std::regex_replace(line, date, "DD-MMM-YY");
     line = std::regex_replace(line, clock, "HH:MM:SS");
     if (line.find("EXECUTION TIMES DETAILED BY ARCH") != std::string::npos) archTimes = true;
     else if (line.empty()) archTimes = false;
+    if (adjustTimes && line.empty()) adjustTimes = false;
+    if (adjustTimes) {
+      // The seconds of each adjustment, columns 15-19, 55-59 and 95-99.
+      for (size_t at : {14u, 54u, 94u})
+        if (line.size() >= at + 5) line.replace(at, 5, "xxxxx");
+    }
+    if (line.rfind("   NUMBER     TIME", 0) == 0) adjustTimes = true;
     std::smatch m;
     if (archTimes && std::regex_search(line, m, archTimeRow))
       line = m[1].str() + std::string((size_t)m[2].length(), 'x') + m.suffix().str();
     if (line.find("EXECUTION TIME FOR THIS PROBLEM") != std::string::npos ||
         line.find("TIME REQUIRED TO SET UP") != std::string::npos ||
         line.find("SECONDS WERE REQUIRED") != std::string::npos ||
-        line.find("TOTAL EXECUTE TIME") != std::string::npos || line.find("THIS PROBLEM COST") != std::string::npos) {
+        line.find("TOTAL EXECUTE TIME") != std::string::npos || line.find("THIS PROBLEM COST") != std::string::npos ||
+        line.find("TOTAL TIME = ") != std::string::npos || line.find("TOTAL COST = *") != std::string::npos) {
       // Keep the columns: each figure becomes x's of its own width.
       std::string masked;
       auto begin = std::sregex_iterator(line.begin(), line.end(), number);

@@ -180,7 +180,9 @@ Results run(const Options& mio) {
   EXPECT_EQ(rcb.problem, 3);
   Results r;
   r.plot = units::plot().lines();
-  r.listing = units::listing().lines();
+  std::string all;
+  for (const std::string& l : units::listing().lines()) all += l + "\n";
+  r.listing = test::splitLines(test::maskListing(all));
   Tape& l2 = units::tape(3);
   l2.rewind();
   RecordIn rec;
