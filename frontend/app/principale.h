@@ -61,6 +61,7 @@ class TPrincipaleFiche : public QMainWindow {
   // Reads a deck into the forms and the study; false when it is refused.
   bool LectureDonnees(const QString& path);
   void LectureResultats();
+  bool ExporterResults(const QString& path);
   void StopRunMenuClick();
   bool EngineRunning() const { return engine_ != nullptr; }
   // The console output of the last run, its last 200 lines.

@@ -1,10 +1,49 @@
-// Reading a run's results back, and the export of the results.
+// Reading a run's results back into the result tables, and their export.
+#include <QFileInfo>
+
+#include "../core/results_reader.h"
+#include "../core/text_files.h"
 #include "principale.h"
 
 namespace korva::app {
 
-void TPrincipaleFiche::LectureResultats() { Init_resultat(); }
+using ui::qs;
+using ui::ss;
 
-void TPrincipaleFiche::ExportResultsMenuClick() { notAvailable(); }
+void TPrincipaleFiche::LectureResultats() {
+  const int n = std::max(0, TabControl.TabIndex());
+  std::string plot, listing;
+  const bool hasPlot = front::readFileBytes(ss(WorkFile(n, ".PLT")), plot);
+  const bool hasListing = front::readFileBytes(ss(WorkFile(n, ".OUT")), listing);
+  const auto res = front::readResults(hasPlot ? &plot : nullptr, hasListing ? &listing : nullptr, S, S.WorkFolder);
+  DeformeeButton.SetEnabled(res.deflectionGroup());
+  LoadButton.SetEnabled(res.deflectionGroup());
+  SiButton.SetEnabled(res.stressGroup());
+  GeometrieButton3d.SetEnabled(res.geometryGroup());
+  FappuiButton.SetEnabled(res.forceGroup());
+  // The scale buttons serve every result view: enabled when any was found.
+  const bool scales = res.deflectionGroup() || res.stressGroup() || res.forceGroup();
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&PlusButton, &MoinsButton, &ValeurButton, &ScaleLabel})
+    c->SetEnabled(scales);
+  if (!res.messages.empty()) {
+    QStringList lines;
+    for (const auto& m : res.messages) lines << qs(m);
+    services.ErrorMessage(lines.join("\n"));
+  }
+}
+
+bool TPrincipaleFiche::ExporterResults(const QString& path) {
+  std::string error;
+  if (!front::writeFileAtomically(ss(path), front::textFileBytes(front::exportResults(S, S.UnitSystem)), error)) {
+    services.ErrorMessage("The results could not be exported\n    (" + path + ": " + qs(error) + ")");
+    return false;
+  }
+  return true;
+}
+
+void TPrincipaleFiche::ExportResultsMenuClick() {
+  const QString path = services.ExportDialog(kExportFilter, kExportSuffix);
+  if (!path.isEmpty()) ExporterResults(path);
+}
 
 }  // namespace korva::app

@@ -195,6 +195,8 @@ void TPrincipaleFiche::TabControlChange() {
     LectureResultats();
     redrawView(S.ViewKind);
   } else {
+    // No results of another study may stay behind for the views or the export.
+    Init_resultat();
     for (ui::Control* c :
          std::initializer_list<ui::Control*>{&DeformeeButton, &SiButton, &PlusButton, &MoinsButton, &ValeurButton,
                                              &FappuiButton, &GeometrieButton3d, &LoadButton, &ScaleLabel})
