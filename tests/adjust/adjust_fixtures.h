@@ -22,12 +22,13 @@
 #include "common/deflection_maxima.h"
 #include "common/page_control.h"
 #include "common/run_control.h"
+#include "common/run_stop.h"
 #include "common/tape.h"
 #include "common/units.h"
+#include "run/engine_reset.h"
 #include "tapes/adjusted_load_tape.h"
 #include "tapes/equation_tape.h"
 #include "tapes/terminal_record.h"
-#include "test_support.h"
 
 namespace korva::link7::fixtures {
 
@@ -81,6 +82,23 @@ inline DamLayout fiveColumnDam() {
   d.columns[15] = {1, 1};
   d.arches.push_back({ArchSide{3, 1}, ArchSide{3, 1}});
   d.arches.push_back({ArchSide{2, 0}, ArchSide{2, 0}});
+  return d;
+}
+
+// A dam of the example's size: seven arches and fifteen cantilevers in a
+// V-shaped valley, 63 node equations. The cantilever d places from the
+// crown crosses 8 - d arches (7 at most, those with a free base); every
+// arch below the top stands on the bases of its abutment cantilevers.
+inline DamLayout sevenArchDam() {
+  DamLayout d;
+  d.imin = 6;
+  d.imax = 20;
+  for (int c = 6; c <= 20; ++c) {
+    const int n = std::min(7, 8 - std::abs(c - 13));
+    d.columns[c] = {n, n < 7 ? 1 : 0};
+  }
+  d.arches.push_back({ArchSide{8, 1}, ArchSide{8, 1}});
+  for (int a = 2; a <= 7; ++a) d.arches.push_back({ArchSide{9 - a, 0}, ArchSide{9 - a, 0}});
   return d;
 }
 
@@ -553,9 +571,16 @@ inline void writeEquationTape(Tape& t, const Records& rec, const Inverses& inv) 
 using Options = std::map<int, int32_t>;
 
 // edit changes the made-up records before the equations are probed.
+// The engine and link 7 at program start.
+inline void resetAll() {
+  units::reset();
+  resetEngineData();
+  setStopThrows(true);
+}
+
 inline Records prepare(const DamLayout& d, const Options& mio = {}, const std::function<void(Records&)>& edit = nullptr,
                        uint32_t seed = 7) {
-  test::resetEngine();
+  resetAll();
   numberNodes(d);
   for (auto& [k, v] : mio) rcb.mio(k) = v;
   rcb.problem = 3;

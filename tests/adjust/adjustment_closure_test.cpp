@@ -64,3 +64,43 @@ INSTANTIATE_TEST_SUITE_P(Dams, Closure, ::testing::Values(0, 1, 2));
 
 }  // namespace
 }  // namespace korva::link7
+
+namespace korva::link7 {
+namespace {
+
+using namespace fixtures;
+
+// Cantilevers 11 and 15 stand on vertical abutments: the factor that turns
+// their base twist moments is 0.
+TEST(Closure, AVerticalAbutmentRunsAndCloses) {
+  prepare(fiveColumnDam(), {}, [](Records& rec) {
+    const size_t n = (size_t)(int32_t)runwords::IDXM1;
+    for (int c : {11, 15}) rec[2][5 * n + (size_t)(c - 1)] = 0.0f;
+  });
+  DC0700();
+  EXPECT_NE(rcb.problem, 9898);
+  EXPECT_EQ(rdb.cracking.failedRms, 0);
+  EXPECT_EQ(comparisons().size(), 3u);
+}
+
+}  // namespace
+}  // namespace korva::link7
+
+namespace korva::link7 {
+namespace {
+
+TEST(Closure, ADamOfTheExamplesSize) {
+  prepare(sevenArchDam());
+  ASSERT_EQ((int32_t)runwords::NEQUS, 63);
+  DC0700();
+  ASSERT_NE(rcb.problem, 9898);
+  std::vector<Check> checks = comparisons();
+  ASSERT_EQ(checks.size(), 3u);
+  for (const Check& c : checks) {
+    SCOPED_TRACE(c.type);
+    EXPECT_LE(c.rms, 1.0e-5 * c.largest);
+  }
+}
+
+}  // namespace
+}  // namespace korva::link7

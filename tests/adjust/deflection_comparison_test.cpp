@@ -11,6 +11,7 @@
 #include "adjust/deflection_comparison.h"
 #include "adjust/link7_driver.h"
 #include "adjust_fixtures.h"
+#include "test_support.h"
 
 namespace korva::link7 {
 namespace {

@@ -9,6 +9,7 @@
 #include "adjust/adjustment_steps.h"
 #include "adjust/twist_rate.h"
 #include "adjust_fixtures.h"
+#include "test_support.h"
 
 namespace korva::link7 {
 namespace {
