@@ -3,7 +3,11 @@
 namespace korva::link6 {
 
 Link6Common work;
+TapeArray memoryArray;
 
-void reset() { work = Link6Common{}; }
+void reset() {
+  work = Link6Common{};
+  memoryArray = TapeArray{};
+}
 
 }  // namespace korva::link6

@@ -71,6 +71,18 @@ struct Link6Common {
 
 extern Link6Common work;
 
+inline constexpr int kArrayWords = 26244;
+
+// The array in memory of the tape-array routines, row after row, with its
+// column and row counts.
+struct TapeArray {
+  FArray<float, kArrayWords> COEF;
+  int32_t NC = 0;
+  int32_t NR = 0;
+};
+
+extern TapeArray memoryArray;
+
 // Link 6's option digit k.
 inline int32_t& IOC(int k) { return work.IOC(k); }
 

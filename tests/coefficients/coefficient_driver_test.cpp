@@ -6,9 +6,13 @@
 
 #include "coefficients/link6_common.h"
 #include "coefficients/link6_driver.h"
+#include "common/card.h"
+#include "common/card_unit.h"
 #include "common/node_tables.h"
 #include "common/run_control.h"
 #include "common/units.h"
+#include "organize/link5_driver.h"
+#include "organize/synthetic_dam.h"
 #include "tapes/terminal_record.h"
 #include "test_support.h"
 
@@ -109,4 +113,21 @@ TEST(CoefficientDriver, RestoredCountsBeyondTheTablesAreRefusedBeforeUse) {
   // The summary and the time table still print, from the restored digits.
   EXPECT_TRUE(listedStart(std::string(13, ' ') + "TABLE SIZING REQUIREMENTS FOR A  2 ARCH AND"));
   EXPECT_TRUE(listed(std::string(48, ' ') + "TIME IN SECONDS FOR LINK 6"));
+}
+
+TEST(CoefficientDriver, OtherAnalysesWriteTheRadialLayoutThenAreRefused) {
+  test::SyntheticDam d = test::twoArchDam();
+  d.ianal = 2;
+  test::resetEngine();
+  CardUnit& deck = units::cards(95);
+  deck.write(Card::fromLine("1   5", 1));
+  deck.rewind();
+  test::writeUnitLoadTape(units::tape(4), d);
+  link5::runLink5();
+  ASSERT_NE(rcb.problem, 9898);
+  EXPECT_EQ(units::tape(3).records(), 17u);  // records 1 to 6 and 12 to 21, the terminal record
+  link6::runLink6();
+  EXPECT_EQ(rcb.problem, 9898);
+  EXPECT_EQ(units::tape(4).records(), 18u);
+  EXPECT_TRUE(listedStart(" IANAL= 2 ASKS FOR AN ANALYSIS OTHER THAN THE COMPLETE ADJUSTMENT."));
 }

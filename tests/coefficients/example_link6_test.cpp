@@ -90,3 +90,44 @@ TEST(ExampleDam, EachInverseTimesItsMatrixIsTheIdentity) {
     EXPECT_LE(worst, 1e-3) << "type " << type;
   }
 }
+
+namespace {
+
+bool listed(const std::string& line) {
+  for (const auto& l : units::listing().lines())
+    if (l == line) return true;
+  return false;
+}
+
+}  // namespace
+
+TEST(ExampleDam, OptionsOfLinkSix) {
+  // The tables of the restored block (MIO 6).
+  ASSERT_TRUE(test::exampleThroughLink5(test::optionCard({6})));
+  link6::runLink6();
+  EXPECT_NE(rcb.problem, 9898);
+  EXPECT_TRUE(listed(std::string(43, ' ') + "NODE A TABLE FOR THE RIGHT SIDE"));
+  EXPECT_TRUE(
+      listed("     1             8       1      20       1       2       3       4       5       6       7       8"));
+  EXPECT_TRUE(listed("     8             1       0      12      64"));  // the right side's crown node
+  EXPECT_TRUE(listed(std::string(54, ' ') + "NODE C TABLE"));
+  EXPECT_TRUE(listed("    13             8       0       8      22      34      44      52      58      62      64"));
+  EXPECT_TRUE(listed(std::string(49, ' ') + "13         0         0"));
+  EXPECT_TRUE(listed(std::string(45, ' ') + "CANTILEVER ABUTMENT CONSTANTS"));
+
+  // The iterative approach is not built: the equations are inverted.
+  ASSERT_TRUE(test::exampleThroughLink5(test::optionCard({18})));
+  link6::runLink6();
+  EXPECT_NE(rcb.problem, 9898);
+  EXPECT_TRUE(
+      listed(std::string(20, ' ') +
+             "THE ITERATIVE APPROACH IS NOT AVAILABLE IN THIS BUILD: THE EQUATIONS ARE SOLVED WITH THE INVERSE."));
+  EXPECT_EQ(units::tape(4).records(), 46u);
+
+  // The dynamic path (MIO 17) writes the data records and stops.
+  ASSERT_TRUE(test::exampleThroughLink5(test::optionCard({17})));
+  link6::runLink6();
+  EXPECT_EQ(rcb.problem, 9898);
+  EXPECT_TRUE(listed(" THE DYNAMIC COEFFICIENT ROWS ARE NOT AVAILABLE IN THIS BUILD, SO THE PROBLEM IS ABANDONED."));
+  EXPECT_EQ(units::tape(4).records(), 34u);
+}

@@ -5,11 +5,14 @@
 // abutment records of the reorganized-data tape are the example's own.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "arch/link4_driver.h"
 #include "cantilever/link3_driver.h"
+#include "common/card.h"
+#include "common/card_unit.h"
 #include "common/run_control.h"
 #include "common/units.h"
 #include "geometry/link1_driver.h"
@@ -82,9 +85,19 @@ inline bool completeCantileverPart(Tape& t) {
 
 }  // namespace detail
 
-// Runs links 1, 4, 3 and 5 on the example; true when link 5 has written
-// the reorganized-data tape (unit 3).
-inline bool exampleThroughLink5() {
+// The option card of links 5 to 8 that the front end writes, with the
+// digits MIO(k) for k in `on` set to 1.
+inline std::string optionCard(std::initializer_list<int> on = {}) {
+  std::string card = "1   5     1     1   11  1     0 000 0   000       2         11111  01";
+  card.resize(80, ' ');
+  for (int k : on) card[(size_t)(9 + k)] = '1';
+  return card;
+}
+
+// Runs links 1, 4, 3 and 5 on the example, link 5 reading `card` as its
+// option card; true when link 5 has written the reorganized-data tape
+// (unit 3).
+inline bool exampleThroughLink5(const std::string& card = optionCard()) {
   if (!loadExampleProblem()) return false;
   link1::DCGEO3();
   if (rcb.problem == 9898) return false;
@@ -93,6 +106,15 @@ inline bool exampleThroughLink5() {
   link3::DC0300();
   if (rcb.problem == 9898) return false;
   if (!detail::completeCantileverPart(units::tape(4))) return false;
+  CardUnit& deck = units::cards(95);
+  std::vector<Card> cards = deck.cards();
+  const size_t at = deck.position();
+  if (at >= cards.size()) return false;
+  cards[at] = Card::fromLine(card, cards[at].number);
+  deck.clear();
+  for (const Card& c : cards) deck.write(c);
+  deck.rewind();
+  for (size_t k = 0; k < at; ++k) deck.read();
   link5::runLink5();
   return rcb.problem != 9898;
 }
