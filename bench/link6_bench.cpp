@@ -1,0 +1,62 @@
+// Speed of link 6: the in-place inversion at 36, 72 and 144 equations, and
+// the whole link on the example dam (64 equations: reorganization, nine
+// blocks of rows, three inversions), its input tape prepared outside the
+// timing.
+#include <benchmark/benchmark.h>
+
+#include <random>
+#include <vector>
+
+#include "coefficients/link6_driver.h"
+#include "coefficients/matrix_inversion.h"
+#include "common/run_control.h"
+#include "common/units.h"
+#include "example_tapes.h"
+
+using namespace korva;
+
+static void Inversion(benchmark::State& state) {
+  const int32_t n = (int32_t)state.range(0);
+  std::mt19937 gen(5);
+  std::uniform_real_distribution<float> u(-1.0f, 1.0f);
+  std::vector<float> a((size_t)n * n);
+  for (int32_t i = 0; i < n; ++i) {
+    float row = 0.0f;
+    for (int32_t j = 0; j < n; ++j) row += std::fabs(a[(size_t)i * n + j] = u(gen));
+    a[(size_t)i * n + i] = row + 1.0f;
+  }
+  std::vector<float> z(a.size());
+  for (auto _ : state) {
+    state.PauseTiming();
+    z = a;
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(link6::DC0681(z.data(), n, 0));
+    benchmark::ClobberMemory();
+  }
+  // One multiply-subtract per element of every moved row.
+  state.counters["per_multiply_subtract"] = benchmark::Counter(
+      (double)n * (n - 1) * n * (double)state.iterations(), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(Inversion)->Arg(36)->Arg(72)->Arg(144)->Unit(benchmark::kMicrosecond);
+
+static void Link6ExampleDam(benchmark::State& state) {
+  if (!test::exampleThroughLink5()) {
+    state.SkipWithError("the example did not reach link 6");
+    return;
+  }
+  const Tape reorganized = units::tape(3);
+  const RunControlBlock start = rcb;
+  for (auto _ : state) {
+    state.PauseTiming();
+    rcb = start;
+    units::tape(3) = reorganized;
+    units::tape(4).clear();
+    units::tape(10).clear();
+    units::listing().clearLines();
+    state.ResumeTiming();
+    link6::runLink6();
+    benchmark::DoNotOptimize(rcb.problem);
+  }
+  if (rcb.problem == 9898) state.SkipWithError("link 6 abandoned the problem");
+}
+BENCHMARK(Link6ExampleDam)->Unit(benchmark::kMicrosecond);
