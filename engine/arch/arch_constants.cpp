@@ -20,6 +20,7 @@
 #include "arch/arch_stations.h"
 #include "arch/crown_equations.h"
 #include "common/fortran_format.h"
+#include "common/listing.h"
 #include "common/page_control.h"
 #include "common/run_control.h"
 #include "common/units.h"
@@ -38,11 +39,12 @@ constexpr float kUnitLoad = 1000.0f;   // intensity of the unit loads, lb/ft
 constexpr float kNearZero = 1.0e-10f;  // near angle taken as the station itself
 constexpr int kMaxVoussoirs = 12;
 
-const char* sideWord(int32_t side) { return side == 0 ? "LEFT " : "RIGHT"; }
+// The side word of the half-arch headings, five characters.
+const char* halfWord(int32_t side) { return side == 0 ? "LEFT " : "RIGHT"; }
 
 // Heading shared by every refusal: which half arch is meant.
 std::string halfName() {
-  return std::string(" THE ") + A(sideWord(archctl.ISIDE), 6) + "HALF OF ARCH" + I(archctl.IARCH, 3) +
+  return std::string(" THE ") + A(halfWord(archctl.ISIDE), 6) + "HALF OF ARCH" + I(archctl.IARCH, 3) +
          " AT ELEVATION " + F(input.ELEV, 8, 2);
 }
 
@@ -123,7 +125,7 @@ void tableHead(int32_t lines, const std::string& title) {
   printLine("");
   printLine(title);
   printLine("");
-  printLine(X(1) + "FOR THE " + A(sideWord(archctl.ISIDE), 6) + "HALF OF ARCH" + I(archctl.IARCH, 3) +
+  printLine(X(1) + "FOR THE " + A(halfWord(archctl.ISIDE), 6) + "HALF OF ARCH" + I(archctl.IARCH, 3) +
             " AT ELEVATION " + F(input.ELEV, 8, 2));
   printLine("");
 }
@@ -200,33 +202,20 @@ void printTables(int32_t nrows) {
   for (int32_t j = 1; j <= nrows; ++j) printLine(row(j, misc));
 }
 
-}  // namespace
+// ---- Integration of the half arch ----
 
-void DS0402() {
-  DS0409();
-  if (rcb.status >= 2) return;
-  integrateHalfArch();
-}
-
-void integrateHalfArch() {
-  if (!halfArchFits()) return;
-
-  ArchInput& in = input;
-  StationTables& st = stations;
-  RowValues& zi = st.ZDATI;
-  const int32_t ianal = rcb.ianal;
-  const bool complete = ianal >= 3;
-  const bool linearTemp = rcb.itemp3 != 0 || rcb.itemp5 != 0;
-  const float C = rcb.c;
-
-  // Set-up.
-  const float P = kUnitLoad;
-  const float kappa = 5.0f * (1.0f + rcb.zmuc) / 6.0f;
+// The words of the integration that pass from one section to the next.
+struct Integration {
   int32_t J = 0;         // stations stored
   int32_t m = 0;         // sections so far that did not end at a station
   bool pending = false;  // values waiting in ZDATT for the next station
+};
 
-  // Wedge at the abutment.
+// Wedge at the abutment: its piece in ZDATT (pending for the first station)
+// or, for a wedge that is a complete section, its own station row.
+void startWithWedge(Integration& w) {
+  ArchInput& in = input;
+  StationTables& st = stations;
   arcon.PHIW = 0.0f;
   if (in.KWEDGE != 0) {
     arcon.PHIW = in.ALFA + in.DELTA;
@@ -234,18 +223,18 @@ void integrateHalfArch() {
       in.TUNIF = in.TL52(1);
       in.TLIN = in.TL53(1);
     }
-    float w = in.THCK(1);
-    DS0403(w);
+    float t = in.THCK(1);
+    DS0403(t);
   }
   if (in.KWEDGE == 0) {
     st.SECT(1) = in.THCK(1);
   } else if (in.KWEDGE == 1) {
     st.SECT(1) = in.TW;
-    pending = true;
+    w.pending = true;
   } else {
-    for (int k = 1; k <= kRowValues; ++k) zi(k) = st.ZDATT(k);
-    J = 1;
-    DS0404(J);
+    for (int k = 1; k <= kRowValues; ++k) st.ZDATI(k) = st.ZDATT(k);
+    w.J = 1;
+    DS0404(w.J);
     st.SECT(1) = in.TW;
     printLine("");
     printLine("");
@@ -254,217 +243,282 @@ void integrateHalfArch() {
     printLine("");
     printLine("");
   }
+}
 
-  for (int32_t i = 1; i <= in.NSECT; ++i) {
-    // Geometry of the section.
-    const float R = in.ARE(i);
-    const float PHISEC = in.DELPHI(i);
-    const float Es = in.TABEC(i);
-    const int32_t n = in.NVOUS;
-    const int32_t k1 = (i - 1) * n + 1;
-    const int32_t k2 = k1 + n;
-    const float delta = PHISEC / static_cast<float>(n);
-    // Radius at which the tangential and twist loads act.
-    const float rc = R - in.THCK(in.NTHCK) / 2.0f;
+// Radii of section i: the upstream face at both ends (RE-primes) and the
+// axis radius at its abutment-side end (ra) and at its station (rb). Sets
+// the radius mode and counts off the RE-primes used.
+struct SectionRadii {
+  float Rs, Re, ra, rb;
+};
 
-    if (in.ICONT(i) != 0) st.SECT(i - m + 1) = in.THCK(k2);
+SectionRadii sectionRadii(int32_t i, int32_t k1, int32_t k2) {
+  ArchInput& in = input;
+  const float R = in.ARE(i);
+  float Rs = R, Re = R, ra = 0.0f, rb = 0.0f;
+  if (in.NREPRM <= 0) {
+    arcon.IRMODE = 0;
+    Rs = R;
+    ra = R - in.THCK(k1) / 2.0f;
+    rb = R - in.THCK(k2) / 2.0f;
+  } else if (in.NREPRM == 1) {
+    arcon.IRMODE = 1;
+    Rs = R + in.REPRM(i);
+    Re = R;
+    ra = Rs - in.THCK(k1) / 2.0f;
+    rb = R - in.THCK(k2) / 2.0f;
+    in.NREPRM = 0;
+  } else {
+    arcon.IRMODE = 2;
+    Rs = R + in.REPRM(i);
+    Re = R + in.REPRM(i + 1);
+    ra = Rs - in.THCK(k1) / 2.0f;
+    rb = Re - in.THCK(k2) / 2.0f;
+    in.NREPRM = in.NREPRM - 1;
+  }
+  return {Rs, Re, ra, rb};
+}
 
-    // Radii of the section: upstream face at both ends (RE-primes) and the
-    // axis radius at its abutment-side end (ra) and at its station (rb).
-    float Rs = R, Re = R, ra = 0.0f, rb = 0.0f;
-    if (in.NREPRM <= 0) {
-      arcon.IRMODE = 0;
-      Rs = R;
-      ra = R - in.THCK(k1) / 2.0f;
-      rb = R - in.THCK(k2) / 2.0f;
-    } else if (in.NREPRM == 1) {
-      arcon.IRMODE = 1;
-      Rs = R + in.REPRM(i);
-      Re = R;
-      ra = Rs - in.THCK(k1) / 2.0f;
-      rb = R - in.THCK(k2) / 2.0f;
-      in.NREPRM = 0;
-    } else {
-      arcon.IRMODE = 2;
-      Rs = R + in.REPRM(i);
-      Re = R + in.REPRM(i + 1);
-      ra = Rs - in.THCK(k1) / 2.0f;
-      rb = Re - in.THCK(k2) / 2.0f;
-      in.NREPRM = in.NREPRM - 1;
-    }
+// The integrals over one voussoir from angle phi1 down to phi2, as
+// differences of the angle functions at its ends.
+struct VoussoirIntegrals {
+  float dphi, dAX, dBX, dCX, dDX, dEX, dFX, dGX, dHX, dZJX, dS, S2, SC, AC, CA, P2, P3;
+};
 
-    if (rcb.itemp5 != 0) {
-      in.TUNIF = in.TL52(i);
-      in.TLIN = in.TL53(i);
-    }
+VoussoirIntegrals voussoirIntegrals(const AngleFunctions& old, const AngleFunctions& now, float phi1, float phi2) {
+  VoussoirIntegrals v;
+  v.dphi = phi1 - phi2;
+  v.dAX = old.ax - now.ax;
+  v.dBX = old.bx - now.bx;
+  v.dCX = old.cx - now.cx;
+  v.dDX = old.dx - now.dx;
+  v.dEX = old.ex - now.ex;
+  v.dFX = old.fx - now.fx;
+  v.dGX = old.gx - now.gx;
+  v.dHX = old.hx - now.hx;
+  v.dZJX = old.zjx - now.zjx;
+  v.dS = std::sqrt(2.0f * old.bx) - std::sqrt(2.0f * now.bx);
+  v.S2 = 2.0f * v.dAX - v.dCX;
+  v.SC = 2.0f * (v.dS - v.dBX);
+  v.AC = (old.ax * old.ax - now.ax * now.ax) / 2.0f;
+  v.CA = v.dAX - v.dCX;
+  v.P2 = phi1 * phi1 - phi2 * phi2;
+  v.P3 = phi1 * phi1 * phi1 - phi2 * phi2 * phi2;
+  return v;
+}
 
-    AngleFunctions old;
-    old.at(PHISEC);
-    const float axPhi = old.ax, bxPhi = old.bx, dxPhi = old.dx;
-    for (int k = 1; k <= 15; ++k) zi(k) = 0.0f;
-    if (complete)
-      for (int k = 16; k <= 27; ++k) zi(k) = 0.0f;
+// One voussoir's thickness t, axis radius r, offset e from the station's
+// axis, and the weights of its flexibility.
+struct VoussoirWeights {
+  float t, r, e, f1, f2, f3, g;
+};
 
-    // Voussoirs from the abutment-side end (angle PHISEC) to the station
-    // (angle 0); the angle is measured at the centre from the station.
-    float XX = PHISEC;
-    float rEndPrev = ra;
-    for (int32_t j = 1; j <= n; ++j) {
-      const int32_t kk = k1 + j - 1;
-      const float t = (in.THCK(kk) + in.THCK(kk + 1)) / 2.0f;
-      const float Iv = t * t * t / 12.0f;
+// The section's terms that every voussoir adds to.
+struct SectionLoads {
+  float R;       // upstream-face radius
+  float PHISEC;  // section angle
+  float Es;      // concrete modulus of the section
+  float rc;      // radius at which the tangential and twist loads act
+  float kappa;   // shear factor 5(1 + mu)/6
+};
 
-      float r = R - t / 2.0f;
-      if (arcon.IRMODE == 1 && j == 1) {
-        r = (R + Rs) / 2.0f - t / 2.0f;
-      } else if (arcon.IRMODE == 2) {
-        const float rEnd = (Rs * static_cast<float>(n - j) + Re * static_cast<float>(j)) / static_cast<float>(n) -
-                           in.THCK(kk + 1) / 2.0f;
-        r = (rEndPrev + rEnd) / 2.0f;
-        rEndPrev = rEnd;
-      }
-      const float e = rb - r;
+// The voussoir's arch constants, linear temperature terms and radial-load
+// terms into ZDATI(1..15).
+void addConstantsAndRadialLoads(RowValues& zi, const VoussoirIntegrals& v, const VoussoirWeights& w,
+                                const SectionLoads& s, bool linearTemp) {
+  const float P = kUnitLoad;
+  const float kappa = s.kappa, e = w.e, f1 = w.f1, f2 = w.f2, f3 = w.f3, g = w.g;
+  const float dphi = v.dphi, dAX = v.dAX, dBX = v.dBX, dCX = v.dCX, dDX = v.dDX, dEX = v.dEX, dHX = v.dHX;
+  const float dS = v.dS, S2 = v.S2, SC = v.SC, AC = v.AC, CA = v.CA;
+  const float R = s.R, PHISEC = s.PHISEC;
 
-      const float phi1 = XX;
-      XX = XX - delta;
-      AngleFunctions now;
-      if (XX - kNearZero > 0.0f) now.at(XX);
-      const float phi2 = XX;
+  // Arch constants.
+  zi(1) += f1 * dphi;
+  zi(2) += f2 * dAX + f1 * dphi * e;
+  zi(3) += f2 * dS;
+  zi(4) += f3 * dCX + g * kappa * (dphi + 2.0f * S2) + f1 * dphi * (e * e) + 2.0f * f2 * dAX * e;
+  zi(5) += f3 * dBX + g * kappa * SC + f2 * dS * e;
+  zi(6) += f3 * S2 + g * kappa * (3.0f * dphi - 2.0f * S2);
 
-      // Integrals over the voussoir.
-      const float dphi = phi1 - phi2;
-      const float dAX = old.ax - now.ax;
-      const float dBX = old.bx - now.bx;
-      const float dCX = old.cx - now.cx;
-      const float dDX = old.dx - now.dx;
-      const float dEX = old.ex - now.ex;
-      const float dFX = old.fx - now.fx;
-      const float dGX = old.gx - now.gx;
-      const float dHX = old.hx - now.hx;
-      const float dZJX = old.zjx - now.zjx;
-      const float dS = std::sqrt(2.0f * old.bx) - std::sqrt(2.0f * now.bx);
-      const float S2 = 2.0f * dAX - dCX;
-      const float SC = 2.0f * (dS - dBX);
-      const float AC = (old.ax * old.ax - now.ax * now.ax) / 2.0f;
-      const float CA = dAX - dCX;
-      const float P2 = phi1 * phi1 - phi2 * phi2;
-      const float P3 = phi1 * phi1 * phi1 - phi2 * phi2 * phi2;
-
-      // Weights.
-      const float f1 = r / (Es * Iv);
-      const float f2 = f1 * r;
-      const float f3 = f2 * r;
-      const float g = r / (Es * t);
-
-      // Arch constants.
-      zi(1) += f1 * dphi;
-      zi(2) += f2 * dAX + f1 * dphi * e;
-      zi(3) += f2 * dS;
-      zi(4) += f3 * dCX + g * kappa * (dphi + 2.0f * S2) + f1 * dphi * (e * e) + 2.0f * f2 * dAX * e;
-      zi(5) += f3 * dBX + g * kappa * SC + f2 * dS * e;
-      zi(6) += f3 * S2 + g * kappa * (3.0f * dphi - 2.0f * S2);
-
-      // Linear temperature change: the moment MT over the voussoir.
-      if (linearTemp) {
-        const float MT = -(C * Es * (t * t) * in.TLIN) / 12.0f;
-        zi(7) += MT * f1 * dphi;
-        zi(8) += MT * f2 * dS;
-        zi(9) += MT * (f2 * dAX + f1 * dphi * e);
-      }
-
-      // Radial loads on the upstream face.
-      const float u2 = P * R * f2;
-      const float u3 = P * R * f3;
-      const float ug = P * R * g;
-      zi(10) += u2 * dAX;
-      zi(11) += u3 * dBX + ug * kappa * (dS + SC);
-      zi(12) += u3 * dCX + ug * kappa * (dAX + 2.0f * S2) + e * u2 * dAX;
-      zi(13) += (u2 / PHISEC) * dDX;
-      zi(14) += (u3 / PHISEC) * dEX + (ug / PHISEC) * kappa * (3.0f * CA + dEX);
-      zi(15) += (u3 / PHISEC) * AC + (ug / PHISEC) * kappa * (8.0f * dBX - dHX) / 3.0f + e * (u2 / PHISEC) * dDX;
-
-      arcon.PHIM = phi2 + delta / 2.0f;
-      if (complete) {
-        // Tangential and twist loads act at radius rc; mu and tau are the
-        // extra moments of the tangential loads about the axis at r.
-        const float sinm = std::sin(arcon.PHIM);
-        const float cosm = std::cos(arcon.PHIM);
-        const float v2 = P * rc * f2;
-        const float v3 = P * rc * f3;
-        const float vg = P * rc * g;
-        const float w1 = P * rc * f1;
-        const float w2 = P * rc * f2;
-        const float mu = P * rc * sinm * (rc - r);
-        const float tau = (P / PHISEC) * rc * (1.0f - cosm) * (rc - r);
-        zi(16) += v2 * dDX + mu * f1 * dphi;
-        zi(17) += v3 * dEX + vg * kappa * (3.0f * CA - S2) + mu * f2 * dS;
-        zi(18) += v3 * AC + vg * kappa * (2.0f * dBX + dS) + e * (v2 * dDX + mu * f1 * dphi) + mu * f2 * dAX;
-        zi(19) += (v2 / PHISEC) * dFX + tau * f1 * dphi;
-        zi(20) += (v3 / PHISEC) * dGX + (vg / PHISEC) * kappa * dHX + tau * f2 * dS;
-        zi(21) += (v3 / PHISEC) * dZJX + (vg / PHISEC) * kappa * (CA + 3.0f * dEX) +
-                  e * ((v2 / PHISEC) * dFX + tau * f1 * dphi) + tau * f2 * dAX;
-        zi(22) += w1 * P2 / 2.0f;
-        zi(23) += w2 * (S2 + dEX);
-        zi(24) += w2 * (AC + dBX) + e * w1 * P2 / 2.0f;
-        zi(25) += (w1 / PHISEC) * P3 / 6.0f;
-        zi(26) += (w2 / PHISEC) * (dBX + dGX);
-        zi(27) += (w2 / PHISEC) * (dCX + dZJX) + e * (w1 / PHISEC) * P3 / 6.0f;
-      }
-      old = now;
-    }
-
-    // Values of the whole section.
-    const float c1 = std::sqrt(2.0f * bxPhi);  // 1 - cos PHISEC
-    zi(44) = PHISEC - axPhi;
-    zi(45) = 1.0f - c1;
-    zi(42) = ra * zi(44);
-    zi(43) = rb - ra * zi(45);
-    zi(46) = PHISEC * R;
-    zi(47) = PHISEC * rc;
-    zi(29) = P * R * c1;
-    zi(28) = zi(29) * ra;
-    zi(30) = P * R * zi(44);
-    zi(31) = (P * R / PHISEC) * ra * axPhi;
-    zi(32) = zi(31) / ra;
-    zi(33) = (P * R / PHISEC) * c1;
-    if (complete) {
-      zi(35) = -P * rc * zi(44);
-      zi(34) = P * rc * rc * axPhi - zi(35) * (rc - ra);
-      zi(36) = P * rc * c1;
-      zi(38) = -(P * rc / PHISEC) * c1;
-      zi(37) = (P * rc / PHISEC) * rc * dxPhi - zi(38) * (rc - ra);
-      zi(39) = (P * rc / PHISEC) * axPhi;
-      zi(40) = P * rc * PHISEC;
-      zi(41) = zi(40) / 2.0f;
-    }
-
-    // Uniform temperature change: the free movement of the chord.
-    if (rcb.itemp2 != 0 || rcb.itemp5 != 0) {
-      zi(8) = zi(8) - C * in.TUNIF * zi(43);
-      zi(9) = zi(9) + C * in.TUNIF * zi(42);
-    }
-
-    // Store at a station, or hand the section on to the next one.
-    if (in.ICONT(i) == 1) {
-      if (pending) {
-        DS0405();
-        pending = false;
-      }
-      J = J + 1;
-      DS0404(J);
-    } else {
-      // Only values really pending are merged: a wedge before a first
-      // section that does not end at a station is kept, and a control
-      // other than 0 or 1 never merges a stale piece.
-      if (pending) DS0405();
-      for (int k = 1; k <= kRowValues; ++k) st.ZDATT(k) = zi(k);
-      m = m + 1;
-      for (int32_t k = J + 2; k < kMaxHalfStations; ++k) in.STATON(k) = in.STATON(k + 1);
-      pending = true;
-    }
+  // Linear temperature change: the moment MT over the voussoir.
+  if (linearTemp) {
+    const float t = w.t;
+    const float MT = -(rcb.c * s.Es * (t * t) * input.TLIN) / 12.0f;
+    zi(7) += MT * f1 * dphi;
+    zi(8) += MT * f2 * dS;
+    zi(9) += MT * (f2 * dAX + f1 * dphi * e);
   }
 
-  // Results of the half.
+  // Radial loads on the upstream face.
+  const float u2 = P * R * f2;
+  const float u3 = P * R * f3;
+  const float ug = P * R * g;
+  zi(10) += u2 * dAX;
+  zi(11) += u3 * dBX + ug * kappa * (dS + SC);
+  zi(12) += u3 * dCX + ug * kappa * (dAX + 2.0f * S2) + e * u2 * dAX;
+  zi(13) += (u2 / PHISEC) * dDX;
+  zi(14) += (u3 / PHISEC) * dEX + (ug / PHISEC) * kappa * (3.0f * CA + dEX);
+  zi(15) += (u3 / PHISEC) * AC + (ug / PHISEC) * kappa * (8.0f * dBX - dHX) / 3.0f + e * (u2 / PHISEC) * dDX;
+}
+
+// The voussoir's tangential and twist load terms into ZDATI(16..27)
+// (complete analysis): the loads act at radius rc; mu and tau are the
+// extra moments of the tangential loads about the axis at r.
+void addTangentialAndTwistLoads(RowValues& zi, const VoussoirIntegrals& v, const VoussoirWeights& w,
+                                const SectionLoads& s) {
+  const float P = kUnitLoad;
+  const float kappa = s.kappa, e = w.e, r = w.r, f1 = w.f1, f2 = w.f2, f3 = w.f3, g = w.g;
+  const float dphi = v.dphi, dAX = v.dAX, dBX = v.dBX, dCX = v.dCX, dDX = v.dDX, dEX = v.dEX, dFX = v.dFX, dGX = v.dGX,
+              dHX = v.dHX, dZJX = v.dZJX;
+  const float dS = v.dS, S2 = v.S2, AC = v.AC, CA = v.CA, P2 = v.P2, P3 = v.P3;
+  const float rc = s.rc, PHISEC = s.PHISEC;
+  const float sinm = std::sin(arcon.PHIM);
+  const float cosm = std::cos(arcon.PHIM);
+  const float v2 = P * rc * f2;
+  const float v3 = P * rc * f3;
+  const float vg = P * rc * g;
+  const float w1 = P * rc * f1;
+  const float w2 = P * rc * f2;
+  const float mu = P * rc * sinm * (rc - r);
+  const float tau = (P / PHISEC) * rc * (1.0f - cosm) * (rc - r);
+  zi(16) += v2 * dDX + mu * f1 * dphi;
+  zi(17) += v3 * dEX + vg * kappa * (3.0f * CA - S2) + mu * f2 * dS;
+  zi(18) += v3 * AC + vg * kappa * (2.0f * dBX + dS) + e * (v2 * dDX + mu * f1 * dphi) + mu * f2 * dAX;
+  zi(19) += (v2 / PHISEC) * dFX + tau * f1 * dphi;
+  zi(20) += (v3 / PHISEC) * dGX + (vg / PHISEC) * kappa * dHX + tau * f2 * dS;
+  zi(21) += (v3 / PHISEC) * dZJX + (vg / PHISEC) * kappa * (CA + 3.0f * dEX) +
+            e * ((v2 / PHISEC) * dFX + tau * f1 * dphi) + tau * f2 * dAX;
+  zi(22) += w1 * P2 / 2.0f;
+  zi(23) += w2 * (S2 + dEX);
+  zi(24) += w2 * (AC + dBX) + e * w1 * P2 / 2.0f;
+  zi(25) += (w1 / PHISEC) * P3 / 6.0f;
+  zi(26) += (w2 / PHISEC) * (dBX + dGX);
+  zi(27) += (w2 / PHISEC) * (dCX + dZJX) + e * (w1 / PHISEC) * P3 / 6.0f;
+}
+
+// Voussoirs of section i from its abutment-side end (angle PHISEC) to its
+// station (angle 0; the angle is measured at the centre from the
+// station), summed into ZDATI(1..27).
+void integrateVoussoirs(int32_t k1, const SectionRadii& radii, const SectionLoads& s, const AngleFunctions& atSection) {
+  const ArchInput& in = input;
+  RowValues& zi = stations.ZDATI;
+  const bool complete = rcb.ianal >= 3;
+  const bool linearTemp = rcb.itemp3 != 0 || rcb.itemp5 != 0;
+  const int32_t n = in.NVOUS;
+  const float R = s.R;
+  const float delta = s.PHISEC / static_cast<float>(n);
+  AngleFunctions old = atSection;
+  float XX = s.PHISEC;
+  float rEndPrev = radii.ra;
+  for (int32_t j = 1; j <= n; ++j) {
+    const int32_t kk = k1 + j - 1;
+    const float t = (in.THCK(kk) + in.THCK(kk + 1)) / 2.0f;
+    const float Iv = t * t * t / 12.0f;
+
+    float r = R - t / 2.0f;
+    if (arcon.IRMODE == 1 && j == 1) {
+      r = (R + radii.Rs) / 2.0f - t / 2.0f;
+    } else if (arcon.IRMODE == 2) {
+      const float rEnd =
+          (radii.Rs * static_cast<float>(n - j) + radii.Re * static_cast<float>(j)) / static_cast<float>(n) -
+          in.THCK(kk + 1) / 2.0f;
+      r = (rEndPrev + rEnd) / 2.0f;
+      rEndPrev = rEnd;
+    }
+    const float e = radii.rb - r;
+
+    const float phi1 = XX;
+    XX = XX - delta;
+    AngleFunctions now;
+    if (XX - kNearZero > 0.0f) now.at(XX);
+    const float phi2 = XX;
+    const VoussoirIntegrals v = voussoirIntegrals(old, now, phi1, phi2);
+
+    // Weights.
+    VoussoirWeights w;
+    w.t = t;
+    w.r = r;
+    w.e = e;
+    w.f1 = r / (s.Es * Iv);
+    w.f2 = w.f1 * r;
+    w.f3 = w.f2 * r;
+    w.g = r / (s.Es * t);
+
+    addConstantsAndRadialLoads(zi, v, w, s, linearTemp);
+    arcon.PHIM = phi2 + delta / 2.0f;
+    if (complete) addTangentialAndTwistLoads(zi, v, w, s);
+    old = now;
+  }
+}
+
+// Values of the whole section: chord geometry and lengths, the load
+// resultants ML, HL, VL, and the uniform temperature change.
+void sectionValues(const SectionRadii& radii, const SectionLoads& s, const AngleFunctions& atSection) {
+  RowValues& zi = stations.ZDATI;
+  const bool complete = rcb.ianal >= 3;
+  const float P = kUnitLoad;
+  const float R = s.R, PHISEC = s.PHISEC, rc = s.rc, ra = radii.ra, rb = radii.rb;
+  const float axPhi = atSection.ax, bxPhi = atSection.bx, dxPhi = atSection.dx;
+  const float c1 = std::sqrt(2.0f * bxPhi);  // 1 - cos PHISEC
+  zi(44) = PHISEC - axPhi;
+  zi(45) = 1.0f - c1;
+  zi(42) = ra * zi(44);
+  zi(43) = rb - ra * zi(45);
+  zi(46) = PHISEC * R;
+  zi(47) = PHISEC * rc;
+  zi(29) = P * R * c1;
+  zi(28) = zi(29) * ra;
+  zi(30) = P * R * zi(44);
+  zi(31) = (P * R / PHISEC) * ra * axPhi;
+  zi(32) = zi(31) / ra;
+  zi(33) = (P * R / PHISEC) * c1;
+  if (complete) {
+    zi(35) = -P * rc * zi(44);
+    zi(34) = P * rc * rc * axPhi - zi(35) * (rc - ra);
+    zi(36) = P * rc * c1;
+    zi(38) = -(P * rc / PHISEC) * c1;
+    zi(37) = (P * rc / PHISEC) * rc * dxPhi - zi(38) * (rc - ra);
+    zi(39) = (P * rc / PHISEC) * axPhi;
+    zi(40) = P * rc * PHISEC;
+    zi(41) = zi(40) / 2.0f;
+  }
+
+  // Uniform temperature change: the free movement of the chord.
+  if (rcb.itemp2 != 0 || rcb.itemp5 != 0) {
+    const float C = rcb.c;
+    zi(8) = zi(8) - C * input.TUNIF * zi(43);
+    zi(9) = zi(9) + C * input.TUNIF * zi(42);
+  }
+}
+
+// Store section i at a station, or hand it on to the next one.
+void storeSection(int32_t i, Integration& w) {
+  ArchInput& in = input;
+  StationTables& st = stations;
+  if (in.ICONT(i) == 1) {
+    if (w.pending) {
+      DS0405();
+      w.pending = false;
+    }
+    w.J = w.J + 1;
+    DS0404(w.J);
+  } else {
+    // Only values really pending are merged: a wedge before a first
+    // section that does not end at a station is kept, and a control
+    // other than 0 or 1 never merges a stale piece.
+    if (w.pending) DS0405();
+    for (int k = 1; k <= kRowValues; ++k) st.ZDATT(k) = st.ZDATI(k);
+    w.m = w.m + 1;
+    for (int32_t k = w.J + 2; k < kMaxHalfStations; ++k) in.STATON(k) = in.STATON(k + 1);
+    w.pending = true;
+  }
+}
+
+// Results of the half: its row count, abutment words, wedge angle, and
+// the stations (and, left, the thicknesses) of its points.
+void keepHalfResults(int32_t J) {
+  const ArchInput& in = input;
+  StationTables& st = stations;
   const float sinw = std::sin(arcon.PHIW);
   const float cosw = std::cos(arcon.PHIW);
   if (archctl.ISIDE == 0) {
@@ -487,8 +541,56 @@ void integrateHalfArch() {
     COSWR = cosw;
     for (int32_t k = 1; k <= J + 1; ++k) st.STATNR(k) = in.STATON(k);
   }
+}
 
-  if (IOC(13) != 0) printTables(J);
+}  // namespace
+
+void DS0402() {
+  DS0409();
+  if (rcb.status >= 2) return;
+  integrateHalfArch();
+}
+
+void integrateHalfArch() {
+  if (!halfArchFits()) return;
+
+  ArchInput& in = input;
+  StationTables& st = stations;
+  RowValues& zi = st.ZDATI;
+  const bool complete = rcb.ianal >= 3;
+  const float kappa = 5.0f * (1.0f + rcb.zmuc) / 6.0f;
+
+  Integration w;
+  startWithWedge(w);
+
+  for (int32_t i = 1; i <= in.NSECT; ++i) {
+    // Geometry of the section.
+    const float R = in.ARE(i);
+    const float PHISEC = in.DELPHI(i);
+    const int32_t n = in.NVOUS;
+    const int32_t k1 = (i - 1) * n + 1;
+    const int32_t k2 = k1 + n;
+    const SectionLoads s{R, PHISEC, in.TABEC(i), R - in.THCK(in.NTHCK) / 2.0f, kappa};
+
+    if (in.ICONT(i) != 0) st.SECT(i - w.m + 1) = in.THCK(k2);
+    const SectionRadii radii = sectionRadii(i, k1, k2);
+    if (rcb.itemp5 != 0) {
+      in.TUNIF = in.TL52(i);
+      in.TLIN = in.TL53(i);
+    }
+
+    AngleFunctions atSection;
+    atSection.at(PHISEC);
+    for (int k = 1; k <= 15; ++k) zi(k) = 0.0f;
+    if (complete)
+      for (int k = 16; k <= 27; ++k) zi(k) = 0.0f;
+    integrateVoussoirs(k1, radii, s, atSection);
+    sectionValues(radii, s, atSection);
+    storeSection(i, w);
+  }
+
+  keepHalfResults(w.J);
+  if (IOC(13) != 0) printTables(w.J);
   rcb.status = 1;
 }
 

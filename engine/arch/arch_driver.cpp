@@ -13,6 +13,7 @@
 #include "common/card_unit.h"
 #include "common/clocks.h"
 #include "common/fortran_format.h"
+#include "common/listing.h"
 #include "common/page_control.h"
 #include "common/run_control.h"
 #include "common/run_stop.h"
@@ -34,10 +35,6 @@ const std::string kStars = " *  *  *  *  *  *  *";
 
 CardUnit& deck() { return units::cards(units::kWorkingCopy); }
 
-void blank(int n) {
-  for (int k = 0; k < n; ++k) printLine("");
-}
-
 std::string digits(int first, int last) {
   std::string s;
   for (int k = first; k <= last; ++k) s += I(IOC(k), 1);
@@ -51,61 +48,61 @@ void leave() {
 
 void firstPageBanner() {
   printLine("1");
-  blank(5);
+  blankLines(5);
   printLine(kStars);
-  blank(1);
+  blankLines(1);
   printLine(" *  THIS IS THEFIRST PAGE OF ARCH DATA OUTPUT FROM PROGRAM VELTOR  ");
-  blank(1);
+  blankLines(1);
   printLine(" *  A SIMILAR FORMAT SHOULDOCCUR AT THE END OF MY RESULTS ");
-  blank(1);
+  blankLines(1);
   printLine(kStars);
-  blank(9);
+  blankLines(9);
   printLine(kStars);
-  blank(1);
+  blankLines(1);
   printLine(" *  THIS BEGINS A NEW JOBSEE NOTE ABOVE. ");
-  blank(1);
+  blankLines(1);
   printLine(" *");
-  blank(1);
+  blankLines(1);
   printLine(" *  WATCH FOR SIMILAR FORMAT ATEND OF JOB. ");
-  blank(1);
+  blankLines(1);
   printLine(kStars);
-  blank(3);
+  blankLines(3);
 }
 
 void finalPageBanner() {
   printLine("1");
-  blank(5);
+  blankLines(5);
   printLine(kStars);
-  blank(1);
+  blankLines(1);
   printLine(" *  THIS IS THE FINAL PAGE OF ARCH DATA OUTPUT FROM PROGRAM VELTOR ");
-  blank(1);
+  blankLines(1);
   printLine(" *  A SIMILAR FORMAT OCCURS AT THE BEGINNING OF THIS LISTING");
-  blank(1);
+  blankLines(1);
   printLine(kStars);
-  blank(12);
+  blankLines(12);
   printLine(kStars);
-  blank(1);
+  blankLines(1);
   printLine(" *  THIS ENDS A JOB.");
-  blank(1);
+  blankLines(1);
   printLine(" *");
-  blank(1);
+  blankLines(1);
   printLine(" *  SEE NOTE ABOVE.");
-  blank(1);
+  blankLines(1);
   printLine(kStars);
-  blank(5);
+  blankLines(5);
 }
 
 void additionalJobsBox() {
-  blank(12);
+  blankLines(12);
   const std::string stars = "*  *  *  *  *  *  *  *  *  *  *  *  *";
   for (const std::string& s : {stars, std::string("*   UNIT ARCH LOADS FOR ONE OF THE  *"),
                                std::string("*   JOBS HAVE BEEN COMPLETED.  THE  *"),
                                "*   CONTROL CARD INDICATES THAT " + I(IOC(59), 2) + "  *",
                                std::string("*   ADDITIONAL JOBS ARE REQUIRED.   *"), stars}) {
     printLine(X(40) + s);
-    blank(1);
+    blankLines(1);
   }
-  blank(1);
+  blankLines(1);
 }
 
 // Outcome of reading the control card.
@@ -125,9 +122,9 @@ ControlCard readControlCard() {
     if (endOfProblemCards(card)) {
       // The problem's cards ended before link 4's control card.
       deck().backspace();
-      blank(4);
+      blankLines(4);
       printLine(" CONTROL CARD LINK 4 NOT FOUND.");
-      blank(2);
+      blankLines(2);
       return ControlCard::DeckEnded;
     }
     int32_t format = readIntOr(card, 1, 1, -1);
@@ -148,23 +145,23 @@ ControlCard readControlCard() {
     }
 
     if (format <= 0) {
-      blank(4);
+      blankLines(4);
       printLine(" THE FORMAT NO. WAS ZERO, AN ADDITIONAL CARD WILL BE READ.");
-      blank(2);
+      blankLines(2);
       if (rcb.problem == kAbandoned) endRun(0);
       continue;
     }
     if (format >= 2) {
-      blank(4);
+      blankLines(4);
       printLine(" THE IOC CARD WAS EXPECTED, BUT FORMAT" + I(format, 3) +
                 " WAS READ. THIS JOB WILL THEREFORE BE TERMINATED.");
-      blank(2);
+      blankLines(2);
       return ControlCard::Skip;
     }
     if (rcb.link != 4) {
-      blank(4);
+      blankLines(4);
       printLine(" CONTROL CARD LINK 4 NOT FOUND.");
-      blank(2);
+      blankLines(2);
       return ControlCard::Skip;
     }
     return ControlCard::Read;
@@ -194,20 +191,20 @@ float summaryPage(int n, float setupTime) {
   switch (rcb.ianal) {
     case 1: printLine("  1." + X(7) + "DATA PREPARED FOR A CROWN ANALYSIS" + X(35) + table); break;
     case 2:
-      blank(2);
+      blankLines(2);
       printLine("  1." + X(7) + "DATA PREPARED FOR A RADIAL ANALYSIS" + X(34) + table);
       break;
     case 3: printLine("  1." + X(7) + "DATA PREPARED FOR A COMPLETE ANALYSIS" + X(32) + table); break;
     default: printLine("  1." + X(7) + "ONLY TEMPERATURE LOADS WERE WORKED" + X(35) + table); break;
   }
-  blank(1);
+  blankLines(1);
   const std::string groups12 = "1." + X(2) + digits(1, 10) + X(5) + "11." + X(2) + digits(11, 20);
   if (rcb.isym != 0) printLine("  2." + X(7) + "THE SHAPE OF THE DAM WAS CONSIDERED SYMMETRIC" + X(21) + groups12);
   else printLine("  2." + X(7) + "THE SHAPE OF THE DAM WAS CONSIDERED NONSYMMETRIC" + X(18) + groups12);
-  blank(1);
+  blankLines(1);
   printLine("  3." + X(7) + "CONCRETE PROPERTIES,  E=" + F(rcb.ec / kMillionPsi, 4, 1) + "," + X(4) +
             "MU=" + F(rcb.zmuc, 4, 2) + X(25) + "21." + X(2) + digits(21, 30) + X(5) + "31." + X(2) + digits(31, 40));
-  blank(1);
+  blankLines(1);
   const std::string groups45 = "41." + X(2) + digits(41, 50) + X(5) + "51." + X(2) + digits(51, 60);
   if (shared.variableRockModulus == 1) {
     printLine("  4." + X(7) + "ROCK PROPERTIES,  E= VARIABLE,    MU=" + F(rcb.rockPoisson, 4, 2) + X(24) + groups45);
@@ -215,23 +212,23 @@ float summaryPage(int n, float setupTime) {
     printLine("  4." + X(7) + "ROCK PROPERTIES,  E=" + F(rcb.rockModulus / kMillionPsi, 4, 1) + "," + X(4) +
               "MU=" + F(rcb.rockPoisson, 4, 2) + X(29) + groups45);
   }
-  blank(1);
+  blankLines(1);
   if (rcb.itemp5 != 0) {
     printLine("  5." + X(7) +
               "TEMPERATURE LOADING IS VARIABLE BY SECTION, AND THE LOAD ON EACH SECTION IS RADIALLY VARIABLE");
-    blank(1);
+    blankLines(1);
   } else {
     printLine("  5." + X(7) + "TEMPERATURE LOADING IS UNIFORM ACROSS THE ARCH");
-    blank(1);
+    blankLines(1);
     if (rcb.itemp3 != 0) {
       printLine(X(10) + "PLUS A RADIAL VARIATION");
-      blank(1);
+      blankLines(1);
     }
   }
   printLine("  6." + X(7) + "THE DAM IS GROUTED TO ELEVATION" + F(GRTEL, 7, 1));
-  blank(1);
+  blankLines(1);
   printLine("  7." + X(7) + "THE NUMBER OF ARCHES WORKED=" + I(NOAT, 3));
-  blank(1);
+  blankLines(1);
 
   int32_t loads = 0;
   int32_t squares = 0;
@@ -241,10 +238,10 @@ float summaryPage(int n, float setupTime) {
   }
   printLine("  8." + X(3) + "A." + X(2) + "THE TOTAL NUMBER OF ARCH LOADS WORKED=" + I(loads, 4));
   printLine(X(7) + "B." + X(2) + "THE SUM OF THE SQUARES OF THE ARCH LOADS=" + I(squares, 6));
-  blank(1);
+  blankLines(1);
   printLine("  9." + X(7) + "THE TIME REQUIRED TO SET UP THIS PROBLEM=" + F(setupTime, 7, 2) + " SECONDS.");
 
-  blank(1);
+  blankLines(1);
   printLine(" 10." + X(7) + "EXECUTION TIMES DETAILED BY ARCH");
   printLine(X(11) + "ARCH" + X(6) + "NUMBER" + X(35) + "TEMPERATURE LOADING");
   printLine(X(10) + "NUMBER" + X(5) + "LOADS" + X(13) + "TIME" + X(20) + "02-LOAD" + X(3) + "03-LOAD");
@@ -254,7 +251,7 @@ float summaryPage(int n, float setupTime) {
   }
 
   if (IOC(8) == 1 || IOC(7) == 0) {
-    blank(1);
+    blankLines(1);
     printLine(" 11." + X(52) + "ARCH ABUTMENT CONSTANTS");
     printLine(X(33) + "LEFT SIDE" + X(47) + "RIGHT SIDE");
     printLine(X(2) + " ARCH" + X(7) + "ALFA" + X(9) + "ALFA 2" + X(8) + "GAMA" + X(11) + "BETA" + X(10) + "ALFA" +
@@ -269,15 +266,15 @@ float summaryPage(int n, float setupTime) {
 
   float total = 0.0f;
   DC0908(2, total);
-  blank(1);
+  blankLines(1);
   printLine(" 12." + X(3) + "A." + X(2) + "THE TOTAL EXECUTE TIME=" + F(total, 7, 2) + " SECONDS.");
   printLine(X(7) + "B." + X(2) + "EXECUTION OF THIS PROBLEM COST $" + F(rcb.ucost * total, 7, 2) + X(4) +
             "(BASED ON $" + F(rcb.ucost, 7, 5) + "/ SEC.)");
-  blank(1);
+  blankLines(1);
   if (archctl.trouble != 0) {
-    blank(2);
+    blankLines(2);
     printLine(X(6) + "***NOTE***  THIS JOB WAS COMPLETED ALTHO THEREWAS A DATA ERROR INDICATION.  ***NOTE*** ");
-    blank(2);
+    blankLines(2);
   }
   return total;
 }
@@ -379,9 +376,9 @@ void DC0400() {
         if (IOC(3) == 0) IOC(62) = rcb.icomm(1);
         DC0908(1, setupTime);
         if (rcb.status >= 2) {
-          blank(5);
+          blankLines(5);
           printLine(" DATA ERROR DETECTED BY GEOMETRY PROGRAM. CALL EXIT WILL BE EXECUTED.");
-          blank(1);
+          blankLines(1);
           state = State::Leave;
         } else {
           state = rcb.status == 1 ? State::Arches : State::Terminate;
@@ -419,7 +416,7 @@ void DC0400() {
             state = State::Arches;
           } else {
             printLine("1" + X(1) + "DATA ERROR DETECTED BY ARCH PROGRAM. CALL EXIT WILL BE EXECUTED.");
-            blank(1);
+            blankLines(1);
             state = State::Leave;
           }
         }

@@ -12,6 +12,7 @@
 #include "common/card.h"
 #include "common/card_unit.h"
 #include "common/fortran_format.h"
+#include "common/listing.h"
 #include "common/page_control.h"
 #include "common/run_control.h"
 #include "common/units.h"
@@ -54,10 +55,6 @@ CardUnit& deck() { return units::cards(units::kWorkingCopy); }
 // card where an arch card belongs gets the wrong-card message. The data
 // fields are read only once the card is known to be the one expected.
 int32_t id(const Card& c, int first, int width) { return readIntOr(c, first, width, -1); }
-
-void blank(int n) {
-  for (int k = 0; k < n; ++k) printLine("");
-}
 
 Step failWith(int32_t reason) {
   rcb.status = 2;
@@ -392,17 +389,17 @@ Step settleTemperatures(ReadState& s) {
         input.TL52(i) = i > 1 ? input.TL52(i - 1) : input.TUNIF;
         input.TL53(i) = i > 1 ? input.TL53(i - 1) : input.TLIN;
       }
-      blank(2);
+      blankLines(2);
       printLine(" 05 TEMPERATURE DATA ON THE " + side + " HALF OF ARCH" + I(archctl.IARCH, 3) + " AT ELEVATION" +
                 F(input.ELEV, 8, 2) + " WAS" + I(d, 2) + " POINTS SHORT. THIS IS NOT A FATAL ERROR.");
       printLine(" THE REMAINDER WILL BE SET TO THE LAST LOAD GIVEN.");
-      blank(3);
+      blankLines(3);
     } else if (d < 0) {
-      blank(2);
+      blankLines(2);
       printLine(" 05 TEMPERATURE DATA FOR THE " + side + " HALF OF ARCH" + I(archctl.IARCH, 3) + " AT ELEVATION" +
                 F(input.ELEV, 8, 2) + " WAS" + I(-d, 2) + " POINTS LONG. THIS IS NOT A FATAL ERROR.");
       printLine(" THE REMAINDER WILL NOT BEUSED.");
-      blank(2);
+      blankLines(2);
     }
   }
   if (IOC(8) != 0) {
@@ -423,7 +420,7 @@ void listGeometricProperties() {
 
   DPAGE(18 + NSECT);
   if (inner && (NVOUS - 1) * NSECT > 0) DPAGE((NVOUS - 1) * NSECT);
-  blank(2);
+  blankLines(2);
   printLine(X(25) + "GEOMETRIC PROPERTIES OF THE " + side + "SIDE OF ARCH" + I(archctl.IARCH, 3) + X(1) +
             "AT ELEVATION " + F(input.ELEV, 8, 2));
   printLine("");
@@ -435,7 +432,7 @@ void listGeometricProperties() {
   printLine(X(15) + "THIS IS A" + I(NSECT, 3) + " SECTION ARCH WITH" + I(input.NADJ, 3) +
             " ADJUSTED POINTS. THERE WILL BE" + I(NVOUS, 3) + " VOUSSOIRS PER SECTION.");
 
-  blank(2);
+  blankLines(2);
   printLine(X(51) + "ABUTMENT CONSTANTS");
   printLine("");
   printLine(X(35) + "ALFA" + X(14) + "ALFA 2" + X(13) + "GAMMA" + X(15) + "BETA");
@@ -481,7 +478,7 @@ void listGeometricProperties() {
     printLine(X(14) + " THE LINEAR TEMPERATURE LOAD=  " + F(input.TLIN, 5, 1) + " DEGREES");
   } else {
     DPAGE(7 + NSECT);
-    blank(2);
+    blankLines(2);
     printLine(X(39) + "TEMPERATURE LOADING IS SPECIFIED BY SECTION");
     printLine("");
     printLine(X(37) + "IN THE SECTION" + X(19) + "LINEAR");
@@ -557,7 +554,7 @@ void DC0417() {
     if (status == 1) {
       input.TABEC(index) = e;
     } else {
-      blank(2);
+      blankLines(2);
       printLine(X(1) + "EC IS TO MODIFIED FOR A SECTION WHOSE ABUTMENT STATION IS GIVEN AS" + F(STATT, 12, 4) +
                 " BUT THIS COULD NOT BE FOUND IN THE LIST OF");
       printLine(" STATIONS FOR THIS HALF ARCH");

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "arch/arch_control.h"
+#include "common/listing.h"
 #include "common/run_control.h"
 #include "common/units.h"
 
@@ -212,11 +213,7 @@ void DS0405() {
 void DS0404(int32_t ID) {
   if (ID < 1 || ID > kStationRows) {
     // More stored sections than the tables hold.
-    printLine("");
-    printLine("");
-    printLine(std::string(20, ' ') + " THE JOB WAS TERMINATED DUE TO TAKING AN ILLEGAL BRANCH IN SUBROUTINE 0404 ");
-    printLine("");
-    printLine("");
+    illegalBranchNotice(" THE JOB WAS TERMINATED DUE TO TAKING AN ILLEGAL BRANCH IN SUBROUTINE 0404 ");
     rcb.status = 0;
     return;
   }

@@ -13,6 +13,7 @@
 #include "arch/arch_control.h"
 #include "arch/load_loops.h"
 #include "common/fortran_format.h"
+#include "common/listing.h"
 #include "common/page_control.h"
 #include "common/run_control.h"
 #include "common/tape.h"
@@ -26,10 +27,6 @@ namespace {
 using fmt::E;
 using fmt::I;
 using fmt::X;
-
-void blank(int n) {
-  for (int k = 0; k < n; ++k) printLine("");
-}
 
 // Moment, thrust, shear, radial, tangential, angular deflection.
 struct Sums {
@@ -67,7 +64,7 @@ size_t openJobStart(Tape& t, size_t end) {
 void tapeFault(const char* what, int32_t arch, TapeStatus s) {
   printLine(X(2) + "CHECKING TOTALS STOPPED: THE " + what + " OF ARCH" + I(arch, 3) + " ON THE UNIT-LOAD TAPE IS " +
             statusText(s));
-  blank(1);
+  blankLines(1);
 }
 
 // Sums of one array over the points of both halves, in point order.
@@ -90,12 +87,12 @@ void DC0422(int32_t& tapeUnit) {
   if (tape.position() < end) ultape::readJobHeader(tape, header);
 
   DPAGE(60);
-  blank(2);
+  blankLines(2);
   printLine(X(16) + "UNIT DATA TOTALS FOR EACH LOAD, ARCH AND ALL ARCHES, TO AID IN CHECKING THE ARCH PROGRAM");
-  blank(2);
+  blankLines(2);
   printLine(X(2) + "ARCH" + X(2) + "LT" + X(2) + "LC" + X(2) + "LN" + X(9) + "MOMENT" + X(13) + "THRUST" + X(13) +
             "SHEAR" + X(13) + "DELTA-R" + X(13) + "DELTA-S" + X(12) + "DELTA-T");
-  blank(1);
+  blankLines(1);
 
   Sums all;
   bool fault = false;
@@ -135,15 +132,15 @@ void DC0422(int32_t& tapeUnit) {
       archSums.add(load);
     }
 
-    blank(1);
+    blankLines(1);
     printLine(X(2) + I(a, 4) + X(12) + archSums.text());
-    blank(2);
+    blankLines(2);
     all.add(archSums);
   }
 
-  blank(1);
+  blankLines(1);
   printLine(X(18) + all.text());
-  blank(2);
+  blankLines(2);
   const float force = all.v[0] + all.v[1] + all.v[2];
   const float deflection = all.v[3] + all.v[4] + all.v[5];
   printLine("  FORCE ACCUMULATION = " + E(force, 18, 8) + "    DEFLECTION ACCUMULATION = " + E(deflection, 18, 8));

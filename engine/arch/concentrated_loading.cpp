@@ -13,12 +13,11 @@
 // the work arrays until the right crown call completes the load.
 #include <string>
 
-#include "arch/arch_constants.h"
 #include "arch/arch_control.h"
-#include "arch/arch_input.h"
-#include "arch/arch_stations.h"
 #include "arch/crown_equations.h"
+#include "arch/half_arch.h"
 #include "arch/load_loops.h"
+#include "common/listing.h"
 #include "common/page_control.h"
 #include "common/run_control.h"
 #include "common/units.h"
@@ -27,136 +26,19 @@ namespace korva::link4 {
 
 namespace {
 
-// The tables and words of one half arch, as the half solution reads and
-// writes them.
-struct Half {
-  bool right;
-  int32_t n;  // stored segments; the half has n + 1 points
-  const StationTable &A1, &B1, &C1, &B2, &B3, &C2;
-  const StationTable &XSEC, &YSEC, &SSEC, &CSEC;
-  const StationTable &D1RU, &D2RU, &D3RU, &RUML, &RUHL, &RUVL;
-  const StationPointTable& STATN;
-  HalfArchTotals& T;    // running totals, results D1 ... ZV, TS
-  HalfCrownSummary& S;  // abutment forces and crown terms
-  StationTable &TD1, &TD2, &TD3;
-  StationPointTable &TZM, &TZH, &TZV;
-  int32_t IVERT, KWED;
-  float ABALF, ABAL2, ABGAM, ABBET;
-};
+using Half = HalfArch;
 
-Half leftHalf() {
-  const ArchInput& in = input;
-  return Half{false,        stations.NL, A1L,       B1L,       C1L,       B2L,      B3L,   C2L,   XSECL,
-              YSECL,        SSECL,       CSECL,     D1RUL,     D2RUL,     D3RUL,    RUMLL, RUHLL, RUVLL,
-              STATNL,       totalsL,     summaryL,  TD1L,      TD2L,      TD3L,     TZML,  TZHL,  TZVL,
-              arcon.IVERTL, arcon.KWEDL, in.ABALFL, in.ABAL2L, in.ABGAML, in.ABBETL};
-}
-
-Half rightHalf() {
-  const ArchInput& in = input;
-  return Half{true,         stations.NR, A1R,       B1R,       C1R,       B2R,      B3R,   C2R,   XSECR,
-              YSECR,        SSECR,       CSECR,     D1RUR,     D2RUR,     D3RUR,    RUMLR, RUHLR, RUVLR,
-              STATNR,       totalsR,     summaryR,  TD1R,      TD2R,      TD3R,     TZMR,  TZHR,  TZVR,
-              arcon.IVERTR, arcon.KWEDR, in.ABALFR, in.ABAL2R, in.ABGAMR, in.ABBETR};
-}
-
-// Clears the results and abutment forces of a half of n segments.
-void clearResults(HalfArchTotals& T, HalfCrownSummary& S, int32_t n) {
-  for (int32_t k = 1; k <= n + 1; ++k) {
-    T.D1(k) = 0.0f;
-    T.D2(k) = 0.0f;
-    T.D3(k) = 0.0f;
-    T.ZM(k) = 0.0f;
-    T.ZH(k) = 0.0f;
-    T.ZV(k) = 0.0f;
-  }
-  S.ZMA = 0.0f;
-  S.ZHA = 0.0f;
-  S.ZVA = 0.0f;
-}
-
-// A unit movement of the abutment (vertical abutment, or the rotation of
-// direction 4): the whole half moves rigidly and carries no force.
-void abutmentMovement(Half& h, int32_t J) {
-  HalfArchTotals& T = h.T;
-  if (J <= 1) {
-    T.D2(1) = 0.01f;
-    for (int32_t K = 1; K <= h.n; ++K) {
-      T.D1(K + 1) = 0.0f;
-      T.D2(K + 1) = 0.01f * T.COSA(K);
-      T.D3(K + 1) = 0.01f * T.SINA(K);
-    }
-  } else if (J == 2) {
-    T.D3(1) = -0.01f;
-    for (int32_t K = 1; K <= h.n; ++K) {
-      T.D1(K + 1) = 0.0f;
-      T.D2(K + 1) = 0.01f * T.SINA(K);
-      T.D3(K + 1) = -0.01f * T.COSA(K);
-    }
-  } else {
-    T.D1(1) = 0.0001f;
-    for (int32_t K = 1; K <= h.n; ++K) {
-      T.D1(K + 1) = 0.0001f;
-      T.D2(K + 1) = 0.0001f * T.XAP(K);
-      T.D3(K + 1) = 0.0001f * T.YAP(K);
-    }
-  }
-  for (int32_t K = 1; K <= h.n; ++K) {
-    T.ZM(K) = 0.0f;
-    T.ZH(K) = 0.0f;
-    T.ZV(K) = 0.0f;
-  }
-}
-
-// A unit force or moment at the abutment: it goes straight into the
-// abutment, the half itself does not deform.
-void abutmentForce(Half& h, int32_t J, float P) {
-  HalfArchTotals& T = h.T;
-  const float SINW = h.S.SINW;
-  const float COSW = h.S.COSW;
-  T.ZM(1) = 0.0f;
-  T.ZH(1) = 0.0f;
-  T.ZV(1) = 0.0f;
-  if (J == 3) {
-    T.ZM(1) = P;  // the wedge plays no part in the twist moment
-  } else if (h.KWED != 0) {
-    if (J == 2) {
-      T.ZH(1) = -P * COSW;
-      T.ZV(1) = h.right ? P * SINW : -P * SINW;
-    } else {
-      T.ZH(1) = -P * SINW;
-      T.ZV(1) = P * COSW;
-    }
-  } else if (J == 2) {
-    T.ZH(1) = -P;
-  } else {
-    T.ZV(1) = P;
-  }
-  IABFOR = 1;
-  for (int32_t K = 2; K <= h.n + 1; ++K) {
-    T.D1(K) = 0.0f;
-    T.D2(K) = 0.0f;
-    T.D3(K) = 0.0f;
-  }
-  for (int32_t K = 2; K <= h.n; ++K) {
-    T.ZM(K) = 0.0f;
-    T.ZH(K) = 0.0f;
-    T.ZV(K) = 0.0f;
-  }
+void illegalBranch(const char* number) {
+  illegalBranchNotice(std::string(" THE JOB WAS TERMINATED DUE TO TAKING AN ILLEGAL BRANCH IN SUBROUTINE ") + number +
+                      " ");
+  rcb.status = 0;
 }
 
 // The load's own terms at segment M = I - 1 (or at every segment for the
 // uniform radial load).
 void loadTerms(Half& h, int32_t I, int32_t J, float P) {
   if (J == 0) {
-    for (int32_t K = 1; K <= h.n; ++K) {
-      h.TD1(K) = h.D1RU(K);
-      h.TD2(K) = h.D2RU(K);
-      h.TD3(K) = h.D3RU(K);
-      h.TZM(K) = h.RUML(K);
-      h.TZH(K) = h.RUHL(K);
-      h.TZV(K) = h.RUVL(K);
-    }
+    for (int32_t K = 1; K <= h.n; ++K) setLoadTerms(h, K, h.uniform[0].at(K));
     return;
   }
   const int32_t M = I - 1;
@@ -184,26 +66,9 @@ void loadTerms(Half& h, int32_t I, int32_t J, float P) {
   }
 }
 
-// Moments, thrusts and shears, carried from the crown to the abutment.
-void forces(Half& h) {
-  HalfArchTotals& T = h.T;
-  for (int32_t K = h.n; K >= 1; --K) {
-    T.ZM(K) = h.TZM(K) + T.ZM(K + 1) - T.ZH(K + 1) * h.YSEC(K) + T.ZV(K + 1) * h.XSEC(K);
-    T.ZH(K) = h.TZH(K) + T.ZH(K + 1) * h.CSEC(K) + T.ZV(K + 1) * h.SSEC(K);
-    T.ZV(K) = h.TZV(K) + T.ZV(K + 1) * h.CSEC(K) - T.ZH(K + 1) * h.SSEC(K);
-  }
-}
+using Triple = Carry;
 
-struct Triple {
-  float d1, d2, d3;
-};
-
-// Rigid carry of point K's deflections over segment K.
-Triple carry(const Half& h, int32_t K) {
-  const HalfArchTotals& T = h.T;
-  return {T.D1(K), T.D1(K) * h.XSEC(K) + T.D2(K) * h.CSEC(K) - T.D3(K) * h.SSEC(K),
-          T.D1(K) * h.YSEC(K) + T.D3(K) * h.CSEC(K) + T.D2(K) * h.SSEC(K)};
-}
+Triple carry(const Half& h, int32_t K) { return rigidCarry(h, K); }
 
 // Flexibility of segment K under the forces at point K + 1.
 Triple segmentFlex(const Half& h, int32_t K) {
@@ -254,31 +119,6 @@ void deflections(Half& h, int32_t I, int32_t J) {
   }
 }
 
-// Crown terms of the half: the free half's crown deflections plus its
-// rigid movement with the yielding abutment.
-void crownTerms(Half& h) {
-  HalfArchTotals& T = h.T;
-  HalfCrownSummary& S = h.S;
-  const int32_t N = h.n + 1;
-  S.ZMA = T.ZM(1);
-  S.ZHA = T.ZH(1);
-  S.ZVA = T.ZV(1);
-  S.D1C = T.D1(N) + S.ZMA * h.ABALF + S.ZVA * h.ABAL2;
-  const float d2 = h.right ? -T.D2(N) : T.D2(N);
-  S.D2C = d2 + S.ZMA * T.TS(6) + S.ZHA * T.TS(7) + S.ZVA * T.TS(8);
-  S.D3C = T.D3(N) + S.ZMA * T.TS(1) + S.ZHA * T.TS(2) + S.ZVA * T.TS(3);
-}
-
-void illegalBranch(const char* number) {
-  printLine("");
-  printLine("");
-  printLine(std::string(20, ' ') + " THE JOB WAS TERMINATED DUE TO TAKING AN ILLEGAL BRANCH IN SUBROUTINE " + number +
-            " ");
-  printLine("");
-  printLine("");
-  rcb.status = 0;
-}
-
 // One concentrated unit load on a half arch: I the point loaded (0 the
 // abutment load, n + 1 the crown), J the direction.
 // False, with the illegal-branch message, for a point or a half outside
@@ -297,7 +137,6 @@ bool solveHalf(Half& h, int32_t I, int32_t J, const char* number) {
   printLine("");
   printLine(std::string(10, ' ') + "CONCENTRATED UNIT LOADING IS BEING USED");
 
-  HalfArchTotals& T = h.T;
   IABFOR = 0;
   for (int32_t K = 1; K <= h.n; ++K) {
     h.TD1(K) = 0.0f;
@@ -309,23 +148,8 @@ bool solveHalf(Half& h, int32_t I, int32_t J, const char* number) {
     h.TZH(K) = 0.0f;
     h.TZV(K) = 0.0f;
   }
-  T.D1(1) = 0.0f;
-  T.D2(1) = 0.0f;
-  T.D3(1) = 0.0f;
-  T.ZM(N) = 0.0f;
-  T.ZH(N) = 0.0f;
-  T.ZV(N) = 0.0f;
-  if (h.right) {
-    // The left half's abutment deflections and crown forces too.
-    const int32_t NLP = stations.NL + 1;
-    D1L(1) = 0.0f;
-    D2L(1) = 0.0f;
-    D3L(1) = 0.0f;
-    ZML(NLP) = 0.0f;
-    ZHL(NLP) = 0.0f;
-    ZVL(NLP) = 0.0f;
-  }
-  LN = h.right ? 20 - (N - I) : 20 + N - I;
+  startLoad(h);
+  LN = loadNumber(h, I);
   LT = J;
   float P = 1000.0f;
   if (I == N) P = (h.right && J != 1) ? -500.0f : 500.0f;
@@ -333,6 +157,8 @@ bool solveHalf(Half& h, int32_t I, int32_t J, const char* number) {
 
   if (I <= 1) {
     IABSID = h.right ? 7 : 6;
+    // The vertical abutment is tested first: it turns every abutment load
+    // into a unit movement.
     if (h.IVERT != 0 || J == 4) {
       abutmentMovement(h, J);
     } else {
@@ -340,7 +166,7 @@ bool solveHalf(Half& h, int32_t I, int32_t J, const char* number) {
     }
   } else {
     loadTerms(h, I, J, P);
-    forces(h);
+    carryForces(h, h.n);
     deflections(h, I, J);
   }
   crownTerms(h);
@@ -352,23 +178,16 @@ bool solveHalf(Half& h, int32_t I, int32_t J, const char* number) {
 void DC0419(int32_t& LOADNO, int32_t& LKIND) {
   const int32_t I = LOADNO;
   const int32_t J = LKIND;
-  Half h = leftHalf();
+  Half h = halfArch(0);
   if (!solveHalf(h, I, J, "0419")) return;
   CD1 = D1CL;
   CD2 = D2CL;
   CD3 = D3CL;
   if (I == h.n + 1) {
     // Left crown half-load: kept for the right crown call.
-    for (int32_t K = 1; K <= h.n; ++K) {
-      TD1L(K) = D1L(K + 1);
-      TD2L(K) = D2L(K + 1);
-      TD3L(K) = D3L(K + 1);
-      TZML(K) = ZML(K);
-      TZHL(K) = ZHL(K);
-      TZVL(K) = ZVL(K);
-    }
-  } else if (stations.NR >= 1 && stations.NR <= kStationRows) {
-    clearResults(totalsR, summaryR, stations.NR);
+    keepLeftCrownPart(h.n);
+  } else {
+    clearHalfResults(1, stations.NR);
   }
   rcb.status = 1;
 }
@@ -376,24 +195,17 @@ void DC0419(int32_t& LOADNO, int32_t& LKIND) {
 void DC0420(int32_t& LOADNO, int32_t& LKIND) {
   const int32_t I = LOADNO;
   const int32_t J = LKIND;
-  Half h = rightHalf();
+  Half h = halfArch(1);
   if (!solveHalf(h, I, J, "0420")) return;
   const int32_t nl = stations.NL;
   if (I == h.n + 1) {
     // Right crown half-load: the left half kept by DC0419 completes it.
-    for (int32_t K = 1; K <= nl; ++K) {
-      ZML(K) = TZML(K);
-      ZHL(K) = TZHL(K);
-      ZVL(K) = TZVL(K);
-      D1L(K + 1) = TD1L(K);
-      D2L(K + 1) = TD2L(K);
-      D3L(K + 1) = TD3L(K);
-    }
+    restoreLeftCrownPart(nl);
     CD1 = D1CL + D1CR;
     CD2 = D2CL + D2CR;
     CD3 = D3CL + D3CR;
   } else {
-    clearResults(totalsL, summaryL, nl);
+    clearHalfResults(0, nl);
     CD1 = D1CR;
     CD2 = D2CR;
     CD3 = D3CR;

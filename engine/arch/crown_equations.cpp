@@ -11,6 +11,7 @@
 #include "arch/arch_input.h"
 #include "arch/arch_stations.h"
 #include "common/fortran_format.h"
+#include "common/listing.h"
 #include "common/page_control.h"
 #include "common/run_control.h"
 #include "common/units.h"
@@ -45,11 +46,7 @@ AbutmentConstants rightConstants() {
 bool rowsFit(int32_t n) { return n >= 1 && n <= kStationRows; }
 
 void illegalBranch() {
-  printLine("");
-  printLine("");
-  printLine(X(20) + " THE JOB WAS TERMINATED DUE TO TAKING AN ILLEGAL BRANCH IN SUBROUTINE 0406 ");
-  printLine("");
-  printLine("");
+  illegalBranchNotice(" THE JOB WAS TERMINATED DUE TO TAKING AN ILLEGAL BRANCH IN SUBROUTINE 0406 ");
 }
 
 // One row of the basic arch data: six values to a line, each line
@@ -404,6 +401,5 @@ void DS0406() {
   writeArchRecord(false);
   rcb.status = 1;
 }
-
 
 }  // namespace korva::link4

@@ -30,6 +30,7 @@
 #include "arch/crown_equations.h"
 #include "arch/load_loops.h"
 #include "common/fortran_format.h"
+#include "common/listing.h"
 #include "common/run_control.h"
 #include "common/units.h"
 #include "tapes/unit_load_tape.h"
@@ -41,14 +42,8 @@ namespace {
 using fmt::I;
 using fmt::X;
 
-void blank(int n) {
-  for (int k = 0; k < n; ++k) printLine("");
-}
-
 void illegalBranch(const char* number) {
-  blank(2);
-  printLine(X(20) + " PROGRAM TERMINATED DUE TO TAKING AN ILLEGAL BRANCH IN SUBROUTINE " + number + " ");
-  blank(2);
+  illegalBranchNotice(std::string(" PROGRAM TERMINATED DUE TO TAKING AN ILLEGAL BRANCH IN SUBROUTINE ") + number + " ");
   rcb.status = 0;
 }
 
@@ -100,7 +95,7 @@ bool finite(const HalfArchTotals& t, int32_t points) {
 // A load whose values are not numbers is not put on the tape.
 bool resultsFinite(int32_t nl, int32_t nr, bool symmetric) {
   if (finite(totalsL, nl + 1) && (symmetric || finite(totalsR, nr + 1))) return true;
-  blank(2);
+  blankLines(2);
   if (IOC(10) != 0 && input.HEFF == 0.0f)
     printLine(X(20) + " THE EFFECTIVE HEIGHT OF ARCH NO." + I(archctl.IARCH, 3) +
               " IS ZERO: THE DEFLECTIONS OF LOAD NO." + I(LN, 3) + " CANNOT BE SCALED.");

@@ -11,6 +11,7 @@
 #include "common/card_unit.h"
 #include "common/clocks.h"
 #include "common/fortran_format.h"
+#include "common/listing.h"
 #include "common/page_control.h"
 #include "common/run_control.h"
 #include "common/units.h"
@@ -54,10 +55,6 @@ CardUnit& deck() { return units::cards(units::kWorkingCopy); }
 Tape& geometryTape() { return units::tape(archctl.inputTape); }
 Tape& unitLoadTape() { return units::tape(archctl.outputTape); }
 
-void blank(int n) {
-  for (int k = 0; k < n; ++k) printLine("");
-}
-
 // The header record words of both job inputs, up to UCOST.
 void takeHeader(const gtape::ArchGeneral& g) {
   rcb.damnam = g.damnam;
@@ -86,7 +83,7 @@ void takeHeader(const gtape::ArchGeneral& g) {
 // A geometry tape record that is not there, or not whole: the job cannot
 // be set up from it.
 void tapeRecordFault(const char* record, TapeStatus s) {
-  blank(2);
+  blankLines(2);
   printLine(std::string(" THE ") + record + " RECORD OF THE GEOMETRY TAPE IS " + statusText(s) +
             ". THIS RUN IS BEING HALTED");
   rcb.status = 0;
@@ -106,22 +103,22 @@ bool readAbutments() {
 
 // L1: the identification words of the geometry tape.
 void identificationListing(const gtape::Identification& id) {
-  blank(2);
+  blankLines(2);
   printLine(X(20) + "THE TAPE IDENTIFICATION IS AS FOLLOWS");
-  blank(1);
+  blankLines(1);
   std::string line = X(6);
   for (int k = 1; k <= 10; ++k) line += "ICK=" + I(id.IDRECD(k), 4) + X(2);
   printLine(line);
-  blank(1);
+  blankLines(1);
   printLine(X(6) + "TAPE PROBT=" + I(id.problem, 5) + X(6) + "IOC PROBN=" + I(rcb.problem, 5));
-  blank(2);
+  blankLines(2);
 }
 
 // L2: the job identification page.
 void jobIdentificationPage() {
   printLine("1" + X(1) + text(rcb.damnam) + X(10) + text(rcb.study) + X(10) + I(rcb.caseNumber, 3) + X(10) +
             text(rcb.runDate).substr(0, 8));
-  blank(1);
+  blankLines(1);
   std::string digits = X(1);
   for (int k = 1; k <= kControlDigits; ++k) digits += I(IOC(k), 1);
   printLine(digits);
@@ -130,7 +127,7 @@ void jobIdentificationPage() {
 // F: a job card of the wrong kind (or beyond the tables).
 void cardInputFault() {
   rcb.status = 0;
-  blank(2);
+  blankLines(2);
   printLine(" AN ERROR IN CARD INPUT HAS BEEN DETECTED BY SR407.");
 }
 
@@ -180,11 +177,11 @@ bool readFirstJobCard() {
 
 // L4: the shape and load description cards are out of order.
 void outOfOrderTable(int32_t expected, int32_t format, int32_t number) {
-  blank(3);
+  blankLines(3);
   printLine(X(10) +
             "APPARENTLY SHAPE AND LOAD DESCRIPTION CARDS WERE INCLUDED IN THE INPUT DECK- BUT ARE OUT OF ORDER");
   printLine(X(35) + "THE FOLLOWING DATA SHOULD CLARIFY THE SITUATION");
-  blank(1);
+  blankLines(1);
   printLine(X(44) + "EXPECTED   OBTAINED");
   printLine(X(33) + "FORMAT NO." + X(5) + "5" + X(9) + I(format, 1));
   printLine("CARD NO." + X(6) + I(expected, 1) + X(9) + I(number, 1));
@@ -271,7 +268,7 @@ void DS0407() {
         identificationListing(id);
       } else {
         rcb.status = 0;
-        blank(2);
+        blankLines(2);
         printLine(
             " ICK414(I), I=1, 10 DOES NOT SUM UP TO 4140, SINCE TAPE SHOULD HAVE BEEN PREPARED BY DUR2 THIS "
             "RUN IS BEING HALTED");
@@ -402,7 +399,7 @@ bool readArchTemperatures(int32_t& lastFormat, float& lastElevation) {
     }
     if (readIntOr(card, 77, 4, -1) >= 9898) break;
     if (lastElevation <= static_cast<float>(GRTEL)) {
-      blank(2);
+      blankLines(2);
       printLine(" AN UNEXPECTED CARD WAS READ, ITS PROBLEM NO.WAS=," + I(readIntOr(card, 77, 4, -1), 5));
       ++archctl.trouble;
     }
@@ -414,18 +411,18 @@ void troubleListing(int32_t lastFormat, float lastElevation) {
   DPAGE(-56);
   printLine(" THE LAST CARD READ WAS FORMAT " + I(lastFormat, 1) + ", FOR ELEVATION" + F(lastElevation, 8, 2) +
             ". THE WATER SURFACE IS AT ELEVATION" + F(WSEL, 8, 2));
-  blank(1);
+  blankLines(1);
   printLine(" AND THE DAM IS GROUTED TO ELEVATION" + F(GRTEL, 8, 2) + "***THE TROUBLE INDICATOR IS SET TO" +
             I(archctl.trouble, 3) + "***");
-  blank(2);
+  blankLines(2);
   for (int32_t k = 1; k <= NOAT; ++k) {
     printLine(X(10) + "ARCH NO." + I(k, 3) + "  TL02=" + F(archctl.STL02(k), 6, 2) +
               "  TL03=" + F(archctl.STL03(k), 6, 2));
-    blank(1);
+    blankLines(1);
   }
-  blank(2);
+  blankLines(2);
   printLine(" ALTHOUGH THERE SEEMS TO BE SOME PROBLEM WITH THE DATA, THE STUDY WILL BE CONTINUED IF POSSIBLE.");
-  blank(1);
+  blankLines(1);
 }
 
 }  // namespace
@@ -472,7 +469,7 @@ void DS0408() {
       rcb.status = 1;
     } else if (NOAT > kMaxArches || NOAT < 0) {
       // More arches than the job's tables hold: the problem is abandoned.
-      blank(2);
+      blankLines(2);
       printLine(" AN ERROR IN CARD INPUT HAS BEEN DETECTED BY SR408.");
       rcb.problem = gtape::kAbandoned;
       rcb.status = 0;

@@ -20,6 +20,7 @@
 #include "arch/arch_control.h"
 #include "arch/arch_stations.h"
 #include "arch/crown_equations.h"
+#include "common/listing.h"
 #include "common/run_control.h"
 #include "common/units.h"
 
@@ -56,21 +57,15 @@ void solve414(int32_t& L) {
   if (rcb.status == 0) g_loadFailed = true;
 }
 
-void blank(int n) {
-  for (int k = 0; k < n; ++k) printLine("");
-}
-
 void illegalBranch0410() {
-  blank(3);
+  blankLines(3);
   printLine(" THE PROGRAM WAS TERMINATED DUE TO TAKING AN ILLEGAL BRANCH IN SUBROUTINE DS0410. ");
-  blank(2);
+  blankLines(2);
   rcb.status = 0;
 }
 
 void illegalBranch0411() {
-  blank(2);
-  printLine(std::string(20, ' ') + " JOB WAS TERMINATED DUE TO TAKING AN ILLEGAL BRANCH IN SUBROUTINE 411 ");
-  blank(2);
+  illegalBranchNotice(" JOB WAS TERMINATED DUE TO TAKING AN ILLEGAL BRANCH IN SUBROUTINE 411 ");
   rcb.status = 0;
 }
 

@@ -11,6 +11,7 @@
 #include "arch/crown_equations.h"
 #include "arch/load_loops.h"
 #include "common/fortran_format.h"
+#include "common/listing.h"
 #include "common/page_control.h"
 #include "common/run_control.h"
 #include "common/units.h"
@@ -26,10 +27,6 @@ using fmt::I;
 using fmt::X;
 
 constexpr int kPunchUnit = 7;
-
-void blank(int n) {
-  for (int k = 0; k < n; ++k) printLine("");
-}
 
 // The load-heading words, six characters each.
 const char* const kWord[7] = {"RADIAL", "TANGEN", " TWIST", "  MOVE", " FORCE", "  LEFT", " RIGHT"};
@@ -54,9 +51,9 @@ void card(int32_t classDigit, float station, float d2, float d3, float d1) {
 }
 
 void illegalBranch() {
-  blank(3);
+  blankLines(3);
   printLine(X(20) + " PROGRAM TERMINATED DUE TO TAKING AN ILLEGAL BRANCH IN SUBROUTINE 0416 ");
-  blank(2);
+  blankLines(2);
   rcb.status = 0;
 }
 
@@ -70,7 +67,7 @@ void DS0416() {
   }
 
   DPAGE(NL + 9);
-  blank(2);
+  blankLines(2);
   printLine(X(20) + " UNIT ARCH DATA FOR THE LEFT HALF OF ARCH  NO. " + I(archctl.IARCH, 2) + " AT ELEVATION " +
             F(input.ELEV, 8, 2));
 
@@ -98,9 +95,9 @@ void DS0416() {
       heading = X(21) + word(LT) + " UNIT CONCENTRATED LOAD NO." + I(LN, 3) + " ACTING AT STATION" + F(LSTAT, 9, 2);
     }
   }
-  blank(1);
+  blankLines(1);
   printLine(heading);
-  blank(1);
+  blankLines(1);
 
   // Column headings.
   if (IDTLST < 0) {
@@ -132,9 +129,9 @@ void DS0416() {
   // Right half, crown to abutment: the two tables run from the left
   // abutment over the crown to the right abutment.
   DPAGE(NR + 5);
-  blank(2);
+  blankLines(2);
   printLine(X(20) + " DATA FOR THE RIGHT HALF OF THE ARCH ");
-  blank(1);
+  blankLines(1);
   for (int j = NR + 1; j >= 1; --j) row(STATNR(j), ZMR(j), ZHR(j), ZVR(j), D2R(j), D3R(j), D1R(j));
 
   // Card images: every point of the left half, then the right half without

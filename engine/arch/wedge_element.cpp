@@ -6,6 +6,7 @@
 
 #include "arch/arch_input.h"
 #include "arch/arch_stations.h"
+#include "common/listing.h"
 #include "common/run_control.h"
 #include "common/units.h"
 
@@ -20,11 +21,7 @@ namespace {
 void refuseWedge() {
   ZDATT.fill(0.0f);
   ZDATT(zdat::CSEC) = 1.0f;
-  printLine("");
-  printLine("");
-  printLine(std::string(20, ' ') + " THE JOB WAS TERMINATED DUE TO TAKING AN ILLEGAL BRANCH IN SUBROUTINE 0403 ");
-  printLine("");
-  printLine("");
+  illegalBranchNotice(" THE JOB WAS TERMINATED DUE TO TAKING AN ILLEGAL BRANCH IN SUBROUTINE 0403 ");
   rcb.status = 0;
 }
 

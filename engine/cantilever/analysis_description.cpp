@@ -12,6 +12,7 @@
 #include "common/card_unit.h"
 #include "common/clocks.h"
 #include "common/fortran_format.h"
+#include "common/listing.h"
 #include "common/page_control.h"
 #include "common/run_control.h"
 #include "common/units.h"
@@ -32,9 +33,9 @@ const char* const kWord[] = {"TEMP  ", "CROWN ", "RADIAL", "COMPLT"};
 void abutmentTable(const char* heading, int heads, int32_t count, const FArray<float, kAbutmentPoints>& elev,
                    const FArray<float, kAbutmentPoints>& tansi, const FArray<float, kAbutmentPoints>& raxra) {
   DPAGE(count + 5);
-  blank(2);
+  blankLines(2);
   printLine(X(heads) + heading);
-  blank(1);
+  blankLines(1);
   printLine(X(44) + "ELEVATION" + X(4) + "TAN SI" + X(5) + "RAXIS/RA");
   for (int i = 1; i <= count; ++i)
     printLine(X(44) + F(elev(i), 8, 2) + X(2) + E(tansi(i), 10, 3) + X(4) + F(raxra(i), 10, 7));
@@ -42,42 +43,42 @@ void abutmentTable(const char* heading, int heads, int32_t count, const FArray<f
 
 void description() {
   DPAGE(23);
-  blank(2);
+  blankLines(2);
   printLine(std::string(" THIS IS A ") + kWord[rcb.ianal] + " ANALYSIS");
-  blank(1);
+  blankLines(1);
   printLine(rcb.isym != 0 ? " THIS IS A SYMMETRIC ANALYSIS " : " THIS IS A NONSYMMETRIC ANALYSIS");
-  blank(1);
+  blankLines(1);
   printLine(" THE MODULUS OF ELASTICITY OF CONCRETE=(+6)" + F(rcb.ec / 1.0e6f, 10, 4));
-  blank(1);
+  blankLines(1);
   printLine(" POISONS RATIO FOR CONCRETE= " + F(rcb.zmuc, 6, 2));
-  blank(1);
+  blankLines(1);
   printLine(" THE COEFFICIENT OF THERMAL EXPANSION OF THE CONCRETE(-6)=" + F(rcb.c * 1.0e6f, 6, 2) +
             " IN FT/FT/ DEGREE FAHRENHEIT");
-  blank(1);
+  blankLines(1);
   printLine(" THE RESERVOIR WATER SURFACE IS AT ELEVATION " + F(WSEL, 8, 2));
-  blank(1);
+  blankLines(1);
   printLine(" THE TAILWATER SURFACE IS AT ELEVATION " + F(prob.TWELEV, 8, 2));
-  blank(2);
-  blank(1);
+  blankLines(2);
+  blankLines(1);
   printLine(rcb.itemp3 != 0 ? " LINEAR TEMPERATURE LOADING WILL BE WORKED"
                             : " LINEAR TEMPERATURE LOADING WILL NOT BE WORKED");
-  blank(1);
-  blank(1);
+  blankLines(1);
+  blankLines(1);
   if (prob.ITAIL != 0) {
     printLine(" TAIL WATER LOADING WILL BE WORKED");
-    blank(1);
+    blankLines(1);
   } else {
     printLine(" TAIL WATER LOADING WILL NOT BE WORKED");
-    blank(1);
+    blankLines(1);
     if (prob.IDYNEQ != 0) {
-      blank(1);
+      blankLines(1);
       printLine(X(8) + "MODE" + I(prob.IDYNEQ, 2) + " FOR RESONANCE EARTHQUAKE WILL BE APPLIED");
-      blank(1);
+      blankLines(1);
     }
     if (prob.timeDependentEq != 0) {
-      blank(1);
+      blankLines(1);
       printLine(X(8) + "A MODE FOR TIME DEPENDENT EARTHQUAKE WILL BE PROCESSED");
-      blank(1);
+      blankLines(1);
     }
   }
   abutmentTable("ABUTMENT DATA ON THE LEFT SIDE OF THE DAM", 40, prob.NPTL, prob.AELEVL, prob.TANSIL, prob.RAXRAL);
@@ -85,9 +86,9 @@ void description() {
     abutmentTable("ABUTMENT DATA ON THE RIGHT SIDE OF THE DAM", 39, prob.NPTR, prob.AELEVR, prob.TANSIR, prob.RAXRAR);
   }
   DPAGE(prob.NCTO + 5);
-  blank(2);
+  blankLines(2);
   printLine(X(29) + "HALF THICKNESSES OF THE CROWN CANTILEVER AND TEMPERATURE LOADS");
-  blank(1);
+  blankLines(1);
   printLine(X(44) + "ELEVATION" + X(6) + "CTO/2" + X(8) + "TLO3");
   for (int i = 1; i <= prob.NCTO; ++i)
     printLine(X(44) + F(prob.CELEV(i), 8, 2) + X(4) + F(prob.CTO(i), 10, 5) + X(4) + F(prob.TL03(i), 7, 2));
@@ -95,11 +96,11 @@ void description() {
 
 void constantsLine() {
   DPAGE(10);
-  blank(2);
+  blankLines(2);
   printLine(" UWCO3= " + F(cst.UWCO3, 8, 3) + X(4) + "G(6)= " + F(cst.G / 1.0e6f, 10, 4) + X(4) +
             "ZKG(-6)= " + F(cst.ZKG * 1.0e6f, 10, 8) + X(4) + "Z1O2G(-6)= " + F(cst.Z1O2G * 1.0e6f, 10, 8) + X(4) +
             "HT= " + F(cst.HT, 10, 4) + X(4) + "ZLWH= " + F(cst.ZLWH, 8, 2));
-  blank(2);
+  blankLines(2);
 }
 
 // The ICE and SILT LOADING CARDs; false (message, status 2) when the card
@@ -122,7 +123,7 @@ bool readLoadCards() {
     Card card = cards.read();
     if (endOfProblemCards(card)) cards.backspace();
     if (readIntOr(card, 1, 2, -1) != 14) {
-      blank(2);
+      blankLines(2);
       printLine(" SILT LOADING CARD WAS NOT READ WHEN EXPECTED");
       rcb.status = 2;
       return false;
@@ -171,7 +172,7 @@ void writeControlRecord() {
 void DC0306() {
   if (rcb.ianal < 0 || rcb.ianal > 3) {
     DPAGE(3);
-    blank(2);
+    blankLines(2);
     printLine(" THE ANALYSIS TYPE" + I(rcb.ianal, 4) +
               " IS NOT ONE OF 0 (TEMPERATURE ONLY) TO 3 (COMPLETE): THE CANTILEVERS CANNOT BE WORKED.");
     rcb.reason = 34;

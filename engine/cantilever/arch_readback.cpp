@@ -17,6 +17,7 @@
 #include "cantilever/link3_steps.h"
 #include "common/clocks.h"
 #include "common/fortran_format.h"
+#include "common/listing.h"
 #include "common/page_control.h"
 #include "common/run_control.h"
 #include "common/units.h"
@@ -40,7 +41,7 @@ bool passJob(Tape& tape, ultape::Totals& totals) {
 
 void missingTrailer(int j) {
   printLine("1");
-  blank(1);
+  blankLines(1);
   if (j == 0) {
     printLine(" THE 99999 RECORD WAS NOT FOUND WHEN READING THE MAIN JOB OF THE ARCH PART OF THE UNIT-LOAD TAPE.");
   } else {
@@ -52,20 +53,20 @@ void missingTrailer(int j) {
 
 void listCondition(int j, int arches) {
   DPAGE(18);
-  blank(2);
+  blankLines(2);
   printLine(X(38) + "DATA FOR ADDITIONAL LOADING CONDITION NUMBER" + I(j, 4));
-  blank(2);
+  blankLines(2);
   printLine(X(10) + A(text(cond.QDAMNM(j)), 30) + X(4) + A(text(cond.QSTUDY(j)), 4));
-  blank(2);
+  blankLines(2);
   std::string words = X(10);
   for (int32_t v : {cond.IQPROB(j), cond.IQCASE(j), cond.IQSKIP(j), cond.IQTRBL(j), cond.IQTEMP(1, j),
                     cond.IQTEMP(2, j), cond.IQTEMP(3, j)}) {
     words += I(v, 6) + X(4);
   }
   printLine(words);
-  blank(2);
+  blankLines(2);
   printLine(X(6) + X(4) + E(cond.QGRTEL(j), 14, 7) + X(4) + E(cond.QWSEL(j), 14, 7) + X(4) + E(cond.QTCON(j), 14, 7));
-  blank(2);
+  blankLines(2);
   // The uniform loads of the arches followed directly by the linear ones,
   // sixteen to a line; the lines after the first without the margin.
   std::string line = X(8);

@@ -11,6 +11,7 @@
 #include "common/card_unit.h"
 #include "common/clocks.h"
 #include "common/fortran_format.h"
+#include "common/listing.h"
 #include "common/page_control.h"
 #include "common/run_control.h"
 #include "common/run_stop.h"
@@ -34,7 +35,7 @@ Tape& outputTape() { return units::tape(prob.outputTape); }
 // abandoned.
 void notAvailable(const std::string& what) {
   DPAGE(3);
-  blank(2);
+  blankLines(2);
   printLine(" " + what + " ARE NOT AVAILABLE IN THIS BUILD: THE PROBLEM IS ABANDONED.");
   rcb.reason = 34;
 }
@@ -62,7 +63,7 @@ void minimumTable() {
   if (rows > kMinimumRows) rows = kMinimumRows;
   DPAGE(-(rows + 6));
   printLine(X(31) + "MINIMUM DEAD LOAD STRESSES (IN PSI) BY CANTILEVER");
-  blank(1);
+  blankLines(1);
   printLine(X(25) + "STRESS" + X(37) + "STRESS");
   printLine(X(24) + "BASED ON" + X(4) + "ELEVATION" + X(2) + "MINIMUM" + X(13) + "BASED ON" + X(4) + "ELEVATION" +
             X(3) + "MINIMUM");
@@ -91,7 +92,7 @@ void finalPage() {
 
 void abandonmentMessage() {
   printLine("1");
-  blank(2);
+  blankLines(2);
   printLine(" EXECUTION OF PROBLEM NUMBER" + I(rcb.problem, 5) + " HAS BEEN TERMINATED DUE TO REASON" +
             I(rcb.reason, 3) + " THE AUXILARY INDICATOR=" + I(prob.auxiliary, 5));
 }
@@ -213,7 +214,7 @@ Outcome problem() {
   DC0336();
   if (MLTLDS != 0) {
     DPAGE(3);
-    blank(2);
+    blankLines(2);
     printLine(
         " THE ADDITIONAL LOADING CONDITIONS ARE NOT WORKED IN THIS BUILD: THE UNIT-LOAD TAPE CARRIES THE MAIN "
         "LOADING ONLY.");

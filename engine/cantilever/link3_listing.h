@@ -5,13 +5,10 @@
 
 #include "cantilever/link3_common.h"
 #include "common/fortran_format.h"
+#include "common/listing.h"
 #include "common/units.h"
 
 namespace korva::link3 {
-
-inline void blank(int n) {
-  for (int k = 0; k < n; ++k) printLine("");
-}
 
 // Option digits first..last written together.
 inline std::string digitRun(int first, int last) {

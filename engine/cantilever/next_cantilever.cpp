@@ -14,6 +14,7 @@
 #include "common/card_unit.h"
 #include "common/clocks.h"
 #include "common/fortran_format.h"
+#include "common/listing.h"
 #include "common/page_control.h"
 #include "common/run_control.h"
 #include "common/units.h"
@@ -30,7 +31,7 @@ namespace {
 
 void tapeFault(TapeStatus s, const std::string& record) {
   DPAGE(4);
-  blank(1);
+  blankLines(1);
   if (s == TapeStatus::Missing) {
     printLine(" THE GEOMETRY TAPE ENDS WHERE THE " + record + " SHOULD STAND.");
   } else {
@@ -45,7 +46,7 @@ void tapeFault(TapeStatus s, const std::string& record) {
 // elevation (or, with no elevation, for the whole cantilever).
 void beyondLimits(int32_t number, const std::string& fault, float elevation = NAN) {
   DPAGE(4);
-  blank(1);
+  blankLines(1);
   std::string where = " CANTILEVER" + I(number, 3);
   if (!std::isnan(elevation)) where += " AT ELEVATION" + F(elevation, 9, 2);
   printLine(where + ": " + fault);
@@ -143,7 +144,7 @@ bool readWidthCard() {
   }
   cant.width = readReal(card, 13, 12, 4);
   DPAGE(3);
-  blank(2);
+  blankLines(2);
   printLine(X(10) + "THE EFFECTIVE WIDTH FOR CANTILEVER" + I(cant.number, 3) + " IS" + F(cant.width, 12, 4) + " FEET.");
   return true;
 }
@@ -183,7 +184,7 @@ int32_t settleGrout() {
     switch (rcb.status) {
       case 1: return K;
       case 2: {
-        blank(3);
+        blankLines(3);
         printLine(X(25) + "THE GROUT ELEVATION (" + F(GRTEL, 10, 4) + ") WAS NOT DEFINED AT AN ARCH ELEVATION.");
         float target = 0.0f;
         if (std::fabs(GRTEL - cant.ELEV(K)) <= 0.5f) {
@@ -191,21 +192,21 @@ int32_t settleGrout() {
         } else if (K > 1 && std::fabs(GRTEL - cant.ELEV(K - 1)) <= 0.5f) {
           target = cant.ELEV(K - 1);
         } else {
-          blank(3);
+          blankLines(3);
           printLine(
               X(13) +
               "SINCE THE GROUT ELEVATION IS NOT WITHIN 0.5 FOOT OF THE NEAREST ARCH THIS RUN WILL BE TERMINATED.");
           rcb.status = 4;
           return -1;
         }
-        blank(3);
+        blankLines(3);
         printLine(X(7) + "SINCE THE GROUT ELEVATION IS WITHIN 0.5 FOOT OF" +
                   " AN ARCH ELEVATION IT IS BEING REDEFINED TO THAT ELEVATION.");
         GRTEL = target;
         break;
       }
       case 3:
-        blank(3);
+        blankLines(3);
         printLine(X(2) + "THE GROUT ELEVATION (" + E(GRTEL, 10, 3) +
                   ") HAS BEEN DEFINED TO BE OVER THE TOP OF THE DAM.  IT WILL BE REDEFINED TO THE TOP OF THE DAM.");
         GRTEL = cant.ELEV(M);
@@ -219,9 +220,9 @@ void propertiesListing() {
   const int M = cant.M;
   DPAGE(2 * M + 18);
   printLine(X(31) + "GEOMETRIC AND ABUTMENT PROPERTIES FOR CANTILEVER NUMBER " + I(cant.number, 2));
-  blank(2);
+  blankLines(2);
   printLine(cant.IADJ == 0 ? " THIS CANTILEVER WILL NOT BE ADJUSTED" : " THIS CANTILEVER WILL BE ADJUSTED");
-  blank(1);
+  blankLines(1);
   if (cant.IBASED == 0) printLine(" THIS CANTILEVER IS NOT BASED ON AN ARCH");
   printLine(X(51) + "ABUTMENT CONSTANTS");
   printLine(X(33) + "DELTA" + X(11) + "GAMA CIRCLE" + X(11) + "GAMA" + X(16) + "ALFA" + X(16) + "ALFA 2");
@@ -232,7 +233,7 @@ void propertiesListing() {
     constants += E(v, 19, 7);
   }
   printLine(constants);
-  blank(3);
+  blankLines(3);
   printLine(X(1) + "ELEVATION" + X(4) + "US PROJ" + X(3) + "THICKNESS" + X(2) + "ANGLEBETA," + X(4) + "PHI" + X(6) +
             "AREA" + X(6) + "LG" + X(9) + "I" + X(6) + "RE/RAXIS" + X(3) + "RO/RAXIS");
   for (int i = 1; i <= M; ++i) {
@@ -247,7 +248,7 @@ void propertiesListing() {
     }
   }
   if (IPRTC3(6) == 2) {
-    blank(3);
+    blankLines(3);
     printLine(" M=" + I(cant.M, 3) + " N=" + I(cant.N, 3) + " NAUG=" + I(cant.NAUG, 3) + " MREAL=" + I(cant.MREAL, 3) +
               " NREAL=" + I(cant.NREAL, 3) + " NAUGRE=" + I(cant.NAUGRE, 3) + " NAWS=" + I(cant.NAWS, 3) +
               " NATWS=" + I(cant.NATWS, 3) + " NAICE=" + I(cant.NAICE, 3));
@@ -327,15 +328,15 @@ void DC0307() {
   if (cant.NAWS == -1) {
     cant.NAWS = 1;
     const float over = WSEL - cant.ELEV(M);
-    blank(3);
+    blankLines(3);
     printLine(X(1) + "A WATER SURFACE HAS BEEN INDICATED (" + F(WSEL, 7, 1) + " WHICH IS " + F(over, 5, 1) +
               " FEET ABOVE THE TOP OF THE DAM.");
-    blank(4);
+    blankLines(4);
     if (over >= 50.0f) {
-      blank(3);
+      blankLines(3);
       printLine(X(1) +
                 "IT DOES NOT SEEM REASONABLE TO ALLOW OVER 50 FEET OF WATER TO GO OVER THE DAM, SO CHECK YOUR INPUT.");
-      blank(3);
+      blankLines(3);
       rcb.status = 4;
       return;
     }
@@ -404,7 +405,7 @@ void DC0307() {
   if (cant.ELEV(1) >= TOFCON) {
     rcb.status = 2;
     DPAGE(7);
-    blank(5);
+    blankLines(5);
     printLine(X(1) + "THE BASE OF CANTILEVER" + I(cant.number, 2) +
               " IS AT, OR ABOVE THE TOP OF CONCRETE FOR THIS ANALYSIS- THEREFORE THIS CANTILEVER WILL BE");
     printLine(" OMITTED FROM THIS ANALYSIS");
@@ -412,7 +413,7 @@ void DC0307() {
   }
   if (cant.ELEV(1) >= GRTEL) {
     DPAGE(7);
-    blank(4);
+    blankLines(4);
     printLine(X(1) + " THE BASE OF CANTILEVER" + I(cant.number, 3) +
               " IS AT, OR ABOVE THE TOP OF THE GROUT FOR THIS ANALYSIS- THEREFORE THIS CANTILEVER WILL BE");
     printLine(" CONSIDERED TO BE UNADJUSTED");

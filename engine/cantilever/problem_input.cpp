@@ -15,6 +15,7 @@
 #include "common/card_unit.h"
 #include "common/clocks.h"
 #include "common/fortran_format.h"
+#include "common/listing.h"
 #include "common/page_control.h"
 #include "common/run_control.h"
 #include "common/units.h"
@@ -39,14 +40,14 @@ void fail(int32_t reason) {
 void firstPageBanner() {
   printLine(std::string("1 THIS IS THE FIRST PAGE OF OUTPUT FROM THE PROGRA") + "M" + kLinkIdentification);
   printLine(" A SIMILAR PAGE WILL APPEAR AT T'HE END OF THE OUTPUT.");
-  blank(3);
+  blankLines(3);
 }
 
 // A geometry-tape record that is missing, short or beyond what link 3
 // carries: a message naming the record; reason 32 (33 beyond the limits).
 void geometryTapeFault(TapeStatus s, const std::string& record) {
   DPAGE(4);
-  blank(1);
+  blankLines(1);
   if (s == TapeStatus::Missing) {
     printLine(" THE GEOMETRY TAPE ENDS WHERE ITS " + record + " SHOULD STAND.");
   } else if (s == TapeStatus::Short) {
@@ -68,7 +69,7 @@ void identificationFailure(const gtape::Identification& id) {
 
 void problemMismatch(int32_t tapeProblem) {
   printLine("1");
-  blank(3);
+  blankLines(3);
   printLine(" THE BINARY INPUT TAPE USED FOR THIS JOB WAS ORIGINALY PREPARED FOR PROBLEM NUMBER" + I(tapeProblem, 5) +
             ".");
   printLine(" HOWEVER THE IOC CARD INDICATES THAT PROBLEM NUMBER" + I(rcb.problem, 5) +
@@ -80,7 +81,7 @@ void problemMismatch(int32_t tapeProblem) {
 bool countFits(const std::string& what, int32_t value, int32_t lo, int32_t hi) {
   if (value >= lo && value <= hi) return true;
   DPAGE(4);
-  blank(1);
+  blankLines(1);
   printLine(" THE GEOMETRY TAPE GIVES " + what + " AS" + I(value, 6) + "; LINK 3 WORKS" + I(lo, 3) + " TO" + I(hi, 3) +
             ".");
   printLine(" THE CANTILEVERS CANNOT BE WORKED AND THE PROBLEM IS ABANDONED.");
@@ -101,7 +102,7 @@ Control readControlCard() {
       // stays for the run driver and no further problem is looked for.
       cardUnit().backspace();
       DPAGE(4);
-      blank(2);
+      blankLines(2);
       printLine(" THE CONTROL CARD OF LINK 3 WAS NOT FOUND.");
       IPRTC3(58) = 0;
       IPRTC3(59) = 0;

@@ -9,6 +9,7 @@
 #include "cantilever/link3_steps.h"
 #include "common/clocks.h"
 #include "common/fortran_format.h"
+#include "common/listing.h"
 #include "common/page_control.h"
 #include "common/run_control.h"
 #include "common/units.h"
@@ -26,7 +27,7 @@ constexpr float kMillionPsi = 1.44e8f;
 
 void item(const std::string& s) {
   printLine(s);
-  blank(1);
+  blankLines(1);
 }
 
 std::string constantsRow(int32_t number, const float* group) {
@@ -40,7 +41,7 @@ std::string constantsRow(int32_t number, const float* group) {
 void DC0336() {
   DPAGE(60);
   printLine(X(40) + "CANTILEVER PROGRAM SUMMARY SHEET");
-  blank(1);
+  blankLines(1);
 
   const std::string table = "IOC CONTROL TABLE (60 DIGITS)";
   switch (rcb.ianal) {
@@ -81,13 +82,13 @@ void DC0336() {
   } else {
     heading = false;
   }
-  if (heading) blank(1);
+  if (heading) blankLines(1);
   printLine(X(4) + "CANTILEVER" + X(5) + "DELTA" + X(10) + "GAMA CIRCLE" + X(10) + "GAMA" + X(14) + "ALFA" + X(13) +
             "ALFA2");
   for (int i = 1; i <= cant.leftCount; ++i) printLine(constantsRow(19 + i, &prob.CABUTL(5 * i - 4)));
   if (rcb.isym == 0)
     for (int i = 1; i <= cant.rightCount; ++i) printLine(constantsRow(20 - i, &prob.CABUTR(5 * i - 4)));
-  blank(1);
+  blankLines(1);
   item(" 13." + X(4) + I(cant.leftCount + cant.rightCount, 3) + " CANTILEVERS WERE PROCESSED.");
 
   float t = 0.0f;
@@ -95,7 +96,7 @@ void DC0336() {
   const float cost = rcb.ucost * t;
   printLine(" 14." + X(5) + "TOTAL EXECUTE TIME WAS" + F(t, 6, 2) + " SECONDS." + X(5) + "TOTAL COST= $" +
             F(cost, 6, 2) + " (BASED ON $" + F(rcb.ucost, 7, 5) + "/SEC).");
-  blank(1);
+  blankLines(1);
 }
 
 }  // namespace korva::link3

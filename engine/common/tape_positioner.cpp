@@ -1,5 +1,6 @@
 // Positioning the equation tape by record number.
 #include "common/tape_positioner.h"
+#include "common/listing.h"
 
 #include <string>
 
@@ -26,10 +27,6 @@ Skip skipRecords(Tape& t, int32_t count, int32_t& last, int32_t& passed) {
     last = word;
   }
   return Skip::Done;
-}
-
-void blankLines(int n) {
-  for (int k = 0; k < n; ++k) printLine("");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "common/fortran_format.h"
+#include "common/listing.h"
 #include "common/page_control.h"
 #include "common/run_control.h"
 #include "common/units.h"
@@ -72,10 +73,10 @@ bool constantsCanBeComputed(int lastSide) {
     printLine(text);
   };
   for (int side = 0; side <= lastSide; ++side) {
-    const std::string where = std::string(" AT THE ") + (side == 0 ? "LEFT" : "RIGHT") + " ABUTMENT POINT";
+    const std::string where = std::string(" AT THE ") + sideName(side) + " ABUTMENT POINT";
     const int32_t n = abut.count(side);
     if (n < 0 || n > kMaxAbutmentPoints) {
-      fault(std::string(" THE NUMBER OF POINTS ON THE ") + (side == 0 ? "LEFT" : "RIGHT") + " ABUTMENT (" + I(n, 3) +
+      fault(std::string(" THE NUMBER OF POINTS ON THE ") + sideName(side) + " ABUTMENT (" + I(n, 3) +
             ") IS MORE THAN THE" + I(kMaxAbutmentPoints, 3) + " POINTS THE ABUTMENT TABLES HOLD.");
       continue;
     }
@@ -91,7 +92,7 @@ bool constantsCanBeComputed(int lastSide) {
         fault(" THE CANTILEVER ABUTMENT THICKNESS" + point + " IS ZERO.");
     }
     if (sets > kCantileverSets[side]) {
-      fault(std::string(" ") + I(sets, 2) + " POINTS ON THE " + (side == 0 ? "LEFT" : "RIGHT") +
+      fault(std::string(" ") + I(sets, 2) + " POINTS ON THE " + sideName(side) +
             " ABUTMENT CALL FOR CANTILEVER CONSTANTS; THE TABLE HOLDS" + I(kCantileverSets[side], 3) + " SETS.");
     }
   }

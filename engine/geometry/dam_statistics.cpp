@@ -103,115 +103,151 @@ struct ArchRow {
   Stat DTLOTO, DTROTO, DTAVRO, DRRC;
 };
 
-}  // namespace
+// Everything the statistics page and the summary record show.
+struct DamStatistics {
+  int N = 0;  // elevation cards
+  bool symmetric = false, oneCentre = false;
+  float AXALRL = 0.0f, AXALRR = 0.0f;
+  float H = 0.0f;                           // height
+  float crestAngle = 0.0f;                  // degrees, one-centre dams
+  float CL = 0.0f;                          // crest chord
+  float L = 0.0f;                           // crest length along the axis
+  float PUb = 0.0f, PDb = 0.0f, TB = 0.0f;  // base projections and thickness
+  float PUc = 0.0f, PDc = 0.0f, TC = 0.0f;  // crest projections and thickness
+  Stat slenderness, lengthToHeight;
+  float ELEV15 = 0.0f;                         // 15 per cent of the height above the base
+  int32_t i = 0;                               // its place in the elevation table
+  float angle15 = 0.0f;                        // radians, one-centre dams
+  float RO15 = 0.0f, arc15 = 0.0f, BL = 0.0f;  // axis radius, arc and chord there
+  float TCp = 0.0f, TBp = 0.0f;                // predicted crest and base thickness
+  Stat Vp;                                     // predicted volume
+  float volume = 0.0f;
+  Stat baseDiff, crestDiff, volumeDiff;
+  ArchRow rows[kTableRows];
+  int nrows = 0;
+  float maxPUElev = 0.0f, minPDElev = 0.0f;
+  float upstreamOverhang = 0.0f, downstreamOverhang = 0.0f;
+  int32_t freeCantilevers = 0;
+  int32_t NA = 0;  // arches adjusted
+  int32_t adjustmentPoints = 0;
+  std::string shape, width;  // canyon shape and width words
+};
 
-void DC0004() {
-  rcb.prognm.set("    GEOMETRICAL STATISTICS    ");
-  rcb.link = 0;
-
-  const int N = arches.NELEV;
-  const bool symmetric = rcb.isym != 0;
-  const bool oneCentre = linesOfCentresCode == 0;
-  const float AXALRL = work.AXALRL;
-  const float AXALRR = work.AXALRR;
+// Height, crest chord and length, base and crest sections.
+void crestAndBase(DamStatistics& st) {
+  st.N = arches.NELEV;
+  st.symmetric = rcb.isym != 0;
+  st.oneCentre = linesOfCentresCode == 0;
+  st.AXALRL = work.AXALRL;
+  st.AXALRR = work.AXALRR;
 
   // Height and crest.
-  const float H = arches.ELEVS(N) - arches.ELEVS(1);
-  float crestAngle = 0.0f;  // degrees, one-centre dams
-  float CL = 0.0f;
-  float L = 0.0f;
-  if (oneCentre) {
-    crestAngle = symmetric ? 2.0f * arches.PHIL(N) : arches.PHIL(N) + arches.PHIR(N);
-    const float a = crestAngle / kDegreesPerRadian;
-    CL = 2.0f * AXALRL * std::sin(a / 2.0f);
-    L = AXALRL * a;
+  st.H = arches.ELEVS(st.N) - arches.ELEVS(1);
+  if (st.oneCentre) {
+    st.crestAngle = st.symmetric ? 2.0f * arches.PHIL(st.N) : arches.PHIL(st.N) + arches.PHIR(st.N);
+    const float a = st.crestAngle / kDegreesPerRadian;
+    st.CL = 2.0f * st.AXALRL * std::sin(a / 2.0f);
+    st.L = st.AXALRL * a;
   } else {
-    CL = chordAt(N);
-    L = arches.PHIL(N) / kDegreesPerRadian * AXALRL + arches.PHIR(N) / kDegreesPerRadian * AXALRR;
+    st.CL = chordAt(st.N);
+    st.L = arches.PHIL(st.N) / kDegreesPerRadian * st.AXALRL + arches.PHIR(st.N) / kDegreesPerRadian * st.AXALRR;
   }
 
   // Base and crest sections.
   evaluate(arches.ELEVS(1), 0);
-  const float PUb = lines.ZJ, PDb = lines.ZK, TB = PUb + PDb;
-  evaluate(arches.ELEVS(N), 0);
-  const float PUc = lines.ZJ, PDc = lines.ZK, TC = PUc + PDc;
-  const Stat slenderness = quotient(TB, H);
-  const Stat lengthToHeight = quotient(L, H);
+  st.PUb = lines.ZJ;
+  st.PDb = lines.ZK;
+  st.TB = st.PUb + st.PDb;
+  evaluate(arches.ELEVS(st.N), 0);
+  st.PUc = lines.ZJ;
+  st.PDc = lines.ZK;
+  st.TC = st.PUc + st.PDc;
+  st.slenderness = quotient(st.TB, st.H);
+  st.lengthToHeight = quotient(st.L, st.H);
+}
 
+// Axis radius, arc and chord at 15 per cent of the height. False
+// (message, status word 99) when the elevation table holds no such
+// elevation.
+bool chordAtFifteenPerCent(DamStatistics& st) {
   // Chord at 15 per cent of the height.
-  const float ELEV15 = arches.ELEVS(1) + 0.15f * H;
-  int32_t i = 0;
-  DC0114(arches.ELEVS, N, ELEV15, i);
+  st.ELEV15 = arches.ELEVS(1) + 0.15f * st.H;
+  st.i = 0;
+  DC0114(arches.ELEVS, st.N, st.ELEV15, st.i);
   const int32_t found = rcb.status;
-  float angle15 = 0.0f;  // radians, one-centre dams
-  float RO15 = 0.0f, arc15 = 0.0f, BL = 0.0f;
-  if (oneCentre) {
+  if (st.oneCentre) {
     if (found != 1 && found != 2) {
-      printLine("1 WHILE DOING A TABLE LOOK UP OPERATION ON THE EELEVATION TABLE WITH ELEV15 (" + E(ELEV15, 14, 8) +
+      printLine("1 WHILE DOING A TABLE LOOK UP OPERATION ON THE EELEVATION TABLE WITH ELEV15 (" + E(st.ELEV15, 14, 8) +
                 ") NO ARGUEMENT IN THE TABLE");
       printLine("EXCEEDED IT.");
       rcb.status = 99;
-      return;
+      return false;
     }
     float aL = 0.0f, aR = 0.0f;
-    if (found == 1 || i == 1) {
-      axisAngles(i, aL, aR);
+    if (found == 1 || st.i == 1) {
+      axisAngles(st.i, aL, aR);
     } else {
       float aL1 = 0.0f, aR1 = 0.0f, aL2 = 0.0f, aR2 = 0.0f;
-      axisAngles(i - 1, aL1, aR1);
-      axisAngles(i, aL2, aR2);
-      aL = RATIO(aL1, aL2, arches.ELEVS(i - 1), ELEV15, arches.ELEVS(i));
-      aR = RATIO(aR1, aR2, arches.ELEVS(i - 1), ELEV15, arches.ELEVS(i));
+      axisAngles(st.i - 1, aL1, aR1);
+      axisAngles(st.i, aL2, aR2);
+      aL = RATIO(aL1, aL2, arches.ELEVS(st.i - 1), st.ELEV15, arches.ELEVS(st.i));
+      aR = RATIO(aR1, aR2, arches.ELEVS(st.i - 1), st.ELEV15, arches.ELEVS(st.i));
     }
-    angle15 = symmetric ? 2.0f * aL : aL + aR;
-    BL = 2.0f * AXALRL * std::sin(angle15 / 2.0f);
-    RO15 = lines.RE - (lines.ZJ + lines.ZK) / 2.0f;
-    arc15 = angle15 * AXALRL;
+    st.angle15 = st.symmetric ? 2.0f * aL : aL + aR;
+    st.BL = 2.0f * st.AXALRL * std::sin(st.angle15 / 2.0f);
+    st.RO15 = lines.RE - (lines.ZJ + lines.ZK) / 2.0f;
+    st.arc15 = st.angle15 * st.AXALRL;
   } else {
-    if (i > N) i = N;  // ELEV15 never lies above the crest
-    if (found == 1 || i == 1) {
-      BL = chordAt(i);
+    if (st.i > st.N) st.i = st.N;  // ELEV15 never lies above the crest
+    if (found == 1 || st.i == 1) {
+      st.BL = chordAt(st.i);
     } else {
-      const float below = chordAt(i - 1);
-      const float above = chordAt(i);
-      BL = RATIO(below, above, arches.ELEVS(i - 1), ELEV15, arches.ELEVS(i));
+      const float below = chordAt(st.i - 1);
+      const float above = chordAt(st.i);
+      st.BL = RATIO(below, above, arches.ELEVS(st.i - 1), st.ELEV15, arches.ELEVS(st.i));
     }
   }
+  return true;
+}
 
+// The thicknesses and volume the preliminary design criteria predict,
+// and the actual values' differences from them.
+void predictions(DamStatistics& st) {
   // Predictions of the preliminary design criteria. A canyon whose chord
   // at 15 per cent of the height equals the crest chord (a rectangular
   // canyon) has no predicted volume.
-  const float TCp = 0.01f * (H + 1.2f * CL);
-  const float h400 = H / 400.0f;
-  const float TBp = std::pow(0.0012f * H * CL * BL * std::pow(h400, h400), 1.0f / 3.0f);
-  Stat Vp;
-  const float sideSlope = CL - BL;
+  st.TCp = 0.01f * (st.H + 1.2f * st.CL);
+  const float h400 = st.H / 400.0f;
+  st.TBp = std::pow(0.0012f * st.H * st.CL * st.BL * std::pow(h400, h400), 1.0f / 3.0f);
+  const float sideSlope = st.CL - st.BL;
   if (sideSlope == 0.0f) {
-    Vp.ok = false;
+    st.Vp.ok = false;
   } else {
-    const float w = H + 0.8f * CL;
-    Vp.v = 2e-6f * H * H * BL * (w * w) / sideSlope + 0.0004f * H * CL * (H + 1.1f * CL);
+    const float w = st.H + 0.8f * st.CL;
+    st.Vp.v = 2e-6f * st.H * st.H * st.BL * (w * w) / sideSlope + 0.0004f * st.H * st.CL * (st.H + 1.1f * st.CL);
   }
-  const float volume = concreteVolume;
-  const Stat baseDiff = perCent(TB, TBp);
-  const Stat crestDiff = perCent(TC, TCp);
-  const Stat volumeDiff = Vp.ok ? perCent(volume, Vp.v) : Stat{0.0f, false};
+  st.volume = concreteVolume;
+  st.baseDiff = perCent(st.TB, st.TBp);
+  st.crestDiff = perCent(st.TC, st.TCp);
+  st.volumeDiff = st.Vp.ok ? perCent(st.volume, st.Vp.v) : Stat{0.0f, false};
 
   if (MAINIO(8) != 0) {
     printLine("1");
     printLine("");
     printLine("");
-    printLine(" ANGLE=" + E(angle15, 14, 8) + X(4) + "BL=" + E(BL, 14, 8) + X(4) + "CL=" + E(CL, 14, 8) + X(4) +
-              "HEIGHT=" + E(H, 14, 8) + X(4) + "ELEV15=" + E(ELEV15, 14, 8) + X(2) + "IXJ=" + I(i, 2));
+    printLine(" ANGLE=" + E(st.angle15, 14, 8) + X(4) + "BL=" + E(st.BL, 14, 8) + X(4) + "CL=" + E(st.CL, 14, 8) +
+              X(4) + "HEIGHT=" + E(st.H, 14, 8) + X(4) + "ELEV15=" + E(st.ELEV15, 14, 8) + X(2) + "IXJ=" + I(st.i, 2));
   }
+}
 
+// Rows of the table of arch properties.
+void archRows(DamStatistics& st) {
   // Arch table, from the crest down to the second elevation card.
-  ArchRow rows[kTableRows];
-  int nrows = 0;
-  for (int k = 1; k <= N - 1; ++k) {
-    const int j = N - k + 1;
+  st.nrows = 0;
+  for (int k = 1; k <= st.N - 1; ++k) {
+    const int j = st.N - k + 1;
     if (arches.ICNTRL(j) != 0) continue;
-    ArchRow& r = rows[nrows++];
+    ArchRow& r = st.rows[st.nrows++];
     evaluate(arches.ELEVS(j), 0);
     const float T = lines.ZJ + lines.ZK;
     float RD = 0.0f, BETA = 0.0f;
@@ -223,7 +259,7 @@ void DC0004() {
     r.DTLOTO = quotient(r.DTL, T);
     const float REL = lines.RE;
     float PR = PL, RER = REL, TAVE = 0.0f;
-    if (!symmetric) {
+    if (!st.symmetric) {
       evaluate(arches.ELEVS(j), 1);
       PR = arches.PHIR(j) / kDegreesPerRadian;
       r.DPHIR = arches.PHIR(j);
@@ -239,151 +275,196 @@ void DC0004() {
     const float RO = r.DRE - T / 2.0f;
     r.DTAVE = TAVE;
     r.DTAVRO = quotient(TAVE, RO);
-    if (oneCentre && !symmetric) {
+    if (st.oneCentre && !st.symmetric) {
       r.DRRC = quotient(2.0f - std::cos(PL) - std::cos(PR), 2.0f * (std::sin(PL) + std::sin(PR)));
-    } else if (oneCentre) {
+    } else if (st.oneCentre) {
       r.DRRC = quotient(1.0f - std::cos(PL), 2.0f * std::sin(PL));
     } else {
       r.DRRC = quotient(REL * (1.0f - std::cos(PL)) + RER * (1.0f - std::cos(PR)),
                         2.0f * (REL * std::sin(PL) + RER * std::sin(PR)));
     }
   }
+}
 
+// Overhangs of the faces.
+void overhangs(DamStatistics& st) {
   // Overhangs: the largest upstream and the smallest downstream projection
   // against those at the top of the dam (ties to the higher elevation).
   float maxPU = 0.0f, minPD = 1000000.0f;
-  float maxPUElev = topElevation, minPDElev = topElevation;
-  for (int j = 1; j <= N; ++j) {
+  st.maxPUElev = topElevation;
+  st.minPDElev = topElevation;
+  for (int j = 1; j <= st.N; ++j) {
     evaluate(arches.ELEVS(j), 0);
     if (lines.ZJ >= maxPU) {
       maxPU = lines.ZJ;
-      maxPUElev = arches.ELEVS(j);
+      st.maxPUElev = arches.ELEVS(j);
     }
     if (lines.ZK <= minPD) {
       minPD = lines.ZK;
-      minPDElev = arches.ELEVS(j);
+      st.minPDElev = arches.ELEVS(j);
     }
   }
   evaluate(topElevation, 0);
-  const float upstreamOverhang = maxPU - lines.ZJ;
-  const float downstreamOverhang = lines.ZK - minPD;
+  st.upstreamOverhang = maxPU - lines.ZJ;
+  st.downstreamOverhang = lines.ZK - minPD;
+}
 
+// Free cantilevers and adjustment points.
+void adjustmentCounts(DamStatistics& st) {
   // Free cantilevers and adjustment points.
-  int32_t freeCantilevers = 0;
-  for (int j = 1; j <= N; ++j) {
+  st.freeCantilevers = 0;
+  for (int j = 1; j <= st.N; ++j) {
     const int32_t c = arches.ICNTRL(j);
-    if (c == 2 || c == 5) ++freeCantilevers;
+    if (c == 2 || c == 5) ++st.freeCantilevers;
   }
-  if (!symmetric) {
-    for (int j = 1; j <= N; ++j) {
+  if (!st.symmetric) {
+    for (int j = 1; j <= st.N; ++j) {
       const int32_t c = arches.ICNTRL(j);
-      if (c == 4 || c == 5) ++freeCantilevers;
+      if (c == 4 || c == 5) ++st.freeCantilevers;
     }
   }
-  const int32_t NA = layout.groutedArches;
-  const int32_t adjustmentPoints = symmetric ? NA * (NA + 1) / 2 + freeCantilevers * NA : NA * (freeCantilevers + NA);
+  st.NA = layout.groutedArches;
+  const int32_t NA = st.NA;
+  st.adjustmentPoints = st.symmetric ? NA * (NA + 1) / 2 + st.freeCantilevers * NA : NA * (st.freeCantilevers + NA);
+}
 
+// Canyon shape and width words.
+void canyonWords(DamStatistics& st) {
   // Canyon shape and width. A zero chord at 15 per cent of the height is
   // the sharpest V; a zero height the widest valley.
-  std::string shape, width;
-  if (BL == 0.0f) {
-    shape = word8(CL > 0.0f ? " V" : " U");
+  if (st.BL == 0.0f) {
+    st.shape = word8(st.CL > 0.0f ? " V" : " U");
   } else {
-    const float ratio = CL / BL;
-    shape = word8(ratio <= 2.7f ? " U" : ratio <= 3.6f ? " UV" : " V");
+    const float ratio = st.CL / st.BL;
+    st.shape = word8(ratio <= 2.7f ? " U" : ratio <= 3.6f ? " UV" : " V");
   }
-  if (H == 0.0f) {
-    width = word8(L > 0.0f ? " WIDE" : "NARROW");
+  if (st.H == 0.0f) {
+    st.width = word8(st.L > 0.0f ? " WIDE" : "NARROW");
   } else {
-    width = word8(L / H > 4.0f ? " WIDE" : "NARROW");
+    st.width = word8(st.L / st.H > 4.0f ? " WIDE" : "NARROW");
   }
+}
 
-  const auto metres = [](float feet, int w, int d) { return F(feet * kMetresPerFoot, w, d); };
+// The statistics of the laid-out dam. False (message, status word 99)
+// when the chord at 15 per cent of the height cannot be found.
+bool computeStatistics(DamStatistics& st) {
+  crestAndBase(st);
+  if (!chordAtFifteenPerCent(st)) return false;
+  predictions(st);
+  archRows(st);
+  overhangs(st);
+  adjustmentCounts(st);
+  canyonWords(st);
+  return true;
+}
+
+// Feet as metres in an F field.
+std::string metres(float feet, int w, int d) { return F(feet * kMetresPerFoot, w, d); }
+
+// The page of geometrical statistics.
+void statisticsPage(const DamStatistics& st) {
+  DPAGE(-24);
+  printLine(X(49) + "GEOMETRICAL STATISTICS");
+  printLine("");
+  printLine(" 1." + X(5) + "HEIGHT OF DAM=" + F(st.H, 6, 1) + " FEET (" + metres(st.H, 6, 1) + "M.)." + X(53) +
+            "THE CANYON SHAPE IS A");
+  printLine("");
+  printLine(" 2." + X(5) + "A. CHORD LENGTH AT THE CREST=" + F(st.CL, 7, 1) + " FEET (" + metres(st.CL, 7, 1) + "M.)." +
+            X(36) + st.width + st.shape);
+  printLine(X(8) + "B. LENGTH ALONG AXIS AT THE CREST=" + F(st.L, 7, 1) + " FEET (" + metres(st.L, 7, 1) + "M.).");
+  printLine("");
+  if (st.oneCentre) {
+    printLine(" 3." + X(5) + "A. SUBTENDED ANGLE AT THE CREST=" + F(st.crestAngle, 6, 1) + " DEGREES." + X(43) +
+              I(st.NA, 2) + " ARCHES AND " + I(st.freeCantilevers, 1) + " FREE CANTILEVERS");
+    printLine(X(8) + "B. AXIS RADIUS=" + F(st.AXALRL, 7, 1) + " FEET (" + metres(st.AXALRL, 7, 1) + "M.)." + X(50) +
+              "WILL BE ADJUSTED");
+    printLine("");
+  } else {
+    printLine(" 3." + X(5) + "A. SUBTENDED ANGLE AT THE CREST (LEFT) =" + F(arches.PHIL(st.N), 6, 1) + " DEG." + X(2) +
+              "AT THE CREST (RIGHT) =" + F(arches.PHIR(st.N), 6, 1) + " DEG." + X(4) + I(st.NA, 2) + " ARCHES AND " +
+              I(st.freeCantilevers, 1) + " FREE CANTILEVERS");
+    printLine(X(8) + "B. AXIS RAD. LEFT =" + F(st.AXALRL, 7, 1) + " FEET (" + metres(st.AXALRL, 7, 1) + "M.)." + X(2) +
+              "AXIS RAD. RIGHT =" + F(st.AXALRR, 7, 1) + " FEET (" + metres(st.AXALRR, 7, 1) + "M.)." + X(2) +
+              "WILL BE ADJUSTED");
+  }
+  printLine(" 4." + X(46) + "UPSTREAM" + X(12) + "DOWNSTREAM" + X(19) + "AT" + I(st.adjustmentPoints, 4) + " POINTS");
+  printLine(X(27) + "THICKNESS" + X(1) + X(11) + "PROJECTION" + X(11) + "PROJECTION");
+  const auto group = [&](float v) { return X(4) + F(v, 7, 2) + " (" + metres(v, 6, 2) + "M.)"; };
+  printLine(X(8) + "A. AT CREST" + group(st.TC) + group(st.PUc) + group(st.PDc));
+  printLine(X(8) + "B. AT BASE " + group(st.TB) + group(st.PUb) + group(st.PDb));
+  printLine("");
+  printLine(" 5." + X(5) + "THE SLENDERNESS RATIO (TB/H)=" + F(st.slenderness, 6, 3) + ".");
+  printLine("");
+  printLine(" 6." + X(5) + "THE LENGTH (ALONG AXIS) TO HEIGHT RATIO=" + F(st.lengthToHeight, 6, 2) + ".");
+  printLine("");
+  printLine(" 7." + X(5) + "THE VOLUME OF CONCRETE IN THE DAM=" + F(st.volume, 10, 1) + " CUBIC YARDS (" +
+            F(st.volume * kCubicMetresPerYard, 10, 1) + " CUBIC METERS).");
+  printLine("");
+  printLine(" 8." + X(5) +
+            "LENGTH TO WIDTH RATIO OF THE IDEALIZED ABUTMENT CONTACT AREA (B/A)=" + F(foundation.BARAT, 5, 1) + ".");
+}
+
+// The comparison with the properties the preliminary design criteria
+// predict.
+void designCriteriaComparison(const DamStatistics& st) {
+  DPAGE(9);
+  printLine("");
+  printLine("");
+  printLine(X(4) +
+            "COMPARISON OF THE ACTUAL PROPERTIES OF THIS DAM WITH THE PROPERTIES PREDICTED BY THE PRELIMINARY "
+            "DESIGN CRITERIA");
+  printLine("");
+  printLine(X(13) + "PROPERTY" + X(9) + "ACTUAL" + X(5) + "PREDICTED" + X(3) + "PER CENT" + X(17) +
+            "THESE PREDICTIONS ARE");
+  printLine(X(52) + "DIFFERENCE" + X(16) + "BASED ON CHORD LENGTHS OF");
+  printLine(X(10) + "BASE THICKNESS" + X(5) + F(st.TB, 7, 2) + X(6) + F(st.TBp, 7, 2) + X(5) + F(st.baseDiff, 5, 1));
+  printLine(X(10) + "CREST THICKNESS" + X(4) + F(st.TC, 7, 2) + X(6) + F(st.TCp, 7, 2) + X(5) + F(st.crestDiff, 5, 1) +
+            X(18) + F(st.CL, 7, 1) + " FEET AT ELEV" + F(arches.ELEVS(st.N), 6, 0));
+  printLine(X(10) + "VOLUME" + X(9) + F(st.volume, 9, 0) + X(4) + F(st.Vp, 9, 0) + X(7) + F(st.volumeDiff, 5, 1) +
+            X(18) + F(st.BL, 7, 1) + " FEET AT ELEV" + F(st.ELEV15, 6, 0));
+}
+
+// The table of the arches' geometric properties.
+void archPropertiesTable(const DamStatistics& st) {
+  DPAGE(st.N + 5);
+  printLine("");
+  printLine("");
+  printLine(X(43) + "GEOMETRIC PROPERTIES OF THE ARCHES");
+  printLine("");
+  printLine(X(2) + "ELEVATION" + X(5) + "PHI" + X(5) + "PHI" + X(6) + "CROWN" + X(4) + "LEFT ABUT" + X(2) +
+            "RIGHT ABUT" + X(3) + "TAL/TO" + X(5) + "TAR/TO" + X(5) + "AVERAGE" + X(6) + "RE" + X(8) + "TAVE/RO" +
+            X(5) + "RISE ");
+  printLine(X(15) + "LEFT" + X(4) + "RIGHT" + X(3) + "THICKNESS" + X(2) + "THICKNESS" + X(2) + "THICKNESS" + X(2) +
+            X(23) + "THICKNESS" + X(27) + "CHORD");
+  for (int k = 0; k < st.nrows; ++k) {
+    const ArchRow& r = st.rows[k];
+    printLine(X(3) + F(r.DELEV, 7, 1) + X(4) + F(r.DPHIL, 5, 1) + X(4) + F(r.DPHIR, 5, 1) + X(4) + F(r.DTO, 7, 2) +
+              X(4) + F(r.DTL, 7, 2) + X(4) + F(r.DTR, 7, 2) + X(4) + F(r.DTLOTO, 7, 4) + X(4) + F(r.DTROTO, 7, 4) +
+              X(4) + F(r.DTAVE, 7, 2) + X(4) + F(r.DRE, 8, 2) + X(4) + F(r.DTAVRO, 7, 4) + X(4) + F(r.DRRC, 7, 4));
+  }
+}
+
+// The statistics page, comparison with the design criteria and arch
+// properties, in as many copies as MAINIO(4) asks (three by default).
+void listStatistics(const DamStatistics& st) {
   const int copies = MAINIO(4) == 0 ? 3 : MAINIO(4);
   for (int copy = 0; copy < copies; ++copy) {
-    DPAGE(-24);
-    printLine(X(49) + "GEOMETRICAL STATISTICS");
-    printLine("");
-    printLine(" 1." + X(5) + "HEIGHT OF DAM=" + F(H, 6, 1) + " FEET (" + metres(H, 6, 1) + "M.)." + X(53) +
-              "THE CANYON SHAPE IS A");
-    printLine("");
-    printLine(" 2." + X(5) + "A. CHORD LENGTH AT THE CREST=" + F(CL, 7, 1) + " FEET (" + metres(CL, 7, 1) + "M.)." +
-              X(36) + width + shape);
-    printLine(X(8) + "B. LENGTH ALONG AXIS AT THE CREST=" + F(L, 7, 1) + " FEET (" + metres(L, 7, 1) + "M.).");
-    printLine("");
-    if (oneCentre) {
-      printLine(" 3." + X(5) + "A. SUBTENDED ANGLE AT THE CREST=" + F(crestAngle, 6, 1) + " DEGREES." + X(43) +
-                I(NA, 2) + " ARCHES AND " + I(freeCantilevers, 1) + " FREE CANTILEVERS");
-      printLine(X(8) + "B. AXIS RADIUS=" + F(AXALRL, 7, 1) + " FEET (" + metres(AXALRL, 7, 1) + "M.)." + X(50) +
-                "WILL BE ADJUSTED");
-      printLine("");
-    } else {
-      printLine(" 3." + X(5) + "A. SUBTENDED ANGLE AT THE CREST (LEFT) =" + F(arches.PHIL(N), 6, 1) + " DEG." + X(2) +
-                "AT THE CREST (RIGHT) =" + F(arches.PHIR(N), 6, 1) + " DEG." + X(4) + I(NA, 2) + " ARCHES AND " +
-                I(freeCantilevers, 1) + " FREE CANTILEVERS");
-      printLine(X(8) + "B. AXIS RAD. LEFT =" + F(AXALRL, 7, 1) + " FEET (" + metres(AXALRL, 7, 1) + "M.)." + X(2) +
-                "AXIS RAD. RIGHT =" + F(AXALRR, 7, 1) + " FEET (" + metres(AXALRR, 7, 1) + "M.)." + X(2) +
-                "WILL BE ADJUSTED");
-    }
-    printLine(" 4." + X(46) + "UPSTREAM" + X(12) + "DOWNSTREAM" + X(19) + "AT" + I(adjustmentPoints, 4) + " POINTS");
-    printLine(X(27) + "THICKNESS" + X(1) + X(11) + "PROJECTION" + X(11) + "PROJECTION");
-    const auto group = [&](float v) { return X(4) + F(v, 7, 2) + " (" + metres(v, 6, 2) + "M.)"; };
-    printLine(X(8) + "A. AT CREST" + group(TC) + group(PUc) + group(PDc));
-    printLine(X(8) + "B. AT BASE " + group(TB) + group(PUb) + group(PDb));
-    printLine("");
-    printLine(" 5." + X(5) + "THE SLENDERNESS RATIO (TB/H)=" + F(slenderness, 6, 3) + ".");
-    printLine("");
-    printLine(" 6." + X(5) + "THE LENGTH (ALONG AXIS) TO HEIGHT RATIO=" + F(lengthToHeight, 6, 2) + ".");
-    printLine("");
-    printLine(" 7." + X(5) + "THE VOLUME OF CONCRETE IN THE DAM=" + F(volume, 10, 1) + " CUBIC YARDS (" +
-              F(volume * kCubicMetresPerYard, 10, 1) + " CUBIC METERS).");
-    printLine("");
-    printLine(" 8." + X(5) +
-              "LENGTH TO WIDTH RATIO OF THE IDEALIZED ABUTMENT CONTACT AREA (B/A)=" + F(foundation.BARAT, 5, 1) + ".");
-
-    DPAGE(9);
-    printLine("");
-    printLine("");
-    printLine(X(4) +
-              "COMPARISON OF THE ACTUAL PROPERTIES OF THIS DAM WITH THE PROPERTIES PREDICTED BY THE PRELIMINARY "
-              "DESIGN CRITERIA");
-    printLine("");
-    printLine(X(13) + "PROPERTY" + X(9) + "ACTUAL" + X(5) + "PREDICTED" + X(3) + "PER CENT" + X(17) +
-              "THESE PREDICTIONS ARE");
-    printLine(X(52) + "DIFFERENCE" + X(16) + "BASED ON CHORD LENGTHS OF");
-    printLine(X(10) + "BASE THICKNESS" + X(5) + F(TB, 7, 2) + X(6) + F(TBp, 7, 2) + X(5) + F(baseDiff, 5, 1));
-    printLine(X(10) + "CREST THICKNESS" + X(4) + F(TC, 7, 2) + X(6) + F(TCp, 7, 2) + X(5) + F(crestDiff, 5, 1) + X(18) +
-              F(CL, 7, 1) + " FEET AT ELEV" + F(arches.ELEVS(N), 6, 0));
-    printLine(X(10) + "VOLUME" + X(9) + F(volume, 9, 0) + X(4) + F(Vp, 9, 0) + X(7) + F(volumeDiff, 5, 1) + X(18) +
-              F(BL, 7, 1) + " FEET AT ELEV" + F(ELEV15, 6, 0));
-
-    DPAGE(N + 5);
-    printLine("");
-    printLine("");
-    printLine(X(43) + "GEOMETRIC PROPERTIES OF THE ARCHES");
-    printLine("");
-    printLine(X(2) + "ELEVATION" + X(5) + "PHI" + X(5) + "PHI" + X(6) + "CROWN" + X(4) + "LEFT ABUT" + X(2) +
-              "RIGHT ABUT" + X(3) + "TAL/TO" + X(5) + "TAR/TO" + X(5) + "AVERAGE" + X(6) + "RE" + X(8) + "TAVE/RO" +
-              X(5) + "RISE ");
-    printLine(X(15) + "LEFT" + X(4) + "RIGHT" + X(3) + "THICKNESS" + X(2) + "THICKNESS" + X(2) + "THICKNESS" + X(2) +
-              X(23) + "THICKNESS" + X(27) + "CHORD");
-    for (int k = 0; k < nrows; ++k) {
-      const ArchRow& r = rows[k];
-      printLine(X(3) + F(r.DELEV, 7, 1) + X(4) + F(r.DPHIL, 5, 1) + X(4) + F(r.DPHIR, 5, 1) + X(4) + F(r.DTO, 7, 2) +
-                X(4) + F(r.DTL, 7, 2) + X(4) + F(r.DTR, 7, 2) + X(4) + F(r.DTLOTO, 7, 4) + X(4) + F(r.DTROTO, 7, 4) +
-                X(4) + F(r.DTAVE, 7, 2) + X(4) + F(r.DRE, 8, 2) + X(4) + F(r.DTAVRO, 7, 4) + X(4) + F(r.DRRC, 7, 4));
-    }
+    statisticsPage(st);
+    designCriteriaComparison(st);
+    archPropertiesTable(st);
   }
+}
 
-  // Summary record behind the cantilever section of the geometry tape.
+// The summary record behind the cantilever section of the geometry tape.
+void writeSummaryRecord(const DamStatistics& st) {
   gtape::StatisticsSummary s;
   s.caseNumber = rcb.caseNumber;
   s.problem = rcb.problem;
   s.ianal = rcb.ianal;
   s.isym = rcb.isym;
-  s.groutedArches = NA;
-  s.freeCantilevers = freeCantilevers;
-  s.adjustmentPoints = adjustmentPoints;
+  s.groutedArches = st.NA;
+  s.freeCantilevers = st.freeCantilevers;
+  s.adjustmentPoints = st.adjustmentPoints;
   s.IN = runwords::IN;
   s.ITAIL = ITAIL;
   s.ISILT = ISILT;
@@ -393,7 +474,7 @@ void DC0004() {
   s.stageConstruction = stageConstructionDigit;
   s.digit13 = optionDigit13;
   s.IDYNEQ = IDYNEQ;
-  s.NELEV = N;
+  s.NELEV = st.N;
   s.itemp2 = rcb.itemp2;
   s.itemp3 = rcb.itemp3;
   s.itemp5 = rcb.itemp5;
@@ -401,28 +482,28 @@ void DC0004() {
   s.study = rcb.study;
   s.runDate = rcb.runDate;
   s.versionDate = rcb.versionDate;
-  s.height = H;
+  s.height = st.H;
   s.topElevation = topElevation;
-  s.slenderness = value(slenderness);
-  s.lengthToHeight = value(lengthToHeight);
-  s.volume = volume;
+  s.slenderness = value(st.slenderness);
+  s.lengthToHeight = value(st.lengthToHeight);
+  s.volume = st.volume;
   s.BARAT = foundation.BARAT;
-  s.AXALRL = AXALRL;
-  s.AXALRR = AXALRR;
-  s.crestLength = L;
-  s.crestChord = CL;
-  s.crestPU = PUc;
-  s.crestPD = PDc;
-  s.crestThickness = TC;
-  s.upstreamOverhang = upstreamOverhang;
-  s.upstreamOverhangElevation = maxPUElev;
-  s.downstreamOverhang = downstreamOverhang;
-  s.downstreamOverhangElevation = minPDElev;
-  for (int k = 0; k < nrows; ++k) {
-    s.DTLOTO(k + 1) = value(rows[k].DTLOTO);
-    s.DTROTO(k + 1) = value(rows[k].DTROTO);
-    s.DTAVRO(k + 1) = value(rows[k].DTAVRO);
-    s.DRRC(k + 1) = value(rows[k].DRRC);
+  s.AXALRL = st.AXALRL;
+  s.AXALRR = st.AXALRR;
+  s.crestLength = st.L;
+  s.crestChord = st.CL;
+  s.crestPU = st.PUc;
+  s.crestPD = st.PDc;
+  s.crestThickness = st.TC;
+  s.upstreamOverhang = st.upstreamOverhang;
+  s.upstreamOverhangElevation = st.maxPUElev;
+  s.downstreamOverhang = st.downstreamOverhang;
+  s.downstreamOverhangElevation = st.minPDElev;
+  for (int k = 0; k < st.nrows; ++k) {
+    s.DTLOTO(k + 1) = value(st.rows[k].DTLOTO);
+    s.DTROTO(k + 1) = value(st.rows[k].DTROTO);
+    s.DTAVRO(k + 1) = value(st.rows[k].DTAVRO);
+    s.DRRC(k + 1) = value(st.rows[k].DRRC);
   }
   s.ec = rcb.ec;
   s.zmuc = rcb.zmuc;
@@ -463,13 +544,24 @@ void DC0004() {
   s.PHIWR = arches.PHIWR;
   s.ERL = abut.ERL;
   s.ERR = abut.ERR;
-  s.RO15 = RO15;
-  s.arc15 = arc15;
-  s.BL = BL;
-  s.basePU = PUb;
-  s.basePD = PDb;
-  s.baseThickness = TB;
+  s.RO15 = st.RO15;
+  s.arc15 = st.arc15;
+  s.BL = st.BL;
+  s.basePU = st.PUb;
+  s.basePD = st.PDb;
+  s.baseThickness = st.TB;
   gtape::appendStatisticsSummary(units::tape(rcb.l1), s);
+}
+
+}  // namespace
+
+void DC0004() {
+  rcb.prognm.set("    GEOMETRICAL STATISTICS    ");
+  rcb.link = 0;
+  DamStatistics st;
+  if (!computeStatistics(st)) return;
+  listStatistics(st);
+  writeSummaryRecord(st);
 }
 
 void DC0005() {

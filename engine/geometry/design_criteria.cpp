@@ -54,15 +54,13 @@ std::string freeReal(float v) {
   return " " + std::string(buf);
 }
 
-}  // namespace
-
-void DC0002() {
-  CardUnit& deck = units::cards(units::kWorkingCopy);
-
-  // Card 3-0.
-  Card card = deck.read();
-  int32_t format = readInt(card, 1, 1);
-  int32_t link = readInt(card, 5, 1);
+// Card 3-0: analysis type, symmetry, load options, concrete and rock
+// constants, with the defaults of blank constants in the engine's units.
+// False (message, status word 99) for a card of another format or link.
+bool readCard30() {
+  Card card = units::cards(units::kWorkingCopy).read();
+  const int32_t format = readInt(card, 1, 1);
+  const int32_t link = readInt(card, 5, 1);
   rcb.ianal = readInt(card, 11, 1);
   rcb.isym = readInt(card, 12, 1);
   rcb.itemp2 = readInt(card, 13, 1);
@@ -90,12 +88,12 @@ void DC0002() {
   if (format != 3) {
     printLine("1 A CARD WITH FORMAT NUMBER" + I(format, 3) + " WAS READ, INSTEAD OF 3, WHICH WAS EXPECTED.");
     rcb.status = 99;
-    return;
+    return false;
   }
   if (link != 0) {
     printLine("1 A CARD WITH LINK NUMBER" + I(link, 3) + " WAS READ INSTEAD OF 0, WHICH WAS EXPECTED.");
     rcb.status = 99;
-    return;
+    return false;
   }
 
   // Defaults for blank constants, then the engine's internal units.
@@ -110,6 +108,15 @@ void DC0002() {
   if (rdb.io(13) != 0) rcb.rockModulus = 1.0e13f;  // dynamic mode: rigid foundation
   if (rcb.rockPoisson == 0.0f) rcb.rockPoisson = 0.2f;
 
+  // The flag copies are this problem's: a stage-construction study or a
+  // variable rock modulus earlier in the run does not carry over.
+  shared.stageConstruction = stageConstructionDigit;
+  shared.variableRockModulus = IVARER == 1 ? 1 : 0;
+  return true;
+}
+
+// Items 1 to 12 of the design criteria, starting page 1 of the problem.
+void listCard30() {
   // The list starts page 1 of the problem.
   DPAGE(0);
   DPAGE(-54);
@@ -195,9 +202,6 @@ void DC0002() {
     both(item(9) + "MODULUS OF ELASTICITY OF THE ROCK IS CONSTANTFROM TOP TO BOTTOM OF THE DAM./");
   }
 
-  // The flag copy is the digit of this problem: a stage-construction study
-  // earlier in the run does not carry over.
-  shared.stageConstruction = stageConstructionDigit;
   if (stageConstructionDigit != 0) both(item(10) + "THIS IS A STAGE CONSTRUCTION STUDY.");
   else both(item(10) + "EFFECTS OF THE CONSTRUCTION PROGRAM ARE NOT INCLUDED IN THIS STUDY.");
   both("");
@@ -216,19 +220,20 @@ void DC0002() {
   both("");
   if (IVARER == 1) {
     both(sub + "A." + X(2) + "YOUNGS MODULUS OF ELASTICITY IS BEING CONSIDERED VARIABLE BY ELEVATION IN THIS STUDY.");
-    shared.variableRockModulus = 1;
   } else {
     both(sub + "A." + X(2) + "YOUNGS MODULUS OF ELASTICITY=" + F(rcb.rockModulus / kMillionPsi, 6, 3) +
          " MILLION POUNDS/SQUARE INCH.");
-    shared.variableRockModulus = 0;
   }
   both(sub + "B." + X(2) + "POISSONS RATIO=" + F(rcb.rockPoisson, 6, 3) + ".");
   both("");
+}
 
-  // Card 4-0.
-  card = deck.read();
-  format = readInt(card, 1, 1);
-  link = readInt(card, 5, 1);
+// Card 4-0: the elevations, with their defaults. False (message, status
+// word 99) for a card of another format or link.
+bool readCard40() {
+  Card card = units::cards(units::kWorkingCopy).read();
+  const int32_t format = readInt(card, 1, 1);
+  const int32_t link = readInt(card, 5, 1);
   BASEL = readReal(card, 11, 9, 3);
   topElevation = readReal(card, 20, 9, 3);
   WSEL = readReal(card, 29, 9, 3);
@@ -239,18 +244,22 @@ void DC0002() {
   if (format != 4) {
     printLine("1 A CARD WITH FORMAT NUMBER" + I(format, 3) + " WAS READ, INSTEAD OF 4, WHICH WAS EXPECTED.");
     rcb.status = 99;
-    return;
+    return false;
   }
   if (link != 0) {
     printLine("1 A CARD WITH LINK NUMBER" + I(link, 3) + " WAS READ, INSTEAD OF 0, WHICH WAS EXPECTED.");
     rcb.status = 99;
-    return;
+    return false;
   }
   if (TWELEV == 0.0f) TWELEV = static_cast<float>(BASEL);
   if (GRTEL == 0.0f) GRTEL = static_cast<float>(topElevation);
   if (TOFCON == 0.0f) TOFCON = static_cast<float>(topElevation);
   if (BOFCON == 0.0f) BOFCON = static_cast<float>(BASEL);
+  return true;
+}
 
+// Items 13 to 19: the elevations.
+void listCard40() {
   both(item(13) + "THE BASE ELEVATION OF THE DAM IS" + F(BASEL, 9, 3) + ".");
   both("");
   both(item(14) + "THE TOP ELEVATION OF THE DAM (AS DEFINED ON THE PLANE OF CENTERS) IS" + F(topElevation, 9, 3) + ".");
@@ -265,13 +274,18 @@ void DC0002() {
   both("");
   both(item(19) + "THE ELEVATION OF BOTTOM OF CONCRETE IS" + F(BOFCON, 9, 3) + ".");
   both("");
+}
 
-  // Control data for the programs that read the plot file.
+// Control data for the programs that read the plot file.
+void writePlotControlData() {
   units::plot().line(" **CONTROL DATA");
   units::plot().line(freeReal(BASEL) + freeReal(topElevation) + freeReal(WSEL) + freeReal(TWELEV));
+}
 
-  // Shape and load description cards (format 5), at most four.
-  card = deck.read();
+// Shape and load description cards (format 5), at most four.
+void readDescriptionCards() {
+  CardUnit& deck = units::cards(units::kWorkingCopy);
+  Card card = deck.read();
   deck.backspace();
   if (isDescriptionCard(card)) {
     for (int n = 0; n < 4; ++n) {
@@ -291,6 +305,17 @@ void DC0002() {
       work.LOASHA(line, 9).setView(last.data(), last.size());
     }
   }
+}
+
+}  // namespace
+
+void DC0002() {
+  if (!readCard30()) return;
+  listCard30();
+  if (!readCard40()) return;
+  listCard40();
+  writePlotControlData();
+  readDescriptionCards();
   rcb.status = 0;
 }
 

@@ -10,6 +10,7 @@
 
 #include "common/card_unit.h"
 #include "common/fortran_format.h"
+#include "common/listing.h"
 #include "common/page_control.h"
 #include "common/run_control.h"
 #include "common/units.h"
@@ -212,7 +213,7 @@ void DC0203() {
       const int32_t n = side == 0 ? nptl : nptr;
       if (n < 0 || n > kMaxAbutmentPoints) {
         reject(basic);
-        printLine(X(10) + "THE NUMBER OF POINTS ON THE " + (side == 0 ? "LEFT" : "RIGHT") + " ABUTMENT (" + I(n, 3) +
+        printLine(X(10) + "THE NUMBER OF POINTS ON THE " + sideName(side) + " ABUTMENT (" + I(n, 3) +
                   ") IS MORE THAN THE" + I(kMaxAbutmentPoints, 3) + " POINTS THE ABUTMENT TABLES HOLD.");
         return;
       }

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "common/listing.h"
 #include "common/page_control.h"
 #include "common/run_control.h"
 #include "common/units.h"
@@ -106,8 +107,8 @@ std::string workTapeFault(TapeStatus s, const std::string& record, const std::st
   return limitFault;
 }
 
-std::string sideName(const ArchSideHeader& h) {
-  return "ARCH-SIDE DATA RECORD OF ARCH " + std::to_string(h.arch) + ", " + (h.side == 0 ? "LEFT" : "RIGHT") + " SIDE,";
+std::string sideDataRecord(const ArchSideHeader& h) {
+  return "ARCH-SIDE DATA RECORD OF ARCH " + std::to_string(h.arch) + ", " + sideName(h.side) + " SIDE,";
 }
 
 }  // namespace
@@ -157,7 +158,7 @@ void DC0003(const GeometryTapeSources& src) {
     }
     s = readWorkArchSideData(workTape, h, side);
     if (s != TapeStatus::Ok) {
-      abandonCopy(geo, workTapeFault(s, sideName(h), archSideFault(h)));
+      abandonCopy(geo, workTapeFault(s, sideDataRecord(h), archSideFault(h)));
       return;
     }
     writeArchSideHeader(geo, h);

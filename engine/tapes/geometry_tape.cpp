@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "common/fortran_format.h"
+#include "common/listing.h"
 #include "common/page_control.h"
 #include "common/run_control.h"
 #include "common/units.h"
@@ -284,9 +285,8 @@ int32_t Identification::sum() const { return tapes::wordSum(IDRECD); }
 // ---- Limits ----
 
 std::string archSideFault(const ArchSideHeader& h) {
-  const std::string subject = "THE ARCH-SIDE RECORDS OF ARCH " + std::to_string(h.arch) + ", " +
-                              (h.side == 0 ? "LEFT" : "RIGHT") + " SIDE, AT ELEVATION" + fmt::F(h.elevation, 8, 2) +
-                              ", HOLD";
+  const std::string subject = "THE ARCH-SIDE RECORDS OF ARCH " + std::to_string(h.arch) + ", " + sideName(h.side) +
+                              " SIDE, AT ELEVATION" + fmt::F(h.elevation, 8, 2) + ", HOLD";
   std::string f = countFault(subject, h.sections, "SECTIONS", 0, kMaxSections);
   if (f.empty()) f = countFault(subject, h.thicknesses, "THICKNESS VALUES", 0, kMaxThicknesses);
   if (f.empty()) f = countFault(subject, h.delreCount, "DELRE VALUES", 0, kMaxDelre);

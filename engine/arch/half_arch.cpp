@@ -1,0 +1,230 @@
+// The steps of a half-arch unit-load solution that the distributed and the
+// concentrated loading share.
+#include "arch/half_arch.h"
+
+namespace korva::link4 {
+
+namespace {
+
+constexpr float kUnitMove = 0.01f;        // unit radial or tangential movement, ft
+constexpr float kUnitRotation = 0.0001f;  // unit rotation, radians
+
+// The load tables of one case, by their entries in a row of the station
+// tables (twist: no thrust or shear).
+LoadTables loadTables(int side, int d1, int m, bool forces) {
+  const StationTables& st = stations;
+  return LoadTables{&st.table(side, d1),     &st.table(side, d1 + 1), &st.table(side, d1 + 2), &st.table(side, m),
+                    forces ? &st.table(side, m + 1) : nullptr, forces ? &st.table(side, m + 2) : nullptr};
+}
+
+}  // namespace
+
+HalfArch halfArch(int side) {
+  namespace z = zdat;
+  const StationTables& st = stations;
+  const bool right = side != 0;
+  return HalfArch{side,
+                  right,
+                  right ? st.NR : st.NL,
+                  st.table(side, z::A1),
+                  st.table(side, z::B1),
+                  st.table(side, z::C1),
+                  st.table(side, z::B2),
+                  st.table(side, z::B3),
+                  st.table(side, z::C2),
+                  st.table(side, z::XSEC),
+                  st.table(side, z::YSEC),
+                  st.table(side, z::SSEC),
+                  st.table(side, z::CSEC),
+                  {loadTables(side, z::D1RU, z::RUML, true), loadTables(side, z::D1SU, z::SUML, true),
+                   loadTables(side, z::D1TU, z::TUML, false)},
+                  {loadTables(side, z::D1RT, z::RTML, true), loadTables(side, z::D1ST, z::STML, true),
+                   loadTables(side, z::D1TT, z::TTML, false)},
+                  right ? st.STATNR : st.STATNL,
+                  right ? totalsR : totalsL,
+                  right ? summaryR : summaryL,
+                  right ? currentLoad.TD1R : currentLoad.TD1L,
+                  right ? currentLoad.TD2R : currentLoad.TD2L,
+                  right ? currentLoad.TD3R : currentLoad.TD3L,
+                  right ? currentLoad.TZMR : currentLoad.TZML,
+                  right ? currentLoad.TZHR : currentLoad.TZHL,
+                  right ? currentLoad.TZVR : currentLoad.TZVL,
+                  right ? arcon.IVERTR : arcon.IVERTL,
+                  right ? arcon.KWEDR : arcon.KWEDL,
+                  right ? input.ABALFR : input.ABALFL,
+                  right ? input.ABAL2R : input.ABAL2L};
+}
+
+void setLoadTerms(HalfArch& h, int j, const Terms& t) {
+  h.TD1(j) = t.d1;
+  h.TD2(j) = t.d2;
+  h.TD3(j) = t.d3;
+  h.TZM(j) = t.m;
+  h.TZH(j) = t.h;
+  h.TZV(j) = t.v;
+}
+
+int32_t loadNumber(const HalfArch& h, int32_t L) { return h.right ? L + 19 - h.n : 20 + h.n + 1 - L; }
+
+void startLoad(HalfArch& h) {
+  HalfArchTotals& t = h.T;
+  const int32_t n = h.n;
+  t.D1(1) = 0.0f;
+  t.D2(1) = 0.0f;
+  t.D3(1) = 0.0f;
+  t.ZM(n + 1) = 0.0f;
+  t.ZH(n + 1) = 0.0f;
+  t.ZV(n + 1) = 0.0f;
+  if (h.right) {
+    D1L(1) = 0.0f;
+    D2L(1) = 0.0f;
+    D3L(1) = 0.0f;
+    const int32_t nl = stations.NL;
+    if (nl >= 0 && nl < kStationPoints) {
+      ZML(nl + 1) = 0.0f;
+      ZHL(nl + 1) = 0.0f;
+      ZVL(nl + 1) = 0.0f;
+    }
+  }
+}
+
+void abutmentMovement(HalfArch& h, int32_t kind) {
+  HalfArchTotals& t = h.T;
+  const int32_t n = h.n;
+  for (int p = 1; p <= n; ++p) {
+    t.ZM(p) = 0.0f;
+    t.ZH(p) = 0.0f;
+    t.ZV(p) = 0.0f;
+  }
+  if (kind < 2) {
+    t.D2(1) = kUnitMove;
+    for (int j = 1; j <= n; ++j) {
+      t.D1(j + 1) = 0.0f;
+      t.D2(j + 1) = kUnitMove * t.COSA(j);
+      t.D3(j + 1) = kUnitMove * t.SINA(j);
+    }
+  } else if (kind == 2) {
+    t.D3(1) = -kUnitMove;
+    for (int j = 1; j <= n; ++j) {
+      t.D1(j + 1) = 0.0f;
+      t.D2(j + 1) = kUnitMove * t.SINA(j);
+      t.D3(j + 1) = -kUnitMove * t.COSA(j);
+    }
+  } else {
+    t.D1(1) = kUnitRotation;
+    for (int j = 1; j <= n; ++j) {
+      t.D1(j + 1) = kUnitRotation;
+      t.D2(j + 1) = kUnitRotation * t.XAP(j);
+      t.D3(j + 1) = kUnitRotation * t.YAP(j);
+    }
+  }
+}
+
+void abutmentForce(HalfArch& h, int32_t kind, float P) {
+  HalfArchTotals& t = h.T;
+  const int32_t n = h.n;
+  const bool wedge = h.KWED != 0;
+  t.ZM(1) = 0.0f;
+  t.ZH(1) = 0.0f;
+  t.ZV(1) = 0.0f;
+  if (kind < 2) {
+    if (wedge) {
+      t.ZH(1) = -P * h.S.SINW;
+      t.ZV(1) = P * h.S.COSW;
+    } else {
+      t.ZV(1) = P;
+    }
+  } else if (kind == 2) {
+    if (wedge) {
+      t.ZH(1) = -P * h.S.COSW;
+      t.ZV(1) = h.right ? P * h.S.SINW : -P * h.S.SINW;
+    } else {
+      t.ZH(1) = -P;
+    }
+  } else {
+    t.ZM(1) = P;  // the wedge plays no part in the twist moment
+  }
+  IABFOR = 1;
+  for (int p = 2; p <= n + 1; ++p) {
+    t.D1(p) = 0.0f;
+    t.D2(p) = 0.0f;
+    t.D3(p) = 0.0f;
+  }
+  for (int p = 2; p <= n; ++p) {
+    t.ZM(p) = 0.0f;
+    t.ZH(p) = 0.0f;
+    t.ZV(p) = 0.0f;
+  }
+}
+
+void carryForces(HalfArch& h, int32_t top) {
+  HalfArchTotals& t = h.T;
+  for (int j = top; j >= 1; --j) {
+    t.ZM(j) = h.TZM(j) + t.ZM(j + 1) - t.ZH(j + 1) * h.YSEC(j) + t.ZV(j + 1) * h.XSEC(j);
+    t.ZH(j) = h.TZH(j) + t.ZH(j + 1) * h.CSEC(j) + t.ZV(j + 1) * h.SSEC(j);
+    t.ZV(j) = h.TZV(j) + t.ZV(j + 1) * h.CSEC(j) - t.ZH(j + 1) * h.SSEC(j);
+  }
+}
+
+Carry rigidCarry(const HalfArch& h, int32_t j) {
+  const HalfArchTotals& t = h.T;
+  return {t.D1(j), t.D1(j) * h.XSEC(j) + t.D2(j) * h.CSEC(j) - t.D3(j) * h.SSEC(j),
+          t.D1(j) * h.YSEC(j) + t.D3(j) * h.CSEC(j) + t.D2(j) * h.SSEC(j)};
+}
+
+void crownTerms(HalfArch& h) {
+  HalfArchTotals& t = h.T;
+  HalfCrownSummary& s = h.S;
+  const int N = h.n + 1;
+  s.ZMA = t.ZM(1);
+  s.ZHA = t.ZH(1);
+  s.ZVA = t.ZV(1);
+  s.D1C = t.D1(N) + s.ZMA * h.ABALF + s.ZVA * h.ABAL2;
+  const float d2 = h.right ? -t.D2(N) : t.D2(N);
+  s.D2C = d2 + s.ZMA * t.TS(6) + s.ZHA * t.TS(7) + s.ZVA * t.TS(8);
+  s.D3C = t.D3(N) + s.ZMA * t.TS(1) + s.ZHA * t.TS(2) + s.ZVA * t.TS(3);
+}
+
+void keepLeftCrownPart(int32_t nl) {
+  if (nl > kStationRows) nl = kStationRows;
+  for (int p = 1; p <= nl; ++p) {
+    TD1L(p) = D1L(p + 1);
+    TD2L(p) = D2L(p + 1);
+    TD3L(p) = D3L(p + 1);
+    TZML(p) = ZML(p);
+    TZHL(p) = ZHL(p);
+    TZVL(p) = ZVL(p);
+  }
+}
+
+void restoreLeftCrownPart(int32_t nl) {
+  if (nl > kStationRows) nl = kStationRows;
+  for (int p = 1; p <= nl; ++p) {
+    ZML(p) = TZML(p);
+    ZHL(p) = TZHL(p);
+    ZVL(p) = TZVL(p);
+    D1L(p + 1) = TD1L(p);
+    D2L(p + 1) = TD2L(p);
+    D3L(p + 1) = TD3L(p);
+  }
+}
+
+void clearHalfResults(int side, int32_t n) {
+  HalfArchTotals& t = side == 0 ? totalsL : totalsR;
+  HalfCrownSummary& s = side == 0 ? summaryL : summaryR;
+  int32_t last = n + 1;
+  if (last > kStationPoints) last = kStationPoints;
+  for (int p = 1; p <= last; ++p) {
+    t.D1(p) = 0.0f;
+    t.D2(p) = 0.0f;
+    t.D3(p) = 0.0f;
+    t.ZM(p) = 0.0f;
+    t.ZH(p) = 0.0f;
+    t.ZV(p) = 0.0f;
+  }
+  s.ZMA = 0.0f;
+  s.ZHA = 0.0f;
+  s.ZVA = 0.0f;
+}
+
+}  // namespace korva::link4
