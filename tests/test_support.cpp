@@ -93,12 +93,34 @@ EngineRun runEngine(const std::string& deckText, const std::string& name, const 
   return r;
 }
 
+namespace {
+
+// The figures of a line from column `from` on (at most `count` of them),
+// each with the blanks before it replaced by " <t>" (or "<t>" with no blank
+// before it): a figure that grows a digit into its leading blank still
+// masks the same.
+std::string maskFigures(const std::string& line, size_t from = 0, int count = 1000) {
+  static const std::regex figure(R"((\s*)(-?\d*\.\d+|\*{4,}))");
+  std::string out = line.substr(0, from);
+  std::string rest = line.substr(from);
+  auto begin = std::sregex_iterator(rest.begin(), rest.end(), figure);
+  size_t last = 0;
+  for (auto it = begin; it != std::sregex_iterator() && count > 0; ++it, --count) {
+    out += rest.substr(last, (size_t)it->position() - last);
+    out += (*it)[1].length() > 0 ? " <t>" : "<t>";
+    last = (size_t)(it->position() + it->length());
+  }
+  return out + rest.substr(last);
+}
+
+}  // namespace
+
 std::string maskListing(const std::string& listing) {
-  static const std::regex date(
-      R"(\d\d-(JAN|FEB|MAR|APR|MAY|JUN|JUL|AUG|SEP|OCT|NOV|DEC)-\d\d?)");  // also a date cut to one digit of the year
-  static const std::regex clock(R"(\d\d:\d\d:\d\d)");
-  static const std::regex number(R"(-?\d*\.\d+|\*{4,})");
-  static const std::regex archTimeRow(R"(^(\s+\d+\s+\d+\s+)(\d*\.\d+))");
+  // A date or time of day of any width: the listing prints the run date in
+  // fields of 8 to 12 characters.
+  static const std::regex date(R"(\d{1,2}-(JAN|FEB|MAR|APR|MAY|JUN|JUL|AUG|SEP|OCT|NOV|DEC)-\d{0,2})");
+  static const std::regex clock(R"(\d{1,2}:\d\d:\d\d)");
+  static const std::regex archTimeRow(R"(^\s+\d+\s+\d+)");
   std::string out;
   bool archTimes = false;  // inside link 4's table of execution times by arch
   bool adjustTimes = false;  // inside link 7's table of times and load convergence
@@ -109,30 +131,20 @@ std::string maskListing(const std::string& listing) {
     else if (line.empty()) archTimes = false;
     if (adjustTimes && line.empty()) adjustTimes = false;
     if (adjustTimes) {
-      // The seconds of each adjustment, columns 15-19, 55-59 and 95-99.
+      // The seconds of each adjustment, the whole fields of columns 15-19,
+      // 55-59 and 95-99.
       for (size_t at : {14u, 54u, 94u})
         if (line.size() >= at + 5) line.replace(at, 5, "xxxxx");
     }
     if (line.rfind("   NUMBER     TIME", 0) == 0) adjustTimes = true;
     std::smatch m;
-    if (archTimes && std::regex_search(line, m, archTimeRow))
-      line = m[1].str() + std::string((size_t)m[2].length(), 'x') + m.suffix().str();
+    if (archTimes && std::regex_search(line, m, archTimeRow)) line = maskFigures(line, (size_t)m.length(0), 1);  // the time only
     if (line.find("EXECUTION TIME FOR THIS PROBLEM") != std::string::npos ||
         line.find("TIME REQUIRED TO SET UP") != std::string::npos ||
         line.find("SECONDS WERE REQUIRED") != std::string::npos ||
         line.find("TOTAL EXECUTE TIME") != std::string::npos || line.find("THIS PROBLEM COST") != std::string::npos ||
-        line.find("TOTAL TIME = ") != std::string::npos || line.find("TOTAL COST = *") != std::string::npos) {
-      // Keep the columns: each figure becomes x's of its own width.
-      std::string masked;
-      auto begin = std::sregex_iterator(line.begin(), line.end(), number);
-      size_t last = 0;
-      for (auto it = begin; it != std::sregex_iterator(); ++it) {
-        masked += line.substr(last, (size_t)it->position() - last);
-        masked += std::string((size_t)it->length(), 'x');
-        last = (size_t)(it->position() + it->length());
-      }
-      line = masked + line.substr(last);
-    }
+        line.find("TOTAL TIME = ") != std::string::npos || line.find("TOTAL COST = *") != std::string::npos)
+      line = maskFigures(line);
     out += line + "\n";
   }
   return out;

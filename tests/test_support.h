@@ -30,7 +30,8 @@ EngineRun runEngine(const std::string& deckText, const std::string& name = "DAM"
                     const std::vector<std::pair<std::string, std::string>>& extraFiles = {},
                     const std::function<void(const std::string& folder)>& prepare = {});
 
-// Masks the run date, the time of day and the timing and cost figures.
+// Masks the run date, the time of day and the timing and cost figures:
+// each becomes one token whatever its width (DD-MMM-YY, HH:MM:SS, <t>).
 std::string maskListing(const std::string& listing);
 
 // Compares the masked listing with the expected file tests/decks/<expected>;

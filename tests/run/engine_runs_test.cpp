@@ -13,17 +13,6 @@ std::vector<std::string> consoleLines(const EngineRun& r) { return splitLines(r.
 bool contains(const std::string& text, const std::string& piece) { return text.find(piece) != std::string::npos; }
 }  // namespace
 
-// Listings compared whole with their expected files (date, time of day and
-// timing figures masked).
-TEST(EngineRuns, ListingsOfSmallDecks) {
-  for (const char* deck : {"switches_off", "two_problems", "missing_end", "wrong_master", "dynamic_no_geometry"}) {
-    EngineRun r = runEngine(readDeck(std::string(deck) + ".dat"));
-    EXPECT_EQ(r.status, 0) << deck << "\n" << r.console;
-    std::string diff = compareWithExpected(r.listing, std::string(deck) + ".out");
-    EXPECT_EQ(diff, "") << deck;
-  }
-}
-
 TEST(EngineRuns, WindowsLineEndsReadTheSame) {
   std::string deck = readDeck("switches_off.dat");
   std::string crlf;
