@@ -32,25 +32,25 @@ float loadElevation(int i) {
 void abutmentListing(const ultape::AbutmentRecord& r, int c) {
   const int M = cant.M;
   DPAGE(14);
-  blank(4);
+  blankLines(4);
   printLine(X(32) + "SUMMARY OF ABUTMENT INFORMATION FOR CANTILEVER" + "NUMBER" + I(cant.number, 2));
-  blank(2);
+  blankLines(2);
   printLine(" I=" + F(r.ZI, 10, 0) + X(10) + "AREA=" + F(r.A, 10, 4) + X(10) + "LG=" + F(r.ZLG, 10, 4) + X(10) +
             "THICKNESS=" + F(r.T, 10, 4) + X(10) + "BETA=" + F(r.BETA, 10, 4));
-  blank(1);
+  blankLines(1);
   printLine(" RAXIS/RA* TANSI=" + E(r.F, 13, 6) + X(10) + "SI= " + F(r.SI, 10, 5) + X(10) +
             "US TANGENT TO FACE= " + F(cant.UTAN(M), 10, 4));
-  blank(1);
+  blankLines(1);
   printLine(" DS TANGENT TO FACE=" + F(cant.DTANG(M), 10, 4) + X(10) + "TOTAL WEIGHT(+2)= " +
             F(scaled(tabs.TW(M), -2), 10, 0) + X(10) + "TOTAL MOMENT(+4)= " + F(scaled(tabs.ZMC(M), -4), 10, 0));
-  blank(1);
+  blankLines(1);
   printLine(" BASE ELEVATION= " + F(cant.ELEV(1), 7, 1) + X(10) +
             "INITIAL SHEAR AT THE BASE * RAXIS/RA * TANSI(+8)= " + F(scaled(r.S0, -8), 10, 7));
   DPAGE(c + 11);
-  blank(4);
+  blankLines(4);
   printLine(X(12) + "MOMENTS AND SHEARS AT THE BASE OF CANTILEVER " + I(cant.number, 2) +
             " DUE TO UNIT LOADING (MULTIPLIED BY RAXIS/RA*TANSI)");
-  blank(2);
+  blankLines(2);
   printLine(X(42) + "UNIT LOAD");
   printLine(X(42) + "PEAKING AT" + X(6) + "SHEAR" + X(11) + "MOMENT");
   printLine(X(42) + "ELEVATION");
@@ -119,10 +119,10 @@ void DC0326() {
   ultape::writeBaseThrusts(units::tape(prob.outputTape), r, c);
   if (IPRTC3(33) == 0) return;
   DPAGE(c + 10);
-  blank(4);
+  blankLines(4);
   printLine(X(6) + "THRUSTS, OR TWISTING MOMENTS AT THE BASE OF CANTILEVER " + I(cant.number, 2) +
             " DUE TO UNIT LOADING (MULTIPLIED BY RAXIS/RA*TANSI)");
-  blank(1);
+  blankLines(1);
   printLine(X(49) + "LOAD PEAKS" + X(4) + "THRUSTS");
   printLine(X(51) + "AT ELEV" + X(5) + "OR TWIST");
   printLine(X(65) + "MOMENTS");

@@ -51,7 +51,7 @@ void DC0315(int32_t mode, const Points& XUP, const Points& XLG, const Elevations
   float x = 0.0f;
   if (!crownHalfThickness(XT0, E, x)) {
     DPAGE(4);
-    blank(1);
+    blankLines(1);
     printLine(" CANTILEVER" + I(cant.number, 3) + " AT ELEVATION" + F(E, 9, 2) +
               ": THE UNIT LOAD LIES OUTSIDE THE ELEVATIONS OF THE CROWN CANTILEVER, WHOSE HALF THICKNESS IT NEEDS.");
     printLine(" THIS CANTILEVER CANNOT BE WORKED AND THE PROBLEM IS ABANDONED.");
@@ -82,17 +82,17 @@ void DC0316() {
   const int L = cant.M - cant.NAUG;
   const int k = cant.M - loop.J + 1;
   DPAGE(L + 10);
-  blank(4);
+  blankLines(4);
   printLine(X(10) + "UNIT FORCES AND DEFLECTIONS ON CANTILEVER NUMBER " + I(cant.number, 2) + X(2) +
             "DUE TO A UNIT LOAD PEAKING AT ELEVATION " + F(cant.ELEV(k), 8, 2));
-  blank(2);
+  blankLines(2);
   printLine(" ELEVATION" + X(5) + "RADIAL" + X(6) + "RAD BENDING" + X(4) + "THRUST OR" + X(6) + "RADIAL" + X(7) +
             "TANGENTIAL" + X(6) + "TWIST" + X(7) + "MOMENT DUE");
   printLine(X(16) + "SHEAR" + X(9) + "MOMENT" + X(5) + "TWIST MOMENT" + X(3) + "DEFLECTION" + X(4) + "DEFLECTION" +
             X(4) + "DEFLECTION" + X(4) + "TO TAN ECC");
   printLine(X(17) + "(+2)" + X(10) + "(+5)" + X(9) + "(+4)" + X(10) + "(-1)" + X(10) + "(-2)" + X(10) + "(-5)" + X(11) +
             "(+6)");
-  blank(1);
+  blankLines(1);
   for (int i = 1; i <= L; ++i) {
     const int e = L - i + 1;
     printLine(X(1) + F(cant.ELEV(e), 8, 2) + X(3) + F(scaled(tabs.V(e), -2), 12, 6) + X(3) +

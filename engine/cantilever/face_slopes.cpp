@@ -48,12 +48,12 @@ namespace {
 
 void summaryListing(const ultape::CantileverGeometry& g) {
   DPAGE(cant.M + 15);
-  blank(5);
+  blankLines(5);
   printLine(X(27) + "SUMMARY LISTING OF GEOMETRICAL PROPERTIES FOR" + "CANTILEVER NUMBER" + I(cant.number, 3));
-  blank(2);
-  blank(1);
+  blankLines(2);
+  blankLines(1);
   printLine(X(51) + "ABUTMENT CONSTANTS");
-  blank(1);
+  blankLines(1);
   printLine(X(20) + "DELTA" + X(11) + "GAMA CIRCLE" + X(11) + "GAMA" + X(15) + "ALFA" + X(15) + "ALFA 2");
   std::string constants = X(10);
   for (int c = 1; c <= 5; ++c) {

@@ -99,7 +99,7 @@ void DC0311(int32_t mode, const Points& XA, const Elevations& XI) {
     const float ui = u + (si + s) * cst.ZKG * h;
     tabs.DR(L - i + 1) = yi + ui;
     if (IPRTC3(8) != 0) {
-      blank(2);
+      blankLines(2);
       printLine(I(i, 7) + I(L - i + 1, 7) + I(2 * i - 1, 7));
       printLine(E(h, 18, 7) + E(c, 18, 7) + E(s, 18, 7) + E(theta, 18, 7) + E(y, 18, 7) + E(u, 18, 7) + E(ci, 18, 7));
       printLine(E(si, 18, 7) + E(thetai, 18, 7) + E(yi, 18, 7) + E(ui, 18, 7) + E(tabs.DR(L - i + 1), 18, 7));
@@ -131,13 +131,13 @@ void DC0312() {
   const int L = cant.M - cant.NAUG;
   const int k = cant.M - loop.J + 1;
   DPAGE(L + 10);
-  blank(5);
+  blankLines(5);
   printLine(X(20) + "RADIAL DEFLECTIONS DUE TO UNIT LOADING ON CANTILEVER" + I(cant.number, 3) + " DUE TO A LOAD AT" +
             F(cant.ELEV(k), 8, 2));
-  blank(1);
+  blankLines(1);
   printLine(X(75) + "RADIAL");
   printLine(X(33) + "ELEVATION" + X(7) + "SHEAR" + X(8) + "MOMENT" + X(5) + "DEFLECTION");
-  blank(1);
+  blankLines(1);
   for (int i = 1; i <= L; ++i) {
     const int e = L - i + 1;
     printLine(X(33) + F(cant.ELEV(e), 8, 2) + X(4) + F(tabs.V(e), 10, 0) + X(4) + F(tabs.ZM(e), 10, 0) + X(4) +

@@ -36,12 +36,12 @@ bool exceeds(float v, float limit) { return !(v - limit <= 0.0f); }
 
 void table(int n) {
   DPAGE(n + 11);
-  blank(5);
+  blankLines(5);
   printLine(X(27) + "DEFLECTIONS AT THE TOP OF CANTILEVER NUMBER " + I(cant.number, 3) + " DUE TO UNIT LOADING");
-  blank(1);
+  blankLines(1);
   printLine(X(32) + "LOAD PEAKS");
   printLine(X(34) + "AT ELEV" + X(7) + "RADIAL" + X(8) + "TANGENTIAL" + X(9) + "TWIST");
-  blank(1);
+  blankLines(1);
   for (int i = 1; i <= n; ++i) {
     printLine(X(33) + F(cant.RELEV(n - i + 1), 8, 2) + E(tabs.TOPDR(i), 16, 5) + E(tabs.TOPDTN(i), 16, 5) +
               E(tabs.TOPDTS(i), 16, 5));
@@ -66,7 +66,7 @@ void DC0319() {
     rcb.status = 1;
     for (int i = 1; i <= n; ++i) {
       if (!exceeds(tabs.TOPDR(i), 3.0f)) continue;
-      blank(5);
+      blankLines(5);
       printLine(X(3) +
                 "A RADIAL DEFLECTION WAS FOUND TO BE EXCESSIVE,CONSEQUENTLY THE UNIT LOADS WILL BE REWORKED WITH ALL "
                 "DIAGNOSTICSON/" +
@@ -81,7 +81,7 @@ void DC0319() {
     if (cant.IADJ != 0) {
       for (int i = 1; i <= n; ++i) {
         if (!exceeds(tabs.TOPDTN(i), 0.3f) && !exceeds(tabs.TOPDTS(i), 0.0003f)) continue;
-        blank(5);
+        blankLines(5);
         printLine(X(3) +
                   "A TAN OR TWIST DEFL WAS FOUND TO BE EXCESSIVE,CONSEQUENTLY THE UNIT LOADS WILL BE REWORKED WITH ALL "
                   "DIAGNOSTICSON/" +

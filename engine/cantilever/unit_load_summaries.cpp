@@ -53,17 +53,17 @@ void DC0317() {
   if (IPRTC3(28) == 0) return;
   auto e = [](float v) { return E(v, 14, 7); };
   DPAGE(m / 8 + 7);
-  blank(3);
+  blankLines(3);
   printLine(X(35) + "SUMMARY OF RADIAL DEFLECTIONS FOR CANTILEVER NUMBER" + I(cant.number, 3));
-  blank(2);
+  blankLines(2);
   values(tabs.TDR, m, 7, e);
   DPAGE(m / 8 + 7);
-  blank(3);
+  blankLines(3);
   printLine(X(33) + "SUMMARY OF RADIAL BENDING MOMENTS FOR CANTILEVER NUMBER" + I(cant.number, 3));
-  blank(1);
+  blankLines(1);
   values(tabs.TM, m, 7, e);
   DPAGE(m / 8 + 7);
-  blank(3);
+  blankLines(3);
   printLine(X(38) + "SUMMARY OF RADIAL SHEARS FOR CANTILEVER NUMBER" + I(cant.number, 3));
   values(tabs.TV, m, 7, e);
 }
@@ -104,9 +104,9 @@ void DC0318() {
   };
   for (const Listed& l : lists) {
     DPAGE(m / 8 + 7);
-    blank(4);
+    blankLines(4);
     printLine(l.heading);
-    blank(1);
+    blankLines(1);
     values(*l.table, m, 8, [&](float v) { return F(scaled(v, l.power), 10, 6); });
   }
 }

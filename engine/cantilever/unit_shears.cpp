@@ -84,7 +84,7 @@ void DC0310() {
 
 void DC0343() {
   DPAGE(3);
-  blank(2);
+  blankLines(2);
   printLine(fmt::X(35) + "CONCENTRATED LOADS ARE BEING USED FOR UNIT LOADING");
   const int M = cant.M;
   const int J = loop.J;
