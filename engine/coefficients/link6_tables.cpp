@@ -6,6 +6,7 @@
 
 #include "coefficients/link6_common.h"
 #include "common/fortran_format.h"
+#include "common/listing.h"
 #include "common/node_tables.h"
 #include "common/page_control.h"
 #include "common/run_control.h"
@@ -19,10 +20,6 @@ using fmt::I;
 using fmt::X;
 
 namespace {
-
-void blank(int n) {
-  for (int k = 0; k < n; ++k) printLine("");
-}
 
 // (4X,I2,6X,15I8): the row's label and its values, fifteen to a line; a
 // sixteenth value begins the next line in the label's field.
@@ -38,7 +35,7 @@ void nodeRow(const std::vector<int32_t>& v) {
 void nodeATable(int32_t s) {
   const int32_t noat = (int32_t)runwords::NOAT;
   DPAGE(noat + 5);
-  blank(3);
+  blankLines(3);
   printLine(X(43) + (s == 1 ? "NODE A TABLE FOR THE RIGHT SIDE" : "NODE A TABLE FOR THE LEFT SIDE"));
   printLine(" ARCH N0." + X(3) + "NO ADJ P" + X(3) + "A TYPE" + X(3) + "CANT NO");
   for (int32_t k = 1; k <= noat; ++k) {
@@ -58,7 +55,7 @@ void printNodeTables() {
   nodeATable(2);
 
   DPAGE(imax - imin + 6);
-  blank(3);
+  blankLines(3);
   printLine(X(54) + "NODE C TABLE");
   printLine(" CANT NO." + X(7) + "NO ADJ P" + X(2) + "A TYPE");
   for (int32_t c = imin; c <= imax; ++c) {
@@ -68,7 +65,7 @@ void printNodeTables() {
   }
 
   DPAGE(imax - imin + 6);
-  blank(3);
+  blankLines(3);
   printLine(X(49) + "MCTL1 AND MCTL2 TABLES");
   printLine("");
   printLine(X(44) + "CANT NO." + X(5) + "MCTL1" + X(5) + "MCTL2");
@@ -76,20 +73,20 @@ void printNodeTables() {
     printLine(X(49) + I(c, 2) + X(5) + I(nodes.MCTL1(c), 5) + X(5) + I(nodes.MCTL2(c), 5));
 
   DPAGE(noat + 6);
-  blank(3);
+  blankLines(3);
   printLine(X(55) + "MCTL3 TABLE");
   printLine(X(44) + "ARCH NO." + X(4) + "LEFT" + X(5) + "RIGHT");
   for (int32_t k = 1; k <= noat + 1; ++k)
     printLine(X(49) + I(k, 2) + X(5) + I(nodes.MCTL3(k, 1), 5) + X(5) + I(nodes.MCTL3(k, 2), 5));
 
   DPAGE(4);
-  blank(3);
+  blankLines(3);
   std::string mio = X(3) + "MIO=";
   for (int k = 1; k <= 70; ++k) mio += I(rcb.mio(k), 1);
   printLine(mio);
 
   DPAGE(10);
-  blank(3);
+  blankLines(3);
   printLine(" IANAL=" + I(rcb.ianal, 2) + " ISYM=" + I(rcb.isym, 2) + " EC=" + E(rcb.ec, 10, 3) + " ZMUC=" +
             F(rcb.zmuc, 4, 1) + " ITANG=," + I((int32_t)runwords::ITANG, 2) + " UCOST=" + F(rcb.ucost, 7, 2) +
             " MLTLDS=" + I((int32_t)runwords::MLTLDS, 2) + " ISTAGE=" + I((int32_t)runwords::ISTAGE, 2) +
@@ -105,9 +102,9 @@ void printNodeTables() {
   printLine(" TABUTL=" + F((float)runwords::TABUTL, 7, 2) + " TABUTR=" + F((float)runwords::TABUTR, 7, 2));
 
   DPAGE(imax - imin + 6);
-  blank(3);
+  blankLines(3);
   printLine(X(45) + "CANTILEVER ABUTMENT CONSTANTS");
-  blank(2);
+  blankLines(2);
   for (int32_t c = imin; c <= imax; ++c) {
     std::string line = X(21) + I(c, 2) + X(5);
     for (int i = 1; i <= 5; ++i) line += E(nodes.CABUT(i, c), 14, 7) + X(5);
@@ -123,10 +120,10 @@ void printSizingSummary() {
   for (int32_t c = imin; c <= imax; ++c)
     if (c >= 1 && c <= kCantileverIndexes && nodes.NODEC(2, c) == 0) ++free;
   DPAGE(-20);
-  blank(3);
+  blankLines(3);
   printLine(X(13) + "TABLE SIZING REQUIREMENTS FOR A" + I((int32_t)runwords::NOAT, 3) + " ARCH AND" + I(free - 1, 2) +
             " FREE CANTILEVER CONFIGURATION");
-  blank(2);
+  blankLines(2);
   const int32_t mctl3 = (int32_t)runwords::NOAT >= 0 && (int32_t)runwords::NOAT < kNodeArches + 1
                             ? nodes.MCTL3((int32_t)runwords::NOAT + 1, 1)
                             : 0;
@@ -149,7 +146,7 @@ void printSizingSummary() {
 
 void printTimeTable(float total) {
   DPAGE(60);
-  blank(2);
+  blankLines(2);
   printLine(X(48) + "TIME IN SECONDS FOR LINK 6");
   printLine("");
   printLine(X(40) + "1. REORGANIZEARCH AND CANTILEVER DATA = ," + F(work.reorganizationTime, 6, 3));
@@ -159,7 +156,7 @@ void printTimeTable(float total) {
   printLine(X(40) + "3. INVERSION OF COEFFICIENT MATRICES" + X(3) + "= " + F(work.inversionTime, 6, 3));
   printLine("");
   printLine(X(40) + "4. TOTAL TIME" + X(26) + "= " + F(total, 6, 3));
-  blank(3);
+  blankLines(3);
   printLine(X(53) + "TOTAL COST= $" + F(total * rcb.ucost, 5, 2));
   printLine(X(53) + "(BASED ON $" + F(rcb.ucost, 7, 5) + "/SEC.)");
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/fortran_format.h"
+#include "common/listing.h"
 #include "common/units.h"
 
 namespace korva::link8 {
@@ -12,10 +13,5 @@ namespace korva::link8 {
 inline std::string F(float v, int w, int d) { return fmt::F(static_cast<double>(v), w, d); }
 inline std::string X(int n) { return fmt::X(n); }
 inline std::string I(int64_t v, int w) { return fmt::I(v, w); }
-
-// n empty listing lines.
-inline void blankLines(int n) {
-  for (int k = 0; k < n; ++k) printLine("");
-}
 
 }  // namespace korva::link8
