@@ -1,0 +1,93 @@
+// The same dam described two ways: a cylinder in a V canyon, equal on both
+// sides, adjusted as a nonsymmetric and as a symmetric dam through links 1,
+// 4, 3, 5, 6 and 7. Mirrored nodes of the nonsymmetric run carry the same
+// radial loads, and the symmetric run's left half carries them too.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <string>
+#include <utility>
+
+#include "adjust/link7_common.h"
+#include "adjust/link7_driver.h"
+#include "arch/link4_driver.h"
+#include "cantilever/link3_driver.h"
+#include "coefficients/example_tapes.h"
+#include "coefficients/link6_driver.h"
+#include "geometry/link1_driver.h"
+#include "organize/link5_driver.h"
+#include "test_support.h"
+
+namespace korva::link7 {
+namespace {
+
+// Loads of each type by (arch, cantilever number), with the run's largest.
+struct Loads {
+  std::map<std::pair<int, int>, float> load[3];
+  float largest[3] = {0.0f, 0.0f, 0.0f};
+  int failed = 0;
+};
+
+Loads adjust(const std::string& deck) {
+  Loads out;
+  EXPECT_TRUE(test::loadProblem(test::readDeck(deck)));
+  link1::DCGEO3();
+  link4::DC0400();
+  link3::DC0300();
+  EXPECT_NE(rcb.problem, 9898) << deck;
+  EXPECT_TRUE(test::detail::completeCantileverPart(units::tape(4)));
+  link5::runLink5();
+  EXPECT_NE(rcb.problem, 9898) << deck;
+  link6::runLink6();
+  EXPECT_NE(rcb.problem, 9898) << deck;
+  DC0700();
+  EXPECT_NE(rcb.problem, 9898) << deck;
+  for (int c = runwords::IMIN; c <= (int32_t)runwords::IMAX; ++c)
+    for (int a = 1; a <= nodes.NODEC(1, c); ++a) {
+      for (int t = 1; t <= 3; ++t) {
+        const float v = c7.SCLD(nodes.NODEC(a + 2, c), t);
+        out.load[t - 1][{a, c + 7}] = v;
+        out.largest[t - 1] = std::max(out.largest[t - 1], std::fabs(v));
+      }
+    }
+  out.failed = rdb.cracking.failedRms;
+  return out;
+}
+
+TEST(MirrorClosure, ASymmetricDamRunAsUnsymmetricGivesTheSameLoads) {
+  const Loads both = adjust("v_canyon_unsymmetric.dat");
+  const Loads half = adjust("v_canyon_symmetric.dat");
+  EXPECT_EQ(both.failed, 0);
+  EXPECT_EQ(half.failed, 0);
+  // Each side counts its tangential and twist loads in its own sense, so
+  // mirrored nodes carry equal values of every type, and the crown none of
+  // the antisymmetric two. The tangential and twist loads of this dam
+  // alternate from node to node: single precision keeps them to a few parts
+  // in 10,000 of the largest.
+  const float tolerance[3] = {1.0e-4f, 1.0e-3f, 1.0e-3f};
+  for (int t = 0; t < 3; ++t) {
+    SCOPED_TRACE(t + 1);
+    ASSERT_FALSE(both.load[t].empty());
+    int compared = 0;
+    for (auto& [at, v] : both.load[t]) {
+      const auto [arch, number] = at;
+      if (number < 20) continue;
+      const float within = tolerance[t] * both.largest[t];
+      if (number == 20 && t > 0) {
+        EXPECT_NEAR(v, 0.0f, within) << "crown, arch " << arch;
+      }
+      const auto mirror = both.load[t].find({arch, 40 - number});
+      ASSERT_NE(mirror, both.load[t].end()) << arch << " " << number;
+      EXPECT_NEAR(mirror->second, v, within) << "arch " << arch << ", cantilever " << number;
+      const auto left = half.load[t].find(at);
+      ASSERT_NE(left, half.load[t].end()) << arch << " " << number;
+      EXPECT_NEAR(left->second, v, within) << "arch " << arch << ", cantilever " << number;
+      ++compared;
+    }
+    EXPECT_EQ(compared, 10);
+  }
+}
+
+}  // namespace
+}  // namespace korva::link7
