@@ -9,6 +9,7 @@
 #include "adjust/link7_common.h"
 #include "common/clocks.h"
 #include "common/fortran_format.h"
+#include "common/listing.h"
 #include "common/page_control.h"
 #include "common/units.h"
 
@@ -59,10 +60,9 @@ float abutmentLoad(int a, int s, int t) {
 void loadTable(int t) {
   const int noat = (int32_t)runwords::NOAT;
   DPAGE(noat + 6);
-  printLine("");
-  printLine("");
+  blankLines(2);
   printLine(X(25) + kWord[t - 1] + " CONCENTRATED AND ABUTMENT LOADS FOR ADJUSTMENT CYCLE NUMBER" + I(c7.cycle, 3));
-  printLine("");
+  blankLines(1);
   printLine(X(25) + "ARCH" + X(5) + "CONCENTRATED LOADS" + X(24) + "ABUTMENT LOADS");
   printLine(X(26) + "NO" + X(4) + "RIGHT SIDE" + X(3) + "LEFT SIDE" + X(17) + "RIGHT SIDE" + X(5) + "LEFT SIDE");
   for (int a = 1; a <= noat; ++a) {

@@ -14,6 +14,7 @@
 #include "adjust/tape_input.h"
 #include "common/clocks.h"
 #include "common/fortran_format.h"
+#include "common/listing.h"
 #include "common/page_control.h"
 #include "common/run_control.h"
 #include "common/units.h"
@@ -37,8 +38,7 @@ struct Summary {
 };
 
 void abortLine(const std::string& text) {
-  printLine("");
-  printLine("");
+  blankLines(2);
   printLine(" " + text + ", SO THIS RUN IS BEING ABORTED");
 }
 
@@ -83,16 +83,14 @@ float largestLoad(int t) {
 }
 
 void printSummary(const Summary& sm, int lines) {
-  printLine("");
-  printLine("");
+  blankLines(2);
   printLine(X(30) + "TIME REQUIREMENTS AND LOAD CONVERGENCE DETAILED BY ADJUSTMENT");
-  printLine("");
+  blankLines(1);
   printLine(X(10) + "TIME-" + X(4) + "IN SECONDS");
   printLine(X(10) + "ITER-" + X(4) + "NUMBER OF ITERATIONS REQUIRED FOR THE GAUSS SEIDEL SOLUTION");
   printLine(X(10) + "RMS-" + X(5) + "ROOT MEAN SQUARE AVERAGE OF CHANGE IN LOADS FROM ADJUSTMENTTO ADJUSTMENT");
   printLine(X(10) + "AVERAGE-" + X(1) + "AVERAGE LOAD");
-  printLine("");
-  printLine("");
+  blankLines(2);
   printLine(X(1) + "ADJUSTMENT" + X(14) + "RADIAL" + X(33) + "TANGENTIAL" + X(33) + "TWIST");
   std::string columns = X(3) + "NUMBER";
   for (int k = 0; k < 3; ++k) columns += X(5) + "TIME" + X(10) + "RMS" + X(5) + "AVERAGE" + X(6);
@@ -109,18 +107,16 @@ void printSummary(const Summary& sm, int lines) {
   DC0908(2, seconds);
   TLINK(3) = seconds;
   const float cost = seconds * rcb.ucost;
-  printLine("");
-  printLine("");
-  printLine("");
+  blankLines(3);
   printLine(X(53) + "TOTAL TIME = " + F(seconds, 7, 3));
-  printLine("");
+  blankLines(1);
   printLine(X(53) + "TOTAL COST = *" + F(cost, 6, 2) + "  BASED ON *" + F(rcb.ucost, 7, 5));
   // Columns 10 to 16: the crown column and three on each side.
   int free = -1;
   for (int c = 10; c <= 16; ++c)
     if (nodes.NODEC(2, c) == 0) ++free;
   runwords::NOAT = nodes.NODEC(1, kCrownColumn);
-  for (int k = 0; k < 6; ++k) printLine("");
+  blankLines(6);
   printLine(X(12) + "RESULTS FROM THIS" + I((int32_t)runwords::NOAT, 3) + " ARCH" + I(free, 2) +
             " FREE CANTILEVER CONFIGURATION WERE OBTAINED USING A DIRECT SOLUTION");
 }

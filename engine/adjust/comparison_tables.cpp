@@ -12,6 +12,7 @@
 #include "adjust/tape_input.h"
 #include "common/clocks.h"
 #include "common/fortran_format.h"
+#include "common/listing.h"
 #include "common/page_control.h"
 #include "common/units.h"
 #include "tapes/equation_tape.h"
@@ -49,8 +50,7 @@ void cantileverHeader(int t, int c) {
   const int n = nodes.NODEC(1, c);
   const int number = c + 20 - (int32_t)runwords::LD;
   DPAGE(n + 6);
-  printLine("");
-  printLine("");
+  blankLines(2);
   printLine(X(38) + "CANTILEVER NO " + I(number, 2) + X(5) + kWord[t - 1] + " ADJUSTMENT NO " + I(c7.cycle, 2));
   printLine(X(39) + "CANTILEVER" + X(13) + "DEFLECTIONS");
   printLine(X(28) + "ELEVATION" + X(5) + "LOAD" + X(9) + "CANTILEVER" + X(6) + "ARCH" + X(6) + "DIFFERENCE");
@@ -91,7 +91,7 @@ bool archTables(int t, ComparisonLoads loads, ComparisonResults res, float& larg
     const int e = nodes.MCTL1(ld) + j;
     DPAGE(mx + 6);
     if (t == kRadial) units::plot().line(fmt::ListLine().i(j).r(c7.ELEV(e)).i(mx).str());
-    printLine("");
+    blankLines(1);
     printLine(X(48) + kWord[t - 1] + " ADJUSTMENT NO " + I(c7.cycle, 2));
     printLine(X(45) + "ARCH AT ELEVATION " + F(c7.ELEV(e), 10, 2));
     printLine(X(42) + " ARCH LOADS, DEFLECTIONS, AND LENGTHS");

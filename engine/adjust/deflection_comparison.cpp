@@ -14,6 +14,7 @@
 #include "common/clocks.h"
 #include "common/deflection_maxima.h"
 #include "common/fortran_format.h"
+#include "common/listing.h"
 #include "common/page_control.h"
 #include "common/units.h"
 #include "tapes/adjusted_load_tape.h"
@@ -246,14 +247,12 @@ void DM0714(float& largest, bool binding) {
     cantileverBaseRow(t, c, res.BCLD(c), res.CDEFT(n + 1, c));
   }
   const float rms = std::sqrt(sum / (float)(int32_t)runwords::NEQUS);
-  printLine("");
-  printLine("");
+  blankLines(2);
   printLine(X(3) + "THE R.M.S. OF THE DIFFERENCES BETWEEN CANTILEVER AND ARCH DEFLECTIONS FOR " + kWord[t - 1] +
             " ADJUSTMENT NO " + I(c7.cycle, 2) + " IS " + E(rms, 9, 2));
   if (!withinLimit(t, rms)) {
     if (binding) rdb.cracking.failedRms += 1;
-    printLine("");
-    printLine("");
+    blankLines(2);
     printLine(std::string(" THE RMS AVERAGE OF ERRORS EXCEEDS THE LIMIT SET FOR THIS ADJUSTMENT (") +
               E(kLimit[t - 1], 8, 1) + ")");
     printLine(" THUS IT IS ASSUMMED THAT THE SOLUTION WAS NOT PROPERLY COMPUTED.");
@@ -270,7 +269,7 @@ void DM0714(float& largest, bool binding) {
     deflectionMaxima.DELMX(1, t) = elevation;
     deflectionMaxima.MXCDL(t) = number;
   }
-  printLine("");
+  blankLines(1);
   printLine(X(3) + "THE MAXIMUM " + kWord[t - 1] + " DEFLECTION=" + F(deflection, 12, 9) + " LOCATED ON CANTILEVER" +
             I(number, 3) + " AT ELEVATION " + F(elevation, 7, 1));
 

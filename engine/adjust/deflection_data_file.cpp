@@ -8,6 +8,7 @@
 #include "common/clocks.h"
 #include "common/fortran_format.h"
 #include "common/kept_records.h"
+#include "common/listing.h"
 #include "common/page_control.h"
 #include "common/units.h"
 
@@ -32,9 +33,9 @@ void DC0715(int32_t& count) {
   const int32_t number = appendKeptRecord(file, fresh, body);
 
   DPAGE(60);
-  for (int k = 0; k < 20; ++k) printLine("");
+  blankLines(20);
   printLine(X(10) + "DEFLECTION DATA FOR THIS STUDY");
-  printLine("");
+  blankLines(1);
   printLine(X(10) + "NAME OF DAM:," + A(text(rcb.damnam), 30) + X(2) + "STUDY NUMBER:," + A(text(rcb.study), 4) + X(2) +
             "CASE NUMBER:," + I(rcb.caseNumber, 4) + X(2) + "DATE: " + A(text(rcb.runDate), 12) + X(2) +
             "PROBLEM NUMBER:," + I(rcb.problem, 4));

@@ -8,6 +8,7 @@
 #include "adjust/link7_common.h"
 #include "common/clocks.h"
 #include "common/fortran_format.h"
+#include "common/listing.h"
 #include "common/page_control.h"
 #include "common/units.h"
 
@@ -53,8 +54,7 @@ void DV0723(float& rms, float& avgload) {
       const int f = part == 1 ? 1 : 101;
       const int l = part == 1 && parts == 2 ? 100 : neq;
       DPAGE(l / 2 + 6);
-      printLine("");
-      printLine("");
+      blankLines(2);
       printLine(X(33) + "TABULATION OF LOAD CHANGES FOR CYCLE" + I(c7.cycle, 2) + X(2) + kWord[t - 1] + " ADJUSTMENT");
       std::string heading;
       for (int k = 0; k < 2; ++k)
@@ -63,8 +63,7 @@ void DV0723(float& rms, float& avgload) {
       for (int i = f; i <= l; i += 2) printLine(i + 1 <= l ? node(i) + node(i + 1) : node(i));
     }
     DPAGE(3);
-    printLine("");
-    printLine("");
+    blankLines(2);
     printLine(X(8) + "RMS=" + F(rms, 11, 3) + X(8) + "AVERAGE LOAD=" + F(avgload, 11, 3));
   }
   for (int i = 1; i <= neq; ++i) c7.OLDCLD(t, i) = cld(i);

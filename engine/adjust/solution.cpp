@@ -8,6 +8,7 @@
 #include "adjust/link7_common.h"
 #include "adjust/tape_input.h"
 #include "common/fortran_format.h"
+#include "common/listing.h"
 #include "common/units.h"
 #include "tapes/equation_tape.h"
 
@@ -40,8 +41,7 @@ void DC0736(int32_t& run) {
     return;
   }
   for (int i = 1; i <= (int32_t)runwords::NEQUS; ++i) c7.SCLD(i, t) = 0.0f;
-  printLine("");
-  printLine("");
+  blankLines(2);
   printLine(X(10) + "ACCORDING TO THE SETTING OF IOC(12) (" + I(digit, 1) + ") THE " + kWord[t - 1] +
             " ADJUSTMENT IS BEING ELIMINATED FROM THE NORMAL CYCLE");
   run = 0;
@@ -82,8 +82,7 @@ void DC0724() {
   // spread into every table and into the stress link.
   for (int i = 1; i <= neq; ++i) {
     if (!std::isfinite(c7.SCLD(i, t))) {
-      printLine("");
-      printLine("");
+      blankLines(2);
       printLine(std::string(" THE ") + kTypeName[t - 1] + " TRIAL LOADS OF ADJUSTMENT CYCLE" + I(c7.cycle, 3) +
                 " ARE NOT FINITE NUMBERS, SO THIS RUN IS BEING ABORTED");
       rcb.status = 1;

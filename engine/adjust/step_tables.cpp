@@ -8,6 +8,7 @@
 #include "adjust/link7_common.h"
 #include "common/clocks.h"
 #include "common/fortran_format.h"
+#include "common/listing.h"
 #include "common/page_control.h"
 #include "common/units.h"
 
@@ -39,11 +40,10 @@ void DC0731(int32_t n) {
     const int f = part == 1 ? 1 : 101;
     const int l = part == 1 && parts == 2 ? 100 : neq;
     DPAGE((l - f + 1) / 2 + 6);
-    printLine("");
-    printLine("");
+    blankLines(2);
     printLine(X(14) + "TABULATION OF RIGHT-HAND MEMBERS AFTER MODIFICATION BY SUBROUTINE 7-" + I(n, 2) +
               " AT ADJUSTMENT CYCLE" + I(c7.cycle, 3));
-    printLine("");
+    blankLines(1);
     printLine(X(5) + "NODE NO." + X(5) + "RADIAL" + X(7) + "TANGENTIAL" + X(8) + "TWIST" + X(7) + "NODE NO." + X(6) +
               "RADIAL" + X(7) + "TANGENTIAL" + X(8) + "TWIST");
     for (int e = f; e <= l; e += 2) {
@@ -53,18 +53,15 @@ void DC0731(int32_t n) {
     }
   }
   DPAGE(3);
-  printLine("");
-  printLine("");
+  blankLines(2);
   printLine(X(3) + "AVERAGE VALUES OF THE RIGHT HAND MEMBERS" + X(3) + "RADIAL=" + E(avr[0], 16, 8) + X(3) +
             "TANGENTIAL=" + E(avr[1], 16, 8) + X(3) + "TWIST=" + E(avr[2], 16, 8));
 }
 
 void pointTable(const char* title, const float* values, int n) {
-  printLine("");
-  printLine("");
-  printLine("");
+  blankLines(3);
   printLine(X(10) + title);
-  printLine("");
+  blankLines(1);
   for (int first = 0; first < n; first += 10) {
     std::string line = " ";
     for (int k = first; k < n && k < first + 10; ++k) line += E(values[k], 13, 4);
