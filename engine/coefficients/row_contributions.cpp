@@ -62,8 +62,10 @@ void DC0604(int32_t c, int32_t b, int32_t s, int32_t n, float v, float f) {
   auto& ZCOFZ = work.ZCOFZ;
   const float w = v * f;
   const int32_t L = work.L;
-  const bool fewPoints = NODEA(1, b, s) < 2;
-  if (NODEC(2, c) == 0 || (fewPoints && L >= 2)) {
+  // A free base has no arch under it: b is then not looked at.
+  const bool free = NODEC(2, c) == 0;
+  const bool fewPoints = !free && NODEA(1, b, s) < 2;
+  if (free || (fewPoints && L >= 2)) {
     // Along the cantilever, from its two lowest nodes; a cantilever with a
     // single node gives that node the whole value.
     if (n < 2) {

@@ -285,7 +285,7 @@ void DC0504() {
     st = ultape::readCantileverLead(t, lead);
     if (st != TapeStatus::Ok) {
       refuseRecord(
-          lead.number > 0 ? "CONTROL RECORD AFTER " + cantileverName(lead.number) : "CANTILEVER CONTROL RECORD", st);
+          lead.number > 0 ? "CONTROL RECORD OF " + cantileverName(lead.number) : "CANTILEVER CONTROL RECORD", st);
       return;
     }
     printLine(X(120) + I(lead.number, 3));
