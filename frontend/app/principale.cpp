@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include "../core/drawing.h"
+#include "../core/views.h"
 #include "chargement.h"
 #include "geometrie.h"
 #include "materiau.h"
@@ -161,7 +162,10 @@ void TPrincipaleFiche::showEvent(QShowEvent* e) {
 
 void TPrincipaleFiche::resizeEvent(QResizeEvent* e) {
   QMainWindow::resizeEvent(e);
-  if (activated_) LayoutControls();
+  if (!activated_) return;
+  LayoutControls();
+  // The picture has the new size: the view shown is drawn again.
+  if (drawn_) ui::Guarded("FormResize", [this] { redrawView(S.ViewKind); });
 }
 
 QString TPrincipaleFiche::WorkFile(int slot, const char* extension) const {
@@ -299,36 +303,65 @@ void TPrincipaleFiche::QuitterMenuClick() {
   }
 }
 
-void TPrincipaleFiche::GeometrieButtonClick() {
-  S.ViewKind = 0;
-  front::ClearImage(MainImage.Canvas());
+front::ViewContext TPrincipaleFiche::viewContext() {
+  return front::ViewContext{S, MainImage.Canvas(), S.NbCenters, ChargementMenu->Checked()};
 }
-void TPrincipaleFiche::GeometrieButton3dClick() {
-  S.ViewKind = 4;
-  front::ClearImage(MainImage.Canvas());
+
+void TPrincipaleFiche::drawView(int kind) {
+  auto v = viewContext();
+  front::DrawView(v, kind);
+  if (kind == 4) MainImage.SetHint(qs(front::kImageHint).replace('\r', '\n'));
+  ui::SpeedButton* buttons[] = {&GeometrieButton, &DeformeeButton,    &SiButton,
+                                &FappuiButton,    &GeometrieButton3d, &LoadButton};
+  for (int k = 0; k < 6; ++k) buttons[k]->SetDown(k == kind);
+  drawn_ = true;
+  MainImage.Refresh();
 }
-void TPrincipaleFiche::DeformeeButtonClick() {
-  S.ViewKind = 1;
-  front::ClearImage(MainImage.Canvas());
+
+void TPrincipaleFiche::GeometrieButtonClick() { drawView(0); }
+void TPrincipaleFiche::GeometrieButton3dClick() { drawView(4); }
+void TPrincipaleFiche::DeformeeButtonClick() { drawView(1); }
+void TPrincipaleFiche::SiButtonClick() { drawView(2); }
+void TPrincipaleFiche::FappuiButtonClick() { drawView(3); }
+void TPrincipaleFiche::LoadButtonClick() { drawView(5); }
+
+void TPrincipaleFiche::ValeurButtonClick() {
+  if (front::ValuesButton(S)) redrawView(S.ViewKind);
 }
-void TPrincipaleFiche::SiButtonClick() {
-  S.ViewKind = 2;
-  front::ClearImage(MainImage.Canvas());
+void TPrincipaleFiche::PlusButtonClick() {
+  if (front::ScaleButton(S, true)) redrawView(S.ViewKind);
 }
-void TPrincipaleFiche::FappuiButtonClick() {
-  S.ViewKind = 3;
-  front::ClearImage(MainImage.Canvas());
+void TPrincipaleFiche::MoinsButtonClick() {
+  if (front::ScaleButton(S, false)) redrawView(S.ViewKind);
 }
-void TPrincipaleFiche::LoadButtonClick() {
-  S.ViewKind = 5;
-  front::ClearImage(MainImage.Canvas());
+
+void TPrincipaleFiche::VoirDonneesMenuClick() {
+  MainImage.SetHint(qs(front::kImageHint).replace('\r', '\n'));
+  auto v = viewContext();
+  front::ResetDataView(v);
+  MainImage.Refresh();
 }
-void TPrincipaleFiche::ValeurButtonClick() {}
-void TPrincipaleFiche::PlusButtonClick() {}
-void TPrincipaleFiche::MoinsButtonClick() {}
-void TPrincipaleFiche::VoirDonneesMenuClick() {}
-void TPrincipaleFiche::MainImageMouseDown(front::TMouseButton, front::TShiftState, int, int) {}
-void TPrincipaleFiche::MainImageMouseMove(front::TShiftState, int, int) {}
-void TPrincipaleFiche::MainImageMouseUp(front::TMouseButton, front::TShiftState, int, int) {}
+
+void TPrincipaleFiche::gesture(const front::GestureResult& r) {
+  if (r.showRectangle) MainImage.ShowDragRectangle(S.DragStartX, S.DragStartY, S.DragEndX, S.DragEndY);
+  if (r.hideRectangle) MainImage.HideDragRectangle();
+  if (r.cursor == 1) MainImage.SetCursor(ui::Image::Cursor::crArrow);
+  if (r.cursor == 2) MainImage.SetCursor(ui::Image::Cursor::crSizeAll);
+  if (r.fullView) redrawView(S.ViewKind);
+  MainImage.Refresh();
+}
+
+void TPrincipaleFiche::MainImageMouseDown(front::TMouseButton b, front::TShiftState s, int x, int y) {
+  auto v = viewContext();
+  gesture(front::MouseDown(v, b, s, x, y));
+}
+void TPrincipaleFiche::MainImageMouseMove(front::TShiftState s, int x, int y) {
+  auto v = viewContext();
+  gesture(front::MouseMove(v, s, x, y));
+}
+void TPrincipaleFiche::MainImageMouseUp(front::TMouseButton b, front::TShiftState s, int x, int y) {
+  auto v = viewContext();
+  gesture(front::MouseUp(v, b, s, x, y));
+}
 
 }  // namespace korva::app

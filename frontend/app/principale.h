@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "../core/study.h"
+#include "../core/views.h"
 #include "../ui/controls.h"
 #include "../ui/image.h"
 #include "../ui/services.h"
@@ -145,6 +146,10 @@ class TPrincipaleFiche : public QMainWindow {
   void engineFinished(int exitCode, bool crashed);
   void stopEngine(bool wait);
   void redrawView(int kind);
+  void drawView(int kind);
+  void gesture(const front::GestureResult& r);
+  front::ViewContext viewContext();
+  bool drawn_ = false;
   bool shown_ = false;
   void disableViewButtons();
 };

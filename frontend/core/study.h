@@ -99,6 +99,13 @@ struct Study {
   int ShowValues = 0;
   int DeflectionScale = 0;
   double StressScale = 0.0, ForceScale = 0.0, LoadScale = 0.0;
+  // The mapping of the current drawing: pixels per foot, the pixel of the
+  // developed abscissa 0 and of elevation 0, the elevation in the picture
+  // plane of the 3-D view, the drag of the mouse, the rotation and the pan.
+  double ViewScale = 1.0;
+  int ViewOriginX = 0, ViewOriginY = 0, DepthOrigin = 0;
+  int DragStartX = 0, DragStartY = 0, DragEndX = 0, DragEndY = 0;
+  int ViewAzimuth = 0, ViewTilt = 90, ViewRoll = 0, PanX = 0, PanY = 0;
 
   bool operator==(const Study&) const = default;
 };
