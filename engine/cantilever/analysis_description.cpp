@@ -180,6 +180,17 @@ void DC0306() {
     return;
   }
 
+  if (prob.IDYNEQ != 0 || prob.timeDependentEq != 0 || prob.IALTER != 0 || static_cast<int32_t>(ISTAGE) != 0) {
+    DPAGE(3);
+    blank(2);
+    printLine(
+        " THE LOADS GIVEN ON CARDS, THEIR MODIFICATIONS AND THE WATER OF A PREVIOUS STAGE ARE NOT AVAILABLE IN "
+        "THIS BUILD: THE PROBLEM IS ABANDONED.");
+    rcb.reason = 34;
+    rcb.status = 2;
+    return;
+  }
+
   if (prob.TL03(1) == 0.0f) prob.TL03(1) = rcb.comm(5);
   if (prob.TL03(1) == 0.0f) prob.TL03(1) = 0.0001f;
 

@@ -7,6 +7,7 @@
 #include "cantilever/link3_common.h"
 #include "cantilever/link3_driver.h"
 #include "cantilever/link3_listing.h"
+#include "cantilever/link3_loads.h"
 #include "cantilever/link3_steps.h"
 #include "common/card_unit.h"
 #include "common/clocks.h"
@@ -23,6 +24,68 @@ namespace korva::link3 {
 using fmt::F;
 using fmt::I;
 using fmt::X;
+
+// The unit loads of the current cantilever, worked again once when its top
+// deflections are excessive; its unit-load records when it is adjusted.
+// False after a failed step.
+bool workUnitLoads() {
+  const bool adjusted = cant.IADJ == 1;
+  const int32_t n = cant.recordCount();
+  loop.rework = 0;
+  for (;;) {
+    loop.radialOffset = 0;
+    loop.tangentialOffset = 0;
+    loop.eccentricityOffset = 0;
+    loop.unitLoad = 0;
+    cant.N = cant.M - 1;
+    // The top deflections of this cantilever only (a radial analysis
+    // leaves the tangential ones unset).
+    tabs.TOPDR = PerLoad{};
+    tabs.TOPDTN = PerLoad{};
+    tabs.TOPDTS = PerLoad{};
+    if (n - 1 <= 0) {
+      // No unit load is worked: the base forces of the lone load point are
+      // zero, and an adjusted cantilever writes its unit-load records as
+      // 1 x 1 tables of zeros, which the data-organization link reads.
+      tabs.BASEM(1) = 0.0f;
+      tabs.BASEV(1) = 0.0f;
+      tabs.BASEH(1) = 0.0f;
+      if (adjusted) {
+        for (Table* t : {&tabs.TDR, &tabs.TM, &tabs.TV, &tabs.TDTAN, &tabs.TDTST, &tabs.TTECC, &tabs.TH})
+          (*t)(1) = 0.0f;
+        DC0317();
+        if (rcb.ianal >= 3) DC0318();
+      }
+      return true;
+    }
+    for (int J = cant.NAUG + 1; J <= cant.M; ++J) {
+      loop.J = J;
+      if (cant.INDIC(cant.M - J + 1) != 0) continue;
+      loop.unitLoad += 1;
+      DC0310();
+      if (adjusted) DC0311(0, cant.A, cant.ZI);
+      if (rcb.ianal < 3) {
+        if (adjusted && IPRTC3(27) > 0) DC0312();
+        continue;
+      }
+      DC0313();
+      if (!adjusted) continue;
+      DC0314(0, cant.A, cant.ZI, tabs.H, tabs.DTAN, tabs.TDTAN, tabs.TH, 0);
+      DC0344(0, cant.A, cant.ZI, tabs.H, tabs.DTST, tabs.TDTST, 0);
+      DC0315(0, cant.USP, cant.ZLG, prob.CTO);
+      if (rcb.status != 1) return false;
+      if (IPRTC3(16) > 0) DC0316();
+      loop.tangentialOffset += n;
+    }
+    if (!adjusted) return true;
+    rcb.status = 1;
+    DC0319();
+    if (rcb.status == 2) continue;
+    DC0317();
+    if (rcb.ianal >= 3) DC0318();
+    return true;
+  }
+}
 
 namespace {
 
@@ -100,66 +163,22 @@ void abandonmentMessage() {
 // Outcome of one problem.
 enum class Outcome { NextProblem, Final, Error };
 
-// The unit loads of the current cantilever, worked again once when its top
-// deflections are excessive; its unit-load records when it is adjusted.
-// False after a failed step.
-bool unitLoads() {
-  const bool adjusted = cant.IADJ == 1;
-  const int32_t n = cant.recordCount();
-  loop.rework = 0;
-  for (;;) {
-    loop.radialOffset = 0;
-    loop.tangentialOffset = 0;
-    loop.eccentricityOffset = 0;
-    loop.unitLoad = 0;
-    cant.N = cant.M - 1;
-    // The top deflections of this cantilever only (a radial analysis
-    // leaves the tangential ones unset).
-    tabs.TOPDR = PerLoad{};
-    tabs.TOPDTN = PerLoad{};
-    tabs.TOPDTS = PerLoad{};
-    if (n - 1 <= 0) {
-      // No unit load is worked: the base forces of the lone load point are
-      // zero, and an adjusted cantilever writes its unit-load records as
-      // 1 x 1 tables of zeros, which the data-organization link reads.
-      tabs.BASEM(1) = 0.0f;
-      tabs.BASEV(1) = 0.0f;
-      tabs.BASEH(1) = 0.0f;
-      if (adjusted) {
-        for (Table* t : {&tabs.TDR, &tabs.TM, &tabs.TV, &tabs.TDTAN, &tabs.TDTST, &tabs.TTECC, &tabs.TH})
-          (*t)(1) = 0.0f;
-        DC0317();
-        if (rcb.ianal >= 3) DC0318();
-      }
-      return true;
-    }
-    for (int J = cant.NAUG + 1; J <= cant.M; ++J) {
-      loop.J = J;
-      if (cant.INDIC(cant.M - J + 1) != 0) continue;
-      loop.unitLoad += 1;
-      DC0310();
-      if (adjusted) DC0311(0, cant.A, cant.ZI);
-      if (rcb.ianal < 3) {
-        if (adjusted && IPRTC3(27) > 0) DC0312();
-        continue;
-      }
-      DC0313();
-      if (!adjusted) continue;
-      DC0314(0, cant.A, cant.ZI, tabs.H, tabs.DTAN, tabs.TDTAN, tabs.TH, 0);
-      DC0344(0, cant.A, cant.ZI, tabs.H, tabs.DTST, tabs.TDTST, 0);
-      DC0315(0, cant.USP, cant.ZLG, prob.CTO);
-      if (rcb.status != 1) return false;
-      if (IPRTC3(16) > 0) DC0316();
-      loop.tangentialOffset += n;
-    }
-    if (!adjusted) return true;
-    rcb.status = 1;
-    DC0319();
-    if (rcb.status == 2) continue;
-    DC0317();
-    if (rcb.ianal >= 3) DC0318();
-    return true;
+// The dead-load stresses of the current cantilever into its row of the
+// minimum tables: number - 19 on the left side (crown included), the left
+// abutment count + 20 - number on the right.
+void deadLoadStresses() {
+  float dmins = 0.0f, dels = 0.0f, delc = 0.0f, umins = 0.0f, uels = 0.0f, uelc = 0.0f;
+  const int r = cant.number >= 20 ? cant.number - 19 : prob.NPTL + 20 - cant.number;
+  const bool row = r >= 1 && r <= kMinimumRows;
+  if (row) {
+    dmins = mins.DMINS(r), dels = mins.DELS(r), delc = mins.DELC(r);
+    umins = mins.UMINS(r), uels = mins.UELS(r), uelc = mins.UELC(r);
   }
+  DC0305(dmins, dels, delc, umins, uels, uelc);
+  if (!row) return;
+  mins.DMINS(r) = dmins, mins.DELS(r) = dels, mins.DELC(r) = delc;
+  mins.UMINS(r) = umins, mins.UELS(r) = uels, mins.UELC(r) = uelc;
+  mins.worked(r) = 1;
 }
 
 // The cantilever loop of the main loading. False after a failed step.
@@ -173,12 +192,13 @@ bool cantileverLoop() {
     writeLead(cant.number);
     DC0308();
     if (cant.IADJ == 1) DC0309(cant.A, cant.CT, cant.ZI, cant.ZI, cant.ZLG, cant.ZLG, cant.CT, cant.CT);
-    if (!unitLoads()) return false;
+    if (!workUnitLoads()) return false;
 
     DC0334();
     if (rcb.status > 0) return false;
     DC0325(cant.A, cant.CT, cant.ZI, cant.ZI, cant.ZLG, cant.ZLG);
     if (rcb.ianal >= 3) DC0326();
+    deadLoadStresses();
   }
 }
 

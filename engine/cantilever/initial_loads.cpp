@@ -1,11 +1,55 @@
 // DC0334: the initial loads of the current cantilever under the current
-// loading condition. The loads are not built yet: the step reports success
-// and adds nothing.
+// loading condition, in their fixed order: the reservoir water with its
+// earthquake part and the concrete weight with the vertical water on every
+// cantilever; tail water, ice and silt when the problem asks for them; and,
+// for an adjusted cantilever, the radial deflections of these loads, the
+// linear temperature loads, the initial-load record, the tangential
+// deflections of the earthquake and the earthquake record.
+#include "cantilever/link3_common.h"
+#include "cantilever/link3_loads.h"
 #include "cantilever/link3_steps.h"
 #include "common/run_control.h"
 
 namespace korva::link3 {
 
-void DC0334() { rcb.status = 0; }
+namespace {
+
+void fail() { rcb.status = 1; }
+
+}  // namespace
+
+void DC0334() {
+  for (Elevations* t : {&tabs.P, &tabs.PD, &tabs.ZM, &tabs.V, &tabs.H, &tabs.DR, &tabs.DTAN}) *t = Elevations{};
+  loop.radialOffset = 0;
+  loop.tangentialOffset = 0;
+  loop.eccentricityOffset = 0;
+
+  DC0322(1);
+  DC0320(cant.USP, cant.USP, cant.ZLG);
+  if (rcb.status > 1) return fail();
+
+  if (cst.additionalLoads != 0) {
+    if (prob.ITAIL != 0) DC0330(cant.USP, cant.USP, cant.ZLG, cant.CT);
+    if (prob.ICE > 0) DC0331();
+    if (prob.ISILT > 0) {
+      DC0332();
+      if (rcb.status != 0) return fail();
+    }
+  }
+
+  if (cant.IADJ != 1) {
+    rcb.status = 0;
+    return;
+  }
+  DC0311(1, cant.A, cant.ZI);
+  if (rcb.itemp3 != 0 || rcb.itemp5 != 0) {
+    DC0321();
+    if (rcb.status == 0) return fail();
+  }
+  DC0323();
+  if (prob.ZLMDA != 0.0f && rcb.ianal >= 3) DC0314(1, cant.A, cant.ZI, tabs.H, tabs.DTAN, tabs.TDTAN, tabs.TH, 1);
+  if (cst.earthquake != 0) DC0324();
+  rcb.status = 0;
+}
 
 }  // namespace korva::link3

@@ -185,6 +185,9 @@ struct CrackedSections {
   Points FA, FT, FUSP, FZLG, PA, PT, PUSP, PZLG;
   Elevations FZI, PZI, PCTO;
   FArray2<float, kMaxPoints, kMaxElevations> DE, DD, DAXIS;
+  // Weight moment by cantilever number and elevation (from the top), for
+  // link 10 in the automatic cracking mode.
+  FArray2<float, kMaxPoints, kMaxElevations> ZMCNWGT;
 };
 
 extern ProblemWords prob;

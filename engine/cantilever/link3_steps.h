@@ -79,6 +79,11 @@ void DC0315(int32_t mode, const Points& XUP, const Points& XLG, const Elevations
 // Listing of the unit forces and deflections of the current unit load.
 void DC0316();
 
+// The driver's working of the current cantilever's unit loads, with the
+// one rework the top deflections may ask for, and its unit-load records
+// when it is adjusted. False after a failed step (error exit).
+bool workUnitLoads();
+
 // Unit-load records of an adjusted cantilever, radial and tangential, and
 // their listings.
 void DC0317();

@@ -70,7 +70,7 @@ TEST(CantileverDriver, TheExampleDamsCantileverPartFollowsItsArchPart) {
   EXPECT_EQ(header.size(), 758u);
   EXPECT_EQ(header.r(), 4.0f * 1.44e8f);
 
-  CantileverPart part = readCantileverPart(t, false);
+  CantileverPart part = readCantileverPart(t);
   EXPECT_EQ(part.fault, "");
   const int32_t expected[] = {20, 21, 22, 23, 24, 25, 26, 27, 19, 18, 17, 16, 15, 14, 13};
   ASSERT_EQ(part.cantilevers.size(), 15u);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "cantilever/link3_common.h"
+#include "cantilever/link3_steps.h"
 #include "common/card_unit.h"
 #include "common/clocks.h"
 #include "common/page_control.h"
@@ -49,6 +50,7 @@ struct Synthetic {
   std::vector<int32_t> indic;  // empty: every elevation real
   int32_t based = 1, adjusted = 1;
   float rerx = 1.0f, rorx = 1.0f, rdrx = 1.0f;
+  float wsusp = 0.0f, twdsp = 0.0f;  // projections at the water and tail-water surfaces
 
   gtape::CantileverHeader header() const {
     gtape::CantileverHeader h;
@@ -56,6 +58,8 @@ struct Synthetic {
     h.NSEC = static_cast<int32_t>(elev.size());
     h.IBASED = based;
     h.IADJ = adjusted;
+    h.WSUSP = wsusp;
+    h.TWDSP = twdsp;
     return h;
   }
   gtape::CantileverData data() const {
@@ -103,6 +107,15 @@ inline void writeCantilevers(const std::vector<Synthetic>& cs) {
   gtape::writeCantileverHeader(geo, end);
   geo.endfile();
   geo.rewind();
+}
+
+// The cantilever read by DC0307 from a geometry tape of its own, with the
+// surfaces, grout and top of concrete as the problem words stand; false
+// when DC0307 does not accept it.
+inline bool readCantilever(const Synthetic& c) {
+  writeCantilevers({c});
+  DC0307();
+  return rcb.status == 1;
 }
 
 // The head of a geometry tape on unit 3 as link 1 writes it, without
@@ -234,7 +247,7 @@ struct CantileverPart {
   std::string fault;
 };
 
-inline CantileverPart readCantileverPart(Tape& t, bool withInitialLoads = true) {
+inline CantileverPart readCantileverPart(Tape& t) {
   CantileverPart part;
   t.rewind();
   if (ultape::findCantileverPart(t) != TapeStatus::Ok) {
@@ -262,10 +275,8 @@ inline CantileverPart readCantileverPart(Tape& t, bool withInitialLoads = true) 
       check(ultape::readCantileverGeometry(t, r.geometry, m), "geometry record");
       check(ultape::readRadialUnitLoads(t, r.radial, c), "radial record");
       if (complete) check(ultape::readTangentialUnitLoads(t, r.tangential, c), "tangential record");
-      if (withInitialLoads) {
-        check(ultape::readInitialLoads(t, r.initial, c, m), "initial-load record");
-        if (part.control.earthquake == 1) check(ultape::readEarthquakeLoads(t, r.earthquake, c), "earthquake record");
-      }
+      check(ultape::readInitialLoads(t, r.initial, c, m), "initial-load record");
+      if (part.control.earthquake == 1) check(ultape::readEarthquakeLoads(t, r.earthquake, c), "earthquake record");
     }
     check(ultape::readAbutmentRecord(t, r.abutment, c), "abutment record");
     if (complete) check(ultape::readBaseThrusts(t, r.thrusts, c), "base-thrust record");

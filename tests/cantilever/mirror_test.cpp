@@ -1,7 +1,7 @@
 // The same dam described two ways: a cylinder in a V canyon, equal on both
 // sides, worked as nonsymmetric and as symmetric. Mirror cantilevers (21
 // and 19, 22 and 18, ...) of the nonsymmetric run carry the same
-// geometry, radial, abutment and eccentricity records and opposite
+// geometry, radial, initial-load, abutment and eccentricity records and opposite
 // tangential deflections and twists; the symmetric run's cantilevers carry
 // the nonsymmetric run's records.
 #include <gtest/gtest.h>
@@ -29,7 +29,7 @@ std::map<int32_t, CantileverRecords> run(const std::string& deck) {
   link4::DC0400();
   link3::DC0300();
   EXPECT_NE(rcb.problem, 9898) << deck;
-  CantileverPart part = readCantileverPart(units::tape(4), false);
+  CantileverPart part = readCantileverPart(units::tape(4));
   EXPECT_EQ(part.fault, "") << deck;
   for (const CantileverRecords& r : part.cantilevers) byNumber[r.lead.number] = r;
   return byNumber;
@@ -61,6 +61,13 @@ void sameRecords(const CantileverRecords& a, const CantileverRecords& b, float t
     near(a.tangential.TTECC(k), b.tangential.TTECC(k), 1.0f, what + " TTECC");
     near(a.tangential.TH(k), b.tangential.TH(k), 1.0f, what + " TH");
   }
+  for (int k = 1; k <= n; ++k) near(a.initial.DR(k), b.initial.DR(k), 1.0f, what + " initial deflection");
+  for (int k = 1; k <= m; ++k) {
+    near(a.initial.TW(k), b.initial.TW(k), 1.0f, what + " weight");
+    near(a.initial.ZMC(k), b.initial.ZMC(k), 1.0f, what + " moment for stresses");
+    near(a.initial.P(k), b.initial.P(k), 1.0f, what + " upstream pressure");
+  }
+  near(a.abutment.S0, b.abutment.S0, 1.0f, what + " initial base shear");
   near(a.abutment.F, b.abutment.F, 1.0f, what + " factor");
   for (int k = 1; k <= n; ++k) {
     near(a.abutment.BASEM(k), b.abutment.BASEM(k), 1.0f, what + " base moment");

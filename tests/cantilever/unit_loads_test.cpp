@@ -350,7 +350,7 @@ TEST(UnitLoads, AnAdjustedCantileverWithOneLoadPointWritesEveryRecord) {
   ASSERT_EQ(ultape::readCantileverLead(t, lead), TapeStatus::Ok);
   EXPECT_EQ(lead.adjusted, 1);
   EXPECT_EQ(lead.c, 1);
-  const size_t sizes[] = {4 * 12 * 2, 4 * 3, 4 * 4, 4 * 17, 4 * 1};
+  const size_t sizes[] = {4 * 12 * 2, 4 * 3, 4 * 4, 4 * (1 + 4 * 2), 4 * 17, 4 * 1};
   for (size_t expected : sizes) {
     RecordIn r;
     ASSERT_EQ(t.read(r), TapeRead::Ok);

@@ -1,0 +1,56 @@
+// DC0331: the ice load on the current cantilever, a horizontal line load
+// at the ice elevation reduced to the axis by the upstream-face radius
+// ratio there, giving a constant shear below it and a moment growing with
+// the height above each elevation.
+#include <string>
+
+#include "cantilever/link3_common.h"
+#include "cantilever/link3_listing.h"
+#include "cantilever/link3_loads.h"
+#include "common/fortran_format.h"
+#include "common/page_control.h"
+#include "common/units.h"
+
+namespace korva::link3 {
+
+using fmt::F;
+using fmt::I;
+using fmt::X;
+
+void DC0331() {
+  const int M = cant.M;
+  const int r1 = M - cant.NAICE;
+  if (r1 <= 0) return;
+  const float ice = cst.iceElevation;
+  float rho = cant.RERX(r1);
+  if (ice != cant.ELEV(r1)) {
+    rho = cant.RERX(r1) +
+          (cant.RERX(r1 + 1) - cant.RERX(r1)) / (cant.ELEV(r1 + 1) - cant.ELEV(r1)) * (ice - cant.ELEV(r1));
+  }
+  const float F0 = -cst.iceLoad * rho;
+  float Mi = F0 * (ice - cant.ELEV(r1));
+  const bool table = IPRTC3(25) != 0;
+  auto row = [&](int r) {
+    if (table) printLine(X(43) + F(cant.ELEV(r), 8, 2) + X(4) + F(F0, 9, 1) + X(4) + F(Mi, 10, 0));
+  };
+  if (table) {
+    DPAGE(M + 8);
+    blank(3);
+    printLine(X(22) + "TABULATION OF MOMENTS AND SHEARS DUE TO ICE LOADING ON CANTILEVER NUMBER" + I(cant.number, 3));
+    blank(3);
+    printLine(X(45) + "ELEV" + X(8) + "SHEAR" + X(8) + "MOMENT");
+    blank(1);
+  }
+  row(r1);
+  tabs.ZM(r1) += Mi;
+  tabs.V(r1) += F0;
+  for (int K = cant.NAICE + 2; K <= M; ++K) {
+    const int r = M - K + 1;
+    Mi = Mi + 2.0f * F0 * cant.DZO2(r + 1);
+    row(r);
+    tabs.ZM(r) += Mi;
+    tabs.V(r) += F0;
+  }
+}
+
+}  // namespace korva::link3

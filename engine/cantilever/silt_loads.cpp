@@ -1,0 +1,439 @@
+// DC0332: silt against the faces of the current cantilever, upstream face
+// first, then downstream. On each face a horizontal pressure in excess of
+// the water's, growing with the depth below the silt top (taken off again
+// below the upstream silt bottom), and the submerged weight of the silt
+// resting on the parts of the face that slope outward going down.
+#include <cmath>
+#include <string>
+
+#include "cantilever/link3_common.h"
+#include "cantilever/link3_listing.h"
+#include "cantilever/link3_loads.h"
+#include "common/fortran_format.h"
+#include "common/page_control.h"
+#include "common/run_control.h"
+#include "common/units.h"
+
+namespace korva::link3 {
+
+using fmt::E;
+using fmt::F;
+using fmt::I;
+using fmt::X;
+
+namespace {
+
+// Excess of the silt pressures over the water, and the submerged unit
+// weight of silt on a face.
+constexpr float kWater = 62.4f;
+constexpr float kSubmergedSilt = 57.6f;
+
+// By elevation from the base: the upstream horizontal silt; by elevation
+// from the top: the downstream horizontal and vertical silt (tables).
+Elevations VQ, QM, VH, ZMH, WVWS, ZMVWS;
+
+bool diagnostics() { return IPRTC3(55) != 0; }
+
+void cardValues() {
+  const FArray<float, 6>& s = cst.silt;
+  DPAGE(10);
+  blank(4);
+  printLine(X(50) + "SILT LOADING ON CANTILEVER " + I(cant.number, 2));
+  blank(2);
+  printLine(X(10) + "HORIZONTAL SILT PRESSURES" + X(6) + "SILT ELEVATIONS - UPSTREAM" + X(6) +
+            "SILT ELEVATIONS - DOWNSTREAM");
+  printLine(X(12) + "UPSTREAM    DOWNSTREAM" + X(11) + "TOP         BOTTOM" + X(14) + "TOP         BOTTOM");
+  blank(1);
+  printLine(X(11) + F(s(1), 8, 2) + X(5) + F(s(2), 8, 2) + X(9) + F(s(3), 8, 2) + X(6) + F(s(4), 8, 2) + X(10) +
+            F(s(5), 8, 2) + X(6) + F(s(6), 8, 2));
+}
+
+// First elevation, counted from the top, strictly below z; 0 when none.
+int firstBelow(float z) {
+  for (int K = 1; K <= cant.M; ++K)
+    if (cant.ELEV(cant.M - K + 1) < z) return K;
+  return 0;
+}
+
+void horizontalTable(const std::string& heading, int firstK, int lastR, bool byK) {
+  DPAGE(cant.M - cant.NAWS + 9);
+  blank(4);
+  printLine(heading);
+  printLine(X(57) + "UPSTREAM FACE");
+  blank(3);
+  printLine(X(36) + "ELEVATION" + X(9) + "SHEAR" + X(14) + "MOMENT");
+  auto row = [](int r) { printLine(X(36) + F(cant.ELEV(r), 8, 2) + E(VQ(r), 20, 8) + E(QM(r), 20, 8)); };
+  if (byK) {
+    for (int K = firstK; K <= cant.M; ++K) row(cant.M - K + 1);
+  } else {
+    for (int r = lastR; r >= 1; --r) row(r);
+  }
+}
+
+void d1(int Ka, int r, int K, float d, float h, float S, float ta, float tb, float Ms, float p) {
+  if (!diagnostics()) return;
+  DPAGE(4);
+  blank(2);
+  printLine(X(1) + I(Ka, 2) + X(4) + I(r, 2) + X(4) + I(K, 2) + X(4) + F(d, 7, 2) + X(4) + F(h, 8, 2) + X(4) +
+            E(S, 16, 8) + X(4) + E(ta, 16, 8) + X(4) + E(tb, 16, 8) + X(4) + E(Ms, 16, 8));
+  printLine(X(4) + E(cant.RERX(r), 16, 8) + X(4) + E(p, 16, 8) + X(4) + E(cant.ELEV(r), 16, 8));
+}
+
+// The horizontal silt on the upstream face from the level z (the silt top,
+// or its bottom for the take-off) down to the base, times sign.
+void upstreamHorizontal(float z, int K0, float e, float sign) {
+  const int M = cant.M;
+  int r = M - K0 + 1;
+  float h = z - cant.ELEV(r);
+  float p = e * h;
+  float S = -0.5f * (p * cant.RERX(r)) * h;
+  float Ms = S * h / 3.0f;
+  tabs.P(K0) += sign * p;
+  tabs.V(r) += sign * S;
+  tabs.ZM(r) += sign * Ms;
+  VQ(r) = sign * S;
+  QM(r) = sign * Ms;
+  for (int K = K0 + 1; K <= M; ++K) {
+    r = M - K + 1;
+    const float d = cant.DZO2(r + 1);
+    const float pa = p, Sa = S, Msa = Ms;
+    const float ta = -pa * d * cant.RERX(r + 1);
+    h = h + 2.0f * d;
+    p = e * h;
+    tabs.P(K) += sign * p;
+    const float tb = -p * d * cant.RERX(r);
+    S = Sa + ta + tb;
+    Ms = Msa + (2.0f * d / 3.0f) * (3.0f * Sa + 2.0f * ta + tb);
+    tabs.V(r) += sign * S;
+    tabs.ZM(r) += sign * Ms;
+    VQ(r) = sign * S;
+    QM(r) = sign * Ms;
+    d1(K0, r, K, d, h, S, ta, tb, Ms, p);
+  }
+}
+
+// The face position between section points pl and pu at elevation z.
+float interpolate(float z, float zl, float zu, float ul, float uu) {
+  return ((zu - z) * ul + (z - zl) * uu) / (zu - zl);
+}
+
+// The half-interval above elevation r that holds z: its lower and upper
+// elevations and section points.
+void halfInterval(int r, float z, float& zl, float& zu, int& pl, int& pu) {
+  const float mid = cant.ELEV(r) + cant.DZO2(r + 1);
+  if (z >= mid) {
+    zl = mid;
+    zu = cant.ELEV(r + 1);
+    pl = 2 * r;
+    pu = 2 * r + 1;
+  } else {
+    zl = cant.ELEV(r);
+    zu = mid;
+    pl = 2 * r - 1;
+    pu = 2 * r;
+  }
+}
+
+void upstreamVertical(float Tu, int ra) {
+  const int M = cant.M;
+  // The search point: the lowest section point above which the face moves
+  // downstream going up; the top when none below it does.
+  float Es = cant.ELEV(M);
+  for (int j = 1; j <= 2 * M - 2; ++j) {
+    if (cant.USP(j + 1) < cant.USP(j)) {
+      Es = j % 2 == 1 ? cant.ELEV((j + 1) / 2) : cant.ELEV(j / 2) + cant.DZO2(j / 2 + 1);
+      break;
+    }
+  }
+  if (Tu <= Es) return;
+
+  float zl, zu;
+  int pl, pu;
+  halfInterval(ra, Tu, zl, zu, pl, pu);
+  const float u0 = interpolate(Tu, zl, zu, cant.USP(pl), cant.USP(pu));
+  if (diagnostics()) {
+    DPAGE(6);
+    blank(2);
+    printLine(X(10) + "INTERPOLATION FOR SILT USP");
+    printLine(X(10) + F(zu, 10, 2) + F(cant.USP(pu), 10, 2) + F(zl, 10, 2) + F(cant.USP(pl), 10, 2) + F(Tu, 10, 2) +
+              F(u0, 10, 2));
+  }
+  int Kc = 0;
+  for (int K = 1; K <= M && Kc == 0; ++K)
+    if (cant.ELEV(M - K + 1) <= Tu) Kc = K;
+  if (diagnostics()) {
+    DPAGE(3);
+    blank(2);
+    printLine(X(10) + "THE FIRST ELEVATION BELOW SILT= " + F(cant.ELEV(M - Kc + 1), 9, 2));
+  }
+
+  float W = 0.0f, R = 0.0f, qa = 0.0f, ua = u0;
+  float pv = 0.0f, q = 0.0f, du = 0.0f, qm = 0.0f, dW = 0.0f, h = 0.0f;
+  bool headed = false;
+  for (int K = Kc; K <= M; ++K) {
+    const int r = M - K + 1;
+    const int j = 2 * r - 1;
+    const float u = cant.USP(j);
+    if (diagnostics()) {
+      DPAGE(7);
+      blank(2);
+      printLine(X(10) + "ELEV= " + F(cant.ELEV(r), 9, 2));
+      blank(2);
+      printLine(X(10) + "BOT AREA" + X(5) + "TOP USP" + X(6) + "BOT USP");
+      printLine(X(7) + F(cant.A(j), 9, 2) + X(4) + F(ua, 9, 2) + X(4) + F(u, 9, 2) + X(4));
+    }
+    const float hr = Tu - cant.ELEV(r);
+    if (cant.ELEV(r) >= Es) {
+      if (std::fabs(hr) < 0.01f) continue;  // at the silt top: nothing at all
+      h = hr;
+      pv = kSubmergedSilt * h;
+      q = pv * cant.RERX(r);
+      du = u - ua;
+      qm = 0.5f * (q + qa);
+      dW = qm * du;
+      W = W + dW;
+      if (K == Kc) {
+        const float xbar = u - (du / 3.0f) * (q + 2.0f * qa) / (q + qa);
+        R = -W * xbar;
+      } else {
+        const float um = cant.USP(j + 1);
+        R = R - (du / 6.0f) * (qa * ua + 4.0f * qm * um + q * u);
+      }
+      if (diagnostics()) {
+        DPAGE(4);
+        blank(2);
+        printLine(X(10) + "REFERENCE MOMENT DUE TO VS= " + E(R, 16, 10));
+      }
+    }
+    const float Mv = (cant.ZLG(j) - u) * W - R;
+    tabs.ZM(r) += Mv;
+    tabs.TW(K) += W;
+    if (diagnostics()) {
+      DPAGE(10);
+      blank(2);
+      printLine(X(10) + "HEIGHT= " + F(h, 7, 2) + X(2) + "PROJ= " + F(du, 7, 2) + X(2) + "PRESSURE= " + F(pv, 9, 2) +
+                X(2) + "RERAX= " + F(cant.RERX(r), 7, 2) + X(2) + "BOT PRES= " + F(q, 9, 2) + X(2) +
+                "MID PRES= " + F(qm, 9, 2));
+      blank(2);
+      printLine(X(10) + "DELTA SILT WEIGHT= " + F(dW, 11, 2) + X(3) + "TOTAL SILT WEIGHT= " + F(W, 11, 2));
+      blank(2);
+      printLine(X(10) + "MOMENT AT CENTER OF GRAVITY= " + E(Mv, 16, 8));
+    }
+    qa = q;
+    ua = u;
+    if (!headed) {
+      DPAGE(M + 4);
+      blank(3);
+      printLine(X(25) + "COMPONENTS OF FORCES DUE TO  VERTICAL  SILT LOADING ON CANTILEVER NUMBER " +
+                I(cant.number, 2));
+      printLine(X(57) + "UPSTREAM FACE");
+      blank(3);
+      printLine(X(35) + "ELEVATION" + X(6) + "WEIGHT" + X(6) + "PRESSURE" + X(6) + "MOMENT");
+      headed = true;
+    }
+    printLine(X(36) + F(cant.ELEV(r), 7, 2) + X(4) + F(W, 11, 2) + X(4) + F(pv, 9, 2) + X(4) + E(Mv, 16, 10));
+  }
+}
+
+void upstreamFace() {
+  const FArray<float, 6>& s = cst.silt;
+  const float gu = s(1), Tu = s(3), Bu = s(4);
+  if (gu == 0.0f) return;
+  const int Ka = firstBelow(Tu);
+  if (Ka == 0) {
+    blank(3);
+    printLine(
+        X(10) +
+        "SILT LOADING WILL NOT BE WORKED. THE TOP ELEVATION OF SILT ON THE UPSTREAM FACE IS BELOW THE BASE OF THE "
+        "CANTILEVER");
+    return;
+  }
+  cardValues();
+  const float e = gu - kWater;
+  upstreamHorizontal(Tu, Ka, e, 1.0f);
+  horizontalTable(X(24) + "MOMENTS AND SHEARS DUE TO HORIZONTAL  SILT LOADING ON CANTILEVER NUMBER" + I(cant.number, 3),
+                  0, cant.M - cant.NAWS, false);
+  if (Bu != prob.BASEL) {
+    const int Kb = firstBelow(Bu);
+    if (Kb != 0) {
+      upstreamHorizontal(Bu, Kb, e, -1.0f);
+      horizontalTable(X(23) + "MOMENTS AND SHEARS AS A RESULT OF HORIZONTAL SILT LOAD BEING TAKEN OFF BELOW ELEVATION" +
+                          F(Bu, 9, 2),
+                      Kb, 0, true);
+    }
+  }
+  upstreamVertical(Tu, cant.M - Ka + 1);
+}
+
+void downstreamFace() {
+  const FArray<float, 6>& s = cst.silt;
+  const float gd = s(2), Td = s(5);
+  const int M = cant.M;
+  if (gd == 0.0f) return;
+  const int Kd = firstBelow(Td);
+  if (Kd == 0) {
+    blank(3);
+    printLine(X(10) +
+              "SILT LOADING WILL NOT BE WORKED. THE TOP ELEVATION OF SILT ON THE DOWNSTREAM FACE IS BELOW THE BASE OF "
+              "THE CANTILEVER");
+    return;
+  }
+  cardValues();
+  const int rd = M - Kd + 1;
+  const int jd = 2 * rd - 1;
+  if (diagnostics()) {
+    DPAGE(-1);
+    blank(2);
+    printLine(X(10) + "FIRST ELEVATION BELOW SILT ON THE DOWNSTREAM FACE= " + F(cant.ELEV(rd), 9, 2));
+  }
+  auto DSP = [](int p) { return cant.CT(p) - cant.USP(p); };
+
+  // Horizontal silt at the first elevation below the silt top.
+  const float e = gd - kWater;
+  float h = Td - cant.ELEV(rd);
+  float p = e * h;
+  tabs.PD(Kd) += p;
+  float q = p * cant.RDRX(rd);
+  float S = 0.5f * q * h;
+  float Mh = S * h / 3.0f;
+  tabs.V(rd) += S;
+  tabs.ZM(rd) += Mh;
+  VH(Kd) = S;
+  ZMH(Kd) = Mh;
+  if (diagnostics()) {
+    DPAGE(4);
+    blank(2);
+    printLine(X(10) + I(M, 2) + X(4) + I(Kd, 2) + X(4) + I(jd, 2) + X(4) + F(0.0f, 7, 2) + X(4) + F(h, 8, 2) + X(4) +
+              E(S, 16, 8) + X(4) + E(0.0f, 16, 8));
+    printLine(X(7) + X(4) + E(0.0f, 16, 8) + X(4) + E(Mh, 16, 8) + X(4) + E(cant.RDRX(rd), 16, 8));
+  }
+
+  // The face position at the silt top.
+  float zl, zu;
+  int pl, pu;
+  halfInterval(rd, Td, zl, zu, pl, pu);
+  const float x0 = interpolate(Td, zl, zu, DSP(pl), DSP(pu));
+  if (diagnostics()) {
+    DPAGE(6);
+    blank(2);
+    printLine(X(10) + "INTERPOLATION FOR SILT DSP");
+    printLine(X(10) + F(zu, 10, 2) + F(DSP(pu), 10, 2) + F(zl, 10, 2) + F(DSP(pl), 10, 2) + F(Td, 10, 2) +
+              F(x0, 10, 2));
+  }
+
+  // Vertical silt at the first elevation: the triangle from the silt top.
+  float x = DSP(jd);
+  float dx = x - x0;
+  float qv = kSubmergedSilt * h * cant.RDRX(rd);
+  float qm = 0.5f * qv;
+  float W = qm * dx;
+  float R = -W * (x0 + 2.0f * x) / 3.0f;
+  float g = cant.ZLG(jd) - cant.USP(jd);
+  float Mv = g * W + R;
+  tabs.TW(Kd) += W;
+  tabs.ZM(rd) += Mv;
+  WVWS(Kd) = W;
+  ZMVWS(Kd) = Mv;
+  if (diagnostics()) {
+    DPAGE(6);
+    blank(2);
+    printLine(X(10) + "BOT DSP= " + F(x, 7, 2) + X(2) + "DELTA DSP= " + F(dx, 7, 2) + X(2) + "TOP PRES= " +
+              F(0.0f, 9, 2) + X(2) + "BOT PRES= " + F(qv, 9, 2) + X(2) + "MID PRES= " + F(qm, 9, 2) + X(2));
+    printLine(X(10) + "DELTA WEIGHT= " + F(W, 11, 2) + X(2) + "TOTAL WEIGHT= " + F(W, 11, 2) + X(2) +
+              "REFERENCE MOMENT= " + E(R, 16, 8));
+    printLine(X(10) + "BOT ARM= " + E(g, 16, 8) + X(2) + "MOMENT AT CENTER OF GRAVITY= " + E(Mv, 16, 8));
+  }
+
+  for (int K = Kd + 1; K <= M; ++K) {
+    const int r = M - K + 1;
+    const int j = 2 * r - 1;
+    const float d = cant.DZO2(r + 1);
+    const float qa = q, Sa = S, Mha = Mh, xa = x, qva = qv;
+    h = h + 2.0f * d;
+    p = e * h;
+    tabs.PD(K) += p;
+    q = p * cant.RDRX(r);
+    S = Sa + d * (qa + q);
+    Mh = Mha + (2.0f * d / 3.0f) * (3.0f * Sa + 2.0f * d * qa + d * q);
+    tabs.V(r) += S;
+    tabs.ZM(r) += Mh;
+    VH(K) = S;
+    ZMH(K) = Mh;
+    if (diagnostics()) {
+      DPAGE(6);
+      blank(2);
+      printLine(X(10) + "ELEV= " + F(cant.ELEV(r), 9, 2));
+      blank(2);
+      printLine(X(10) + "HEIGHT= " + F(h, 9, 2) + X(2) + "DELTA ELEV= " + F(d, 9, 2) + X(2) +
+                "RDRX= " + F(cant.RDRX(r), 9, 2) + X(2) + "PRESSURE= " + F(p, 9, 2));
+    }
+    x = DSP(j);
+    dx = x - xa;
+    qv = kSubmergedSilt * h * cant.RDRX(r);
+    qm = 0.5f * (qv + qva);
+    const float dW = qm * dx;
+    W = W + dW;
+    if (diagnostics()) {
+      DPAGE(4);
+      blank(2);
+      printLine(X(10) + "BOT DSP= " + F(x, 9, 2) + X(2) + "TOP DSP= " + F(xa, 9, 2) + X(2) +
+                "DELTA DSP= " + F(dx, 9, 2) + X(2) + "BOT PRES= " + F(qv, 9, 2) + X(2) + "TOP PRES= " + F(qva, 9, 2) +
+                X(2) + "MID PRES= " + F(qm, 9, 2));
+      printLine(X(10) + "DELTA WEIGHT= " + F(dW, 11, 2) + X(2) + "TOTAL WEIGHT= " + F(W, 11, 2));
+    }
+    tabs.TW(K) += W;
+    WVWS(K) = W;
+    const float xm = DSP(j + 1);
+    R = R - (dx / 6.0f) * (qva * xa + 4.0f * qm * xm + qv * x);
+    g = cant.ZLG(j) - cant.USP(j);
+    Mv = g * W + R;
+    tabs.ZM(r) += Mv;
+    ZMVWS(K) = Mv;
+    if (diagnostics()) {
+      DPAGE(4);
+      blank(2);
+      printLine(X(10) + "MID CANT THICK= " + F(cant.CT(j + 1), 9, 2) + X(2) + "MID USP= " + F(cant.USP(j + 1), 9, 2) +
+                X(2) + "MID DSP= " + F(xm, 9, 2));
+      printLine(X(10) + "REFERENCE MOMENT= " + E(R, 16, 10) + X(2) + "BOT ARM= " + E(g, 16, 10));
+    }
+  }
+
+  DPAGE(M + 9);
+  blank(3);
+  printLine(X(25) + "COMPONENTS OF FORCES DUE TO DOWNSTREAM SILT LOADING ON CANTILEVER NUMBER " + I(cant.number, 2));
+  blank(2);
+  printLine(X(40) + "HORIZONTAL  SILT" + X(21) + "VERTICAL  SILT");
+  printLine(X(20) + "ELEVATION" + X(8) + "SHEAR" + X(12) + "MOMENT" + X(12) + "WEIGHT" + X(12) + "MOMENT");
+  for (int K = 1; K <= M; ++K) {
+    printLine(X(20) + F(cant.ELEV(M - K + 1), 8, 2) + X(4) + E(VH(K), 14, 7) + X(4) + E(ZMH(K), 14, 7) + X(4) +
+              E(WVWS(K), 14, 7) + X(4) + E(ZMVWS(K), 14, 7));
+  }
+}
+
+// A silt top above the top of the cantilever leaves no interval in which
+// to place the face at the silt top.
+bool siltTopAboveTop(float gamma, float top, const char* face) {
+  if (gamma == 0.0f || !(top > cant.ELEV(cant.M))) return false;
+  DPAGE(4);
+  blank(1);
+  printLine(" CANTILEVER" + I(cant.number, 3) + ", " + face + " FACE: THE TOP OF SILT (" + F(top, 9, 2) +
+            ") LIES ABOVE THE TOP OF THE CANTILEVER (" + F(cant.ELEV(cant.M), 9, 2) + ").");
+  printLine(" THE SILT LOADING CANNOT BE WORKED AND THE PROBLEM IS ABANDONED.");
+  return true;
+}
+
+}  // namespace
+
+void DC0332() {
+  for (Elevations* t : {&VQ, &QM, &VH, &ZMH, &WVWS, &ZMVWS}) *t = Elevations{};
+  const FArray<float, 6>& s = cst.silt;
+  if (siltTopAboveTop(s(1), s(3), "UPSTREAM") || siltTopAboveTop(s(2), s(5), "DOWNSTREAM")) {
+    rcb.status = 1;
+    return;
+  }
+  upstreamFace();
+  downstreamFace();
+  rcb.status = 0;
+}
+
+}  // namespace korva::link3
