@@ -182,7 +182,7 @@ void DC0306() {
 
   if (prob.IDYNEQ != 0 || prob.timeDependentEq != 0 || prob.IALTER != 0 || static_cast<int32_t>(ISTAGE) != 0) {
     DPAGE(3);
-    blank(2);
+    blankLines(2);
     printLine(
         " THE LOADS GIVEN ON CARDS, THEIR MODIFICATIONS AND THE WATER OF A PREVIOUS STAGE ARE NOT AVAILABLE IN "
         "THIS BUILD: THE PROBLEM IS ABANDONED.");

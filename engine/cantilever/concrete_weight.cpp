@@ -11,6 +11,7 @@
 #include "cantilever/link3_loads.h"
 #include "cantilever/link3_steps.h"
 #include "common/fortran_format.h"
+#include "common/listing.h"
 #include "common/page_control.h"
 #include "common/run_control.h"
 #include "common/units.h"
@@ -27,14 +28,14 @@ constexpr float kDegreesPerRadian = 57.29578f;
 
 void heading() {
   DPAGE(cant.M + 10);
-  blank(4);
+  blankLines(4);
   printLine(X(31) + "FORCES DUE TO CONCRETE AND VERTICAL WATER ONCANTILEVER ," + I(cant.number, 2));
   printLine(" ELEVATION" + X(4) + "WEIGHT" + X(6) + "MOMENT" + X(2) + "WATER PRES" + X(5) + "WEIGHT" + X(6) + "MOMENT" +
             X(8) + "INERTIAL EFFECTS OF CONCRETE");
   printLine(X(15) + "DUE TO CONCRETE" + X(4) + "AT THE AXIS  DUE TO VERTICAL WATER" + X(7) + "VCIR" + X(8) + "VCIT" +
             X(9) + "MCIR");
   printLine(X(13) + "(X10)" + X(6) + "(X100)" + X(31) + "(X10)" + X(32) + "(X100)");
-  blank(1);
+  blankLines(1);
 }
 
 }  // namespace
@@ -174,47 +175,47 @@ void DC0320(const Points& UPW, const Points& UPM, const Points& XLG) {
       const Points& U = laterWet ? UPW : UPM;
       printLine(" TOPA=" + F(a_top, 11, 5) + X(5) + "MIDA=" + F(4.0f * cant.A(b + 1), 11, 5) + X(5) +
                 "BOTA=" + F(cant.A(b), 11, 5) + X(5) + "DZ OVER 2=" + F(h, 10, 5) + X(5) + "DELTA WC=" + F(DW, 10, 0));
-      blank(1);
+      blankLines(1);
       printLine(" TOP USP=" + F(U(b + 2), 10, 5) + X(5) + "MID USP=" + F(U(b + 1), 10, 5) + X(5) +
                 "BOT USP=" + F(U(b), 10, 5) + X(5) + "TOP AREA TIMES ARM=" + F(m_top, 11, 2) + X(5));
-      blank(1);
+      blankLines(1);
       printLine(" MID AREA TIMES ARM=" + F(4.0f * cant.A(b + 1) * (XLG(b + 1) - UPM(b + 1)), 11, 2) + X(5) +
                 "BDT AREA TIMES ARM=" + F(cant.A(b) * arm_b, 11, 2) + X(5) +
                 "CHANGE IN THE REFERENCE MOMENT=" + F(scaled(DM, -1), 11, 0) + X(5));
-      blank(1);
+      blankLines(1);
       printLine(" REFERENCE MOMENT=" + F(scaled(SM, -2), 11, 2));
-      blank(1);
+      blankLines(1);
       printLine(" Y=" + F(d, 10, 5) + X(5) + "DELTA USP=" + F(y, 10, 5) + X(5) + "BOT PRES AT THE AXIS=" + F(q, 10, 2) +
                 X(5) + "RE OVER RAXIS=" + F(cant.RERX(j), 10, 7) + X(5));
-      blank(1);
+      blankLines(1);
       printLine(" OVERPRESSURE DUE TO EARTHQUAKE=" + F(over, 10, 4) + X(5) + "BOT PRES=" + F(p_b, 10, 2) + X(5) +
                 "MID PRES=" + F(p_m, 10, 2) + X(5) + "TOP PRES=" + F(p_top, 10, 2));
-      blank(1);
+      blankLines(1);
       printLine("CHANGE IN WEIGHT DUE TO VERTICAL WATER=" + F(WV, 10, 0) + X(5) + "BPRES TIMES ARM=" + F(bArm, 10, 0) +
                 X(5) + "TPRES TIMES ARM=" + F(tArm, 10, 0));
-      blank(1);
+      blankLines(1);
       printLine(" DELTA REFERENCE MOMENT FOR VW=" + F(simpson, 10, 0) + X(5) + "REFERENCE MOMENT DUE TO VW," +
                 F(scaled(RW, -1), 10, 0));
-      blank(1);
+      blankLines(1);
       if (quake) {
         printLine(" B SIN PHI=" + F(sinB, 10, 8) + X(5) + "M SIN PHI=" + F(sinM, 10, 8) + X(5));
-        blank(1);
+        blankLines(1);
         printLine(" B AREA TIMES COS PHI=" + F(c_b, 10, 4) + X(5) + "M AREA TIMES MCOS PHI=" + F(c_m, 10, 4) + X(5) +
                   "T AREA TIMES TCOS PHI=" + F(c_top, 10, 4));
-        blank(1);
+        blankLines(1);
         printLine("DELTA VCIR=" + F(dVCIR, 10, 0));
-        blank(1);
+        blankLines(1);
         if (rcb.ianal >= 3) {
           printLine(" BAREA TIMES SIN PHI=" + F(s_b, 10, 4) + X(5) + "MAREA TIMES SIN PHI=" + F(s_m, 10, 4) + X(5) +
                     "TAREA TIMES SIN PHI=" + F(s_top, 10, 4));
-          blank(1);
+          blankLines(1);
           printLine(" DELTA VCIT=" + F(dVCIT, 10, 2));
-          blank(1);
+          blankLines(1);
         }
         printLine(" CHANGE IN THE REFERENCE MOMENT DUE TO CONCRETE INERTIA=" + F(dM0, 10, 0));
-        blank(1);
+        blankLines(1);
         printLine("CHANGE IN THE MOMENT DUE TO CONCRETE INERTIA=" + F(dM, 10, 0));
-        blank(1);
+        blankLines(1);
       }
     }
     if (table) {
@@ -232,7 +233,7 @@ void DC0320(const Points& UPW, const Points& UPM, const Points& XLG) {
   rcb.status = 1;
   if (IPRTC3(54) != 0) {
     DPAGE(3);
-    blank(2);
+    blankLines(2);
     printLine(X(10) +
               "THE MOMENT DUE TO THE WEIGHT OF CONCRETE WILLBE DISTRIBUTED BETWEEN THE ARCHES AND THE CANTILEVERS ");
   }

@@ -12,6 +12,7 @@
 #include "cantilever/link3_listing.h"
 #include "cantilever/link3_loads.h"
 #include "common/fortran_format.h"
+#include "common/listing.h"
 #include "common/page_control.h"
 #include "common/units.h"
 
@@ -31,9 +32,9 @@ Elevations DELEV, DSD, DSU, WELEV, DW, DM, UELEV, USU, USD, UW, UM;
 void inputTable() {
   const int M = cant.M;
   DPAGE(M + 4);
-  blank(2);
+  blankLines(2);
   printLine(X(28) + "INPUT DATA FOR COMPUTATION OF DEAD LOAD STRESSESFOR CANTILEVER," + I(cant.number, 3));
-  blank(1);
+  blankLines(1);
   printLine(X(2) + "ELEVATION" + X(4) + "DELTA WEIGHT" + X(6) + "DELTA MOMENT" + X(10) + "LG" + X(11) + "USP" + X(10) +
             "AREA" + X(8) + "THICKNESS" + X(11) + "I");
   for (int r = 2; r <= M; ++r) {
@@ -48,9 +49,9 @@ void minimumTable() {
   const int M = cant.M;
   const bool crown = cant.number == 20;
   DPAGE((M - 1) + (crown ? 18 : 7));
-  blank(2);
+  blankLines(2);
   printLine(X(34) + "MINIMUM DEAD LOAD STRESSES (IN PSI) FOR CANTILEVER" + I(cant.number, 3));
-  blank(1);
+  blankLines(1);
   if (crown) {
     for (const char* l : {
              " CELEV-   STRESSES COMPUTED WITH CONCRETE PLACED TO THIS ELEVATION.",
@@ -71,7 +72,7 @@ void minimumTable() {
   } else {
     printLine(" FOR EXPLANATION OF DATA COLUMN HEADINGS SEE SIMULARTABULATION FOR CANTILEVER 20.");
   }
-  blank(1);
+  blankLines(1);
   printLine(X(2) + "C ELEV" + X(2) + "D ELEV" + X(3) + "DSDF" + X(4) + "DSUF" + X(3) + "W ELEV" + X(4) + "D WEIGHT" +
             X(7) + "D MOMENT" + X(3) + "U ELEV" + X(3) + "USUF" + X(4) + "USDF" + X(5) + "U WEIGHT" + X(6) +
             "U MOMENT");
@@ -98,10 +99,10 @@ void DC0305(float& DMINS, float& DELS, float& DELC, float& UMINS, float& UELS, f
     const float Ec = cant.ELEV(M - j + 1);
     if (IPRTC3(23) != 0) {
       DPAGE(M - j + 5);
-      blank(2);
+      blankLines(2);
       printLine(X(25) + "DEAD LOAD STRESSES ON CANTILEVER" + I(cant.number, 3) + ", WITH CONCRETE PLACED TO " +
                 F(Ec, 8, 2));
-      blank(1);
+      blankLines(1);
       printLine(X(24) + "ELEVATION" + X(7) + "WEIGHT" + X(12) + "MOMENT" + X(9) + "US STRESS" + X(5) + "DS STRESS");
     }
     float W = 0.0f, S = 0.0f;

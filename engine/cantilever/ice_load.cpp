@@ -8,6 +8,7 @@
 #include "cantilever/link3_listing.h"
 #include "cantilever/link3_loads.h"
 #include "common/fortran_format.h"
+#include "common/listing.h"
 #include "common/page_control.h"
 #include "common/units.h"
 
@@ -35,11 +36,11 @@ void DC0331() {
   };
   if (table) {
     DPAGE(M + 8);
-    blank(3);
+    blankLines(3);
     printLine(X(22) + "TABULATION OF MOMENTS AND SHEARS DUE TO ICE LOADING ON CANTILEVER NUMBER" + I(cant.number, 3));
-    blank(3);
+    blankLines(3);
     printLine(X(45) + "ELEV" + X(8) + "SHEAR" + X(8) + "MOMENT");
-    blank(1);
+    blankLines(1);
   }
   row(r1);
   tabs.ZM(r1) += Mi;

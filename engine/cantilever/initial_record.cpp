@@ -9,6 +9,7 @@
 #include "cantilever/link3_listing.h"
 #include "cantilever/link3_loads.h"
 #include "common/fortran_format.h"
+#include "common/listing.h"
 #include "common/page_control.h"
 #include "common/units.h"
 #include "tapes/cantilever_part.h"
@@ -24,15 +25,15 @@ namespace {
 void printBeforeCompaction() {
   const int M = cant.M;
   DPAGE(M + 10);
-  blank(4);
+  blankLines(4);
   printLine(X(27) + "PRINT-OUT OF TAPE RECORD 5 (INITIAL DATA) FOR CANTILEVER NUMBER " + I(cant.number, 2));
-  blank(1);
+  blankLines(1);
   printLine(X(7) + "ELEVATION" + X(15) + "INITIAL LOADING" + X(18) + "FORCES FOR STRESSES" + X(13) + "PRESSURES");
   printLine(X(21) + "MOMENT" + X(9) + "SHEAR" + X(7) + "RAD DEFL" + X(8) + "WEIGHT" + X(7) + "MOMENT" + X(6) +
             "AT US FACE" + X(4) + "AT DS FACE");
   printLine(X(10) + "(+0)" + X(9) + "(+10)" + X(9) + "(+8)" + X(10) + "(+0)" + X(10) + "(+8)" + X(9) + "(+10)" + X(10) +
             "(0)" + X(11) + "(0)");
-  blank(1);
+  blankLines(1);
   for (int i = 1; i <= M; ++i) {
     const int k = M - i + 1;
     const int x = k - cant.NAUG;
@@ -110,12 +111,12 @@ void DC0324() {
   if (IPRTC3(31) != 0) {
     const int m = cant.loadPoints();
     DPAGE(m + 9);
-    blank(4);
+    blankLines(4);
     printLine(X(24) + "INITIAL TANGENTIAL DEFLECTIONS DUE TO EARTHQUAKE FOR CANTILEVER NUMBER " + I(cant.number, 2));
-    blank(1);
+    blankLines(1);
     printLine(X(41) + "ELEVATION" + X(5) + "THRUSTS" + X(6) + "TAN DEFLS");
     printLine(X(57) + "(+5)" + X(9) + "(-2)");
-    blank(1);
+    blankLines(1);
     for (int i = 1; i <= m; ++i) {
       printLine(X(41) + F(cant.RELEV(m - i + 1), 8, 2) + X(4) + F(scaled(tabs.TDR(i), -5), 10, 7) + X(4) +
                 F(scaled(tabs.DTAN(i), 2), 10, 7));

@@ -10,6 +10,7 @@
 #include "cantilever/link3_listing.h"
 #include "cantilever/link3_loads.h"
 #include "common/fortran_format.h"
+#include "common/listing.h"
 #include "common/page_control.h"
 #include "common/run_control.h"
 #include "common/units.h"
@@ -37,13 +38,13 @@ bool diagnostics() { return IPRTC3(55) != 0; }
 void cardValues() {
   const FArray<float, 6>& s = cst.silt;
   DPAGE(10);
-  blank(4);
+  blankLines(4);
   printLine(X(50) + "SILT LOADING ON CANTILEVER " + I(cant.number, 2));
-  blank(2);
+  blankLines(2);
   printLine(X(10) + "HORIZONTAL SILT PRESSURES" + X(6) + "SILT ELEVATIONS - UPSTREAM" + X(6) +
             "SILT ELEVATIONS - DOWNSTREAM");
   printLine(X(12) + "UPSTREAM    DOWNSTREAM" + X(11) + "TOP         BOTTOM" + X(14) + "TOP         BOTTOM");
-  blank(1);
+  blankLines(1);
   printLine(X(11) + F(s(1), 8, 2) + X(5) + F(s(2), 8, 2) + X(9) + F(s(3), 8, 2) + X(6) + F(s(4), 8, 2) + X(10) +
             F(s(5), 8, 2) + X(6) + F(s(6), 8, 2));
 }
@@ -57,10 +58,10 @@ int firstBelow(float z) {
 
 void horizontalTable(const std::string& heading, int firstK, int lastR, bool byK) {
   DPAGE(cant.M - cant.NAWS + 9);
-  blank(4);
+  blankLines(4);
   printLine(heading);
   printLine(X(57) + "UPSTREAM FACE");
-  blank(3);
+  blankLines(3);
   printLine(X(36) + "ELEVATION" + X(9) + "SHEAR" + X(14) + "MOMENT");
   auto row = [](int r) { printLine(X(36) + F(cant.ELEV(r), 8, 2) + E(VQ(r), 20, 8) + E(QM(r), 20, 8)); };
   if (byK) {
@@ -73,7 +74,7 @@ void horizontalTable(const std::string& heading, int firstK, int lastR, bool byK
 void d1(int Ka, int r, int K, float d, float h, float S, float ta, float tb, float Ms, float p) {
   if (!diagnostics()) return;
   DPAGE(4);
-  blank(2);
+  blankLines(2);
   printLine(X(1) + I(Ka, 2) + X(4) + I(r, 2) + X(4) + I(K, 2) + X(4) + F(d, 7, 2) + X(4) + F(h, 8, 2) + X(4) +
             E(S, 16, 8) + X(4) + E(ta, 16, 8) + X(4) + E(tb, 16, 8) + X(4) + E(Ms, 16, 8));
   printLine(X(4) + E(cant.RERX(r), 16, 8) + X(4) + E(p, 16, 8) + X(4) + E(cant.ELEV(r), 16, 8));
@@ -153,7 +154,7 @@ void upstreamVertical(float Tu, int ra) {
   const float u0 = interpolate(Tu, zl, zu, cant.USP(pl), cant.USP(pu));
   if (diagnostics()) {
     DPAGE(6);
-    blank(2);
+    blankLines(2);
     printLine(X(10) + "INTERPOLATION FOR SILT USP");
     printLine(X(10) + F(zu, 10, 2) + F(cant.USP(pu), 10, 2) + F(zl, 10, 2) + F(cant.USP(pl), 10, 2) + F(Tu, 10, 2) +
               F(u0, 10, 2));
@@ -163,7 +164,7 @@ void upstreamVertical(float Tu, int ra) {
     if (cant.ELEV(M - K + 1) <= Tu) Kc = K;
   if (diagnostics()) {
     DPAGE(3);
-    blank(2);
+    blankLines(2);
     printLine(X(10) + "THE FIRST ELEVATION BELOW SILT= " + F(cant.ELEV(M - Kc + 1), 9, 2));
   }
 
@@ -176,9 +177,9 @@ void upstreamVertical(float Tu, int ra) {
     const float u = cant.USP(j);
     if (diagnostics()) {
       DPAGE(7);
-      blank(2);
+      blankLines(2);
       printLine(X(10) + "ELEV= " + F(cant.ELEV(r), 9, 2));
-      blank(2);
+      blankLines(2);
       printLine(X(10) + "BOT AREA" + X(5) + "TOP USP" + X(6) + "BOT USP");
       printLine(X(7) + F(cant.A(j), 9, 2) + X(4) + F(ua, 9, 2) + X(4) + F(u, 9, 2) + X(4));
     }
@@ -201,7 +202,7 @@ void upstreamVertical(float Tu, int ra) {
       }
       if (diagnostics()) {
         DPAGE(4);
-        blank(2);
+        blankLines(2);
         printLine(X(10) + "REFERENCE MOMENT DUE TO VS= " + E(R, 16, 10));
       }
     }
@@ -210,24 +211,24 @@ void upstreamVertical(float Tu, int ra) {
     tabs.TW(K) += W;
     if (diagnostics()) {
       DPAGE(10);
-      blank(2);
+      blankLines(2);
       printLine(X(10) + "HEIGHT= " + F(h, 7, 2) + X(2) + "PROJ= " + F(du, 7, 2) + X(2) + "PRESSURE= " + F(pv, 9, 2) +
                 X(2) + "RERAX= " + F(cant.RERX(r), 7, 2) + X(2) + "BOT PRES= " + F(q, 9, 2) + X(2) +
                 "MID PRES= " + F(qm, 9, 2));
-      blank(2);
+      blankLines(2);
       printLine(X(10) + "DELTA SILT WEIGHT= " + F(dW, 11, 2) + X(3) + "TOTAL SILT WEIGHT= " + F(W, 11, 2));
-      blank(2);
+      blankLines(2);
       printLine(X(10) + "MOMENT AT CENTER OF GRAVITY= " + E(Mv, 16, 8));
     }
     qa = q;
     ua = u;
     if (!headed) {
       DPAGE(M + 4);
-      blank(3);
+      blankLines(3);
       printLine(X(25) + "COMPONENTS OF FORCES DUE TO  VERTICAL  SILT LOADING ON CANTILEVER NUMBER " +
                 I(cant.number, 2));
       printLine(X(57) + "UPSTREAM FACE");
-      blank(3);
+      blankLines(3);
       printLine(X(35) + "ELEVATION" + X(6) + "WEIGHT" + X(6) + "PRESSURE" + X(6) + "MOMENT");
       headed = true;
     }
@@ -241,7 +242,7 @@ void upstreamFace() {
   if (gu == 0.0f) return;
   const int Ka = firstBelow(Tu);
   if (Ka == 0) {
-    blank(3);
+    blankLines(3);
     printLine(
         X(10) +
         "SILT LOADING WILL NOT BE WORKED. THE TOP ELEVATION OF SILT ON THE UPSTREAM FACE IS BELOW THE BASE OF THE "
@@ -272,7 +273,7 @@ void downstreamFace() {
   if (gd == 0.0f) return;
   const int Kd = firstBelow(Td);
   if (Kd == 0) {
-    blank(3);
+    blankLines(3);
     printLine(X(10) +
               "SILT LOADING WILL NOT BE WORKED. THE TOP ELEVATION OF SILT ON THE DOWNSTREAM FACE IS BELOW THE BASE OF "
               "THE CANTILEVER");
@@ -283,7 +284,7 @@ void downstreamFace() {
   const int jd = 2 * rd - 1;
   if (diagnostics()) {
     DPAGE(-1);
-    blank(2);
+    blankLines(2);
     printLine(X(10) + "FIRST ELEVATION BELOW SILT ON THE DOWNSTREAM FACE= " + F(cant.ELEV(rd), 9, 2));
   }
   auto DSP = [](int p) { return cant.CT(p) - cant.USP(p); };
@@ -302,7 +303,7 @@ void downstreamFace() {
   ZMH(Kd) = Mh;
   if (diagnostics()) {
     DPAGE(4);
-    blank(2);
+    blankLines(2);
     printLine(X(10) + I(M, 2) + X(4) + I(Kd, 2) + X(4) + I(jd, 2) + X(4) + F(0.0f, 7, 2) + X(4) + F(h, 8, 2) + X(4) +
               E(S, 16, 8) + X(4) + E(0.0f, 16, 8));
     printLine(X(7) + X(4) + E(0.0f, 16, 8) + X(4) + E(Mh, 16, 8) + X(4) + E(cant.RDRX(rd), 16, 8));
@@ -315,7 +316,7 @@ void downstreamFace() {
   const float x0 = interpolate(Td, zl, zu, DSP(pl), DSP(pu));
   if (diagnostics()) {
     DPAGE(6);
-    blank(2);
+    blankLines(2);
     printLine(X(10) + "INTERPOLATION FOR SILT DSP");
     printLine(X(10) + F(zu, 10, 2) + F(DSP(pu), 10, 2) + F(zl, 10, 2) + F(DSP(pl), 10, 2) + F(Td, 10, 2) +
               F(x0, 10, 2));
@@ -336,7 +337,7 @@ void downstreamFace() {
   ZMVWS(Kd) = Mv;
   if (diagnostics()) {
     DPAGE(6);
-    blank(2);
+    blankLines(2);
     printLine(X(10) + "BOT DSP= " + F(x, 7, 2) + X(2) + "DELTA DSP= " + F(dx, 7, 2) + X(2) + "TOP PRES= " +
               F(0.0f, 9, 2) + X(2) + "BOT PRES= " + F(qv, 9, 2) + X(2) + "MID PRES= " + F(qm, 9, 2) + X(2));
     printLine(X(10) + "DELTA WEIGHT= " + F(W, 11, 2) + X(2) + "TOTAL WEIGHT= " + F(W, 11, 2) + X(2) +
@@ -361,9 +362,9 @@ void downstreamFace() {
     ZMH(K) = Mh;
     if (diagnostics()) {
       DPAGE(6);
-      blank(2);
+      blankLines(2);
       printLine(X(10) + "ELEV= " + F(cant.ELEV(r), 9, 2));
-      blank(2);
+      blankLines(2);
       printLine(X(10) + "HEIGHT= " + F(h, 9, 2) + X(2) + "DELTA ELEV= " + F(d, 9, 2) + X(2) +
                 "RDRX= " + F(cant.RDRX(r), 9, 2) + X(2) + "PRESSURE= " + F(p, 9, 2));
     }
@@ -375,7 +376,7 @@ void downstreamFace() {
     W = W + dW;
     if (diagnostics()) {
       DPAGE(4);
-      blank(2);
+      blankLines(2);
       printLine(X(10) + "BOT DSP= " + F(x, 9, 2) + X(2) + "TOP DSP= " + F(xa, 9, 2) + X(2) +
                 "DELTA DSP= " + F(dx, 9, 2) + X(2) + "BOT PRES= " + F(qv, 9, 2) + X(2) + "TOP PRES= " + F(qva, 9, 2) +
                 X(2) + "MID PRES= " + F(qm, 9, 2));
@@ -391,7 +392,7 @@ void downstreamFace() {
     ZMVWS(K) = Mv;
     if (diagnostics()) {
       DPAGE(4);
-      blank(2);
+      blankLines(2);
       printLine(X(10) + "MID CANT THICK= " + F(cant.CT(j + 1), 9, 2) + X(2) + "MID USP= " + F(cant.USP(j + 1), 9, 2) +
                 X(2) + "MID DSP= " + F(xm, 9, 2));
       printLine(X(10) + "REFERENCE MOMENT= " + E(R, 16, 10) + X(2) + "BOT ARM= " + E(g, 16, 10));
@@ -399,9 +400,9 @@ void downstreamFace() {
   }
 
   DPAGE(M + 9);
-  blank(3);
+  blankLines(3);
   printLine(X(25) + "COMPONENTS OF FORCES DUE TO DOWNSTREAM SILT LOADING ON CANTILEVER NUMBER " + I(cant.number, 2));
-  blank(2);
+  blankLines(2);
   printLine(X(40) + "HORIZONTAL  SILT" + X(21) + "VERTICAL  SILT");
   printLine(X(20) + "ELEVATION" + X(8) + "SHEAR" + X(12) + "MOMENT" + X(12) + "WEIGHT" + X(12) + "MOMENT");
   for (int K = 1; K <= M; ++K) {
@@ -415,7 +416,7 @@ void downstreamFace() {
 bool siltTopAboveTop(float gamma, float top, const char* face) {
   if (gamma == 0.0f || !(top > cant.ELEV(cant.M))) return false;
   DPAGE(4);
-  blank(1);
+  blankLines(1);
   printLine(" CANTILEVER" + I(cant.number, 3) + ", " + face + " FACE: THE TOP OF SILT (" + F(top, 9, 2) +
             ") LIES ABOVE THE TOP OF THE CANTILEVER (" + F(cant.ELEV(cant.M), 9, 2) + ").");
   printLine(" THE SILT LOADING CANNOT BE WORKED AND THE PROBLEM IS ABANDONED.");

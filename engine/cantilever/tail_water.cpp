@@ -9,6 +9,7 @@
 #include "cantilever/link3_listing.h"
 #include "cantilever/link3_loads.h"
 #include "common/fortran_format.h"
+#include "common/listing.h"
 #include "common/page_control.h"
 #include "common/units.h"
 
@@ -34,10 +35,10 @@ void DC0330(const Points& UPW, const Points& UPM, const Points& XLG, const Point
   for (int K = 1; K <= NATWS && K <= M; ++K) tabs.PD(K) = 0.0f;
   if (M <= NATWS) {
     DPAGE(5);
-    blank(2);
+    blankLines(2);
     printLine(X(1) + "THE BASE OF CANTILEVER NUMBER" + I(cant.number, 3) +
               " IS AT OR ABOVE THE TAILWATER SURFACE, THUS TAILWATER LOADING WILL NOT BE APPLIED.");
-    blank(2);
+    blankLines(2);
     return;
   }
 
@@ -95,9 +96,9 @@ void DC0330(const Points& UPW, const Points& UPM, const Points& XLG, const Point
 
   if (IPRTC3(51) != 0) {
     DPAGE(M - NATWS + 8);
-    blank(3);
+    blankLines(3);
     printLine(X(25) + "COMPONENTS OF FORCES DUE TO TAILWATER LOADING ON CANTILEVER NUMBER" + I(cant.number, 3));
-    blank(2);
+    blankLines(2);
     printLine(X(40) + "HORIZONTAL WATER" + X(21) + "VERTICAL WATER");
     printLine(X(20) + "ELEVATION" + X(8) + "SHEAR" + X(12) + "MOMENT" + X(12) + "WEIGHT" + X(12) + "MOMENT");
     for (int K = K0; K <= M; ++K) {

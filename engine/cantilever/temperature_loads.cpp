@@ -11,6 +11,7 @@
 #include "cantilever/link3_loads.h"
 #include "common/card_unit.h"
 #include "common/fortran_format.h"
+#include "common/listing.h"
 #include "common/page_control.h"
 #include "common/run_control.h"
 #include "common/units.h"
@@ -38,7 +39,7 @@ bool fail() {
 }
 
 void cardProblem() {
-  blank(3);
+  blankLines(3);
   printLine(
       " WHILE READING CARD INPUT DESCRIBING THE LINEAR TEMPERATURE LOAD PORTION OF 05 TEMPREATURE FOR CANTILEVER" +
       I(cant.number, 3));
@@ -72,7 +73,7 @@ bool loadsFromCards() {
     for (int k = 1; k <= M && i == 0; ++k)
       if (cant.ELEV(k) == elevation) i = k;
     if (i == 0) {
-      blank(3);
+      blankLines(3);
       printLine(" THERE IS NO ELEVATION IN THE ELEV TABLE CORRESPONDING TO" + F(elevation, 10, 2));
       std::string line;
       for (int k = 1; k <= M; ++k) {
@@ -106,7 +107,7 @@ bool loadsFromTable(int& kl) {
     }
   }
   if (IPRTC3(38) == 2) {
-    blank(11);
+    blankLines(11);
     for (int j = 1; j <= M; ++j) printLine(X(30) + F(cant.ELEV(j), 10, 2) + F(XTL03(j), 10, 2));
   }
   if (XTL03(1) != 0.0f) return true;
@@ -114,7 +115,7 @@ bool loadsFromTable(int& kl) {
   for (int i = 1; i <= n && ku == 0; ++i)
     if (prob.TL03(i) != 0.0f && prob.CELEV(i) > cant.ELEV(1)) ku = i;
   if (ku == 0) {
-    blank(3);
+    blankLines(3);
     printLine(
         " WHILE ATTEMPTING TO COMPUTE THE TEMPERATURE LOAD AT THE BASE OF THIS CANTILEVER NO ELEVATION IN THE "
         "CELEV TABLE");
@@ -124,7 +125,7 @@ bool loadsFromTable(int& kl) {
   for (int i = ku - 1; i >= 1 && kl == 0; --i)
     if (prob.TL03(i) != 0.0f) kl = i;
   if (kl == 0) {
-    blank(3);
+    blankLines(3);
     printLine(
         " WHILE ATTEMPTING TO COMPUTE THE TEMPERATURE LOAD AT THE BASE OF THIS CANTILEVER- ALL LOADS WERE ZERO "
         "BELOW THE ");
@@ -148,7 +149,7 @@ bool fillIn() {
         ++q;
       } while (q <= M && XTL03(q) == 0.0f);
       if (q > M) {
-        blank(3);
+        blankLines(3);
         printLine(
             " WHILE FILLING IN LOADS NOT GIVEN BY THE TL03 TABLE FOR THE XTL03 TABLE, NO NON-ZERO LOAD COULD BE "
             "FOUND IN THE XTL03 TABLE");
@@ -185,11 +186,11 @@ void DC0321() {
       printLine(X(1) + "I=" + I(j, 3) + X(4) + "IX1= " + I(x, 2) + X(4) + "IX= " + I(kl, 2) + X(4) +
                 "BRO(+6)= " + F(scaled(rho, 6), 10, 7) + X(4) + "URO(+6)= " + F(scaled(rhoj, 6), 10, 7) + X(4) +
                 "DZO2= " + F(h, 6, 2) + X(4) + "BS(+4)= " + F(scaled(theta, 4), 10, 7));
-      blank(1);
+      blankLines(1);
       printLine("US(+4)= " + F(scaled(thetaj, 4), 10, 7) + X(4) + "BDR(+0)= " + F(delta, 10, 8) + X(4) +
                 "UDR(+0)= " + F(deltaj, 10, 8) + X(4) + "DR= " + F(tabs.DR(x), 10, 6) + X(4) +
                 "TLO3= " + F(XTL03(j), 6, 2) + X(4) + "CT= " + F(cant.CT(2 * j - 1), 10, 4));
-      blank(2);
+      blankLines(2);
     }
     rho = rhoj;
     theta = thetaj;
@@ -198,10 +199,10 @@ void DC0321() {
 
   if (IPRTC3(38) != 0) {
     DPAGE(M - cant.NAUG + 7);
-    blank(4);
+    blankLines(4);
     printLine(X(13) + "LINEAR TEMPERATURE LOADS AND RADIAL DEFLECTIONS RESULTING THERE FROM FOR CANTILEVER NUMBER " +
               I(cant.number, 2));
-    blank(1);
+    blankLines(1);
     printLine(X(56) + "LINEAR" + X(7) + "RADIAL");
     printLine(X(44) + "ELEVATION" + X(4) + "TEMP" + X(6) + "DEFLECTION");
     printLine(X(57) + "LOAD");

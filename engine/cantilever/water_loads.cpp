@@ -11,6 +11,7 @@
 #include "cantilever/link3_listing.h"
 #include "cantilever/link3_loads.h"
 #include "common/fortran_format.h"
+#include "common/listing.h"
 #include "common/page_control.h"
 #include "common/units.h"
 
@@ -73,7 +74,7 @@ void DC0322(int32_t add) {
     v = v + vt;
     m = m + mt;
     if (prob.ZLMDA > 0.0f) {
-      blank(4);
+      blankLines(4);
       printLine(
           " AN ERROR IN THE COMPUTATION OF FORCES DUE TO HORIZONTAL WATER HAS OCCURED BECAUSE THE WATER SURFACE IS" +
           F(a, 6, 1));
@@ -123,10 +124,10 @@ void DC0322(int32_t add) {
 
   if (IPRTC3(37) != 0) {
     DPAGE(M - cant.NAWS + 9);
-    blank(4);
+    blankLines(4);
     printLine(X(24) + "MOMENTS AND SHEARS DUE TO HORIZONTAL WATER LOADING ON CANTILEVER NUMBER" + I(cant.number, 3));
     if (s < 0.0f) printLine(X(25) + "(FORCES DUE TO WATER ON THE PREVIOUS STAGE REMOVED" + " FROM THIS STAGE)");
-    blank(3);
+    blankLines(3);
     printLine(X(36) + "ELEVATION" + X(9) + "SHEAR" + X(14) + "MOMENT");
     for (int k = 1; k <= M - cant.NAWS; ++k)
       printLine(X(36) + F(cant.ELEV(k), 8, 2) + E(VQ(k), 20, 8) + E(QM(k), 20, 8));

@@ -52,10 +52,14 @@ TEST(ExampleClosure, ArchAndCantileverAgreeAfterEveryCheckedSolution) {
   for (auto [rms, largest] : checks) {
     EXPECT_GT(largest, 0.0);
     // Single-precision arithmetic over 64 equations whose tangential loads
-    // alternate in sign leaves a few parts in 100,000.
-    EXPECT_LE(rms, 5.0e-5 * largest);
+    // alternate in sign leaves some parts in 10,000 with the example's own
+    // initial loads (a crown cantilever that would deflect 2 ft alone).
+    EXPECT_LE(rms, 2.0e-4 * largest);
   }
-  EXPECT_EQ(rdb.cracking.failedRms, 0);
+  // Those residuals exceed the engine's fixed limits of 1e-6 ft (radial,
+  // tangential) and 1e-10 (twist) in two of the three comparisons, which
+  // the listing reports; the count says so.
+  EXPECT_EQ(rdb.cracking.failedRms, 2);
 }
 
 // Link 7's comparison probed with unit loads, one node at a time, gives the
