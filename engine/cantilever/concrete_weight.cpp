@@ -10,6 +10,7 @@
 #include "cantilever/link3_listing.h"
 #include "cantilever/link3_loads.h"
 #include "cantilever/link3_steps.h"
+#include "common/crack_sections.h"
 #include "common/fortran_format.h"
 #include "common/listing.h"
 #include "common/page_control.h"
@@ -96,7 +97,8 @@ void DC0320(const Points& UPW, const Points& UPM, const Points& XLG) {
       MC = SW * arm_b - SM;
       if (E >= prob.BOFCON && !(E == prob.BOFCON && static_cast<int32_t>(ISTAGE) != 0)) {
         tabs.ZMC(k) = MC;
-        if (rdb.crackingMode != 0 && cant.number >= 1 && cant.number <= kMaxPoints) crack.ZMCNWGT(cant.number, k) = MC;
+        if (rdb.crackingMode != 0 && cant.number >= 1 && cant.number <= kMaxPoints)
+          crackSections.ZMCNWGT(cant.number, k) = MC;
         if (IPRTC3(54) != 0) {
           tabs.ZM(j) = tabs.ZM(j) + MC;
           tabs.ZMC(k) = 0.0f;

@@ -184,10 +184,8 @@ struct CrackedSections {
   FArray2<float, kMaxElevations, 2> CD, CS;
   Points FA, FT, FUSP, FZLG, PA, PT, PUSP, PZLG;
   Elevations FZI, PZI, PCTO;
-  FArray2<float, kMaxPoints, kMaxElevations> DE, DD, DAXIS;
-  // Weight moment by cantilever number and elevation (from the top), for
-  // link 10 in the automatic cracking mode.
-  FArray2<float, kMaxPoints, kMaxElevations> ZMCNWGT;
+  // The face and axis radii DE, DD, DAXIS and the weight moments ZMCNWGT,
+  // which link 10 reads too, are in common/crack_sections.h.
 };
 
 extern ProblemWords prob;

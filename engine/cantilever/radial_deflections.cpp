@@ -9,6 +9,7 @@
 #include "cantilever/link3_common.h"
 #include "cantilever/link3_listing.h"
 #include "cantilever/link3_steps.h"
+#include "common/crack_sections.h"
 #include "common/fortran_format.h"
 #include "common/page_control.h"
 #include "common/run_control.h"
@@ -25,9 +26,9 @@ void DC0345(float& r1, float& r2, float& r3, int32_t mode) {
   const int nc = cant.number;
   const float T = cant.CT(1);
   const float Tc = crack.FT(1);
-  const float a = crack.DE(nc, 1) - T / 2.0f;
-  const float b = crack.CD(1, 1) != 0.0f ? crack.DE(nc, 1) - crack.CD(1, 1) - Tc / 2.0f
-                                         : crack.DD(nc, 1) + crack.CD(1, 2) + Tc / 2.0f;
+  const float a = crackSections.DE(nc, 1) - T / 2.0f;
+  const float b = crack.CD(1, 1) != 0.0f ? crackSections.DE(nc, 1) - crack.CD(1, 1) - Tc / 2.0f
+                                         : crackSections.DD(nc, 1) + crack.CD(1, 2) + Tc / 2.0f;
   const float q = a / b;
   const float t = T / Tc;
   switch (mode) {

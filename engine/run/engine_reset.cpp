@@ -6,6 +6,7 @@
 #include "arch/link4_common.h"
 #include "cantilever/link3_common.h"
 #include "coefficients/link6_common.h"
+#include "common/crack_sections.h"
 #include "common/deflection_maxima.h"
 #include "common/node_tables.h"
 #include "common/page_control.h"
@@ -21,6 +22,7 @@ void resetEngineData() {
   resetNodeTables();
   dpageReset();
   resetDeflectionMaxima();
+  resetCrackSections();
   link1::reset();
   link4::reset();
   link3::reset();

@@ -1,0 +1,37 @@
+#include "common/stress_tables.h"
+
+#include "common/node_tables.h"
+#include "common/run_control.h"
+
+namespace korva::stresses {
+
+StressState st;
+
+int32_t stationCount(int32_t a) {
+  int32_t m = nodes.NODEA(1, a, 2) + 1;
+  if (rcb.isym == 0) m += nodes.NODEA(1, a, 1);
+  return m;
+}
+
+namespace {
+int32_t leftOffset(int32_t a) { return nodes.NODEA(3, a, 2) + (nodes.NODEA(2, a, 2) != 0 ? 2 : 1); }
+}  // namespace
+
+int32_t cantileverUnderStation(int32_t a, int32_t s) {
+  int32_t c = leftOffset(a) - s;
+  const int32_t imin = runwords::IMIN, imax = runwords::IMAX;
+  if (c > imax) c = imax;
+  if (c < imin) c = imin;
+  return c;
+}
+
+int32_t stationOnCantilever(int32_t a, int32_t i) { return leftOffset(a) - i; }
+
+float stationValue(int32_t a, int32_t s) {
+  if (s <= nodes.NODEA(1, a, 2) + 1) return st.STN(s, a, 2);
+  return st.STN(stationCount(a) - s + 1, a, 1);
+}
+
+int32_t pointCount(int32_t i) { return nodes.NODEC(1, i) + 1; }
+
+}  // namespace korva::stresses
