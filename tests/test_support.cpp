@@ -141,6 +141,7 @@ std::string maskListing(const std::string& listing) {
     if (archTimes && std::regex_search(line, m, archTimeRow)) line = maskFigures(line, (size_t)m.length(0), 1);  // the time only
     if (line.find("EXECUTION TIME FOR THIS PROBLEM") != std::string::npos ||
         line.find("TIME REQUIRED TO SET UP") != std::string::npos ||
+        line.find("TIME REQUIRED FOR THE STRESS ANALIZER") != std::string::npos ||
         line.find("SECONDS WERE REQUIRED") != std::string::npos ||
         line.find("TOTAL EXECUTE TIME") != std::string::npos || line.find("THIS PROBLEM COST") != std::string::npos ||
         line.find("TOTAL TIME = ") != std::string::npos || line.find("TOTAL COST = *") != std::string::npos)

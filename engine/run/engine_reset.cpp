@@ -11,6 +11,7 @@
 #include "common/node_tables.h"
 #include "common/page_control.h"
 #include "common/run_control.h"
+#include "crack/crack_state.h"
 #include "geometry/link1_common.h"
 #include "organize/link5_common.h"
 #include "stress/stress_state.h"
@@ -30,6 +31,7 @@ void resetEngineData() {
   link6::reset();
   link7::reset();
   link8::reset();
+  link10::reset();
 }
 
 }  // namespace korva

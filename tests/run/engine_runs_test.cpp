@@ -26,12 +26,9 @@ TEST(EngineRuns, ProgressLinesFollowTheSwitches) {
   // and link 7 off, since it abandons a problem without an equation tape.
   EngineRun r = runEngine("MASTERIO  000111011\n*END\n*ENDFILE\n");
   std::vector<std::string> want = {
-      " COMPUTING CROWN CANTILEVER ADJUSTMENT",
-      " DUMMY DC0900 INVOKED",
-      " REORGANIZING THE UNIT AND INITIAL DATA",
-      " GENERATING THE EQUATIONS FOR A COMPLETE SOLUTION",
-      " COMPUTING ARCH AND CANTILEVER STRESSES",
-      " SCANING FOR MAX AND MIN STRESSES",
+      " COMPUTING CROWN CANTILEVER ADJUSTMENT",  " DUMMY DC0900 INVOKED",
+      " REORGANIZING THE UNIT AND INITIAL DATA", " GENERATING THE EQUATIONS FOR A COMPLETE SOLUTION",
+      " COMPUTING ARCH AND CANTILEVER STRESSES", " SCANING FOR MAX AND MIN STRESSES",
   };
   EXPECT_EQ(consoleLines(r), want);
   EXPECT_EQ(r.status, 0);
@@ -40,21 +37,22 @@ TEST(EngineRuns, ProgressLinesFollowTheSwitches) {
   EXPECT_EQ(consoleLines(stop), std::vector<std::string>{" COMPUTING UNIT AND INITIAL DATA FOR THE CANTILEVERS"});
 }
 
-TEST(EngineRuns, MultiCaseModeRerunsLinksThreeToTenForEveryCase) {
+TEST(EngineRuns, MultiCaseModeRerunsTheLinksFromThreeOnForEveryCase) {
   // The example dam with IO(14) in column 24; two cases in the case file
   // fort.18. Each case reads link 3's cards again from the recycle deck.
-  // Link 7 is off: until link 6 writes the equation tape it abandons the
-  // problem.
+  // Links 7 and 10 are off: until link 6 writes the equation tape link 7
+  // abandons the problem, and until links 5 to 8 run in the chain link 10
+  // meets card 1-5 instead of its own and finds no stress tables.
   std::string deck = readFile(std::string(KORVA_EXAMPLES_DIR) + "/dam.dat");
-  deck.replace(0, 19, "MASTERIO  11101101100001");
+  deck.replace(0, 19, "MASTERIO  11101101000001");
   EngineRun r = runEngine(deck, "DAM", nullptr, "", {{"fort.18", "  1\n  2\n"}});
-  int link3 = 0, link10 = 0;
+  int link3 = 0, link8 = 0;
   for (auto& l : consoleLines(r)) {
     link3 += l == " COMPUTING UNIT AND INITIAL DATA FOR THE CANTILEVERS";
-    link10 += l == " SCANING FOR MAX AND MIN STRESSES";
+    link8 += l == " COMPUTING ARCH AND CANTILEVER STRESSES";
   }
   EXPECT_EQ(link3, 2);
-  EXPECT_EQ(link10, 2);
+  EXPECT_EQ(link8, 2);
   // No case file: links 3 to 10 do not run.
   EngineRun none = runEngine("MASTERIO  00101111100001\n*END\n*ENDFILE\n");
   EXPECT_EQ(none.console, "");

@@ -1,0 +1,60 @@
+// Link 10's common data: its option digits, the words of one run of the
+// link, and the crack cycle state kept for the whole engine run.
+//
+// Numbering: point (node) p 1..IDXM1 as in link 8's tables, the nodes of
+// the cantilever of index k being MCTL1(k) + 1 (its top) to MCTL1(k) +
+// NODEC(1,k) + 1 (its base); cantilever number n = k - LD + 20 (the crown
+// 20), 1..33.
+#pragma once
+
+#include <cstdint>
+
+#include "common/farray.h"
+#include "common/run_control.h"
+
+namespace korva::link10 {
+
+// Link 10's names of the run control block's link words.
+using runwords::IDXM1;
+using runwords::IMAX;
+using runwords::IMIN;
+using runwords::IN;
+using runwords::IOUT;
+using runwords::LD;
+using runwords::NOAT;
+using runwords::NS;
+using runwords::NU;
+using runwords::TABUTL;
+using runwords::TABUTR;
+
+inline constexpr int kNodes = 190;             // cantilever points
+inline constexpr int kCantileverNumbers = 33;  // cantilever numbers 1..33
+inline constexpr int kNodeRows = 17;           // nodes of one cantilever in ORIGMC
+
+// Link 10's option digits IOC(1..60), from its control card 1-10; valid
+// from the card's reading to the end of the link.
+struct Link10Options {
+  FArray<int32_t, 60> IOC;
+};
+extern Link10Options options;
+inline int32_t& IOC(int k) { return options.IOC(k); }
+
+// Words of one run of the link.
+struct RunWords {
+  int32_t reloaded = 0;  // 1 when this run's tables came from the stress reload file
+};
+extern RunWords thisRun;
+
+// The crack cycle state, kept for the whole engine run (zero at its start).
+struct CrackState {
+  FArray<float, kNodes> ORIGT;                           // section thickness before cracking, feet
+  FArray<float, kNodes> ORIGLG;                          // upstream face to the centre of gravity before cracking
+  FArray2<float, kCantileverNumbers, kNodeRows> ORIGMC;  // concrete-weight moment before cracking (number, node)
+  FArray<float, kNodes> TOTMOM;                          // total moment before cracking: nothing assigns it
+};
+extern CrackState crack;
+
+// Back to program start: every word and table zero.
+void reset();
+
+}  // namespace korva::link10

@@ -1,0 +1,182 @@
+// DC1010 and the routines it calls: the maximum and minimum arch,
+// cantilever and principal stress tables.
+#include "crack/stress_summaries.h"
+
+#include <string>
+
+#include "common/node_tables.h"
+#include "common/page_control.h"
+#include "common/run_control.h"
+#include "common/stress_tables.h"
+#include "crack/crack_state.h"
+#include "crack/link10_edits.h"
+
+namespace korva::link10 {
+
+using stresses::st;
+
+namespace {
+
+constexpr float kStartMax = 0.0f;
+constexpr float kStartMin = 9999999.0f;
+constexpr float kPsfPerPsi = 144.0f;
+
+// Elevation of arch i: the crown cantilever's node on it.
+float archElevation(int32_t i) { return st.ELEV(nodes.MCTL1(LD) + i); }
+
+// Overall extremes of per-row extremes: "when not below" and "when not above".
+void overall(float v, float w, float& omax, float& omin) {
+  if (v >= omax) omax = v;
+  if (w <= omin) omin = w;
+}
+
+// The place of a principal-stress extreme; not set when the search never
+// replaced its starting value.
+struct Place {
+  float value = 0.0f;
+  bool set = false;
+  float elevation = 0.0f;
+  int32_t cantilever = 0;
+  int32_t face = 0;
+};
+
+struct PrincipalSearch {
+  Place largest{kStartMax};
+  Place smallest{kStartMin};
+  void take(float v, float elevation, int32_t cantilever, int32_t face) {
+    if (v > largest.value) largest = Place{v, true, elevation, cantilever, face};
+    if (v < smallest.value) smallest = Place{v, true, elevation, cantilever, face};
+  }
+};
+
+std::string placeRow(const Place& p) {
+  static const char* const kFace[2] = {"US", "DS"};
+  if (!p.set) return " " + F(p.value, 6, 0) + X(6 + 5 + 13);
+  return " " + F(p.value, 6, 0) + F(p.elevation, 6, 0) + I(p.cantilever, 5) + X(11) + kFace[p.face - 1];
+}
+
+// The principal stress unit as link 8 printed it; PSI when link 8 left none.
+std::string principalUnit() {
+  const std::string label(st.unitLabel.c, 3);
+  if (label == "TSM") return label;
+  return "PSI";
+}
+
+}  // namespace
+
+void DC1009(int32_t i, float& smax, float& smin) {
+  int32_t points = nodes.NODEA(1, i, 2) + 1;
+  if (rcb.isym == 0) points += nodes.NODEA(1, i, 1);
+  smax = kStartMax;
+  smin = kStartMin;
+  for (int32_t j = 1; j <= points; ++j) {
+    for (const float v : {st.ASUS(j, i), st.ASDS(j, i)}) {
+      if (v >= smax) smax = v;
+      if (v <= smin) smin = v;
+    }
+  }
+  smax = smax / kPsfPerPsi;
+  smin = smin / kPsfPerPsi;
+}
+
+void DC1008() {
+  if (IOC(16) == 0) return;
+  const int32_t noat = NOAT;
+  FArray<float, 12> ARCHMX, ARCHMN;
+  for (int32_t i = 1; i <= noat; ++i) DC1009(i, ARCHMX(i), ARCHMN(i));
+  float omax = kStartMax, omin = kStartMin;
+  for (int32_t i = 1; i <= noat; ++i) overall(ARCHMX(i), ARCHMN(i), omax, omin);
+
+  DPAGE(noat + 11);
+  blankLines(2);
+  printLine(X(3) + "MAX-MIN ARCH STRESSES");
+  printLine(X(12) + "STRESSES (PSI)");
+  printLine(" ELEVATION    MAX" + X(5) + "MIN");
+  for (int32_t i = 1; i <= noat; ++i)
+    printLine(" " + F(archElevation(i), 6, 0) + X(4) + F(ARCHMX(i), 6, 0) + X(2) + F(ARCHMN(i), 6, 0));
+  blankLines(2);
+  printLine(" THE OVERALL MAX-MIN VALUES WERE");
+  printLine(" MAX-" + F(omax, 6, 0) + X(9) + "MIN-" + F(omin, 6, 0));
+}
+
+void DC1013(int32_t k, float& smax, float& smin) {
+  const int32_t n = nodes.NODEC(1, k);
+  const int32_t b = nodes.MCTL1(k);
+  smax = kStartMax;
+  smin = kStartMin;
+  for (int32_t j = 1; j <= n; ++j) {
+    const int32_t p = b + n + 2 - j;
+    for (const float v : {st.CSUS(p), st.CSDS(p)}) {
+      if (v > smax) smax = v;
+      if (v < smin) smin = v;
+    }
+  }
+  smax = smax / kPsfPerPsi;
+  smin = smin / kPsfPerPsi;
+}
+
+void DC1012() {
+  const int32_t imin = IMIN, imax = IMAX, ld = LD;
+  FArray<float, 25> CMAX, CMIN;
+  for (int32_t k = imin; k <= imax; ++k) DC1013(k, CMAX(k), CMIN(k));
+  float omax = kStartMax, omin = kStartMin;
+  for (int32_t k = imin; k <= imax; ++k) overall(CMAX(k), CMIN(k), omax, omin);
+
+  DPAGE(imax - imin + 13);
+  blankLines(4);
+  printLine(X(3) + "MAX-MIN CANTILEVER STRESSES");
+  printLine(" CANTILEVER" + X(8) + "STRESSES(PSI)");
+  printLine(X(3) + "NUMBER" + X(10) + "MAX" + X(5) + "MIN");
+  for (int32_t k = imin; k <= imax; ++k)
+    printLine(X(5) + I(k - ld + 20, 2) + X(8) + F(CMAX(k), 8, 0) + F(CMIN(k), 8, 0));
+  blankLines(2);
+  printLine(" OVERALL MAX-MIN STRESSES(PSI)");
+  printLine(" MAX=" + F(omax, 6, 0) + X(9) + "MIN=" + F(omin, 6, 0));
+}
+
+void DC1011() {
+  DPAGE(7);
+  blankLines(4);
+  printLine(X(2) + "MAX-MIN PRINCIPAL STRESSES");
+  if (thisRun.reloaded != 0) {
+    // The reload record carries the arch and cantilever stresses of another
+    // study; the principal stresses in memory belong to this run's dam.
+    printLine(" NOT LISTED: THE STRESS RELOAD RECORD CARRIES NO PRINCIPAL STRESSES.");
+    return;
+  }
+  const int32_t imin = IMIN, imax = IMAX, ld = LD;
+  PrincipalSearch search;
+  for (int32_t k = imax; k >= imin; --k) {
+    const int32_t number = k - ld + 20;
+    const bool freeBase = nodes.NODEC(2, k) == 0;
+    int32_t archNodes = nodes.NODEC(1, k) + 1;
+    if (freeBase) archNodes -= 1;
+    for (int32_t j = 1; j <= archNodes; ++j) {
+      const int32_t q = stresses::stationOnCantilever(j, k);
+      const float e = archElevation(j);
+      search.take(st.PSUSP1(q, j), e, number, 1);
+      search.take(st.PSUSP2(q, j), e, number, 1);
+      search.take(st.PSDSP1(q, j), e, number, 2);
+      search.take(st.PSDSP2(q, j), e, number, 2);
+    }
+    const int32_t row = k - ld + 3;
+    if (freeBase && row >= 1 && row <= stresses::kBaseRows) {
+      const float e = st.PRINST(row, 5);
+      search.take(st.PRINST(row, 1), e, number, 1);
+      search.take(st.PRINST(row, 2), e, number, 1);
+      search.take(st.PRINST(row, 3), e, number, 2);
+      search.take(st.PRINST(row, 4), e, number, 2);
+    }
+  }
+  printLine(X(3) + principalUnit() + X(2) + "ELEV." + X(1) + "CANT." + X(2) + "FACE");
+  printLine(placeRow(search.largest));
+  printLine(placeRow(search.smallest));
+}
+
+void DC1010() {
+  DC1008();
+  DC1012();
+  DC1011();
+}
+
+}  // namespace korva::link10

@@ -1,0 +1,31 @@
+// The maximum and minimum stress tables: arch stresses by arch, cantilever
+// stresses by cantilever (psi, from link 8's lb/ft²) and the principal
+// stresses of the whole dam with their places (in link 8's print unit).
+// Every search starts at maximum 0 and minimum 9 999 999, so a maximum of 0
+// reads as "no compression".
+#pragma once
+
+#include <cstdint>
+
+namespace korva::link10 {
+
+// The three tables in order: arches (only with digit 16), cantilevers,
+// principal stresses.
+void DC1010();
+// The arch table; prints only when digit 16 is set.
+void DC1008();
+// Largest and smallest arch stress of arch i, psi: every station of the
+// arch, upstream then downstream; a value replaces when not below (not
+// above) the one held.
+void DC1009(int32_t i, float& smax, float& smin);
+// The cantilever table.
+void DC1012();
+// Largest and smallest cantilever stress of cantilever index k, psi: its
+// nodes from the base up to the second, the top node left out; a value
+// replaces only when strictly greater (smaller).
+void DC1013(int32_t k, float& smax, float& smin);
+// The principal-stress table: the extremes over every arch node of every
+// cantilever (from the highest index down) and every free base.
+void DC1011();
+
+}  // namespace korva::link10

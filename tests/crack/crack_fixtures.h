@@ -1,0 +1,102 @@
+// Fixtures of link 10's tests: a small dam of three arches and five
+// cantilevers numbered as link 5 numbers them, with section data and a
+// stress set whose extremes each test places by hand.
+//
+// Layout (cantilever index: arches crossed, base):
+//   15 (number 22): arch 1, base at arch 2's left abutment
+//   14 (21):        arches 1-2, base at arch 3's left abutment
+//   13 (20, crown): arches 1-3, base on the valley floor (PRINST row 3)
+//   12, 11: the mirror images of 14, 15.
+// Arch a lies at elevation 1000 - 100 (a - 1); the crown's base at 740.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "common/card.h"
+#include "common/card_unit.h"
+#include "common/node_tables.h"
+#include "common/run_control.h"
+#include "common/stress_tables.h"
+#include "common/units.h"
+#include "crack/crack_state.h"
+#include "stress/stress_fixtures.h"
+#include "test_support.h"
+
+namespace korva::link10::fixtures {
+
+using stresses::st;
+
+inline link8::fixtures::Layout threeArches() {
+  link8::fixtures::Layout l;
+  l.imin = 11;
+  l.imax = 15;
+  l.left = {3, 2, 1};
+  l.right = {3, 2, 1};
+  l.vertical = {0, 0, 0};
+  l.crossed = {1, 2, 3, 2, 1};
+  l.free = {0, 0, 1, 0, 0};
+  return l;
+}
+
+// Node p of cantilever index k (1 = its top).
+inline int32_t node(int32_t k, int32_t p) { return nodes.MCTL1(k) + p; }
+
+// Every stress of the dam positive and moderate (lb/ft² where link 8 keeps
+// them so, psi in the principal tables), none of them an extreme.
+inline void moderateStresses() {
+  for (int32_t a = 1; a <= 3; ++a)
+    for (int32_t s = 1; s <= stresses::stationCount(a); ++s) {
+      st.ASUS(s, a) = 144.0f * (50.0f + static_cast<float>(s + 10 * a));
+      st.ASDS(s, a) = 144.0f * (40.0f + static_cast<float>(s + 10 * a));
+      st.PSUSP1(s, a) = 100.0f + static_cast<float>(s);
+      st.PSUSP2(s, a) = 90.0f + static_cast<float>(s);
+      st.PSDSP1(s, a) = 80.0f + static_cast<float>(s);
+      st.PSDSP2(s, a) = 70.0f + static_cast<float>(s);
+    }
+  for (int32_t p = 1; p <= IDXM1; ++p) {
+    st.CSUS(p) = 144.0f * (100.0f + static_cast<float>(p));
+    st.CSDS(p) = 144.0f * (90.0f + static_cast<float>(p));
+  }
+  st.PRINST(3, 1) = 60.0f;
+  st.PRINST(3, 2) = 55.0f;
+  st.PRINST(3, 3) = 50.0f;
+  st.PRINST(3, 4) = 45.0f;
+  st.PRINST(3, 5) = 740.0f;
+}
+
+// A fresh engine with the three-arch dam, its sections and the moderate
+// stresses; link 10 as the running link.
+inline void threeArchDam() {
+  test::resetEngine();
+  link8::fixtures::applyLayout(threeArches());
+  link8::fixtures::fillSections();
+  moderateStresses();
+  st.unitLabel.set("PSI");
+  rcb.problem = 7;
+  rcb.link = 10;
+}
+
+// The deck working copy holding these cards, rewound.
+inline void workingCopy(const std::vector<std::string>& cards) {
+  CardUnit& work = units::cards(units::kWorkingCopy);
+  work.clear();
+  for (const std::string& c : cards) work.write(Card::fromLine(c));
+  work.rewind();
+}
+
+// The listing lines written so far.
+inline const std::vector<std::string>& listing() { return units::listing().lines(); }
+
+// Index of the first listing line holding text, or -1.
+inline int find(const std::string& text, int from = 0) {
+  const auto& lines = listing();
+  for (int k = from; k < static_cast<int>(lines.size()); ++k)
+    if (lines[static_cast<size_t>(k)].find(text) != std::string::npos) return k;
+  return -1;
+}
+
+inline std::string line(int k) { return k < 0 ? "<none>" : listing()[static_cast<size_t>(k)]; }
+
+}  // namespace korva::link10::fixtures

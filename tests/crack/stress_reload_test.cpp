@@ -1,0 +1,238 @@
+// The stress reload file: records made byte by byte from the documented
+// layout, read by the engine problem after problem, and the refusals that
+// leave link 8's tables as they were.
+#include "crack/stress_reload.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+#include "common/tape.h"
+#include "crack/crack_fixtures.h"
+#include "crack/link10_driver.h"
+#include "tapes/stress_reload_tape.h"
+
+namespace korva::link10 {
+namespace {
+
+using namespace fixtures;
+
+// A record of the stress reload file built from the layout in the formats
+// document, not from the engine's writer.
+class RecordBytes {
+ public:
+  RecordBytes& i(int32_t v) { return raw(&v); }
+  RecordBytes& r(float v) { return raw(&v); }
+  RecordBytes& c(const std::string& s, size_t n) {
+    std::string t = s;
+    t.resize(n, ' ');
+    b_ += t;
+    return *this;
+  }
+  // The record between its two byte counts, as a fort.N file holds it.
+  std::string framed() const {
+    const int32_t n = static_cast<int32_t>(b_.size());
+    std::string count(4, '\0');
+    std::memcpy(count.data(), &n, 4);
+    return count + b_ + count;
+  }
+  size_t size() const { return b_.size(); }
+
+ private:
+  RecordBytes& raw(const void* p) {
+    b_.append(static_cast<const char*>(p), 4);
+    return *this;
+  }
+  std::string b_;
+};
+
+// A dam of two arches and three cantilevers (indexes 12 to 14, the crown's
+// base below the lowest arch), stresses scaled by the record's number r:
+//   arch i, point j: upstream 144 (100 r + 10 i + j), downstream -144 j;
+//   point p: upstream 144 (100 r + p), downstream 144 (10 r + p).
+RecordBytes studyRecord(int32_t r, int32_t problem) {
+  constexpr int32_t N = 7, S = 3, U = 5, A = 2;
+  RecordBytes b;
+  b.i(4321).i(problem).c("RELOADED DAM", 30).c("01-JAN-80", 12).c("B", 4).i(0);
+  b.i(N).i(S).i(U).i(12).i(14).i(A).r(0.0f).r(0.0f).i(13).i(0);
+  for (int32_t k = 1; k <= 25; ++k) b.i(k == 12 ? 5 : k == 13 ? 2 : 0);  // MCTL1: index 14 first
+  for (int32_t x = 0; x < 17 * 12 * 2; ++x) {
+    // NODEA(1, arch, side): 2 on arch 1, 1 on arch 2, both sides.
+    const int32_t first = x % 17, arch = (x / 17) % 12;
+    b.i(first == 0 && arch == 0 ? 2 : first == 0 && arch == 1 ? 1 : 0);
+  }
+  for (int32_t x = 0; x < 14 * 25; ++x) {
+    const int32_t row = x % 14 + 1, k = x / 14 + 1;
+    int32_t v = 0;
+    if (row == 1 && (k == 12 || k == 14)) v = 1;
+    if (row == 1 && k == 13) v = 2;
+    if (row == 2 && (k == 12 || k == 14)) v = 2;
+    b.i(v);
+  }
+  const float elev[N] = {1000.0f, 900.0f, 1000.0f, 900.0f, 850.0f, 1000.0f, 900.0f};
+  for (int32_t table = 1; table <= 14; ++table)
+    for (int32_t p = 1; p <= N; ++p) {
+      const float rp = static_cast<float>(r), fp = static_cast<float>(p);
+      float v = 0.5f;
+      if (table == 4) v = 20.0f;                         // ZT
+      if (table == 5) v = elev[p - 1];                   // ELEV
+      if (table == 10) v = 144.0f * (10.0f * rp + fp);   // CSDS
+      if (table == 11) v = 144.0f * (100.0f * rp + fp);  // CSUS
+      b.r(v);
+    }
+  for (int32_t k = 1; k <= 25; ++k) b.r(0.1f);  // SI
+  for (int32_t table = 1; table <= 4; ++table)
+    for (int32_t i = 1; i <= A; ++i)
+      for (int32_t j = 1; j <= U; ++j) {
+        float v = 1.0f;
+        if (table == 2) v = 144.0f * static_cast<float>(100 * r + 10 * i + j);  // ASUS
+        if (table == 3) v = -144.0f * static_cast<float>(j);                    // ASDS
+        b.r(v);
+      }
+  for (int32_t x = 0; x < 2 * A * S; ++x) b.r(25.0f);
+  for (int32_t x = 0; x < 6 * A; ++x) b.r(3.0f);
+  for (int32_t k = 1; k <= 25; ++k) b.r(7.0f);  // CS
+  return b;
+}
+
+TEST(StressReload, EachProblemTakesTheNextRecordOfTheFile) {
+  EXPECT_EQ(studyRecord(1, 11).size(), 3430u + 56u * 7u + 16u * 2u * 5u + 8u * 2u * 3u + 24u * 2u);
+  const std::string deck =
+      "MASTERIO  0000000012\n"
+      "1  10      1        1    1\n"
+      "*END\n"
+      "MASTERIO  0000000010\n"
+      "1  10      1        1    1\n"
+      "*ENDFILE\n";
+  const std::string file = studyRecord(1, 11).framed() + studyRecord(2, 12).framed();
+  const test::EngineRun run = test::runEngine(deck, "DAM", nullptr, "", {{"fort.1", file}});
+  ASSERT_EQ(run.status, 0) << run.listing;
+  const auto lines = test::splitLines(run.listing);
+  auto at = [&](const std::string& text, size_t from) {
+    for (size_t k = from; k < lines.size(); ++k)
+      if (lines[k].find(text) != std::string::npos) return k;
+    return lines.size();
+  };
+  for (int32_t r = 1; r <= 2; ++r) {
+    SCOPED_TRACE(r);
+    const size_t start = at(r == 1 ? " MASTERIO  0000000012" : " MASTERIO  0000000010", 0);
+    ASSERT_LT(start, lines.size());
+    // The page header takes the study's problem number and name.
+    const size_t header = at("PROBLEM NUMBER   1" + std::to_string(r), start);
+    ASSERT_LT(header + 2, lines.size());
+    EXPECT_NE(lines[header + 2].find("STUDY A-B    OF RELOADED DAM"), std::string::npos) << lines[header + 2];
+    const size_t arch = at("MAX-MIN ARCH STRESSES", start);
+    ASSERT_LT(arch + 4, lines.size());
+    const std::string h = r == 1 ? "  1" : "  2";
+    EXPECT_EQ(lines[arch + 3], "  1000.    " + h + "15.     -5.");
+    EXPECT_EQ(lines[arch + 4], "   900.    " + h + "23.     -3.");
+    const size_t cant = at("MAX-MIN CANTILEVER STRESSES", start);
+    ASSERT_LT(cant + 5, lines.size());
+    const std::string l = r == 1 ? "1" : "2";
+    EXPECT_EQ(lines[cant + 3], "     19            " + l + "07.     " + l + "7.");
+    EXPECT_EQ(lines[cant + 4], "     20            " + l + "05.     " + l + "4.");
+    EXPECT_EQ(lines[cant + 5], "     21            " + l + "02.     " + l + "2.");
+    const size_t principal = at("MAX-MIN PRINCIPAL STRESSES", start);
+    ASSERT_LT(principal + 1, lines.size());
+    EXPECT_EQ(lines[principal + 1], " NOT LISTED: THE STRESS RELOAD RECORD CARRIES NO PRINCIPAL STRESSES.");
+    EXPECT_LT(at("TIME REQUIRED FOR THE STRESS ANALIZER PROGRAM", principal), lines.size());
+  }
+}
+
+// A refusal: the listing line, the problem abandoned, the tables unchanged.
+void expectRefused(const std::string& text) {
+  const float before = st.CSUS(3);
+  const int32_t imax = IMAX;
+  workingCopy({"1  10      1        1    1"});
+  DC1000();
+  EXPECT_EQ(rcb.problem, 9898);
+  EXPECT_GE(find(text), 0) << text;
+  EXPECT_EQ(find("MAX-MIN"), -1);
+  EXPECT_EQ(find("TIME REQUIRED"), -1);
+  EXPECT_EQ(st.CSUS(3), before);
+  EXPECT_EQ(IMAX, imax);
+  EXPECT_EQ(thisRun.reloaded, 0);
+}
+
+TEST(StressReload, RefusalsLeaveTheTablesAsTheyWere) {
+  reload::StressReloadRecord good;
+  good.N = 7;
+  good.S = 3;
+  good.U = 5;
+  good.A = 2;
+  good.IMIN = 12;
+  good.IMAX = 14;
+  good.LD = 13;
+  good.CSUS(3) = -1.0f;
+
+  {
+    SCOPED_TRACE("no file");
+    threeArchDam();
+    expectRefused(" THE STRESS RELOAD FILE fort.1 IS MISSING OR EMPTY. THE PROBLEM IS ABANDONED.");
+  }
+  {
+    SCOPED_TRACE("the file read to its end");
+    threeArchDam();
+    Tape& t = units::tape(1);
+    ASSERT_TRUE(reload::writeStressReloadRecord(t, good));
+    t.rewind();
+    RecordIn skipped;
+    t.read(skipped);
+    expectRefused("HAS NO FURTHER RECORD.");
+  }
+  {
+    SCOPED_TRACE("a short record");
+    threeArchDam();
+    Tape scratch(0);
+    reload::writeStressReloadRecord(scratch, good);
+    scratch.rewind();
+    RecordIn whole;
+    scratch.read(whole);
+    RecordOut cut;
+    cut.chars(whole.chars(static_cast<int>(whole.size()) - 4));
+    units::tape(1).write(cut);
+    units::tape(1).rewind();
+    expectRefused("HOLDS A SHORT RECORD.");
+  }
+  for (const char* count : {"N", "U", "S", "A", "IMAX", "LD"}) {
+    SCOPED_TRACE(count);
+    threeArchDam();
+    reload::StressReloadRecord big = good;
+    if (std::string(count) == "N") big.N = 191;
+    if (std::string(count) == "U") big.U = 28;
+    if (std::string(count) == "S") big.S = 15;
+    if (std::string(count) == "A") big.A = 13;
+    if (std::string(count) == "IMAX") big.IMAX = 26;
+    if (std::string(count) == "LD") big.LD = 0;
+    EXPECT_FALSE(reload::writeStressReloadRecord(units::tape(1), big));
+    // The record as another program might write it: the counts as they stand.
+    RecordOut rec;
+    rec.i(0).i(1).chars(std::string(46, ' ')).i(0).i(big.N).i(big.S).i(big.U).i(big.IMIN).i(big.IMAX).i(big.A);
+    rec.r(0.0f).r(0.0f).i(big.LD).i(0);
+    for (int x = 0; x < 3000; ++x) rec.i(0);
+    units::tape(1).write(rec);
+    units::tape(1).rewind();
+    expectRefused("HOLDS A RECORD WITH COUNTS BEYOND THE TABLES");
+  }
+  for (const bool multiCase : {true, false}) {
+    SCOPED_TRACE(multiCase ? "multi-case mode" : "cracking mode");
+    threeArchDam();
+    reload::writeStressReloadRecord(units::tape(1), good);
+    units::tape(1).rewind();
+    if (multiCase) {
+      rdb.io(14) = 1;
+      rdb.recycleUnit = units::kWorkingCopy;
+    } else {
+      rdb.crackingMode = 1;
+      CardUnit& recycle = units::cards(11);
+      recycle.write(Card::fromLine("1  10      1        1    1"));
+      recycle.rewind();
+    }
+    expectRefused("IS NOT READ IN THIS MODE: UNIT 1 HOLDS THE ALTERNATE TAPE OF LINKS 5 TO 8.");
+  }
+}
+
+}  // namespace
+}  // namespace korva::link10
