@@ -1,11 +1,15 @@
-// The sharing of a coefficient that belongs to a point without an unknown:
-// along the cantilever, to one node, or along the arch.
+// The sharing of a coefficient that belongs to a point without an unknown
+// (along the cantilever, to one node, or along the arch), and the print of
+// what the parts of a row changed.
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "coefficients/link6_common.h"
 #include "coefficients/row_contributions.h"
 #include "common/node_tables.h"
 #include "common/run_control.h"
+#include "common/units.h"
 #include "test_support.h"
 
 using namespace korva;
@@ -95,4 +99,32 @@ TEST(RowContributions, PointDistribution) {
   link6::DC0604(13, 2, 1, 2, 1.0f, 1.0f);
   EXPECT_FLOAT_EQ(link6::work.ZCOFZ(9), 1.5f);
   EXPECT_EQ(link6::work.ZCOFZ(11), 0.0f);
+}
+
+TEST(RowContributions, ChangePrintListsWhatChangedSinceTheLastCall) {
+  test::resetEngine();
+  runwords::NEQUS = 8;
+  auto& w = link6::work;
+  w.L = 2;
+  w.node = 5;
+  for (int i = 1; i <= 7; ++i) w.ZCOFZ(i) = 0.5f * (float)i;
+  w.accumulator = -2.0f;
+  link6::DC0607(0, 50);  // a fresh start lists the whole row and right-hand member
+  const auto& out = units::listing().lines();
+  ASSERT_EQ(out.size(), 8u);
+  EXPECT_EQ(out[2], std::string(32, ' ') + "COEFFICIENT CHANGES FOR TANGEN NODE   5 THROUGH STEP 50");
+  EXPECT_EQ(out[4],
+            "    1= 0.50000000E+00    2= 0.10000000E+01    3= 0.15000000E+01    4= 0.20000000E+01    5= "
+            "0.25000000E+01    6= 0.30000000E+01");
+  EXPECT_EQ(out[5], "    7= 0.35000000E+01");
+  EXPECT_EQ(out[7], " CHANGE IN THE RIGHT HAND COEFFICIENT=-0.2000000E+01");
+
+  // Then only the changes: coefficient 3 moved, the others and the right
+  // hand member did not; a coefficient back to 0 is not listed.
+  units::listing().clearLines();
+  w.ZCOFZ(3) = 1.75f;
+  w.ZCOFZ(7) = 0.0f;
+  link6::DC0607(1, 9);
+  ASSERT_EQ(out.size(), 5u);
+  EXPECT_EQ(out[4], "    3= 0.25000000E+00");
 }
