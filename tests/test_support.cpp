@@ -122,8 +122,9 @@ std::string maskListing(const std::string& listing) {
   static const std::regex clock(R"(\d{1,2}:\d\d:\d\d)");
   static const std::regex archTimeRow(R"(^\s+\d+\s+\d+)");
   std::string out;
-  bool archTimes = false;  // inside link 4's table of execution times by arch
+  bool archTimes = false;    // inside link 4's table of execution times by arch
   bool adjustTimes = false;  // inside link 7's table of times and load convergence
+  bool linkTimes = false;    // inside a link's page of times, up to the next page
   for (std::string line : splitLines(listing)) {
     line = std::regex_replace(line, date, "DD-MMM-YY");
     line = std::regex_replace(line, clock, "HH:MM:SS");
@@ -137,8 +138,12 @@ std::string maskListing(const std::string& listing) {
         if (line.size() >= at + 5) line.replace(at, 5, "xxxxx");
     }
     if (line.rfind("   NUMBER     TIME", 0) == 0) adjustTimes = true;
+    if (line.find("TIME IN SECONDS FOR LINK") != std::string::npos) linkTimes = true;
+    else if (line == "1") linkTimes = false;
+    if (linkTimes) line = maskFigures(line);
     std::smatch m;
-    if (archTimes && std::regex_search(line, m, archTimeRow)) line = maskFigures(line, (size_t)m.length(0), 1);  // the time only
+    if (archTimes && std::regex_search(line, m, archTimeRow))
+      line = maskFigures(line, (size_t)m.length(0), 1);  // the time only
     if (line.find("EXECUTION TIME FOR THIS PROBLEM") != std::string::npos ||
         line.find("TIME REQUIRED TO SET UP") != std::string::npos ||
         line.find("TIME REQUIRED FOR THE STRESS ANALIZER") != std::string::npos ||

@@ -174,8 +174,6 @@ void runLink6() {
   if (IOC(7) != 0) printTimeTable(total);
 }
 
-// The chain calls link 6 together with link 5, once the cantilever link
-// writes the whole of its part; until then the chain's link 6 does nothing.
-void DC0600() {}
+void DC0600() { runLink6(); }
 
 }  // namespace korva::link6

@@ -8,8 +8,7 @@ namespace korva::link6 {
 // the inverses) and leaves the problem number at 9898 when it fails.
 void DC0600();
 
-// The same steps, called by the tests until link 6 joins the chain with
-// link 5 (the chain's DC0600 does nothing till then).
+// The same, for the tests that run the links one by one.
 void runLink6();
 
 }  // namespace korva::link6

@@ -7,8 +7,7 @@ namespace korva::link5 {
 // the coefficient generation.
 void DC0500();
 
-// The same steps, called by the tests until link 5 joins the chain with
-// link 6 (the chain's DC0500 does nothing till then).
+// The same, for the tests that run the links one by one.
 void runLink5();
 
 }  // namespace korva::link5

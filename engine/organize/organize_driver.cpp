@@ -116,8 +116,6 @@ void runLink5() {
   if (IOC(1) != 0) printTimeTable(total);
 }
 
-// The chain calls link 5 together with link 6, once the cantilever link
-// writes the whole of its part; until then the chain's link 5 does nothing.
-void DC0500() {}
+void DC0500() { runLink5(); }
 
 }  // namespace korva::link5

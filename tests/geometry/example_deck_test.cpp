@@ -97,11 +97,11 @@ TEST(ExampleDeck, ProgressLinesAndTheEndOfProblemLines) {
       " REORGANIZING THE UNIT AND INITIAL DATA",
       " GENERATING THE EQUATIONS FOR A COMPLETE SOLUTION",
       " SOLVING EQUATIONS FOR COMPLETE SOLUTION",
+      " COMPUTING ARCH AND CANTILEVER STRESSES",
+      " SCANING FOR MAX AND MIN STRESSES",
   };
-  // Until links 3, 5 and 6 write their tapes, link 7 finds no equation tape
-  // and abandons the problem, so links 8 and 10 do not run.
   EXPECT_EQ(progress, want);
-  EXPECT_NE(r.listing.find(" JOB TERMINATED BECAUSE RECORD   1 OF THE EQUATION TAPE"), std::string::npos);
+  EXPECT_EQ(r.listing.find("PROBLEM NUMBER 9898"), std::string::npos);
   EXPECT_NE(r.listing.find(" EXECUTION TIME FOR THIS PROBLEM WAS ABOUT"), std::string::npos);
   EXPECT_EQ(r.console.find("DUMMY DC0900"), std::string::npos);
 }

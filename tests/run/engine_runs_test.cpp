@@ -23,15 +23,20 @@ TEST(EngineRuns, WindowsLineEndsReadTheSame) {
 
 TEST(EngineRuns, ProgressLinesFollowTheSwitches) {
   // Links 1, 4 and 3 off so that the chain does not depend on their cards,
-  // and link 7 off, since it abandons a problem without an equation tape.
-  EngineRun r = runEngine("MASTERIO  000111011\n*END\n*ENDFILE\n");
+  // and links 5 to 7 off, since each abandons a problem without its tape.
+  EngineRun r = runEngine("MASTERIO  000100011\n*END\n*ENDFILE\n");
   std::vector<std::string> want = {
-      " COMPUTING CROWN CANTILEVER ADJUSTMENT",  " DUMMY DC0900 INVOKED",
-      " REORGANIZING THE UNIT AND INITIAL DATA", " GENERATING THE EQUATIONS FOR A COMPLETE SOLUTION",
-      " COMPUTING ARCH AND CANTILEVER STRESSES", " SCANING FOR MAX AND MIN STRESSES",
+      " COMPUTING CROWN CANTILEVER ADJUSTMENT",
+      " DUMMY DC0900 INVOKED",
+      " COMPUTING ARCH AND CANTILEVER STRESSES",
+      " SCANING FOR MAX AND MIN STRESSES",
   };
   EXPECT_EQ(consoleLines(r), want);
   EXPECT_EQ(r.status, 0);
+  // Link 5 without a unit-load tape abandons the problem: the chain stops.
+  EngineRun none = runEngine("MASTERIO  000011011\n1   5\n*END\n*ENDFILE\n");
+  EXPECT_EQ(consoleLines(none), std::vector<std::string>{" REORGANIZING THE UNIT AND INITIAL DATA"});
+  EXPECT_NE(none.listing.find(" THE UNIT-LOAD TAPE ENDS WHERE THE CANTILEVER PART SHOULD STAND."), std::string::npos);
   // Link 3 without its control card abandons the problem: the chain stops.
   EngineRun stop = runEngine("MASTERIO  001111111\n*END\n*ENDFILE\n");
   EXPECT_EQ(consoleLines(stop), std::vector<std::string>{" COMPUTING UNIT AND INITIAL DATA FOR THE CANTILEVERS"});
@@ -40,19 +45,25 @@ TEST(EngineRuns, ProgressLinesFollowTheSwitches) {
 TEST(EngineRuns, MultiCaseModeRerunsTheLinksFromThreeOnForEveryCase) {
   // The example dam with IO(14) in column 24; two cases in the case file
   // fort.18. Each case reads link 3's cards again from the recycle deck.
-  // Links 7 and 10 are off: until link 6 writes the equation tape link 7
-  // abandons the problem, and until links 5 to 8 run in the chain link 10
-  // meets card 1-5 instead of its own and finds no stress tables.
+  // Links 7 and 10 are off. Links 5 and 6 work on the alternate tapes: the
+  // second case finds the arch part intact on unit 4, and link 5 writes
+  // unit 1, a tape kept as fort.1.
   std::string deck = readFile(std::string(KORVA_EXAMPLES_DIR) + "/dam.dat");
   deck.replace(0, 19, "MASTERIO  11101101000001");
   EngineRun r = runEngine(deck, "DAM", nullptr, "", {{"fort.18", "  1\n  2\n"}});
-  int link3 = 0, link8 = 0;
+  int link3 = 0, link5 = 0, link6 = 0, link8 = 0;
   for (auto& l : consoleLines(r)) {
     link3 += l == " COMPUTING UNIT AND INITIAL DATA FOR THE CANTILEVERS";
+    link5 += l == " REORGANIZING THE UNIT AND INITIAL DATA";
+    link6 += l == " GENERATING THE EQUATIONS FOR A COMPLETE SOLUTION";
     link8 += l == " COMPUTING ARCH AND CANTILEVER STRESSES";
   }
   EXPECT_EQ(link3, 2);
+  EXPECT_EQ(link5, 2);
+  EXPECT_EQ(link6, 2);
   EXPECT_EQ(link8, 2);
+  EXPECT_EQ(r.listing.find("PROBLEM NUMBER 9898"), std::string::npos);
+  EXPECT_EQ(r.files.count("fort.1"), 1u);
   // No case file: links 3 to 10 do not run.
   EngineRun none = runEngine("MASTERIO  00101111100001\n*END\n*ENDFILE\n");
   EXPECT_EQ(none.console, "");
