@@ -12,6 +12,7 @@
 #include "stress/face_stresses.h"
 #include "stress/link8_driver.h"
 #include "stress/stress_edits.h"
+#include "stress/stress_grid.h"
 #include "stress/stress_input.h"
 #include "stress/stress_state.h"
 #include "stress/stress_tables.h"
@@ -32,6 +33,7 @@ bool runSteps() {
   DT0817();
   if (rcb.status == 1) return false;
   DT0818();
+  if (IOC(3) > 0) DC0819();
   return true;
 }
 

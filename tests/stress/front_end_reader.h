@@ -125,3 +125,52 @@ inline bool fieldsAloneInTheirColumns(const std::string& l) {
 }
 
 }  // namespace korva::link8::frontend
+
+namespace korva::link8::frontend {
+
+// One row of the abutment table as the front end reads it.
+struct AbutmentForces {
+  double elevation = 0, rxz = 0, axz = 0, ryz = 0, ayz = 0;
+  std::string line;
+};
+
+struct AbutmentTable {
+  bool found = false;
+  size_t title = 0;     // line index of the title
+  size_t firstRow = 0;  // line index of the first row
+  std::vector<AbutmentForces> rows;
+  bool endedByPageEject = false;
+  bool failed = false;
+  std::string failure;
+};
+
+// The listing's abutment table: the title in columns 1-90 trimmed, the
+// rows from the 18th line after it up to the first line beginning "1".
+inline AbutmentTable readAbutmentTable(const std::vector<std::string>& lines) {
+  AbutmentTable t;
+  size_t k = 0;
+  while (k < lines.size() && trim(cols(lines[k], 1, 90)) != "RESOLUTION OF FORCES AND MOMENTS ON ABUTMENTS") ++k;
+  if (k == lines.size()) return t;
+  t.found = true;
+  t.title = k;
+  t.firstRow = k + 18;
+  for (k = t.firstRow; k < lines.size(); ++k) {
+    const std::string& l = lines[k];
+    if (cols(l, 1, 1) == "1") {
+      t.endedByPageEject = true;
+      break;
+    }
+    AbutmentForces r;
+    r.line = l;
+    if (!number(cols(l, 2, 9), r.elevation) || !number(cols(l, 32, 41), r.rxz) || !number(cols(l, 45, 49), r.axz) ||
+        !number(cols(l, 52, 61), r.ryz) || !number(cols(l, 65, 69), r.ayz)) {
+      t.failed = true;
+      t.failure = l;
+      return t;
+    }
+    t.rows.push_back(r);
+  }
+  return t;
+}
+
+}  // namespace korva::link8::frontend

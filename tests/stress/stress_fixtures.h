@@ -4,6 +4,7 @@
 // tables and a set of unit-load coefficients.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -69,6 +70,30 @@ inline Layout verticalAbutments() {
   l.vertical = {0, 1, 1, 0, 0};
   l.crossed = {3, 4, 5, 4, 3};
   l.free = {0, 0, 1, 0, 0};
+  return l;
+}
+
+// A dam as wide on both sides, every arch below the top one ending at the
+// base of the next cantilever in: cantilevers imin..imax with imin = 26 -
+// imax, as many arches as reach the crown (at most 12, or arches);
+// cantilevers that reach below the lowest arch stand on the valley floor.
+inline Layout classic(int32_t imax, int32_t arches = 12) {
+  Layout l;
+  l.imax = imax;
+  l.imin = 26 - imax;
+  const int32_t noat = std::min({imax - 12, 12, arches});
+  for (int32_t a = 1; a <= noat; ++a) {
+    const int32_t half = a == 1 ? imax - 12 : imax - a - 11;
+    l.left.push_back(half);
+    l.right.push_back(half);
+    l.vertical.push_back(0);
+  }
+  for (int32_t c = l.imin; c <= l.imax; ++c) {
+    const int32_t out = c >= 13 ? imax - c : c - l.imin;  // cantilevers outside c on its side
+    const int32_t crossed = std::min(out + 1, noat);
+    l.crossed.push_back(c == 13 ? noat : crossed);
+    l.free.push_back(c == 13 || out + 2 > noat ? 1 : 0);
+  }
   return l;
 }
 

@@ -1,0 +1,184 @@
+// The stress grid: every value in the columns its rules give, on dams from
+// two arches to the widest the tables hold; repetitions and the symmetric
+// dam's single pages.
+#include "stress/stress_grid.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "front_end_reader.h"
+#include "stress/stress_state.h"
+#include "stress_fixtures.h"
+
+namespace korva::link8 {
+namespace {
+
+using namespace fixtures;
+using frontend::blank;
+using frontend::cols;
+using frontend::number;
+
+// Distinct face-parallel stresses at every point and station: 144 times a
+// code of the point, so that the grid prints the code.
+void fillStresses() {
+  for (int32_t j = 1; j <= IDXM1; ++j) {
+    st.CSPFUS(j) = 144.0f * static_cast<float>(j);
+    st.CSPFDS(j) = -144.0f * static_cast<float>(j);
+  }
+  for (int32_t a = 1; a <= NOAT; ++a)
+    for (int32_t s = 1; s <= stationCount(a); ++s) {
+      st.ASUS(s, a) = 144.0f * static_cast<float>(1000 * a + s);
+      st.ASPFDS(s, a) = -144.0f * static_cast<float>(1000 * a + s);
+    }
+  for (int32_t i = IMIN; i <= IMAX; ++i) st.TRYM(i) = 144.0f * static_cast<float>(500 + i);
+  for (int32_t a = 1; a <= NOAT; ++a) {
+    st.TXYM(a, 1) = 144.0f * static_cast<float>(700 + a);
+    st.TXYM(a, 2) = 144.0f * static_cast<float>(800 + a);
+  }
+}
+
+std::vector<std::string> runGrid(const Layout& l, int repetitions = 1) {
+  resetAll();
+  applyLayout(l);
+  fillSections();
+  fillStresses();
+  IOC(3) = repetitions;
+  DC0819();
+  return units::listing().lines();
+}
+
+// The F10.0 values of a line from column `from`, ten columns each.
+std::vector<double> valuesFrom(const std::string& line, size_t from, size_t decimals = 0) {
+  std::vector<double> v;
+  for (size_t c = from; c + 9 <= line.size(); c += 10) {
+    double x = 0;
+    EXPECT_TRUE(number(cols(line, c, c + 9), x)) << line;
+    EXPECT_EQ(line[c + 8 - decimals], '.') << line;  // right-justified
+    v.push_back(x);
+  }
+  EXPECT_EQ((line.size() + 1 - from) % 10, 0u) << line;
+  return v;
+}
+
+struct Page {
+  size_t begin, end;  // lines [begin, end)
+};
+
+std::vector<Page> pages(const std::vector<std::string>& lines) {
+  std::vector<Page> p;
+  for (size_t k = 0; k < lines.size(); ++k)
+    if (!lines[k].empty() && lines[k][0] == '1') p.push_back({k, lines.size()});
+  for (size_t k = 0; k + 1 < p.size(); ++k) p[k].end = p[k + 1].begin;
+  return p;
+}
+
+// Checks a left page: rows of five lines after the six-line heading, the
+// letter and TAU in one column, the values from three columns further, the
+// first value under heading column S + 1, the last ending at the right edge.
+void checkLeftPage(const std::vector<std::string>& lines, const Page& p, int W, char up, char down, const char* what) {
+  const std::string& heading = lines[p.begin + 8];
+  ASSERT_EQ(heading.substr(static_cast<size_t>(W), 12), " ELEV    STA") << what;
+  const size_t first = static_cast<size_t>(W) + 13;
+  size_t rows = 0;
+  for (size_t k = p.begin + 9; k + 4 < p.end; k += 5, ++rows) {
+    ASSERT_TRUE(lines[k].empty()) << what;
+    const std::string& tau = lines[k + 1];
+    const std::string& u = lines[k + 2];
+    const std::string& d = lines[k + 4];
+    const size_t letter = u.find(up);
+    ASSERT_NE(letter, std::string::npos) << what << "\n" << u;
+    EXPECT_EQ(tau.find("TAU"), letter) << what << "\n" << tau;
+    EXPECT_EQ(d.find(down), letter) << what;
+    EXPECT_EQ((letter + 4 - first) % 10, 0u) << what;  // under a heading column
+    EXPECT_EQ(u.size(), d.size()) << what;
+    if (W > 1 && u.size() > letter + 3) {
+      EXPECT_EQ(u.size(), 132u) << what << "\n" << u;
+    }
+    valuesFrom(u, letter + 4);
+    valuesFrom(d, letter + 4);
+    valuesFrom(tau, letter + 4);
+    double e = 0;
+    EXPECT_TRUE(number(cols(u, static_cast<size_t>(W) + 1, static_cast<size_t>(W) + 5), e)) << what;
+  }
+  EXPECT_GT(rows, 0u) << what;
+}
+
+// A right page: values from column 2, TAU over the last of them.
+void checkRightPage(const std::vector<std::string>& lines, const Page& p, const char* what) {
+  valuesFrom(lines[p.begin + 8], 2, 2);
+  size_t rows = 0;
+  for (size_t k = p.begin + 9; k + 5 < p.end; k += 6, ++rows) {
+    const std::string& tau = lines[k + 1];
+    const std::string& u = lines[k + 3];
+    const std::string& d = lines[k + 5];
+    EXPECT_TRUE(lines[k].empty() && lines[k + 2].empty() && lines[k + 4].empty()) << what;
+    EXPECT_EQ(tau.substr(tau.size() - 10), "       TAU") << what;
+    const std::vector<double> v = valuesFrom(u, 2);
+    EXPECT_EQ(valuesFrom(d, 2).size(), v.size()) << what;
+    if (!v.empty()) {
+      EXPECT_EQ(tau.size(), 1 + 10 * v.size() + 10) << what << "\n" << tau;
+    }
+  }
+  EXPECT_GT(rows, 0u) << what;
+}
+
+TEST(StressGrid, ValuesStandInTheColumnsOfTheRules) {
+  // (The widest dam with eight arches, to stay within the point tables.)
+  for (int32_t imax : {14, 20, 25}) {
+    const std::string what = "IMAX " + std::to_string(imax);
+    const auto lines = runGrid(classic(imax, 8));
+    const auto p = pages(lines);
+    ASSERT_EQ(p.size(), 4u) << what;
+    // The margin, at least the carriage-control column.
+    const int W = 10 * (24 - imax);
+    checkLeftPage(lines, p[0], std::max(1, W), 'U', 'D', what.c_str());
+    checkRightPage(lines, p[1], what.c_str());
+    checkLeftPage(lines, p[2], std::max(1, W - 10), 'E', 'I', what.c_str());
+    checkRightPage(lines, p[3], what.c_str());
+  }
+  // The widest dam: twelve values on a right-page row, and the row of the
+  // crown cantilever's base indented by twelve columns.
+  const auto lines = runGrid(classic(25, 8));
+  const auto p = pages(lines);
+  EXPECT_EQ(valuesFrom(lines[p[1].begin + 12], 2).size(), 12u);
+  const std::string& last = lines[p[0].end - 3];
+  EXPECT_EQ(last.find('U'), 1u + 10u * 12 + 9);
+}
+
+TEST(StressGrid, TheFirstRowsHoldTheRightValues) {
+  const auto lines = runGrid(classic(20));
+  const auto p = pages(lines);
+  // Row 1 of the cantilever grid: the top points of cantilevers 27 .. 20.
+  const std::vector<double> up = valuesFrom(lines[p[0].begin + 11], 10 * (24 - 20) + 13);
+  ASSERT_EQ(up.size(), 8u);
+  for (int32_t c = 20; c >= 13; --c) EXPECT_EQ(up[static_cast<size_t>(20 - c)], nodes.MCTL1(c) + 1) << c;
+  // The top arch's row has no TAU (no cantilever base at its ends); the
+  // second row's is the rock-plane shear of cantilever 27. The arch grid's
+  // first row starts at the top arch's left crest end.
+  EXPECT_NE(lines[p[0].begin + 10].find("TAU        0."), std::string::npos);
+  EXPECT_NE(lines[p[0].begin + 15].find(std::to_string(500 + 20) + "."), std::string::npos);
+  const std::vector<double> arch = valuesFrom(lines[p[2].begin + 11], 10 * (24 - 20 - 1) + 13);
+  EXPECT_EQ(arch.front(), 1001.0);
+  EXPECT_NE(lines[p[2].begin + 10].find("801."), std::string::npos);
+}
+
+TEST(StressGrid, RepetitionsAndSymmetricPages) {
+  const auto once = runGrid(classic(20), 1);
+  const auto twice = runGrid(classic(20), 2);
+  ASSERT_EQ(twice.size(), 2 * once.size());
+  EXPECT_TRUE(std::equal(once.begin(), once.end(), twice.begin()));
+  EXPECT_TRUE(std::equal(once.begin(), once.end(), twice.begin() + static_cast<long>(once.size())));
+
+  Layout half = twoArches(true);
+  const auto lines = runGrid(half);
+  const auto p = pages(lines);
+  ASSERT_EQ(p.size(), 2u);
+  EXPECT_NE(lines[p[0].begin + 3].find("CANTILEVER STRESSES PARALLEL TO THE FACE OF THE DAM"), std::string::npos);
+  EXPECT_NE(lines[p[1].begin + 3].find("ARCH STRESSES PARALLEL TO THE FACE OF THE DAM"), std::string::npos);
+  EXPECT_NE(lines[p[0].begin].find("RUN "), std::string::npos);
+}
+
+}  // namespace
+}  // namespace korva::link8
