@@ -11,29 +11,40 @@ bool isEndRecord(const RecordIn& rec) { return rec.size() == 4 && RecordIn(rec).
 
 }  // namespace
 
-int32_t appendKeptRecord(Tape& t, bool fresh, const RecordOut& body) {
+int32_t positionKeptFile(Tape& t, bool fresh) {
   t.rewind();
-  int32_t count = 0;
-  if (!fresh) {
-    RecordIn rec;
-    for (;;) {
-      TapeRead r = t.read(rec);
-      if (r == TapeRead::EndOfTape) break;
-      if (r == TapeRead::EndOfFile || isEndRecord(rec)) {
-        t.backspace();
-        break;
-      }
-      ++count;
-    }
+  if (fresh) {
+    t.clear();
+    return 0;
   }
-  const int32_t number = count + 1;
+  int32_t count = 0;
+  RecordIn rec;
+  for (;;) {
+    TapeRead r = t.read(rec);
+    if (r == TapeRead::EndOfTape) return count;
+    // The end record, or a mark that has no place in such a file: what
+    // follows replaces it.
+    if (r == TapeRead::EndOfFile || isEndRecord(rec)) {
+      t.backspace();
+      return count;
+    }
+    ++count;
+  }
+}
+
+void closeKeptFile(Tape& t) {
+  t.write(RecordOut().i(kKeptEndWord));
+  t.rewind();
+}
+
+int32_t appendKeptRecord(Tape& t, bool fresh, const RecordOut& body) {
+  const int32_t number = positionKeptFile(t, fresh) + 1;
   RecordOut out;
   out.i(number);
   const auto& b = body.bytes();
   out.chars(std::string_view(reinterpret_cast<const char*>(b.data()), b.size()));
   t.write(out);
-  t.write(RecordOut().i(kKeptEndWord));
-  t.rewind();
+  closeKeptFile(t);
   return number;
 }
 

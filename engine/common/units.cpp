@@ -166,6 +166,20 @@ Tape& tape(int unit) {
   return ref;
 }
 
+Tape& freshTape(int unit) {
+  Registry& r = reg();
+  auto it = r.tapes.find(unit);
+  if (it != r.tapes.end()) {
+    it->second->clear();
+    return *it->second;
+  }
+  bool kept = !isScratchTape(unit);
+  auto t = std::make_unique<Tape>(unit, kept ? fortName(unit) : "", kept);
+  auto& ref = *t;
+  r.tapes[unit] = std::move(t);
+  return ref;
+}
+
 TextOut& text(int unit) {
   Registry& r = reg();
   auto it = r.texts.find(unit);

@@ -71,8 +71,11 @@ void closeRun();
 // 60, 95, 11, 12, 17, 18. A file of input (17, 18) that exists but cannot
 // be read stops the run; a missing one is an empty unit.
 CardUnit& cards(int unit);
-Tape& tape(int unit);     // 1, 2, 3, 4, 8, 9, 10, 13, 15, 16, 21
-TextOut& text(int unit);  // 96, 66, 7, 19, 20
+Tape& tape(int unit);  // 1, 2, 3, 4, 8, 9, 10, 13, 15, 16, 19, 20, 21
+// The tape of a unit started anew, empty: a kept tape's file is not read
+// (the run replaces it when it ends).
+Tape& freshTape(int unit);
+TextOut& text(int unit);  // 96, 66, 7
 
 // The listing (unit 96) and the plot file (unit 66).
 inline TextOut& listing() { return text(kListing); }

@@ -11,6 +11,7 @@
 #include "stress/arch_cantilever_forces.h"
 #include "stress/face_stresses.h"
 #include "stress/link8_driver.h"
+#include "stress/stress_data_file.h"
 #include "stress/stress_edits.h"
 #include "stress/stress_grid.h"
 #include "stress/stress_input.h"
@@ -34,6 +35,7 @@ bool runSteps() {
   if (rcb.status == 1) return false;
   DT0818();
   if (IOC(3) > 0) DC0819();
+  if (IOC(8) > 0) DD0820();
   return true;
 }
 

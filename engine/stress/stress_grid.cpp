@@ -58,9 +58,9 @@ void rightRow(const Row& r) {
   printLine(X(1) + values(r.down, 0));
 }
 
-std::string study() { return std::string(rcb.study.c, 4); }
-std::string damName() { return std::string(rcb.damnam.c, 30); }
-std::string runDate() { return std::string(rcb.runDate.c, 12); }
+std::string study() { return fmt::A(text(rcb.study), 4); }
+std::string damName() { return fmt::A(text(rcb.damnam), 30); }
+std::string runDate() { return fmt::A(text(rcb.runDate), 12); }
 
 void firstPageHeader(bool symmetric) {
   if (symmetric)
