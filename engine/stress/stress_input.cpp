@@ -11,6 +11,7 @@
 #include "stress/stress_edits.h"
 #include "stress/stress_state.h"
 #include "stress/tape_records.h"
+#include "tapes/adjusted_load_tape.h"
 #include "tapes/equation_tape.h"
 #include "tapes/numbered_records.h"
 
@@ -49,11 +50,6 @@ bool distinct(float lower, float upper, int32_t i) {
   refuse("CANTILEVER" + I(i + 7, 3) + " HAS THE ELEVATION" + F(upper, 9, 2) +
          " TWICE WHERE ITS BASE VALUES ARE INTERPOLATED");
   return false;
-}
-
-template <int N>
-void getReals(RecordIn& rec, FArray<float, N>& a, int32_t n) {
-  rec.reals(a.data(), n);
 }
 
 }  // namespace
@@ -227,24 +223,24 @@ void DM0815() {
   if (!passOver(E, eq, 1, 9)) return;
 
   const LinkTape A = LinkTape::AdjustedLoad;
-  if (!readNumbered(A, adj, 1, [&](RecordIn& r) {
-        getReals(r, st.TTM, n);
-        getReals(r, st.CBM, n);
-        getReals(r, st.CBM, n);
-        getReals(r, st.CBM, n);
-      }))
-    return;
+  {
+    adjtape::LoadRecord1 r;
+    const TapeStatus s = adjtape::readRecord1(adj, r, n);
+    if (!recordInPlace(A, s, r.number, 1)) return;
+    st.TTM = r.twistMoments;
+    st.CBM = r.bendingMoments;
+  }
   if (ITANG == 0) {
     for (int32_t j = 1; j <= n; ++j) st.TVEI(j) = st.TSIC(j) = 0.0f;
   }
-  if (!readNumbered(A, adj, 2, [&](RecordIn& r) {
-        for (int32_t k = 1; k <= 3; ++k)
-          for (int32_t s = 1; s <= 2; ++s) r.reals(&st.CCLD(1, s, k), noat);
-        for (int32_t k = 1; k <= 3; ++k)
-          for (int32_t s = 1; s <= 2; ++s) r.reals(&st.ACLD(1, s, k), noat);
-        for (int32_t k = 1; k <= 3; ++k) r.reals(&st.SCLD(1, k), nequs);
-      }))
-    return;
+  {
+    adjtape::LoadRecord2 r;
+    const TapeStatus s = adjtape::readRecord2(adj, r, noat, nequs);
+    if (!recordInPlace(A, s, r.number, 2)) return;
+    st.CCLD = r.CCLD;
+    st.ACLD = r.ACLD;
+    st.SCLD = r.SCLD;
+  }
   if (!entryValuesFit()) return;
   rcb.status = 0;
 }

@@ -24,27 +24,6 @@ void recordOutOfPlace(LinkTape tape, int32_t read, int32_t expected, bool ended,
 // record-number word.
 bool recordInPlace(LinkTape which, TapeStatus s, int32_t number, int32_t expected);
 
-// Reads the next record of the tape as record `expected`: its first word
-// into the record-number word of the run control block, then its items
-// through items(RecordIn&). False, with the termination lines, when the
-// tape ends, the number differs or the record is shorter than its items.
-template <class Items>
-bool readNumbered(LinkTape which, Tape& t, int32_t expected, Items&& items) {
-  RecordIn rec;
-  if (t.read(rec) != TapeRead::Ok) {
-    recordOutOfPlace(which, 0, expected, true, false);
-    return false;
-  }
-  const int32_t number = rec.i();
-  runwords::recordCounter = number;
-  if (rec.ok()) items(rec);
-  if (number != expected || !rec.ok()) {
-    recordOutOfPlace(which, number, expected, false, !rec.ok());
-    return false;
-  }
-  return true;
-}
-
 // Passes over n records, reading only their first words, unchecked. False,
 // with the termination lines, when the tape ends first (the number
 // expected is the record that was to be passed over).

@@ -19,6 +19,7 @@
 #include "common/units.h"
 #include "organize/node_numbering.h"
 #include "stress/stress_state.h"
+#include "tapes/adjusted_load_tape.h"
 #include "tapes/equation_tape.h"
 #include "tapes/numbered_records.h"
 #include "tapes/terminal_record.h"
@@ -285,17 +286,17 @@ inline void writeTapes(const Coefficients& k, const TapeEdit& edit = {}) {
   eqtape::writeBaseAndInitial(eq, eqtape::baseRecord(true),
                               eqtape::BaseAndInitial{st.RSRRSI, st.PU, st.CBM, st.PD, st.TVEI}, c);
 
-  RecordOut r1;
-  r1.i(1).reals(st.TTM.data(), n).reals(st.PU.data(), n).reals(st.PD.data(), n).reals(st.CBM.data(), n);
-  adj.write(r1);
-  RecordOut r2;
-  r2.i(2);
-  for (int32_t t = 1; t <= 3; ++t)
-    for (int32_t s = 1; s <= 2; ++s) r2.reals(&st.CCLD(1, s, t), noat);
-  for (int32_t t = 1; t <= 3; ++t)
-    for (int32_t s = 1; s <= 2; ++s) r2.reals(&st.ACLD(1, s, t), noat);
-  for (int32_t t = 1; t <= 3; ++t) r2.reals(&st.SCLD(1, t), nequs);
-  adj.write(r2);
+  adjtape::LoadRecord1 r1;
+  r1.twistMoments = st.TTM;
+  r1.twistDeflections = st.PU;
+  r1.radialDeflections = st.PD;
+  r1.bendingMoments = st.CBM;
+  adjtape::writeRecord1(adj, r1, n);
+  adjtape::LoadRecord2 r2;
+  r2.CCLD = st.CCLD;
+  r2.ACLD = st.ACLD;
+  r2.SCLD = st.SCLD;
+  adjtape::writeRecord2(adj, r2, noat, nequs);
 
   copyWithEdit(eq, units::tape(rcb.l1), edit, false);
   copyWithEdit(adj, units::tape(rcb.l2), edit, true);
