@@ -14,6 +14,8 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "adjust/link7_driver.h"
 #include "arch/link4_driver.h"
@@ -162,6 +164,67 @@ TEST(ExampleMirror, ASymmetricDamDescribedAsUnsymmetricMirrors) {
   for (const std::string& s : m.failing) named += s + " ";
   for (const std::string& s : m.failing) EXPECT_EQ(s, "Q1") << "does not mirror: " << s;
   std::cout << "quantities that do not mirror: " << (named.empty() ? "none" : named) << "\n";
+}
+
+// The example made symmetric and described as symmetric (digit 12 of card
+// 3-0): the left half of the unsymmetric run.
+std::string describedAsSymmetric(std::string deck) {
+  const size_t at = deck.find("\n3   0     3");
+  if (at != std::string::npos) deck[at + 1 + 11] = '1';
+  return deck;
+}
+
+struct PointSnapshot {
+  std::map<std::pair<int, int>, std::vector<float>> points;    // (cantilever, point) -> values
+  std::map<std::pair<int, int>, std::vector<float>> stations;  // (arch, station) -> values
+  std::vector<std::vector<float>> rows;                        // abutment rows from the crown base up the left side
+};
+
+PointSnapshot leftHalf() {
+  PointSnapshot s;
+  for (int32_t i = LD; i <= IMAX; ++i)
+    for (int32_t k = 1; k <= pointCount(i); ++k) {
+      const int32_t j = nodes.MCTL1(i) + k;
+      s.points[{i, k}] = {st.CSUS(j), st.CSDS(j), st.CSPFUS(j), st.CSPFDS(j), st.TRBM(j), st.TZYD(j)};
+    }
+  for (int32_t a = 1; a <= NOAT; ++a)
+    for (int32_t t = 1; t <= nodes.NODEA(1, a, 2) + 1; ++t)
+      s.stations[{a, t}] = {st.AM(t, a),     st.AH(t, a),     st.ASUS(t, a),   st.ASPFDS(t, a),
+                            st.PSUSP1(t, a), st.PSUSP2(t, a), st.PSDSP1(t, a), st.PSDSP2(t, a)};
+  const ContactLine line = contactLine();
+  float c = 0, f = 0;
+  foundationConstants(c, f);
+  for (int32_t k = LD - IMIN + 2; k <= line.n; ++k) {
+    const RowResolution r = resolveRow(line.rows(k), c, f);
+    s.rows.push_back({line.rows(k).EL, r.RXY, r.RXZ, r.RYZ, r.RXYZ, r.AXZ, r.AYZ, line.rows(k).FA, line.rows(k).HA});
+  }
+  return s;
+}
+
+TEST(ExampleMirror, TheSameDamDescribedAsSymmetricGivesTheLeftHalf) {
+  const std::string deck = symmetricExample();
+  ASSERT_TRUE(runThroughLink8(deck));
+  const PointSnapshot both = leftHalf();
+  ASSERT_TRUE(runThroughLink8(describedAsSymmetric(deck)));
+  ASSERT_NE(rcb.isym, 0);
+  const PointSnapshot half = leftHalf();
+  auto close = [](const std::vector<float>& a, const std::vector<float>& b) {
+    double scale = 1.0;
+    for (float x : a) scale = std::max(scale, std::fabs(D(x)));
+    for (size_t k = 0; k < a.size(); ++k)
+      if (std::fabs(D(a[k]) - D(b[k])) > 2e-3 * scale) return false;
+    return true;
+  };
+  ASSERT_EQ(both.points.size(), half.points.size());
+  for (const auto& [at, v] : both.points) EXPECT_TRUE(close(v, half.points.at(at))) << at.first + 7 << " " << at.second;
+  ASSERT_EQ(both.stations.size(), half.stations.size());
+  for (const auto& [at, v] : both.stations) EXPECT_TRUE(close(v, half.stations.at(at))) << at.first << " " << at.second;
+  ASSERT_EQ(both.rows.size(), half.rows.size());
+  for (size_t k = 0; k < both.rows.size(); ++k) EXPECT_TRUE(close(both.rows[k], half.rows[k])) << "row " << k;
+  // The crown base carries no arch forces; a half dam has no right crest end.
+  EXPECT_EQ(half.rows[0][7], 0.0f);
+  EXPECT_EQ(half.rows[0][8], 0.0f);
+  EXPECT_EQ(contactLine().first, 2);
 }
 
 }  // namespace
