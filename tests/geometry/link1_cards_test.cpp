@@ -785,7 +785,7 @@ TEST_F(Link1Cards, ChainedProblemWithoutGeometryPrintsTheTimeUsageList) {
   EXPECT_EQ(countParts("FINAL PAGE"), 0);
 }
 
-TEST_F(Link1Cards, ThreeCentredDamIsAbandonedUntilItsGeometryExists) {
+TEST_F(Link1Cards, ThreeCentredDamWithoutItsCrownCardIsAbandoned) {
   std::vector<std::string> cards = {title10("THREE CENTRES", "   9"),
                                     title20("000001001", "   9"),
                                     numbered("3   0     300000000300000", "   9"),
@@ -807,8 +807,9 @@ TEST_F(Link1Cards, ThreeCentredDamIsAbandonedUntilItsGeometryExists) {
   loadCards(cards);
   link1::DCGEO3();
   EXPECT_EQ(rcb.problem, 9898);
-  EXPECT_NE(find(" THREE-CENTERED ARCH GEOMETRY (LINES-OF-CENTERS CODE 3 ON CARD 3-0) IS NOT AVAILABLE IN THIS BUILD."),
-            -1);
+  // The three-centred path reads card 8-1 after the elevation cards: the
+  // end of the problem's cards reads as a blank card.
+  EXPECT_NE(find(std::string(30, ' ') + "THE WRONG FORMAT CARD WAS READ (0) WHEN FORMAT 8 WAS EXPECTED IN SR1-51"), -1);
   EXPECT_NE(find("HAS BEEN ABORTED AT LINK  1"), -1);
   expectIdentificationOnly();
 }

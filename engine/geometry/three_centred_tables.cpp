@@ -1,0 +1,10 @@
+// The tables of the three-centred geometry and their reset.
+#include "geometry/three_centred_tables.h"
+
+namespace korva::link1 {
+
+ThreeCentredTables threeCentred;
+
+void resetThreeCentred() { threeCentred = ThreeCentredTables{}; }
+
+}  // namespace korva::link1
