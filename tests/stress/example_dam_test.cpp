@@ -21,6 +21,7 @@
 #include "stress/stress_driver.h"
 #include "stress/stress_state.h"
 #include "stress_fixtures.h"
+#include "tapes/stress_data_file.h"
 #include "tapes/terminal_record.h"
 
 namespace korva::link8 {
@@ -282,6 +283,28 @@ TEST(ExampleDam, OptionDigitsOfTheFrontEndsCardChangedOneAtATime) {
       ++lines;
     }
   EXPECT_GT(lines, 40);
+}
+
+TEST(ExampleDam, TheStressDataFileOfTheExampleReadsBackWhole) {
+  const Output r = runExample({{58, 1}});
+  EXPECT_TRUE(has(r.listing, "HAS BEEN WRITTEN AS RECORD  1"));
+  Tape& file = units::tape(19);
+  file.rewind();
+  sdfile::StressStudy back;
+  ASSERT_EQ(sdfile::readStudy(file, back), TapeStatus::Ok);
+  RecordIn end;
+  ASSERT_EQ(file.read(end), TapeRead::Ok);
+  EXPECT_EQ(end.size(), 4u);
+  EXPECT_EQ(file.read(end), TapeRead::EndOfTape);
+  EXPECT_EQ(back.noat, NOAT);
+  EXPECT_EQ(back.n, IDXM1);
+  EXPECT_EQ(std::string(back.damnam.c, 29), " EXAMPLE DOUBLE CURVATURE DAM");
+  for (int32_t a = 1; a <= NOAT; ++a)
+    for (int32_t s = 1; s <= stationCount(a); ++s) {
+      EXPECT_EQ(back.PSUSP1(s, a), st.PSUSP1(s, a));
+      EXPECT_EQ(back.NDEGD(s, a), st.NDEGD(s, a));
+    }
+  for (int32_t j = 1; j <= IDXM1; ++j) EXPECT_EQ(back.CSPFDS(j), st.CSPFDS(j));
 }
 
 }  // namespace
