@@ -47,35 +47,17 @@ void pressureItems(IO& io, R& r, const Counts& c) {
   io(r.PD, c.idxm1);
 }
 
-template <class IO, class T>
-void temperatureItems(IO& io, T& TDATA, const Counts& c) {
-  for (int a = 1; a <= c.noat; ++a)
-    for (int j = 1; j <= 3; ++j) io.span(&TDATA(1, j, a), tapes::room(c.nu, tapes::kArchPoints));
-}
-
-template <class IO, class T>
-void archUnitItems(IO& io, T& ZMA, const Counts& c) {
-  const int n = tapes::room(c.archTableSize, tapes::kArchUnitData);
-  for (int s = c.ki; s <= 2; ++s) io.span(&ZMA(1, s), n);
-}
-
 template <class IO, class R>
 void twistItems(IO& io, R& r, const Counts& c) {
   io(r.ZM, c.idxm2);
   io(r.TECCN, c.idxm2);
 }
 
-template <class IO, class T>
-void halfArchItems(IO& io, T& table, const Counts& c) {
-  for (int s = c.ki; s <= 2; ++s)
-    for (int a = 1; a <= c.noat; ++a) io.span(&table(1, a, s), tapes::room(c.ns, tapes::kHalfStations));
-}
-
 template <class IO, class R>
 void geometryItems(IO& io, R& r, const Counts& c) {
   io(r.ELEV, c.idxm1);
-  halfArchItems(io, r.ZLT, c);
-  halfArchItems(io, r.STATN, c);
+  tapes::halfArchItems(io, r.ZLT, c);
+  tapes::halfArchItems(io, r.STATN, c);
 }
 
 template <class IO, class R>
@@ -125,11 +107,14 @@ void writePressures(Tape& t, const Pressures& r, const Counts& c) {
 }
 
 void writeArchTemperature(Tape& t, int32_t number, const ArchTemperature& TDATA, const Counts& c) {
-  putNumbered(t, number, [&](auto& io) { temperatureItems(io, TDATA, c); });
+  putNumbered(t, number, [&](auto& io) { tapes::temperatureItems(io, TDATA, 1, c); });
 }
 
 void writeArchUnitData(Tape& t, int32_t number, const ArchUnitTable& ZMA, const Counts& c) {
-  putNumbered(t, number, [&](auto& io) { archUnitItems(io, ZMA, c); });
+  putNumbered(t, number, [&](auto& io) {
+    tapes::archUnitItems(
+        io, [&](int s) { return &ZMA(1, s); }, c);
+  });
 }
 
 void writeTwistSquares(Tape& t, const TwistSquares& r, const Counts& c) {
@@ -185,11 +170,14 @@ TapeStatus readPressures(Tape& t, Pressures& r, const Counts& c, int32_t& number
 }
 
 TapeStatus readArchTemperature(Tape& t, int32_t expected, ArchTemperature& TDATA, const Counts& c, int32_t& number) {
-  return getNumbered(t, expected, number, [&](auto& io) { temperatureItems(io, TDATA, c); });
+  return getNumbered(t, expected, number, [&](auto& io) { tapes::temperatureItems(io, TDATA, 1, c); });
 }
 
 TapeStatus readArchUnitData(Tape& t, int32_t expected, ArchUnitTable& ZMA, const Counts& c, int32_t& number) {
-  return getNumbered(t, expected, number, [&](auto& io) { archUnitItems(io, ZMA, c); });
+  return getNumbered(t, expected, number, [&](auto& io) {
+    tapes::archUnitItems(
+        io, [&](int s) { return &ZMA(1, s); }, c);
+  });
 }
 
 TapeStatus readTwistSquares(Tape& t, TwistSquares& r, const Counts& c, int32_t& number) {

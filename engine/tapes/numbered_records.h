@@ -79,6 +79,29 @@ struct Collect {
   bool within(int32_t, int, int) { return true; }
 };
 
+// Item lists of the arch tables that both numbered tapes carry.
+// For s = KI..2, N = 1..NOAT: table(1..NS, N, s) (ZLT, STATN).
+template <class IO, class T>
+void halfArchItems(IO& io, T& table, const Counts& c) {
+  for (int s = c.ki; s <= 2; ++s)
+    for (int N = 1; N <= c.noat; ++N) io.span(&table(1, N, s), room(c.ns, kHalfStations));
+}
+
+// For N = 1..NOAT, for three components from firstComponent on:
+// TDATA(1..NU, c, N).
+template <class IO, class T>
+void temperatureItems(IO& io, T& TDATA, int firstComponent, const Counts& c) {
+  for (int N = 1; N <= c.noat; ++N)
+    for (int k = 0; k < 3; ++k) io.span(&TDATA(1, firstComponent + k, N), room(c.nu, kArchPoints));
+}
+
+// For s = KI..2: the combined arch-table size of values from side(s).
+template <class IO, class Side>
+void archUnitItems(IO& io, Side side, const Counts& c) {
+  const int n = room(c.archTableSize, kArchUnitData);
+  for (int s = c.ki; s <= 2; ++s) io.span(side(s), n);
+}
+
 // Writes a numbered record: its number, then its items.
 template <class Items>
 void putNumbered(Tape& t, int32_t number, Items&& items) {

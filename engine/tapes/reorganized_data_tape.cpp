@@ -4,8 +4,11 @@
 
 namespace korva::reorg {
 
+using tapes::archUnitItems;
 using tapes::getNumbered;
+using tapes::halfArchItems;
 using tapes::putNumbered;
+using tapes::temperatureItems;
 
 namespace {
 
@@ -46,12 +49,6 @@ void cantileverItems(IO& io, R& r, const Counts& c) {
   io(r.PCT, n);
 }
 
-template <class IO, class T>
-void halfArchItems(IO& io, T& table, const Counts& c) {
-  for (int s = c.ki; s <= 2; ++s)
-    for (int N = 1; N <= c.noat; ++N) io.span(&table(1, N, s), tapes::room(c.ns, tapes::kHalfStations));
-}
-
 template <class IO, class R>
 void initialItems(IO& io, R& r, const Counts& c) {
   io(r.RDFTIL, c.idxm1);
@@ -77,22 +74,10 @@ void quakeItems(IO& io, R& r, const Counts& c) {
   io(r.TSHS, c.idxm1);
 }
 
-template <class IO, class T>
-void archUnitItems(IO& io, T side, const Counts& c) {
-  const int n = tapes::room(c.archTableSize, tapes::kArchUnitData);
-  for (int s = c.ki; s <= 2; ++s) io.span(side(s), n);
-}
-
 template <class IO, class R>
 void stationItems(IO& io, R& r, const Counts& c) {
   halfArchItems(io, r.STATN, c);
   io(r.TOPSTA);
-}
-
-template <class IO, class T>
-void temperatureItems(IO& io, T& TDATA, int firstComponent, const Counts& c) {
-  for (int N = 1; N <= c.noat; ++N)
-    for (int k = 0; k < 3; ++k) io.span(&TDATA(1, firstComponent + k, N), tapes::room(c.nu, tapes::kArchPoints));
 }
 
 }  // namespace

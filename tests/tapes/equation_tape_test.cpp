@@ -16,10 +16,7 @@ using namespace korva::eqtape;
 
 namespace {
 
-template <class T>
-void pattern(T& table, float base) {
-  for (int k = 0; k < table.size(); ++k) table.data()[k] = base + 0.001f * (float)k;
-}
+using test::pattern;
 
 struct Records {
   terminal::RunControlImage r1;

@@ -15,11 +15,7 @@ using namespace korva::reorg;
 
 namespace {
 
-// Distinct values in every place of a table.
-template <class T>
-void pattern(T& table, float base) {
-  for (int k = 0; k < table.size(); ++k) table.data()[k] = base + 0.001f * (float)k;
-}
+using test::pattern;
 
 struct Tables {
   CantileverTables r2;

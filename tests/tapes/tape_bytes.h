@@ -1,4 +1,5 @@
-// The records of a tape as their bytes, for the round-trip tests.
+// The records of a tape as their bytes, and tables filled with distinct
+// values, for the round-trip tests.
 #pragma once
 
 #include <string>
@@ -17,6 +18,12 @@ inline std::vector<std::string> recordsOf(Tape& t) {
   t.rewind();
   for (size_t k = 0; k < at; ++k) t.skipRecord();
   return out;
+}
+
+// Distinct values in every place of a table.
+template <class T>
+void pattern(T& table, float base) {
+  for (int k = 0; k < table.size(); ++k) table.data()[k] = base + 0.001f * (float)k;
 }
 
 }  // namespace korva::test
