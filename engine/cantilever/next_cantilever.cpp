@@ -13,6 +13,7 @@
 #include "cantilever/link3_steps.h"
 #include "common/card_unit.h"
 #include "common/clocks.h"
+#include "common/crack_sections.h"
 #include "common/fortran_format.h"
 #include "common/listing.h"
 #include "common/page_control.h"
@@ -255,6 +256,17 @@ void propertiesListing() {
   }
 }
 
+// The radii of the cantilever's faces and axis at its arch elevations, kept
+// for link 10's cracking in every pass, cracked sections or not.
+void faceRadii() {
+  const int n = cant.number;
+  for (int k = 1; k <= cant.M; ++k) {
+    crackSections.DE(n, k) = cant.TRE(k);
+    crackSections.DD(n, k) = crackSections.DE(n, k) - cant.CT(2 * k - 1);
+    crackSections.DAXIS(n, k) = crackSections.DE(n, k) - cant.USP(2 * k - 1);
+  }
+}
+
 }  // namespace
 
 void DC0307() {
@@ -401,6 +413,7 @@ void DC0307() {
 
   DPAGE(-1);
   if (IPRTC3(6) != 0) propertiesListing();
+  faceRadii();
 
   if (cant.ELEV(1) >= TOFCON) {
     rcb.status = 2;

@@ -11,7 +11,9 @@
 #include "common/run_control.h"
 #include "common/stress_tables.h"
 #include "common/units.h"
+#include "crack/crack_cards.h"
 #include "crack/crack_state.h"
+#include "crack/crack_steps.h"
 #include "crack/link10_driver.h"
 #include "crack/link10_edits.h"
 #include "crack/stress_reload.h"
@@ -30,12 +32,7 @@ constexpr int32_t kThisLink = 10;
 // number is wrong. The end of the problem's cards reads as a blank card and
 // stays for the run driver.
 bool readControlCard() {
-  CardUnit& unit = units::cards(IN);
-  Card card = unit.read();
-  if (endOfProblemCards(card)) {
-    if (!card.endOfCopy) unit.backspace();
-    card = Card{};
-  }
+  const Card card = nextCard();
   const int32_t format = readIntOr(card, 1, 1, -1);
   if (format != 1) {
     blankLines(2);
@@ -103,6 +100,7 @@ void keepUncrackedTables() {
     }
   }
   for (int32_t i = 1; i <= idxm1; ++i) crack.ORIGLG(i) = st.ZLG(i);
+  crack.uncrackedKept = 1;
 }
 
 }  // namespace
@@ -139,11 +137,7 @@ void DC1000() {
     return;
   }
   DPAGE(-1);
-  if (IOC(1) != 0) {
-    DPAGE(2);
-    printLine("");
-    printLine(" THE CRACKING CYCLE OF LINK 10 IS NOT AVAILABLE IN THIS BUILD.");
-  }
+  if (IOC(1) != 0) DC1007();
   if (IOC(2) != 0) DC1010();
 
   DC0908(2, seconds);

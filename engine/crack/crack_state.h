@@ -46,11 +46,30 @@ struct RunWords {
 extern RunWords thisRun;
 
 // The crack cycle state, kept for the whole engine run (zero at its start).
+//
+// Crack tables (node p, face f: 1 upstream, 2 downstream, slot m): slot ICUR
+// holds the depths in force in this cycle's analysis and its stresses, slot
+// INXT the previous cycle's, and receives the next cycle's depths. Depths in
+// feet (0: no crack), stresses in psi, compression positive.
 struct CrackState {
   FArray<float, kNodes> ORIGT;                           // section thickness before cracking, feet
   FArray<float, kNodes> ORIGLG;                          // upstream face to the centre of gravity before cracking
   FArray2<float, kCantileverNumbers, kNodeRows> ORIGMC;  // concrete-weight moment before cracking (number, node)
   FArray<float, kNodes> TOTMOM;                          // total moment before cracking: nothing assigns it
+  int32_t uncrackedKept = 0;                             // 1 once ORIGT, ORIGLG have been kept in this engine run
+
+  FArray3<float, kNodes, 2, 2> CRKDEP;          // crack depth (node, face, slot)
+  FArray3<float, kNodes, 2, 2> CNTSTR;          // cantilever normal stress (node, face, slot)
+  FArray2<float, kCantileverNumbers, 2> POINT;  // elevation of the crack kept by the single-point reduction
+  FArray<int32_t, kCantileverNumbers> ICNTADJ;  // 1: the cantilever holds a crack held within the tolerance
+  FArray2<int32_t, kNodes, 2> IPNTADJ;          // 1: this node and face was held within the tolerance
+  int32_t ICUR = 0, INXT = 0;                   // current and next slot
+  int32_t ICOFF = 0;                            // 20 - LD: cantilever number of index 0
+  int32_t IPT = 0;                              // position of the node in its cantilever in the pass (1 the top)
+  int32_t NEWPTS = 0, NREV = 0, NNOTRV = 0;     // new points, old points revised, old points held
+  float CRKINC = 0.0f, CRKDEC = 0.0f;           // depth increases and decreases of the cycle, feet
+  int32_t endOfCracking = 0;                    // 1 when the cycle's change fell below 1 per cent (digit 5)
+  float cumulativeChange = 0.0f;                // sum of the cycles' crack changes, feet
 };
 extern CrackState crack;
 

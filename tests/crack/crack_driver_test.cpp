@@ -49,11 +49,12 @@ TEST(CrackDriver, ControlCard) {
       {"link field 9", {"1   9      1             1"}, 9898, {link + "  9"}, {time, "MAX-MIN"}},
       {"a blank link field", {"1          1             1"}, 9898, {link + "  0"}, {time}},
       {"no card before the end of the problem", {"*END"}, 9898, {format + " 0"}, {time}},
-      {"digit 1 before the summaries",
+      {"digit 1 without a cycle card: cycle 0 finds no history, the summaries still print",
        {"1  10     11"},
-       7,
-       {"THE CRACKING CYCLE OF LINK 10 IS NOT AVAILABLE IN THIS BUILD.", "MAX-MIN CANTILEVER STRESSES", time},
-       {"MAX-MIN ARCH STRESSES"}},
+       9898,
+       {" CYCLE  0 NEEDS THE HISTORY RECORD OF THE CYCLE BEFORE, WHICH IS MISSING ON fort.8. THE PROBLEM IS ABANDONED.",
+        "MAX-MIN CANTILEVER STRESSES", time},
+       {"MAX-MIN ARCH STRESSES", "CRACK LOCATIONS"}},
   };
   for (const CardCase& c : cases) {
     SCOPED_TRACE(c.name);

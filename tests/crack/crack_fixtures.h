@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -98,5 +99,43 @@ inline int find(const std::string& text, int from = 0) {
 }
 
 inline std::string line(int k) { return k < 0 ? "<none>" : listing()[static_cast<size_t>(k)]; }
+
+// Card 1-10 with the given option digits set to 1 (digit 3 to `digit3`).
+inline std::string controlCard(std::initializer_list<int> digits, int digit3 = 0) {
+  std::string c = "1  10";
+  c.resize(70, ' ');
+  for (int d : digits) c[static_cast<size_t>(9 + d)] = '1';
+  if (digit3 != 0) c[12] = static_cast<char>('0' + digit3);
+  return c;
+}
+
+// The cycle card: cycle, failed-RMS count, no-solution and oscillation
+// counts, threshold, tolerance and relaxation (psi, psi, factor).
+inline std::string cycleCard(int32_t cycle, int32_t failed = 0, int32_t noSolution = 0, int32_t oscillations = 0,
+                             const char* threshold = "50.0", const char* tolerance = "5.0", const char* relax = "1.0") {
+  auto i5 = [](int32_t v) {
+    std::string s = std::to_string(v);
+    return std::string(5 - s.size(), ' ') + s;
+  };
+  auto f10 = [](const char* v) {
+    std::string s = v;
+    return std::string(10 - s.size(), ' ') + s;
+  };
+  return i5(cycle) + i5(failed) + i5(noSolution) + i5(oscillations) + f10(threshold) + f10(tolerance) + f10(relax) +
+         i5(0);
+}
+
+// The cantilever stresses at node p, psi (link 8 keeps lb/ft²).
+inline void cantileverStress(int32_t p, float su, float sd) {
+  st.CSUS(p) = 144.0f * su;
+  st.CSDS(p) = 144.0f * sd;
+}
+
+// The cards on the crack-card file (unit 12), as lines.
+inline std::vector<std::string> crackCards() {
+  std::vector<std::string> v;
+  for (const Card& c : units::cards(12).cards()) v.push_back(c.line());
+  return v;
+}
 
 }  // namespace korva::link10::fixtures
