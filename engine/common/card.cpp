@@ -137,6 +137,13 @@ int32_t readIntOr(const Card& card, int firstCol, int width, int32_t fallback) {
   return tryReadInt(card.cols(firstCol, width), v) ? v : fallback;
 }
 
+std::string punched(const Card& card, int firstCol, int width) {
+  std::string_view f = card.cols(firstCol, width);
+  const size_t a = f.find_first_not_of(' ');
+  if (a == std::string_view::npos) return {};
+  return std::string(f.substr(a, f.find_last_not_of(' ') - a + 1));
+}
+
 float readReal(const Card& card, int firstCol, int width, int decimals) {
   float v = 0.0f;
   if (!tryReadReal(card.cols(firstCol, width), decimals, v)) badField(card, firstCol, width);

@@ -50,6 +50,10 @@ inline bool endOfProblemCards(const Card& card) { return card.endOfCopy || card.
 // wrong card rather than stopping the run.
 int32_t readIntOr(const Card& card, int firstCol, int width, int32_t fallback);
 
+// The field as punched, blanks at both ends removed (for a message that
+// names a value).
+std::string punched(const Card& card, int firstCol, int width);
+
 // The same without stopping: false when the field is not a number.
 bool tryReadInt(std::string_view field, int32_t& out);
 bool tryReadReal(std::string_view field, int decimals, float& out);

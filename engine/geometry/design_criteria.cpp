@@ -11,6 +11,7 @@
 #include "common/page_control.h"
 #include "common/run_control.h"
 #include "common/units.h"
+#include "geometry/link1_cards.h"
 #include "geometry/link1_common.h"
 #include "geometry/link1_stages.h"
 
@@ -58,9 +59,17 @@ std::string freeReal(float v) {
 // constants, with the defaults of blank constants in the engine's units.
 // False (message, status word 99) for a card of another format or link.
 bool readCard30() {
-  Card card = units::cards(units::kWorkingCopy).read();
-  const int32_t format = readInt(card, 1, 1);
-  const int32_t link = readInt(card, 5, 1);
+  Card card = nextCard();
+  const int32_t format = idField(card, 1, 1);
+  const int32_t link = idField(card, 5, 1);
+  if (format != 3 || link != 0) {
+    keepProblemNumber(card);
+    if (format != 3)
+      printLine("1 A CARD WITH FORMAT NUMBER" + I(format, 3) + " WAS READ, INSTEAD OF 3, WHICH WAS EXPECTED.");
+    else printLine("1 A CARD WITH LINK NUMBER" + I(link, 3) + " WAS READ INSTEAD OF 0, WHICH WAS EXPECTED.");
+    rcb.status = 99;
+    return false;
+  }
   rcb.ianal = readInt(card, 11, 1);
   rcb.isym = readInt(card, 12, 1);
   rcb.itemp2 = readInt(card, 13, 1);
@@ -85,16 +94,6 @@ bool readCard30() {
   ZLMDA = readReal(card, 65, 5, 2);
   groutingTemperature = readReal(card, 70, 6, 2);
   rcb.problem = readInt(card, 77, 4);
-  if (format != 3) {
-    printLine("1 A CARD WITH FORMAT NUMBER" + I(format, 3) + " WAS READ, INSTEAD OF 3, WHICH WAS EXPECTED.");
-    rcb.status = 99;
-    return false;
-  }
-  if (link != 0) {
-    printLine("1 A CARD WITH LINK NUMBER" + I(link, 3) + " WAS READ INSTEAD OF 0, WHICH WAS EXPECTED.");
-    rcb.status = 99;
-    return false;
-  }
 
   // Defaults for blank constants, then the engine's internal units.
   if (rcb.ec == 0.0f) rcb.ec = 3.0f;
@@ -107,6 +106,11 @@ bool readCard30() {
   rcb.rockModulus = rcb.rockModulus * kMillionPsi;
   if (rdb.io(13) != 0) rcb.rockModulus = 1.0e13f;  // dynamic mode: rigid foundation
   if (rcb.rockPoisson == 0.0f) rcb.rockPoisson = 0.2f;
+  if (!modulusConverts(rcb.ec, card, 26, 7, "MODULUS OF ELASTICITY OF THE CONCRETE", "3-0") ||
+      !modulusConverts(rcb.rockModulus, card, 52, 7, "MODULUS OF ELASTICITY OF THE ROCK", "3-0")) {
+    rcb.status = 99;
+    return false;
+  }
 
   // The flag copies are this problem's: a stage-construction study or a
   // variable rock modulus earlier in the run does not carry over.
@@ -231,9 +235,16 @@ void listCard30() {
 // Card 4-0: the elevations, with their defaults. False (message, status
 // word 99) for a card of another format or link.
 bool readCard40() {
-  Card card = units::cards(units::kWorkingCopy).read();
-  const int32_t format = readInt(card, 1, 1);
-  const int32_t link = readInt(card, 5, 1);
+  Card card = nextCard();
+  const int32_t format = idField(card, 1, 1);
+  const int32_t link = idField(card, 5, 1);
+  if (format != 4 || link != 0) {
+    if (format != 4)
+      printLine("1 A CARD WITH FORMAT NUMBER" + I(format, 3) + " WAS READ, INSTEAD OF 4, WHICH WAS EXPECTED.");
+    else printLine("1 A CARD WITH LINK NUMBER" + I(link, 3) + " WAS READ, INSTEAD OF 0, WHICH WAS EXPECTED.");
+    rcb.status = 99;
+    return false;
+  }
   BASEL = readReal(card, 11, 9, 3);
   topElevation = readReal(card, 20, 9, 3);
   WSEL = readReal(card, 29, 9, 3);
@@ -241,16 +252,6 @@ bool readCard40() {
   GRTEL = readReal(card, 47, 9, 3);
   TOFCON = readReal(card, 56, 9, 3);
   BOFCON = readReal(card, 65, 9, 3);
-  if (format != 4) {
-    printLine("1 A CARD WITH FORMAT NUMBER" + I(format, 3) + " WAS READ, INSTEAD OF 4, WHICH WAS EXPECTED.");
-    rcb.status = 99;
-    return false;
-  }
-  if (link != 0) {
-    printLine("1 A CARD WITH LINK NUMBER" + I(link, 3) + " WAS READ, INSTEAD OF 0, WHICH WAS EXPECTED.");
-    rcb.status = 99;
-    return false;
-  }
   if (TWELEV == 0.0f) TWELEV = static_cast<float>(BASEL);
   if (GRTEL == 0.0f) GRTEL = static_cast<float>(topElevation);
   if (TOFCON == 0.0f) TOFCON = static_cast<float>(topElevation);

@@ -9,6 +9,7 @@
 // printed between a heading and its rows or between the rows.
 #include "geometry/elevation_cards.h"
 
+#include <cmath>
 #include <string>
 
 #include "common/card.h"
@@ -19,6 +20,7 @@
 #include "common/units.h"
 #include "geometry/geometry_utilities.h"
 #include "geometry/line_elements.h"
+#include "geometry/link1_cards.h"
 #include "geometry/link1_common.h"
 
 namespace korva::link1 {
@@ -157,6 +159,16 @@ void printRockModulusTable(int32_t k) {
   }
 }
 
+// The first phi angle of an elevation card that is a half turn or more
+// (180 degrees), by name; null when there is none.
+const char* halfTurnAngle(float left, float right, float wedgeLeft, float wedgeRight) {
+  if (!(left < 180.0f)) return "LEFT PHI ANGLE TO THE RADIAL ABUTMENT";
+  if (!(right < 180.0f)) return "RIGHT PHI ANGLE TO THE RADIAL ABUTMENT";
+  if (!(wedgeLeft < 180.0f)) return "LEFT PHI ANGLE TO THE WEDGE";
+  if (!(wedgeRight < 180.0f)) return "RIGHT PHI ANGLE TO THE WEDGE";
+  return nullptr;
+}
+
 // Evaluates the lines at the current elevation; true when a line failed.
 bool evaluationFailed() {
   DC0113();
@@ -166,7 +178,6 @@ bool evaluationFailed() {
 }  // namespace
 
 void DC0112() {
-  CardUnit& deck = units::cards(units::kWorkingCopy);
   rcb.status = 0;
   KI = 0;
   int32_t problems = 0;
@@ -180,7 +191,7 @@ void DC0112() {
   }
 
   while (!cardsComplete) {
-    Card card = deck.read();
+    Card card = nextCard();
     int32_t format = 0;
     int32_t link = 0;
     std::string shown;
@@ -215,8 +226,35 @@ void DC0112() {
     const float erLeft = readReal(card, 62, 5, 2);
     const float erRight = readReal(card, 67, 5, 2);
 
+    // An arch below the base of the dam, and an abutment a half turn or more
+    // from the crown, are no dam the geometry can lay out.
+    if (elev < BASEL) {
+      printLine("1 THE ELEVATION CARD FOR ELEVATION" + F(elev, 10, 2) + " LIES BELOW THE BASE OF THE DAM (ELEVATION" +
+                F(BASEL, 10, 2) + "). AN ARCH MUST LIE BETWEEN THE BASE AND THE TOP OF THE DAM.");
+      break;
+    }
+    if (const char* angle = halfTurnAngle(phiLeft, phiRight, wedgeLeft, wedgeRight)) {
+      printLine("1 THE " + std::string(angle) + " ON THE ELEVATION CARD FOR ELEVATION" + F(elev, 10, 2) +
+                " IS 180 DEGREES OR MORE. A PHI ANGLE MUST BE LESS THAN A HALF TURN.");
+      break;
+    }
+    if (IVARER != 0 &&
+        (!modulusConverts(erLeft * kMillionPsi, card, 62, 5, "LEFT MODULUS OF ELASTICITY OF THE ROCK", "7-1") ||
+         !modulusConverts(erRight * kMillionPsi, card, 67, 5, "RIGHT MODULUS OF ELASTICITY OF THE ROCK", "7-1")))
+      break;
+    if (rcb.isym != 0 && !std::isfinite((phiLeft + phiRight) * 0.5f)) {
+      printLine("1 THE MEAN OF THE PHI ANGLES ON THE ELEVATION CARD FOR ELEVATION" + F(elev, 10, 2) +
+                " IS NOT A FINITE NUMBER.");
+      break;
+    }
+
     lines.ELEV = elev;
     if (evaluationFailed()) problems += rcb.status;
+    if (!evaluationFinite()) {
+      printLine("1 THE FACES AND LINES OF CENTERS GIVE NO FINITE VALUES AT ELEVATION" + F(elev, 10, 2) +
+                ". THE PLANE OF CENTERS DATA CANNOT BE COMPUTED.");
+      break;
+    }
     if (planeTables) printLeftRow(elev);
 
     k += 1;
@@ -261,6 +299,7 @@ void DC0112() {
   // The tables hold the cards stored, also when a wrong card ended them.
   arches.NELEV = k;
 
+  bool rightFinite = true;
   if (cardsComplete) {
     if (linesOfCentresCode != 0 && planeTables) {
       KI = 1;
@@ -269,10 +308,18 @@ void DC0112() {
       for (int i = 1; i <= k; ++i) {
         lines.ELEV = arches.ELEVS(i);
         if (evaluationFailed()) problems += rcb.status;
+        if (!evaluationFinite()) {
+          printLine("1 THE RIGHT SIDE'S LINES OF CENTERS GIVE NO FINITE VALUES AT ELEVATION" +
+                    F(arches.ELEVS(i), 10, 2) + ". THE PLANE OF CENTERS DATA CANNOT BE COMPUTED.");
+          rightFinite = false;
+          break;
+        }
         printRightRow(arches.ELEVS(i));
       }
     }
+  }
 
+  if (cardsComplete && rightFinite) {
     if (rcb.mio(13) != 0) {
       printControlsTable(k);
       if (IVARER != 0) printRockModulusTable(k);

@@ -16,6 +16,7 @@
 #include "common/units.h"
 #include "geometry/contact_area.h"
 #include "geometry/foundation_stage.h"
+#include "geometry/link1_cards.h"
 #include "geometry/link1_common.h"
 
 namespace korva::link1 {
@@ -102,22 +103,14 @@ void printTangents(int side) {
 // Reads the point cards of one side into its tables. False after a
 // rejected card.
 bool readPointCards(int side) {
-  CardUnit& deck = units::cards(units::kWorkingCopy);
   for (int i = 1; i <= abut.count(side); ++i) {
-    const Card card = deck.read();
+    const Card card = nextCard();
     CardCheck c;
-    c.format = readInt(card, 1, 1);
+    c.format = idField(card, 1, 1);
     c.expectedFormat = 7;
-    foundation.ICARD = readInt(card, 2, 3);
-    c.link = readInt(card, 5, 1);
-    KI = readInt(card, 7, 1);
-    abut.code(side)(i) = readInt(card, 8, 1);
-    abut.elev(side)(i) = readReal(card, 11, 8, 2);
-    abut.length(side)(i) = readReal(card, 19, 11, 5);
-    abut.archThickness(side)(i) = readReal(card, 30, 10, 5);
-    abut.cantileverThickness(side)(i) = readReal(card, 40, 10, 5);
-    abut.raxisOverRa(side)(i) = readReal(card, 50, 11, 8);
-    abut.rockModulus(side)(i) = readReal(card, 61, 14, 8);
+    foundation.ICARD = idField(card, 2, 3);
+    c.link = idField(card, 5, 1);
+    KI = idField(card, 7, 1);
     c.hasSide = true;
     c.expectedSide = side;
     c.hasNumber = true;
@@ -126,31 +119,37 @@ bool readPointCards(int side) {
       reject(c);
       return false;
     }
+    abut.code(side)(i) = readInt(card, 8, 1);
+    abut.elev(side)(i) = readReal(card, 11, 8, 2);
+    abut.length(side)(i) = readReal(card, 19, 11, 5);
+    abut.archThickness(side)(i) = readReal(card, 30, 10, 5);
+    abut.cantileverThickness(side)(i) = readReal(card, 40, 10, 5);
+    abut.raxisOverRa(side)(i) = readReal(card, 50, 11, 8);
+    abut.rockModulus(side)(i) = readReal(card, 61, 14, 8);
   }
   return true;
 }
 
 // Reads the tangent-of-SI cards of one side. False after a rejected card.
 bool readTangentCards(int side) {
-  CardUnit& deck = units::cards(units::kWorkingCopy);
   for (int i = 1; i <= abut.count(side); ++i) {
-    const Card card = deck.read();
+    const Card card = nextCard();
     CardCheck c;
-    c.format = readInt(card, 1, 1);
+    c.format = idField(card, 1, 1);
     c.expectedFormat = 8;
-    foundation.ICARD = readInt(card, 2, 3);
-    c.link = readInt(card, 5, 1);
-    c.elevation = readReal(card, 11, 8, 2);
-    const float tangent = readReal(card, 19, 14, 7);
+    foundation.ICARD = idField(card, 2, 3);
+    c.link = idField(card, 5, 1);
     c.hasNumber = true;
     c.place = i;
     c.hasElevation = true;
     c.expectedElevation = abut.elev(side)(i);
-    if (c.format != 8 || c.link != rcb.link || !sameElevation(c.elevation, c.expectedElevation)) {
+    const bool right = c.format == 8 && c.link == rcb.link;
+    if (right) c.elevation = readReal(card, 11, 8, 2);
+    if (!right || !sameElevation(c.elevation, c.expectedElevation)) {
       reject(c);
       return false;
     }
-    abut.tanSI(side)(i) = tangent;
+    abut.tanSI(side)(i) = readReal(card, 19, 14, 7);
   }
   return true;
 }
@@ -178,15 +177,17 @@ void listAbutmentPoints(int side) {
 }
 
 void DC0203() {
-  CardUnit& deck = units::cards(units::kWorkingCopy);
-
   // Basic constants card 4-2. B/A and Vogt's constants go straight into
   // their words; the rest is held until the digits say what it replaces.
-  const Card card = deck.read();
+  const Card card = nextCard();
   CardCheck basic;
-  basic.format = readInt(card, 1, 1);
+  basic.format = idField(card, 1, 1);
   basic.expectedFormat = 4;
-  basic.link = readInt(card, 5, 1);
+  basic.link = idField(card, 5, 1);
+  if (basic.format != 4 || basic.link != rcb.link) {
+    reject(basic);
+    return;
+  }
   const int32_t nptl = readInt(card, 6, 2);
   const int32_t nptr = readInt(card, 8, 2);
   const int32_t ivarer = readInt(card, 10, 1);
@@ -194,14 +195,14 @@ void DC0203() {
   const float poisson = readReal(card, 16, 5, 3);
   foundation.BARAT = readReal(card, 21, 8, 4);
   for (int k = 1; k <= 6; ++k) foundation.C(k) = readReal(card, 29 + 8 * (k - 1), 8, 4);
-  if (basic.format != 4 || basic.link != rcb.link) {
-    reject(basic);
-    return;
-  }
   if (IOC(22) != 0) printBasicEcho(nptl, nptr, ivarer, modulus, poisson);
   modulus = modulus * 1.44e8f;
 
   if (IOC(2) != 0) {
+    if (!modulusConverts(modulus, card, 11, 5, "MODULUS OF ELASTICITY OF THE ROCK", "4-2")) {
+      rcb.status = 1;
+      return;
+    }
     IVARER = ivarer;
     rcb.rockModulus = modulus;
     rcb.rockPoisson = poisson;
@@ -240,20 +241,20 @@ void DC0203() {
   if (IOC(4) != 0) {
     const int32_t n = abut.NPTL + abut.NPTR;
     for (int i = 1; i <= n; ++i) {
-      const Card c = deck.read();
+      const Card c = nextCard();
       CardCheck check;
-      check.format = readInt(c, 1, 1);
+      check.format = idField(c, 1, 1);
       check.expectedFormat = 6;
-      foundation.ICARD = readInt(c, 2, 3);
-      check.link = readInt(c, 5, 1);
-      foundation.X(i) = readReal(c, 11, 12, 5);
-      foundation.Y(i) = readReal(c, 23, 12, 5);
+      foundation.ICARD = idField(c, 2, 3);
+      check.link = idField(c, 5, 1);
       check.hasNumber = true;
       check.place = i;
       if (check.format != 6 || foundation.ICARD != i || check.link != rcb.link) {
         reject(check);
         return;
       }
+      foundation.X(i) = readReal(c, 11, 12, 5);
+      foundation.Y(i) = readReal(c, 23, 12, 5);
     }
     foundation.NPTS = n;
     if (IOC(21) != 0) listOutline();

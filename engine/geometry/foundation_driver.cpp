@@ -15,6 +15,7 @@
 #include "geometry/contact_area.h"
 #include "geometry/foundation_stage.h"
 #include "geometry/geometry_tape_copy.h"
+#include "geometry/link1_cards.h"
 #include "geometry/link1_common.h"
 #include "geometry/link1_stages.h"
 #include "geometry/vogt_constants.h"
@@ -133,7 +134,6 @@ void DC0200() {
 }
 
 void DC0201() {
-  CardUnit& deck = units::cards(units::kWorkingCopy);
   rcb.status = 0;
   rcb.link = 2;
   rcb.prognm.set(" ABUTMENT DEFORMATION PROGRAM ");
@@ -144,13 +144,12 @@ void DC0201() {
     // Option card 1-2; cards marked 9999 ahead of it are passed over.
     Card card;
     do {
-      card = deck.read();
-      rcb.problem = readInt(card, 77, 4);
-    } while (rcb.problem == 9999);
-    foundation.ICARD = readInt(card, 1, 1);
-    const int32_t link = readInt(card, 5, 1);
-    for (int k = 1; k <= 40; ++k) IOC(k) = readInt(card, 10 + k, 1);
-    if (rcb.problem == 9898) return;
+      card = nextCard();
+    } while (!endOfProblemCards(card) && idField(card, 77, 4) == 9999);
+    keepProblemNumber(card);
+    foundation.ICARD = idField(card, 1, 1);
+    const int32_t link = idField(card, 5, 1);
+    if (idField(card, 77, 4) == 9898) return;
     if (foundation.ICARD != 1) {
       rcb.reason = 1;
       return;
@@ -159,27 +158,26 @@ void DC0201() {
       rcb.reason = 2;
       return;
     }
+    for (int k = 1; k <= 40; ++k) IOC(k) = readInt(card, 10 + k, 1);
+    rcb.problem = readInt(card, 77, 4);
     if (IOC(2) != 0) UDATE(rcb.runDate.c);
   }
 
   if (IOC(1) != 0) {
     // Dam-name card 2-2.
-    const Card card = deck.read();
-    foundation.ICARD = readInt(card, 1, 1);
-    const int32_t link = readInt(card, 5, 1);
+    const Card card = nextCard();
+    foundation.ICARD = idField(card, 1, 1);
+    const int32_t link = idField(card, 5, 1);
     auto name = card.cols(11, 30);
     rcb.damnam.setView(name.data(), name.size());
     auto study = card.cols(41, 4);
     rcb.study.setView(study.data(), study.size());
+    if (foundation.ICARD != 2 || link != rcb.link) {
+      rcb.caseNumber = readIntOr(card, 51, 2, rcb.caseNumber);
+      rcb.reason = foundation.ICARD != 2 ? 3 : 4;
+      return;
+    }
     rcb.caseNumber = readInt(card, 51, 2);
-    if (foundation.ICARD != 2) {
-      rcb.reason = 3;
-      return;
-    }
-    if (link != rcb.link) {
-      rcb.reason = 4;
-      return;
-    }
     if (IOC(14) != 0) {
       printLine(" " + A(text(rcb.damnam), 30) + X(10) + A(text(rcb.study), 4) + X(10) + I(rcb.caseNumber, 3) + X(10) +
                 A(text(rcb.runDate), 12));

@@ -7,6 +7,7 @@
 #include "common/fortran_format.h"
 #include "common/run_control.h"
 #include "common/units.h"
+#include "geometry/link1_cards.h"
 #include "geometry/link1_common.h"
 #include "geometry/link1_stages.h"
 
@@ -15,20 +16,24 @@ namespace korva::link1 {
 using fmt::F;
 using fmt::I;
 
-void DC0102() {
-  CardUnit& deck = units::cards(units::kWorkingCopy);
+namespace {
 
-  Card card = deck.read();
-  int32_t format = readInt(card, 1, 1);
-  int32_t link = readInt(card, 5, 1);
-  work.USPAB = readReal(card, 11, 10, 5);
-  work.DSPAB = readReal(card, 21, 10, 5);
-  work.B2ABL = readReal(card, 31, 10, 4);
-  work.B1ABL = readReal(card, 41, 10, 4);
-  work.AXALRL = readReal(card, 51, 10, 4);
-  work.BASSTA = readReal(card, 61, 10, 4);
-  work.ICONVS = readInt(card, 71, 3);
-  work.IDVOIS = readInt(card, 74, 3);
+// The axial radius of a side: zero (a blank field) is refused with a
+// message naming the card and its columns.
+bool radiusGiven(float radius, const char* side, const char* cardName, const char* columns) {
+  if (radius != 0.0f) return true;
+  printLine(std::string("1 THE AXIAL RADIUS OF THE ") + side + " SIDE (COLUMNS " + columns + " OF CARD " + cardName +
+            ") IS ZERO OR BLANK. THE ANGLES ABOUT THE AXIS CENTRE ARE FOUND BY DIVIDING BY IT.");
+  rcb.status = 1;
+  return false;
+}
+
+}  // namespace
+
+void DC0102() {
+  Card card = nextCard();
+  int32_t format = idField(card, 1, 1);
+  int32_t link = idField(card, 5, 1);
   if (format != 3) {
     printLine("1 FORMAT NUMBERS DIDNT CHECK OUT ON THE HEADINGCARD, 3 WAS EXPECTED,," + I(format, 2) +
               " WAS OBTAINED.");
@@ -40,6 +45,14 @@ void DC0102() {
     rcb.status = 1;
     return;
   }
+  work.USPAB = readReal(card, 11, 10, 5);
+  work.DSPAB = readReal(card, 21, 10, 5);
+  work.B2ABL = readReal(card, 31, 10, 4);
+  work.B1ABL = readReal(card, 41, 10, 4);
+  work.AXALRL = readReal(card, 51, 10, 4);
+  work.BASSTA = readReal(card, 61, 10, 4);
+  work.ICONVS = readInt(card, 71, 3);
+  work.IDVOIS = readInt(card, 74, 3);
 
   if (linesOfCentresCode == 0) {
     // One line of centres per face: the right side is the left side.
@@ -47,12 +60,9 @@ void DC0102() {
     work.B1ABR = work.B1ABL;
     work.AXALRR = work.AXALRL;
   } else {
-    card = deck.read();
-    format = readInt(card, 1, 1);
-    link = readInt(card, 5, 1);
-    work.B2ABR = readReal(card, 11, 10, 4);
-    work.B1ABR = readReal(card, 21, 10, 4);
-    work.AXALRR = readReal(card, 31, 10, 4);
+    card = nextCard();
+    format = idField(card, 1, 1);
+    link = idField(card, 5, 1);
     if (format != 4) {
       printLine("1 FORMAT NUMBERS DIDNT CHECK OUT ON THE SUPPLEMENTARY HEADING CARD, 4 WAS EXPECTED," + I(format, 2) +
                 " WAS OBTAINED.");
@@ -65,7 +75,15 @@ void DC0102() {
       rcb.status = 1;
       return;
     }
+    work.B2ABR = readReal(card, 11, 10, 4);
+    work.B1ABR = readReal(card, 21, 10, 4);
+    work.AXALRR = readReal(card, 31, 10, 4);
   }
+  // Angles about the lines of centres are turned into angles about the axis
+  // centre by dividing by the axial radius: a blank radius is refused here,
+  // before any geometry, rather than at every elevation.
+  if (!radiusGiven(work.AXALRL, "LEFT", "3-1", "51-60")) return;
+  if (linesOfCentresCode != 0 && !radiusGiven(work.AXALRR, "RIGHT", "4-1", "31-40")) return;
 
   if (work.BASSTA == 0.0f) work.BASSTA = 1000.0f;
 

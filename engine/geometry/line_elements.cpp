@@ -12,6 +12,7 @@
 #include "common/run_control.h"
 #include "common/units.h"
 #include "geometry/geometry_utilities.h"
+#include "geometry/link1_cards.h"
 #include "geometry/link1_common.h"
 
 namespace korva::link1 {
@@ -133,7 +134,6 @@ void DC0104() {
     lines.elementNumbers(line).fill(0);
   }
 
-  CardUnit& deck = units::cards(units::kWorkingCopy);
   const int32_t code = linesOfCentresCode;
   const int lastLine = code == 0 ? 4 : 6;
   const float top = topElevation;
@@ -141,15 +141,19 @@ void DC0104() {
   for (int line = 1; line <= lastLine; ++line) {
     DC0111(lineStart(line));
     for (;;) {
-      Card card = deck.read();
-      const int32_t format = readInt(card, 1, 1);
-      const int32_t cardLine = readInt(card, 7, 1);
-      const int32_t element = readInt(card, 8, 2);
-      lines.ELEV = readReal(card, 11, 12, 5);
-      lines.cardSlope = readReal(card, 23, 12, 5);
-      lines.cardCentreX = readReal(card, 35, 12, 5);
-      lines.cardCentreY = readReal(card, 47, 12, 5);
-      lines.cardRadius = readReal(card, 59, 12, 5);
+      // The identifying fields first: another card is refused by DC0106
+      // before any of its data are read.
+      Card card = nextCard();
+      const int32_t format = idField(card, 1, 1);
+      const int32_t cardLine = idField(card, 7, 1);
+      const int32_t element = idField(card, 8, 2);
+      if (format == 5) {
+        lines.ELEV = readReal(card, 11, 12, 5);
+        lines.cardSlope = readReal(card, 23, 12, 5);
+        lines.cardCentreX = readReal(card, 35, 12, 5);
+        lines.cardCentreY = readReal(card, 47, 12, 5);
+        lines.cardRadius = readReal(card, 59, 12, 5);
+      }
 
       DC0106(format, cardLine, element);
       if (rcb.status != 0) {
@@ -384,6 +388,12 @@ void DC0113() {
   lines.RE = lines.AXIALR - lines.ZM + lines.ZJ;
   lines.RI = lines.AXIALR - lines.ZL - lines.ZK;
   rcb.status = problems;
+}
+
+bool evaluationFinite() {
+  for (float v : {lines.ZJ, lines.ZK, lines.ZL, lines.ZM, lines.RE, lines.RI, lines.D})
+    if (!std::isfinite(v)) return false;
+  return true;
 }
 
 }  // namespace korva::link1

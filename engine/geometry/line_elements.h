@@ -32,5 +32,8 @@ void DC0127(int32_t element, float& x);
 // Evaluation words at the current elevation for the side KI. Status = the
 // number of lines that could not be evaluated.
 void DC0113();
+// The evaluation words that DC0113 left (faces, lines of centres, RE, RI
+// and the centre offset) are all finite numbers.
+bool evaluationFinite();
 
 }  // namespace korva::link1

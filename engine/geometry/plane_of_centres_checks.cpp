@@ -20,6 +20,7 @@
 #include "common/units.h"
 #include "geometry/elevation_cards.h"
 #include "geometry/line_elements.h"
+#include "geometry/link1_cards.h"
 #include "geometry/link1_common.h"
 
 namespace korva::link1 {
@@ -67,8 +68,21 @@ void grade(float diff, Tolerance tol, CheckCounts& counts) {
 }
 
 // Computed against stated value of line `line` at the top or the base.
+// A difference that is not a finite number: the line cannot be computed
+// there, which is fatal; no value is printed.
+bool finiteDifference(float diff, const std::string& line, const std::string& where, CheckCounts& counts) {
+  if (std::isfinite(diff)) return true;
+  DPAGE(3);
+  printLine("");
+  printLine("");
+  printLine(" THE " + line + " GIVES NO FINITE VALUE " + where + ". THIS IS A FATAL DIAGNOSTIC");
+  counts.fatal += 1;
+  return false;
+}
+
 void compare(const char* where, int line, float computed, float stated, Tolerance tol, CheckCounts& counts) {
   const float diff = computed - stated;
+  if (!finiteDifference(diff, kLineNames[line - 1], where, counts)) return;
   if (!(std::fabs(diff) > tol.report)) return;
   DPAGE(4);
   printLine("");
@@ -102,6 +116,7 @@ void checkJoints(int line, float top, CheckCounts& counts) {
     DC0127(elno(q + 1), upper);
     if (rcb.status != 0) counts.problems += 1;
     const float diff = lower - upper;
+    if (!finiteDifference(diff, kLineNames[line - 1], "AT THE TOP OF ELEMENT" + I(q, 3), counts)) continue;
     if (!(std::fabs(diff) > kJoint.report)) continue;
     DPAGE(5);
     printLine("");
@@ -120,10 +135,8 @@ void DC0126() {
   DPAGE(-1);
 
   // Checking card 6-1.
-  Card card = units::cards(units::kWorkingCopy).read();
-  int32_t format = 0;
-  int32_t link = 0;
-  if (!tryReadInt(card.cols(1, 1), format) || !tryReadInt(card.cols(5, 1), link) || format != 6 || link != rcb.link) {
+  Card card = nextCard();
+  if (idField(card, 1, 1) != 6 || idField(card, 5, 1) != rcb.link) {
     rcb.status = 1;
     rcb.reason = kNoCheckingCard;
     return;

@@ -8,6 +8,7 @@
 #include "common/fortran_format.h"
 #include "common/run_control.h"
 #include "common/units.h"
+#include "geometry/link1_cards.h"
 #include "geometry/link1_common.h"
 #include "geometry/link1_stages.h"
 
@@ -92,14 +93,14 @@ void DC0001() {
       noMoreProblems(deck);
       return;
     }
-    rcb.problem = readInt(card, 77, 4);
-  } while (rcb.problem == 9999);
+  } while (idField(card, 77, 4) == 9999);
+  keepProblemNumber(card);
   setText(rcb.damnam, card, 11);
   setText(rcb.study, card, 41);
-  rcb.caseNumber = readInt(card, 51, 2);
-  int32_t format = readInt(card, 1, 1);
-  int32_t link = readInt(card, 5, 1);
+  int32_t format = idField(card, 1, 1);
+  int32_t link = idField(card, 5, 1);
 
+  if (rcb.problem == 9898 || format != 1 || link != 0) rcb.caseNumber = readIntOr(card, 51, 2, rcb.caseNumber);
   if (rcb.problem == 9898) {
     rcb.status = 2;
     return;
@@ -112,6 +113,8 @@ void DC0001() {
     titleCardFault(" THE FIRST CARD IN THE DATA DECK WAS NOT PREPARED FOR LINK 0. THE LINK NO. WAS ", link);
     return;
   }
+  rcb.problem = readInt(card, 77, 4);
+  rcb.caseNumber = readInt(card, 51, 2);
 
   // Card 2-0: the link-1 switches MAINIO(1..30).
   card = deck.read();
@@ -119,18 +122,16 @@ void DC0001() {
     noMoreProblems(deck);
     return;
   }
-  format = readInt(card, 1, 1);
-  link = readInt(card, 5, 1);
+  format = idField(card, 1, 1);
+  link = idField(card, 5, 1);
+  if (format != 2 || link != 0) {
+    keepProblemNumber(card);
+    if (format != 2) titleCardFault(" THE SECOND CARD IN THE DATA DECK WAS NOT FORMAT 2.  FORMAT WAS ", format);
+    else titleCardFault(" THE SECOND CARD IN THE DATA DECK WAS NOT PREPARED FOR LINK 0. THE LINK NO. WAS ", link);
+    return;
+  }
   for (int k = 1; k <= 30; ++k) MAINIO(k) = readInt(card, 10 + k, 1);
   rcb.problem = readInt(card, 77, 4);
-  if (format != 2) {
-    titleCardFault(" THE SECOND CARD IN THE DATA DECK WAS NOT FORMAT 2.  FORMAT WAS ", format);
-    return;
-  }
-  if (link != 0) {
-    titleCardFault(" THE SECOND CARD IN THE DATA DECK WAS NOT PREPARED FOR LINK 0. THE LINK NO. WAS ", link);
-    return;
-  }
 
   rcb.prognm.set("KORVA STRES ANALYSIS SYSTEM   ");
   UDATE(rcb.runDate.c);
@@ -143,49 +144,46 @@ void DC0001() {
 }
 
 void DC0101() {
-  CardUnit& deck = units::cards(units::kWorkingCopy);
   rcb.link = 1;
   rcb.prognm.set("GEOMETRY PROGRAM (DOUBLE CNTR)");
 
   if (rcb.mio(21) == 0) {
     for (int k = 1; k <= 31; ++k) rcb.mio(k) = KIOC(k);
   } else {
-    Card card = deck.read();
-    int32_t format = readInt(card, 1, 1);
-    int32_t link = readInt(card, 5, 1);
+    Card card = nextCard();
+    int32_t format = idField(card, 1, 1);
+    int32_t link = idField(card, 5, 1);
+    if (format != 1 || link != 1) {
+      keepProblemNumber(card);
+      if (format != 1)
+        printLine("1 FORMAT NUMBERS DIDNT CHECK OUT ON THE IOC CARD 1 WAS EXPECTED" + I(format, 2) + " WAS OBTAINED.");
+      else printLine("1 LINK NUMBERS DIDNT CHECK OUT ON THE IOC CARD 1 WAS EXPECTED" + I(link, 2) + " WAS OBTAINED.");
+      rcb.status = 1;
+      return;
+    }
     for (int k = 1; k <= 40; ++k) rcb.mio(k) = readInt(card, 10 + k, 1);
     rcb.problem = readInt(card, 77, 4);
-    if (format != 1) {
-      printLine("1 FORMAT NUMBERS DIDNT CHECK OUT ON THE IOC CARD 1 WAS EXPECTED" + I(format, 2) + " WAS OBTAINED.");
-      rcb.status = 1;
-      return;
-    }
-    if (link != 1) {
-      printLine("1 LINK NUMBERS DIDNT CHECK OUT ON THE IOC CARD 1 WAS EXPECTED" + I(link, 2) + " WAS OBTAINED.");
-      rcb.status = 1;
-      return;
-    }
   }
 
   if (rcb.mio(22) != 0) {
-    Card card = deck.read();
-    int32_t format = readInt(card, 1, 1);
-    int32_t link = readInt(card, 5, 1);
+    Card card = nextCard();
+    int32_t format = idField(card, 1, 1);
+    int32_t link = idField(card, 5, 1);
     setText(rcb.damnam, card, 11);
     setText(rcb.study, card, 41);
+    if (format != 2 || link != 1) {
+      rcb.caseNumber = readIntOr(card, 51, 2, rcb.caseNumber);
+      keepProblemNumber(card, 73);
+      if (format != 2)
+        printLine("1 FORMAT NUMBERS DIDNT CHECK OUT ON THE DAM NAME CARD 2 WAS EXPECTED" + I(format, 2) +
+                  " WAS OBTAINED.");
+      else
+        printLine("1 LINK NUMBERS DIDNT CHECK OUT ON THE DAM NAME CARD 1 WAS EXPECTED" + I(link, 2) + " WAS OBTAINED.");
+      rcb.status = 1;
+      return;
+    }
     rcb.caseNumber = readInt(card, 51, 2);
     rcb.problem = readInt(card, 73, 4);
-    if (format != 2) {
-      printLine("1 FORMAT NUMBERS DIDNT CHECK OUT ON THE DAM NAME CARD 2 WAS EXPECTED" + I(format, 2) +
-                " WAS OBTAINED.");
-      rcb.status = 1;
-      return;
-    }
-    if (link != 1) {
-      printLine("1 LINK NUMBERS DIDNT CHECK OUT ON THE DAM NAME CARD 1 WAS EXPECTED" + I(link, 2) + " WAS OBTAINED.");
-      rcb.status = 1;
-      return;
-    }
     UDATE(rcb.runDate.c);
   }
 

@@ -103,6 +103,17 @@ void DC0206() {
   if (IOC(23) != 0) f.C(4) = f.C(4) / xi;
   f.C(5) = k1 * DC0208(x) + k3 * DC0209(x);
   f.C(6) = k2 * DC0210(x);
+  // The rock's Poisson's ratio enters squared: a ratio far outside any rock
+  // leaves constants that are not numbers, refused before they are listed
+  // or used.
+  for (int k = 1; k <= 6; ++k) {
+    if (std::isfinite(f.C(k))) continue;
+    DPAGE(1);
+    printLine(" VOGTS CONSTANT C" + std::to_string(k) + " IS NOT A FINITE NUMBER FOR B/A=" + fmt::E(x, 14, 7) +
+              " AND THE ROCK'S POISSONS RATIO" + fmt::E(nu, 14, 7) + ", SO VOGTS CONSTANTS CANNOT BE COMPUTED.");
+    rcb.status = 99;
+    return;
+  }
 
   if (IOC(15) == 0) return;
   DPAGE(20);

@@ -1,0 +1,26 @@
+// Reading link 1's cards from the deck working copy.
+#include "geometry/link1_cards.h"
+
+#include <cmath>
+#include <string>
+
+#include "common/card_unit.h"
+#include "common/units.h"
+
+namespace korva::link1 {
+
+Card nextCard() {
+  CardUnit& deck = units::cards(units::kWorkingCopy);
+  Card card = deck.read();
+  if (endOfProblemCards(card)) deck.backspace();
+  return card;
+}
+
+bool modulusConverts(float converted, const Card& card, int first, int width, const char* what, const char* cardName) {
+  if (std::isfinite(converted)) return true;
+  printLine(std::string("1 THE ") + what + " ON CARD " + cardName + ", " + punched(card, first, width) +
+            " MILLION PSI, IS TOO LARGE TO BE CONVERTED TO POUNDS PER SQUARE FOOT.");
+  return false;
+}
+
+}  // namespace korva::link1
