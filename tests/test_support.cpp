@@ -120,6 +120,7 @@ std::string maskListing(const std::string& listing) {
   // fields of 8 to 12 characters.
   static const std::regex date(R"(\d{1,2}-(JAN|FEB|MAR|APR|MAY|JUN|JUL|AUG|SEP|OCT|NOV|DEC)-\d{0,2})");
   static const std::regex clock(R"(\d{1,2}:\d\d:\d\d)");
+  static const std::regex linkSummaryRow(R"(^ {53}LINK[ 0-9]{2}-)");  // link 8's summary of links 5 to 8
   static const std::regex archTimeRow(R"(^\s+\d+\s+\d+)");
   std::string out;
   bool archTimes = false;    // inside link 4's table of execution times by arch
@@ -149,7 +150,9 @@ std::string maskListing(const std::string& listing) {
         line.find("TIME REQUIRED FOR THE STRESS ANALIZER") != std::string::npos ||
         line.find("SECONDS WERE REQUIRED") != std::string::npos ||
         line.find("TOTAL EXECUTE TIME") != std::string::npos || line.find("THIS PROBLEM COST") != std::string::npos ||
-        line.find("TOTAL TIME = ") != std::string::npos || line.find("TOTAL COST = *") != std::string::npos)
+        line.find("TOTAL TIME REQUIRED FOR COMPLETE ADJUSTMENT AND STRESSES=") != std::string::npos ||
+        std::regex_search(line, linkSummaryRow) || line.find("TOTAL TIME = ") != std::string::npos ||
+        line.find("TOTAL COST = *") != std::string::npos)
       line = maskFigures(line);
     out += line + "\n";
   }

@@ -111,7 +111,6 @@ void runStressLink() {
   if (IOC(9) != 0) printCommunicationWords();
 }
 
-// Runs the link once the links before it write its tapes.
-void DC0800() {}
+void DC0800() { runStressLink(); }
 
 }  // namespace korva::link8

@@ -23,16 +23,19 @@ TEST(EngineRuns, WindowsLineEndsReadTheSame) {
 
 TEST(EngineRuns, ProgressLinesFollowTheSwitches) {
   // Links 1, 4 and 3 off so that the chain does not depend on their cards,
-  // and links 5 to 7 off, since each abandons a problem without its tape.
-  EngineRun r = runEngine("MASTERIO  000100011\n*END\n*ENDFILE\n");
+  // and links 5 to 8 off, since each abandons a problem without its tape.
+  EngineRun r = runEngine("MASTERIO  000100001\n*END\n*ENDFILE\n");
   std::vector<std::string> want = {
       " COMPUTING CROWN CANTILEVER ADJUSTMENT",
       " DUMMY DC0900 INVOKED",
-      " COMPUTING ARCH AND CANTILEVER STRESSES",
       " SCANING FOR MAX AND MIN STRESSES",
   };
   EXPECT_EQ(consoleLines(r), want);
   EXPECT_EQ(r.status, 0);
+  // Link 8 without an equation tape abandons the problem: the chain stops.
+  EngineRun stress = runEngine("MASTERIO  000000011\n*END\n*ENDFILE\n");
+  EXPECT_EQ(consoleLines(stress), std::vector<std::string>{" COMPUTING ARCH AND CANTILEVER STRESSES"});
+  EXPECT_NE(stress.listing.find(" JOB TERMINATED BECAUSE RECORD   0 WAS READ INSTEAD OF   1"), std::string::npos);
   // Link 5 without a unit-load tape abandons the problem: the chain stops.
   EngineRun none = runEngine("MASTERIO  000011011\n1   5\n*END\n*ENDFILE\n");
   EXPECT_EQ(consoleLines(none), std::vector<std::string>{" REORGANIZING THE UNIT AND INITIAL DATA"});
@@ -45,11 +48,11 @@ TEST(EngineRuns, ProgressLinesFollowTheSwitches) {
 TEST(EngineRuns, MultiCaseModeRerunsTheLinksFromThreeOnForEveryCase) {
   // The example dam with IO(14) in column 24; two cases in the case file
   // fort.18. Each case reads link 3's cards again from the recycle deck.
-  // Links 7 and 10 are off. Links 5 and 6 work on the alternate tapes: the
-  // second case finds the arch part intact on unit 4, and link 5 writes
-  // unit 1, a tape kept as fort.1.
+  // Link 10 is off. Links 5 to 8 work on the alternate tapes: the second
+  // case finds the arch part intact on unit 4, and link 5 writes unit 1, a
+  // tape kept as fort.1.
   std::string deck = readFile(std::string(KORVA_EXAMPLES_DIR) + "/dam.dat");
-  deck.replace(0, 19, "MASTERIO  11101101000001");
+  deck.replace(0, 19, "MASTERIO  11101111000001");
   EngineRun r = runEngine(deck, "DAM", nullptr, "", {{"fort.18", "  1\n  2\n"}});
   int link3 = 0, link5 = 0, link6 = 0, link8 = 0;
   for (auto& l : consoleLines(r)) {

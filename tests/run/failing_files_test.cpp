@@ -86,10 +86,8 @@ TEST(FailingFiles, ADeckThatIsAFolderIsAMissingDeck) {
 
 TEST(FailingFiles, FaultsOfTheCaseFileNameTheCaseFile) {
   std::string deck = exampleDeck();
-  // Multi-case mode (IO(14)); link 7 off, since it abandons the problem
-  // until link 6 writes the equation tape, and link 10 off, which needs
-  // links 5 to 8 in the chain.
-  deck.replace(0, 19, "MASTERIO  11101101000001");
+  // Multi-case mode (IO(14)), link 10 off.
+  deck.replace(0, 19, "MASTERIO  11101111000001");
   EngineRun r = runEngine(deck, "DAM", nullptr, "", {{"fort.18", "  1\n  X\n"}});
   EXPECT_EQ(r.status, 1);
   const std::string want = "COLUMNS 1-3 OF LINE    2 OF THE CASE FILE fort.18 IS NOT A NUMBER";

@@ -307,5 +307,28 @@ TEST(ExampleDam, TheStressDataFileOfTheExampleReadsBackWhole) {
   for (int32_t j = 1; j <= IDXM1; ++j) EXPECT_EQ(back.CSPFDS(j), st.CSPFDS(j));
 }
 
+// The engine run on the example deck writes the same link 8 sections as the
+// in-process run above, and the front end finds them in its files.
+TEST(ExampleDam, TheEngineOnTheExampleDeckWritesTheseSections) {
+  const Output in = runExample();
+  const test::EngineRun r = test::runEngine(test::readFile(std::string(KORVA_EXAMPLES_DIR) + "/dam.dat"));
+  ASSERT_EQ(r.status, 0);
+  EXPECT_EQ(r.listing.find("PROBLEM NUMBER 9898"), std::string::npos);
+  const std::vector<std::string> plot = test::splitLines(r.plot);
+  size_t at = 0;
+  while (at < plot.size() && plot[at] != " * ARCH MOMENT THRUST AND SHEARS") ++at;
+  ASSERT_LT(at, plot.size());
+  ASSERT_GE(plot.size() - at, in.plot.size());
+  for (size_t k = 0; k < in.plot.size(); ++k) EXPECT_EQ(plot[at + k], in.plot[k]) << "plot line " << at + k + 1;
+  const frontend::PrincipalSection s = frontend::readPrincipalSection(plot);
+  ASSERT_TRUE(s.found);
+  ASSERT_FALSE(s.failed) << s.failure;
+  EXPECT_EQ(s.order, frontend::readPrincipalSection(in.plot).order);
+  const frontend::AbutmentTable t = frontend::readAbutmentTable(test::splitLines(r.listing));
+  ASSERT_TRUE(t.found);
+  EXPECT_TRUE(t.endedByPageEject);
+  EXPECT_EQ(t.rows.size(), frontend::readAbutmentTable(in.listing).rows.size());
+}
+
 }  // namespace
 }  // namespace korva::link8
