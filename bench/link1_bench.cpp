@@ -1,5 +1,6 @@
 // Speed of link 1 on the example deck: cards, geometry, foundation constants
-// and geometry tape of a 9-arch, 15-cantilever dam.
+// and geometry tape of a 9-arch, 15-cantilever dam; and on a three-centred
+// dam.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -14,8 +15,12 @@
 
 using namespace korva;
 
-static void Link1ExampleDeck(benchmark::State& state) {
-  std::ifstream in(std::string(KORVA_EXAMPLES_DIR) + "/dam.dat", std::ios::binary);
+namespace {
+
+// Link 1 from the cards of the deck at path to its geometry tape, once an
+// iteration; the master card is taken as read.
+void runDeck(benchmark::State& state, const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
   std::stringstream ss;
   ss << in.rdbuf();
   std::vector<Card> cards;
@@ -45,4 +50,14 @@ static void Link1ExampleDeck(benchmark::State& state) {
   close(saved);
   std::fclose(devnull);
 }
+
+}  // namespace
+
+static void Link1ExampleDeck(benchmark::State& state) { runDeck(state, std::string(KORVA_EXAMPLES_DIR) + "/dam.dat"); }
 BENCHMARK(Link1ExampleDeck)->Unit(benchmark::kMicrosecond);
+
+// The three-centred fixture dam of four arches and five cantilevers.
+static void Link1ThreeCentredDeck(benchmark::State& state) {
+  runDeck(state, std::string(KORVA_DECKS_DIR) + "/three_centred_parallel.dat");
+}
+BENCHMARK(Link1ThreeCentredDeck)->Unit(benchmark::kMicrosecond);

@@ -1,6 +1,6 @@
 // Speed of the three-centred geometry on the parallel-faced fixture dam:
 // one cantilever section at an elevation and angle, and the cantilever
-// layout of the whole dam.
+// layout of the whole dam (link 1 on it is in link1_bench.cpp).
 #include <benchmark/benchmark.h>
 
 #include <string>

@@ -2,8 +2,9 @@
 // code of card 3-0 is 3: arches whose faces are compound curves of a
 // central arc and a flank arc on each side. The driver checks that the
 // deck has a shape the path lays out, then runs its stages: the crown
-// properties, the cantilever layout, and (not in this build) the arch and
-// cantilever properties.
+// properties, the cantilever layout, the arch and cantilever properties
+// with the work-tape records and the abutment data, and the exact areas
+// and volume.
 #include <string>
 
 #include "common/fortran_format.h"
@@ -120,12 +121,12 @@ void GEOS3() {
     rcb.status = 99;
     return;
   }
-  DPAGE(2);
-  printLine("");
-  printLine(
-      " THE ARCH AND CANTILEVER PROPERTIES OF THE THREE-CENTERED GEOMETRY ARE NOT AVAILABLE IN THIS BUILD. "
-      "THE PROBLEM IS ABANDONED.");
-  rcb.status = 99;
+  DC0153();
+  if (rcb.status != 0) {
+    rcb.status = 99;
+    return;
+  }
+  DI0157();
 }
 
 }  // namespace korva::link1

@@ -177,21 +177,23 @@ TEST(ThreeCentredCrown, WrongCrownCardsAbandonTheirProblemAndTheNextOneRuns) {
        std::string(10, ' ') +
            "THE CARDS IN THE FORMAT 9 DECK SEEM TO BE OUT OF ORDER ON ELEVATION  1100.01     ELEVATION  1100.00 WAS "
            "EXPECTED"},
-      // Three 9-1 cards for four arches: the separator card is read as the
-      // fourth.
+      // Three 9-1 cards for four arches: the foundation stage's option card
+      // is read as the fourth.
       {"missing 9-1",
        [&] {
          auto v = pccCardsOfB(3);
          v.insert(v.begin(), mode2);
          return v;
        }(),
-       std::string(30, ' ') + "THE WRONG FORMAT CARD WAS READ (0) WHEN FORMAT 9 WAS EXPECTED IN SR1-51"},
+       std::string(30, ' ') + "THE WRONG FORMAT CARD WAS READ (1) WHEN FORMAT 9 WAS EXPECTED IN SR1-51"},
   };
   for (const CardCase& c : cases) {
     SCOPED_TRACE(c.name);
     std::vector<std::string> deck = problemCards("three_centred_parallel");
     for (auto& card : deck)
       if (card.size() >= 80) card.replace(76, 4, "   7");
+    // An abandoned problem goes on with the next one (switches 4 and 9 off).
+    setColumns(deck.at((size_t)cardIndex(deck, "2   0")), 11, "000001100");
     deck = withCrownCards(deck, c.crown[0], std::vector<std::string>(c.crown.begin() + 1, c.crown.end()));
     // The title reader passes over the second separator when the skip
     // stops at the first.
@@ -229,7 +231,7 @@ TEST(ThreeCentredCrown, PccCardElevationsAreComparedAsValues) {
 TEST(ThreeCentredCrown, ConstantModesReadNoPccCards) {
   for (const char* card81 : {"8   1     1 0 0    20.00", "8   1     3 1 0    20.00 20.00"}) {
     ASSERT_EQ(runStages(withCrownCards(problemCards("three_centred_parallel"), card81), 1), 0);
-    EXPECT_EQ(nextCard(), kSentinel) << card81;
+    EXPECT_EQ(nextCard().substr(0, 5), "1   2") << card81;  // the foundation stage's option card
   }
 }
 

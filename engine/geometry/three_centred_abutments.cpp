@@ -1,0 +1,189 @@
+// Abutment data of the three-centred geometry (the last stage of DC0153):
+// for every arch elevation and side the developed length of the arch's
+// mid-thickness line from the crown to the abutment, the abutment thickness
+// and the ratio of radii there, into link 1's abutment points for the
+// foundation stage; the listing and the link-2 card images on request;
+// the approximate area of every arch (length times mean thickness), the
+// table "AREAS OF THE ARCHES" and the concrete volume.
+#include <cmath>
+#include <string>
+
+#include "common/fortran_format.h"
+#include "common/listing.h"
+#include "common/page_control.h"
+#include "common/run_control.h"
+#include "common/units.h"
+#include "geometry/link1_common.h"
+#include "geometry/pad_sections.h"
+#include "geometry/three_centred_properties.h"
+#include "geometry/three_centred_sections.h"
+#include "geometry/three_centred_tables.h"
+
+namespace korva::link1 {
+
+namespace {
+
+using fmt::E;
+using fmt::F;
+using fmt::I;
+using fmt::X;
+
+constexpr const char* kStage = "ABUTMENT DATA";
+
+void printHeading(int32_t side, int32_t N) {
+  if (side == 0) {
+    DPAGE(-(N + 7));
+    blankLines(3);
+    printLine(X(45) + "ABUTMENT DATA FOR THE LEFT SIDE");
+  } else {
+    DPAGE(N + 6);
+    blankLines(5);
+    printLine(X(44) + "ABUTMENT DATA FOR THE RIGHT SIDE");
+  }
+  printLine(X(7) + "ELEV" + X(2) + "CONTROL" + X(1) + "PHIC" + X(5) + "PHIO" + X(8) + "ROC" + X(8) + "ROO" + X(8) +
+            "ZL" + X(11) + "TCA" + X(12) + "REA" + X(11) + "USPA" + X(9) + "RAXRA");
+}
+
+// The abutment points of one side; false after the message of a failure.
+bool side(int32_t s, int32_t& cards) {
+  const ThreeCentredTables& t = threeCentred;
+  ThreeCentredProperties& p = threeCentredProperties;
+  const int32_t N = arches.NELEV;
+  const bool left = s == 0;
+  const bool listing = rcb.mio(10) != 0;
+  KI = s;
+  int32_t n = 0, m = 0;
+  int32_t c = left ? 20 : 19;
+  if (listing) printHeading(s, N);
+  for (int32_t j = left ? 1 : 2; j <= N; ++j) {
+    const int32_t digit = arches.ICNTRL(j);
+    const float A = left ? arches.PHIL(j) : arches.PHIR(j);
+    // An arch that lays out a cantilever of the other side only.
+    if (digit == (left ? 4 : 2) && A == 0.0f) continue;
+    n += 1;
+    const int32_t control = left ? (digit == 1 || digit == 2 || digit == 5 ? 1 : 0) : (digit != 0 ? 1 : 0);
+    const float ELEV = arches.ELEVS(j);
+    lines.ELEV = ELEV;
+    const int32_t K = 2 * j - 1;
+    auto failed = [&](const std::string& what) {
+      sectionCutFailed(kStage, what, ELEV);
+      return false;
+    };
+
+    // The crown section, with its pads and plain.
+    float angle = 0.0f, Tc = 0.0f, USPc = 0.0f;
+    DI0163(20, ELEV, angle, Tc, USPc);
+    if (rcb.status != 0) return failed("THE CROWN CANTILEVER");
+    float phi0 = 0.0f, T0 = 0.0f, USP0 = 0.0f, beta = 0.0f;
+    DI0166(20, ELEV, phi0, T0, USP0, beta);
+    if (rcb.status != 0) return failed("THE CROWN CANTILEVER");
+    float REo = 0.0f, RIo = 0.0f, REi = 0.0f, RIi = 0.0f;
+    DI0162(ELEV, REo, RIo, REi, RIi);
+    if (rcb.status != 0) return failed("THE PLANES OF CENTERS");
+    KI = s;
+
+    const float ROC = REi + USPc - USP0 - Tc / 2.0f;
+    const float ROO = REo + USPc - USP0 - Tc / 2.0f;
+    const float PCC = left ? t.PHICC(K, 1) : t.PHICC(K, 3);
+    const float PHIC = std::fmin(A, PCC);
+    const float PHIO = A > PCC ? A - PCC : 0.0f;
+    const float ZL = ROC * (PHIC / kDegreesPerRadian) + ROO * (PHIO / kDegreesPerRadian);
+
+    // The abutment section: of the top arch at its abutment angle, else of
+    // the cantilever based at the arch.
+    float TA = 0.0f, USPA = 0.0f;
+    if (j == N) {
+      float a = left ? A : -A;
+      DI0166(0, ELEV, a, TA, USPA, beta);
+      if (rcb.status != 0) return failed(std::string("THE ") + sideName(s) + " ABUTMENT OF THE TOP ARCH");
+    } else {
+      DI0163(c, ELEV, angle, TA, USPA);
+      if (rcb.status != 0) return failed("CANTILEVER" + I(c, 3));
+    }
+    const float REA = A >= PCC ? REo : REi;
+    const float TCA = TA;
+    const float RAXRA = (REA - USPA) / (REA - TA / 2.0f);
+
+    if (listing) {
+      printLine(X(5) + F(ELEV, 8, 2) + X(3) + I(control, 1) + X(3) + F(PHIC, 6, 2) + X(3) + F(PHIO, 6, 2) + X(3) +
+                F(ROC, 8, 2) + X(3) + F(ROO, 8, 2) + X(3) + F(ZL, 11, 5) + X(3) + F(TCA, 11, 5) + X(3) + F(REA, 11, 5) +
+                X(3) + F(USPA, 11, 5) + X(3) + F(RAXRA, 11, 8));
+    }
+    const float rock = left ? arches.ERL(j) : arches.ERR(j);
+    if (rcb.mio(19) != 0) {
+      cards += 1;
+      units::text(kPunchUnit)
+          .line("7" + I(cards, 3) + "2" + " " + I(s, 1) + I(control, 1) + X(2) + F(ELEV, 8, 2) + F(ZL, 11, 5) +
+                F(TCA, 10, 5) + F(TCA, 10, 5) + F(RAXRA, 11, 8) + E(rock, 14, 8) + X(2) + I(rcb.problem, 4));
+    }
+    abut.code(s)(n) = control;
+    abut.elev(s)(n) = ELEV;
+    abut.length(s)(n) = ZL;
+    abut.archThickness(s)(n) = TCA;
+    abut.cantileverThickness(s)(n) = TCA;
+    abut.raxisOverRa(s)(n) = RAXRA;
+    abut.rockModulus(s)(n) = rock;
+
+    if (digit == 0 || (arches.PHIL(j) != 0.0f && arches.PHIR(j) != 0.0f)) {
+      // The thickness where the inner arcs end.
+      float a = left ? PHIC : -PHIC, TP = 0.0f, usp = 0.0f;
+      DI0166(0, ELEV, a, TP, usp, beta);
+      if (rcb.status != 0) return failed(std::string("THE ") + sideName(s) + " PCC");
+      m += 1;
+      const float AREA = ROC * (PHIC / kDegreesPerRadian) * (Tc / 2.0f + TP / 2.0f) +
+                         ROO * (PHIO / kDegreesPerRadian) * (TP + TA) / 2.0f;
+      if (left) {
+        p.VAREA(m) = AREA;
+        p.VELEV(m) = ELEV;
+        p.VTPL(m) = TP;
+        p.VALL(m) = ZL;
+        p.VTPO(m) = Tc;
+        p.areaCount = m;
+      } else {
+        if (m > p.areaCount || p.VELEV(m) != ELEV) {
+          printLine(
+              "1 ELEVATIONS AREN T LINING UP CORRECTLY BETWEEN THE TWO SIDES IN THE ARCH AREA COMPUTATION, THEY "
+              "ARE (R-L)" +
+              F(ELEV, 12, 5) + F(m <= p.areaCount ? p.VELEV(m) : 0.0f, 12, 5));
+          rcb.status = 1;
+          return false;
+        }
+        p.VAREA(m) += AREA;
+        p.VTPR(m) = TP;
+        p.VALR(m) = ZL;
+      }
+    }
+    if (j != N - 1) c += left ? 1 : -1;
+  }
+  abut.count(s) = n;
+  return true;
+}
+
+void printAreas() {
+  const ThreeCentredProperties& p = threeCentredProperties;
+  DPAGE(-(arches.NELEV + 5));
+  blankLines(2);
+  printLine(X(50) + "AREAS OF THE ARCHES");
+  blankLines(2);
+  printLine(X(3) + "ELEV" + X(6) + "LEFT LENGTH" + X(4) + "RIGHT LENGTH" + X(3) + "TOTAL LENGTH" + X(7) + "TO" + X(11) +
+            "TPL" + X(12) + "TPR" + X(13) + "AREA");
+  for (int32_t i = 1; i <= p.areaCount; ++i) {
+    printLine(X(1) + F(p.VELEV(i), 8, 2) + X(4) + F(p.VALL(i), 11, 5) + X(4) + F(p.VALR(i), 11, 5) + X(4) +
+              F(p.VALL(i) + p.VALR(i), 11, 5) + X(4) + F(p.VTPO(i), 10, 5) + X(4) + F(p.VTPL(i), 10, 5) + X(4) +
+              F(p.VTPR(i), 10, 5) + X(4) + F(p.VAREA(i), 12, 2) + X(2) + "SQUARE FEET");
+  }
+  printVolume(damVolume(p.areaCount, p.VELEV, p.VAREA));
+}
+
+}  // namespace
+
+bool abutmentData() {
+  threeCentredProperties.areaCount = 0;
+  int32_t cards = 0;
+  if (!side(0, cards) || !side(1, cards)) return false;
+  printAreas();
+  rcb.status = 0;
+  return true;
+}
+
+}  // namespace korva::link1
