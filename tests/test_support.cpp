@@ -122,6 +122,9 @@ std::string maskListing(const std::string& listing) {
   static const std::regex clock(R"(\d{1,2}:\d\d:\d\d)");
   static const std::regex linkSummaryRow(R"(^ {53}LINK[ 0-9]{2}-)");  // link 8's summary of links 5 to 8
   static const std::regex archTimeRow(R"(^\s+\d+\s+\d+)");
+  static const std::regex modeRow(
+      R"(^ {11}[ \d]\d {0,8}-?\d+\.\d\d( {0,8}-?\d+\.\d{3}){2}( {0,9}-?\d+\.\d\d){2}( {0,7}\d+){2})"
+      R"(( {0,8}-?0?\.\dE[+-]\d\d){2} {0,9}-?\d+\.\d\d$)");
   std::string out;
   bool archTimes = false;    // inside link 4's table of execution times by arch
   bool adjustTimes = false;  // inside link 7's table of times and load convergence
@@ -152,8 +155,14 @@ std::string maskListing(const std::string& listing) {
         line.find("TOTAL EXECUTE TIME") != std::string::npos || line.find("THIS PROBLEM COST") != std::string::npos ||
         line.find("TOTAL TIME REQUIRED FOR COMPLETE ADJUSTMENT AND STRESSES=") != std::string::npos ||
         std::regex_search(line, linkSummaryRow) || line.find("TOTAL TIME = ") != std::string::npos ||
-        line.find("TOTAL COST = *") != std::string::npos)
+        line.find("TOTAL COST = *") != std::string::npos || line.find("TIME REQUIRED TO ") != std::string::npos ||
+        line.find("TOTAL TIME=") != std::string::npos || line.find("TOTAL COST= $") != std::string::npos ||
+        line.find("COMPUTE THE FLEXIBILITY MATRIX=") != std::string::npos ||
+        line.find("COMPUTE FREQUENCIES, MODE SHAPES AND ETC.") != std::string::npos ||
+        line.find("COMPUTE MODAL ACCELERATIONS=") != std::string::npos)
       line = maskFigures(line);
+    // Link 14's table of modes: the seconds of each mode, its last field.
+    if (std::regex_match(line, modeRow)) line = maskFigures(line, 100);
     out += line + "\n";
   }
   return out;
@@ -176,6 +185,19 @@ std::string compareWithExpected(const std::string& listing, const std::string& e
     if (w != g) return "line " + std::to_string(k + 1) + "\n  want: [" + w + "]\n  got:  [" + g + "]";
   }
   return "";
+}
+
+Folder::Folder(const std::string& name) {
+  old = fs::current_path().string();
+  dir = (fs::temp_directory_path() / ("korva_" + std::to_string(::getpid()) + "_" + name)).string();
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  fs::current_path(dir);
+}
+
+Folder::~Folder() {
+  fs::current_path(old);
+  fs::remove_all(dir);
 }
 
 void resetEngine() {

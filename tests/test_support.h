@@ -44,6 +44,18 @@ std::string readFile(const std::string& path);
 std::string readDeck(const std::string& name);  // tests/decks/<name>
 std::vector<std::string> splitLines(const std::string& text);
 
+// A folder of its own for a test (name: the test's name), the working
+// folder while the object lasts (files fort.N of units never opened by name
+// land there); removed with everything in it at the end.
+struct Folder {
+  std::string old;
+  std::string dir;
+  explicit Folder(const std::string& name);
+  ~Folder();
+  Folder(const Folder&) = delete;
+  Folder& operator=(const Folder&) = delete;
+};
+
 // In-process tests: forget every unit and return the engine's data (the
 // blocks, common/'s tables, every link's common data) to program start; a
 // stop of the run throws RunStopped instead of ending the test program. The listing and

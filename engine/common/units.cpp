@@ -80,7 +80,7 @@ Registry& reg() {
 
 std::string fortName(int unit) { return "fort." + std::to_string(unit); }
 
-bool isScratchTape(int unit) { return unit == 2 || unit == 3 || unit == 4 || unit == 10 || unit == 15; }
+bool isScratchTape(int unit) { return unit == 2 || unit == 3 || unit == 4 || unit == 10 || unit == 14 || unit == 15; }
 
 bool isScratchCards(int unit) { return unit == kWorkingCopy || unit == 11 || unit == 12; }
 

@@ -3,12 +3,12 @@
 //   60 NAME.DAT  the deck (read only by the deck copy)
 //   96 NAME.OUT  the listing            66 NAME.PLT  the plot file
 //   95 deck working copy, 11 recycle deck, 12 crack-card file: scratch cards
-//   2, 3, 4, 10, 15: scratch tapes
+//   2, 3, 4, 10, 14, 15: scratch tapes (14 is link 14's mode tape)
 //   units never opened explicitly take "fort.N" in the working folder:
 //   1, 8, 9, 13, 16, 21 tapes kept between runs, and the data files kept
 //   between runs, unformatted like them: 19 (stresses, link 8), 20
 //   (deflections, link 7); 7 formatted output; 17, 18 formatted input (the
-//   case file is fort.18).
+//   case file is fort.18), which link 14 writes as text (its load cards).
 // Scratch units live in memory and vanish with the run.
 #pragma once
 
@@ -71,11 +71,11 @@ void closeRun();
 // 60, 95, 11, 12, 17, 18. A file of input (17, 18) that exists but cannot
 // be read stops the run; a missing one is an empty unit.
 CardUnit& cards(int unit);
-Tape& tape(int unit);  // 1, 2, 3, 4, 8, 9, 10, 13, 15, 16, 19, 20, 21
+Tape& tape(int unit);  // 1, 2, 3, 4, 8, 9, 10, 13, 14, 15, 16, 19, 20, 21
 // The tape of a unit started anew, empty: a kept tape's file is not read
 // (the run replaces it when it ends).
 Tape& freshTape(int unit);
-TextOut& text(int unit);  // 96, 66, 7
+TextOut& text(int unit);  // 96, 66, 7, 17, 18
 
 // The listing (unit 96) and the plot file (unit 66).
 inline TextOut& listing() { return text(kListing); }

@@ -12,6 +12,7 @@
 #include "common/page_control.h"
 #include "common/run_control.h"
 #include "crack/crack_state.h"
+#include "dynamic/link14_common.h"
 #include "geometry/link1_common.h"
 #include "organize/link5_common.h"
 #include "stress/stress_state.h"
@@ -32,6 +33,7 @@ void resetEngineData() {
   link7::reset();
   link8::reset();
   link10::reset();
+  link14::reset();
 }
 
 }  // namespace korva

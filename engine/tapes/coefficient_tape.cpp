@@ -43,4 +43,26 @@ TapeStatus readRightHand(Tape& t, RightHand& rhs, int32_t nequs) {
   return tapes::get(t, [&](auto& io) { io(rhs, nequs); });
 }
 
+namespace {
+
+template <class IO, class H, class V>
+void blockItems(IO& io, H& h, V* values, int32_t room) {
+  io(h.number);
+  io(h.count);
+  if (!io.within(h.count, 0, room)) return;
+  io.span(values, h.count);
+}
+
+}  // namespace
+
+bool writeDynamicBlock(Tape& t, const BlockHead& h, const float* values) {
+  if (h.count < 0 || h.count > kCapacity) return false;
+  tapes::put(t, [&](auto& io) { blockItems(io, h, values, kCapacity); });
+  return true;
+}
+
+TapeStatus readDynamicBlock(Tape& t, BlockHead& h, float* values, int32_t room) {
+  return tapes::get(t, [&](auto& io) { blockItems(io, h, values, room); });
+}
+
 }  // namespace korva::coeftape

@@ -36,4 +36,20 @@ TapeStatus readChunkHeader(Tape& t, ChunkHeader& h);
 TapeStatus readChunkData(Tape& t, float* data, int32_t count);
 TapeStatus readRightHand(Tape& t, RightHand& rhs, int32_t nequs);
 
+// The dynamic layout (link 6's dynamic path, read by link 14): eight block
+// records, each one N x N flexibility block row after row: (L, D, part) =
+// (1,1,C), (1,1,A), (1,2,C), (1,2,A), (2,1,C), (2,1,A), (2,2,C), (2,2,A),
+// C built from the cantilevers, A from the arches.
+inline constexpr int kDynamicBlocks = 8;
+
+struct BlockHead {
+  int32_t number = 0;  // 1..8 in the order above
+  int32_t count = 0;   // values of the block, N x N
+};
+
+// Refuses (writes nothing, returns false) a count outside 0..6920.
+bool writeDynamicBlock(Tape& t, const BlockHead& h, const float* values);
+// OverLimit when the count is outside 0..room (the reader's buffer).
+TapeStatus readDynamicBlock(Tape& t, BlockHead& h, float* values, int32_t room);
+
 }  // namespace korva::coeftape

@@ -1,0 +1,219 @@
+// The eigen analysis: the dynamic matrix U = F x M, then mode after mode
+// its frequency, period, participation factors and shape, and for a unit
+// spectral acceleration the load intensity and the energy of every node,
+// written to the mode tape for the response spectrum.
+#include <cmath>
+#include <string>
+
+#include "common/clocks.h"
+#include "common/fortran_format.h"
+#include "common/listing.h"
+#include "common/page_control.h"
+#include "common/run_control.h"
+#include "common/units.h"
+#include "dynamic/link14_common.h"
+#include "dynamic/link14_steps.h"
+#include "tapes/mode_tape.h"
+
+namespace korva::link14 {
+
+namespace {
+
+// Values twelve a line, F10.4 each.
+void vectorLines(const float* v, int32_t n) {
+  for (int32_t k = 0; k < n; k += 12) {
+    std::string line;
+    for (int32_t c = k; c < n && c < k + 12; ++c) line += fmt::F(v[c], 10, 4);
+    printLine(line);
+  }
+}
+
+void modeShapeLines(int32_t ne) {
+  blankLines(2);
+  printLine(fmt::X(51) + "MODE SHAPE MATRIX");
+  vectorLines(work.DEF.data(), ne);
+}
+
+// Turns each node's radial and tangential pair (R, T) of v into the pair of
+// the node's angle: (R sin a - T cos a, R cos a + T sin a).
+void rotate(float* v, int32_t n) {
+  for (int32_t i = 0; i < n; ++i) {
+    const float a = work.PHA(i + 1) * PI / 180.0f;
+    const float r = v[i];
+    const float t = v[n + i];
+    v[i] = r * std::sin(a) - t * std::cos(a);
+    v[n + i] = r * std::cos(a) + t * std::sin(a);
+  }
+}
+
+// The reverse turn: (R sin a + T cos a, T sin a - R cos a).
+void rotateBack(float* v, int32_t n) {
+  for (int32_t i = 0; i < n; ++i) {
+    const float a = work.PHA(i + 1) * PI / 180.0f;
+    const float r = v[i];
+    const float t = v[n + i];
+    v[i] = r * std::sin(a) + t * std::cos(a);
+    v[n + i] = t * std::sin(a) - r * std::cos(a);
+  }
+}
+
+}  // namespace
+
+void DC1434() {
+  const Settings& s = work.settings;
+  ModeRecord& md = work.mode;
+  const int32_t n = work.NEQUS;
+  const int32_t ne = 2 * n;
+  Tape& modeTape = units::tape(work.units.mode);
+  modeTape.rewind();
+  md.ACMAS = 0.0f;
+
+  DPAGE(9);
+  blankLines(3);
+  printLine(fmt::X(10) + "THE EIGEN VECTOR ROUTINE IS SET AS FOLLOWS:");
+  printLine("");
+  printLine(fmt::X(10) + "THE U MATRIX IS" + fmt::I(ne, 4) + " ELEMENTS SQUARE.");
+  printLine(fmt::X(10) + "THE NUMBER OF MODES TO BE COMPUTED=" + fmt::I(s.NMODES, 3));
+  printLine(fmt::X(10) + "THE ACCURACY LIMIT=" + fmt::E(s.ACCLIM, 9, 2));
+  printLine(fmt::X(10) + "THE MAXIMUM NUMBER OF ITERATIONS ALLOWED=" + fmt::I(s.MAXIT, 5));
+  printLine(fmt::X(10) + "THE PERCENT OF EFFECTIVE MASS LIMIT=" + fmt::F(s.PEMLIM, 6, 2));
+
+  // U: column J of the flexibility matrix scaled by mass J.
+  for (int32_t i = 1; i <= ne; ++i) {
+    if (MIO(23) != 0) {
+      blankLines(2);
+      printLine(fmt::X(50) + "ROW " + fmt::I(i, 3) + " OF THE -U- MATRIX");
+    }
+    for (int32_t j = 1; j <= ne; ++j) work.F(i, j) *= work.ZM(j);
+    if (MIO(23) != 0) {
+      for (int32_t k = 1; k <= ne; k += 9) {
+        std::string line;
+        for (int32_t j = k; j <= ne && j < k + 9; ++j) line += fmt::E(work.F(i, j), 14, 4);
+        printLine(line);
+      }
+    }
+  }
+
+  float* zm = work.ZM.data();
+  float* def = work.DEF.data();
+  const int32_t modes = s.NMODES < ne ? s.NMODES : ne;
+  for (int32_t k = 1; k <= modes; ++k) {
+    md.KMODE = k;
+    float unused = 0.0f;
+    DCTIME(0, unused);
+    float eigval = 0.0f;
+    DC1431(ne, k, eigval, def, s.ACCLIM, s.MAXIT, md.NO1, md.NO2, md.RMS1, md.RMS2, zm, work.F.data());
+    if (md.NO1 == 0) {
+      blankLines(3);
+      printLine(fmt::X(5) + "THE EIGEN VECTOR ROUTINE HAS ABORTED PREMATURELY, CHECK YOUR INPUT AND RESULTS");
+      blankLines(3);
+      // The modes found before go on; without any there is nothing to go on with.
+      md.KMODE = k - 1;
+      if (k == 1) {
+        rcb.status = 1;
+        return;
+      }
+      break;
+    }
+    DCTIME(1, md.ET);
+
+    const float omega = std::sqrt(1.0f / eigval);
+    md.CPS = omega / 6.28318f;
+    md.PEROD = 1.0f / md.CPS;
+    DPAGE(12);
+    printLine("");
+    printLine(fmt::X(50) + "MODE" + fmt::I(k, 3) + " DATA");
+    printLine(fmt::X(20) + "FREQUENCY (CPS)=" + fmt::F(md.CPS, 10, 5));
+    printLine(fmt::X(20) + "PERIOD=" + fmt::F(md.PEROD, 10, 5));
+    printLine(fmt::X(20) + "FREQUENCY (RAD./SEC.)=" + fmt::F(omega, 10, 5));
+    DC1440(md.KMODE, 1, def);
+
+    rotate(zm, n);
+    rotate(def, n);
+    float s1 = 0.0f;
+    float s2 = 0.0f;
+    float s3 = 0.0f;
+    for (int32_t i = 0; i < n; ++i) {
+      s1 += zm[i] * def[i];
+      s2 += zm[n + i] * def[n + i];
+      s3 = s3 + zm[i] * (def[i] * def[i]) + zm[n + i] * (def[n + i] * def[n + i]);
+    }
+    md.PF = s1 / s3;
+    const float pf2 = s2 / s3;
+    printLine(fmt::X(20) + "PARTICIPATION FACTOR= " + fmt::E(md.PF, 16, 8));
+    printLine(fmt::X(20) + "PART FACT CSTR=" + fmt::E(pf2, 16, 8));
+    printLine("");
+    printLine(fmt::X(20) + "NO.OF ITERATIONS REQUIRED BY EIGEN(1)= ," + fmt::I(md.NO1, 5));
+    printLine(fmt::X(20) + "NO. OF ITERATIONS REQUIRED BY EIGEN(2)=" + fmt::I(md.NO2, 5));
+    printLine(fmt::X(20) + "RMS AVERAGE OF DIFFERENCES IN LOOP 1=" + fmt::E(md.RMS1, 9, 2));
+    printLine(fmt::X(20) + "RMS AVERAGE OF DIFFERENCES IN LOOP 2=" + fmt::E(md.RMS2, 9, 2));
+    printLine("");
+
+    if (MIO(28) != 0) DPAGE(40);
+    modeShapeLines(ne);
+    if (MIO(24) != 0) {
+      printLine("");
+      printLine(fmt::X(15) + "MODE" + fmt::I(k, 3));
+      printLine(fmt::X(10) + "ACCUM. RADIAL MASS * DELTA R= " + fmt::E(s1, 16, 8));
+      printLine(fmt::X(10) + "ACCUM. TANGEN MASS * DELTA T= " + fmt::E(s2, 16, 8));
+      printLine(fmt::X(10) + "ACCUM. MASS * (DELTA)'2= " + fmt::E(s3, 16, 8));
+    }
+    if (MIO(28) != 0) {
+      blankLines(2);
+      printLine(fmt::X(32) + "THIS IS NOT APPLICABLE SEE THE LOAD INTENSITY MATRIX)");
+      printLine("");
+    }
+
+    // One pass with each participation factor.
+    for (int32_t pass = 1; pass <= 2; ++pass) {
+      const float pp = pass == 1 ? md.PF : pf2;
+      for (int32_t i = 0; i < n; ++i) {
+        const float a = work.PHA(i + 1) * PI / 180.0f;
+        const float fr = zm[i] * def[i] * pp;
+        const float ft = zm[n + i] * def[n + i] * pp;
+        work.ZLDIN(i + 1) = (fr * std::sin(a) + ft * std::cos(a)) / work.ANOD(i + 1);
+        work.ZLDIN(n + i + 1) = (ft * std::sin(a) - fr * std::cos(a)) / work.ANOD(n + i + 1);
+      }
+      if (MIO(28) != 0) {
+        blankLines(2);
+        printLine(fmt::X(24) + "LOAD INTENSITY MATRIX IN KIPS/SQ.FT. (BASED ONA UNIT SPECTRAL ACELERATION) ");
+        printLine("");
+        vectorLines(work.ZLDIN.data(), ne);
+      }
+      modetape::writeModeLoads(modeTape, {md.KMODE, md.CPS, md.PF}, work.ZLDIN.data(), def, ne);
+      DC1439(0);
+
+      for (int32_t i = 0; i < n; ++i) {
+        const float a = work.PHA(i + 1) * PI / 180.0f;
+        const float vr = def[i] * pp / ((PI + PI) * md.CPS);
+        const float vt = def[n + i] * pp / ((PI + PI) * md.CPS);
+        const float enr = zm[i] * 0.5f * (vr * vr);
+        const float ent = zm[n + i] * 0.5f * (vt * vt);
+        work.SKENRGY(i + 1) = enr * std::sin(a) + ent * std::cos(a);
+        work.SKENRGY(n + i + 1) = ent * std::sin(a) - enr * std::cos(a);
+      }
+      modetape::writeEnergies(modeTape, work.SKENRGY.data(), ne);
+
+      if (MIO(25) != 0) {
+        DC1440(md.KMODE, 3, work.SKENRGY.data());
+        DC1440(md.KMODE, 2, work.ZLDIN.data());
+        DC1436(md.KMODE);
+        if (md.CPS > 12.0f) {
+          blankLines(3);
+          printLine(" ALTHOUGH" + fmt::I(s.NMODES, 4) + " MODES WERE REQUESTED THEFREQUENCY (," + fmt::F(md.CPS, 5, 1) +
+                    "CPS) FOR MODE" + fmt::I(k, 3));
+          printLine(" EXCEEDS 12CPSAND FOR THIS REASON ADDITIONAL MODES WILL NOT BE COMPUTED. ");
+          DC1439(1);
+          return;
+        }
+      }
+    }
+
+    rotateBack(zm, n);
+    rotateBack(def, n);
+    modeShapeLines(ne);
+  }
+  DC1439(1);
+}
+
+}  // namespace korva::link14

@@ -1,0 +1,184 @@
+// The eigen analysis on matrices set up directly: a two-mass chain whose
+// modes and participation factors are known in closed form, the node order
+// of the grid listing, the mode tape, the failed iteration and the stop
+// above 12 cycles per second.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "common/fortran_format.h"
+#include "common/run_control.h"
+#include "common/units.h"
+#include "dynamic/link14_common.h"
+#include "dynamic/link14_steps.h"
+#include "dynamic_fixtures.h"
+#include "tapes/mode_tape.h"
+
+namespace korva::link14 {
+namespace {
+
+// A grid of arches of cantilevers lo..hi, lo+1..hi-1, ..., with node k at
+// the elevation of its arch; the settings of a blank heading card.
+void setGrid(int32_t lo, int32_t hi, int32_t arches) {
+  work.topFirst = lo;
+  work.topLast = hi;
+  work.arches = arches;
+  for (int32_t j = lo; j <= hi; ++j) {
+    work.NELEV(j) = std::min(j - lo, hi - j) + 2;
+    work.TOPSTA(j) = 100.0f * (float)(j - 20);
+    for (int32_t a = 1; a <= 13; ++a) work.ELEV(j, a) = 1000.0f - 50.0f * (float)a;
+  }
+  work.settings = {999, 1e-6f, 1000, 0, 1.0f};
+}
+
+// The two-mass chain: F = [[1, 1], [1, 2]] / k, masses m and m.
+void chain(float k, float m) {
+  test::startLink14();
+  work.NEQUS = 1;
+  setGrid(20, 20, 1);
+  work.F(1, 1) = 1.0f / k;
+  work.F(1, 2) = 1.0f / k;
+  work.F(2, 1) = 1.0f / k;
+  work.F(2, 2) = 2.0f / k;
+  work.ZM(1) = m;
+  work.ZM(2) = m;
+  work.ANOD(1) = 1.0f;
+  work.ANOD(2) = 1.0f;
+}
+
+struct ModePair {
+  modetape::ModeLoads loads;
+  std::vector<float> ldin, def, energy;
+};
+
+std::vector<ModePair> modeTape(int32_t ne) {
+  Tape& t = units::tape(modetape::kUnit);
+  t.rewind();
+  std::vector<ModePair> out;
+  for (;;) {
+    ModePair p;
+    p.ldin.resize(ne);
+    p.def.resize(ne);
+    p.energy.resize(ne);
+    if (modetape::readModeLoads(t, p.loads, p.ldin.data(), p.def.data(), ne) != TapeStatus::Ok) break;
+    EXPECT_EQ(modetape::readEnergies(t, p.energy.data(), ne), TapeStatus::Ok);
+    out.push_back(p);
+  }
+  return out;
+}
+
+TEST(EigenAnalysis, TwoMassChainFrequenciesAndParticipationFactorsWithZeroNodeAngles) {
+  test::Folder folder;
+  chain(1.0f, 1.0f);
+  DC1434();
+  ASSERT_EQ(rcb.status, 0);
+  const std::string l = test::listingText();
+  EXPECT_EQ(test::countOf(l, "FREQUENCY (CPS)=   0.09836"), 1) << l;
+  EXPECT_EQ(test::countOf(l, "FREQUENCY (CPS)=   0.25752"), 1);
+  EXPECT_EQ(test::countOf(l, "THE NUMBER OF MODES TO BE COMPUTED=999"), 1);
+
+  // Two modes (NMODES taken as NE), two passes each: four pairs.
+  const std::vector<ModePair> tape = modeTape(2);
+  ASSERT_EQ(tape.size(), 4u);
+  const double golden = (1.0 + std::sqrt(5.0)) / 2.0;
+  // Mode 1: shape (1/golden, 1). With zero node angles the first factor comes
+  // from the tangential components: PF = phi_t / (phi_r^2 - phi_t^2), the
+  // second from the radial ones.
+  const double r1 = 1.0 / golden, t1 = 1.0;
+  const double pf = t1 / (r1 * r1 - t1 * t1), pf2 = r1 / (r1 * r1 - t1 * t1);
+  EXPECT_NEAR(tape[0].loads.PF, pf, 1e-5);
+  EXPECT_NEAR(tape[1].loads.PF, pf, 1e-5);  // the first factor in both passes
+  EXPECT_EQ(tape[0].loads.KMODE, 1);
+  for (int pass = 0; pass < 2; ++pass) {
+    const double pp = pass == 0 ? pf : pf2;
+    const ModePair& p = tape[pass];
+    // The shape in the turned directions: (-T, R).
+    EXPECT_NEAR(p.def[0], -t1, 1e-5);
+    EXPECT_NEAR(p.def[1], r1, 1e-5);
+    // Intensities radial and tangential, the tangential of opposite sign.
+    EXPECT_NEAR(p.ldin[0], r1 * pp, 1e-5);
+    EXPECT_NEAR(p.ldin[1], -t1 * pp, 1e-5);
+    // Energies m/2 (phi pp / omega)^2: the turn there and back leaves each
+    // with its own component.
+    const double omega = 2.0 * 3.14159265 * (double)p.loads.CPS;
+    EXPECT_NEAR(p.energy[0], 0.5 * std::pow(r1 * pp / omega, 2), 1e-4);
+    EXPECT_NEAR(p.energy[1], 0.5 * std::pow(t1 * pp / omega, 2), 1e-4);
+  }
+  EXPECT_NEAR(tape[2].loads.CPS, golden / (2.0 * 3.14159265), 1e-5);
+  EXPECT_EQ(test::countOf(l, "DYNAMIC ANALYSIS DETAILS"), 1);
+  EXPECT_EQ(test::countOf(l, "RADIAL MODE SHAPE DATA FOR MODE  2"), 1);
+}
+
+TEST(EigenAnalysis, NodeOrderOfAGridAndThreeModesOnTheModeTape) {
+  test::Folder folder;
+  test::startLink14();
+  work.NEQUS = 9;
+  setGrid(18, 22, 3);
+  work.settings.NMODES = 3;
+  // Diagonal flexibility: node k's radial component has the k-th largest
+  // f m, so mode k is node k alone.
+  for (int k = 1; k <= 18; ++k) {
+    work.F(k, k) = k <= 9 ? 1.0f / (float)k : 0.001f;
+    work.ZM(k) = 2.0f;
+    work.ANOD(k) = 1.0f;
+  }
+  DC1434();
+  const std::string l = test::listingText();
+  EXPECT_EQ(modeTape(18).size(), 6u);  // three modes, twelve records
+  EXPECT_EQ(units::tape(modetape::kUnit).records(), 12u);
+  const int32_t cantilever[3] = {22, 21, 20};  // link 5's nodes 1, 2, 3: arch 1 from its highest cantilever
+  for (int k = 1; k <= 3; ++k) {
+    // Mode k: 1 / (2 pi sqrt(f m)) with f m = 2 / k.
+    const double freq = std::sqrt(k / 2.0) / (2.0 * 3.14159265);
+    size_t f = 0;
+    for (int skip = 0; skip < k; ++skip) f = l.find("FREQUENCY (CPS)=", f + 1);
+    ASSERT_NE(f, std::string::npos);
+    EXPECT_NEAR(std::stod(l.substr(f + 16, 10)), freq, 2e-5) << k;
+    // The shape's 1.000 in the top arch's row under its cantilever's column:
+    // margin 37, the elevation in 8 columns, 2 blanks, then 8 a cantilever.
+    const std::string head = "RADIAL MODE SHAPE DATA FOR MODE" + fmt::I(k, 3);
+    size_t at = l.find(head);
+    ASSERT_NE(at, std::string::npos);
+    at = l.find(std::string(37, ' ') + "   950.0", at);
+    ASSERT_NE(at, std::string::npos);
+    const std::string row = l.substr(at, l.find('\n', at) - at);
+    EXPECT_EQ(row.substr(37 + 8 + 2 + 8 * (cantilever[k - 1] - 18), 8), "   1.000") << row;
+  }
+}
+
+TEST(EigenAnalysis, AFailedIterationEndsTheModesAndNoModeAtAllFailsTheStep) {
+  test::Folder folder;
+  for (bool none : {false, true}) {
+    chain(1.0f, 1.0f);
+    work.F(1, 2) = 0.0f;
+    work.F(2, 1) = 0.0f;
+    work.F(2, 2) = 0.0f;  // one mode only: the deflated matrix is zero
+    if (none) work.F(1, 1) = 0.0f;
+    DC1434();
+    const std::string l = test::listingText();
+    EXPECT_EQ(test::countOf(l, "THE EIGEN VECTOR ROUTINE HAS ABORTED PREMATURELY, CHECK YOUR INPUT AND RESULTS"), 1);
+    EXPECT_EQ(rcb.status, none ? 1 : 0);
+    EXPECT_EQ(modeTape(2).size(), none ? 0u : 2u);
+    EXPECT_EQ(test::countOf(l, "DYNAMIC ANALYSIS DETAILS"), none ? 0 : 1);
+    EXPECT_EQ(test::countOf(l, "NAN"), 0);
+  }
+}
+
+TEST(EigenAnalysis, AboveTwelveCyclesTheModesStopAfterTheFirstPassWhenAskedTo) {
+  test::Folder folder;
+  for (int mio25 : {0, 1}) {
+    chain(1.0e5f, 1.0f);  // 31 and 81 cycles per second
+    rcb.mio(25) = mio25;
+    DC1434();
+    const std::string l = test::listingText();
+    EXPECT_EQ(modeTape(2).size(), mio25 ? 1u : 4u);
+    EXPECT_EQ(test::countOf(l, "EXCEEDS 12CPSAND FOR THIS REASON ADDITIONAL MODES WILL NOT BE COMPUTED."), mio25);
+    EXPECT_EQ(test::countOf(l, "MODE SHAPE MATRIX"), mio25 ? 1 : 4);
+    EXPECT_EQ(test::countOf(l, "           1    31.11"), 1) << l;  // the table's row of mode 1
+  }
+}
+
+}  // namespace
+}  // namespace korva::link14

@@ -1,0 +1,144 @@
+// The mass matrix from the mass tape: link 5's node order, the masses of
+// concrete and water and their totals, the arch count, and the walks that
+// do not make whole arches.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "common/fortran_format.h"
+#include "common/run_control.h"
+#include "common/units.h"
+#include "dynamic/link14_common.h"
+#include "dynamic/link14_steps.h"
+#include "dynamic_fixtures.h"
+#include "tapes/mass_tape.h"
+
+namespace korva::link14 {
+namespace {
+
+// A mass tape of a top arch from cantilever lo to hi, every lower arch one
+// cantilever fewer on each side, each cantilever reaching one level below
+// its last node; block masses encode cantilever and arch.
+masstape::MassData grid(int32_t lo, int32_t hi) {
+  masstape::MassData d;
+  d.lowest = lo;
+  d.highest = hi;
+  for (int32_t j = lo; j <= hi; ++j) {
+    const int32_t nodes = std::min(j - lo, hi - j) + 1;
+    d.NELEV(j) = nodes + 1;
+    for (int32_t a = 1; a <= nodes + 1; ++a) {
+      d.ZMASSC(j, a) = 1000.0f * (float)j + 10.0f * (float)a;
+      d.ZMASSW(j, a) = 100.0f * (float)a;
+      d.FACEU(j, a) = (float)j + 0.01f * (float)a;
+      d.ELEV(j, a) = 1000.0f - 40.0f * (float)a;
+    }
+  }
+  return d;
+}
+
+void writeMassTape(const masstape::MassData& d, int32_t nequs, int32_t tapeArches) {
+  test::startLink14();
+  work.NEQUS = nequs;
+  work.tapeArches = tapeArches;
+  Tape& t = units::tape(15);
+  masstape::writeHeader(t, {});
+  masstape::writeMassData(t, d);
+  masstape::TopArch top;
+  top.nequs = nequs;
+  masstape::writeTopArch(t, top);
+  t.rewind();
+  t.skipRecord();
+}
+
+TEST(MassMatrix, NodesComeArchByArchFromTheHighestCantileverAndTheTotalsCountConcreteTwice) {
+  masstape::MassData d = grid(18, 22);
+  d.ZMASSC(22, 1) = 2000.0f;
+  d.ZMASSW(22, 1) = 500.0f;
+  writeMassTape(d, 8, 2);
+  DC1432();
+  ASSERT_EQ(rcb.status, 0);
+  EXPECT_EQ(work.arches, 2);
+  // Arch 1: cantilevers 22, 21, 20, 19, 18; arch 2: 21, 20, 19.
+  const int32_t cantilever[8] = {22, 21, 20, 19, 18, 21, 20, 19};
+  const int32_t arch[8] = {1, 1, 1, 1, 1, 2, 2, 2};
+  float sc = 0.0f, sw = 0.0f;
+  for (int k = 1; k <= 8; ++k) {
+    const int j = cantilever[k - 1], a = arch[k - 1];
+    EXPECT_EQ(work.ANOD(k), d.FACEU(j, a)) << k;
+    EXPECT_EQ(work.ANOD(8 + k), d.FACEU(j, a)) << k;
+    EXPECT_EQ(work.ZM(k), (d.ZMASSC(j, a) + d.ZMASSW(j, a)) / 1000.0f) << k;
+    EXPECT_EQ(work.ZM(8 + k), d.ZMASSC(j, a) / 1000.0f) << k;
+    sc += d.ZMASSC(j, a);
+    sw += d.ZMASSW(j, a);
+  }
+  EXPECT_EQ(work.ZM(1), 2.5f);
+  EXPECT_EQ(work.ZM(9), 2.0f);
+  const std::string l = test::listingText();
+  EXPECT_EQ(test::countOf(l, "          MASS DUE TO CONCRETE=" + fmt::E(sc, 18, 7) + " LBS.*SEC'2/FT."), 1) << l;
+  EXPECT_EQ(test::countOf(l, "          MASS DUE TO WATER=" + fmt::E(sw, 21, 7) + " LBS.*SEC'2/FT."), 1);
+  EXPECT_EQ(test::countOf(l, "          TOTAL MASS IN DAM=" + fmt::E(2.0f * sc + sw, 21, 7)), 1);
+  EXPECT_EQ(test::countOf(l, "DOES NOT AGREE"), 0);
+}
+
+TEST(MassMatrix, OneNodeCountsTwiceItsConcreteAndOnceItsWater) {
+  masstape::MassData d = grid(20, 20);
+  d.ZMASSC(20, 1) = 2000.0f;
+  d.ZMASSW(20, 1) = 500.0f;
+  writeMassTape(d, 1, 1);
+  DC1432();
+  EXPECT_EQ(test::countOf(test::listingText(), "TOTAL MASS IN DAM=        0.4500000E+04 LBS.*SEC'2/FT. "), 1)
+      << test::listingText();
+}
+
+TEST(MassMatrix, AnotherArchCountIsReportedAndTheRunGoesOn) {
+  writeMassTape(grid(18, 22), 8, 3);
+  DC1432();
+  EXPECT_EQ(rcb.status, 0);
+  const std::string l = test::listingText();
+  EXPECT_EQ(test::countOf(l,
+                          "          THE NUMBER OF ARCHES CALCULATED IN S.R. 0692,  2,\n"
+                          "          DOES NOT AGREE WITH THE NUMBER OF ARCHES READ FROM THECOMMON TABLE,,  3."),
+            1)
+      << l;
+  EXPECT_EQ(test::countOf(l, "TOTAL MASS"), 0);
+}
+
+TEST(MassMatrix, WalksThatDoNotMakeWholeArchesAreRefused) {
+  struct Case {
+    int32_t nequs;
+    int32_t shortCantilever;  // a cantilever that ends on the arch of its node; 0 none
+    const char* words;
+  };
+  const Case cases[] = {
+      {7, 0, "NEQUS ENDS INSIDE ARCH  2, BEFORE CANTILEVER 19."},
+      {10, 0, "THE ARCHES END AT ARCH  3 WITH   9 NODES."},
+      {8, 21, "CANTILEVER 21 HAS  2 LEVELS AND DOES NOT REACH BELOW ARCH  2, WHERE IT HAS A NODE."},
+  };
+  for (const Case& c : cases) {
+    masstape::MassData d = grid(18, 22);
+    if (c.shortCantilever) d.NELEV(c.shortCantilever) = 2;
+    writeMassTape(d, c.nequs, 3);
+    DC1432();
+    EXPECT_EQ(rcb.status, 1) << c.words;
+    const std::string l = test::listingText();
+    EXPECT_EQ(test::countOf(l, "THE NODES OF THE MASS TAPE DO NOT MAKE WHOLE ARCHES OF"), 1) << l;
+    EXPECT_EQ(test::countOf(l, c.words), 1) << l;
+  }
+}
+
+TEST(MassMatrix, MissingRecordsAreNamed) {
+  test::startLink14();
+  work.NEQUS = 1;
+  masstape::writeHeader(units::tape(15), {});
+  units::tape(15).rewind();
+  testing::internal::CaptureStdout();
+  DC1430();
+  testing::internal::GetCapturedStdout();
+  EXPECT_EQ(rcb.status, 1);
+  const std::string l = test::listingText();
+  EXPECT_EQ(test::countOf(l, "THE MASS TAPE DOES NOT HOLD ITS RECORD 2, THE BLOCK MASSES: IT IS MISSING."), 1) << l;
+  EXPECT_EQ(test::countOf(l, "THIS ERROR OCCURRED WHILE COMPUTING MODE SHAPES"), 1);
+}
+
+}  // namespace
+}  // namespace korva::link14

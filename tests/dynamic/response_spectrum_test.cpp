@@ -1,0 +1,197 @@
+// The response spectrum: interpolation on the curve, the combinations of
+// the modes on the mode tape, the load cards and their order, and the
+// curves that are refused.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "common/card.h"
+#include "common/fortran_format.h"
+#include "common/run_control.h"
+#include "common/units.h"
+#include "dynamic/link14_common.h"
+#include "dynamic/link14_steps.h"
+#include "dynamic_fixtures.h"
+#include "tapes/mode_tape.h"
+
+namespace korva::link14 {
+namespace {
+
+void setCurve(std::vector<std::pair<float, float>> points) {
+  work.settings.NPTS = (int32_t)points.size();
+  for (size_t i = 0; i < points.size(); ++i) {
+    work.X((int)i + 1) = points[i].first;
+    work.Y((int)i + 1) = points[i].second;
+  }
+}
+
+TEST(ResponseSpectrum, InterpolationOnTheCurveAndBeyondItsEnds) {
+  struct Case {
+    float cps, sa;
+    const char* message;  // nullptr: no message
+  };
+  const Case cases[] = {{3.0f, 0.30f, nullptr},
+                        {5.0f, 0.50f, nullptr},
+                        {12.0f, 0.22f, "IS GREATER THAN THE LARGEST X VALUE"},
+                        {0.5f, 0.05f, "IS LESS THAN THE SMALLEST X VALUE"},
+                        {1.0f, 0.10f, nullptr}};
+  for (const Case& c : cases) {
+    test::startLink14();
+    setCurve({{1.0f, 0.1f}, {5.0f, 0.5f}, {10.0f, 0.3f}});
+    float sa = 0.0f;
+    DC1451(c.cps, sa);
+    EXPECT_NEAR(sa, c.sa, 1e-6f) << c.cps;
+    const std::string l = test::listingText();
+    EXPECT_EQ(test::countOf(l, "***AN ERROR HAS OCCURRED IN THE LINEAR INTERPOLATION ROUTINE"), c.message ? 1 : 0);
+    if (c.message) {
+      EXPECT_EQ(test::countOf(l, c.message), 1) << l;
+    }
+  }
+  EXPECT_EQ(fmt::F(0.3f * 32.2f, 8, 2), "    9.66");
+}
+
+// A grid of arches lo..hi, lo+1..hi-1, ... with one node fewer on each side
+// below, and each cantilever one level below its last node.
+void setGrid(int32_t lo, int32_t hi) {
+  work.topFirst = lo;
+  work.topLast = hi;
+  int32_t nodes = 0, arches = 0;
+  for (int32_t l = lo, u = hi; l <= u; ++l, --u) {
+    nodes += u - l + 1;
+    ++arches;
+  }
+  work.NEQUS = nodes;
+  work.arches = arches;
+  for (int32_t j = lo; j <= hi; ++j) {
+    work.NELEV(j) = std::min(j - lo, hi - j) + 2;
+    for (int32_t a = 1; a <= 13; ++a) work.ELEV(j, a) = 1000.0f - 50.0f * (float)a;
+  }
+}
+
+// The curve cards on the deck working copy, as the heading card leaves it.
+void curveCards(const std::vector<std::string>& lines) {
+  CardUnit& cards = units::cards(units::kWorkingCopy);
+  for (const std::string& l : lines) cards.write(Card::fromLine(l));
+  cards.rewind();
+}
+
+std::vector<std::string> fileLines(const char* name) {
+  units::text(17).flush();
+  units::text(18).flush();
+  std::ifstream in(name);
+  std::vector<std::string> out;
+  for (std::string l; std::getline(in, l);) out.push_back(l);
+  return out;
+}
+
+TEST(ResponseSpectrum, TwoModesCombineByTheThreeMethodsAndTheCombinedLoadsBecomeCards) {
+  test::Folder folder;
+  test::startLink14();
+  rcb.problem = 17;
+  setGrid(20, 20);  // one node: component 1 radial, 2 tangential
+  work.settings.NPTS = 2;
+  const float sa = 1.0f / 32.2f;  // a true acceleration of 1
+  curveCards({"    1.0000" + fmt::F(sa, 10, 7), "   10.0000" + fmt::F(sa, 10, 7)});
+  Tape& t = units::tape(modetape::kUnit);
+  const float shape[2] = {0.0f, 0.0f};
+  for (float v : {2.0f, -1.0f}) {
+    const float loads[2] = {v, v};
+    const float energies[2] = {v, 0.0f};
+    modetape::writeModeLoads(t, {1, 3.0f, 0.5f}, loads, shape, 2);
+    modetape::writeEnergies(t, energies, 2);
+  }
+  DC1450();
+  EXPECT_EQ(rcb.status, 0);
+  const float ta = sa * 32.2f;
+  EXPECT_NEAR(work.ACC(1, 1), std::sqrt(5.0f) * ta, 1e-6f);  // the square root of 4 + 1
+  EXPECT_NEAR(work.ACC(1, 2), 1.0f * ta, 1e-6f);             // algebraic
+  EXPECT_NEAR(work.ACC(1, 3), 3.0f * ta, 1e-6f);             // absolute
+  EXPECT_NEAR(work.ALDINT(1), 2.2360680f, 1e-6f);
+  EXPECT_NEAR(work.ALDINT(2), -2.2360680f, 1e-6f);            // tangential: negated
+  EXPECT_NEAR(work.ASUM2(1), std::sqrt(4.0f + 1.0f), 1e-5f);  // energies squared once
+  EXPECT_EQ(work.mode.KMODE, 99);
+  EXPECT_EQ(rdb.restart, 1);
+
+  const std::string l = test::listingText();
+  EXPECT_EQ(test::countOf(l, "DATA FOR MODE  1 FREQUENCY=   3.00 HERTZ"), 2);
+  EXPECT_EQ(test::countOf(l, "RESULTING MODE BY THE S OF SQR METHOD OF COMBINATION"), 1);
+  EXPECT_EQ(test::countOf(l, "RADIAL COMB.LOADS FOR RESPONSE SPECTRUM"), 1);
+  EXPECT_EQ(test::countOf(l, "TANGEN  ENERGY    FOR RESPONSE SPECTRUM"), 1);
+
+  // The combined load cards: the node, then the base point with zeros.
+  const std::vector<std::string> cards = fileLines("fort.17");
+  ASSERT_EQ(cards.size(), 2u);
+  EXPECT_EQ(cards[0],
+            "8   3   20  950.00   2.2361  -2.2361" + std::string(10, ' ') + " 99" + std::string(27, ' ') + "  17");
+  EXPECT_EQ(cards[1].substr(0, 36), "8   3   20  900.00   0.0000   0.0000");
+  EXPECT_FALSE(test::fs::exists("fort.18"));
+}
+
+// Link 3 reads format-8 load cards by the columns of docs/formats.md: the
+// format digit in column 1, the cantilever in 9-10, the elevation in 11-18
+// (F8.2), the radial and tangential loads in 19-27 and 28-36 (F9.3), the
+// problem in 77-80.
+TEST(LoadCards, CantileversFromTheCrownOutwardAndReadBackByTheirColumns) {
+  test::Folder folder;
+  test::startLink14();
+  rcb.problem = 5;
+  setGrid(17, 23);
+  for (int32_t j = 17; j <= 23; ++j)
+    for (int32_t a = 1; a <= 13; ++a) {
+      work.RAD(j, a) = (float)j + 0.125f * (float)a;
+      work.TAN(j, a) = -(float)j - 0.5f * (float)a;
+    }
+  DC1436(3);
+  const std::vector<std::string> lines = fileLines("fort.18");
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines[0], "  3");
+  std::vector<int> order;
+  for (size_t k = 1; k < lines.size(); ++k) {
+    const Card c = Card::fromLine(lines[k]);
+    ASSERT_EQ(c.cols(1, 5), "8   3");
+    EXPECT_EQ(readInt(c, 47, 3), 3);
+    EXPECT_EQ(readInt(c, 77, 4), 5);
+    const int j = readInt(c, 9, 2);
+    if (order.empty() || order.back() != j) order.push_back(j);
+    const float elev = readReal(c, 11, 8, 2);
+    const int point = (int)std::lround((1000.0f - elev) / 50.0f);
+    const bool base = point == work.NELEV(j);
+    EXPECT_FLOAT_EQ(readReal(c, 19, 9, 3), base ? 0.0f : (float)j + 0.125f * (float)point) << lines[k];
+    EXPECT_FLOAT_EQ(readReal(c, 28, 9, 3), base ? 0.0f : -(float)j - 0.5f * (float)point) << lines[k];
+  }
+  EXPECT_EQ(order, (std::vector<int>{20, 21, 22, 23, 19, 18, 17}));
+  EXPECT_EQ(lines.size(), 1u + 2 + 3 + 4 + 5 + 4 + 3 + 2);
+}
+
+TEST(ResponseSpectrum, ACurveThatCannotBeInterpolatedIsRefused) {
+  struct Case {
+    int32_t npts;
+    std::vector<std::string> cards;
+    const char* words;
+  };
+  const Case cases[] = {
+      {1, {"    1.0000    0.1000"}, "GIVES   1 POINTS ON THE SPECTRAL ACCELERATION CURVE (COLS 31-35)"},
+      {26, {}, "GIVES  26 POINTS ON THE SPECTRAL ACCELERATION CURVE (COLS 31-35)"},
+      {3, {"    1.0000    0.1000", "    5.0000    0.5000", "    5.0000    0.3000"}, "SPECTRAL CURVE CARD  3"},
+  };
+  for (const Case& c : cases) {
+    test::Folder folder;
+    test::startLink14();
+    setGrid(20, 20);
+    work.settings.NPTS = c.npts;
+    curveCards(c.cards);
+    DC1450();
+    EXPECT_EQ(rcb.status, 1);
+    const std::string l = test::listingText();
+    EXPECT_EQ(test::countOf(l, c.words), 1) << l;
+    EXPECT_EQ(test::countOf(l, "THE SPECTRAL ACCELERATION CURVE IS REFUSED"), 1);
+    EXPECT_FALSE(test::fs::exists("fort.17"));
+    EXPECT_EQ(rdb.restart, 0);
+  }
+}
+
+}  // namespace
+}  // namespace korva::link14
