@@ -131,6 +131,9 @@ void DC1400() {
 
   setUnitWords();
   rewindTapes();
+  // The matrix tape is written from its start before it is read: a file
+  // left by an earlier run is not read.
+  units::freshTape(work.units.matrix);
 
   const std::string headFault = readMassHead();
   DPAGE(-1);
