@@ -225,6 +225,19 @@ bool loadProblem(const std::string& deckText) {
   return true;
 }
 
-bool loadExampleProblem() { return loadProblem(readFile(std::string(KORVA_EXAMPLES_DIR) + "/dam.dat")); }
+std::string exampleDeck() { return readFile(std::string(KORVA_EXAMPLES_DIR) + "/dam.dat"); }
+
+bool loadExampleProblem() { return loadProblem(exampleDeck()); }
+
+std::string withAnalysisType(const std::string& deckText, int type) {
+  std::string out = deckText;
+  for (size_t at = 0; at < out.size();) {
+    if (out.compare(at, 5, "3   0") == 0 && at + 10 < out.size()) out[at + 10] = (char)('0' + type);
+    const size_t end = out.find('\n', at);
+    if (end == std::string::npos) break;
+    at = end + 1;
+  }
+  return out;
+}
 
 }  // namespace korva::test

@@ -69,5 +69,9 @@ void resetEngine();
 bool loadExampleProblem();
 // The same for the first problem of any deck.
 bool loadProblem(const std::string& deckText);
+// The example deck's text, and a deck with the analysis type of its card 3-0
+// (column 11) set to `type`.
+std::string exampleDeck();
+std::string withAnalysisType(const std::string& deckText, int type);
 
 }  // namespace korva::test

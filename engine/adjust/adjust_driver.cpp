@@ -1,7 +1,8 @@
 // DC0700, link 7: the trial-load adjustment. It takes the run control record
 // from the equation tape of link 6, runs a fixed number of cycles (each a
 // radial, a tangential and a twist adjustment followed by the effects of the
-// rate of change of twist), ends with one more radial adjustment, writes
+// rate of change of twist; in a radial analysis the radial adjustment
+// alone), ends with one more radial adjustment, writes
 // record 2 of the adjusted-load tape for the stress link and prints the time
 // and load-convergence summary. A failed step abandons the problem with the
 // summary up to the cycle in progress and no record 2.
@@ -52,10 +53,6 @@ bool within(const char* name, int32_t value, int32_t lo, int32_t hi) {
 // The counts of the run control record must lie within link 7's tables
 // before any table is indexed.
 bool recordFits() {
-  if (rcb.ianal != 3) {
-    abortLine("THE TRIAL-LOAD ADJUSTMENT HANDLES THE COMPLETE ADJUSTMENT (IANAL = 3) ONLY; IANAL =" + I(rcb.ianal, 3));
-    return false;
-  }
   if (!within("NEQUS", (int32_t)runwords::NEQUS, 1, kMaxEquations) ||
       !within("IDXM1", (int32_t)runwords::IDXM1, 0, kMaxPoints) ||
       !within("IDXM2", (int32_t)runwords::IDXM2, 0, kMaxSquare) ||
@@ -161,6 +158,12 @@ bool runCycles(Summary& sm, int32_t cycles, int32_t& counter) {
       float none = 0.0f;
       DM0714(none, false);
       if (rcb.status == 1) return false;
+    }
+    if (tapeTypes() == 1) {
+      // A radial analysis adjusts the radial loads alone: its tape holds no
+      // tangential or twist equations, whose loads stay zero.
+      c7.cycle += 1;
+      continue;
     }
 
     if (rcb.reason == kLastCycle) c7.IOC(6) = 1;

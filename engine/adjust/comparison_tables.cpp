@@ -75,7 +75,7 @@ bool archTables(int t, ComparisonLoads loads, ComparisonResults res, float& larg
   DPAGE(-1);
   eqtape::Pressures pressures;
   if (!fetchRecord(7, " IN SR 7-14.",
-                   [&](Tape& tp, int32_t& no) { return eqtape::readPressures(tp, pressures, counts(), no); }))
+                   [&](Tape& tp, int32_t, int32_t& no) { return eqtape::readPressures(tp, pressures, counts(), no); }))
     return false;
   const FArray<float, kMaxPoints>& pu = pressures.PU;
   if (t == kRadial) units::plot().line(fmt::ListLine().text(" * RADIAL ADJUSTMENT, ARCH DEFLECTIONS").str());

@@ -1,7 +1,8 @@
 // DC0733: before the first cycle, record 1 of the adjusted-load tape (all
 // zeros), the trial loads preset to -1.0, the concentrated loads cleared,
 // and the elevations, arch lengths, node-equation count and the radial and
-// tangential right-hand members read from the equation tape.
+// (complete adjustment) tangential right-hand members read from the
+// equation tape.
 #include <string>
 
 #include "adjust/adjustment_steps.h"
@@ -27,8 +28,10 @@ void DC0733() {
   c7.cycle = 1;
   adjtape::writeRecord1(l2, adjtape::LoadRecord1{}, n);
   l2.rewind();
+  const int types = tapeTypes();
   for (int t = 1; t <= 3; ++t) {
-    for (int i = 1; i <= neq; ++i) c7.SCLD(i, t) = -1.0f;
+    // The loads of a type the tape does not carry stay zero.
+    for (int i = 1; i <= neq; ++i) c7.SCLD(i, t) = t <= types ? -1.0f : 0.0f;
     for (int k = 1; k <= 2; ++k)
       for (int i = 1; i <= noat; ++i) c7.CCLD(i, k, t) = 0.0f;
     // A symmetric dam has no right side: its abutment loads stay zero.
@@ -39,7 +42,8 @@ void DC0733() {
 
   const tapes::Counts c = counts();
   eqtape::ArchGeometry geometry;
-  if (!fetchRecord(30, "", [&](Tape& t, int32_t& no) { return eqtape::readArchGeometry(t, 30, geometry, c, no); }))
+  if (!fetchRecord(30, "",
+                   [&](Tape& t, int32_t r, int32_t& no) { return eqtape::readArchGeometry(t, r, geometry, c, no); }))
     return;
   c7.ELEV = geometry.ELEV;
   for (int k = ki; k <= 2; ++k)
@@ -47,17 +51,19 @@ void DC0733() {
       for (int i = 1; i <= (int32_t)runwords::NS; ++i) c7.ZLT(i, j, k) = geometry.ZLT(i, j, k);
 
   eqtape::InverseHead head;
-  if (!fetchRecord(35, "", [&](Tape& t, int32_t& no) { return eqtape::readInverseHead(t, 35, head, no); })) return;
+  if (!fetchRecord(35, "", [&](Tape& t, int32_t r, int32_t& no) { return eqtape::readInverseHead(t, r, head, no); }))
+    return;
   if (head.nequs != neq) {
     printLine(" JOB TERMINATED BECAUSE RECORD  35 GIVES" + I(head.nequs, 4) + " NODE EQUATIONS INSTEAD OF" + I(neq, 4));
     rcb.status = 1;
     return;
   }
 
-  for (int t = 1; t <= 2; ++t) {
+  for (int t = 1; t <= 2 && t <= types; ++t) {
     const int32_t nrec = t == 1 ? 38 : 42;
     eqtape::RightHand rhm;
-    if (!fetchRecord(nrec, "", [&](Tape& tp, int32_t& no) { return eqtape::readRightHand(tp, nrec, rhm, neq, no); }))
+    if (!fetchRecord(nrec, "",
+                     [&](Tape& tp, int32_t r, int32_t& no) { return eqtape::readRightHand(tp, r, rhm, neq, no); }))
       return;
     for (int e = 1; e <= neq; ++e) c7.SRHM(e, t) = rhm(e);
   }

@@ -40,7 +40,9 @@ bool readTables(int t, ComparisonTables& ct) {
   const tapes::Counts c = counts();
   ct = ComparisonTables{};
   units::tape(rcb.l2).rewind();
-  if (!fetchRecord(9, kTag, [&](Tape& tp, int32_t& no) { return eqtape::readArchTemperature(tp, 9, ct.TDATA, c, no); }))
+  if (!fetchRecord(9, kTag, [&](Tape& tp, int32_t r, int32_t& no) {
+        return eqtape::readArchTemperature(tp, r, ct.TDATA, c, no);
+      }))
     return false;
 
   adjtape::LoadRecord1 r1;
@@ -50,20 +52,25 @@ bool readTables(int t, ComparisonTables& ct) {
     ct.CRDWLD(p) = r1.radialDeflections(p);
   }
 
-  for (int q = 1; q <= 3; ++q) {
+  // The unit loads of the types the tape carries; the planes of the others
+  // stay zero.
+  for (int q = 1; q <= tapeTypes(); ++q) {
     const int32_t nrec = 12 + t + 6 * (q - 1);
-    if (!fetchRecord(nrec, kTag,
-                     [&](Tape& tp, int32_t& no) { return eqtape::readArchUnitData(tp, nrec, ct.ZDEFT[q - 1], c, no); }))
+    if (!fetchRecord(nrec, kTag, [&](Tape& tp, int32_t r, int32_t& no) {
+          return eqtape::readArchUnitData(tp, r, ct.ZDEFT[q - 1], c, no);
+        }))
       return false;
   }
   eqtape::ArchGeometry geometry;
-  if (!fetchRecord(30, kTag, [&](Tape& tp, int32_t& no) { return eqtape::readArchGeometry(tp, 30, geometry, c, no); }))
+  if (!fetchRecord(30, kTag,
+                   [&](Tape& tp, int32_t r, int32_t& no) { return eqtape::readArchGeometry(tp, r, geometry, c, no); }))
     return false;
   for (int k = (int32_t)runwords::KI; k <= 2; ++k)
     for (int j = 1; j <= (int32_t)runwords::NOAT; ++j)
       for (int i = 1; i <= (int32_t)runwords::NS; ++i) c7.STATN(i, j, k) = geometry.STATN(i, j, k);
   eqtape::BaseAndInitial values;
-  if (!fetchRecord(31, kTag, [&](Tape& tp, int32_t& no) { return eqtape::readBaseAndInitial(tp, 31, values, c, no); }))
+  if (!fetchRecord(31, kTag,
+                   [&](Tape& tp, int32_t r, int32_t& no) { return eqtape::readBaseAndInitial(tp, r, values, c, no); }))
     return false;
   if (t == kRadial) {
     ct.RDFTIL = values.RDFTIL;
@@ -223,8 +230,8 @@ void DM0714(float& largest, bool binding) {
   firstCycleClearing(t, ct, loads);
   archDeflections(t, ct, loads, res);
   const int32_t cantilever = 31 + t;
-  if (!fetchRecord(cantilever, kTag, [&](Tape& tp, int32_t& no) {
-        return eqtape::readSquareTable(tp, cantilever, ct.RDFTCN, counts(), no);
+  if (!fetchRecord(cantilever, kTag, [&](Tape& tp, int32_t r, int32_t& no) {
+        return eqtape::readSquareTable(tp, r, ct.RDFTCN, counts(), no);
       }))
     return;
   cantileverDeflections(t, ct, loads, res);

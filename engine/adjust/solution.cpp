@@ -56,8 +56,8 @@ void DC0724() {
   int values = neq * h;
   int32_t record = 4 * t + 32;
   for (int part = 0; part < 2; ++part) {
-    if (!fetchRecord(record, "", [&](Tape& tape, int32_t& no) {
-          return eqtape::readInverseRows(tape, record, g_coef, values, no);
+    if (!fetchRecord(record, "", [&](Tape& tape, int32_t r, int32_t& no) {
+          return eqtape::readInverseRows(tape, r, g_coef, values, no);
         }))
       return;
     int32_t run = 0;

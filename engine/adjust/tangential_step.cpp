@@ -33,32 +33,37 @@ bool readTables(TangentialTables& tt) {
   const int neq = (int32_t)runwords::NEQUS;
   const tapes::Counts c = counts();
   eqtape::SectionTables sections;
-  if (!fetchRecord(2, "", [&](Tape& t, int32_t& no) { return eqtape::readSectionTables(t, sections, c, no); }))
+  if (!fetchRecord(2, "", [&](Tape& t, int32_t, int32_t& no) { return eqtape::readSectionTables(t, sections, c, no); }))
     return false;
   tt.ZI = sections.ZI;
   tt.RXRAS = sections.RXRAS;
   for (int e = 1; e <= neq; ++e) tt.CLD(e) = c7.SCLD(e, kTangential);
   eqtape::BaseLoads base;
-  if (!fetchRecord(6, "", [&](Tape& t, int32_t& no) { return eqtape::readBaseLoads(t, base, no); })) return false;
+  if (!fetchRecord(6, "", [&](Tape& t, int32_t, int32_t& no) { return eqtape::readBaseLoads(t, base, no); }))
+    return false;
   c7.BASEIV = base.VDEL;
   for (int32_t nrec : {19, 21}) {
     auto& table = nrec == 19 ? c7.AD1 : c7.AD2;
-    if (!fetchRecord(nrec, "", [&](Tape& t, int32_t& no) { return eqtape::readArchUnitData(t, nrec, table, c, no); }))
+    if (!fetchRecord(nrec, "",
+                     [&](Tape& t, int32_t r, int32_t& no) { return eqtape::readArchUnitData(t, r, table, c, no); }))
       return false;
   }
   eqtape::TwistSquares squares;
-  if (!fetchRecord(28, "", [&](Tape& t, int32_t& no) { return eqtape::readTwistSquares(t, squares, c, no); }))
+  if (!fetchRecord(28, "", [&](Tape& t, int32_t, int32_t& no) { return eqtape::readTwistSquares(t, squares, c, no); }))
     return false;
   tt.TMTEC = squares.TECCN;
-  if (!fetchRecord(29, "", [&](Tape& t, int32_t& no) { return eqtape::readAbutmentConstants(t, tt.CABUT, no); }))
+  if (!fetchRecord(29, "",
+                   [&](Tape& t, int32_t, int32_t& no) { return eqtape::readAbutmentConstants(t, tt.CABUT, no); }))
     return false;
   eqtape::BaseAndInitial values;
-  if (!fetchRecord(31, "", [&](Tape& t, int32_t& no) { return eqtape::readBaseAndInitial(t, 31, values, c, no); }))
+  if (!fetchRecord(31, "",
+                   [&](Tape& t, int32_t r, int32_t& no) { return eqtape::readBaseAndInitial(t, r, values, c, no); }))
     return false;
   c7.BASEV = values.TMRRSI;
   const int32_t radial = 38 + 3 * c7.recordOffset;
   eqtape::RightHand rhm;
-  if (!fetchRecord(radial, "", [&](Tape& t, int32_t& no) { return eqtape::readRightHand(t, radial, rhm, neq, no); }))
+  if (!fetchRecord(radial, "",
+                   [&](Tape& t, int32_t r, int32_t& no) { return eqtape::readRightHand(t, r, rhm, neq, no); }))
     return false;
   for (int e = 1; e <= neq; ++e) c7.SRHM(e, 1) = rhm(e);
   return true;
@@ -173,7 +178,9 @@ void DM0711() {
   const float f = (1.0f + rcb.zmuc) / rcb.ec;
   for (int j = (int32_t)runwords::IMIN; j <= (int32_t)runwords::IMAX; ++j) columnTwist(j, tt, f);
 
-  if (!fetchRecord(27, "", [&](Tape& t, int32_t& no) { return eqtape::readArchUnitData(t, 27, c7.AD2, counts(), no); }))
+  if (!fetchRecord(27, "", [&](Tape& t, int32_t r, int32_t& no) {
+        return eqtape::readArchUnitData(t, r, c7.AD2, counts(), no);
+      }))
     return;
   archEffects(tt);
 

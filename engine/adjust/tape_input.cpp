@@ -33,6 +33,12 @@ bool refuseRecord(TapeStatus s, int32_t number, int32_t expected, const char* ta
   return false;
 }
 
+void missingFromLayout(int32_t nrec, const char* tag) {
+  printLine(" JOB TERMINATED BECAUSE RECORD" + I(nrec, 4) +
+            " IS NOT WRITTEN IN THE RADIAL LAYOUT OF THE EQUATION TAPE" + tag);
+  rcb.status = 1;
+}
+
 bool readLoadRecord1(adjtape::LoadRecord1& r, const char* tag, const char* instead) {
   Tape& l2 = units::tape(rcb.l2);
   l2.rewind();

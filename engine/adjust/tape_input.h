@@ -12,6 +12,7 @@
 #include "common/tape.h"
 #include "common/units.h"
 #include "tapes/adjusted_load_tape.h"
+#include "tapes/equation_tape.h"
 #include "tapes/numbered_records.h"
 #include "tapes/record_items.h"
 
@@ -31,25 +32,40 @@ void wrongRecordLine(int32_t read, int32_t expected, const char* tag, const char
 bool refuseRecord(TapeStatus s, int32_t number, int32_t expected, const char* tape, const char* tag,
                   const char* instead = " WAS READ INSTEAD OF");
 
+// The message of a record that the radial layout of the equation tape does
+// not hold, and status word 1.
+void missingFromLayout(int32_t nrec, const char* tag);
+
 // The counts of the run control block that size the records.
 inline tapes::Counts counts() { return tapes::countsOfRunControl(); }
 
-// Positions the equation tape for record nrec and reads it with
-// read(tape, number), one of the equation tape's readers. False (message
-// written, status word 1) when the positioning fails or the record is not
-// record nrec read whole.
+// The adjustment types whose equations this problem's equation tape
+// carries: 3 for the complete adjustment, 1 (radial) for every other
+// analysis type.
+inline int32_t tapeTypes() { return eqtape::adjustmentTypes(eqtape::layoutOf(rcb.ianal)); }
+
+// Positions the equation tape for the record that holds, in this problem's
+// layout, what the complete layout holds in record nrec, and reads it with
+// read(tape, number on the tape, number read), one of the equation tape's
+// readers. False (message written, status word 1) when the layout has no
+// such record, the positioning fails or the record is not read whole.
 template <class Read>
 bool fetchRecord(int32_t nrec, const char* tag, Read&& read) {
-  DC0734(nrec);
+  const int32_t onTape = eqtape::recordInLayout(nrec, eqtape::layoutOf(rcb.ianal));
+  if (onTape == 0) {
+    missingFromLayout(nrec, tag);
+    return false;
+  }
+  DC0734(onTape);
   if (rcb.status != 0) {
     rcb.status = 1;
     return false;
   }
   int32_t number = 0;
-  const TapeStatus s = read(units::tape(rcb.l1), number);
+  const TapeStatus s = read(units::tape(rcb.l1), onTape, number);
   runwords::recordCounter = number;
   if (s == TapeStatus::Ok) return true;
-  return refuseRecord(s, number, nrec, "EQUATION", tag);
+  return refuseRecord(s, number, onTape, "EQUATION", tag);
 }
 
 // Rewinds the adjusted-load tape (unit L2) and reads record 1 whole. False

@@ -153,11 +153,13 @@ void DM0713() {
   TwistRateTables tr;
   const tapes::Counts sizes = counts();
   eqtape::SectionTables sections;
-  if (!fetchRecord(2, kTag, [&](Tape& t, int32_t& no) { return eqtape::readSectionTables(t, sections, sizes, no); }))
+  if (!fetchRecord(2, kTag,
+                   [&](Tape& t, int32_t, int32_t& no) { return eqtape::readSectionTables(t, sections, sizes, no); }))
     return;
   tr.ZI = sections.ZI;
   tr.RXRAS = sections.RXRAS;
-  if (!fetchRecord(29, kTag, [&](Tape& t, int32_t& no) { return eqtape::readAbutmentConstants(t, tr.CABUT, no); }))
+  if (!fetchRecord(29, kTag,
+                   [&](Tape& t, int32_t, int32_t& no) { return eqtape::readAbutmentConstants(t, tr.CABUT, no); }))
     return;
 
   adjtape::LoadRecord1 r1;

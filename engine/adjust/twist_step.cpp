@@ -32,29 +32,32 @@ void DM0712() {
 
   const tapes::Counts sizes = counts();
   eqtape::SectionTables sections;
-  if (!fetchRecord(2, kTag, [&](Tape& t, int32_t& no) { return eqtape::readSectionTables(t, sections, sizes, no); }))
+  if (!fetchRecord(2, kTag,
+                   [&](Tape& t, int32_t, int32_t& no) { return eqtape::readSectionTables(t, sections, sizes, no); }))
     return;
   const FArray<float, kMaxColumns>& rxras = sections.RXRAS;
   for (int32_t nrec : {25, 26}) {
     auto& table = nrec == 25 ? c7.AD1 : c7.AD2;
     if (!fetchRecord(nrec, kTag,
-                     [&](Tape& t, int32_t& no) { return eqtape::readArchUnitData(t, nrec, table, sizes, no); }))
+                     [&](Tape& t, int32_t r, int32_t& no) { return eqtape::readArchUnitData(t, r, table, sizes, no); }))
       return;
   }
   // Twist moment at point i due to a unit twist load at point q.
   eqtape::TwistSquares squares;
-  if (!fetchRecord(28, kTag, [&](Tape& t, int32_t& no) { return eqtape::readTwistSquares(t, squares, sizes, no); }))
+  if (!fetchRecord(28, kTag,
+                   [&](Tape& t, int32_t, int32_t& no) { return eqtape::readTwistSquares(t, squares, sizes, no); }))
     return;
   const FArray<float, kMaxSquare>& thtwcn = squares.ZM;
   eqtape::BaseAndInitial values;
-  if (!fetchRecord(31, kTag,
-                   [&](Tape& t, int32_t& no) { return eqtape::readBaseAndInitial(t, 31, values, sizes, no); }))
+  if (!fetchRecord(31, kTag, [&](Tape& t, int32_t r, int32_t& no) {
+        return eqtape::readBaseAndInitial(t, r, values, sizes, no);
+      }))
     return;
   c7.BASEV = values.TMRRSI;
   const int32_t tangential = 42 + 6 * c7.recordOffset;
   eqtape::RightHand rhm;
   if (!fetchRecord(tangential, kTag,
-                   [&](Tape& t, int32_t& no) { return eqtape::readRightHand(t, tangential, rhm, neq, no); }))
+                   [&](Tape& t, int32_t r, int32_t& no) { return eqtape::readRightHand(t, r, rhm, neq, no); }))
     return;
   for (int e = 1; e <= neq; ++e) c7.SRHM(e, 2) = rhm(e);
 

@@ -86,13 +86,6 @@ bool steps() {
   units::tape(rcb.l1).rewind();
 
   const int32_t nequs = (int32_t)runwords::NEQUS;
-  if (rcb.ianal != 3) {
-    printLine("");
-    printLine(" IANAL=" + fmt::I(rcb.ianal, 2) +
-              " ASKS FOR AN ANALYSIS OTHER THAN THE COMPLETE ADJUSTMENT. THIS BUILD SOLVES ONLY THE COMPLETE");
-    printLine(" ADJUSTMENT (IANAL=3), SO THE EQUATIONS ARE NOT GENERATED AND THE PROBLEM IS ABANDONED.");
-    return false;
-  }
   if (IOC(12) != 0) {
     if (nequs > kDynamicNodes) {
       printLine("");

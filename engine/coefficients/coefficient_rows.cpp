@@ -30,20 +30,29 @@ void occurred() {
   rcb.status = 1;
 }
 
-// Positions the equation tape for record n and reads it with read; false
-// (status 1, lines printed) when either fails.
+// Positions the equation tape for the record that holds, in this problem's
+// layout, what the complete layout holds in record n, and reads it with
+// read(tape, number on the tape, number read); false (status 1, lines
+// printed) when either fails.
 template <class Read>
 bool positionAndRead(int32_t n, Read&& read) {
-  DC0608(n, IOC(9));
+  const int32_t onTape = eqtape::recordInLayout(n, eqtape::layoutOf(rcb.ianal));
+  if (onTape == 0) {
+    printLine(" THE RADIAL LAYOUT OF THE EQUATION TAPE HOLDS NO RECORD FOR RECORD" + fmt::I(n, 4) +
+              " OF THE COMPLETE LAYOUT.");
+    occurred();
+    return false;
+  }
+  DC0608(onTape, IOC(9));
   if (rcb.status != 0) {
     occurred();
     return false;
   }
   int32_t number = 0;
-  const TapeStatus s = read(units::tape(rcb.l1), number);
+  const TapeStatus s = read(units::tape(rcb.l1), onTape, number);
   runwords::recordCounter = number;
   if (s != TapeStatus::Ok) {
-    printLine(" RECORD" + fmt::I(n, 4) + " OF THE EQUATION TAPE IS " + statusText(s) +
+    printLine(" RECORD" + fmt::I(onTape, 4) + " OF THE EQUATION TAPE IS " + statusText(s) +
               (s == TapeStatus::Foreign ? " (NUMBERED" + fmt::I(number, 6) + ")" : std::string()) + ".");
     occurred();
     return false;
@@ -162,36 +171,37 @@ void closeBlock(bool lastRowClosedChunk) {
 void DC0602() {
   using namespace eqtape;
   const Counts c = tapes::countsOfRunControl();
+  // A complete adjustment builds the nine blocks of (L, D); any other
+  // analysis the radial block (1, 1) alone, the only one its layout holds
+  // the tables for.
+  const int32_t types = adjustmentTypes(layoutOf(rcb.ianal));
   DC0608(0, IOC(9));
   for (int32_t i = 1; i <= (int32_t)runwords::NEQUS; ++i) work.ZCOFZ(i) = 0.0f;
-  if (!positionAndRead(kBaseLoadRecord, [&](Tape& t, int32_t& n) { return readBaseLoads(t, work.baseLoads, n); }))
+  if (!positionAndRead(kBaseLoadRecord,
+                       [&](Tape& t, int32_t, int32_t& n) { return readBaseLoads(t, work.baseLoads, n); }))
     return;
-  if (!positionAndRead(kArchDeflectionRecord, [&](Tape& t, int32_t& n) {
-        return readArchTemperature(t, kArchDeflectionRecord, work.archDeflections, c, n);
+  if (!positionAndRead(kArchDeflectionRecord, [&](Tape& t, int32_t r, int32_t& n) {
+        return readArchTemperature(t, r, work.archDeflections, c, n);
       }))
     return;
-  if (!positionAndRead(geometryRecord(true), [&](Tape& t, int32_t& n) {
-        return readArchGeometry(t, geometryRecord(true), work.geometry, c, n);
-      }))
+  if (!positionAndRead(30, [&](Tape& t, int32_t r, int32_t& n) { return readArchGeometry(t, r, work.geometry, c, n); }))
     return;
-  if (!positionAndRead(baseRecord(true), [&](Tape& t, int32_t& n) {
-        return readBaseAndInitial(t, baseRecord(true), work.baseAndInitial, c, n);
-      }))
+  if (!positionAndRead(
+          31, [&](Tape& t, int32_t r, int32_t& n) { return readBaseAndInitial(t, r, work.baseAndInitial, c, n); }))
     return;
 
-  for (int32_t L = 1; L <= 3; ++L) {
-    for (int32_t D = 1; D <= 3; ++D) {
+  for (int32_t L = 1; L <= types; ++L) {
+    for (int32_t D = 1; D <= types; ++D) {
       Block b{L, D};
       work.L = L;
       work.blockOffset = 0;
       work.chunkCount = 0;
-      const int32_t units = 6 * (L + 1) + D;
-      if (!positionAndRead(units, [&](Tape& t, int32_t& n) { return readArchUnitData(t, units, work.ZDEFT, c, n); }))
+      if (!positionAndRead(6 * (L + 1) + D,
+                           [&](Tape& t, int32_t r, int32_t& n) { return readArchUnitData(t, r, work.ZDEFT, c, n); }))
         return;
       if (b.diagonal()) {
-        const int32_t deflections = cantileverDeflectionRecord(L, true);
-        if (!positionAndRead(deflections,
-                             [&](Tape& t, int32_t& n) { return readSquareTable(t, deflections, work.RDFTCN, c, n); }))
+        if (!positionAndRead(31 + L,
+                             [&](Tape& t, int32_t r, int32_t& n) { return readSquareTable(t, r, work.RDFTCN, c, n); }))
           return;
       }
       for (int32_t a = 1; a <= (int32_t)runwords::NOAT; ++a)

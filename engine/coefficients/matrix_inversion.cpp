@@ -144,7 +144,7 @@ void DC0680() {
   Tape& coefficients = units::tape(rcb.l3);
   Tape& equations = units::tape(rcb.l1);
   const int32_t n = (int32_t)runwords::NEQUS;
-  const int32_t types = rcb.ianal == 3 ? 3 : 1;
+  const int32_t types = eqtape::adjustmentTypes(eqtape::layoutOf(rcb.ianal));
   rcb.status = 0;
   coefficients.rewind();
   for (int32_t t = 1; t <= types; ++t) {

@@ -1,10 +1,10 @@
 // Positioning the equation tape by record number.
 #include "common/tape_positioner.h"
-#include "common/listing.h"
 
 #include <string>
 
 #include "common/fortran_format.h"
+#include "common/listing.h"
 #include "common/page_control.h"
 #include "common/run_control.h"
 #include "common/units.h"
@@ -13,20 +13,41 @@ namespace korva {
 
 namespace {
 
-enum class Skip { Done, Ended, NoNumber };
-
-// Reads count records forward, their first words alone; last keeps the
-// number of the last one read and passed the count of records read.
-Skip skipRecords(Tape& t, int32_t count, int32_t& last, int32_t& passed) {
-  for (int32_t k = 0; k < count; ++k) {
+// Reads forward to the record numbered nrec and steps back over it; false
+// (lines written) when the tape cannot give it.
+bool findRecord(Tape& t, int32_t nrec) {
+  int32_t passed = 0;
+  int32_t last = 0;  // number of the record before, 0 at the start
+  for (;;) {
     int32_t word = 0;
     bool whole = false;
-    if (t.readFirstWord(word, whole) != TapeRead::Ok) return Skip::Ended;
+    if (t.readFirstWord(word, whole) != TapeRead::Ok) {
+      printLine(" TAPE L1 ENDS AFTER" + fmt::I(passed, 4) + " RECORDS, BEFORE RECORD" + fmt::I(nrec, 4) +
+                " THAT IT WAS TO BE POSITIONED FOR, SO THIS RUN IS BEING ABORTED");
+      return false;
+    }
     ++passed;
-    if (!whole) return Skip::NoNumber;
+    if (!whole) {
+      printLine(" RECORD" + fmt::I(passed, 4) + " OF TAPE L1 IS TOO SHORT TO HOLD ITS NUMBER," +
+                " SO THIS RUN IS BEING ABORTED");
+      return false;
+    }
+    if (word == nrec) {
+      t.backspace();
+      return true;
+    }
+    if (word > nrec) {
+      // The numbers ascend: the record asked for is not on the tape.
+      printLine("1");
+      blankLines(3);
+      printLine(" COMPUTER WAS ASKED TO POSITION TAPE FOR RECORD" + fmt::I(nrec, 3) + ", BUT INSTEAD GOT" +
+                fmt::I(word, 3) + ", IT WAS COMING FROM" + fmt::I(last, 3));
+      blankLines(4);
+      printLine(" THE TAPE HOLDS NO RECORD" + fmt::I(nrec, 3) + ", SO THIS RUN IS BEING ABORTED");
+      return false;
+    }
     last = word;
   }
-  return Skip::Done;
 }
 
 }  // namespace
@@ -34,55 +55,9 @@ Skip skipRecords(Tape& t, int32_t count, int32_t& last, int32_t& passed) {
 void DC0608(int32_t nrec, int32_t trace) {
   Tape& t = units::tape(rcb.l1);
   t.rewind();
-  if (nrec >= 1) {
-    const int32_t expected = nrec - 1;
-    const int32_t from = 0;  // every positioning starts from the rewound tape
-    int32_t last = 0;
-    int32_t passed = 0;
-    int32_t shortfall = expected;
-    bool retry = false;
-    for (;;) {
-      const Skip s = skipRecords(t, shortfall, last, passed);
-      if (s != Skip::Done) {
-        if (s == Skip::Ended) {
-          printLine(" TAPE L1 ENDS AFTER" + fmt::I(passed, 4) + " RECORDS, BEFORE RECORD" + fmt::I(nrec, 4) +
-                    " THAT IT WAS TO BE POSITIONED FOR, SO THIS RUN IS BEING ABORTED");
-        } else {
-          printLine(" RECORD" + fmt::I(passed, 4) + " OF TAPE L1 IS TOO SHORT TO HOLD ITS NUMBER," +
-                    " SO THIS RUN IS BEING ABORTED");
-        }
-        rcb.status = 1;
-        return;
-      }
-      if (expected == 0 || last == expected) break;
-      printLine("1");
-      blankLines(3);
-      printLine(" COMPUTER WAS ASKED TO POSITION TAPE FOR RECORD" + fmt::I(expected, 3) + ", BUT INSTEAD GOT" +
-                fmt::I(last, 3) + ", IT WAS COMING FROM" + fmt::I(from, 3));
-      if (retry) {
-        blankLines(4);
-        printLine(
-            " ON THE SECOND ATTEMPT TO CORRECTLY POSITION THE TAPE THERE WAS STILL AN ERROR, SO THIS RUN IS "
-            "BEING ABORTED");
-        rcb.status = 1;
-        return;
-      }
-      retry = true;
-      const int32_t error = expected - last;
-      if (error > 5) {
-        blankLines(4);
-        printLine(" SINCE THE POSITIONING ERROR EXCEEDS 5 RECORDS THIS RUN IS BEING ABORTED");
-        rcb.status = 1;
-        return;
-      }
-      if (error < 0) {
-        t.rewind();
-        passed = 0;
-        shortfall = expected;
-      } else {
-        shortfall = error;
-      }
-    }
+  if (nrec >= 1 && !findRecord(t, nrec)) {
+    rcb.status = 1;
+    return;
   }
   if (trace != 0) {
     DPAGE(3);

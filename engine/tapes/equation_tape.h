@@ -1,6 +1,6 @@
 // The equation tape: link 6's output (unit 4, or 2 in the cracking and
-// multi-case modes), read by links 7 and 8 by record number. Record n is
-// the n-th record on the tape and begins with its number.
+// multi-case modes), read by links 7 and 8 by record number. Every record
+// begins with its number; the positioner finds a record by that number.
 //
 // Complete layout (IANAL 3)                 Radial layout (other types)
 //   1      run control record                 1
@@ -21,7 +21,12 @@
 //          TSHS (in the place of PU)
 //   32     RDFTCN                             18
 //   33, 34 TDFTCN, WDFTCN                     -
-//   35-46  the inverse of each adjustment type, four records per type
+//   35-46  the inverse of each adjustment     35-38, the radial type's
+//          type, four records per type
+//
+// The readers of links 6, 7 and 8 ask for the complete layout's numbers and
+// find the record through recordInLayout, so no reader needs to know which
+// layout a problem wrote.
 //
 // Ranges: point tables 1..IDXM1, square tables 1..IDXM2, index tables
 // whole (25), arch tables for sides KI..2. Readers take the record number
@@ -55,16 +60,41 @@ inline constexpr int32_t kTwistSquareRecord = 28;    // complete layout
 inline constexpr int32_t kAbutmentConstantRecord = 29;
 inline constexpr int32_t kLastCompleteDataRecord = 34;
 inline constexpr int32_t kLastRadialDataRecord = 18;
+inline constexpr int32_t kLastRecord = 46;
+
+// The two layouts: the complete adjustment (analysis type 3) carries the
+// radial, tangential and twist equations; every other type the radial
+// equations alone.
+enum class Layout { Complete, Radial };
+constexpr Layout layoutOf(int32_t ianal) { return ianal == 3 ? Layout::Complete : Layout::Radial; }
+// The adjustment types whose data and inverses the layout carries: 3 or 1.
+constexpr int32_t adjustmentTypes(Layout l) { return l == Layout::Complete ? 3 : 1; }
+
+// The record that holds, in layout l, what the complete layout holds in
+// its record n (1..46); 0 when layout l has no such record.
+constexpr int32_t recordInLayout(int32_t n, Layout l) {
+  if (n < 1 || n > kLastRecord) return 0;
+  if (l == Layout::Complete) return n;
+  // The radial layout: 1-15 and the radial inverse 35-38 keep their
+  // numbers; 30, 31, 32 move to 16, 17, 18; the tangential and twist
+  // records have none.
+  if (n <= 15 || (n >= 35 && n <= 38)) return n;
+  if (n >= 30 && n <= 32) return n - 14;
+  return 0;
+}
 
 // Arch unit data of load kind L (1 radial, 2 tangential, 3 twist) and
 // component c (1 moment .. 6 angular deflection): 10 + 6(L-1) + c-1; the
 // deflection of type D is component 3 + D, record 6(L+1) + D.
 constexpr int32_t archUnitRecord(int L, int c) { return 10 + 6 * (L - 1) + (c - 1); }
-constexpr int32_t geometryRecord(bool complete) { return complete ? 30 : 16; }
-constexpr int32_t baseRecord(bool complete) { return complete ? 31 : 17; }
+constexpr Layout layoutFor(bool complete) { return complete ? Layout::Complete : Layout::Radial; }
+constexpr int32_t geometryRecord(bool complete) { return recordInLayout(30, layoutFor(complete)); }
+constexpr int32_t baseRecord(bool complete) { return recordInLayout(31, layoutFor(complete)); }
 // The cantilever deflections of kind L under unit loads of kind L: 31 + L
 // (radial layout: 18).
-constexpr int32_t cantileverDeflectionRecord(int L, bool complete) { return complete ? 31 + L : 18; }
+constexpr int32_t cantileverDeflectionRecord(int L, bool complete) {
+  return recordInLayout(31 + L, layoutFor(complete));
+}
 // First of the four inverse records of adjustment type t: 35, 39, 43.
 constexpr int32_t inverseRecord(int t) { return 35 + 4 * (t - 1); }
 

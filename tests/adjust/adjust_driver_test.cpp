@@ -20,8 +20,8 @@ using namespace fixtures;
 
 std::vector<std::string> listing() { return units::listing().lines(); }
 
-// Gives record k of a tape another number; everything else as it stands.
-void renumber(Tape& t, int k, int32_t number) {
+// Cuts record k of a tape down to its number; everything else as it stands.
+void shorten(Tape& t, int k) {
   std::vector<std::string> records;
   t.rewind();
   for (RecordIn r; t.read(r) == TapeRead::Ok;) records.push_back(r.chars((int)r.size()));
@@ -29,7 +29,7 @@ void renumber(Tape& t, int k, int32_t number) {
   for (size_t i = 0; i < records.size(); ++i) {
     RecordOut out;
     if ((int)i + 1 == k) {
-      out.i(number).chars(std::string_view(records[i]).substr(4));
+      out.chars(std::string_view(records[i]).substr(0, 4));
     } else {
       out.chars(records[i]);
     }
@@ -174,13 +174,13 @@ TEST(AdjustDriver, EveryOptionTablePrintsAndChangesNoLoad) {
   EXPECT_EQ(countLines("RADIAL CONCENTRATED AND ABUTMENT LOADS FOR ADJUSTMENT CYCLE NUMBER  3"), 1);
 }
 
-// A doctored equation tape: record 25 carries another number.
+// A doctored equation tape: record 25 carries its number alone.
 TEST(AdjustDriver, AFailedStepAbandonsTheProblemWithTheSummarySoFar) {
   prepare(twoArchDam());
-  renumber(units::tape(4), 25, 99);
+  shorten(units::tape(4), 25);
   DC0700();
   EXPECT_EQ(rcb.problem, 9898);
-  EXPECT_EQ(countLines(" JOB TERMINATED BECAUSE RECORD  99 WAS READ INSTEAD OF  25 IN SR 7-12."), 1);
+  EXPECT_EQ(countLines(" JOB TERMINATED BECAUSE RECORD  25 OF THE EQUATION TAPE IS SHORT IN SR 7-12."), 1);
   EXPECT_EQ(summaryLines().size(), 1u);
   Tape& l2 = units::tape(3);
   l2.rewind();

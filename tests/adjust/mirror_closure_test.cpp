@@ -26,12 +26,14 @@ namespace {
 struct Loads {
   std::map<std::pair<int, int>, float> load[3];
   float largest[3] = {0.0f, 0.0f, 0.0f};
+  std::map<std::pair<int, int>, float> deflection;  // final radial, by (point, cantilever number)
+  float largestDeflection = 0.0f;
   int failed = 0;
 };
 
-Loads adjust(const std::string& deck) {
+Loads adjust(const std::string& deck, int analysisType = 3) {
   Loads out;
-  EXPECT_TRUE(test::loadProblem(test::readDeck(deck)));
+  EXPECT_TRUE(test::loadProblem(test::withAnalysisType(test::readDeck(deck), analysisType)));
   link1::DCGEO3();
   link4::DC0400();
   link3::DC0300();
@@ -49,6 +51,11 @@ Loads adjust(const std::string& deck) {
         out.load[t - 1][{a, c + 7}] = v;
         out.largest[t - 1] = std::max(out.largest[t - 1], std::fabs(v));
       }
+    }
+  for (int c = runwords::IMIN; c <= (int32_t)runwords::IMAX; ++c)
+    for (int p = 1; p <= nodes.NODEC(1, c) + 1; ++p) {
+      out.deflection[{p, c + 7}] = c7.CDEFT(p, c);
+      out.largestDeflection = std::max(out.largestDeflection, std::fabs(c7.CDEFT(p, c)));
     }
   out.failed = rdb.cracking.failedRms;
   return out;
@@ -87,6 +94,39 @@ TEST(MirrorClosure, ASymmetricDamRunAsUnsymmetricGivesTheSameLoads) {
     }
     EXPECT_EQ(compared, 10);
   }
+}
+
+// The radial analysis of the same dam: mirrored nodes carry the same radial
+// loads and deflect alike, the symmetric half gives the left half, and no
+// tangential or twist load appears.
+TEST(MirrorClosure, TheRadialAnalysisOfTheSymmetricDamMirrors) {
+  const Loads both = adjust("v_canyon_unsymmetric.dat", 2);
+  const Loads half = adjust("v_canyon_symmetric.dat", 2);
+  EXPECT_EQ(both.failed, 0);
+  EXPECT_EQ(half.failed, 0);
+  EXPECT_EQ(both.largest[1] + both.largest[2] + half.largest[1] + half.largest[2], 0.0f);
+  ASSERT_GT(both.largest[0], 0.0f);
+  const float within = 1.0e-4f * both.largest[0];
+  int compared = 0;
+  for (auto& [at, v] : both.load[0]) {
+    const auto [arch, number] = at;
+    if (number < 20) continue;
+    EXPECT_NEAR(both.load[0].at({arch, 40 - number}), v, within) << "arch " << arch << ", cantilever " << number;
+    EXPECT_NEAR(half.load[0].at(at), v, within) << "arch " << arch << ", cantilever " << number;
+    ++compared;
+  }
+  EXPECT_EQ(compared, 10);
+  ASSERT_GT(both.largestDeflection, 0.0f);
+  const float near = 1.0e-4f * both.largestDeflection;
+  compared = 0;
+  for (auto& [at, d] : both.deflection) {
+    const auto [point, number] = at;
+    if (number < 20) continue;
+    EXPECT_NEAR(both.deflection.at({point, 40 - number}), d, near) << "point " << point << ", cantilever " << number;
+    EXPECT_NEAR(half.deflection.at(at), d, near) << "point " << point << ", cantilever " << number;
+    ++compared;
+  }
+  EXPECT_GT(compared, 10);
 }
 
 }  // namespace

@@ -31,6 +31,7 @@ std::vector<float> tridiagonalInverse(int n) {
 // numbered 1 up to it.
 void inverseTape(int t, int n, const std::vector<float>& inverse) {
   test::resetEngine();
+  rcb.ianal = 3;  // the complete layout, which holds the three inverses
   rcb.l1 = 4;
   runwords::NEQUS = n;
   Tape& tape = units::tape(4);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "coefficients/link6_common.h"
 #include "coefficients/link6_driver.h"
@@ -10,9 +11,11 @@
 #include "common/card_unit.h"
 #include "common/node_tables.h"
 #include "common/run_control.h"
+#include "common/tape_positioner.h"
 #include "common/units.h"
 #include "organize/link5_driver.h"
 #include "organize/synthetic_dam.h"
+#include "tapes/equation_tape.h"
 #include "tapes/terminal_record.h"
 #include "test_support.h"
 
@@ -115,19 +118,49 @@ TEST(CoefficientDriver, RestoredCountsBeyondTheTablesAreRefusedBeforeUse) {
   EXPECT_TRUE(listed(std::string(48, ' ') + "TIME IN SECONDS FOR LINK 6"));
 }
 
-TEST(CoefficientDriver, OtherAnalysesWriteTheRadialLayoutThenAreRefused) {
-  test::SyntheticDam d = test::twoArchDam();
-  d.ianal = 2;
-  test::resetEngine();
-  CardUnit& deck = units::cards(95);
-  deck.write(Card::fromLine("1   5", 1));
-  deck.rewind();
-  test::writeUnitLoadTape(units::tape(4), d);
-  link5::runLink5();
-  ASSERT_NE(rcb.problem, 9898);
-  EXPECT_EQ(units::tape(3).records(), 17u);  // records 1 to 6 and 12 to 21, the terminal record
-  link6::runLink6();
-  EXPECT_EQ(rcb.problem, 9898);
-  EXPECT_EQ(units::tape(4).records(), 18u);
-  EXPECT_TRUE(listedStart(" IANAL= 2 ASKS FOR AN ANALYSIS OTHER THAN THE COMPLETE ADJUSTMENT."));
+// A radial analysis writes the radial layout, records 1 to 18 and the radial
+// inverse as records 35 to 38. Its radial equations are those of the complete
+// analysis of the same unit loads: the coefficient step read the same tables
+// from the radial layout's own records.
+TEST(CoefficientDriver, ARadialAnalysisSolvesTheRadialEquationsOfTheCompleteOne) {
+  std::vector<float> inverse[2];
+  eqtape::RightHand rhm[2];
+  for (int run = 0; run < 2; ++run) {
+    test::SyntheticDam d = test::twoArchDam();
+    d.ianal = run == 0 ? 3 : 2;
+    test::resetEngine();
+    CardUnit& deck = units::cards(95);
+    deck.write(Card::fromLine("1   5", 1));
+    deck.rewind();
+    test::writeUnitLoadTape(units::tape(4), d);
+    link5::runLink5();
+    ASSERT_NE(rcb.problem, 9898);
+    link6::runLink6();
+    ASSERT_NE(rcb.problem, 9898) << d.ianal;
+
+    Tape& t = units::tape(4);
+    std::vector<int32_t> numbers;
+    int32_t word = 0;
+    bool whole = false;
+    t.rewind();
+    while (t.readFirstWord(word, whole) == TapeRead::Ok) numbers.push_back(word);
+    std::vector<int32_t> expected;
+    for (int32_t k = 1; k <= (run == 0 ? 46 : 18); ++k) expected.push_back(k);
+    if (run == 1)
+      for (int32_t k = 35; k <= 38; ++k) expected.push_back(k);
+    EXPECT_EQ(numbers, expected) << d.ianal;
+
+    const int32_t n = runwords::NEQUS;
+    const int32_t h = eqtape::firstHalfRows(n);
+    inverse[run].assign((size_t)(n * n), 0.0f);
+    int32_t got = 0;
+    DC0608(35, 0);
+    eqtape::InverseHead head;
+    ASSERT_EQ(eqtape::readInverseHead(t, 35, head, got), TapeStatus::Ok);
+    ASSERT_EQ(eqtape::readInverseRows(t, 36, inverse[run].data(), n * h, got), TapeStatus::Ok);
+    ASSERT_EQ(eqtape::readInverseRows(t, 37, inverse[run].data() + n * h, n * (n - h), got), TapeStatus::Ok);
+    ASSERT_EQ(eqtape::readRightHand(t, 38, rhm[run], n, got), TapeStatus::Ok);
+  }
+  EXPECT_EQ(inverse[1], inverse[0]);
+  for (int32_t i = 1; i <= (int32_t)runwords::NEQUS; ++i) EXPECT_EQ(rhm[1](i), rhm[0](i)) << i;
 }

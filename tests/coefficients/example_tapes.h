@@ -28,10 +28,11 @@ inline std::string optionCard(std::initializer_list<int> on = {}) {
 }
 
 // Runs links 1, 4, 3 and 5 on the example, link 5 reading `card` as its
-// option card; true when link 5 has written the reorganized-data tape
-// (unit 3).
-inline bool exampleThroughLink5(const std::string& card = optionCard()) {
-  if (!loadExampleProblem()) return false;
+// option card, with the analysis type of card 3-0 (3, the complete
+// adjustment, as the deck gives it); true when link 5 has written the
+// reorganized-data tape (unit 3).
+inline bool exampleThroughLink5(const std::string& card = optionCard(), int analysisType = 3) {
+  if (!loadProblem(withAnalysisType(exampleDeck(), analysisType))) return false;
   link1::DCGEO3();
   if (rcb.problem == 9898) return false;
   link4::DC0400();

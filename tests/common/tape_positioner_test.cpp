@@ -36,8 +36,6 @@ int32_t nextNumber(Tape& t) {
   return r.i();
 }
 
-const char* kMismatch36 = " COMPUTER WAS ASKED TO POSITION TAPE FOR RECORD 36, BUT INSTEAD GOT";
-
 }  // namespace
 
 TEST(TapePositioner, PositionsForTheRecordAskedFor) {
@@ -60,7 +58,7 @@ TEST(TapePositioner, PositionsForTheRecordAskedFor) {
   EXPECT_EQ(out.back(), "  TAPE L1 IS POSITIONED FOR RECORD NUMBER  0");
 }
 
-TEST(TapePositioner, RetriesOnceAndGivesUpAsTheTapeDeserves) {
+TEST(TapePositioner, FindsTheRecordByItsNumberOrSaysItIsNotThere) {
   struct Case {
     const char* what;
     std::vector<int32_t> numbers;
@@ -69,52 +67,34 @@ TEST(TapePositioner, RetriesOnceAndGivesUpAsTheTapeDeserves) {
     int32_t next;                    // number of the record read after a success
     std::vector<std::string> lines;  // the non-empty lines, in order
   };
+  std::vector<int32_t> radial = upTo(18);
+  for (int32_t k = 35; k <= 38; ++k) radial.push_back(k);
   std::vector<int32_t> twice35 = upTo(35);
   twice35.push_back(35);
   for (int32_t k = 36; k <= 46; ++k) twice35.push_back(k);
   std::vector<int32_t> ahead = upTo(20);
   for (int32_t& n : ahead)
-    if (n > 10) n += 1;  // record 11 missing: numbers run ahead
-  std::vector<int32_t> behind3 = upTo(40);
-  for (int32_t& n : behind3)
-    if (n >= 30) n -= 3;  // three records repeated
-  std::vector<int32_t> behind5 = upTo(45);
-  for (int32_t& n : behind5)
-    if (n >= 30) n -= 5;
-  std::vector<int32_t> behind6 = upTo(46);
-  for (int32_t& n : behind6)
-    if (n >= 30) n -= 6;
-  const std::string second =
-      " ON THE SECOND ATTEMPT TO CORRECTLY POSITION THE TAPE THERE WAS STILL AN ERROR, SO THIS RUN IS BEING ABORTED";
+    if (n > 10) n += 1;  // record 11 missing
   const Case cases[] = {
-      {"one record repeated: read one more",
-       twice35,
-       37,
-       0,
-       37,
-       {"1", std::string(kMismatch36) + " 35, IT WAS COMING FROM  0"}},
-      {"three below: read three more",
-       behind3,
-       37,
-       0,
-       37,
-       {"1", std::string(kMismatch36) + " 33, IT WAS COMING FROM  0"}},
-      {"five below: still retried", behind5, 37, 0, 37, {"1", std::string(kMismatch36) + " 31, IT WAS COMING FROM  0"}},
-      {"six below: abandoned at once",
-       behind6,
-       37,
+      {"the radial layout: the inverse after record 18", radial, 35, 0, 35, {}},
+      {"the radial layout: its last record", radial, 38, 0, 38, {}},
+      {"a record repeated before the one asked for", twice35, 37, 0, 37, {}},
+      {"records beyond a gap", ahead, 16, 0, 16, {}},
+      {"a record the layout lacks",
+       radial,
+       30,
        1,
        -1,
-       {"1", std::string(kMismatch36) + " 30, IT WAS COMING FROM  0",
-        " SINCE THE POSITIONING ERROR EXCEEDS 5 RECORDS THIS RUN IS BEING ABORTED"}},
-      {"a missing record: the same mismatch twice",
+       {"1", " COMPUTER WAS ASKED TO POSITION TAPE FOR RECORD 30, BUT INSTEAD GOT 35, IT WAS COMING FROM 18",
+        " THE TAPE HOLDS NO RECORD 30, SO THIS RUN IS BEING ABORTED"}},
+      {"a record missing in the middle",
        ahead,
-       16,
+       11,
        1,
        -1,
-       {"1", " COMPUTER WAS ASKED TO POSITION TAPE FOR RECORD 15, BUT INSTEAD GOT 16, IT WAS COMING FROM  0", "1",
-        " COMPUTER WAS ASKED TO POSITION TAPE FOR RECORD 15, BUT INSTEAD GOT 16, IT WAS COMING FROM  0", second}},
-      {"the end of the tape: no retry",
+       {"1", " COMPUTER WAS ASKED TO POSITION TAPE FOR RECORD 11, BUT INSTEAD GOT 12, IT WAS COMING FROM 10",
+        " THE TAPE HOLDS NO RECORD 11, SO THIS RUN IS BEING ABORTED"}},
+      {"the end of the tape",
        upTo(30),
        35,
        1,
@@ -134,4 +114,17 @@ TEST(TapePositioner, RetriesOnceAndGivesUpAsTheTapeDeserves) {
       if (!l.empty()) got.push_back(l);
     EXPECT_EQ(got, c.lines) << c.what;
   }
+
+  // A record too short to carry its number.
+  Tape& t = tapeOf(upTo(3));
+  t.clear();
+  t.write(RecordOut().i(1));
+  t.write(RecordOut());
+  t.write(RecordOut().i(3));
+  t.rewind();
+  DC0608(3, 0);
+  EXPECT_EQ(rcb.status, 1);
+  ASSERT_FALSE(units::listing().lines().empty());
+  EXPECT_EQ(units::listing().lines().back(),
+            " RECORD   2 OF TAPE L1 IS TOO SHORT TO HOLD ITS NUMBER, SO THIS RUN IS BEING ABORTED");
 }

@@ -1,4 +1,4 @@
-// The equation tape: records 1 to 46 read back as written at the largest
+// The equation tape: both layouts read back as written at the largest
 // counts, the radial layout's numbering, and the inverse records.
 #include "tapes/equation_tape.h"
 
@@ -85,8 +85,9 @@ void writeAll(Tape& t, const Records& x, const Counts& c, bool complete, int32_t
   if (complete) {
     writeSquareTable(t, cantileverDeflectionRecord(2, true), x.r33, c);
     writeSquareTable(t, cantileverDeflectionRecord(3, true), x.r34, c);
-    for (int type = 1; type <= 3; ++type) writeInverse(t, type, x.inverse[type - 1].data(), n, x.rhm[type - 1]);
   }
+  const int types = adjustmentTypes(complete ? Layout::Complete : Layout::Radial);
+  for (int type = 1; type <= types; ++type) writeInverse(t, type, x.inverse[type - 1].data(), n, x.rhm[type - 1]);
 }
 
 // Reads every record in order into y, as links 7 and 8 do after positioning.
@@ -111,11 +112,12 @@ void readAll(Tape& t, Records& y, const Counts& c, bool complete, int32_t n) {
   ASSERT_EQ(readArchGeometry(t, complete ? 30 : 16, y.r30, c, got), TapeStatus::Ok);
   ASSERT_EQ(readBaseAndInitial(t, complete ? 31 : 17, y.r31, c, got), TapeStatus::Ok);
   ASSERT_EQ(readSquareTable(t, complete ? 32 : 18, y.r32, c, got), TapeStatus::Ok);
-  if (!complete) return;
-  ASSERT_EQ(readSquareTable(t, 33, y.r33, c, got), TapeStatus::Ok);
-  ASSERT_EQ(readSquareTable(t, 34, y.r34, c, got), TapeStatus::Ok);
+  if (complete) {
+    ASSERT_EQ(readSquareTable(t, 33, y.r33, c, got), TapeStatus::Ok);
+    ASSERT_EQ(readSquareTable(t, 34, y.r34, c, got), TapeStatus::Ok);
+  }
   const int32_t h = firstHalfRows(n);
-  for (int type = 1; type <= 3; ++type) {
+  for (int type = 1; type <= (complete ? 3 : 1); ++type) {
     const int32_t r = inverseRecord(type);
     InverseHead head;
     ASSERT_EQ(readInverseHead(t, r, head, got), TapeStatus::Ok);
@@ -145,7 +147,7 @@ Counts largest(bool symmetric) {
 
 }  // namespace
 
-TEST(EquationTape, RecordsOneToFortySixReadBackAsWritten) {
+TEST(EquationTape, BothLayoutsReadBackAsWrittenAtTheLargestCounts) {
   static Records x, y;
   for (bool complete : {true, false})
     for (bool symmetric : {false, true}) {
@@ -153,13 +155,20 @@ TEST(EquationTape, RecordsOneToFortySixReadBackAsWritten) {
       fill(x, 144);
       Tape t;
       writeAll(t, x, c, complete, 144);
-      ASSERT_EQ(t.records(), complete ? 46u : 18u);
+      // The complete layout numbers its records 1 to 46 without a gap; the
+      // radial layout 1 to 18, then its inverse 35 to 38.
+      std::vector<int32_t> expected;
+      for (int32_t k = 1; k <= (complete ? 46 : 18); ++k) expected.push_back(k);
+      if (!complete)
+        for (int32_t k = 35; k <= 38; ++k) expected.push_back(k);
       const std::vector<std::string> rec = test::recordsOf(t);
-      for (size_t k = 0; k < rec.size(); ++k) {
+      std::vector<int32_t> numbers;
+      for (const std::string& r : rec) {
         int32_t number;
-        std::memcpy(&number, rec[k].data(), 4);
-        EXPECT_EQ(number, (int32_t)k + 1) << "record n must be the n-th on the tape";
+        std::memcpy(&number, r.data(), 4);
+        numbers.push_back(number);
       }
+      EXPECT_EQ(numbers, expected);
       // Side groups: one or two sides of the combined size.
       EXPECT_EQ(rec[9].size(), 4u * (1 + (symmetric ? 1 : 2) * 1714));
 
