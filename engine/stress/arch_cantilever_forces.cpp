@@ -92,6 +92,17 @@ bool readCantileverVector(Tape& eq, int32_t expected) {
   return recordInPlace(LinkTape::Equation, s, number, expected);
 }
 
+// The line that follows the force tables when the equation tape carries no
+// tangential or twist data (the radial layout), so the reader of the listing
+// knows what the stresses that follow include.
+void noTangentialOrTwistLoads() {
+  DPAGE(3);
+  printLine("");
+  printLine(" ANALYSIS TYPE" + I(rcb.ianal, 2) +
+            ": NO TANGENTIAL OR TWIST LOADS; THE FORCES AND STRESSES INCLUDE THE RADIAL AND INITIAL LOADS ALONE");
+  printLine("");
+}
+
 void printArchTable() {
   const int32_t noat = NOAT, ld = LD;
   DPAGE(-2);
@@ -264,7 +275,10 @@ float baseLoad(int32_t c, int32_t kind) {
 
 void DT0816() {
   Tape& eq = units::tape(rcb.l1);
-  const int32_t kinds = rcb.ianal == 3 ? 3 : 1;
+  // The load kinds whose arch unit data this problem's layout carries: all
+  // three in the complete adjustment, the radial kind alone otherwise.
+  const eqtape::Layout layout = eqtape::layoutOf(rcb.ianal);
+  const int32_t kinds = eqtape::adjustmentTypes(layout);
   int32_t counter = 9;
   for (int32_t kind = 1; kind <= kinds; ++kind) {
     if (!readArchGroups(eq, counter + 1)) return;
@@ -277,8 +291,17 @@ void DT0816() {
   eq.rewind();
   if (!passOver(LinkTape::Equation, eq, 1, 3) || !readCantileverVector(eq, 4)) return;
   cantileverMoments();
-  if (!passOver(LinkTape::Equation, eq, 5, 23) || !readCantileverVector(eq, 28)) return;
+  // The tangential unit shears of VTA (record 28), which the radial layout
+  // lacks: a radial analysis has no tangential loads, so their shears are
+  // taken as zero.
+  const int32_t shearsAt = eqtape::recordInLayout(eqtape::kTwistSquareRecord, layout);
+  if (shearsAt == 0) {
+    cantileverVector = {};
+  } else if (!passOver(LinkTape::Equation, eq, 5, shearsAt - 5) || !readCantileverVector(eq, shearsAt)) {
+    return;
+  }
   tangentialShears();
+  if (shearsAt == 0) noTangentialOrTwistLoads();
   rcb.status = 0;
 }
 

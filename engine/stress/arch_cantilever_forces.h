@@ -7,11 +7,13 @@
 namespace korva::link8 {
 
 // DT0816: AM, AH and AV at every station of every arch, over the radial,
-// tangential and twist loads, with the arch forces of the initial loads;
-// VC at the base of every cantilever (CS); the cantilever moment M (TRBM)
-// and the tangential shear force VTA (TSIC) at every point. The equation
-// tape stands before its record 10; it is left after record 28. Status 1
-// after a record out of place.
+// tangential and twist loads (the radial loads alone in the radial layout of
+// the equation tape), with the arch forces of the initial loads; VC at the
+// base of every cantilever (CS); the cantilever moment M (TRBM) and the
+// tangential shear force VTA (TSIC) at every point (zero in the radial
+// layout, which has no tangential unit shears). The equation tape stands
+// before its record 10; it is left after record 28 (after 4 in the radial
+// layout). Status 1 after a record out of place.
 void DT0816();
 
 // The load at the base of cantilever c for a kind (1 radial, 2

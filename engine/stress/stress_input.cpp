@@ -55,8 +55,10 @@ bool distinct(float lower, float upper, int32_t i) {
 }  // namespace
 
 bool entryCountsFit() {
-  if (rcb.ianal != 3) {
-    refuse("THE ANALYSIS TYPE IS" + I(rcb.ianal, 3) + ": THE STRESSES ARE COMPUTED FOR A COMPLETE ADJUSTMENT (3) ONLY");
+  // The complete adjustment (3), the radial adjustment (2) and the
+  // temperature-only analysis (0); link 5 refuses the crown adjustment (1).
+  if (rcb.ianal != 3 && rcb.ianal != 2 && rcb.ianal != 0) {
+    refuse("THE ANALYSIS TYPE IS" + I(rcb.ianal, 3) + ": THE STRESSES ARE COMPUTED FOR ANALYSIS TYPES 0, 2 AND 3 ONLY");
     return false;
   }
   const int32_t imin = IMIN, imax = IMAX, ld = LD, noat = NOAT;
@@ -153,6 +155,12 @@ void DM0815() {
   const tapes::Counts c = tapes::countsOfRunControl();
   const int32_t n = IDXM1, noat = NOAT, nequs = NEQUS;
   const LinkTape E = LinkTape::Equation;
+  // The records that hold, in this problem's layout of the equation tape,
+  // the geometry and base records of the complete layout (30 and 31, or 16
+  // and 17); records 1 to 15 stand in both layouts alike.
+  const eqtape::Layout layout = eqtape::layoutOf(rcb.ianal);
+  const int32_t geometryAt = eqtape::recordInLayout(eqtape::geometryRecord(true), layout);
+  const int32_t baseAt = eqtape::recordInLayout(eqtape::baseRecord(true), layout);
   // Reads one record through its reader: read(number) gives the status.
   auto inPlace = [&](int32_t want, auto read) {
     int32_t number = 0;
@@ -203,17 +211,19 @@ void DM0815() {
     if (!inPlace(want, [&](int32_t& number) { return eqtape::readArchTemperature(eq, want, st.ATFRS, c, number); }))
       return;
   }
-  if (!passOver(E, eq, 9, 21)) return;
+  if (!passOver(E, eq, 9, geometryAt - 9)) return;
   {
     eqtape::ArchGeometry r;
-    const int32_t want = eqtape::geometryRecord(true);
+    const int32_t want = geometryAt;
     if (!inPlace(want, [&](int32_t& number) { return eqtape::readArchGeometry(eq, want, r, c, number); })) return;
     st.ELEV = r.ELEV;
     st.STN = r.STATN;
   }
   {
+    // The radial layout's record carries no earthquake inertia: TVEI stays
+    // zero, as a radial analysis has no tangential loads.
     eqtape::BaseAndInitial r;
-    const int32_t want = eqtape::baseRecord(true);
+    const int32_t want = baseAt;
     if (!inPlace(want, [&](int32_t& number) { return eqtape::readBaseAndInitial(eq, want, r, c, number); })) return;
     st.RSRRSI = r.RSRRSI;
     st.CBM = r.RDFTIL;  // replaced by the adjusted-load tape's bending moments below

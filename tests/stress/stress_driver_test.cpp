@@ -150,6 +150,85 @@ TEST(StressLink, RecordsOutOfPlaceAbandonTheProblem) {
   EXPECT_TRUE(listingHas(" THE ADJUSTED-LOAD TAPE (UNIT  3) ENDED BEFORE RECORD   2"));
 }
 
+// The radial layout (analysis types 2 and 0) read in sequence with its own
+// numbers: 16 and 17 stand where the complete layout has 30 and 31.
+TEST(StressLink, RadialLayoutRecordsOutOfPlaceAbandonTheProblem) {
+  struct Case {
+    const char* what;
+    TapeEdit edit;
+    const char* message;
+  } cases[] = {
+      {"record 16", {false, 16, 30}, "RECORD  30 WAS READ INSTEAD OF  16"},
+      {"record 17", {false, 17, 31}, "RECORD  31 WAS READ INSTEAD OF  17"},
+      {"a deflection group missing", {false, 14, -1, true}, "RECORD  17 WAS READ INSTEAD OF  16"},
+      {"equation tape ends", {false, 16, -1, false, false, true}, "RECORD   0 WAS READ INSTEAD OF  16"},
+  };
+  for (const Case& c : cases) {
+    runLink(
+        twoArches(), [](Coefficients&) { rcb.ianal = 2; }, c.edit);
+    EXPECT_EQ(rcb.problem, 9898) << c.what;
+    EXPECT_TRUE(listingHas(std::string(" JOB TERMINATED BECAUSE ") + c.message)) << c.what;
+    expectTimePages(c.what);
+  }
+}
+
+// A radial or temperature-only analysis is a complete one without
+// tangential and twist loads: the same dam and radial loads through the
+// radial layout give the complete layout's forces and stresses, and the
+// listing says the tangential and twist loads are left out.
+TEST(StressLink, TheRadialLayoutGivesTheCompleteResultsWithoutTangentialAndTwistLoads) {
+  auto radialLoadsOnly = [](Coefficients&) {
+    for (int32_t t = 2; t <= 3; ++t) {
+      for (int32_t e = 1; e <= NEQUS; ++e) st.SCLD(e, t) = 0.0f;
+      for (int32_t a = 1; a <= NOAT; ++a)
+        for (int32_t k = 1; k <= 2; ++k) st.ACLD(a, k, t) = st.CCLD(a, k, t) = 0.0f;
+    }
+    for (int32_t j = 1; j <= IDXM1; ++j) st.TVEI(j) = st.TTM(j) = st.CBM(j) = 0.0f;
+  };
+  const char* note =
+      ": NO TANGENTIAL OR TWIST LOADS; THE FORCES AND STRESSES INCLUDE THE RADIAL AND INITIAL LOADS ALONE";
+  for (bool symmetric : {false, true}) {
+    runLink(twoArches(symmetric), radialLoadsOnly);
+    ASSERT_NE(rcb.problem, 9898);
+    EXPECT_FALSE(listingHas(note));
+    const StressState complete = st;
+    const std::vector<std::string> plot = units::plot().lines();
+    for (int32_t type : {2, 0}) {
+      SCOPED_TRACE("analysis type " + std::to_string(type) + (symmetric ? ", symmetric" : ""));
+      runLink(twoArches(symmetric), [&](Coefficients& k) {
+        radialLoadsOnly(k);
+        rcb.ianal = type;
+      });
+      ASSERT_NE(rcb.problem, 9898);
+      EXPECT_TRUE(listingHas(" ANALYSIS TYPE " + std::to_string(type) + note));
+      EXPECT_EQ(units::plot().lines(), plot);
+      struct Table {
+        const char* name;
+        const float *got, *want;
+        size_t n;
+      } tables[] = {
+          {"AM", st.AM.data(), complete.AM.data(), StationTable::size()},
+          {"AH", st.AH.data(), complete.AH.data(), StationTable::size()},
+          {"AV", st.AV.data(), complete.AV.data(), StationTable::size()},
+          {"ASUS", st.ASUS.data(), complete.ASUS.data(), StationTable::size()},
+          {"ASDS", st.ASDS.data(), complete.ASDS.data(), StationTable::size()},
+          {"PSDSP2", st.PSDSP2.data(), complete.PSDSP2.data(), StationTable::size()},
+          {"CS", st.CS.data(), complete.CS.data(), 25},
+          {"TRBM", st.TRBM.data(), complete.TRBM.data(), kPoints},
+          {"TSIC", st.TSIC.data(), complete.TSIC.data(), kPoints},
+          {"CSUS", st.CSUS.data(), complete.CSUS.data(), kPoints},
+          {"CSDS", st.CSDS.data(), complete.CSDS.data(), kPoints},
+          {"TXZU", st.TXZU.data(), complete.TXZU.data(), kPoints},
+          {"TZYD", st.TZYD.data(), complete.TZYD.data(), kPoints},
+      };
+      for (const Table& t : tables)
+        for (size_t x = 0; x < t.n; ++x) ASSERT_EQ(t.got[x], t.want[x]) << t.name << " entry " << x + 1;
+    }
+  }
+  // The tangential shears stay zero.
+  for (int32_t j = 1; j <= IDXM1; ++j) EXPECT_EQ(st.TSIC(j), 0.0f) << j;
+}
+
 TEST(StressLink, EntryChecksRefuseWhatTheTablesCannotTake) {
   // Counts of the run control record: refused before any other record is
   // read, so the tape holds the run control record alone.
@@ -158,7 +237,8 @@ TEST(StressLink, EntryChecksRefuseWhatTheTablesCannotTake) {
     std::function<void()> change;
     const char* message;
   } counts[] = {
-      {"analysis type", [] { rcb.ianal = 2; }, "THE ANALYSIS TYPE IS  2"},
+      {"crown adjustment", [] { rcb.ianal = 1; }, "THE ANALYSIS TYPE IS  1"},
+      {"unknown analysis type", [] { rcb.ianal = 4; }, "THE ANALYSIS TYPE IS  4"},
       {"arches", [] { NOAT = 13; }, "NOAT =    13 IS OUTSIDE 1 TO   12"},
       {"points", [] { IDXM1 = 191; }, "IDXM1 =   191 IS OUTSIDE 1 TO  190"},
       {"equations", [] { NEQUS = 145; }, "NEQUS =   145 IS OUTSIDE 1 TO  144"},

@@ -233,10 +233,13 @@ inline void copyWithEdit(Tape& from, Tape& to, const TapeEdit& edit, bool adjust
   to.rewind();
 }
 
-// Writes the equation tape (records 1 to 34) on unit L1 and the
-// adjusted-load tape (records 1, 2) on unit L2 from link 8's tables and
-// the coefficients, through the tapes' own writers.
+// Writes the equation tape (records 1 to 31 of the complete layout, or 1 to
+// 17 of the radial layout of any other analysis type) on unit L1 and the
+// adjusted-load tape (records 1, 2) on unit L2 from link 8's tables and the
+// coefficients, through the tapes' own writers.
 inline void writeTapes(const Coefficients& k, const TapeEdit& edit = {}) {
+  const eqtape::Layout layout = eqtape::layoutOf(rcb.ianal);
+  const bool complete = layout == eqtape::Layout::Complete;
   const tapes::Counts c = tapes::countsOfRunControl();
   const int32_t n = IDXM1, noat = NOAT, nequs = NEQUS;
   Tape eq(0), adj(0);
@@ -268,7 +271,7 @@ inline void writeTapes(const Coefficients& k, const TapeEdit& edit = {}) {
   eqtape::writePressures(eq, eqtape::Pressures{st.PU, st.PD}, c);
   eqtape::writeArchTemperature(eq, eqtape::kArchForceRecord, st.ATFRS, c);
   eqtape::writeArchTemperature(eq, eqtape::kArchDeflectionRecord, st.ATFRS, c);
-  for (int kind = 1; kind <= 3; ++kind)
+  for (int kind = 1; kind <= eqtape::adjustmentTypes(layout); ++kind)
     for (int comp = 1; comp <= 6; ++comp) {
       eqtape::ArchUnitTable z;
       if (comp <= 3)
@@ -276,14 +279,16 @@ inline void writeTapes(const Coefficients& k, const TapeEdit& edit = {}) {
           for (int32_t x = 1; x <= tapes::kArchUnitData; ++x) z(x, side) = k.arch[kind - 1](x, comp, side);
       eqtape::writeArchUnitData(eq, eqtape::archUnitRecord(kind, comp), z, c);
     }
-  eqtape::writeTwistSquares(eq, eqtape::TwistSquares{shears, moments}, c);
-  eqtape::writeAbutmentConstants(eq, eqtape::AbutmentConstants{});
+  if (complete) {
+    eqtape::writeTwistSquares(eq, eqtape::TwistSquares{shears, moments}, c);
+    eqtape::writeAbutmentConstants(eq, eqtape::AbutmentConstants{});
+  }
   eqtape::ArchGeometry geometry;
   geometry.ELEV = st.ELEV;
   geometry.STATN = st.STN;
   for (int32_t x = 1; x <= geometry.ZLT.size(); ++x) geometry.ZLT.data()[x - 1] = 1.0e4f;
-  eqtape::writeArchGeometry(eq, eqtape::geometryRecord(true), geometry, c);
-  eqtape::writeBaseAndInitial(eq, eqtape::baseRecord(true),
+  eqtape::writeArchGeometry(eq, eqtape::geometryRecord(complete), geometry, c);
+  eqtape::writeBaseAndInitial(eq, eqtape::baseRecord(complete),
                               eqtape::BaseAndInitial{st.RSRRSI, st.PU, st.CBM, st.PD, st.TVEI}, c);
 
   adjtape::LoadRecord1 r1;
