@@ -5,11 +5,12 @@
 
 namespace korva::link1 {
 
-// The section of cantilever L at ELEV ("SR1-63"): thickness T, upstream
-// projection USP and angle PHI in ANGLE. Without pads (option digit 30
-// not set) the plain section of DI0166. Status word 0, or 1 after the
-// message of the failing section routine; the current elevation is left
+// The section of cantilever L at ELEV with its pad ("SR1-63"): thickness
+// T, upstream projection USP, angle PHI in ANGLE and angle BETA. Without
+// pads (option digit 30 not set), or above both tops of the cantilever's
+// pad, the plain section of DI0166. Status word 0, or 1 after its own
+// message or that of the section routine; the current elevation is left
 // at ELEV and KI as it was.
-void DI0163(int32_t L, float ELEV, float& ANGLE, float& T, float& USP);
+void DI0163(int32_t L, float ELEV, float& ANGLE, float& T, float& USP, float& BETA);
 
 }  // namespace korva::link1

@@ -71,8 +71,8 @@ bool side(int32_t s, int32_t& cards) {
     };
 
     // The crown section, with its pads and plain.
-    float angle = 0.0f, Tc = 0.0f, USPc = 0.0f;
-    DI0163(20, ELEV, angle, Tc, USPc);
+    float angle = 0.0f, Tc = 0.0f, USPc = 0.0f, beta0 = 0.0f;
+    DI0163(20, ELEV, angle, Tc, USPc, beta0);
     if (rcb.status != 0) return failed("THE CROWN CANTILEVER");
     float phi0 = 0.0f, T0 = 0.0f, USP0 = 0.0f, beta = 0.0f;
     DI0166(20, ELEV, phi0, T0, USP0, beta);
@@ -97,7 +97,7 @@ bool side(int32_t s, int32_t& cards) {
       DI0166(0, ELEV, a, TA, USPA, beta);
       if (rcb.status != 0) return failed(std::string("THE ") + sideName(s) + " ABUTMENT OF THE TOP ARCH");
     } else {
-      DI0163(c, ELEV, angle, TA, USPA);
+      DI0163(c, ELEV, angle, TA, USPA, beta0);
       if (rcb.status != 0) return failed("CANTILEVER" + I(c, 3));
     }
     const float REA = A >= PCC ? REo : REi;

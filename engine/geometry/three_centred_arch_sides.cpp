@@ -193,8 +193,11 @@ bool describeSide(int32_t j, int32_t side) {
     }
     if (!section(v, t.STORE(O, D, 5), 1, t.STORE(O, D, 1), t.S(O))) return false;
   }
-  // The crown end.
+  // The crown end: its station, the RE of the crown's section, no span.
   d.STATON(J + 1) = I0;
+  d.ARE(J + 1) = J > 0 ? d.ARE(J) : 0.0f;
+  d.DELPHI(J + 1) = 0.0f;
+  d.ICONT(J + 1) = 1;
   d.THCK(++k) = G;
   h.sections = J;
   h.thicknesses = k;

@@ -91,13 +91,13 @@ bool propertiesOf(int32_t L) {
   const float zb = t.STORE(L, P, 6);
   const int32_t MM = (P + 1) / 2;
   const float top = arches.ELEVS(arches.NELEV);
-  float wsusp = 0.0f, twdsp = 0.0f;
+  float wsusp = 0.0f, twdsp = 0.0f, beta0 = 0.0f;
   const float wsel = WSEL, twelev = TWELEV;
   if (zb < wsel) {
     // A reservoir above the top arch takes the top arch's projection.
     const float at = std::fmin(wsel, top);
     float angle = 0.0f, thick = 0.0f;
-    DI0163(L, at, angle, thick, wsusp);
+    DI0163(L, at, angle, thick, wsusp, beta0);
     if (rcb.status != 0) {
       sectionCutFailed("CANTILEVER PROPERTIES", "CANTILEVER" + I(L, 3), at);
       return false;
@@ -105,7 +105,7 @@ bool propertiesOf(int32_t L) {
   }
   if (zb < twelev && ITAIL != 0) {
     float angle = 0.0f, thick = 0.0f, usp = 0.0f;
-    DI0163(L, twelev, angle, thick, usp);
+    DI0163(L, twelev, angle, thick, usp, beta0);
     if (rcb.status != 0) {
       sectionCutFailed("CANTILEVER PROPERTIES", "CANTILEVER" + I(L, 3), twelev);
       return false;

@@ -13,6 +13,7 @@
 #include "common/page_control.h"
 #include "common/run_control.h"
 #include "common/units.h"
+#include "geometry/foundation_pads.h"
 #include "geometry/line_elements.h"
 #include "geometry/link1_common.h"
 #include "geometry/three_centred_sections.h"
@@ -391,9 +392,13 @@ void DC0151() {
   const int32_t mode = threeCentred.card.mode;
   if (mode != 1 && mode != 3 && !readPccCards()) return fail();
   if (rcb.mio(30) != 0) {
-    blankLines(3);
-    printLine(X(10) + "FOUNDATION PADS (OPTION DIGIT 30) ARE NOT AVAILABLE IN THIS BUILD: THE PROBLEM IS ABANDONED.");
-    return fail();
+    // The pad description follows the 9-1 cards.
+    DI0158();
+    if (rcb.status != 0) {
+      blankLines(3);
+      printLine(X(10) + "SR1-58 FAILED WHEN CALLED BY SR1-51 TO READ THEPAD DESCRIPTION");
+      return fail();
+    }
   }
   if (!computeCentres()) return fail();
   if (rcb.mio(31) != 0) printCentreTables(threeCentred.ICOMDT(1));

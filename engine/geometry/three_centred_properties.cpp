@@ -13,6 +13,7 @@
 #include "common/page_control.h"
 #include "common/run_control.h"
 #include "common/units.h"
+#include "geometry/foundation_pads.h"
 #include "geometry/line_elements.h"
 #include "geometry/link1_common.h"
 #include "geometry/three_centred_sections.h"
@@ -160,7 +161,7 @@ bool setUpArchControl() {
   return true;
 }
 
-bool writeWorkTape() {
+bool writeArchRecords() {
   ThreeCentredProperties& p = threeCentredProperties;
   Tape& tape = units::tape(rcb.l2);
   tape.rewind();
@@ -171,6 +172,12 @@ bool writeWorkTape() {
     }
   }
   gtape::writeArchEnd(tape, lines.ZMELL);
+  return true;
+}
+
+bool writeCantileverRecords() {
+  ThreeCentredProperties& p = threeCentredProperties;
+  Tape& tape = units::tape(rcb.l2);
   for (int32_t g = 1; g <= p.columns; ++g) {
     const CantileverColumn& col = p.cantilevers(g);
     if (!gtape::writeCantilever(tape, col.h, col.d)) return false;
@@ -183,14 +190,32 @@ void DC0153() {
   auto fail = [] {
     if (rcb.status == 0) rcb.status = 1;
   };
+  const bool withPads = rcb.mio(30) != 0;
   if (!setUpArchControl()) return fail();
   if (!cantileverProperties()) return fail();
+  if (withPads) {
+    // Pad lengths made to agree with the cantilevers' pad tops before the
+    // arches are laid out on them.
+    DI0159();
+    if (rcb.status != 0) return fail();
+    DPAGE(-1);
+  }
   if (!archSideProperties()) return fail();
+  if (withPads) {
+    DI0160();
+    if (rcb.status != 0) return fail();
+  }
   // The arches above the grout elevation are not carried further.
   layout.groutedArches = threeCentredProperties.NA;
   archCountWord = threeCentredProperties.NA;
-  if (!writeWorkTape()) return fail();
+  if (!writeArchRecords()) return fail();
+  if (withPads) {
+    DI0161();
+    if (rcb.status != 0) return fail();
+  }
+  if (!writeCantileverRecords()) return fail();
   if (!abutmentData()) return fail();
+  if (withPads && !printPadCorrections()) return fail();
   rcb.status = 0;
 }
 

@@ -80,12 +80,14 @@ void resetThreeCentredProperties();
 // The column of cantilever L.
 int32_t cantileverColumn(int32_t L);
 
-// The stages of DC0153, in their order; each false after its message
+// The stages of DC0153, in their order (the pad stages of
+// geometry/foundation_pads.h between them); each false after its message
 // (status word 1, or 99 when a work-tape writer refused a record).
 bool setUpArchControl();
 bool cantileverProperties();
 bool archSideProperties();
-bool writeWorkTape();
+bool writeArchRecords();
+bool writeCantileverRecords();
 bool abutmentData();
 
 // Volume of concrete, cubic feet, from the areas of n arches (elevation

@@ -235,14 +235,15 @@ TEST(ThreeCentredCrown, ConstantModesReadNoPccCards) {
   }
 }
 
-TEST(ThreeCentredCrown, PadsAreNotAvailable) {
+TEST(ThreeCentredCrown, PadCardMissingAfterTheCrownCard) {
   auto cards = problemCards("three_centred_parallel");
   ASSERT_EQ(runStages(cards, 0), 0);
   rcb.mio(30) = 1;
   loadCards({"8   1     1 0 0    20.00", kSentinel});
   DC0151();
   EXPECT_EQ(rcb.status, 1);
-  EXPECT_TRUE(listedPart("FOUNDATION PADS (OPTION DIGIT 30) ARE NOT AVAILABLE IN THIS BUILD"));
+  EXPECT_TRUE(listedPart("THE WRONG FORMAT CARD WAS READ (*) WHENFORMAT 10 WAS EXPECTED IN SR1-58"));
+  EXPECT_TRUE(listed("          SR1-58 FAILED WHEN CALLED BY SR1-51 TO READ THEPAD DESCRIPTION"));
   EXPECT_EQ(threeCentred.ICOMDT(1), 0);  // no centre computed
 }
 

@@ -1,0 +1,319 @@
+// Foundation pads of the three-centred geometry on P, the single-circle
+// dam A2 with pads (tests/decks/three_centred_pads.dat): every arc of an
+// elevation is concentric, so a plain section is a closed form at any
+// elevation (upstream projection 10, thickness 50 - 0.1 (z - 1000)) and
+// the stations are 1000 +- 400 phi. The pad cards and their messages, the
+// section with a pad, the congruity of the pad lengths.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "common/fortran_format.h"
+#include "common/run_control.h"
+#include "common/units.h"
+#include "geometry/foundation_pads.h"
+#include "geometry/pad_sections.h"
+#include "geometry/three_centred_properties.h"
+#include "geometry/three_centred_sections.h"
+#include "geometry/three_centred_tables.h"
+#include "tapes/pad_tape.h"
+#include "test_support.h"
+#include "three_centred_fixtures.h"
+
+namespace korva::link1 {
+namespace {
+
+using namespace fixtures;
+
+constexpr double kTol = 1e-4;
+
+std::vector<std::string> deckP() { return problemCards("three_centred_pads"); }
+
+// ---------------------------------------------------------------- cards
+
+TEST(PadCards, DescriptionAndMessages) {
+  struct Case {
+    const char* name;
+    std::string lead;  // the card changed (lead, n-th); empty: none
+    int n;
+    int first;  // columns replaced
+    std::string text;
+    std::string expected;  // a listing line (whole), or empty when read
+  };
+  const Case cases[] = {
+      {"as punched", "", 0, 0, "", ""},
+      {"A, a format 11 card for card 10", "10", 1, 1, "11",
+       "                              "
+       " THE WRONG FORMAT CARD WAS READ (*) WHENFORMAT 10 WAS "
+       "EXPECTED IN SR1-58"},
+      {"B", "11", 2, 1, "13",
+       "                          THE WRONG FORMAT CARD WAS READ (*) WHEN FORMAT 11 WAS "
+       "EXPECTED IN SR1-58 FOR FACE 1"},
+      {"C", "11", 2, 10, "3",
+       "          THE CARDS IN THE FORMAT 11 DECK SEEM TO BE OUT OF ORDER ON CARD NUMBER-   "
+       "3WAS OBTAINED   2 WAS EXPECTED FOR FACE 1"},
+      {"D, the downstream card of face 1", "11", 3, 15, "1",
+       "                                 THE WRONG FACE CARD (1) WAS OBTAINED WHEN FACE (2) WAS EXPECTED"},
+      {"E", "12", 2, 1, " 7",
+       "                              "
+       " THE WRONG FORMAT CARD WAS READ (7) WHENFORMAT 12 WAS EXPECTED IN SR1-58"},
+      {"F", "12", 2, 5, " 1100.010",
+       "  THE FORMAT 12 CARD APPEAR TO BE OUT OF SEQUENCE OR A CARD IS MISSING - "
+       "ELEVATION  1100.01 WAS OBTAINED WHEN ELEVATION  1100.00"},
+      {"an elevation punched with its point", "12", 2, 5, "  1100.  ", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto cards = deckP();
+    if (!c.lead.empty()) setColumns(cards.at((size_t)cardIndex(cards, c.lead, c.n)), c.first, c.text);
+    const int status = runStages(cards, 1);
+    if (c.expected.empty()) {
+      ASSERT_EQ(status, 0);
+      continue;
+    }
+    EXPECT_EQ(status, 1);
+    const int at = find(c.expected);
+    ASSERT_NE(at, -1);
+    EXPECT_EQ(lineAt(at - 3), "1");  // a new page, two empty lines
+    EXPECT_EQ(lineAt(at - 1), "");
+    if (std::string(c.name) == "F") {
+      EXPECT_EQ(lineAt(at + 1), "WAS EXPECTED");
+    }
+    EXPECT_TRUE(listed("          SR1-58 FAILED WHEN CALLED BY SR1-51 TO READ THEPAD DESCRIPTION"));
+  }
+
+  // P as punched: the offsets of the segments' lower ends, the switch.
+  ASSERT_EQ(runStages(deckP(), 1), 0);
+  EXPECT_FLOAT_EQ(pads.PADDES(1, 1, 1), 4.0f);
+  EXPECT_FLOAT_EQ(pads.PADDES(2, 1, 1), 7.0f);
+  EXPECT_FLOAT_EQ(pads.PADDES(1, 1, 2), 2.0f + 200.0f * 0.1f);
+  EXPECT_FLOAT_EQ(pads.TOPEL(2, 2, 1), 1108.0f);  // IPADSW 1: as punched
+  EXPECT_FLOAT_EQ(pads.TOPEL(1, 1, 1), 0.0f);
+  EXPECT_FLOAT_EQ(pads.TOPEL(1, 2, 1), 1130.0f);
+  EXPECT_TRUE(
+      listed("                                    1200.00        60.00        60.00        80.00       110.00"));
+
+  // IPADSW 0: the downstream tops become the upstream ones of the side.
+  auto cards = deckP();
+  setColumns(cards.at((size_t)cardIndex(cards, "10")), 10, "0");
+  setColumns(cards.at((size_t)cardIndex(cards, "12", 3)), 44, "1230.001225.001240.001235.00");
+  ASSERT_EQ(runStages(cards, 1), 0);
+  EXPECT_TRUE(
+      listed("                                    1200.00      1230.00      1230.00      1240.00      1240.00"));
+
+  // No upstream segment and two downstream ones: the first 11 card must
+  // carry face 2.
+  cards = deckP();
+  setColumns(cards.at((size_t)cardIndex(cards, "10")), 14, " 0    2");
+  cards.erase(cards.begin() + cardIndex(cards, "11", 2));  // P's first upstream card stays, as face 1
+  EXPECT_EQ(runStages(cards, 1), 1);
+  EXPECT_TRUE(
+      listed("                                 THE WRONG FACE CARD (1) WAS OBTAINED WHEN FACE (2) WAS EXPECTED"));
+
+  // A tenth segment cannot be numbered in one column.
+  cards = deckP();
+  setColumns(cards.at((size_t)cardIndex(cards, "10")), 14, "10");
+  const int up = cardIndex(cards, "11");
+  std::vector<std::string> ten;
+  for (int i = 1; i <= 10; ++i) {
+    std::string c = cards[(size_t)up];
+    setColumns(c, 10, std::to_string(i % 10));
+    setColumns(c, 26, fmt::F(2.0 * i, 7, 2));
+    ten.push_back(c);
+  }
+  cards.erase(cards.begin() + up, cards.begin() + up + 2);
+  cards.insert(cards.begin() + up, ten.begin(), ten.end());
+  EXPECT_EQ(runStages(cards, 1), 1);
+  EXPECT_TRUE(listedPart("OUT OF ORDER ON CARD NUMBER-   0WAS OBTAINED  10 WAS EXPECTED FOR FACE 1"));
+}
+
+// ---------------------------------------------------------------- sections
+
+class PadDam : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_EQ(runStages(deckP()), 0); }
+  static double plainThickness(double z) { return 50.0 - 0.1 * (z - 1000.0); }
+};
+
+TEST_F(PadDam, SectionWithThePadOfCantilever22) {
+  // Cantilever 22 is based at 1200 on the left, its upstream pad top at
+  // 1210: offsets 3, then 0.5 per foot to 2 ft deep, then 1.0 to 5 ft,
+  // then vertical down to the base (HVUS 5). No downstream pad.
+  ASSERT_FLOAT_EQ(threeCentred.CBELEV(22), 1200.0f);
+  struct Case {
+    float elev, HVUS, deepest;
+    int nseg;
+    double XUS;  // -1: the plain section; -2: message B
+  };
+  const Case cases[] = {
+      {1208.0f, 5.0f, 5.0f, 2, 4.0},  {1207.0f, 5.0f, 5.0f, 2, 5.0},  {1202.0f, 5.0f, 5.0f, 2, 7.0},
+      {1210.0f, 5.0f, 5.0f, 2, 3.0},  {1211.0f, 5.0f, 5.0f, 2, -1.0}, {1201.0f, 12.0f, 5.0f, 2, 3.0},
+      {1209.5f, 12.0f, 5.0f, 2, 3.0}, {1202.0f, 5.0f, 4.0f, 2, -2.0}, {1208.0f, 5.0f, 5.0f, 0, -2.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.elev);
+    pads.HVUS = c.HVUS;
+    pads.PADDES(2, 2, 1) = c.deepest;
+    pads.NSEGUS = c.nseg;
+    rcb.mio(30) = 1;
+    KI = 7;
+    float phi = 0, T = 0, U = 0, beta = 0;
+    DI0163(22, c.elev, phi, T, U, beta);
+    EXPECT_EQ(KI, 7);
+    if (c.XUS == -2.0) {
+      EXPECT_EQ(rcb.status, 1);
+      EXPECT_TRUE(listedPart("THE GIVEN DEPTH     5.00FOR CANTILEVER 22") || listedPart("THE GIVEN DEPTH     2.00FOR"));
+      EXPECT_TRUE(listed("      AT ELEVATION" + fmt::F(c.elev, 8, 2) + " ON THE UPSTREAM FACE"));
+      continue;
+    }
+    ASSERT_EQ(rcb.status, 0);
+    EXPECT_EQ(lines.ELEV, c.elev);
+    const double x = c.XUS < 0 ? 0.0 : c.XUS;
+    EXPECT_NEAR(U, 10.0 + x, kTol);
+    // The downstream face is the plain one at the elevation.
+    EXPECT_NEAR(T - U, plainThickness(c.elev) - 10.0, 2.5e-4);
+    EXPECT_NEAR(phi, 30.0, kTol);
+  }
+  // Without the option no base is looked for: a cantilever whose base is
+  // no arch elevation gets its plain section.
+  rcb.mio(30) = 0;
+  threeCentred.CBELEV(22) = 1234.0f;
+  float phi = 0, T = 0, U = 0, beta = 0;
+  DI0163(22, 1205.0f, phi, T, U, beta);
+  EXPECT_EQ(rcb.status, 0);
+  EXPECT_NEAR(U, 10.0, kTol);
+  rcb.mio(30) = 1;
+  DI0163(22, 1205.0f, phi, T, U, beta);
+  EXPECT_EQ(rcb.status, 1);
+  EXPECT_TRUE(
+      listed("     THE BASE ELEVATION OF CANTILEVER 22 COULD NOT BE FOUND IN THE ELEVATION TABLE. THIS PROBLEM "
+             "OCCURRED IN SR. 1-63."));
+}
+
+TEST_F(PadDam, DownstreamPadsAndTheCrownsSide) {
+  // The crown takes the left side's tops: a downstream pad to 1130 whose
+  // face leans 0.1 per foot from 2 ft out; cantilever 19 (right, based at
+  // 1100) the right side's: a downstream pad to 1150.
+  struct Case {
+    int L;
+    float elev;
+    double XDS;
+  };
+  const Case cases[] = {{20, 1100.0f, 2.0 + 30 * 0.1},
+                        {20, 1130.0f, 2.0},
+                        {20, 1131.0f, 0.0},
+                        {19, 1120.0f, 2.0 + 3.0},
+                        {21, 1104.0f, 2.0 + 0.4}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.L);
+    float phi = 0, T = 0, U = 0, beta = 0;
+    DI0163(c.L, c.elev, phi, T, U, beta);
+    ASSERT_EQ(rcb.status, 0);
+    const double top = c.L == 20 ? 1130.0 : c.L == 19 ? 1150.0 : 1108.0;
+    const double plainDsp = (c.XDS == 0.0 ? plainThickness(c.elev) : plainThickness(top)) - 10.0;
+    EXPECT_NEAR(T - U, plainDsp + c.XDS, 2.5e-4);
+  }
+}
+
+// ---------------------------------------------------------------- congruity
+
+// Left cantilever 23 based at 1100 (station 240) below the arch at 1150,
+// whose abutment cantilever 25 stands at station 300: DIST 60.
+void setUpCrossing(float top, float length, float abutmentStation = 300.0f) {
+  test::resetEngine();
+  arches.NELEV = 3;
+  arches.ELEVS(1) = 1100.0f;
+  arches.ELEVS(2) = 1150.0f;
+  arches.ELEVS(3) = 1200.0f;
+  ThreeCentredTables& t = threeCentred;
+  t.ICOMDT(3) = 20;
+  t.ICOMDT(4) = 25;
+  t.CBELEV(23) = 1100.0f;
+  t.CBELEV(25) = 1150.0f;
+  t.S(23) = 240.0f;
+  t.S(25) = abutmentStation;
+  threeCentredProperties.columns = 1;
+  threeCentredProperties.cantilevers(1).h.number = 23;
+  pads.TOPEL(1, 1, 1) = top;
+  pads.TOPEL(1, 2, 1) = top;
+  pads.PLEN(2, 1, 1) = length;
+  pads.PLEN(2, 2, 1) = 0.0f;
+}
+
+TEST(PadCongruity, LengthsAtACrossing) {
+  struct Case {
+    float top, length, station;
+    float expected;
+  };
+  const Case cases[] = {
+      {1160.0f, 45.0f, 300.0f, 70.0f},                                   // the pad rises above the arch: 60 + 10
+      {1160.0f, 75.0f, 300.0f, 75.0f}, {1140.0f, 75.0f, 300.0f, 50.0f},  // it stays below: 60 - 10
+      {1140.0f, 45.0f, 300.0f, 45.0f}, {1150.0f, 60.0f, 300.0f, 60.0f},  // top at the arch, length DIST
+      {0.0f, 75.0f, 300.0f, 10.0f},                                      // no pad: its top stands at its base
+      {0.0f, 45.0f, 270.0f, 0.0f},                                       // DIST 30, 50 below: never below 0
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.top) + " " + std::to_string(c.length));
+    setUpCrossing(c.top, c.length, c.station);
+    DI0159();
+    ASSERT_EQ(rcb.status, 0);
+    EXPECT_FLOAT_EQ(pads.PLEN(2, 1, 1), c.expected);
+    // The downstream length of 0 is never corrected: a pad above the arch
+    // with a length below DIST would be; here only the upstream face is.
+    const int corrected = c.expected != c.length ? 1 : 0;
+    const int downstream = c.top > 1150.0f ? 1 : 0;
+    EXPECT_EQ(pads.NPADAJ, corrected + downstream);
+    Tape& tape = units::tape(kPadTapeUnit);
+    EXPECT_EQ(tape.records(), (size_t)(corrected + downstream));
+    if (corrected) {
+      tape.rewind();
+      padtape::Correction r;
+      ASSERT_EQ(padtape::readCorrection(tape, r), TapeStatus::Ok);
+      EXPECT_EQ(r.elevation, 1150.0f);
+      EXPECT_EQ(r.cantilever, 23);
+      EXPECT_EQ(r.face, 1);
+      EXPECT_TRUE(
+          listed("          THE PAD LENGTH ON ARCH ELEVATION  1150.00 FOR CONTINUITY AT CANTILEVER 23 ON THE "
+                 "UPSTREAM FACE WAS ADJUSTED TO " +
+                 fmt::F(c.expected, 7, 2)));
+    }
+  }
+}
+
+TEST_F(PadDam, CongruityOnBothSidesOfTheCrown) {
+  ThreeCentredProperties& p = threeCentredProperties;
+  ASSERT_TRUE(setUpArchControl());
+  ASSERT_TRUE(cantileverProperties());
+  const double d15 = 400.0 * 15.0 / kRad;  // from one cantilever to the next
+  ASSERT_NEAR(std::fabs(threeCentred.S(20) - threeCentred.S(19)), d15, kTol);
+  DI0159();
+  ASSERT_EQ(rcb.status, 0);
+  // The crown's downstream pad (to 1130) rises above the arch at 1100: the
+  // right side's downstream pad of 30 reaches past it, DIST + 30. Cantilever
+  // 19's downstream pad (to 1150) stays below the arch at 1200: its pad of
+  // 110 stops short of it, DIST - 50. Nothing else changes.
+  EXPECT_NEAR(pads.PLEN(2, 2, 2), d15 + 30.0, 1e-4);
+  EXPECT_NEAR(pads.PLEN(3, 2, 2), d15 - 50.0, 1e-4);
+  EXPECT_EQ(pads.PLEN(2, 1, 1), 50.0f);
+  EXPECT_EQ(pads.PLEN(2, 2, 1), 120.0f);
+  EXPECT_EQ(pads.PLEN(3, 1, 2), 80.0f);
+  EXPECT_EQ(pads.NPADAJ, 2);
+  // The congruity listing reads them back; a second pass lists its own.
+  ASSERT_TRUE(printPadCorrections());
+  EXPECT_TRUE(listed("                                        ARCH ELEVATION  1100.00 AT CANTILEVER 20 ON FACE 2"));
+  EXPECT_TRUE(listed("                                        ARCH ELEVATION  1200.00 AT CANTILEVER 19 ON FACE 2"));
+  DI0159();
+  EXPECT_EQ(pads.NPADAJ, 0);
+  EXPECT_EQ(units::tape(kPadTapeUnit).records(), 0u);
+
+  // The sections under the pads took the pad: cantilever 22's base row.
+  const int base = threeCentred.NOENTR(22);
+  EXPECT_NEAR(threeCentred.STORE(22, base, 2), 10.0 + 7.0, kTol);
+  EXPECT_NEAR(threeCentred.STORE(22, base, 1), 17.0 + plainThickness(1200.0) - 10.0, 2.5e-4);
+  (void)p;
+}
+
+}  // namespace
+}  // namespace korva::link1
