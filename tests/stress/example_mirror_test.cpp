@@ -1,6 +1,6 @@
 // The example dam made symmetric (its right abutment angles set equal to
-// its left ones) but described as unsymmetric, through links 1 to 8: every
-// table of link 8 must mirror, station s of arch a against M(a) + 1 - s
+// its left ones) but described as unsymmetric, through links 1 to 8, as a
+// complete and as a radial analysis: every table of link 8 must mirror, station s of arch a against M(a) + 1 - s
 // and cantilever index i against 26 - i. Each side counts its tangential
 // and twist quantities in its own sense (the adjusted loads do, and the
 // front end turns the angles of one side on reading), so VTA, MTW, TXZ, the
@@ -46,8 +46,8 @@ std::string symmetricExample() {
   return out;
 }
 
-bool runThroughLink8(const std::string& deck) {
-  if (!test::loadProblem(deck)) return false;
+bool runThroughLink8(const std::string& deck, int analysisType) {
+  if (!test::loadProblem(test::withAnalysisType(deck, analysisType))) return false;
   link1::DCGEO3();
   link4::DC0400();
   link3::DC0300();
@@ -79,8 +79,9 @@ double largest(const float* v, int n) {
   return m;
 }
 
-TEST(ExampleMirror, ASymmetricDamDescribedAsUnsymmetricMirrors) {
-  ASSERT_TRUE(runThroughLink8(symmetricExample()));
+// The complete adjustment and the radial one (no tangential or twist loads).
+void mirrorsAsUnsymmetric(int analysisType) {
+  ASSERT_TRUE(runThroughLink8(symmetricExample(), analysisType));
   ASSERT_EQ(rcb.isym, 0);
   const int32_t imin = IMIN, imax = IMAX;
   ASSERT_EQ(imin + imax, 26);
@@ -163,7 +164,15 @@ TEST(ExampleMirror, ASymmetricDamDescribedAsUnsymmetricMirrors) {
   std::string named;
   for (const std::string& s : m.failing) named += s + " ";
   for (const std::string& s : m.failing) EXPECT_EQ(s, "Q1") << "does not mirror: " << s;
-  std::cout << "quantities that do not mirror: " << (named.empty() ? "none" : named) << "\n";
+  std::cout << "analysis type " << analysisType
+            << ", quantities that do not mirror: " << (named.empty() ? "none" : named) << "\n";
+}
+
+TEST(ExampleMirror, ASymmetricDamDescribedAsUnsymmetricMirrors) {
+  for (int type : {3, 2}) {
+    SCOPED_TRACE("analysis type " + std::to_string(type));
+    mirrorsAsUnsymmetric(type);
+  }
 }
 
 // The example made symmetric and described as symmetric (digit 12 of card
@@ -201,11 +210,11 @@ PointSnapshot leftHalf() {
   return s;
 }
 
-TEST(ExampleMirror, TheSameDamDescribedAsSymmetricGivesTheLeftHalf) {
+void symmetricGivesTheLeftHalf(int analysisType) {
   const std::string deck = symmetricExample();
-  ASSERT_TRUE(runThroughLink8(deck));
+  ASSERT_TRUE(runThroughLink8(deck, analysisType));
   const PointSnapshot both = leftHalf();
-  ASSERT_TRUE(runThroughLink8(describedAsSymmetric(deck)));
+  ASSERT_TRUE(runThroughLink8(describedAsSymmetric(deck), analysisType));
   ASSERT_NE(rcb.isym, 0);
   const PointSnapshot half = leftHalf();
   auto close = [](const std::vector<float>& a, const std::vector<float>& b) {
@@ -225,6 +234,13 @@ TEST(ExampleMirror, TheSameDamDescribedAsSymmetricGivesTheLeftHalf) {
   EXPECT_EQ(half.rows[0][7], 0.0f);
   EXPECT_EQ(half.rows[0][8], 0.0f);
   EXPECT_EQ(contactLine().first, 2);
+}
+
+TEST(ExampleMirror, TheSameDamDescribedAsSymmetricGivesTheLeftHalf) {
+  for (int type : {3, 2}) {
+    SCOPED_TRACE("analysis type " + std::to_string(type));
+    symmetricGivesTheLeftHalf(type);
+  }
 }
 
 }  // namespace
