@@ -315,5 +315,204 @@ TEST_F(PadDam, CongruityOnBothSidesOfTheCrown) {
   (void)p;
 }
 
+// ---------------------------------------------------------------- pad pass
+
+// P's stages up to the arch sides, every pad length 0 after the congruity
+// pass but those given for arch K (1 the lowest ordinary arch, 3 the top)
+// and side; the tables before the pass in `before`.
+struct HalfArchRun {
+  ArchSide before, after;
+  bool ok = false;
+};
+HalfArchRun padPass(int K, int side, float PLENU, float PLEND, float topUS = -1.0f) {
+  HalfArchRun run;
+  if (runStages(deckP()) != 0 || !setUpArchControl() || !cantileverProperties()) return run;
+  const int e = K + 1;  // the elevation rows: 1000 is the crown's base
+  if (topUS >= 0.0f) pads.TOPEL(e, 1, side) = topUS;
+  DI0159();  // the sections under the cantilevers' pads
+  for (int k = 1; k <= 4; ++k)
+    for (int f = 1; f <= 2; ++f)
+      for (int s = 1; s <= 2; ++s) pads.PLEN(k, f, s) = 0.0f;
+  pads.PLEN(e, 1, side) = PLENU;
+  pads.PLEN(e, 2, side) = PLEND;
+  if (rcb.status != 0 || !archSideProperties()) return run;
+  run.before = threeCentredProperties.sides(K, side);
+  DI0160();
+  run.after = threeCentredProperties.sides(K, side);
+  run.ok = rcb.status == 0;
+  return run;
+}
+
+double plainThickness(double z) { return 50.0 - 0.1 * (z - 1000.0); }
+
+TEST(PadPass, HalfArches) {
+  // Arch K of P (1 at 1100, 2 at 1200, 3 the top at 1300); left stations
+  // fall from the abutment toward the crown, right ones grow. D is the
+  // half arch's length: 400 x its abutment angle.
+  const double d15 = 400.0 * 15.0 / kRad;
+  struct Case {
+    const char* name;
+    int K, side;
+    float PLENU, PLEND;
+    std::vector<double> ends;  // distances of the new sections from the abutment
+    int IBRM;
+    float topUS = -1.0f;  // the top of the pad of the arch's abutment cantilevers
+  };
+  const Case cases[] = {
+      {"no pad", 3, 1, 0.0f, 0.0f, {}, 0},
+      {"upstream within 1% of the crown", 2, 1, (float)(2 * d15 - 2.0), 0.0f, {}, 1},
+      {"downstream to the crown alone", 1, 2, 0.0f, 200.0f, {}, 0},
+      {"downstream to the crown, upstream shorter", 1, 1, 50.0f, 120.0f, {50.0}, 2},
+      {"equal lengths", 2, 1, 60.0f, 60.0f, {60.0}, 2},
+      {"two ends in one interval, stations growing", 2, 2, 80.0f, 54.72f, {54.72, 80.0}, 3},
+      // (Cantilever 19 between them has no upstream pad: delta RE 0 there.)
+      {"two ends in two intervals", 2, 2, 150.0f, 50.0f, {50.0, 150.0}, 4},
+      {"top arch: a pad short of the PCC, its top at the arch", 3, 1, 20.0f, 0.0f, {20.0}, 2, 1300.0f},
+      {"top arch: a pad beyond the PCC", 3, 1, 50.0f, 0.0f, {50.0}, 3, 1300.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const HalfArchRun run = padPass(c.K, c.side, c.PLENU, c.PLEND, c.topUS);
+    ASSERT_TRUE(run.ok);
+    const ArchSide &b = run.before, &a = run.after;
+    const int added = (int)c.ends.size();
+    ASSERT_EQ(a.h.sections, b.h.sections + added);
+    EXPECT_EQ(a.h.thicknesses, 12 * a.h.sections + 1);
+    EXPECT_EQ(a.h.adjustedPoints, b.h.adjustedPoints);
+    EXPECT_EQ(a.h.delreCount, c.IBRM);
+    const double s = c.side == 1 ? -1.0 : 1.0;  // stations from the abutment toward the crown
+    const double z = a.h.elevation;
+    // The old sections keep their stations (the PCC's computed again), the
+    // new ones stand at the pad ends; the angles keep their sum.
+    double sumBefore = 0, sumAfter = 0;
+    for (int j = 1; j <= b.h.sections; ++j) sumBefore += (double)b.d.DELPHI(j);
+    for (int j = 1; j <= a.h.sections; ++j) sumAfter += (double)a.d.DELPHI(j);
+    EXPECT_NEAR(sumAfter, sumBefore, 1e-6);
+    std::vector<int> fresh;
+    for (int j = 1, old = 1; j <= a.h.sections + 1; ++j) {
+      const double d = s * (double)(a.d.STATON(j) - a.d.STATON(1));
+      bool isNew = false;
+      for (double e : c.ends) isNew = isNew || std::fabs(d - e) < 1e-3;
+      if (isNew) {
+        fresh.push_back(j);
+        EXPECT_EQ(a.d.ICONT(j - 1), 0) << j;  // the interval ending at a pad end
+        continue;
+      }
+      EXPECT_NEAR(a.d.STATON(j), b.d.STATON(old), 2e-3) << j;
+      // A PCC inside a pad takes the thickness along the arch (below).
+      if (old > 1 && b.d.ICONT(old - 1) == 0 && (double)c.PLENU > s * (double)(b.d.STATON(old) - b.d.STATON(1))) {
+        EXPECT_NEAR(a.d.THCK(12 * (j - 1) + 1), 23.0, 2.5e-4);
+        EXPECT_NEAR(a.d.DELRE(j), 3.0, 1e-4);
+        ++old;
+        continue;
+      }
+      EXPECT_EQ(a.d.THCK(12 * (j - 1) + 1), b.d.THCK(12 * (old - 1) + 1) + (c.topUS == 1300.0f && j == 1 ? 3.0f : 0.0f))
+          << j;
+      ++old;
+    }
+    ASSERT_EQ((int)fresh.size(), added);
+    // A section's angle from the crown is the stations' distance on the
+    // circle of radius 400.
+    double phi = 0;
+    for (int j = a.h.sections; j >= 1; --j) {
+      phi += (double)a.d.DELPHI(j);
+      EXPECT_NEAR(400.0 * phi, std::fabs(a.d.STATON(j) - a.d.STATON(a.h.sections + 1)), 2e-3) << j;
+    }
+    // The end of the longer (or only) pad short of the crown: the plain
+    // section and the offsets of the pads that end there; delta RE the
+    // upstream offset when the upstream pad ends there.
+    const double T = plainThickness(z);
+    const double D = std::fabs((double)(b.d.STATON(b.h.sections + 1) - b.d.STATON(1)));
+    if (added >= 1 && (double)c.PLENU < 0.99 * D && (double)c.PLEND < 0.99 * D) {
+      const int j = fresh.back();
+      const bool us = c.PLENU >= c.PLEND, ds = c.PLEND >= c.PLENU;
+      EXPECT_NEAR(a.d.THCK(12 * (j - 1) + 1), T + (us ? 3.0 : 0.0) + (ds ? 2.0 : 0.0), 2.5e-4);
+      EXPECT_NEAR(a.d.DELRE(j), us ? 3.0 : 0.0, 1e-4);
+      EXPECT_NEAR(a.d.ARE(j), 410.0, 1e-3);
+      // The interval beyond it is the plain arch.
+      for (int v = 12 * (j - 1) + 2; v <= 12 * j; ++v) EXPECT_NEAR(a.d.THCK(v), T, 2.5e-4) << v;
+    }
+    // Inside the pads the thicknesses are straight lines between the
+    // sections (a pad end's own offset taken off on its far side).
+    const int last = added == 0 ? a.h.sections : fresh.front() - 1;
+    for (int j = 1; j <= last; ++j) {
+      if (c.PLENU == 0.0f && c.PLEND == 0.0f) break;
+      const float tB = a.d.THCK(12 * j + 1);
+      const float step = (a.d.THCK(12 * (j - 1) + 1) - tB) / 12.0f;
+      if (a.d.ICONT(j) != 1 && j > 1 && a.d.ICONT(j - 1) == 0) continue;  // starts at a pad end
+      for (int i = 1; i <= 11; ++i) EXPECT_NEAR(a.d.THCK(12 * j + 1 - i), tB + i * step, 1e-4) << j << " " << i;
+    }
+  }
+}
+
+TEST(PadPass, PadEndingOnASectionEndsAFootFarther) {
+  // The top arch's left half: abutment, PCC, cantilevers 22 and 21, crown.
+  const HalfArchRun plain = padPass(3, 1, 0.0f, 0.0f);
+  ASSERT_TRUE(plain.ok);
+  ASSERT_EQ(plain.after.h.sections, 4);
+  const float d3 = std::fabs(plain.after.d.STATON(3) - plain.after.d.STATON(1));
+  const HalfArchRun run = padPass(3, 1, d3, 0.0f);
+  ASSERT_TRUE(run.ok);
+  ASSERT_EQ(run.after.h.sections, 5);
+  EXPECT_FLOAT_EQ(std::fabs(run.after.d.STATON(4) - run.after.d.STATON(1)), d3 + 1.0f);
+  EXPECT_EQ(run.after.d.STATON(3), plain.after.d.STATON(3));
+}
+
+TEST(PadPass, ShorterPadInsideTheOtherByHand) {
+  // The left half of 1100: the downstream pad reaches the crown, the
+  // upstream one ends 50 ft from the abutment cantilever 21, inside it.
+  // Cantilever 21 at its base with its pads (tops 1108): USP 10 + 5, DSP
+  // 29.2 + 2.8; the crown at 1100 (downstream pad to 1130): USP 10, DSP
+  // 27 + 5. Interpolated at w = 50 / D: the downstream projection 32, so
+  // T' = 10 + 32 + 3 and delta RE 3; the crown's own delta RE is 0.
+  const double D = 400.0 * 15.0 / kRad;
+  const HalfArchRun run = padPass(1, 1, 50.0f, 120.0f);
+  ASSERT_TRUE(run.ok);
+  const ArchSide& a = run.after;
+  ASSERT_EQ(a.h.sections, 2);
+  EXPECT_NEAR(a.d.THCK(1), 47.0, 2.5e-4);
+  EXPECT_NEAR(a.d.THCK(13), 45.0, 2.5e-4);
+  EXPECT_NEAR(a.d.THCK(25), 42.0, 2.5e-4);
+  EXPECT_NEAR(a.d.DELRE(1), 5.0, 1e-4);
+  EXPECT_NEAR(a.d.DELRE(2), 3.0, 1e-4);
+  EXPECT_NEAR((double)a.d.DELPHI(2) * kRad, 15.0 * (D - 50.0) / D, 1e-4);
+  // Beyond the upstream pad's end, inside the downstream pad: 42 less the
+  // upstream offset, straight to the crown's 42.
+  for (int v = 14; v <= 24; ++v) EXPECT_NEAR(a.d.THCK(v), 42.0, 2.5e-4);
+
+  // The right half of 1200, two ends in its first interval: the upstream
+  // pad (80) ends beyond the downstream one (54.72). Its end: T + 3, delta
+  // RE 3. The shorter end inside the upstream pad, between cantilever 18
+  // (USP 13, DSP 19.5 + 2.5) and the longer end (USP 13, DSP 20): the
+  // plain DSP 20 + the downstream offset 2 + the upstream projection 13.
+  const HalfArchRun right = padPass(2, 2, 80.0f, 54.72f);
+  ASSERT_TRUE(right.ok);
+  const ArchSide& r = right.after;
+  EXPECT_NEAR(r.d.THCK(1), 35.0, 2.5e-4);
+  EXPECT_NEAR(r.d.THCK(13), 35.0, 2.5e-4);
+  EXPECT_NEAR(r.d.THCK(25), 33.0, 2.5e-4);
+  EXPECT_NEAR(r.d.DELRE(2), 3.0, 1e-4);
+  EXPECT_NEAR(r.d.DELRE(3), 3.0, 1e-4);
+  for (int v = 14; v <= 24; ++v) EXPECT_NEAR(r.d.THCK(v), 33.0, 2.5e-4);  // 35 less the offset 2, to 33
+}
+
+TEST(PadPass, LimitsAndTheDelreCountOnTheTape) {
+  // A side with 11 delta RE values is refused by the work tape.
+  const HalfArchRun run = padPass(1, 1, 50.0f, 120.0f);
+  ASSERT_TRUE(run.ok);
+  threeCentredProperties.sides(1, 1).h.delreCount = 11;
+  EXPECT_FALSE(writeArchRecords());
+  EXPECT_EQ(rcb.status, 99);
+  // Sections beyond the tables' room are refused before they are made.
+  ASSERT_EQ(runStages(deckP()), 0);
+  ASSERT_TRUE(setUpArchControl() && cantileverProperties());
+  DI0159();
+  ASSERT_TRUE(archSideProperties());
+  threeCentredProperties.sides(2, 2).h.sections = 13;
+  DI0160();
+  EXPECT_EQ(rcb.status, 1);
+  EXPECT_TRUE(listedPart("SIDE NEED 15 SECTIONS AND 181 THICKNESSES: THE ARCH TABLES HOLD 14 AND 157."));
+}
+
 }  // namespace
 }  // namespace korva::link1
