@@ -1,6 +1,6 @@
 // Speed of link 1 on the example deck: cards, geometry, foundation constants
-// and geometry tape of a 9-arch, 15-cantilever dam; and on a three-centred
-// dam.
+// and geometry tape of a 9-arch, 15-cantilever dam; and on three-centred
+// dams, one with foundation pads.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -61,3 +61,11 @@ static void Link1ThreeCentredDeck(benchmark::State& state) {
   runDeck(state, std::string(KORVA_DECKS_DIR) + "/three_centred_parallel.dat");
 }
 BENCHMARK(Link1ThreeCentredDeck)->Unit(benchmark::kMicrosecond);
+
+// The single-circle three-centred dam with foundation pads on both sides
+// (pad cards, congruity, the pad pass over the arches, the cantilevers with
+// a pad).
+static void Link1PadDeck(benchmark::State& state) {
+  runDeck(state, std::string(KORVA_DECKS_DIR) + "/three_centred_pads.dat");
+}
+BENCHMARK(Link1PadDeck)->Unit(benchmark::kMicrosecond);

@@ -6,7 +6,9 @@
 // section with a pad, the congruity of the pad lengths.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,10 +16,12 @@
 #include "common/run_control.h"
 #include "common/units.h"
 #include "geometry/foundation_pads.h"
+#include "geometry/link1_driver.h"
 #include "geometry/pad_sections.h"
 #include "geometry/three_centred_properties.h"
 #include "geometry/three_centred_sections.h"
 #include "geometry/three_centred_tables.h"
+#include "tapes/geometry_tape.h"
 #include "tapes/pad_tape.h"
 #include "test_support.h"
 #include "three_centred_fixtures.h"
@@ -512,6 +516,210 @@ TEST(PadPass, LimitsAndTheDelreCountOnTheTape) {
   DI0160();
   EXPECT_EQ(rcb.status, 1);
   EXPECT_TRUE(listedPart("SIDE NEED 15 SECTIONS AND 181 THICKNESSES: THE ARCH TABLES HOLD 14 AND 157."));
+}
+
+// ---------------------------------------------------------------- cantilevers
+
+// P's properties up to the arch records, ready for the cantilevers with a
+// pad.
+bool upToTheCantilevers() {
+  if (runStages(deckP()) != 0 || !setUpArchControl() || !cantileverProperties()) return false;
+  DI0159();
+  if (rcb.status != 0 || !archSideProperties()) return false;
+  DI0160();
+  return rcb.status == 0 && writeArchRecords();
+}
+
+const CantileverColumn& column(int L) { return threeCentredProperties.cantilevers(cantileverColumn(L)); }
+
+std::vector<float> sectionElevations(int L) {
+  std::vector<float> z;
+  for (int j = 1; j <= column(L).h.NSEC; ++j) z.push_back(column(L).d.ELEVT(j));
+  return z;
+}
+
+TEST(PadCantilevers, MergedElevations) {
+  struct Case {
+    const char* name;
+    int L;
+    std::function<void()> change;
+    std::vector<float> elevations;  // empty: refused with message 4
+    std::vector<int> padPoints;     // IPARCH 1 at these
+  };
+  auto deep = [] { pads.PADDES(2, 2, 1) = 200.0f; };
+  const Case cases[] = {
+      // Pad top 1210, 0.02 above, the break at depth 2; depth 5 equals
+      // H = 1210 - 1200 - 5 and ends the scan; the vertical segment's top.
+      // The cantilever's own sections: 1200 and 1300.
+      {"cantilever 22 as punched", 22, [] {}, {1200, 1205, 1208, 1210, 1210.02f, 1300}, {2, 3, 4, 5}},
+      // The downstream face alone (switch 1, upstream top 0): its top and
+      // 0.02 above; a top equal to an arch elevation stays that, with 0.
+      {"downstream pad alone", 19, [] { pads.TOPEL(2, 2, 2) = 1200.0f; }, {1100, 1200, 1200.02f, 1300}, {3}},
+      // HVDS = HVUS: the vertical segment's top enters once.
+      {"equal vertical segments",
+       22,
+       [] {
+         pads.HVDS = 5.0f;
+         pads.TOPEL(3, 2, 1) = 1209.0f;
+       },
+       {1200, 1205, 1208, 1209, 1209.02f, 1210, 1210.02f, 1300},
+       {2, 3, 4, 5, 6, 7}},
+      // A pad top at the cantilever's top: 0.02 above is trimmed.
+      {"pad top at the top",
+       22,
+       [deep] {
+         deep();
+         pads.TOPEL(3, 1, 1) = 1300.0f;
+       },
+       {1200, 1205, 1298, 1300},
+       {2, 3}},
+      // The crown (sections 1000 to 1300) with ten upstream breaks: 17
+      // sections are taken, 18 not.
+      {"17 sections",
+       20,
+       [] {
+         pads.NSEGUS = 11;
+         for (int i = 1; i <= 10; ++i) pads.PADDES(i, 2, 1) = 10.0f * (float)i - 5.0f;
+         pads.PADDES(11, 2, 1) = 300.0f;
+         pads.TOPEL(1, 1, 1) = 1290.0f;
+         pads.TOPEL(1, 2, 1) = 0.0f;
+       },
+       {1000, 1005, 1100, 1195, 1200, 1205, 1215, 1225, 1235, 1245, 1255, 1265, 1275, 1285, 1290, 1290.02f, 1300},
+       {2, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}},
+      {"18 sections",
+       20,
+       [] {
+         pads.NSEGUS = 11;
+         for (int i = 1; i <= 10; ++i) pads.PADDES(i, 2, 1) = 10.0f * (float)i - 5.0f;
+         pads.PADDES(11, 2, 1) = 300.0f;
+         pads.TOPEL(1, 1, 1) = 1290.0f;
+         pads.TOPEL(1, 2, 1) = 1290.0f;
+         pads.IPADSW = 0;
+         pads.HVDS = 7.0f;
+         pads.PADDES(1, 2, 2) = 300.0f;
+       },
+       {},
+       {}},
+      // Twenty breaks on each face: the working list itself is refused.
+      {"the working list",
+       20,
+       [] {
+         pads.NSEGUS = pads.NSEGDS = 20;
+         for (int f = 1; f <= 2; ++f)
+           for (int i = 1; i <= 20; ++i) pads.PADDES(i, 2, f) = 1.0f + (float)i;
+         pads.TOPEL(1, 1, 1) = 1290.0f;
+         pads.TOPEL(1, 2, 1) = 1280.0f;
+         pads.HVDS = 7.0f;
+       },
+       {},
+       {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(upToTheCantilevers());
+    c.change();
+    DI0161();
+    if (c.elevations.empty()) {
+      EXPECT_EQ(rcb.status, 1);
+      EXPECT_TRUE(listed(" TABLE SIZES HAVE BEEN EXCEEDED.  THUS THIS JOB WILL BE TERMINATED."));
+      EXPECT_TRUE(listedPart(" A CANTILEVER HAS JUST BEEN PROCESSED WITH MORE THAN 17ARCH ELEVATIONS ("));
+      continue;
+    }
+    ASSERT_EQ(rcb.status, 0);
+    const std::vector<float> z = sectionElevations(c.L);
+    std::string listed;
+    for (float v : z) listed += " " + std::to_string(v);
+    ASSERT_EQ(z.size(), c.elevations.size()) << listed;
+    for (size_t j = 0; j < z.size(); ++j) {
+      EXPECT_FLOAT_EQ(z[j], c.elevations[j]) << j;
+      bool pad = false;
+      for (int k : c.padPoints) pad = pad || k == (int)j + 1;
+      EXPECT_EQ(column(c.L).d.IPARCH((int)j + 1), pad ? 1 : 0) << j;
+      const float below = j == 0 ? z[0] : z[j - 1];
+      EXPECT_FLOAT_EQ(column(c.L).d.DZO2((int)j + 1), (z[j] - below) * 0.5f) << j;
+    }
+  }
+}
+
+TEST(PadCantilevers, PropertiesOfCantilever22WithItsPad) {
+  ASSERT_TRUE(upToTheCantilevers());
+  DI0161();
+  ASSERT_EQ(rcb.status, 0);
+  const CantileverColumn& c = column(22);
+  // The pad's offset below its top 1210 (14.102's example), the plain
+  // downstream face; the section of unit width on the axis (radius 400) is
+  // the thin sector between RE = 400 + USP and RI = RE - T.
+  auto offset = [](double z) {
+    if (z > 1210.0) return 0.0;
+    const double D = std::min(1210.0 - z, 5.0);
+    return D <= 2.0 ? 3.0 + 0.5 * D : 4.0 + (D - 2.0);
+  };
+  for (int m = 1; m <= c.h.NPT(); ++m) {
+    const int j = (m + 1) / 2;
+    const double z = m % 2 == 1 ? (double)c.d.ELEVT(j) : (double)c.d.ELEVT(j) + (double)c.d.DZO2(j + 1);
+    SCOPED_TRACE(z);
+    const double USP = 10.0 + offset(z), T = USP + plainThickness(z) - 10.0;
+    EXPECT_NEAR(c.d.USP(m), USP, kTol);
+    EXPECT_NEAR(c.d.CT(m), T, 2.5e-4);
+    EXPECT_NEAR(c.d.PHI(m), 30.0, kTol);
+    const double RAXIS = 400.0, RE = RAXIS + USP, RI = RE - T;
+    const ThinSector q = thinSector(RE, T, RAXIS);
+    EXPECT_NEAR((double)c.d.AREA(m) / q.area, 1.0, 1e-5);
+    EXPECT_NEAR((double)c.d.ZLG(m) / q.LG, 1.0, 1e-5);
+    if (m % 2 == 0) continue;
+    EXPECT_NEAR((double)c.d.ZI(j) / q.inertia, 1.0, 1e-5);
+    EXPECT_NEAR(c.d.TRE(j), RE, kTol);
+    EXPECT_NEAR(c.d.RDRAX(j), RI / RAXIS, 1e-6);
+    // The crown has no upstream pad at these elevations: RE/RAXIS the plain
+    // face's, RO/RAXIS about the crown's plain half thickness.
+    EXPECT_NEAR(c.d.RERAX(j), 410.0 / RAXIS, 1e-6);
+    EXPECT_NEAR(c.d.RORAX(j), (410.0 - plainThickness(z) / 2) / RAXIS, 1e-6);
+  }
+}
+
+TEST(PadCantilevers, WorkTapeRecordsOfP) {
+  // Link 1 on P: the work tape's arch sides carry their delta RE groups,
+  // the cantilevers their pad points, phi a magnitude on both sides.
+  ASSERT_TRUE(test::loadProblem("MASTERIO  11\n" + [] {
+    std::string t;
+    for (const auto& c : deckP()) t += c + "\n";
+    return t;
+  }() + "*ENDFILE\n"));
+  DCGEO3();
+  ASSERT_NE(rcb.problem, 9898);
+  Tape& t = units::tape(4);
+  t.rewind();
+  int withDelre = 0;
+  for (;;) {
+    gtape::ArchSideHeader h;
+    ASSERT_EQ(gtape::readArchSideHeader(t, h), TapeStatus::Ok);
+    if (h.isEnd()) break;
+    gtape::ArchSideData d;
+    ASSERT_EQ(gtape::readWorkArchSideData(t, h, d), TapeStatus::Ok);
+    if (h.elevation == 1200.0f && h.side == 1) {  // the right side
+      EXPECT_EQ(h.delreCount, 3);
+      EXPECT_NEAR(d.DELRE(1), 3.0, 1e-4);
+      EXPECT_EQ(h.sections, 4);
+    }
+    withDelre += h.delreCount > 0 ? 1 : 0;
+  }
+  EXPECT_EQ(withDelre, 3);  // 1100 left, 1200 on both sides
+  std::vector<int> padded;
+  for (;;) {
+    gtape::CantileverHeader h;
+    ASSERT_EQ(gtape::readCantileverHeader(t, h), TapeStatus::Ok);
+    if (h.isEnd()) break;
+    gtape::CantileverData d;
+    ASSERT_EQ(gtape::readCantileverData(t, h, d), TapeStatus::Ok);
+    int pads1 = 0;
+    for (int j = 1; j <= h.NSEC; ++j) pads1 += d.IPARCH(j);
+    if (pads1 > 0) padded.push_back(h.number);
+    for (int m = 1; m <= h.NPT(); ++m) EXPECT_GE(d.PHI(m), 0.0f) << h.number;
+    if (h.number == 18) {
+      EXPECT_NEAR(d.PHI(1), 30.0, kTol);
+    }
+  }
+  EXPECT_EQ(padded, (std::vector<int>{20, 21, 22, 19, 18}));
 }
 
 }  // namespace

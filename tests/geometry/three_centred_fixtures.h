@@ -41,6 +41,30 @@ inline double stationB(double A, int side, double s0 = 1000.0, double u = kU) {
   return std::fabs(s0) + signedLength;
 }
 
+// The section of unit length along an axis of radius RAXIS between the face
+// radii RE and RE - T, by quadrature over the thin sector (width r / RAXIS
+// at radius r): its area, the distance of its centroid from the upstream
+// face, its moment of inertia about the centroid.
+struct ThinSector {
+  double area = 0, LG = 0, inertia = 0;
+};
+inline ThinSector thinSector(double RE, double T, double RAXIS, int n = 2000) {
+  ThinSector q;
+  const double RI = RE - T;
+  double moment = 0;
+  for (int i = 0; i < n; ++i) {
+    const double r = RI + (i + 0.5) * T / n, w = r / RAXIS * T / n;
+    q.area += w;
+    moment += w * (RE - r);
+  }
+  q.LG = moment / q.area;
+  for (int i = 0; i < n; ++i) {
+    const double r = RI + (i + 0.5) * T / n;
+    q.inertia += r / RAXIS * T / n * (RE - r - q.LG) * (RE - r - q.LG);
+  }
+  return q;
+}
+
 // ---- Decks as cards ----
 
 // The cards of tests/decks/NAME.dat after its master card, without the

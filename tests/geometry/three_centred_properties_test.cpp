@@ -66,21 +66,8 @@ TEST(ThreeCentredProperties, CantileversOfTheParallelDamPerFootOfAxis) {
       const double z =
           m % 2 == 1 ? (double)c.d.ELEVT((m + 1) / 2) : 0.5 * ((double)c.d.ELEVT(m / 2) + (double)c.d.ELEVT(m / 2 + 1));
       const double T = thickness(z), RE = RAXIS + usp(z), RI = RE - T;
-      // The thin sector between RI and RE of unit length along the axis:
-      // width r / RAXIS at radius r.
-      double area = 0, moment = 0;
-      const int n = 2000;
-      for (int i = 0; i < n; ++i) {
-        const double r = RI + (i + 0.5) * T / n, w = r / RAXIS * T / n;
-        area += w;
-        moment += w * (RE - r);
-      }
-      const double LG = moment / area;
-      double inertia = 0;
-      for (int i = 0; i < n; ++i) {
-        const double r = RI + (i + 0.5) * T / n;
-        inertia += r / RAXIS * T / n * (RE - r - LG) * (RE - r - LG);
-      }
+      const ThinSector q = thinSector(RE, T, RAXIS);
+      const double area = q.area, LG = q.LG, inertia = q.inertia;
       EXPECT_NEAR(c.d.CT(m), T, kCut) << m;
       EXPECT_NEAR((double)c.d.AREA(m) / area, 1.0, 1e-5) << m;
       EXPECT_NEAR(area, sectorArea(RE, RI, RAXIS), 1e-9 * area);
