@@ -13,6 +13,7 @@
 #include "common/page_control.h"
 #include "common/run_control.h"
 #include "common/units.h"
+#include "geometry/foundation_pads.h"
 #include "geometry/link1_common.h"
 #include "geometry/pad_sections.h"
 #include "geometry/three_centred_properties.h"
@@ -96,6 +97,14 @@ bool side(int32_t s, int32_t& cards) {
       float a = left ? A : -A;
       DI0166(0, ELEV, a, TA, USPA, beta);
       if (rcb.status != 0) return failed(std::string("THE ") + sideName(s) + " ABUTMENT OF THE TOP ARCH");
+      // No cantilever stands there: the offsets of the arch's pads.
+      if (rcb.mio(30) != 0) {
+        if (pads.PLEN(j, 1, s + 1) > 0.0f) {
+          TA += pads.OFFUS;
+          USPA += pads.OFFUS;
+        }
+        if (pads.PLEN(j, 2, s + 1) > 0.0f) TA += pads.OFFDS;
+      }
     } else {
       DI0163(c, ELEV, angle, TA, USPA, beta0);
       if (rcb.status != 0) return failed("CANTILEVER" + I(c, 3));

@@ -722,5 +722,29 @@ TEST(PadCantilevers, WorkTapeRecordsOfP) {
   EXPECT_EQ(padded, (std::vector<int>{20, 21, 22, 19, 18}));
 }
 
+TEST(PadAbutments, TopArchAbutmentTakesThePadOffsets) {
+  // The top arch's abutments carry no cantilever: with a pad along the arch
+  // the abutment thickness gains the offset of each pad, the upstream
+  // projection the upstream one. Left: both pads (3 + 2), right: the
+  // downstream pad alone (2).
+  for (int withPads = 0; withPads <= 1; ++withPads) {
+    SCOPED_TRACE(withPads);
+    ASSERT_TRUE(upToTheCantilevers());
+    if (withPads != 0) {
+      pads.PLEN(4, 1, 1) = 20.0f;
+      pads.PLEN(4, 2, 1) = 10.0f;
+      pads.PLEN(4, 2, 2) = 10.0f;
+    }
+    ASSERT_TRUE(abutmentData());
+    // The top arch is the fourth abutment point on the left, the third on
+    // the right (the crown's base has none there).
+    EXPECT_NEAR(abut.archThickness(0)(4), plainThickness(1300.0) + (withPads ? 5.0 : 0.0), 2.5e-4);
+    EXPECT_NEAR(abut.archThickness(1)(3), plainThickness(1300.0) + (withPads ? 2.0 : 0.0), 2.5e-4);
+    const double RA = 410.0, T = plainThickness(1300.0) + (withPads ? 5.0 : 0.0);
+    const double USP = withPads ? 13.0 : 10.0;
+    EXPECT_NEAR(abut.raxisOverRa(0)(4), (RA - USP) / (RA - T / 2.0), 1e-6);
+  }
+}
+
 }  // namespace
 }  // namespace korva::link1
