@@ -49,6 +49,12 @@ bool readControlCard() {
     return false;
   }
   for (int k = 1; k <= 60; ++k) IOC(k) = readInt(card, 10 + k, 1);
+  // In the automatic cracking mode every pass is a cracking cycle, and the
+  // run driver, not a cycle card, gives the cycle number and controls.
+  if (rdb.crackingMode != 0) {
+    IOC(1) = 1;
+    IOC(12) = 0;
+  }
   return true;
 }
 

@@ -15,6 +15,7 @@
 #include "dynamic/link14_common.h"
 #include "geometry/link1_common.h"
 #include "organize/link5_common.h"
+#include "run/cracking_mode.h"
 #include "stress/stress_state.h"
 
 namespace korva {
@@ -34,6 +35,7 @@ void resetEngineData() {
   link8::reset();
   link10::reset();
   link14::reset();
+  resetCrackingRun();
 }
 
 }  // namespace korva

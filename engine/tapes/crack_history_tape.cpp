@@ -1,4 +1,4 @@
-// Link 10's history record: one layout for its writer and its reader.
+// The records of the history tapes: one layout for each writer and its reader.
 #include "tapes/crack_history_tape.h"
 
 namespace korva::history {
@@ -13,7 +13,38 @@ void recordItems(IO& io, R& r, int32_t n) {
   for (int f = 1; f <= 2; ++f) io.span(&r.stresses(1, f), n);
 }
 
+template <class IO, class R>
+void completionItems(IO& io, R& r) {
+  io(r.mark);
+  io(r.cycleTimeTotal);
+  io(r.cycleTimeSecond);
+  io(r.failedCycles);
+  io(r.oscillations);
+  io(r.LOASHA);
+  io(r.cumulativeChange);
+  io.span(&r.POINT(1, 1), 2 * kCantilevers);
+  io(r.ICNTADJ);
+  io.span(&r.IPNTADJ(1, 1), 2 * kMaxPoints);
+}
+
 }  // namespace
+
+void writeCardImage(Tape& t, const CardImage& c) {
+  tapes::put(t, [&](auto& io) { io(c.columns); });
+}
+
+TapeStatus readCardImage(Tape& t, CardImage& c) {
+  return tapes::get(t, [&](auto& io) { io(c.columns); });
+}
+
+void writeCompletionRecord(Tape& t, const CompletionRecord& r) {
+  tapes::put(t, [&](auto& io) { completionItems(io, r); });
+}
+
+TapeStatus readCompletionRecord(Tape& t, CompletionRecord& r) {
+  const TapeStatus s = tapes::get(t, [&](auto& io) { completionItems(io, r); });
+  return s == TapeStatus::Ok && r.mark != kCompletionMark ? TapeStatus::Foreign : s;
+}
 
 bool writeHistoryRecord(Tape& t, const HistoryRecord& r, int32_t n) {
   if (n < 0 || n > kMaxPoints) return false;

@@ -9,6 +9,7 @@
 #include "common/page_control.h"
 #include "crack/crack_fixtures.h"
 #include "crack/link10_driver.h"
+#include "tapes/crack_history_tape.h"
 
 namespace korva::link10 {
 namespace {
@@ -99,12 +100,25 @@ TEST(CrackDriver, UncrackedTablesAtTheFirstCycleOfTheCrackingMode) {
     rdb.cracking.cycle = first ? 1 : 2;
     crackSections.ZMCNWGT(20, 2) = -2.5e6f;
     crack.ORIGT(6) = 1.0f;  // an earlier keep
+    // Under the cracking-mode flag every pass is a cracking cycle (digit 1),
+    // numbered by the run driver (digit 12 not taken: no cycle card read).
+    units::freshTape(8);
+    units::freshTape(9);
+    if (!first) {
+      history::HistoryRecord cycle1;
+      cycle1.cycle = 1;
+      history::writeHistoryRecord(units::tape(8), cycle1, IDXM1);
+      units::tape(8).endfile();
+      units::tape(8).rewind();
+    }
     CardUnit& recycle = units::cards(11);
-    recycle.write(Card::fromLine("1  10"));
+    recycle.write(Card::fromLine(controlCard({12})));
     recycle.rewind();
     DPAGE(5);
     DC1000();
     EXPECT_EQ(rcb.problem, 7);
+    EXPECT_EQ(rdb.cracking.cycle, first ? 1 : 2);
+    EXPECT_GE(find(std::string("CRACK LOCATIONS AND DEPTHS RESULTING FROM CYCLE") + (first ? "  1" : "  2")), 0);
     if (first) {
       // The crown's top node: thickness 20 ft, centre of gravity 10 ft.
       EXPECT_EQ(crack.ORIGT(6), 20.0f);

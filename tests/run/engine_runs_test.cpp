@@ -73,11 +73,13 @@ TEST(EngineRuns, MultiCaseModeRerunsTheLinksFromThreeOnForEveryCase) {
   EXPECT_EQ(none.status, 0);
 }
 
-TEST(EngineRuns, AutomaticCrackingModeIsReportedAndTheRunGoesOn) {
+TEST(EngineRuns, AutomaticCrackingModeWithoutItsCardAndTheRunGoesOn) {
   // IO(12) in column 22, IO(10) 2: a second problem follows.
   EngineRun r = runEngine("MASTERIO  00000000020100\n*END\nMASTERIO  000000000\n*ENDFILE\n");
   EXPECT_EQ(r.status, 0);
-  EXPECT_TRUE(contains(r.listing, "AUTOMATIC CRACKING MODE IS NOT AVAILABLE IN THIS BUILD"));
+  EXPECT_TRUE(contains(r.listing, "THE AUTOMATIC CRACKING MODE OF OPERATION HAS BEEN SELECTED FOR THIS RUN"));
+  EXPECT_TRUE(contains(r.listing, "INSTEAD A CARD PUNCHED WITH-*END   -WAS OBTAINED"));
+  EXPECT_TRUE(contains(r.listing, " THIS PROBLEM OCCURRED DURING AN AUTO-CRACKING OPERATION"));
   size_t first = r.listing.find("EXECUTION TIME FOR THIS PROBLEM");
   ASSERT_NE(first, std::string::npos);
   EXPECT_NE(r.listing.find("EXECUTION TIME FOR THIS PROBLEM", first + 1), std::string::npos);

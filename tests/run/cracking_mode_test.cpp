@@ -1,0 +1,471 @@
+// The automatic cracking mode with stand-in links: the AUTOCRA card and the
+// set-up, the cycles and their ends (convergence with the final recycle,
+// the cycle limit, a link abandoning, the stop word), and the history tapes
+// that a later run continues from.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "common/card.h"
+#include "common/run_control.h"
+#include "common/units.h"
+#include "crack/crack_state.h"
+#include "run/cracking_mode.h"
+#include "run/link_chain.h"
+#include "tapes/crack_history_tape.h"
+#include "test_support.h"
+
+namespace korva {
+namespace {
+
+// What the stand-in links saw and what they are told to do.
+struct Script {
+  std::vector<int> convergence;  // the convergence word link 10 leaves at cycle k (index k - 1); 0 beyond
+  int abandonLink6AtCycle = 0;   // link 6 abandons the problem at this cycle
+  int stopAtCycle = 0;           // link 10 sets the stop word at this cycle
+  int crackCardsAtCycle = 0;     // link 10 writes one crack card at this cycle
+  std::vector<int> passes;       // cycle number of every pass link 10 ran
+  std::vector<std::string> link3Cards, link5Cards, link10Cards;
+  int link1Runs = 0, link4Runs = 0;
+};
+Script script;
+
+std::string nextRecycleCard() { return units::cards(rdb.recycleUnit).read().line(); }
+
+void standInLink1() { ++script.link1Runs; }
+void standInLink4() { ++script.link4Runs; }
+void standInLink3() { script.link3Cards.push_back(nextRecycleCard()); }
+void standInLink5() { script.link5Cards.push_back(nextRecycleCard()); }
+void standInLink6() {
+  if (rdb.cracking.cycle == script.abandonLink6AtCycle) rcb.problem = 9898;
+}
+void standInNothing() {}
+// Link 10 as the cycle sees it: card 1-10 from the recycle deck, file 1 of
+// the history tape of its cycle, the crack-card file rewound, and the
+// convergence word.
+void standInLink10() {
+  const int32_t n = rdb.cracking.cycle;
+  script.passes.push_back(n);
+  script.link10Cards.push_back(nextRecycleCard());
+  CardUnit& cracks = units::cards(12);
+  cracks.rewind();
+  if (n == script.crackCardsAtCycle) {
+    cracks.write(Card::fromLine("19  3   20   1000.000      2.000      0.000    -50.0000     10.0000"));
+    cracks.endfile();
+  }
+  cracks.rewind();
+  Tape& t = units::tape(9 - n % 2);
+  t.rewind();
+  history::HistoryRecord r;
+  r.cycle = n;
+  history::writeHistoryRecord(t, r, 0);
+  t.endfile();
+  t.rewind();
+  const size_t k = static_cast<size_t>(n - 1);
+  rdb.cracking.convergence = k < script.convergence.size() ? script.convergence[k] : 0;
+  if (n == script.stopAtCycle) rdb.cracking.stop = 1;
+}
+
+const char* kLink3Card = "1   3     000000000000000 0010000  00001 001100101010000 00    0";
+const char* kLink5Card = "1   5     1     1   11  1     0 000 0   000       2         11111  01";
+const char* kLink10Card = "1  10      1             1";
+
+class CrackingMode : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    test::resetEngine();
+    script = Script{};
+    units::freshTape(8);
+    units::freshTape(9);
+    CrackingLinks& l = crackingLinks();
+    l.link1 = standInLink1;
+    l.link4 = standInLink4;
+    l.cycle[0] = standInLink3;
+    l.cycle[1] = standInLink5;
+    l.cycle[2] = standInLink6;
+    l.cycle[3] = standInNothing;
+    l.cycle[4] = standInNothing;
+    l.cycle[5] = standInLink10;
+    rdb.io(1) = 1;
+  }
+  void TearDown() override { restoreCrackingLinks(); }
+
+  // The problem's cards after the master card in the deck working copy.
+  static void deck(const std::string& autocra, const std::vector<std::string>& rest) {
+    CardUnit& work = units::cards(units::kWorkingCopy);
+    work.clear();
+    work.write(Card::fromLine(autocra));
+    for (const std::string& c : rest) work.write(Card::fromLine(c));
+    work.write(Card::fromLine("*ENDFILE"));
+    work.rewind();
+  }
+  static void standardDeck(const std::string& autocra) { deck(autocra, {kLink3Card, kLink5Card, kLink10Card}); }
+
+  static std::vector<std::string> listing() { return units::listing().lines(); }
+  static int count(const std::string& text) {
+    const auto l = listing();
+    return static_cast<int>(
+        std::count_if(l.begin(), l.end(), [&](const std::string& s) { return s.find(text) != std::string::npos; }));
+  }
+  static bool complete(int unit) {
+    Tape& t = units::tape(unit);
+    t.rewind();
+    t.skipFile();
+    t.skipFile();
+    history::CompletionRecord r;
+    const bool ok = history::readCompletionRecord(t, r) == TapeStatus::Ok;
+    t.rewind();
+    return ok;
+  }
+};
+
+TEST_F(CrackingMode, ParameterListAndSetUp) {
+  // Blank relaxation factor: 1.00 listed and used; links 1 and 4 once, the
+  // rest of the problem's cards on the recycle deck.
+  standardDeck("AUTOCRA    0  0  150   10");
+  DCMN01();
+  EXPECT_EQ(rcb.status, 0);
+  EXPECT_EQ(rdb.crackingMode, 1);
+  EXPECT_EQ(rdb.cracking.lastCycle, 0);
+  EXPECT_EQ(rdb.cracking.crackThreshold, 150.0f);
+  EXPECT_EQ(rdb.cracking.stressTolerance, 10.0f);
+  EXPECT_EQ(rdb.cracking.relaxation, 1.0f);
+  EXPECT_EQ(count("THE AUTOMATIC CRACKING MODE OF OPERATION HAS BEEN SELECTED FOR THIS RUN"), 1);
+  const std::vector<std::string> expected = {
+      "          1.  CYCLE  0 WILL BE THE LAST CYCLE PERMITTED DURING THIS RUN.",
+      "          2.  THIS IS AN INITIAL RUN.",
+      "          3.  CRACKING INDICATED WHEN CANTILEVER TENSILESTRESSES EXCEED,150. PSI.",
+      "          4.  TENSILE STRESSES IN THE CANTILEVERS WILL BE REDUCED TO ZERO, PLUS OR MINUS 10. PSI.",
+      "          5.  RELAXATION FACTOR = 1.00"};
+  for (const std::string& line : expected) EXPECT_EQ(count(line), 1) << line;
+  EXPECT_EQ(script.link1Runs, 1);
+  EXPECT_EQ(script.link4Runs, 1);
+  const CardUnit& recycle = units::cards(11);
+  ASSERT_EQ(recycle.size(), 4u);
+  EXPECT_EQ(recycle.cards()[0].line().substr(0, 5), "1   3");
+  EXPECT_EQ(recycle.cards()[3].line().substr(0, 8), "*ENDFILE");
+}
+
+TEST_F(CrackingMode, SetUpChoicesAndRefusals) {
+  struct Case {
+    const char* autocra;
+    int io1;
+    std::vector<std::string> lines;  // lines the listing holds once each
+    int status, link1Runs, link4Runs;
+  };
+  const Case cases[] = {
+      {"AUTOCRX    3  0  150   10  1.0",
+       1,
+       {"THE AUTO-CRACKING ROUTINE CONTROL CARD WAS NOT READ WHEN EXPECTED, INSTEAD A CARD PUNCHED WITH-AUTOCRX-WAS "
+        "OBTAINED",
+        " IT SHOULD HAVE BEEN -AUTOCRA-"},
+       1,
+       0,
+       0},
+      // Link 1 only with switch 1; link 4 whatever switch 2 holds.
+      {"AUTOCRA    3  0  150   10  1.0", 0, {"          2.  THIS IS AN INITIAL RUN."}, 0, 0, 1},
+      // Any non-zero continuation field continues, here from no tape.
+      {"AUTOCRA    3999  150   10  1.0",
+       1,
+       {"          2.  THIS IS A CONTINUATION RUN.",
+        " NEITHER HISTORY TAPE HAS BEEN WRITTEN ON- THEREFORE THIS JOB CANNOT BE CONTINUED- AS REQUESTED",
+        " PROBLEM OCCURRED WHILE PROCESSING SR-MAIN-2"},
+       1,
+       1,
+       1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.autocra);
+    SetUp();
+    rdb.io(1) = c.io1;
+    rdb.io(2) = 0;
+    standardDeck(c.autocra);
+    DCMN01();
+    EXPECT_EQ(rcb.status, c.status);
+    for (const std::string& line : c.lines) EXPECT_EQ(count(line), 1) << line;
+    EXPECT_EQ(script.link1Runs, c.link1Runs);
+    EXPECT_EQ(script.link4Runs, c.link4Runs);
+    EXPECT_EQ(count(" THIS PROBLEM OCCURRED DURING AN AUTO-CRACKING OPERATION"), c.status);
+  }
+}
+
+TEST_F(CrackingMode, ConvergedAtCycleThreeMakesOneFinalRecycle) {
+  standardDeck("AUTOCRA    9  0  150   10  1.0");
+  script.convergence = {5, 3, 0};
+  DCMN01();
+  EXPECT_EQ(rcb.status, 0);
+  EXPECT_EQ(script.passes, (std::vector<int>{1, 2, 3, 3}));
+  EXPECT_EQ(count(" THE STRESSES IN ALL OF THE CRACKS ARE WITHIN THE PERMITTED TOLARANCE   10.0"), 2);
+  // Every pass read the problem's cards from the start of the recycle deck,
+  // the final recycle the two control cards written back as they stood.
+  for (const auto* cards : {&script.link3Cards, &script.link5Cards, &script.link10Cards}) ASSERT_EQ(cards->size(), 4u);
+  for (size_t k = 0; k < 4; ++k) {
+    EXPECT_EQ(script.link3Cards[k].substr(0, 5), "1   3");
+    EXPECT_EQ(script.link5Cards[k], Card::fromLine(kLink5Card).line());
+    EXPECT_EQ(script.link10Cards[k], Card::fromLine(kLink10Card).line());
+  }
+  EXPECT_EQ(units::cards(11).size(), 3u);  // the two cards are now the deck's last
+  EXPECT_FALSE(complete(8));
+  EXPECT_FALSE(complete(9));
+  EXPECT_EQ(count("CRACK DATA IS BEING RETAINED"), 0);
+}
+
+TEST_F(CrackingMode, CycleLimitSavesTheHistoryTape) {
+  struct Case {
+    int limit;
+    std::vector<int> passes;
+    int unit;
+  };
+  const Case cases[] = {{3, {1, 2, 3}, 8}, {2, {1, 2}, 9}, {0, {}, 9}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.limit);
+    SetUp();
+    standardDeck("AUTOCRA   " + std::string(c.limit < 10 ? " " : "") + std::to_string(c.limit) + "  0  150   10  1.0");
+    script.convergence = {4, 4, 4, 4};
+    DCMN01();
+    EXPECT_EQ(rcb.status, 0);
+    EXPECT_EQ(script.passes, c.passes);
+    EXPECT_EQ(rdb.cracking.cycle, c.limit);
+    EXPECT_EQ(count(" THE MAXIMUM NUMBER OF CYCLES PERMITTED FOR THIS RUN (  " + std::to_string(c.limit) +
+                    ") HAVE BEEN PROCESSED"),
+              1);
+    EXPECT_EQ(count("          CRACK DATA IS BEING RETAINED ON DRIVE " + std::to_string(c.unit)), 1);
+    EXPECT_EQ(count(" THE HISTORY TAPE IS COMPLETE"), 1);
+    EXPECT_TRUE(complete(c.unit));
+    EXPECT_FALSE(complete(17 - c.unit));
+  }
+}
+
+TEST_F(CrackingMode, FailuresEndTheCyclesWithoutATape) {
+  struct Case {
+    const char* what;
+    int abandonAt, stopAt, crackCardsAt;
+    std::vector<std::string> rest;
+    std::vector<std::string> lines;
+    std::vector<int> passes;
+  };
+  const std::string fault =
+      "          THERE IS A PROBLEM ATTEMPTING TO MODIFY THE 1-5 AND 1-10 CARDS FOR A FINAL RECYCLE FOR A CRACKING "
+      "RUN.";
+  const Case cases[] = {
+      {"link 6 abandons at cycle 2",
+       2,
+       0,
+       0,
+       {kLink3Card, kLink5Card, kLink10Card},
+       {" PROBLEM OCCURRED WHILE PROCESSING AUTO-CRACKING ROUTINE  MAIN-03"},
+       {1}},
+      {"stop word at cycle 2",
+       0,
+       2,
+       0,
+       {kLink3Card, kLink5Card, kLink10Card},
+       {" PROBLEM OCCURRED WHILE PROCESSING AUTO-CRACKING ROUTINE  MAIN-03"},
+       {1, 2}},
+      // Crack cards waiting for a cycle that link 3 cannot yet section.
+      {"crack cards at cycle 1",
+       0,
+       0,
+       1,
+       {kLink3Card, kLink5Card, kLink10Card},
+       {" THE CRACKED SECTIONS OF THE CANTILEVERS ARE NOT WORKED IN THIS BUILD: THE CRACK DATA CARDS FOR CYCLE  2 "
+        "CANNOT BE TAKEN.",
+        " PROBLEM OCCURRED WHILE PROCESSING AUTO-CRACKING ROUTINE  MAIN-03"},
+       {1}},
+      {"1-10 before 1-5",
+       0,
+       0,
+       0,
+       {kLink3Card, kLink10Card, kLink5Card},
+       {fault, "          FORMAT 1 WAS EXPECTED, FORMAT 1WAS READ.",
+        "          LINK NUMBER 5 WAS EXPECTED, FORMAT  0WAS READ."},
+       {1}},
+      {"a card between 1-5 and 1-10",
+       0,
+       0,
+       0,
+       {kLink3Card, kLink5Card, kLink3Card, kLink10Card},
+       {fault, "          FORMAT 1 WAS EXPECTED, FORMAT 1WAS READ.",
+        "          LINK NUMBER 10 WAS EXPECTED, FORMAT  3WAS READ."},
+       {1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    deck("AUTOCRA    5  0  150   10  1.0", c.rest);
+    script.convergence = c.stopAt || c.abandonAt || c.crackCardsAt ? std::vector<int>{2, 2, 2} : std::vector<int>{0};
+    script.abandonLink6AtCycle = c.abandonAt;
+    script.stopAtCycle = c.stopAt;
+    script.crackCardsAtCycle = c.crackCardsAt;
+    DCMN01();
+    EXPECT_EQ(rcb.status, 1);
+    for (const std::string& line : c.lines) EXPECT_EQ(count(line), 1) << line;
+    EXPECT_EQ(count(" THIS PROBLEM OCCURRED DURING AN AUTO-CRACKING OPERATION"), 1);
+    EXPECT_EQ(count("CRACK DATA IS BEING RETAINED"), 0);
+    EXPECT_EQ(script.passes, c.passes);
+  }
+}
+
+// A tape as a cycle leaves it: file 1 with its cycle, and when complete the
+// crack cards and the completion record.
+void writeTape(int unit, int32_t cycle, bool completeTape, float total = 0.0f) {
+  Tape& t = units::freshTape(unit);
+  history::HistoryRecord r;
+  r.cycle = cycle;
+  history::writeHistoryRecord(t, r, 0);
+  t.endfile();
+  if (completeTape) {
+    history::CardImage c;
+    c.columns.set("19  3   21   1100.000      1.500");
+    history::writeCardImage(t, c);
+    t.endfile();
+    history::CompletionRecord rec;
+    rec.cycleTimeTotal = total;
+    history::writeCompletionRecord(t, rec);
+  }
+  t.rewind();
+}
+
+TEST_F(CrackingMode, ContinuationTakesTheNewestCompleteTape) {
+  struct Case {
+    const char* what;
+    int32_t cycle8, cycle9;  // -1: the tape holds only an end-of-file mark
+    bool complete8, complete9;
+    std::string line;
+    int status;
+    int32_t cycle;  // restored, or the state left as it was (77)
+  };
+  const std::string neither =
+      " NEITHER HISTORY TAPE HAS BEEN WRITTEN ON- THEREFORE THIS JOB CANNOT BE CONTINUED- AS REQUESTED";
+  const Case cases[] = {
+      {"both the same cycle", 4, 4, true, true,
+       "          THIS RUN WILL BE CONTINUED USING DATA GENERATED DURING CYCLE  4 FROM DRIVE  9", 0, 4},
+      {"unit 8 newer", 5, 4, true, true,
+       "          THIS RUN WILL BE CONTINUED USING DATA GENERATED DURING CYCLE  5 FROM DRIVE  8", 0, 5},
+      {"unit 8 complete, unit 9 newer and incomplete", 3, 4, true, false,
+       " THE MOST RECENT HISTORY TAPE FOR CYCLE  4 IS NOT COMPLETE THEREFORE THIS JOB CANNOT BE CONTINUED", 1, 77},
+      {"unit 9 empty", 3, -1, true, false,
+       "          THIS RUN WILL BE CONTINUED USING DATA GENERATED DURING CYCLE  3 FROM DRIVE  8", 0, 3},
+      {"unit 8 empty", -1, 4, false, true, neither, 1, 77},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    for (int unit : {8, 9}) {
+      const int32_t cycle = unit == 8 ? c.cycle8 : c.cycle9;
+      if (cycle < 0) {
+        units::freshTape(unit).endfile();
+        units::tape(unit).rewind();
+      } else {
+        writeTape(unit, cycle, unit == 8 ? c.complete8 : c.complete9, static_cast<float>(unit));
+      }
+    }
+    rdb.cracking.cycle = 77;
+    crackingRun.cycleTimeTotal = 77.0f;
+    rdb.crackCardUnit = 12;
+    DCMN04();
+    EXPECT_EQ(rcb.status, c.status);
+    EXPECT_EQ(count(c.line), 1);
+    EXPECT_EQ(rdb.cracking.cycle, c.cycle);
+    if (c.status == 0) {
+      EXPECT_EQ(crackingRun.cycleTimeTotal, c.line.back() == '9' ? 9.0f : 8.0f);
+      // The crack card comes back as 80 columns, 61 to 80 blank.
+      ASSERT_EQ(units::cards(12).size(), 1u);
+      EXPECT_EQ(units::cards(12).cards()[0].line(), Card::fromLine("19  3   21   1100.000      1.500").line());
+      EXPECT_EQ(units::cards(12).position(), 0u);
+    } else {
+      EXPECT_EQ(crackingRun.cycleTimeTotal, 77.0f);
+      EXPECT_EQ(units::cards(12).size(), 0u);
+    }
+  }
+}
+
+TEST_F(CrackingMode, SavedStateComesBackItemByItem) {
+  rdb.cracking.cycle = 5;
+  rdb.crackCardUnit = 12;
+  writeTape(8, 5, false);
+  const std::string card80 = "19  3   22   1050.000      0.750      1.250    -12.5000    -30.2500  KEPT COLUMNS 61-80";
+  units::cards(12).write(Card::fromLine(card80));
+  units::cards(12).write(Card::fromLine("19  5   22   1050.000    0.50000    0.25000"));
+  units::cards(12).endfile();
+  crackingRun.cycleTimeTotal = 12.5f;
+  crackingRun.cycleTimeSecond = -3.25f;
+  rdb.cracking.failedCycles = 2;
+  rdb.cracking.oscillations = 1;
+  link10::crack.cumulativeChange = 41.75f;
+  link10::crack.POINT(33, 2) = 1080.5f;
+  link10::crack.POINT(1, 1) = 1000.25f;
+  link10::crack.ICNTADJ(20) = 1;
+  link10::crack.IPNTADJ(190, 2) = 1;
+  link10::crack.IPNTADJ(7, 1) = 1;
+  DCMN05();
+  EXPECT_EQ(count("          CRACK DATA IS BEING RETAINED ON DRIVE 8"), 1);
+  // File 1 as link 10 left it, then the cards, then the completion record.
+  Tape& t = units::tape(8);
+  history::HistoryRecord first;
+  ASSERT_EQ(history::readHistoryRecord(t, first, 0), TapeStatus::Ok);
+  EXPECT_EQ(first.cycle, 5);
+  const Tape kept = t;
+
+  const auto saved = link10::crack;
+  const CrackingRun savedRun = crackingRun;
+  test::resetEngine();
+  units::freshTape(9).endfile();
+  units::tape(9).rewind();
+  units::freshTape(8) = kept;
+  units::tape(8).rewind();
+  rdb.crackCardUnit = 12;
+  DCMN04();
+  ASSERT_EQ(rcb.status, 0);
+  EXPECT_EQ(rdb.cracking.cycle, 5);
+  EXPECT_EQ(crackingRun.cycleTimeTotal, 12.5f);
+  EXPECT_EQ(crackingRun.cycleTimeSecond, -3.25f);
+  EXPECT_EQ(rdb.cracking.failedCycles, 2);
+  EXPECT_EQ(rdb.cracking.oscillations, 1);
+  EXPECT_EQ(std::string(crackingRun.LOASHA.c, 144), std::string(savedRun.LOASHA.c, 144));
+  EXPECT_EQ(std::string(crackingRun.LOASHA.c, 144), std::string(144, ' '));
+  EXPECT_EQ(link10::crack.cumulativeChange, 41.75f);
+  for (int i = 1; i <= 33; ++i)
+    for (int f = 1; f <= 2; ++f) EXPECT_EQ(link10::crack.POINT(i, f), saved.POINT(i, f));
+  for (int i = 1; i <= 33; ++i) EXPECT_EQ(link10::crack.ICNTADJ(i), saved.ICNTADJ(i));
+  for (int i = 1; i <= 190; ++i)
+    for (int f = 1; f <= 2; ++f) EXPECT_EQ(link10::crack.IPNTADJ(i, f), saved.IPNTADJ(i, f));
+  const auto& cards = units::cards(12).cards();
+  ASSERT_EQ(cards.size(), 2u);
+  EXPECT_EQ(cards[0].line(), Card::fromLine(card80.substr(0, 60)).line());
+  EXPECT_EQ(cards[1].line(), Card::fromLine("19  5   22   1050.000    0.50000    0.25000").line());
+
+  // The same tape cut short inside its completion record: the run cannot
+  // continue and nothing of the state changes.
+  test::resetEngine();
+  Tape cut = kept;
+  cut.rewind();
+  cut.skipFile();
+  cut.skipFile();
+  history::CompletionRecord whole;
+  ASSERT_EQ(history::readCompletionRecord(cut, whole), TapeStatus::Ok);
+  cut.backspace();
+  RecordOut part;
+  part.i(history::kCompletionMark).r(99.0f).r(99.0f).i(9).i(9);
+  cut.write(part);
+  units::freshTape(9).endfile();
+  units::tape(9).rewind();
+  units::freshTape(8) = cut;
+  units::tape(8).rewind();
+  rdb.crackCardUnit = 12;
+  DCMN04();
+  EXPECT_EQ(rcb.status, 1);
+  EXPECT_EQ(count(" THE MOST RECENT HISTORY TAPE FOR CYCLE  5 IS NOT COMPLETE THEREFORE THIS JOB CANNOT BE CONTINUED"),
+            1);
+  EXPECT_EQ(rdb.cracking.cycle, 0);
+  EXPECT_EQ(crackingRun.cycleTimeTotal, 0.0f);
+  EXPECT_EQ(rdb.cracking.failedCycles, 0);
+  EXPECT_EQ(link10::crack.cumulativeChange, 0.0f);
+  EXPECT_EQ(link10::crack.POINT(33, 2), 0.0f);
+  EXPECT_EQ(units::cards(12).size(), 0u);
+}
+
+}  // namespace
+}  // namespace korva
