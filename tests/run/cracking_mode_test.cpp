@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "arch/link4_driver.h"
 #include "common/card.h"
 #include "common/run_control.h"
 #include "common/units.h"
@@ -465,6 +466,50 @@ TEST_F(CrackingMode, SavedStateComesBackItemByItem) {
   EXPECT_EQ(link10::crack.cumulativeChange, 0.0f);
   EXPECT_EQ(link10::crack.POINT(33, 2), 0.0f);
   EXPECT_EQ(units::cards(12).size(), 0u);
+}
+
+}  // namespace
+}  // namespace korva
+
+namespace korva {
+namespace {
+
+// Every record of a tape, its bytes as text, -1 marks as "<eof>".
+std::vector<std::string> recordsOf(Tape t) {
+  std::vector<std::string> v;
+  t.rewind();
+  for (;;) {
+    RecordIn rec;
+    const TapeRead r = t.read(rec);
+    if (r == TapeRead::EndOfTape) return v;
+    v.push_back(r == TapeRead::EndOfFile ? "<eof>" : rec.chars(static_cast<int>(rec.size())));
+  }
+}
+
+std::vector<std::string> geometryTapeAfterSetUp, unitLoadTapeAfterSetUp;
+void link4ThenKeepTapes() {
+  link4::DC0400();
+  geometryTapeAfterSetUp = recordsOf(units::tape(3));
+  unitLoadTapeAfterSetUp = recordsOf(units::tape(4));
+}
+
+TEST(CrackingModeOnTheExample, GeometryTapeAndArchPartStayAsLinksOneAndFourWroteThem) {
+  std::string deck = test::readFile(std::string(KORVA_EXAMPLES_DIR) + "/dam.dat");
+  deck.insert(deck.find('\n') + 1, "AUTOCRA    3  0  900   10  1.0\n");
+  ASSERT_TRUE(test::loadProblem(deck));
+  units::freshTape(8);
+  units::freshTape(9);
+  crackingLinks().link4 = link4ThenKeepTapes;
+  DCMN01();
+  restoreCrackingLinks();
+  ASSERT_EQ(rcb.status, 0);
+  ASSERT_FALSE(geometryTapeAfterSetUp.empty());
+  ASSERT_FALSE(unitLoadTapeAfterSetUp.empty());
+  // Two passes (the cycle and its final recycle) of links 3 to 10 later.
+  EXPECT_EQ(recordsOf(units::tape(3)), geometryTapeAfterSetUp);
+  const std::vector<std::string> unitLoads = recordsOf(units::tape(4));
+  ASSERT_GT(unitLoads.size(), unitLoadTapeAfterSetUp.size());  // link 3's part behind the arch part
+  EXPECT_TRUE(std::equal(unitLoadTapeAfterSetUp.begin(), unitLoadTapeAfterSetUp.end(), unitLoads.begin()));
 }
 
 }  // namespace
