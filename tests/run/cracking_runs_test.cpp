@@ -4,6 +4,8 @@
 // at its cycle limit is continued by a later run from its history tape.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstring>
 #include <regex>
 #include <string>
 #include <vector>
@@ -62,6 +64,18 @@ std::vector<std::string> pagesOfLink(const std::string& listing, const std::stri
   return runs;
 }
 
+// The byte counts of the records of a fort.N tape file, -1 for a mark.
+std::vector<int32_t> recordSizes(const std::string& file) {
+  std::vector<int32_t> v;
+  for (size_t at = 0; at + 4 <= file.size();) {
+    int32_t n = 0;
+    std::memcpy(&n, file.data() + at, 4);
+    v.push_back(n);
+    at += 8 + static_cast<size_t>(n > 0 ? n : 0);
+  }
+  return v;
+}
+
 bool contains(const std::string& s, const std::string& t) { return s.find(t) != std::string::npos; }
 
 TEST(CrackingRuns, WithoutCracksTheCycleIsTheNormalChainAndANormalProblemFollows) {
@@ -81,6 +95,13 @@ TEST(CrackingRuns, WithoutCracksTheCycleIsTheNormalChainAndANormalProblemFollows
     EXPECT_EQ(runs[0], runs[2]);
     EXPECT_EQ(runs[1], runs[2]);
   }
+  // Link 3's digit 44 is the cracking-mode flag: set in the cycles, clear
+  // in the normal problem that follows.
+  const std::vector<std::string> link3 = pagesOfLink(r.listing, "3");
+  ASSERT_EQ(link3.size(), 3u);
+  EXPECT_TRUE(contains(link3[0], "41. 0101000000"));
+  EXPECT_TRUE(contains(link3[1], "41. 0101000000"));
+  EXPECT_TRUE(contains(link3[2], "41. 0100000000"));
   EXPECT_TRUE(contains(r.listing, "          5.  RELAXATION FACTOR = 1.00"));
   size_t at = r.listing.find(" THE STRESSES IN ALL OF THE CRACKS ARE WITHIN THE PERMITTED TOLARANCE   10.0");
   ASSERT_NE(at, std::string::npos);
@@ -104,6 +125,19 @@ TEST(CrackingRuns, CycleLimitThenContinuationFromTheHistoryTape) {
   EXPECT_TRUE(contains(first.listing, " THE HISTORY TAPE IS COMPLETE"));
   ASSERT_TRUE(first.files.count("fort.8"));
   ASSERT_TRUE(first.files.count("fort.9"));
+  // fort.8: link 10's record, a mark, one 60-column card per crack point the
+  // crack listing names, a mark, the completion record; fort.9 a mark only.
+  const std::vector<int32_t> sizes = recordSizes(first.files.at("fort.8"));
+  size_t points = 0;
+  for (const std::string& l : test::splitLines(first.listing))
+    if (contains(l, "NEWPOINT")) ++points;
+  ASSERT_GT(points, 0u);
+  ASSERT_EQ(sizes.size(), points + 4);
+  EXPECT_EQ(sizes[1], -1);
+  for (size_t k = 2; k < 2 + points; ++k) EXPECT_EQ(sizes[k], 60);
+  EXPECT_EQ(sizes[2 + points], -1);
+  EXPECT_EQ(sizes.back(), 4 * (5 + 1 + 66 + 33 + 380) + 144);
+  EXPECT_EQ(recordSizes(first.files.at("fort.9")), std::vector<int32_t>{-1});
 
   // The continuation makes its tapes and recycle deck again, takes cycle 1
   // from fort.8 and goes on with cycle 2, which needs cracked sections.
