@@ -373,7 +373,13 @@ void DC1007() {
 
   Tape& w = units::tape(writeUnit);
   w.endfile();
-  if (rdb.crackingMode != 0) units::cards(kCrackCardUnit).rewind();
+  if (rdb.crackingMode != 0) {
+    // The file ends after this cycle's cards: a cycle that writes fewer
+    // cards, or none, leaves none of the cycle before for link 3.
+    CardUnit& cards = units::cards(kCrackCardUnit);
+    cards.endfile();
+    cards.rewind();
+  }
   w.rewind();
   units::tape(readUnit).rewind();
 }

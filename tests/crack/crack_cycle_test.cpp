@@ -150,6 +150,43 @@ TEST(CrackCycle, AClosedCrackStaysClosed) {
   EXPECT_TRUE(crackCards().empty());
 }
 
+TEST(CrackCycle, InTheCrackingModeTheCardFileHoldsOnlyThisCyclesCards) {
+  threeArchDam();
+  units::freshTape(8);
+  units::freshTape(9);
+  units::cards(12).clear();
+  rdb.crackingMode = 1;
+  rdb.cracking.crackThreshold = 50.0f;
+  rdb.cracking.stressTolerance = 5.0f;
+  rdb.cracking.relaxation = 1.0f;
+  // Card 1-10 from the recycle deck, the cycle number from the run driver.
+  auto pass = [](int32_t cycle) {
+    units::listing().clearLines();
+    rcb.problem = 7;
+    rdb.cracking.cycle = cycle;
+    CardUnit& recycle = units::cards(11);
+    recycle.clear();
+    recycle.write(Card::fromLine(controlCard({})));
+    recycle.rewind();
+    DPAGE(5);
+    DC1000();
+  };
+  // 1: a crack starts at 900 upstream; 2: within the tolerance, held;
+  // 3: the tolerance rule closes it; 4: compression, no crack anywhere.
+  const float upstream[] = {-100.0f, -3.0f, -8.0f, 100.0f};
+  const float downstream[] = {300.0f, 300.0f, -20.0f, 300.0f};
+  const size_t cards[] = {1, 1, 0, 0};
+  for (int32_t cycle = 1; cycle <= 4; ++cycle) {
+    SCOPED_TRACE(cycle);
+    const size_t k = static_cast<size_t>(cycle - 1);
+    cantileverStress(7, upstream[k], downstream[k]);
+    pass(cycle);
+    ASSERT_EQ(rcb.problem, 7);
+    EXPECT_EQ(units::cards(12).size(), cards[k]);
+    EXPECT_EQ(units::cards(12).position(), 0u);
+  }
+}
+
 // A sequence of cycles through the no-solution handling: the failed-RMS
 // count of each, the status each gives, where the sequence stops.
 struct NoSolutionCase {
