@@ -100,7 +100,10 @@ void rateAlongArches(TwistRateTables& tr) {
       const int k0 = crossing(a, c0);
       const int k1 = crossing(a, c0 + step);
       const float delta = NA(2, a, s) == 0 ? c7.ZLT(2, a, s) : c7.ZLT(3, a, s) - c7.ZLT(2, a, s);
-      tr.CBM(k0) = 2.0f * (tr.TTWM(k1) - tr.TTWM(k0)) / delta - tr.CBM(k1);
+      // A right side whose only point after the abutment is the crown takes
+      // the crown's twist moment, counted in the left side's sense, turned.
+      const float t1 = s == 1 && c0 + step == ld ? -tr.TTWM(k1) : tr.TTWM(k1);
+      tr.CBM(k0) = 2.0f * (t1 - tr.TTWM(k0)) / delta - tr.CBM(k1);
     }
   }
   // Bases on the valley floor: the line by elevation through the two lowest

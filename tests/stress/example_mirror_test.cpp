@@ -5,7 +5,9 @@
 // and twist quantities in its own sense (the adjusted loads do, and the
 // front end turns the angles of one side on reading), so VTA, MTW, TXZ, the
 // arch shear and ALPHA are equal at mirrored points too, as are the normal
-// and principal stresses. The quantities that do not mirror are named.
+// and principal stresses. The quantities that do not mirror are named. The
+// example itself, unsymmetric, and its mirror image (each arch's left and
+// right abutment angles exchanged) give the same tables mirrored.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -79,6 +81,53 @@ double largest(const float* v, int n) {
   return m;
 }
 
+// The tables compared, per cantilever point and per arch station.
+struct PointCase {
+  const char* name;
+  const PointTable* table;
+  int sign;
+};
+const PointCase kPointTables[] = {
+    {"CSUS", &st.CSUS, 1},     {"CSDS", &st.CSDS, 1}, {"CSPFUS", &st.CSPFUS, 1},   {"CSPFDS", &st.CSPFDS, 1},
+    {"TRBM (M)", &st.TRBM, 1}, {"TZYD", &st.TZYD, 1}, {"TSIC (VTA)", &st.TSIC, 1}, {"TTM (MTW)", &st.TTM, 1},
+    {"TXZU", &st.TXZU, 1},     {"TXZD", &st.TXZD, 1},
+};
+struct StationCase {
+  const char* name;
+  const StationTable* table;
+  int sign;
+};
+const StationCase kStationTables[] = {
+    {"AM", &st.AM, 1},         {"AH", &st.AH, 1},         {"AV", &st.AV, 1},         {"ASUS", &st.ASUS, 1},
+    {"ASDS", &st.ASDS, 1},     {"ASPFDS", &st.ASPFDS, 1}, {"PSUSP1", &st.PSUSP1, 1}, {"PSUSP2", &st.PSUSP2, 1},
+    {"PSDSP1", &st.PSDSP1, 1}, {"PSDSP2", &st.PSDSP2, 1},
+};
+
+// One row of the abutment table against its mirrored row.
+void checkRow(Mirror& m, float el, const RowResolution& r, float elq, const RowResolution& q) {
+  m.check("EL", el, elq, 1, 1.0);
+  m.check("R-XY", r.RXY, q.RXY, 1, D(r.RXYZ));
+  m.check("R-XZ", r.RXZ, q.RXZ, 1, D(r.RXYZ));
+  m.check("R-YZ", r.RYZ, q.RYZ, 1, D(r.RXYZ));
+  m.check("R-XYZ", r.RXYZ, q.RXYZ, 1, D(r.RXYZ));
+  m.check("A-XY", r.AXY, q.AXY, 1, 100.0);
+  m.check("A-XZ", r.AXZ, q.AXZ, 1, 100.0);
+  m.check("A-YZ", r.AYZ, q.AYZ, 1, 100.0);
+  m.check("ECC", r.ECC, q.ECC, 1, 10.0);
+  m.check("Q1", r.Q1, q.Q1, 1, std::fabs(D(r.Q1)));
+}
+
+// Q1 divides by the radial resultant's share, small where the arch thrust
+// dominates: the rounding of the radial shear is amplified there. Every
+// other quantity mirrors.
+void expectOnlyQ1Fails(const Mirror& m, int analysisType) {
+  std::string named;
+  for (const std::string& s : m.failing) named += s + " ";
+  for (const std::string& s : m.failing) EXPECT_EQ(s, "Q1") << "does not mirror: " << s;
+  std::cout << "analysis type " << analysisType
+            << ", quantities that do not mirror: " << (named.empty() ? "none" : named) << "\n";
+}
+
 // The complete adjustment and the radial one (no tangential or twist loads).
 void mirrorsAsUnsymmetric(int analysisType) {
   ASSERT_TRUE(runThroughLink8(symmetricExample(), analysisType));
@@ -87,16 +136,7 @@ void mirrorsAsUnsymmetric(int analysisType) {
   ASSERT_EQ(imin + imax, 26);
   Mirror m;
   // Per point: cantilever i against 26 - i, the same point from the top.
-  struct PointCase {
-    const char* name;
-    const PointTable* table;
-    int sign;
-  } points[] = {
-      {"CSUS", &st.CSUS, 1},     {"CSDS", &st.CSDS, 1}, {"CSPFUS", &st.CSPFUS, 1},   {"CSPFDS", &st.CSPFDS, 1},
-      {"TRBM (M)", &st.TRBM, 1}, {"TZYD", &st.TZYD, 1}, {"TSIC (VTA)", &st.TSIC, 1}, {"TTM (MTW)", &st.TTM, 1},
-      {"TXZU", &st.TXZU, 1},     {"TXZD", &st.TXZD, 1},
-  };
-  for (const PointCase& p : points) {
+  for (const PointCase& p : kPointTables) {
     const double scale = largest(p.table->data(), IDXM1);
     for (int32_t i = imin; i <= imax; ++i) {
       ASSERT_EQ(pointCount(i), pointCount(26 - i));
@@ -109,16 +149,7 @@ void mirrorsAsUnsymmetric(int analysisType) {
     m.check("CS (VC)", st.CS(i), st.CS(26 - i), 1, largest(st.CS.data(), 25));
   }
   // Per station: s against M(a) + 1 - s.
-  struct StationCase {
-    const char* name;
-    const StationTable* table;
-    int sign;
-  } stations[] = {
-      {"AM", &st.AM, 1},         {"AH", &st.AH, 1},         {"AV", &st.AV, 1},         {"ASUS", &st.ASUS, 1},
-      {"ASDS", &st.ASDS, 1},     {"ASPFDS", &st.ASPFDS, 1}, {"PSUSP1", &st.PSUSP1, 1}, {"PSUSP2", &st.PSUSP2, 1},
-      {"PSDSP1", &st.PSDSP1, 1}, {"PSDSP2", &st.PSDSP2, 1},
-  };
-  for (const StationCase& c : stations) {
+  for (const StationCase& c : kStationTables) {
     const double scale = largest(c.table->data(), StationTable::size());
     for (int32_t a = 1; a <= NOAT; ++a) {
       const int32_t n = stationCount(a);
@@ -145,33 +176,115 @@ void mirrorsAsUnsymmetric(int analysisType) {
   float c = 0, f = 0;
   foundationConstants(c, f);
   for (int32_t k = 1; k <= line.n; ++k) {
-    const RowResolution r = resolveRow(line.rows(k), c, f), q = resolveRow(line.rows(line.n + 1 - k), c, f);
-    m.check("EL", line.rows(k).EL, line.rows(line.n + 1 - k).EL, 1, 1.0);
-    m.check("R-XY", r.RXY, q.RXY, 1, D(r.RXYZ));
-    m.check("R-XZ", r.RXZ, q.RXZ, 1, D(r.RXYZ));
-    m.check("R-YZ", r.RYZ, q.RYZ, 1, D(r.RXYZ));
-    m.check("R-XYZ", r.RXYZ, q.RXYZ, 1, D(r.RXYZ));
-    m.check("A-XY", r.AXY, q.AXY, 1, 100.0);
-    m.check("A-XZ", r.AXZ, q.AXZ, 1, 100.0);
-    m.check("A-YZ", r.AYZ, q.AYZ, 1, 100.0);
-    m.check("ECC", r.ECC, q.ECC, 1, 10.0);
-    m.check("Q1", r.Q1, q.Q1, 1, std::fabs(D(r.Q1)));
+    const int32_t kq = line.n + 1 - k;
+    checkRow(m, line.rows(k).EL, resolveRow(line.rows(k), c, f), line.rows(kq).EL, resolveRow(line.rows(kq), c, f));
   }
   EXPECT_GT(m.compared, 1000);
-  // Q1 divides by the radial resultant's share, small where the arch
-  // thrust dominates: the rounding of the radial shear is amplified there.
-  // Every other quantity mirrors.
-  std::string named;
-  for (const std::string& s : m.failing) named += s + " ";
-  for (const std::string& s : m.failing) EXPECT_EQ(s, "Q1") << "does not mirror: " << s;
-  std::cout << "analysis type " << analysisType
-            << ", quantities that do not mirror: " << (named.empty() ? "none" : named) << "\n";
+  expectOnlyQ1Fails(m, analysisType);
 }
 
 TEST(ExampleMirror, ASymmetricDamDescribedAsUnsymmetricMirrors) {
   for (int type : {3, 2}) {
     SCOPED_TRACE("analysis type " + std::to_string(type));
     mirrorsAsUnsymmetric(type);
+  }
+}
+
+// The example deck with each arch's left and right abutment angles
+// exchanged: the example's mirror image.
+std::string swappedSides(const std::string& deck) {
+  std::istringstream in(deck);
+  std::string out, line;
+  while (std::getline(in, line)) {
+    if (line.size() >= 35 && line[0] == '7' && line[4] == '1') {
+      const std::string left = line.substr(21, 7);
+      line.replace(21, 7, line.substr(28, 7));
+      line.replace(28, 7, left);
+    }
+    out += line + "\n";
+  }
+  return out;
+}
+
+// Link 8's tables of one run, by position.
+struct Tables {
+  std::map<std::string, std::map<std::pair<int32_t, int32_t>, float>> points;    // (cantilever index, point)
+  std::map<std::string, std::map<std::pair<int32_t, int32_t>, float>> stations;  // (arch, station)
+  std::map<std::string, double> scale;                                           // largest of each table
+  std::map<int32_t, int32_t> stationCounts;                                      // by arch
+  std::map<int32_t, int32_t> crownStations;                                      // by arch
+  std::vector<std::pair<float, RowResolution>> rows;                             // the abutment table
+};
+
+Tables tablesOfRun() {
+  Tables t;
+  for (const PointCase& p : kPointTables) {
+    t.scale[p.name] = largest(p.table->data(), IDXM1);
+    for (int32_t i = IMIN; i <= IMAX; ++i)
+      for (int32_t k = 1; k <= pointCount(i); ++k) t.points[p.name][{i, k}] = (*p.table)(nodes.MCTL1(i) + k);
+  }
+  for (const StationCase& c : kStationTables) {
+    t.scale[c.name] = largest(c.table->data(), StationTable::size());
+    for (int32_t a = 1; a <= NOAT; ++a)
+      for (int32_t s = 1; s <= stationCount(a); ++s) t.stations[c.name][{a, s}] = (*c.table)(s, a);
+  }
+  for (int32_t a = 1; a <= NOAT; ++a) {
+    t.stationCounts[a] = stationCount(a);
+    t.crownStations[a] = nodes.NODEA(1, a, 2) + 1;
+  }
+  const ContactLine line = contactLine();
+  float c = 0, f = 0;
+  foundationConstants(c, f);
+  for (int32_t k = 1; k <= line.n; ++k) t.rows.push_back({line.rows(k).EL, resolveRow(line.rows(k), c, f)});
+  return t;
+}
+
+// Quantities counted in each side's own sense: the crown counts them in the
+// left side's, so in the mirror image they turn there.
+bool sided(const std::string& name) {
+  return name == "TSIC (VTA)" || name == "TTM (MTW)" || name == "TXZU" || name == "TXZD" || name == "AV";
+}
+
+// A fault that only an unsymmetric dam shows (one side's data used for the
+// other, a sense turned on one side only) leaves a symmetric dam mirrored.
+// The example is unsymmetric: its mirror image must give its tables
+// mirrored, cantilever i against 26 - i, station s against M(a) + 1 - s,
+// abutment row k against n + 1 - k; the sided quantities turn at the crown,
+// and with them the crown row's A-XY turns about the radial direction.
+void mirrorImageMirrors(int analysisType) {
+  const std::string deck = test::readFile(std::string(KORVA_EXAMPLES_DIR) + "/dam.dat");
+  ASSERT_TRUE(runThroughLink8(deck, analysisType));
+  ASSERT_EQ(rcb.isym, 0);
+  ASSERT_EQ(IMIN + IMAX, 26);
+  const Tables a = tablesOfRun();
+  ASSERT_TRUE(runThroughLink8(swappedSides(deck), analysisType));
+  const Tables b = tablesOfRun();
+  Mirror m;
+  for (const auto& [name, values] : a.points)
+    for (const auto& [at, v] : values) {
+      const auto other = b.points.at(name).find({26 - at.first, at.second});
+      ASSERT_NE(other, b.points.at(name).end()) << name << " " << at.first + 7 << " " << at.second;
+      m.check(name, v, other->second, sided(name) && at.first == LD ? -1 : 1, a.scale.at(name));
+    }
+  ASSERT_EQ(a.stationCounts, b.stationCounts);
+  for (const auto& [name, values] : a.stations)
+    for (const auto& [at, v] : values)
+      m.check(name, v, b.stations.at(name).at({at.first, a.stationCounts.at(at.first) + 1 - at.second}),
+              sided(name) && at.second == a.crownStations.at(at.first) ? -1 : 1, a.scale.at(name));
+  ASSERT_EQ(a.rows.size(), b.rows.size());
+  for (size_t k = 0; k < a.rows.size(); ++k) {
+    auto q = b.rows[a.rows.size() - 1 - k];
+    if ((int32_t)k == LD - IMIN + 1) q.second.AXY = (q.second.AXY < 0.0f ? -180.0f : 180.0f) - q.second.AXY;
+    checkRow(m, a.rows[k].first, a.rows[k].second, q.first, q.second);
+  }
+  EXPECT_GT(m.compared, 1000);
+  expectOnlyQ1Fails(m, analysisType);
+}
+
+TEST(ExampleMirror, TheExampleAndItsMirrorImageGiveMirroredTables) {
+  for (int type : {3, 2}) {
+    SCOPED_TRACE("analysis type " + std::to_string(type));
+    mirrorImageMirrors(type);
   }
 }
 
