@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "arch/link4_driver.h"
+#include "cantilever/link3_driver.h"
 #include "common/card.h"
 #include "common/run_control.h"
 #include "common/units.h"
@@ -26,7 +27,6 @@ struct Script {
   std::vector<int> convergence;  // the convergence word link 10 leaves at cycle k (index k - 1); 0 beyond
   int abandonLink6AtCycle = 0;   // link 6 abandons the problem at this cycle
   int stopAtCycle = 0;           // link 10 sets the stop word at this cycle
-  int crackCardsAtCycle = 0;     // link 10 writes one crack card at this cycle
   std::vector<int> passes;       // cycle number of every pass link 10 ran
   std::vector<std::string> link3Cards, link5Cards, link10Cards;
   int link1Runs = 0, link4Runs = 0;
@@ -52,10 +52,6 @@ void standInLink10() {
   script.link10Cards.push_back(nextRecycleCard());
   CardUnit& cracks = units::cards(12);
   cracks.rewind();
-  if (n == script.crackCardsAtCycle) {
-    cracks.write(Card::fromLine("19  3   20   1000.000      2.000      0.000    -50.0000     10.0000"));
-    cracks.endfile();
-  }
   cracks.rewind();
   Tape& t = units::tape(9 - n % 2);
   t.rewind();
@@ -242,7 +238,7 @@ TEST_F(CrackingMode, CycleLimitSavesTheHistoryTape) {
 TEST_F(CrackingMode, FailuresEndTheCyclesWithoutATape) {
   struct Case {
     const char* what;
-    int abandonAt, stopAt, crackCardsAt;
+    int abandonAt, stopAt;
     std::vector<std::string> rest;
     std::vector<std::string> lines;
     std::vector<int> passes;
@@ -254,29 +250,16 @@ TEST_F(CrackingMode, FailuresEndTheCyclesWithoutATape) {
       {"link 6 abandons at cycle 2",
        2,
        0,
-       0,
        {kLink3Card, kLink5Card, kLink10Card},
        {" PROBLEM OCCURRED WHILE PROCESSING AUTO-CRACKING ROUTINE  MAIN-03"},
        {1}},
       {"stop word at cycle 2",
        0,
        2,
-       0,
        {kLink3Card, kLink5Card, kLink10Card},
        {" PROBLEM OCCURRED WHILE PROCESSING AUTO-CRACKING ROUTINE  MAIN-03"},
        {1, 2}},
-      // Crack cards waiting for a cycle that link 3 cannot yet section.
-      {"crack cards at cycle 1",
-       0,
-       0,
-       1,
-       {kLink3Card, kLink5Card, kLink10Card},
-       {" THE CRACKED SECTIONS OF THE CANTILEVERS ARE NOT WORKED IN THIS BUILD: THE CRACK DATA CARDS FOR CYCLE  2 "
-        "CANNOT BE TAKEN.",
-        " PROBLEM OCCURRED WHILE PROCESSING AUTO-CRACKING ROUTINE  MAIN-03"},
-       {1}},
       {"1-10 before 1-5",
-       0,
        0,
        0,
        {kLink3Card, kLink10Card, kLink5Card},
@@ -284,7 +267,6 @@ TEST_F(CrackingMode, FailuresEndTheCyclesWithoutATape) {
         "          LINK NUMBER 5 WAS EXPECTED, FORMAT  0WAS READ."},
        {1}},
       {"a card between 1-5 and 1-10",
-       0,
        0,
        0,
        {kLink3Card, kLink5Card, kLink3Card, kLink10Card},
@@ -296,10 +278,9 @@ TEST_F(CrackingMode, FailuresEndTheCyclesWithoutATape) {
     SCOPED_TRACE(c.what);
     SetUp();
     deck("AUTOCRA    5  0  150   10  1.0", c.rest);
-    script.convergence = c.stopAt || c.abandonAt || c.crackCardsAt ? std::vector<int>{2, 2, 2} : std::vector<int>{0};
+    script.convergence = c.stopAt || c.abandonAt ? std::vector<int>{2, 2, 2} : std::vector<int>{0};
     script.abandonLink6AtCycle = c.abandonAt;
     script.stopAtCycle = c.stopAt;
-    script.crackCardsAtCycle = c.crackCardsAt;
     DCMN01();
     EXPECT_EQ(rcb.status, 1);
     for (const std::string& line : c.lines) EXPECT_EQ(count(line), 1) << line;
@@ -493,7 +474,7 @@ void link4ThenKeepTapes() {
   unitLoadTapeAfterSetUp = recordsOf(units::tape(4));
 }
 
-TEST(CrackingModeOnTheExample, GeometryTapeAndArchPartStayAsLinksOneAndFourWroteThem) {
+TEST(CrackingModeWithTheRealLinks, GeometryTapeAndArchPartStayAsLinksOneAndFourWroteThem) {
   std::string deck = test::readFile(std::string(KORVA_EXAMPLES_DIR) + "/dam.dat");
   deck.insert(deck.find('\n') + 1, "AUTOCRA    3  0  900   10  1.0\n");
   ASSERT_TRUE(test::loadProblem(deck));
@@ -510,6 +491,101 @@ TEST(CrackingModeOnTheExample, GeometryTapeAndArchPartStayAsLinksOneAndFourWrote
   const std::vector<std::string> unitLoads = recordsOf(units::tape(4));
   ASSERT_GT(unitLoads.size(), unitLoadTapeAfterSetUp.size());  // link 3's part behind the arch part
   EXPECT_TRUE(std::equal(unitLoadTapeAfterSetUp.begin(), unitLoadTapeAfterSetUp.end(), unitLoads.begin()));
+}
+
+}  // namespace
+}  // namespace korva
+
+namespace korva {
+namespace {
+
+// Link 3 as built: it takes no crack card, so the dam it gives every cycle
+// is the uncracked one. Standing in the table, it lets the cycles run past
+// the first one, which is enough to follow the state the history tapes
+// carry from run to run.
+void uncrackedLink3() { link3::DC0300(); }
+
+struct RunEnd {
+  std::vector<std::string> cards;         // the crack-card file
+  std::vector<std::string> tape8, tape9;  // every record, the completion record without its time words
+  history::CompletionRecord saved;
+  int32_t cycle = 0, failedCycles = 0;
+};
+
+// One engine run of the deck with this AUTOCRA card, starting from the
+// kept tapes given (fort.8, fort.9, fort.16; empty at the first run).
+RunEnd crackingRun(const std::string& deckText, const std::string& autocra, std::vector<Tape>& kept) {
+  std::string deck = deckText;
+  deck.insert(deck.find('\n') + 1, autocra + "\n");
+  deck.replace(0, deck.find('\n'), "MASTERIO  111011111  1");
+  EXPECT_TRUE(test::loadProblem(deck));
+  const int keptUnits[] = {8, 9, 16};
+  for (size_t k = 0; k < 3; ++k) {
+    Tape& t = units::freshTape(keptUnits[k]);
+    if (k < kept.size()) t = kept[k];
+    t.rewind();
+  }
+  crackingLinks().cycle[0] = uncrackedLink3;
+  DCMN01();
+  restoreCrackingLinks();
+  EXPECT_EQ(rcb.status, 0);
+  RunEnd e;
+  for (const Card& c : units::cards(12).cards()) e.cards.push_back(c.line());
+  kept = {units::tape(8), units::tape(9), units::tape(16)};
+  Tape& newest = units::tape(9 - rdb.cracking.cycle % 2);
+  newest.rewind();
+  newest.skipFile();
+  newest.skipFile();
+  EXPECT_EQ(history::readCompletionRecord(newest, e.saved), TapeStatus::Ok);
+  e.saved.cycleTimeTotal = e.saved.cycleTimeSecond = 0.0f;
+  for (int unit : {8, 9}) {
+    std::vector<std::string> r = recordsOf(units::tape(unit));
+    if (!r.empty() && unit == 9 - rdb.cracking.cycle % 2) r.pop_back();  // the completion record, compared apart
+    (unit == 8 ? e.tape8 : e.tape9) = r;
+  }
+  e.cycle = rdb.cracking.cycle;
+  e.failedCycles = rdb.cracking.failedCycles;
+  return e;
+}
+
+TEST(CrackingModeWithTheRealLinks, InterruptedEqualsUninterrupted) {
+  // The V-canyon dam solves every cycle; the example dam fails link 7's
+  // load-change tests, so its cycles from the second on halve the cracks
+  // and count the failed cycles.
+  struct Case {
+    const char* deck;
+    const char* threshold;
+    int32_t failedCycles;
+  };
+  const Case cases[] = {{"v_canyon_symmetric.dat", "   10", 0}, {"../../examples/dam.dat", "  100", 3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.deck);
+    const std::string deck = test::readFile(std::string(KORVA_DECKS_DIR) + "/" + c.deck);
+    const std::string tail = std::string(c.threshold) + "    2  1.0";
+    std::vector<Tape> one, two;
+    const RunEnd whole = crackingRun(deck, "AUTOCRA    4  0" + tail, one);
+    (void)crackingRun(deck, "AUTOCRA    2  0" + tail, two);
+    const RunEnd continued = crackingRun(deck, "AUTOCRA    4  1" + tail, two);
+    EXPECT_EQ(whole.cycle, 4);
+    EXPECT_EQ(continued.cycle, 4);
+    EXPECT_EQ(whole.failedCycles, c.failedCycles);
+    EXPECT_EQ(continued.failedCycles, c.failedCycles);
+    ASSERT_FALSE(whole.cards.empty());
+    EXPECT_EQ(continued.cards, whole.cards);
+    EXPECT_EQ(continued.tape9, whole.tape9);
+    EXPECT_EQ(continued.tape8, whole.tape8);
+    const history::CompletionRecord &a = whole.saved, &b = continued.saved;
+    EXPECT_EQ(b.failedCycles, a.failedCycles);
+    EXPECT_EQ(b.oscillations, a.oscillations);
+    EXPECT_EQ(b.cumulativeChange, a.cumulativeChange);
+    EXPECT_NE(a.cumulativeChange, 0.0f);
+    for (int i = 1; i <= 33; ++i) {
+      EXPECT_EQ(b.ICNTADJ(i), a.ICNTADJ(i));
+      for (int f = 1; f <= 2; ++f) EXPECT_EQ(b.POINT(i, f), a.POINT(i, f));
+    }
+    for (int i = 1; i <= 190; ++i)
+      for (int f = 1; f <= 2; ++f) EXPECT_EQ(b.IPNTADJ(i, f), a.IPNTADJ(i, f));
+  }
 }
 
 }  // namespace
