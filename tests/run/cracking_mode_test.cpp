@@ -122,7 +122,9 @@ TEST_F(CrackingMode, ParameterListAndSetUp) {
   // Blank relaxation factor: 1.00 listed and used; links 1 and 4 once, the
   // rest of the problem's cards on the recycle deck.
   standardDeck("AUTOCRA    0  0  150   10");
+  rdb.io(14) = 1;  // with the multi-case switch: the cracking mode alone
   DCMN01();
+  EXPECT_EQ(rdb.io(14), 0);
   EXPECT_EQ(rcb.status, 0);
   EXPECT_EQ(rdb.crackingMode, 1);
   EXPECT_EQ(rdb.cracking.lastCycle, 0);
@@ -186,6 +188,32 @@ TEST_F(CrackingMode, SetUpChoicesAndRefusals) {
     EXPECT_EQ(script.link4Runs, c.link4Runs);
     EXPECT_EQ(count(" THIS PROBLEM OCCURRED DURING AN AUTO-CRACKING OPERATION"), c.status);
   }
+}
+
+TEST_F(CrackingMode, TimeBudgetNeverStopsTheRun) {
+  // The first call starts the clock and prints nothing; later calls add the
+  // lap to the total and write their line pair on the console.
+  float total = 55.0f, unused = 0.0f;
+  int32_t count = 0;
+  testing::internal::CaptureStdout();
+  DCTIMR(total, unused, count);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+  EXPECT_EQ(total, 0.0f);
+  EXPECT_EQ(rcb.status, 0);
+  total = 30.0f;
+  count = 3;
+  testing::internal::CaptureStdout();
+  DCTIMR(total, unused, count);
+  const std::vector<std::string> lines = test::splitLines(testing::internal::GetCapturedStdout());
+  EXPECT_EQ(rcb.status, 0);
+  EXPECT_GE(total, 30.0f);
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[0], "");
+  EXPECT_EQ(lines[1], "");
+  EXPECT_EQ(lines[2].substr(0, 38), " AT THE BEGINNING OF CYCLE  4     0.00");
+  EXPECT_NE(lines[2].find(" MINUTES REMAIN FOR THIS JOB.  THE AVERAGE CYCLE REQUIRES    10.00 SECONDS."),
+            std::string::npos);
+  EXPECT_EQ(lines[3].substr(0, 24), " THE LAST CYCLE REQUIRED");
 }
 
 TEST_F(CrackingMode, ConvergedAtCycleThreeMakesOneFinalRecycle) {
