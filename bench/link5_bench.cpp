@@ -8,7 +8,9 @@
 #include "common/run_control.h"
 #include "common/units.h"
 #include "example_tapes.h"
+#include "organize/link5_common.h"
 #include "organize/link5_driver.h"
+#include "organize/mass_branch.h"
 
 using namespace korva;
 
@@ -37,3 +39,36 @@ static void Link5ExampleDam(benchmark::State& state) {
   if (rcb.problem == 9898) state.SkipWithError("link 5 abandoned the problem");
 }
 BENCHMARK(Link5ExampleDam)->Unit(benchmark::kMicrosecond);
+
+// The mass branch of the dynamic example (15 cantilevers, 79 blocks) with
+// its listings off, from the geometry tape that links 1, 4 and 3 leave.
+static void MassBranchDynamicExample(benchmark::State& state) {
+  if (!test::loadProblem(test::readFile(std::string(KORVA_DECKS_DIR) + "/dynamic.dat"))) {
+    state.SkipWithError("no dynamic deck");
+    return;
+  }
+  rdb.io(13) = 1;
+  link1::DCGEO3();
+  link4::DC0400();
+  link3::DC0300();
+  if (rcb.problem == 9898) {
+    state.SkipWithError("the dynamic example did not reach link 5");
+    return;
+  }
+  const Tape geometry = units::tape(3);
+  const RunControlBlock start = rcb;
+  link5::IOC(4) = 0;
+  link5::IOC(5) = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    rcb = start;
+    units::tape(3) = geometry;
+    units::tape(15).clear();
+    units::listing().clearLines();
+    state.ResumeTiming();
+    link5::DC1500();
+    benchmark::DoNotOptimize(link5::mass.totalVolume);
+  }
+  if (rcb.status != 0) state.SkipWithError("the mass branch refused the dam");
+}
+BENCHMARK(MassBranchDynamicExample)->Unit(benchmark::kMicrosecond);

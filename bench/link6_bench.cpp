@@ -7,6 +7,7 @@
 #include <random>
 #include <vector>
 
+#include "coefficients/dynamic_rows.h"
 #include "coefficients/link6_driver.h"
 #include "coefficients/matrix_inversion.h"
 #include "common/run_control.h"
@@ -60,3 +61,24 @@ static void Link6ExampleDam(benchmark::State& state) {
   if (rcb.problem == 9898) state.SkipWithError("link 6 abandoned the problem");
 }
 BENCHMARK(Link6ExampleDam)->Unit(benchmark::kMicrosecond);
+
+// The dynamic path's coefficient step on the dynamic example: the eight
+// 64 x 64 flexibility blocks from the equation tape that link 6 left.
+static void DynamicRowsExample(benchmark::State& state) {
+  if (!test::dynamicThroughLink6(test::readFile(std::string(KORVA_DECKS_DIR) + "/dynamic.dat"))) {
+    state.SkipWithError("the dynamic example did not pass link 6");
+    return;
+  }
+  const RunControlBlock start = rcb;
+  for (auto _ : state) {
+    state.PauseTiming();
+    rcb = start;
+    units::tape(10).clear();
+    units::listing().clearLines();
+    state.ResumeTiming();
+    link6::DC0640();
+    benchmark::DoNotOptimize(rcb.status);
+  }
+  if (rcb.status != 0) state.SkipWithError("the dynamic rows failed");
+}
+BENCHMARK(DynamicRowsExample)->Unit(benchmark::kMicrosecond);

@@ -15,6 +15,7 @@
 #include "common/run_stop.h"
 #include "common/units.h"
 #include "run/engine_reset.h"
+#include "run/link_chain.h"
 
 namespace fs = std::filesystem;
 
@@ -238,6 +239,13 @@ std::string withAnalysisType(const std::string& deckText, int type) {
     at = end + 1;
   }
   return out;
+}
+
+bool dynamicThroughLink6(const std::string& deckText) {
+  if (!loadProblem(deckText)) return false;
+  rdb.io(13) = 1;
+  DCMN06();
+  return rcb.status == 0 && rcb.problem != 9898;
 }
 
 }  // namespace korva::test

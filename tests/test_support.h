@@ -73,5 +73,10 @@ bool loadProblem(const std::string& deckText);
 // (column 11) set to `type`.
 std::string exampleDeck();
 std::string withAnalysisType(const std::string& deckText, int type);
+// loadProblem on a deck of the dynamic mode (master digit 13 set), then
+// the dynamic mode's chain in process: links 1, 4, 3, 5 and 6 and its stop
+// after link 6, which leaves the deck working copy after link 5's card.
+// True when the chain ended without abandoning the problem.
+bool dynamicThroughLink6(const std::string& deckText);
 
 }  // namespace korva::test

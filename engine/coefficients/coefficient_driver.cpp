@@ -4,6 +4,7 @@
 #include <string>
 
 #include "coefficients/coefficient_rows.h"
+#include "coefficients/dynamic_rows.h"
 #include "coefficients/link6_common.h"
 #include "coefficients/link6_driver.h"
 #include "coefficients/link6_tables.h"
@@ -87,6 +88,14 @@ bool steps() {
 
   const int32_t nequs = (int32_t)runwords::NEQUS;
   if (IOC(12) != 0) {
+    if (rcb.ianal != 3) {
+      // The radial layout carries no tangential data to build the blocks from.
+      printLine("");
+      printLine(" IANAL=" + fmt::I(rcb.ianal, 2) +
+                ": THE DYNAMIC COEFFICIENT ROWS NEED THE TANGENTIAL DATA OF A COMPLETE ANALYSIS (IANAL=3),");
+      printLine(" SO THE PROBLEM IS ABANDONED.");
+      return false;
+    }
     if (nequs > kDynamicNodes) {
       printLine("");
       printLine("");
@@ -96,8 +105,9 @@ bool steps() {
       printLine("");
       return false;
     }
-    printLine(" THE DYNAMIC COEFFICIENT ROWS ARE NOT AVAILABLE IN THIS BUILD, SO THE PROBLEM IS ABANDONED.");
-    return false;
+    // The dynamic path takes no lap times.
+    DC0640();
+    return rcb.status == 0;
   }
 
   DC0602();

@@ -30,12 +30,14 @@ void occurred() {
   rcb.status = 1;
 }
 
-// Positions the equation tape for the record that holds, in this problem's
-// layout, what the complete layout holds in record n, and reads it with
-// read(tape, number on the tape, number read); false (status 1, lines
-// printed) when either fails.
 template <class Read>
 bool positionAndRead(int32_t n, Read&& read) {
+  return readNumbered(n, read);
+}
+
+}  // namespace
+
+bool readNumbered(int32_t n, const std::function<TapeStatus(Tape&, int32_t, int32_t&)>& read) {
   const int32_t onTape = eqtape::recordInLayout(n, eqtape::layoutOf(rcb.ianal));
   if (onTape == 0) {
     printLine(" THE RADIAL LAYOUT OF THE EQUATION TAPE HOLDS NO RECORD FOR RECORD" + fmt::I(n, 4) +
@@ -59,6 +61,8 @@ bool positionAndRead(int32_t n, Read&& read) {
   }
   return true;
 }
+
+namespace {
 
 struct Block {
   int32_t L, D;
@@ -115,20 +119,6 @@ bool row(Block& b, int32_t a, int32_t p, int32_t s, int32_t c) {
     b.rightSum = b.rightSum + work.accumulator;
   }
   b.chunkAtLastRow = storeRow(work.node);
-  return true;
-}
-
-bool archRows(Block& b, int32_t a) {
-  const auto& NODEA = nodes.NODEA;
-  int32_t c = NODEA(3, a, 2) - (NODEA(2, a, 2) != 0 ? 0 : 1);
-  work.sideDirection = -1;
-  for (int32_t p = 2; p <= NODEA(1, a, 2) + 1; ++p, --c)
-    if (!row(b, a, p, 2, c)) return false;
-  if (rcb.isym == 0) {
-    work.sideDirection = 1;
-    for (int32_t p = NODEA(1, a, 1); p >= 2; --p, --c)
-      if (!row(b, a, p, 1, c)) return false;
-  }
   return true;
 }
 
@@ -205,7 +195,7 @@ void DC0602() {
           return;
       }
       for (int32_t a = 1; a <= (int32_t)runwords::NOAT; ++a)
-        if (!archRows(b, a)) return;
+        if (!walkArchRows(a, [&](int32_t p, int32_t s, int32_t k) { return row(b, a, p, s, k); })) return;
       closeBlock(b.chunkAtLastRow);
       if (IOC(10) != 0) printSums(b);
     }

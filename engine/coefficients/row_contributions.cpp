@@ -37,7 +37,7 @@ void changes(int32_t step) {
 
 }  // namespace
 
-void DC0603(int32_t c, int32_t i, float f, int32_t step, int32_t s) {
+void cantileverNodeTerms(int32_t c, int32_t i, float f, int32_t step, int32_t s) {
   const auto& NODEC = nodes.NODEC;
   const int32_t n = NODEC(1, c);
   int32_t k = nodes.MCTL2(c) + i;
@@ -47,6 +47,10 @@ void DC0603(int32_t c, int32_t i, float f, int32_t step, int32_t s) {
   }
   changes(step);
   DC0604(c, n + 1, s, n, work.RDFTCN(k), f);
+}
+
+void DC0603(int32_t c, int32_t i, float f, int32_t step, int32_t s) {
+  cantileverNodeTerms(c, i, f, step, s);
   const int32_t p = nodes.MCTL1(c) + i;
   if (work.L == 1) {
     work.accumulator -= work.baseAndInitial.RDFTIL(p) * f;
@@ -124,18 +128,22 @@ void DC0605(int32_t a, int32_t p, int32_t s, int32_t step, float f) {
   }
 }
 
-void DC0606(int32_t a, int32_t p, int32_t s, int32_t step, float f) {
+void archNodeTerms(int32_t a, int32_t p, int32_t s, int32_t step, float f, int32_t side) {
   const auto& NODEA = nodes.NODEA;
   const int32_t NA = archPoints(a);
+  const int32_t k0 = nodes.MCTL3(a, side) + archPoint(a, p, s);
+  const int32_t m = sideNodes(a, side);
+  for (int32_t j = 1; j <= m; ++j) work.ZCOFZ(NODEA(3 + j, a, side)) += work.ZDEFT(k0 + j * NA, side) * f;
+  if (m >= 1) changes(step);
+  const int32_t c = NODEA(3, a, side);
+  DC0604(c, a, side, nodes.NODEC(1, c), work.ZDEFT(k0, side), f);
+  changes(step);
+}
+
+void DC0606(int32_t a, int32_t p, int32_t s, int32_t step, float f) {
   const int32_t r = archPoint(a, p, s);
   for (int32_t side = 2; side >= (symmetric() ? 2 : 1); --side) {
-    const int32_t k0 = nodes.MCTL3(a, side) + r;
-    const int32_t m = sideNodes(a, side);
-    for (int32_t j = 1; j <= m; ++j) work.ZCOFZ(NODEA(3 + j, a, side)) += work.ZDEFT(k0 + j * NA, side) * f;
-    if (m >= 1) changes(step);
-    const int32_t c = NODEA(3, a, side);
-    DC0604(c, a, side, nodes.NODEC(1, c), work.ZDEFT(k0, side), f);
-    changes(step);
+    archNodeTerms(a, p, s, step, f, side);
     if (side == 2) {
       work.accumulator += work.archDeflections(r, work.L, a) * f;
       changes(step);

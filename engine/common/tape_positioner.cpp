@@ -67,4 +67,6 @@ void DC0608(int32_t nrec, int32_t trace) {
   rcb.status = 0;
 }
 
+void DC0646(int32_t nrec, int32_t trace) { DC0608(nrec, trace); }
+
 }  // namespace korva

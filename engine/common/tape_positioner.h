@@ -17,5 +17,9 @@ namespace korva {
 // record nrec), when the tape ends before it, or when a record is too short
 // to hold its number. A non-zero trace prints the record positioned for.
 void DC0608(int32_t nrec, int32_t trace);
+// The positioner of link 6's dynamic rows: the same search. (Positioning
+// by counting records had a second attempt, whose line alone differed;
+// finding the record by its number needs none.)
+void DC0646(int32_t nrec, int32_t trace);
 
 }  // namespace korva

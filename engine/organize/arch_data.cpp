@@ -15,6 +15,7 @@
 #include "common/units.h"
 #include "organize/link5_common.h"
 #include "organize/node_numbering.h"
+#include "tapes/mass_tape.h"
 #include "tapes/reorganized_data_tape.h"
 #include "tapes/unit_load_tape.h"
 
@@ -354,6 +355,14 @@ void DC0502() {
   if (!symmetric) {
     const int32_t nR = nodes.NODEA(1, 1, 1) + 1;
     for (int32_t i = 1; i <= nR - 1; ++i) work.stations.TOPSTA(20 - nR + i) = work.stations.STATN(i, 1, 1);
+  }
+  if (rdb.io(13) != 0) {
+    // The dynamic mode: the top arch's stations and the node count follow
+    // the mass branch's records on the mass tape.
+    masstape::TopArch top;
+    top.TOPSTA = work.stations.TOPSTA;
+    top.nequs = (int32_t)runwords::NEQUS;
+    masstape::writeTopArch(units::tape(rcb.l3), top);
   }
   if (IOC(3) != 0) printTopStations();
   const int32_t last = (int32_t)runwords::recordCounter + 1;

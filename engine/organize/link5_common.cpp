@@ -6,8 +6,12 @@
 namespace korva::link5 {
 
 Link5Common work;
+MassBranch mass;
 
-void reset() { work = Link5Common{}; }
+void reset() {
+  work = Link5Common{};
+  mass = MassBranch{};
+}
 
 void refuseRecord(const std::string& record, TapeStatus s) {
   if (s == TapeStatus::Missing) {

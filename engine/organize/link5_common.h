@@ -9,6 +9,7 @@
 
 #include "common/farray.h"
 #include "common/tape.h"
+#include "tapes/mass_tape.h"
 #include "tapes/numbered_records.h"
 #include "tapes/record_items.h"
 #include "tapes/reorganized_data_tape.h"
@@ -49,6 +50,34 @@ struct Link5Common {
 };
 
 extern Link5Common work;
+
+// The mass branch of the dynamic mode: the dam on a grid of cantilever
+// numbers (1..35) and levels (1 at a cantilever's top, down to NELEV at
+// its base), the block masses and face areas computed on it, and the
+// dam's totals. Cleared at every run of the link; the abutment columns
+// (just outside the outermost cantilevers) carry level 1 only.
+struct MassBranch {
+  masstape::Grid T, PHI, RE, ELEV;  // thickness, angle (degrees), upstream radius, elevation
+  masstape::Grid ZMASSW, ZMASSC;    // added-water and concrete mass of each block
+  masstape::Grid FACEU, FACED;      // upstream and downstream face area of each block
+  FArray<int32_t, masstape::kColumns> NELEV;
+  float unitWeight = 0.0f;  // of the concrete, lb/ft^3
+  int32_t lowest = 0;       // lowest cantilever number (the last read below 20)
+  int32_t highest = 0;      // highest cantilever number (the last read above 20)
+  int32_t groutArches = 0;  // the geometry tape's grouted arch count, for the mass tape
+  float baseElevation = 0.0f;
+  float waterDepth = 0.0f;  // H of the cantilever whose blocks are computed
+  float totalVolume = 0.0f, totalUpstream = 0.0f, totalDownstream = 0.0f;
+  // The grid points the block loop reads and no cantilever gives: the
+  // cantilever of the block being formed, the first such point with its
+  // block's cantilever (0 = none), and whether the loop only looks for
+  // them (nothing stored or printed).
+  bool probing = false;
+  int32_t blockColumn = 0;
+  int32_t undefinedBlock = 0, undefinedColumn = 0, undefinedLevel = 0;
+};
+
+extern MassBranch mass;
 
 // Link 5's option digit k.
 inline int32_t& IOC(int k) { return work.IOC(k); }

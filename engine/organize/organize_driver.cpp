@@ -14,6 +14,7 @@
 #include "organize/cantilever_data.h"
 #include "organize/link5_common.h"
 #include "organize/link5_driver.h"
+#include "organize/mass_branch.h"
 #include "tapes/terminal_record.h"
 
 namespace korva::link5 {
@@ -65,9 +66,10 @@ bool steps() {
   units::tape(rcb.l2).rewind();
   units::tape(rcb.l3).rewind();
   if (IOC(3) != 0) {
-    printLine(" THE MASS BRANCH OF THE DYNAMIC MODE IS NOT AVAILABLE IN THIS BUILD; ITS TIME IS 0.000.");
+    DC1500();
     DC0908(1, lap);
-    work.massTime = 0.0f;
+    work.massTime = lap;
+    if (rcb.status != 0) return false;
   }
   rcb.prognm.set("*     DATA ORGANIZATION      *");
   DC0504();

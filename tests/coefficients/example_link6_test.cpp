@@ -124,10 +124,11 @@ TEST(ExampleDam, OptionsOfLinkSix) {
              "THE ITERATIVE APPROACH IS NOT AVAILABLE IN THIS BUILD: THE EQUATIONS ARE SOLVED WITH THE INVERSE."));
   EXPECT_EQ(units::tape(4).records(), 46u);
 
-  // The dynamic path (MIO 17) writes the data records and stops.
+  // The dynamic path (MIO 17) writes the data records, then the eight
+  // flexibility blocks instead of the equations, and no inverse.
   ASSERT_TRUE(test::exampleThroughLink5(test::optionCard({17})));
   link6::runLink6();
-  EXPECT_EQ(rcb.problem, 9898);
-  EXPECT_TRUE(listed(" THE DYNAMIC COEFFICIENT ROWS ARE NOT AVAILABLE IN THIS BUILD, SO THE PROBLEM IS ABANDONED."));
+  EXPECT_NE(rcb.problem, 9898);
   EXPECT_EQ(units::tape(4).records(), 34u);
+  EXPECT_EQ(units::tape(10).records(), 8u);
 }

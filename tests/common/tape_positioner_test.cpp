@@ -128,3 +128,14 @@ TEST(TapePositioner, FindsTheRecordByItsNumberOrSaysItIsNotThere) {
   EXPECT_EQ(units::listing().lines().back(),
             " RECORD   2 OF TAPE L1 IS TOO SHORT TO HOLD ITS NUMBER, SO THIS RUN IS BEING ABORTED");
 }
+
+// The dynamic rows' positioner is the same search.
+TEST(TapePositioner, DynamicRowsPositionerFindsTheRecordByItsNumber) {
+  Tape& t = tapeOf(upTo(46));
+  DC0646(33, 0);
+  EXPECT_EQ(rcb.status, 0);
+  EXPECT_EQ(nextNumber(t), 33);
+  tapeOf(upTo(30));
+  DC0646(35, 0);
+  EXPECT_EQ(rcb.status, 1);
+}

@@ -220,7 +220,8 @@ TEST(Organize, OptionCardAndTheUnitsItSelects) {
       {"the end of the deck copy", "", 0, 0, false, 3, 95},
       {"multi-case mode", kFrontEndCard, 0, 1, true, 1, 11},
       {"alternate tapes only", kFrontEndCard, 0, 2, true, 1, 95},
-      {"dynamic mode", "1   5", 1, 0, true, 3, 95},
+      // The mass branch then runs first and finds no geometry tape on unit 3.
+      {"dynamic mode", "1   5", 1, 0, false, 3, 95},
   };
   for (const Case& c : cases) {
     prepare(test::twoArchDam(), c.card);
@@ -241,14 +242,15 @@ TEST(Organize, OptionCardAndTheUnitsItSelects) {
     Tape& out = units::tape(c.l2);
     EXPECT_EQ(out.records(), c.ok ? 34u : 0u) << c.what;
     EXPECT_EQ(listed(std::string(48, ' ') + "TIME IN SECONDS FOR LINK 5"), c.ok && c.card == kFrontEndCard) << c.what;
-    if (!c.ok) {
+    if (!c.ok && c.io13 == 0) {
       const std::string id = c.card.empty() ? "    0" : "10004";
       EXPECT_TRUE(listed(" STOP NO 1 LINK 5 MAIN PROGRAM. IOC CARD HAS WRONG FORMAT.  FORMAT=" + id)) << c.what;
     }
     if (c.io13 != 0) {
       EXPECT_EQ(rcb.mio(3), 1);
       EXPECT_EQ(rcb.mio(17), 1);
-      EXPECT_TRUE(listed(" THE MASS BRANCH OF THE DYNAMIC MODE IS NOT AVAILABLE IN THIS BUILD; ITS TIME IS 0.000."));
+      EXPECT_TRUE(listed(" THE GEOMETRY TAPE ENDS WHERE THE IDENTIFICATION RECORD SHOULD STAND."));
+      EXPECT_TRUE(listed(" THIS ERROR OCCURRED WHILE COMPUTING VALUES FOR THE MASS MATRIX"));
     }
   }
 }

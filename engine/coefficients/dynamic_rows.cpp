@@ -1,0 +1,126 @@
+// The flexibility blocks of the dynamic mode, row by row, onto the
+// coefficient tape: the cantilever part (deflections of the cantilevers
+// under unit loads at their nodes) and the arch part (of the arches),
+// each without right-hand members.
+#include "coefficients/dynamic_rows.h"
+
+#include <string>
+
+#include "coefficients/coefficient_rows.h"
+#include "coefficients/link6_common.h"
+#include "coefficients/row_contributions.h"
+#include "common/fortran_format.h"
+#include "common/node_tables.h"
+#include "common/page_control.h"
+#include "common/run_control.h"
+#include "common/tape_positioner.h"
+#include "common/units.h"
+#include "tapes/coefficient_tape.h"
+#include "tapes/equation_tape.h"
+
+namespace korva::link6 {
+
+namespace {
+
+const char* const kLabel[5] = {"RADIAL  ", "TANGEN  ", "TWIST   ", "(C TYPE)", "(A TYPE)"};
+
+template <class Read>
+bool positionAndRead(int32_t n, Read&& read) {
+  return readNumbered(n, read);
+}
+
+// One block: L load kind, D deflection type, part 1 (C) or 2 (A).
+struct Block {
+  int32_t L, D, part;
+  float coefficientSum = 0.0f;
+  int32_t count = 0;  // values stored
+};
+
+bool row(Block& b, int32_t a, int32_t p, int32_t s, int32_t c) {
+  const int32_t n = (int32_t)runwords::NEQUS;
+  work.node = nodes.NODEC(a + 2, c);
+  if (IOC(4) != 0) DC0645(0, 0);
+  if (b.part == 1) {
+    if (b.L == b.D) DC0641(c, a, 1.0f, 1, s);
+  } else {
+    DC0644(a, p, s, 10, 1.0f);
+  }
+  if (IOC(3) != 0) DC0645(0, 50);
+  if (IOC(10) != 0)
+    for (int32_t i = 1; i <= n; ++i) b.coefficientSum = b.coefficientSum + work.ZCOFZ(i);
+  b.count = (work.node - 1) * n;
+  if (work.capacity < n + b.count) {
+    printLine(" COEFFICIENT MATRIX HAS EXCEEDED ALLOWABLE SIZE. AT NODE" + fmt::I(work.node, 4) + fmt::X(5) +
+              " IDX3=" + fmt::I(b.count, 5));
+    rcb.status = 1;
+    return false;
+  }
+  for (int32_t i = 1; i <= n; ++i) {
+    work.COFZ(++b.count) = work.ZCOFZ(i);
+    work.ZCOFZ(i) = 0.0f;
+  }
+  return true;
+}
+
+void printSum(const Block& b) {
+  DPAGE(3);
+  printLine("");
+  printLine("");
+  printLine(std::string(" THE SUM OF THE COEFFICIENTS IN THE ") + std::string(kLabel[b.L - 1], 6) + "-" +
+            std::string(kLabel[b.D - 1], 6) + "-" + kLabel[2 + b.part] + " MATRIX=" + fmt::E(b.coefficientSum, 20, 11));
+}
+
+}  // namespace
+
+void DC0640() {
+  using namespace eqtape;
+  const Counts counts = tapes::countsOfRunControl();
+  const int32_t n = (int32_t)runwords::NEQUS;
+  DC0646(0, IOC(9));
+  for (int32_t i = 1; i <= n; ++i) work.ZCOFZ(i) = 0.0f;
+  work.accumulator = 0.0f;
+  int32_t number = 0;
+  if (!positionAndRead(geometryRecord(true), [&](Tape& t, int32_t r, int32_t& k) {
+        return readArchGeometry(t, r, work.geometry, counts, k);
+      }))
+    return;
+  if (!positionAndRead(baseRecord(true), [&](Tape& t, int32_t r, int32_t& k) {
+        return readBaseAndInitial(t, r, work.baseAndInitial, counts, k);
+      }))
+    return;
+
+  for (int32_t L = 1; L <= 2; ++L) {
+    for (int32_t D = 1; D <= 2; ++D) {
+      work.L = L;
+      const int32_t units = 6 * (L + 1) + D;
+      if (!positionAndRead(
+              units, [&](Tape& t, int32_t r, int32_t& k) { return readArchUnitData(t, r, work.ZDEFT, counts, k); }))
+        return;
+      if (L == D) {
+        const int32_t deflections = cantileverDeflectionRecord(L, true);
+        if (!positionAndRead(deflections, [&](Tape& t, int32_t r, int32_t& k) {
+              return readSquareTable(t, r, work.RDFTCN, counts, k);
+            }))
+          return;
+      }
+      for (int32_t part = 1; part <= 2; ++part) {
+        Block b{L, D, part};
+        for (int32_t a = 1; a <= (int32_t)runwords::NOAT; ++a)
+          if (!walkArchRows(a, [&](int32_t p, int32_t s, int32_t c) { return row(b, a, p, s, c); })) return;
+        coeftape::writeDynamicBlock(units::tape(rcb.l3), {++number, b.count}, work.COFZ.data());
+        if (IOC(10) != 0) printSum(b);
+      }
+    }
+  }
+  rcb.status = 0;
+}
+
+void DC0641(int32_t c, int32_t i, float f, int32_t step, int32_t s) { cantileverNodeTerms(c, i, f, step, s); }
+
+void DC0644(int32_t a, int32_t p, int32_t s, int32_t step, float f) {
+  for (int32_t side = 2; side >= (rcb.isym != 0 ? 2 : 1); --side) archNodeTerms(a, p, s, step, f, side);
+}
+
+void DC0645(int32_t mode, int32_t step) { DC0607(mode, step); }
+
+}  // namespace korva::link6

@@ -1,0 +1,250 @@
+// The mass branch's entry, the identification of the geometry tape, the
+// cantilever geometry on the grid with its listing, and the mass tape's
+// first two records.
+#include "organize/mass_branch.h"
+
+#include <string>
+
+#include "common/fortran_format.h"
+#include "common/listing.h"
+#include "common/page_control.h"
+#include "common/run_control.h"
+#include "common/units.h"
+#include "organize/block_masses.h"
+#include "organize/link5_common.h"
+#include "tapes/geometry_tape.h"
+#include "tapes/mass_tape.h"
+
+namespace korva::link5 {
+
+namespace {
+
+using fmt::F;
+using fmt::I;
+using fmt::X;
+
+constexpr int32_t kGeometryTape = 3;
+constexpr int32_t kMassTape = 15;
+// Fixed values of the abutment columns, the same for every dam.
+constexpr float kAbutmentThickness = 12.0f;
+constexpr float kAbutmentAngle = 54.875f;
+
+Tape& geometry() { return units::tape(kGeometryTape); }
+
+// A record of the geometry tape that could not be read: status 1.
+bool unread(const std::string& record, TapeStatus s) {
+  if (s == TapeStatus::Ok) return false;
+  if (s == TapeStatus::Missing) {
+    printLine(" THE GEOMETRY TAPE ENDS WHERE THE " + record + " SHOULD STAND.");
+  } else {
+    printLine(" THE " + record + " ON THE GEOMETRY TAPE IS " + statusText(s) + ".");
+  }
+  rcb.status = 1;
+  return true;
+}
+
+void cantileverHeading(int32_t j) {
+  blankLines(3);
+  printLine(X(50) + "GEOMETRICAL DATA FOR CANTILEVER " + I(j, 2));
+  printLine("");
+  printLine(X(42) + "ELEVATION" + X(5) + "THICKNESS" + X(5) + "ANGLE PHI" + X(5) + "U.S. RADIUS");
+}
+
+void pointLine(int32_t c, int32_t l) {
+  printLine(X(42) + F(mass.ELEV(c, l), 9, 2) + X(5) + F(mass.T(c, l), 9, 2) + X(5) + F(mass.PHI(c, l), 9, 2) + X(5) +
+            F(mass.RE(c, l), 9, 2));
+}
+
+// The cantilevers a grid holds: numbers 2 to 34 (so that both abutment
+// columns lie on it) and at most 13 levels. False (message, status 1)
+// otherwise, before anything is stored.
+bool fitsGrid(int32_t j, int32_t levels) {
+  if (j >= 2 && j <= masstape::kColumns - 1 && levels <= masstape::kLevels) return true;
+  printLine(" CANTILEVER" + I(j, 4) + " WITH" + I(levels, 3) +
+            " LEVELS DOES NOT FIT THE GRID OF THE MASS MATRIX, WHICH HOLDS CANTILEVERS 2 TO 34 OF AT MOST 13 LEVELS.");
+  rcb.status = 1;
+  return false;
+}
+
+// One cantilever's kept points, the top one at level 1.
+void store(int32_t j, const gtape::CantileverHeader& h, const gtape::CantileverData& d, int32_t levels) {
+  int32_t l = levels;
+  for (int32_t i = 1; i <= h.NSEC; ++i) {
+    if (d.IPARCH(i) != 0) continue;
+    mass.T(j, l) = d.CT(2 * i - 1);
+    mass.PHI(j, l) = d.PHI(2 * i - 1);
+    mass.ELEV(j, l) = d.ELEVT(i);
+    mass.RE(j, l) = d.TRE(i);
+    --l;
+  }
+  mass.NELEV(j) = levels;
+}
+
+void addAbutmentColumn(int32_t column, int32_t outermost) {
+  mass.T(column, 1) = kAbutmentThickness;
+  mass.PHI(column, 1) = kAbutmentAngle;
+  mass.RE(column, 1) = mass.RE(outermost, 1);
+  mass.ELEV(column, 1) = mass.ELEV(outermost, 1);
+  mass.NELEV(column) = 1;  // they carry level 1 only
+}
+
+}  // namespace
+
+void DC1500() {
+  units::tape(kGeometryTape).rewind();
+  units::tape(kMassTape).rewind();
+  mass = MassBranch{};
+  DC1507();
+  if (rcb.status == 0 && rcb.isym != 0) {
+    printLine("");
+    printLine(" THE MASS MATRIX NEEDS BOTH HALVES OF THE DAM, BUT THIS DAM IS DESCRIBED AS SYMMETRIC (ISYM=" +
+              I(rcb.isym, 2) + ").");
+    printLine(" DESCRIBE IT AS NONSYMMETRIC, WITH BOTH HALVES, FOR THE DYNAMIC ANALYSIS.");
+    rcb.status = 1;
+  }
+  if (rcb.status == 0) {
+    DPAGE(-1);
+    DC1505();
+    if (rcb.status == 0) DC1504();
+    if (rcb.status == 0) DC1506();
+  }
+  if (rcb.status != 0) {
+    blankLines(3);
+    printLine(" THIS ERROR OCCURRED WHILE COMPUTING VALUES FOR THE MASS MATRIX");
+  }
+  units::tape(kGeometryTape).rewind();
+}
+
+void DC1507() {
+  rcb.link = 5;
+  rcb.prognm.set("   MASS MATRIX COMPUTATION    ");
+  Tape& geo = geometry();
+
+  gtape::Identification id;
+  const TapeStatus s = gtape::readIdentification(geo, gtape::kArchIdWord, id);
+  if (s == TapeStatus::Missing || s == TapeStatus::Short) {
+    unread("IDENTIFICATION RECORD", s);
+    return;
+  }
+  rcb.problem = id.problem;
+  if (s == TapeStatus::Foreign) {
+    blankLines(3);
+    printLine(X(5) + "THE INPUT TAPE WAS NOT PROPERLY IDENTIFIED, THE SUM OF THE FIRST 10 WORDS SHOULD ADD TO 4140");
+    printLine(X(5) + "THE FIRST 10 WORDS AND SUM ARE SHOWN BELOW");
+    std::string line;
+    for (int k = 1; k <= 10; ++k) line += I(id.IDRECD(k), 10);
+    printLine(line + I(id.sum(), 10) + I(id.problem, 10));
+    rcb.status = 1;
+    return;
+  }
+
+  gtape::ArchGeneral g;
+  if (unread("ARCH GENERAL RECORD", gtape::readArchGeneral(geo, g))) return;
+  rcb.damnam = g.damnam;
+  rcb.study = g.study;
+  rcb.caseNumber = g.caseNumber;
+  rcb.runDate = g.runDate;
+  rcb.ianal = g.ianal;
+  rcb.isym = g.isym;
+  rcb.ec = g.ec;
+  mass.groutArches = g.groutedArches;
+  rcb.versionDate = g.versionDate;
+  runwords::WSEL = g.wsel;
+  rcb.ucost = g.ucost;
+  rcb.icomm = g.icomm;
+  for (int k = 1; k <= 14; ++k) rcb.comm(k) = g.comm(k);
+  rcb.version = g.comm(15);
+
+  gtape::ArchAbutments abutments;
+  if (unread("ARCH ABUTMENT RECORD", gtape::readArchAbutments(geo, abutments))) return;
+  if (unread("ARCH SECTION", gtape::skipArchSides(geo))) return;
+  // The cantilever section's identification is read but not tested.
+  const TapeStatus c = gtape::readIdentification(geo, gtape::kCantileverIdWord, id);
+  if (c != TapeStatus::Foreign && unread("CANTILEVER IDENTIFICATION RECORD", c)) return;
+  rcb.status = 0;
+}
+
+void DC1505() {
+  Tape& geo = geometry();
+  gtape::CantileverGeneral g;
+  if (unread("CANTILEVER GENERAL RECORD", gtape::readCantileverGeneral(geo, g))) return;
+  runwords::WSEL = g.wsel;
+  mass.unitWeight = g.UWC;
+  mass.baseElevation = g.BASEL;
+  gtape::CantileverConstants constants;
+  if (unread("CANTILEVER CONSTANTS RECORD", gtape::readCantileverConstants(geo, g.NCTO, constants))) return;
+
+  for (;;) {
+    gtape::CantileverHeader h;
+    if (unread("CANTILEVER HEADER RECORD", gtape::readCantileverHeader(geo, h))) return;
+    if (h.isEnd()) break;
+    gtape::CantileverData d;
+    if (unread("DATA RECORD OF CANTILEVER" + I(h.number, 3), gtape::readCantileverData(geo, h, d))) return;
+    const int32_t j = h.number;
+    int32_t levels = h.NSEC;
+    for (int32_t i = 1; i <= h.NSEC; ++i)
+      if (d.IPARCH(i) != 0) --levels;
+    if (!fitsGrid(j, levels)) return;
+    store(j, h, d, levels);
+    if (j > 20) mass.highest = j;
+    if (j < 20) mass.lowest = j;
+    if (IOC(5) != 0) {
+      DPAGE(levels + 6);
+      cantileverHeading(j);
+      for (int32_t l = 1; l <= levels; ++l) pointLine(j, l);
+    }
+  }
+  if (mass.lowest == 0 || mass.highest == 0) {
+    printLine(" THE GEOMETRY TAPE HOLDS NO CANTILEVER " + std::string(mass.lowest == 0 ? "BELOW" : "ABOVE") +
+              " THE CROWN (NUMBER 20): THE MASS MATRIX NEEDS BOTH HALVES OF THE DAM.");
+    rcb.status = 1;
+    return;
+  }
+
+  const int32_t hi = mass.highest + 1;
+  const int32_t lo = mass.lowest - 1;
+  addAbutmentColumn(hi, hi - 1);
+  addAbutmentColumn(lo, lo + 1);
+  DPAGE(14);
+  cantileverHeading(hi);
+  pointLine(hi, 1);
+  cantileverHeading(lo);
+  pointLine(lo, 1);
+  rcb.status = 0;
+}
+
+void DC1506() {
+  Tape& t = units::tape(kMassTape);
+  masstape::Header h;
+  h.problem = rcb.problem;
+  h.damnam = rcb.damnam;
+  h.study = rcb.study;
+  h.caseNumber = rcb.caseNumber;
+  h.runDate = rcb.runDate;
+  h.groutArches = mass.groutArches;
+  h.versionDate = rcb.versionDate;
+  h.version = rcb.version;
+  h.ucost = rcb.ucost;
+  h.wsel = runwords::WSEL;
+  h.isym = rcb.isym;
+  h.ianal = rcb.ianal;
+  h.icomm = rcb.icomm;
+  h.comm = rcb.comm;
+  masstape::writeHeader(t, h);
+
+  masstape::MassData d;
+  d.lowest = mass.lowest;
+  d.highest = mass.highest;
+  d.NELEV = mass.NELEV;
+  d.ZMASSW = mass.ZMASSW;
+  d.ZMASSC = mass.ZMASSC;
+  d.FACEU = mass.FACEU;
+  d.FACED = mass.FACED;
+  d.totalUpstream = mass.totalUpstream;
+  d.totalDownstream = mass.totalDownstream;
+  d.totalVolume = mass.totalVolume;
+  d.ELEV = mass.ELEV;
+  masstape::writeMassData(t, d);
+}
+
+}  // namespace korva::link5

@@ -1,0 +1,152 @@
+// The dynamic mode's tapes of links 5 and 6 on the dynamic example deck:
+// the mass tape's third record, and the eight flexibility blocks, whose
+// structure and symmetry the arches and cantilevers dictate.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "common/node_tables.h"
+#include "common/run_control.h"
+#include "common/units.h"
+#include "tapes/coefficient_tape.h"
+#include "tapes/mass_tape.h"
+#include "test_support.h"
+
+namespace korva {
+namespace {
+
+constexpr int N = 64;  // the example's nodes
+using Block = std::vector<float>;
+
+std::string deck() { return test::readFile(std::string(KORVA_DECKS_DIR) + "/dynamic.dat"); }
+
+std::vector<Block> readBlocks() {
+  std::vector<Block> blocks;
+  Tape& t = units::tape(10);
+  t.rewind();
+  for (int k = 1; k <= coeftape::kDynamicBlocks; ++k) {
+    Block b(N * N);
+    coeftape::BlockHead h;
+    EXPECT_EQ(coeftape::readDynamicBlock(t, h, b.data(), N * N), TapeStatus::Ok) << k;
+    EXPECT_EQ(h.number, k);
+    EXPECT_EQ(h.count, N * N);
+    blocks.push_back(b);
+  }
+  RecordIn extra;
+  EXPECT_NE(t.read(extra), TapeRead::Ok);  // no right-hand records, no inverse
+  return blocks;
+}
+
+double largest(const Block& b) {
+  double m = 0.0;
+  for (float v : b) m = std::max(m, (double)std::fabs(v));
+  return m;
+}
+
+// The largest |a(j,k) - b(k,j)| relative to the largest term of a.
+double asymmetry(const Block& a, const Block& b) {
+  double d = 0.0;
+  int jj = 0, kk = 0;
+  for (int j = 0; j < N; ++j)
+    for (int k = 0; k < N; ++k)
+      if (std::fabs((double)a[j * N + k] - (double)b[k * N + j]) > d) {
+        d = std::fabs((double)a[j * N + k] - (double)b[k * N + j]);
+        jj = j;
+        kk = k;
+      }
+  std::printf("  rows %d and %d: %g against %g\n", jj + 1, kk + 1, (double)a[jj * N + kk], (double)b[kk * N + jj]);
+  return d / largest(a);
+}
+
+class DynamicExample : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    ok_ = test::dynamicThroughLink6(deck());
+    if (ok_) blocks_ = readBlocks();
+  }
+  static bool ok_;
+  static std::vector<Block> blocks_;
+};
+bool DynamicExample::ok_ = false;
+std::vector<Block> DynamicExample::blocks_;
+
+TEST_F(DynamicExample, MassTapeEndsWithTheTopArchAndTheNodeCount) {
+  ASSERT_TRUE(ok_);
+  Tape& t = units::tape(15);
+  t.rewind();
+  masstape::Header h;
+  masstape::MassData d;
+  ASSERT_EQ(masstape::readHeader(t, h), TapeStatus::Ok);
+  ASSERT_EQ(masstape::readMassData(t, d), TapeStatus::Ok);
+  EXPECT_EQ(d.lowest, 13);
+  EXPECT_EQ(d.highest, 27);
+  // Record 3, item by item: 35 stations by cantilever number, then NEQUS.
+  RecordIn r;
+  ASSERT_EQ(t.read(r), TapeRead::Ok);
+  ASSERT_EQ(r.size(), 36u * 4u);
+  float top[35];
+  r.reals(top, 35);
+  EXPECT_EQ(r.i(), N);
+  EXPECT_NEAR(top[19], -0.01f, 0.005f);  // the crown cantilever's station
+  EXPECT_NEAR(top[20], 50.67f, 0.01f);   // cantilever 21, as link 1 stations it
+  EXPECT_NEAR(top[18], -54.96f, 0.01f);  // cantilever 19
+  EXPECT_EQ(top[10], 0.0f);              // no cantilever 11
+}
+
+TEST_F(DynamicExample, OffDiagonalCantileverBlocksAreZero) {
+  ASSERT_TRUE(ok_);
+  for (int k : {2, 4}) EXPECT_EQ(largest(blocks_[(size_t)k]), 0.0) << "block " << k + 1;
+  for (int k : {0, 1, 3, 5, 6, 7}) EXPECT_GT(largest(blocks_[(size_t)k]), 0.0) << "block " << k + 1;
+}
+
+// Under concentrated unit loads each system is an elastic body, so its
+// flexibility is symmetric (Maxwell-Betti), radial with radial, tangential
+// with tangential, and the arches' radial-tangential block the transpose
+// of their tangential-radial one. Measured on the example, relative to the
+// largest term: arches 5e-6, tangential cantilevers 0, radial cantilevers
+// 1.19e-2 (rows 7 and 21, cantilever 21 loaded at arches 1 and 2: link 3's
+// unit-load deflections themselves, which the rows copy unchanged).
+TEST_F(DynamicExample, FlexibilitiesAreSymmetricByReciprocity) {
+  ASSERT_TRUE(ok_);
+  struct Pair {
+    const char* name;
+    int a, b;
+    double bound;
+  };
+  for (const Pair& p : {Pair{"radial cantilevers", 0, 0, 1.5e-2}, Pair{"radial arches", 1, 1, 1e-4},
+                        Pair{"tangential cantilevers", 6, 6, 1e-4}, Pair{"tangential arches", 7, 7, 1e-4},
+                        Pair{"arches across", 3, 5, 1e-4}}) {
+    const double d = asymmetry(blocks_[(size_t)p.a], blocks_[(size_t)p.b]);
+    std::printf("largest asymmetry of the %s: %.3g of the largest term\n", p.name, d);
+    EXPECT_LT(d, p.bound) << p.name;
+  }
+}
+
+// An arch carries its own nodes only: a row of an arch above the lowest
+// has no term at a node of another arch.
+TEST_F(DynamicExample, ArchBlocksCoupleTheNodesOfOneArch) {
+  ASSERT_TRUE(ok_);
+  std::vector<int> archOf(N + 1, 0);
+  for (int c = 1; c <= 25; ++c)
+    for (int a = 1; a <= nodes.NODEC(1, c) && a <= 12; ++a) {
+      const int n = nodes.NODEC(a + 2, c);
+      if (n >= 1 && n <= N) archOf[(size_t)n] = a;
+    }
+  const int noat = (int)runwords::NOAT;
+  for (int k : {1, 3, 5, 7}) {
+    const Block& b = blocks_[(size_t)k];
+    for (int j = 1; j <= N; ++j) {
+      if (archOf[(size_t)j] == noat) continue;
+      for (int c = 1; c <= N; ++c) {
+        if (archOf[(size_t)c] == archOf[(size_t)j]) continue;
+        ASSERT_EQ(b[(size_t)((j - 1) * N + c - 1)], 0.0f) << j << " " << c;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace korva
