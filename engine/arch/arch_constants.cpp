@@ -209,11 +209,15 @@ struct Integration {
   int32_t J = 0;         // stations stored
   int32_t m = 0;         // sections so far that did not end at a station
   bool pending = false;  // values waiting in ZDATT for the next station
+  // 1 when the wedge is a complete section: its row comes first, from the
+  // abutment face (point 1) to the abutment point (point 2), so every
+  // section's end is one point further on.
+  int32_t wedgeRow = 0;
 };
 
 // Wedge at the abutment: its piece in ZDATT (pending for the first station)
 // or, for a wedge that is a complete section, its own station row.
-void startWithWedge(Integration& w) {
+bool startWithWedge(Integration& w) {
   ArchInput& in = input;
   StationTables& st = stations;
   arcon.PHIW = 0.0f;
@@ -224,7 +228,9 @@ void startWithWedge(Integration& w) {
       in.TLIN = in.TL53(1);
     }
     float t = in.THCK(1);
+    rcb.status = 1;
     DS0403(t);
+    if (rcb.status == 0) return false;  // refused, with its message
   }
   if (in.KWEDGE == 0) {
     st.SECT(1) = in.THCK(1);
@@ -234,15 +240,20 @@ void startWithWedge(Integration& w) {
   } else {
     for (int k = 1; k <= kRowValues; ++k) st.ZDATI(k) = st.ZDATT(k);
     w.J = 1;
+    w.wedgeRow = 1;
     DS0404(w.J);
+    // Points 1 and 2: the face of the wedge and the abutment point, whose
+    // radial section is the first section's start.
     st.SECT(1) = in.TW;
+    st.SECT(2) = in.THCK(1);
     printLine("");
     printLine("");
-    printLine(X(10) + " THE WEDGE IS A COMPLETE SECTION AND ENDS AT STATION" + F(in.STATON(2), 10, 2) +
+    printLine(X(10) + " THE WEDGE IS A COMPLETE SECTION AND ENDS AT STATION" + F(in.STATON(1), 10, 2) +
               " . ***CHECK RESULTS CAREFULLY ***");
     printLine("");
     printLine("");
   }
+  return true;
 }
 
 // Radii of section i: the upstream face at both ends (RE-primes) and the
@@ -508,20 +519,48 @@ void storeSection(int32_t i, Integration& w) {
     // other than 0 or 1 never merges a stale piece.
     if (w.pending) DS0405();
     for (int k = 1; k <= kRowValues; ++k) st.ZDATT(k) = st.ZDATI(k);
+    // The section's end point is no station: it leaves the list (its place
+    // there is i + 1 less the points already removed).
+    for (int32_t k = i + 1 - w.m; k < kMaxHalfStations; ++k) in.STATON(k) = in.STATON(k + 1);
     w.m = w.m + 1;
-    for (int32_t k = w.J + 2; k < kMaxHalfStations; ++k) in.STATON(k) = in.STATON(k + 1);
     w.pending = true;
   }
 }
 
+// The computed values of rows 1 to J of the half are numbers: a section
+// (or wedge) given values beyond the range of a real is refused, naming the
+// row, before anything of the half is kept or listed.
+bool rowsFinite(int32_t J, bool complete) {
+  const StationTables& st = stations;
+  const int32_t side = archctl.ISIDE;
+  for (int32_t j = 1; j <= J; ++j) {
+    for (int k = 1; k <= kRowValues; ++k) {
+      const bool computed = complete || k <= 15 || (k >= 28 && k <= 33) || k >= 42;
+      if (!computed || std::isfinite(st.table(side, k)(j))) continue;
+      blankLines(2);
+      printLine(X(20) + " THE ARCH CONSTANTS OF ROW" + I(j, 3) + " OF THE " + (side == 0 ? "LEFT" : "RIGHT") +
+                " HALF OF ARCH NO." + I(archctl.IARCH, 3) + " ARE NOT FINITE NUMBERS.");
+      return false;
+    }
+  }
+  return true;
+}
+
 // Results of the half: its row count, abutment words, wedge angle, and
 // the stations (and, left, the thicknesses) of its points.
-void keepHalfResults(int32_t J) {
-  const ArchInput& in = input;
+void keepHalfResults(const Integration& w) {
+  ArchInput& in = input;
   StationTables& st = stations;
+  const int32_t J = w.J;
+  // A wedge row first: the abutment point's station follows the face's
+  // (the wedge has no length along the upstream face), so that point J + 1
+  // is the crown, station and thickness.
+  if (w.wedgeRow != 0)
+    for (int32_t k = J + 1; k >= 2; --k) in.STATON(k) = in.STATON(k - 1);
   const float sinw = std::sin(arcon.PHIW);
   const float cosw = std::cos(arcon.PHIW);
   if (archctl.ISIDE == 0) {
+    arcon.ELEVL = in.ELEV;
     st.NL = J;
     arcon.IVERTL = in.IVERT;
     arcon.KWEDL = in.KWEDGE;
@@ -561,7 +600,12 @@ void integrateHalfArch() {
   const float kappa = 5.0f * (1.0f + rcb.zmuc) / 6.0f;
 
   Integration w;
-  startWithWedge(w);
+  if (!startWithWedge(w)) {
+    // A wedge that cannot be built: the half, and with it the problem, is
+    // abandoned (the driver's termination) rather than run without it.
+    rcb.status = 2;
+    return;
+  }
 
   for (int32_t i = 1; i <= in.NSECT; ++i) {
     // Geometry of the section.
@@ -572,7 +616,7 @@ void integrateHalfArch() {
     const int32_t k2 = k1 + n;
     const SectionLoads s{R, PHISEC, in.TABEC(i), R - in.THCK(in.NTHCK) / 2.0f, kappa};
 
-    if (in.ICONT(i) != 0) st.SECT(i - w.m + 1) = in.THCK(k2);
+    if (in.ICONT(i) != 0) st.SECT(i - w.m + 1 + w.wedgeRow) = in.THCK(k2);
     const SectionRadii radii = sectionRadii(i, k1, k2);
     if (rcb.itemp5 != 0) {
       in.TUNIF = in.TL52(i);
@@ -589,7 +633,11 @@ void integrateHalfArch() {
     storeSection(i, w);
   }
 
-  keepHalfResults(w.J);
+  if (!rowsFinite(w.J, complete)) {
+    rcb.status = 2;
+    return;
+  }
+  keepHalfResults(w);
   if (IOC(13) != 0) printTables(w.J);
   rcb.status = 1;
 }

@@ -352,11 +352,16 @@ void DC0400() {
   State state = State::ControlCard;
   int k = 0;
   float setupTime = 0.0f;
+  archctl.jobCountSet = false;
 
   while (state != State::Leave) {
     switch (state) {
       case State::ControlCard: {
+        // The jobs still to run, which a later control card of the problem
+        // does not replace with its own digit 59.
+        const int32_t jobsLeft = IOC(59);
         ControlCard c = readControlCard();
+        if (archctl.jobCountSet) IOC(59) = jobsLeft;
         if (c == ControlCard::DeckEnded) {
           rcb.problem = kAbandoned;
           state = State::Leave;

@@ -223,8 +223,14 @@ Step readFromTape(ReadState& s) {
 
 // Step 7: the half arch from its cards.
 Step readFromCards(ReadState& s) {
-  archctl.AABUTL.fill(0.0f);
-  archctl.AABUTR.fill(0.0f);
+  // The abutment constants of this arch only start again from zero (step 8
+  // settles them from its card, or keeps them zero); every other arch keeps
+  // the constants the geometry tape gave it.
+  const int base = 4 * (archctl.IARCH - 1);
+  for (int k = 1; k <= 4; ++k) {
+    archctl.AABUTL(base + k) = 0.0f;
+    archctl.AABUTR(base + k) = 0.0f;
+  }
 
   // Header card, format 80.
   Card c = deck().read();
@@ -504,7 +510,10 @@ Step readHalf() {
   if (settleAbutmentConstants(s) != Step::Go) return Step::Failed;
   if (settleTemperatures(s) != Step::Go) return Step::Failed;
   for (int i = 1; i <= input.NSECT; ++i) input.TABEC(i) = rcb.ec;
-  if (IOC(9) != 0) DC0417();
+  if (IOC(9) != 0 && !DC0417()) {
+    rcb.status = 2;
+    return Step::Failed;
+  }
   if (IOC(33) != 0) listGeometricProperties();
   return Step::Go;
 }
@@ -528,26 +537,32 @@ void DS0409() {
   }
 }
 
-void DC0417() {
+bool DC0417() {
   CardUnit& cards = deck();
   for (;;) {
     Card c = cards.read();
     if (c.endOfCopy) {
       cards.backspace();  // the next reader meets the end of the deck again
-      return;
+      return true;
     }
     // Any card that is not an EC card of this half stays for the next reader.
     if (id(c, 1, 2) != 11 || id(c, 5, 2) != archctl.IARCH || id(c, 7, 1) != archctl.ISIDE) {
       cards.backspace();
-      return;
+      return true;
     }
     const float STATT = readReal(c, 11, 11, 4);
     float e = readReal(c, 22, 13, 9);
     if (e == 0.0f) e = 1.0e-9f;
     e = e * 1.44e8f;
+    if (!std::isfinite(e)) {
+      blankLines(2);
+      printLine(" " + modulusTooLarge("MODULUS OF ELASTICITY OF THE CONCRETE", "11 OF ARCH" + I(archctl.IARCH, 3), c,
+                                      22, 13));
+      return false;
+    }
     if (STATT == 0.0f) {
       for (int i = 1; i <= input.NSECT; ++i) input.TABEC(i) = e;
-      return;
+      return true;
     }
     int32_t index = 0, status = 0;
     DC0418(input.STATON, input.NSECT, STATT, index, status);

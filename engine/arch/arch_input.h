@@ -19,8 +19,9 @@ namespace korva::link4 {
 // (IARCH and ISIDE then move on).
 void DS0409();
 
-// The EC cards (format 11) of the current half: modify TABEC.
-void DC0417();
+// The EC cards (format 11) of the current half: modify TABEC. False, with
+// its message, for a modulus that is too large to convert.
+bool DC0417();
 
 // Looks for x among TABLE(1..n) within 0.5: status 1 and the first such
 // index, else status 3 and index unchanged (also for n <= 0).

@@ -86,7 +86,20 @@ void printHalf(int32_t side, int32_t n, const HalfArchTotals& t) {
 // temperature-load terms, the crown summary and the abutment-constant
 // terms; prints the half when control digit 19 is positive. n is within
 // 1..18.
-void halfToCrown(int32_t side, int32_t n, const AbutmentConstants& ab, HalfArchTotals& t, HalfCrownSummary& sum) {
+// The running totals, coordinates and abutment terms of a half of n rows
+// are all finite numbers.
+bool dataFinite(const HalfArchTotals& t, int32_t n) {
+  for (int32_t j = 1; j <= n; ++j) {
+    for (float v : {t.A1T(j), t.B1T(j), t.C1T(j), t.B3T(j), t.B2T(j), t.C2T(j), t.XAP(j), t.YAP(j), t.SINA(j),
+                    t.COSA(j), t.XOP(j), t.YOP(j), t.SINO(j), t.COSO(j)})
+      if (!std::isfinite(v)) return false;
+  }
+  for (int k = 1; k <= 10; ++k)
+    if (!std::isfinite(t.TS(k))) return false;
+  return true;
+}
+
+bool halfToCrown(int32_t side, int32_t n, const AbutmentConstants& ab, HalfArchTotals& t, HalfCrownSummary& sum) {
   namespace z = zdat;
   const StationTables& st = stations;
   const StationTable& A1 = st.table(side, z::A1);
@@ -218,7 +231,17 @@ void halfToCrown(int32_t side, int32_t n, const AbutmentConstants& ab, HalfArchT
   t.TS(9) = m * (ab.alfa2 * ca);
   t.TS(10) = m * (ab.alfa2 * xa);
 
+  if (!dataFinite(t, n)) return false;
   if (IOC(19) > 0) printHalf(side, n, t);
+  return true;
+}
+
+// A half whose basic arch data are not all numbers is refused before they
+// are listed.
+void nonFiniteArchData(int32_t side) {
+  blankLines(2);
+  printLine(X(20) + " THE BASIC ARCH DATA OF THE " + std::string(side == 0 ? "LEFT" : "RIGHT") + " HALF OF ARCH NO." +
+            I(archctl.IARCH, 3) + " ARE NOT FINITE NUMBERS.");
 }
 
 // The sums the load routines use in place of entries 1, 3, 6 and 8.
@@ -277,12 +300,20 @@ void nonsymmetricCrownEquations(const AbutmentConstants& abl, const AbutmentCons
   foldAbutmentTerms(TSR);
 }
 
+// Below this fraction of the diagonal product the determinant is rounding.
+constexpr float kSingularRatio = 1.0e-6f;
+
 // The crown equations can be solved: every word the solution divides by
 // or multiplies with is a number, and the divisors are not zero.
 bool solvable(bool symmetric) {
   auto finite = [](float v) { return std::isfinite(v); };
   bool ok = finite(CMM) && finite(CMH) && finite(CHH) && finite(CVV) && finite(DETC) && finite(CD1) && finite(CD2) &&
-            finite(CD3) && DETC != 0.0f;
+            finite(CD3);
+  // A determinant that is zero to within the rounding of its terms: the
+  // product of the diagonal's sizes measures them.
+  float scale = std::fabs(CMM) * std::fabs(CHH);
+  if (!symmetric) scale = scale * std::fabs(CVV);
+  ok = ok && std::fabs(DETC) > kSingularRatio * scale;
   if (symmetric) return ok && CVV != 0.0f;
   return ok && finite(CMV) && finite(CHV) && finite(COF11) && finite(COF12) && finite(COF13) && finite(COF22) &&
          finite(COF23) && finite(COF33);
@@ -303,7 +334,9 @@ void writeArchRecord(bool symmetric) {
   const ArchInput& in = input;
   ultape::ArchRecord a;
   a.arch = archctl.IARCH;
-  a.elevation = in.ELEV;
+  // The arch's own elevation, its left half's: a right half read from its
+  // own header card may give another.
+  a.elevation = arcon.ELEVL;
   a.NLOAD = archctl.NLOAD;
   a.IVERTL = arcon.IVERTL;
   a.NPL = st.NL + 1;
@@ -358,7 +391,12 @@ void DS0406() {
     return;
   }
   const AbutmentConstants abl = leftConstants();
-  halfToCrown(0, nl, abl, totalsL, summaryL);
+  if (!halfToCrown(0, nl, abl, totalsL, summaryL)) {
+    nonFiniteArchData(0);
+    illegalBranch();
+    fail();
+    return;
+  }
 
   if (rcb.isym < 0) {
     illegalBranch();
@@ -390,7 +428,12 @@ void DS0406() {
     return;
   }
   const AbutmentConstants abr = rightConstants();
-  halfToCrown(1, nr, abr, totalsR, summaryR);
+  if (!halfToCrown(1, nr, abr, totalsR, summaryR)) {
+    nonFiniteArchData(1);
+    illegalBranch();
+    fail();
+    return;
+  }
   nonsymmetricCrownEquations(abl, abr);
   if (!solvable(false)) {
     singularEquations();

@@ -96,12 +96,17 @@ bool finite(const HalfArchTotals& t, int32_t points) {
 bool resultsFinite(int32_t nl, int32_t nr, bool symmetric) {
   if (finite(totalsL, nl + 1) && (symmetric || finite(totalsR, nr + 1))) return true;
   blankLines(2);
-  if (IOC(10) != 0 && input.HEFF == 0.0f)
-    printLine(X(20) + " THE EFFECTIVE HEIGHT OF ARCH NO." + I(archctl.IARCH, 3) +
-              " IS ZERO: THE DEFLECTIONS OF LOAD NO." + I(LN, 3) + " CANNOT BE SCALED.");
-  else
-    printLine(X(20) + " THE RESULTS OF LOAD NO." + I(LN, 3) + " OF ARCH NO." + I(archctl.IARCH, 3) +
-              " ARE NOT NUMBERS.");
+  printLine(X(20) + " THE RESULTS OF LOAD NO." + I(LN, 3) + " OF ARCH NO." + I(archctl.IARCH, 3) + " ARE NOT NUMBERS.");
+  return false;
+}
+
+// Under concentrated unit loading the deflections are divided by the arch's
+// effective height: a zero height is refused before the division.
+bool heightToScaleBy() {
+  if (input.HEFF != 0.0f) return true;
+  blankLines(2);
+  printLine(X(20) + " THE EFFECTIVE HEIGHT OF ARCH NO." + I(archctl.IARCH, 3) +
+            " IS ZERO: THE DEFLECTIONS OF LOAD NO." + I(LN, 3) + " CANNOT BE SCALED.");
   return false;
 }
 
@@ -231,6 +236,10 @@ void DS0412() {
   // Concentrated unit loading: deflections per unit effective height; the
   // temperature load is left as it is.
   if (IOC(10) != 0 && LC != 3) {
+    if (!heightToScaleBy()) {
+      illegalBranch("0412");
+      return;
+    }
     const float h = input.HEFF;
     for (int32_t p = 1; p <= n + 1; ++p) {
       D1L(p) = D1L(p) / h;
@@ -257,7 +266,10 @@ void DS0414(int32_t& point) {
     return;
   }
 
-  // The three crown equations by their cofactors.
+  // The three crown equations by their cofactors. The crown shear's three
+  // terms are summed thrust term first, then the moment's, then the
+  // shear's, the order of this load-by-load solution; in single precision
+  // the order of a sum sets its last digits.
   CM0 = (CD1 * COF11 - CD3 * COF12 - CD2 * COF13) / DETC;
   CH0 = (CD3 * COF22 - CD1 * COF12 + CD2 * COF23) / DETC;
   CV0 = (CD3 * COF23 - CD1 * COF13 + CD2 * COF33) / DETC;
@@ -349,6 +361,10 @@ void DS0414(int32_t& point) {
   // tangential ones kept, except under a tangential load on the right half
   // (load number below 20), then all per unit effective height.
   if (IOC(10) != 0) {
+    if (!heightToScaleBy()) {
+      illegalBranch("0414");
+      return;
+    }
     const float f = (LT == 2 && LN < 20) ? 1.0f : -1.0f;
     const float h = input.HEFF;
     for (HalfArchTotals* t : {&totalsL, &totalsR}) {

@@ -5,7 +5,9 @@
 // card per arch). Both end with the job header record on the unit-load tape.
 #include "arch/job_input.h"
 
+#include <cmath>
 #include <string>
+#include <tuple>
 
 #include "arch/arch_control.h"
 #include "common/card_unit.h"
@@ -201,6 +203,15 @@ bool readSecondJobCard() {
   rcb.ec = rcb.ec * kMillionPsi;
   rcb.rockModulus = rcb.rockModulus * kMillionPsi;
   rcb.c = rcb.c / 1000000.0f;
+  for (auto [value, first, what] : {std::tuple{rcb.ec, 11, "MODULUS OF ELASTICITY OF THE CONCRETE"},
+                                    std::tuple{rcb.rockModulus, 29, "MODULUS OF ELASTICITY OF THE ROCK"}}) {
+    if (std::isfinite(value)) continue;
+    blankLines(2);
+    printLine(" " + modulusTooLarge(what, "4-4", card, first, 12));
+    rcb.reason = 13;
+    cardInputFault();
+    return false;
+  }
 
   // Shape and load description cards follow when the next card is of
   // format 5; the card looked at is read again by the next reader.
@@ -234,8 +245,13 @@ void setTemperatureOptions() {
 void finishFirstJob() {
   setTemperatureOptions();
   ultape::writeJobHeader(unitLoadTape(), jobHeaderRecord());
-  if (MLTLDS != 0) IOC(59) = MLTLDS + 1;
-  if (ISTAGE != 0) IOC(59) = ISTAGE;
+  // The count of jobs is the geometry tape's, set once per problem: each
+  // later job's control card takes the count as it stands.
+  if (!archctl.jobCountSet) {
+    if (MLTLDS != 0) IOC(59) = MLTLDS + 1;
+    if (ISTAGE != 0) IOC(59) = ISTAGE;
+    archctl.jobCountSet = true;
+  }
   IOC(6) = ISTAGE;
   IOC(7) = MLTLDS;
 }

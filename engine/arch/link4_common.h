@@ -40,6 +40,10 @@ struct ArchControlWords {
   int32_t IARCH = 0;    // arch counter: arch number on the geometry tape
   int32_t ISIDE = 0;    // half being prepared: 0 left (or symmetric), 1 right
   int32_t trouble = 0;  // trouble indicator: data errors counted in the job
+  // The job count (digit 59) has been set for this problem, from the first
+  // control card or the geometry tape's ISTAGE and MLTLDS: a later control
+  // card of the same problem does not start it again.
+  bool jobCountSet = false;
 
   // Side words "LEFT " and "RIGHT" of the headings.
   FArray<FText<5>, 2> WORD;
@@ -171,6 +175,9 @@ struct ArchConstantWords {
   // 2 RE-primes at both ends) and mid-angle of its last voussoir.
   int32_t IRMODE = 0;
   float PHIM = 0.0f;
+  // Elevation of the left half (or the whole arch of a symmetric dam), the
+  // elevation the arch record carries.
+  float ELEVL = 0.0f;
 };
 
 // Run-wide; starts at zero and is never cleared.

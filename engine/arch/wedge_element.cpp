@@ -14,6 +14,11 @@ namespace korva::link4 {
 
 namespace {
 
+constexpr float kHalfPi = 1.5707964f;
+// Within a thousandth of a radian of 90 degrees the wedge is H = W tan ALFA
+// more than a thousand widths long: no wedge.
+constexpr float kRightAngleTolerance = 1.0e-3f;
+
 // A wedge without thickness at the abutment, an abutment face at right
 // angles to the section, or no concrete modulus cannot be built: the piece
 // then becomes one that changes nothing when merged (no flexibility, no
@@ -34,7 +39,10 @@ void DS0403(float W) {
   const float c = std::cos(in.ALFA);
   const float E = rcb.ec;
   const float H = W * s / c;  // the wedge's length along the arch axis
-  if (!(W > 0.0f) || !(E > 0.0f) || !std::isfinite(H)) {
+  // In single precision the cosine of 90 degrees is not zero, so the
+  // abutment face at right angles is found from the angle itself.
+  const bool rightAngle = std::fabs(in.ALFA - kHalfPi) <= kRightAngleTolerance;
+  if (!(W > 0.0f) || !(E > 0.0f) || rightAngle || !std::isfinite(H)) {
     refuseWedge();
     return;
   }

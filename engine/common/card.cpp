@@ -144,6 +144,12 @@ std::string punched(const Card& card, int firstCol, int width) {
   return std::string(f.substr(a, f.find_last_not_of(' ') - a + 1));
 }
 
+std::string modulusTooLarge(const std::string& what, const std::string& cardName, const Card& card, int firstCol,
+                            int width) {
+  return "THE " + what + " ON CARD " + cardName + ", " + punched(card, firstCol, width) +
+         " MILLION PSI, IS TOO LARGE TO BE CONVERTED TO POUNDS PER SQUARE FOOT.";
+}
+
 float readReal(const Card& card, int firstCol, int width, int decimals) {
   float v = 0.0f;
   if (!tryReadReal(card.cols(firstCol, width), decimals, v)) badField(card, firstCol, width);

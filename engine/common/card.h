@@ -54,6 +54,13 @@ int32_t readIntOr(const Card& card, int firstCol, int width, int32_t fallback);
 // names a value).
 std::string punched(const Card& card, int firstCol, int width);
 
+// The words that refuse a modulus of elasticity given on a card in million
+// psi whose conversion to pounds per square foot leaves the range of a real:
+// "THE <what> ON CARD <card>, <value as punched> MILLION PSI, IS TOO LARGE
+// TO BE CONVERTED TO POUNDS PER SQUARE FOOT."
+std::string modulusTooLarge(const std::string& what, const std::string& cardName, const Card& card, int firstCol,
+                            int width);
+
 // The same without stopping: false when the field is not a number.
 bool tryReadInt(std::string_view field, int32_t& out);
 bool tryReadReal(std::string_view field, int decimals, float& out);

@@ -18,8 +18,7 @@ Card nextCard() {
 
 bool modulusConverts(float converted, const Card& card, int first, int width, const char* what, const char* cardName) {
   if (std::isfinite(converted)) return true;
-  printLine(std::string("1 THE ") + what + " ON CARD " + cardName + ", " + punched(card, first, width) +
-            " MILLION PSI, IS TOO LARGE TO BE CONVERTED TO POUNDS PER SQUARE FOOT.");
+  printLine("1 " + modulusTooLarge(what, cardName, card, first, width));
   return false;
 }
 

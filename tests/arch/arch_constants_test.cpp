@@ -19,6 +19,7 @@
 #include "common/units.h"
 #include "geometry/link1_driver.h"
 #include "tapes/geometry_tape.h"
+#include "tapes/unit_load_tape.h"
 #include "test_support.h"
 
 #include <sstream>
@@ -253,7 +254,8 @@ TEST(ArchConstants, PendingWedgeSurvivesASectionWithoutStation) {
 }
 
 // A wedge that is a complete section is row 1 on its own, exactly the wedge
-// element, with the warning naming the station after it.
+// element, with the warning naming the station where it ends: the abutment
+// point.
 TEST(ArchConstants, CompleteSectionWedgeIsTheFirstRow) {
   circularHalf({{0.3f, 1}, {0.2f, 1}}, 450.0f, 20.0f, 2, 1);
   link4::input.KWEDGE = 2;
@@ -268,10 +270,140 @@ TEST(ArchConstants, CompleteSectionWedgeIsTheFirstRow) {
   EXPECT_EQ(stations.rightTable(zdat::ZLRE)(1), 0.0f);
   EXPECT_EQ(arcon.KWEDR, 2);
   EXPECT_FLOAT_EQ(link4::ANGWR, 0.25f);
-  EXPECT_EQ(countLines("           THE WEDGE IS A COMPLETE SECTION AND ENDS AT STATION    100.00 . ***CHECK RESULTS "
+  EXPECT_EQ(countLines("           THE WEDGE IS A COMPLETE SECTION AND ENDS AT STATION      0.00 . ***CHECK RESULTS "
                        "CAREFULLY ***"),
             1);
   EXPECT_EQ(stations.NL, 0) << "the left tables are not touched";
+}
+
+// The points of a half that begins with a complete-section wedge: the face
+// of the wedge, the abutment point, then the end of every section, so that
+// the last point is the crown with its station and thickness. Whatever an
+// earlier half left in the tables beyond this half's points plays no part.
+TEST(ArchConstants, ACompleteSectionWedgeHalfEndsAtTheCrown) {
+  for (int32_t code : {2, 3}) {
+    for (int32_t n : {1, 2, 5}) {
+      for (int32_t side : {0, 1}) {
+        std::vector<Section> sections((size_t)n, Section{0.1f, 1});
+        circularHalf(sections, 450.0f, 20.0f, 2, side);
+        link4::input.KWEDGE = code;
+        link4::input.ALFA = 0.2f;
+        link4::input.TW = 20.5f;
+        ArchInput& in = link4::input;
+        for (int32_t k = 1; k <= in.NTHCK; ++k) in.THCK(k) = 30.0f - 0.5f * (float)k;
+        for (int32_t k = n + 2; k <= 33; ++k) in.STATON(k) = 9999.0f;  // an earlier half's stations
+        for (int32_t k = 1; k <= 19; ++k) {
+          stations.SECT(k) = stations.SECTL(k) = 8888.0f;
+          stations.STATNL(k) = stations.STATNR(k) = 7777.0f;
+        }
+        const float crownStation = in.STATON(n + 1);
+        const float crownThickness = in.THCK(in.NTHCK);
+        integrateHalfArch();
+        const std::string what = "code " + std::to_string(code) + ", " + std::to_string(n) + " sections";
+        const int32_t rows = side == 0 ? stations.NL : stations.NR;
+        ASSERT_EQ(rows, n + 1) << what;
+        const FArray<float, 19>& statn = side == 0 ? stations.STATNL : stations.STATNR;
+        const FArray<float, 19>& sect = side == 0 ? stations.SECTL : stations.SECT;
+        EXPECT_EQ(statn(rows + 1), crownStation) << what;
+        EXPECT_EQ(statn(1), 0.0f) << what;
+        EXPECT_EQ(statn(2), 0.0f) << what;  // the wedge has no length along the face
+        for (int32_t p = 3; p <= rows + 1; ++p) EXPECT_EQ(statn(p), 100.0f * (float)(p - 2)) << what << " point " << p;
+        if (side == 0) {
+          EXPECT_EQ(sect(rows + 1), crownThickness) << what;
+          EXPECT_EQ(sect(1), 20.5f) << what;
+          EXPECT_EQ(sect(2), in.THCK(1)) << what;
+          for (int32_t p = 3; p <= rows + 1; ++p)
+            EXPECT_EQ(sect(p), in.THCK(2 * (p - 2) + 1)) << what << " point " << p;
+        } else {
+          EXPECT_EQ(stations.SECT(rows + 1), crownThickness) << what;
+        }
+      }
+    }
+  }
+
+  // A section that does not end at a station takes its own end point out
+  // of the list, not the next section's.
+  circularHalf({{0.1f, 1}, {0.1f, 0}, {0.1f, 1}, {0.1f, 1}, {0.1f, 1}}, 450.0f, 20.0f, 2);
+  link4::input.KWEDGE = 2;
+  link4::input.ALFA = 0.2f;
+  link4::input.TW = 20.5f;
+  integrateHalfArch();
+  ASSERT_EQ(stations.NL, 5);
+  const float want[6] = {0.0f, 0.0f, 100.0f, 300.0f, 400.0f, 500.0f};
+  for (int p = 1; p <= 6; ++p) EXPECT_EQ(stations.STATNL(p), want[p - 1]) << p;
+}
+
+// A wedge that cannot be built (its abutment face at right angles to the
+// section, within rounding, or no concrete modulus) is refused with the
+// wedge element's message and fails the half, which the driver turns into
+// the abandon of the problem; any other wedge is built.
+TEST(ArchConstants, AWedgeThatCannotBeBuiltFailsTheHalf) {
+  const std::string refusal =
+      std::string(20, ' ') + " THE JOB WAS TERMINATED DUE TO TAKING AN ILLEGAL BRANCH IN SUBROUTINE 0403 ";
+  struct Case {
+    float alfa, width, modulus;
+    bool built;
+  } cases[] = {
+      {1.5707964f, 10.0f, 4.32e8f, false},
+      {1.5707f, 10.0f, 4.32e8f, false},
+      {0.2f, 10.0f, 0.0f, false},
+      {0.2f, 10.0f, 4.32e8f, true},
+  };
+  for (const Case& c : cases) {
+    for (int32_t code : {1, 2}) {
+      const std::string what = "ALFA " + std::to_string(c.alfa) + ", E " + std::to_string(c.modulus);
+      circularHalf({{0.3f, 1}, {0.2f, 1}}, 450.0f, c.width, 2);
+      link4::input.KWEDGE = code;
+      link4::input.ALFA = c.alfa;
+      link4::input.TW = 10.25f;
+      rcb.ec = c.modulus;  // the wedge's modulus; the sections keep theirs
+      stations.NL = 77;
+      integrateHalfArch();
+      EXPECT_EQ(rcb.status, c.built ? 1 : 2) << what;
+      EXPECT_EQ(countLines(refusal), c.built ? 0 : 1) << what;
+      if (!c.built) {
+        EXPECT_EQ(stations.NL, 77) << what << ": nothing of the half is kept";
+      }
+    }
+  }
+}
+
+// A half whose values leave the range of a real (an absurd thickness at
+// the abutment) is refused, naming the row, before its tables are listed.
+TEST(ArchConstants, ValuesThatAreNotNumbersAreRefusedBeforeTheTables) {
+  circularHalf({{0.3f, 1}, {0.2f, 1}}, 450.0f, 20.0f, 2);
+  link4::input.THCK(1) = 3.4e38f;
+  IOC(13) = 1;
+  integrateHalfArch();
+  EXPECT_EQ(rcb.status, 2);
+  EXPECT_EQ(countLines(std::string(20, ' ') +
+                       " THE ARCH CONSTANTS OF ROW  1 OF THE LEFT HALF OF ARCH NO.  1 ARE NOT FINITE NUMBERS."),
+            1);
+  for (const std::string& l : units::listing().lines()) EXPECT_EQ(l.find("ARCH CONSTANTS") == 53, false) << l;
+}
+
+// The arch record of a nonsymmetric arch whose halves come with their own
+// elevations carries the arch's own elevation, its left half's.
+TEST(ArchConstants, TheArchRecordCarriesTheLeftHalfsElevation) {
+  circularHalf({{0.3f, 1}, {0.2f, 1}}, 450.0f, 20.0f, 2, 0);
+  link4::input.ELEV = 1100.0f;
+  integrateHalfArch();
+  ASSERT_EQ(rcb.status, 1);
+  archctl.ISIDE = 1;
+  link4::input.ELEV = 1100.05f;
+  integrateHalfArch();
+  ASSERT_EQ(rcb.status, 1);
+  link4::fixtures::setStiffAbutments();
+  rcb.isym = 0;
+  archctl.IARCH = 4;
+  DS0406();
+  ASSERT_EQ(rcb.status, 1);
+  Tape& t = units::tape(4);
+  t.rewind();
+  ultape::ArchRecord a;
+  ASSERT_EQ(ultape::readArchRecord(t, a, false), TapeStatus::Ok);
+  EXPECT_EQ(a.arch, 4);
+  EXPECT_EQ(a.elevation, 1100.0f);
 }
 
 // RE-primes: sections take them at both ends while two or more are left,

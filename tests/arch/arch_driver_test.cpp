@@ -24,17 +24,19 @@ using namespace korva::link4;
 namespace {
 
 // The example deck's cards up to link 4's control card, with card 3-0's
-// column 23 (additional loading conditions) replaced when asked.
-std::vector<std::string> exampleLinkOneCards(char mltlds = ' ') {
+// column 23 (additional loading conditions) and column 22 (the
+// stage-construction digit) replaced when asked.
+std::vector<std::string> exampleLinkOneCards(char mltlds = ' ', char istage = ' ') {
   std::istringstream in(test::readFile(std::string(KORVA_EXAMPLES_DIR) + "/dam.dat"));
   std::vector<std::string> cards;
   std::string line;
   while (std::getline(in, line)) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (line.rfind("1   4", 0) == 0) break;
-    if (line.rfind("3   0", 0) == 0 && mltlds != ' ') {
+    if (line.rfind("3   0", 0) == 0 && (mltlds != ' ' || istage != ' ')) {
       line.resize(80, ' ');
-      line[22] = mltlds;
+      if (mltlds != ' ') line[22] = mltlds;
+      if (istage != ' ') line[21] = istage;
     }
     cards.push_back(line);
   }
@@ -42,14 +44,14 @@ std::vector<std::string> exampleLinkOneCards(char mltlds = ' ') {
 }
 
 // Link 1 on the example deck, then link 4 on the cards given.
-void runLinks(const std::vector<std::string>& linkFourCards, char mltlds = ' ') {
+void runLinks(const std::vector<std::string>& linkFourCards, char mltlds = ' ', char istage = ' ') {
   test::resetEngine();
   archctl = ArchControlWords{};
   rcb.version = 4.3f;
   rcb.versionDate.set("02/20/76");
   CardUnit& work = units::cards(units::kWorkingCopy);
   int n = 0;
-  for (const std::string& l : exampleLinkOneCards(mltlds)) work.write(Card::fromLine(l, ++n));
+  for (const std::string& l : exampleLinkOneCards(mltlds, istage)) work.write(Card::fromLine(l, ++n));
   for (const std::string& l : linkFourCards) work.write(Card::fromLine(l, ++n));
   work.write(Card::fromLine("*ENDFILE", ++n));
   work.rewind();
@@ -395,11 +397,11 @@ TEST(ArchDriver, JobsWithTheirOwnControlCards) {
   EXPECT_TRUE(units::cards(95).read().startsWith("NEXT CARD"));
 }
 
-TEST(ArchDriver, AFurtherTemperatureJobReusesTheControlCard) {
-  // One additional loading condition on card 3-0: the second job reads a
-  // job card and one temperature card per arch, and follows the first
-  // job's trailers on the unit-load tape.
-  std::vector<std::string> cards = {controlCard(kFrontEnd)};
+// The cards of a further temperature-only job: its job card 2-4, one arch
+// temperature card per arch of the example (uniform load k for arch k,
+// linear -1) and the 9999 card.
+std::vector<std::string> furtherJobCards() {
+  std::vector<std::string> cards;
   std::string job(80, ' ');
   job.replace(0, 10, "2   4100 3");
   job.replace(10, 8, "NEXT JOB");
@@ -417,6 +419,47 @@ TEST(ArchDriver, AFurtherTemperatureJobReusesTheControlCard) {
     cards.push_back(c);
   }
   cards.push_back(endCard());
+  return cards;
+}
+
+TEST(ArchDriver, TheJobCountIsTheGeometryTapesOncePerProblem) {
+  // Stage construction (ISTAGE) asks for that many jobs, each with its own
+  // control card; additional loading conditions (MLTLDS) for further
+  // temperature-only jobs on the same control card. A later control card
+  // does not start the count again.
+  struct Case {
+    char istage, mltlds;
+    int controlCards;
+    int jobs;
+  } cases[] = {{'2', ' ', 2, 2}, {'3', ' ', 3, 3}, {'2', ' ', 3, 2}, {' ', '2', 1, 3}};
+  for (const Case& c : cases) {
+    const std::string what = std::string("ISTAGE ") + c.istage + ", MLTLDS " + c.mltlds;
+    std::vector<std::string> cards;
+    for (int k = 0; k < c.controlCards; ++k) {
+      cards.push_back(controlCard(kFrontEnd));
+      if (k == 0 && c.mltlds != ' ')
+        for (int j = 0; j < c.mltlds - '0'; ++j)
+          for (const std::string& f : furtherJobCards()) cards.push_back(f);
+    }
+    cards.push_back("NEXT CARD");
+    runLinks(cards, c.mltlds, c.istage);
+    EXPECT_EQ(countOf("THE NUMBER OF ARCHES WORKED=  8"), c.jobs) << what;
+    // The link ends normally, with its final page, and leaves what follows
+    // its jobs (a third control card among them) for the next reader.
+    EXPECT_NE(rcb.problem, 9898) << what;
+    EXPECT_EQ(countOf("CONTROL CARD LINK 4 NOT FOUND"), 0) << what;
+    EXPECT_EQ(countOf("THIS IS THE FINAL PAGE OF ARCH DATA OUTPUT"), 1) << what;
+    const std::string next = c.controlCards > c.jobs ? controlCard(kFrontEnd) : "NEXT CARD";
+    EXPECT_EQ(units::cards(95).read().line(), Card::fromLine(next).line()) << what;
+  }
+}
+
+TEST(ArchDriver, AFurtherTemperatureJobReusesTheControlCard) {
+  // One additional loading condition on card 3-0: the second job reads a
+  // job card and one temperature card per arch, and follows the first
+  // job's trailers on the unit-load tape.
+  std::vector<std::string> cards = {controlCard(kFrontEnd)};
+  for (const std::string& f : furtherJobCards()) cards.push_back(f);
   cards.push_back("NEXT CARD");
   runLinks(cards, '1');
   EXPECT_NE(rcb.problem, 9898);

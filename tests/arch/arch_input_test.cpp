@@ -271,7 +271,8 @@ TEST(PerArchInput, TapeMismatchNamesBothHalves) {
 }
 
 // A half from cards: stations, thicknesses of the continuation cards,
-// RE-primes, the card number, the abutment tables cleared first.
+// RE-primes, the card number, the arch's own abutment constants cleared
+// first.
 TEST(PerArchInput, HalfArchFromCardsWithContinuationAndReprimes) {
   resetArchInput();
   IOC(20) = 2;
@@ -307,7 +308,7 @@ TEST(PerArchInput, HalfArchFromCardsWithContinuationAndReprimes) {
   EXPECT_EQ(IOC(63), 7);
   EXPECT_FLOAT_EQ(input.TUNIF, 0.0f);  // no temperature option
   EXPECT_EQ(archctl.AABUTL(1), 0.0f);
-  EXPECT_EQ(archctl.AABUTR(64), 0.0f);
+  EXPECT_EQ(archctl.AABUTR(64), 7.0f);  // arch 16's, not this arch's
   EXPECT_EQ(input.ABALFL, 0.0f);
   EXPECT_TRUE(units::cards(units::kWorkingCopy).atEnd());
 }
@@ -557,6 +558,18 @@ TEST(PerArchInput, EcCardsModifyTheConcreteModulus) {
   units::cards(units::kWorkingCopy).read();
   link4::DC0417();
   EXPECT_TRUE(units::cards(units::kWorkingCopy).read().endOfCopy);
+
+  // A modulus too large to convert fails the half with a message.
+  resetArchInput();
+  IOC(9) = 1;
+  writeTapeHalf(1050.0f, 1, 0, 3);
+  writeTapeEnd();
+  loadCards({ec(1, 0, "200.0", "9.E34")});
+  link4::DS0409();
+  EXPECT_EQ(rcb.status, 2);
+  EXPECT_TRUE(
+      listed(" THE MODULUS OF ELASTICITY OF THE CONCRETE ON CARD 11 OF ARCH  1, 9.E34 MILLION PSI, IS TOO LARGE TO "
+             "BE CONVERTED TO POUNDS PER SQUARE FOOT."));
 }
 
 // The effective arch height card, its two errors, and a header card whose
@@ -659,6 +672,39 @@ TEST(PerArchInput, SymmetricDamOmitsArchAfterArch) {
       listed(" ARCH NUMBER  1 AT ELEVATION  1100.00 IS OMITTED, SINCE IT IS ABOVE THE GROUT ELEV. OF  1000.00"));
   EXPECT_TRUE(
       listed(" ARCH NUMBER  2 AT ELEVATION  1200.00 IS OMITTED, SINCE IT IS ABOVE THE GROUT ELEV. OF  1000.00"));
+}
+
+// Sixteen arches on the tape, arch 13 sent to cards (as the front end's
+// control card does with digit 33): arch 13's constants start from zero,
+// every other arch keeps the constants of the tape.
+TEST(PerArchInput, AnArchFromCardsLeavesTheOtherArchesConstants) {
+  resetArchInput();
+  for (int k = 1; k <= 64; ++k) {
+    archctl.AABUTL(k) = 1.0e-10f * (float)k;
+    archctl.AABUTR(k) = -1.0e-10f * (float)k;
+  }
+  IOC(33) = 1;
+  for (int arch = 1; arch <= 16; ++arch) {
+    writeTapeHalf(1000.0f + 10.0f * (float)arch, arch, 0);
+    writeTapeHalf(1000.0f + 10.0f * (float)arch, arch, 1);
+  }
+  writeTapeEnd();
+  std::vector<std::string> cards = twoSectionHalf(13, 0);
+  for (const std::string& c : twoSectionHalf(13, 1)) cards.push_back(c);
+  loadCards(cards);
+  for (archctl.IARCH = 1; archctl.IARCH <= 16; ++archctl.IARCH) {
+    for (archctl.ISIDE = 0; archctl.ISIDE <= 1; ++archctl.ISIDE) {
+      link4::DS0409();
+      ASSERT_EQ(rcb.status, 1) << archctl.IARCH;
+    }
+    archctl.ISIDE = 0;
+  }
+  for (int arch = 1; arch <= 16; ++arch) {
+    for (int k = 4 * (arch - 1) + 1; k <= 4 * arch; ++k) {
+      EXPECT_EQ(archctl.AABUTL(k), arch == 13 ? 0.0f : 1.0e-10f * (float)k) << arch;
+      EXPECT_EQ(archctl.AABUTR(k), arch == 13 ? 0.0f : -1.0e-10f * (float)k) << arch;
+    }
+  }
 }
 
 // A tape arch that its per-arch digit sends to cards: the effective height

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -111,6 +112,7 @@ class CrownEquationsTest : public ::testing::Test {
     fixtures::resetLink4Words(fixtures::Keep::CurrentLoad);
     archctl.IARCH = 3;
     link4::input.ELEV = 1200.5f;
+    arcon.ELEVL = 1200.5f;  // the left half's, as its preparation keeps it
     rcb.isym = 1;
     rcb.ianal = 3;
   }
@@ -253,6 +255,66 @@ TEST_F(CrownEquationsTest, OneRowHalfIsItsOwnSection) {
   ultape::ArchRecord a;
   ASSERT_EQ(ultape::readArchRecord(t, a, true), TapeStatus::Ok);
   EXPECT_EQ(a.NPL, 2);
+}
+
+// Basic arch data that are not all numbers (a row beyond the range of a
+// real) are refused before the half's table is listed, and no arch record
+// is written.
+TEST_F(CrownEquationsTest, BasicArchDataThatAreNotNumbersAreNotListed) {
+  const Circle c;
+  for (int32_t isym : {1, 0}) {
+    SCOPED_TRACE(isym);
+    units::listing().clearLines();
+    units::tape(4).clear();
+    stations = StationTables{};
+    fillHalf(0, {0.3, 0.3}, c);
+    fillHalf(1, {0.3, 0.3}, c);
+    stations.table(isym != 0 ? 0 : 1, zdat::B3)(2) = std::numeric_limits<float>::infinity();
+    rcb.isym = isym;
+    IOC(19) = 1;
+    DS0406();
+    EXPECT_EQ(rcb.status, 0);
+    EXPECT_EQ(units::tape(4).records(), 0u);
+    const std::string half = isym != 0 ? "LEFT" : "RIGHT";
+    EXPECT_GE(findLine("THE BASIC ARCH DATA OF THE " + half + " HALF OF ARCH NO.  3 ARE NOT FINITE NUMBERS."), 0);
+    EXPECT_LT(findLine("BASIC ARCH DATA---" + std::string(isym != 0 ? "-LEFT" : "RIGHT") + " SIDE"), 0);
+  }
+}
+
+// A determinant that is only the rounding of its terms is refused like a
+// zero one; a determinant well above that is solved. One row, no abutment
+// flexibility: CMM = A1, CMH = B1, CHH = B3, whose determinant A1 B3 - B1^2
+// is zero when B3 = B1^2 / A1.
+TEST_F(CrownEquationsTest, ADeterminantOfRoundingOnlyIsRefused) {
+  const float a1 = 3.0e-11f;
+  const float b1 = a1 * 0.3f;
+  const float singular = b1 * b1 / a1;
+  struct Case {
+    const char* what;
+    float b3;
+    bool solved;
+  } cases[] = {
+      {"one rounding step from singular", std::nextafter(singular, 1.0f), false},
+      {"twice the singular value", 2.0f * singular, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fixtures::resetLink4Words(fixtures::Keep::CurrentLoad);
+    archctl.IARCH = 3;
+    rcb.isym = 1;
+    stations.NL = 1;
+    stations.A1L(1) = a1;
+    stations.B1L(1) = b1;
+    stations.B3L(1) = c.b3;
+    stations.C2L(1) = 1.0e-9f;
+    stations.CSECL(1) = 1.0f;
+    DS0406();
+    if (!c.solved) {
+      EXPECT_NE(DETC, 0.0f) << "the test needs a determinant that is not exactly zero";
+    }
+    EXPECT_EQ(rcb.status, c.solved ? 1 : 0);
+    EXPECT_EQ(findLine("THE CROWN EQUATIONS OF ARCH NO.  3 CANNOT BE SOLVED") >= 0, !c.solved);
+  }
 }
 
 // A mirrored nonsymmetric arch gives the symmetric arch's crown forces and

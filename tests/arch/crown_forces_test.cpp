@@ -517,6 +517,9 @@ TEST_F(CrownForces, FailuresWriteNoRecord) {
       EXPECT_EQ(units::tape(4).records(), 1u) << symmetric << f;
       if (f == Height) {
         EXPECT_EQ(countLines("THE EFFECTIVE HEIGHT OF ARCH NO.  1 IS ZERO"), 1);
+        // Refused before the division: no deflection was made infinite.
+        for (int32_t p = 1; p <= stations.NL + 1; ++p)
+          EXPECT_TRUE(std::isfinite(D1L(p)) && std::isfinite(D2L(p)) && std::isfinite(D3L(p))) << symmetric << p;
       }
     }
   }

@@ -221,12 +221,17 @@ TEST(FirstJobInput, WrongJobCardsFailWithTheirReasonCodes) {
   secondGood.at(1, 1, 4).at(5, 1, 4).at(6, 1, 2).at(7, 1, 1).at(11, 12, "4.0").at(23, 6, "0.2").at(29, 12, "2.0");
   CardText secondFormat3 = secondGood;
   secondFormat3.at(1, 1, 3);
+  // Moduli that are too large to convert to pounds per square foot.
+  CardText hugeConcrete = secondGood, hugeRock = secondGood;
+  hugeConcrete.at(11, 12, "4.E35");
+  hugeRock.at(29, 12, "5.E31");
   struct Case {
     std::vector<std::string> cards;
     int32_t reason;
   };
-  for (const Case& c : {Case{{jobCard(3)}, 10}, Case{{"3" + jobCard().substr(1)}, 9},
-                        Case{{jobCard(), secondFormat3.s}, 13}, Case{{"*END"}, 9}}) {
+  for (const Case& c :
+       {Case{{jobCard(3)}, 10}, Case{{"3" + jobCard().substr(1)}, 9}, Case{{jobCard(), secondFormat3.s}, 13},
+        Case{{"*END"}, 9}, Case{{jobCard(), hugeConcrete.s}, 13}, Case{{jobCard(), hugeRock.s}, 13}}) {
     startJob();
     IOC(1) = 1;
     IOC(2) = 1;
@@ -238,6 +243,9 @@ TEST(FirstJobInput, WrongJobCardsFailWithTheirReasonCodes) {
     EXPECT_TRUE(listed("AN ERROR IN CARD INPUT HAS BEEN DETECTED BY SR407."));
     EXPECT_EQ(units::tape(4).records(), 0u);
   }
+  EXPECT_TRUE(
+      listed(" THE MODULUS OF ELASTICITY OF THE ROCK ON CARD 4-4, 5.E31 MILLION PSI, IS TOO LARGE TO BE "
+             "CONVERTED TO POUNDS PER SQUARE FOOT."));
 }
 
 TEST(FirstJobInput, JobCardsFromTheDeckWithoutTheGeometryTape) {
