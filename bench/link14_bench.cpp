@@ -4,12 +4,16 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <filesystem>
+#include <string>
 #include <random>
 #include <vector>
 
+#include "common/card_unit.h"
 #include "common/run_control.h"
 #include "common/units.h"
 #include "dynamic/link14_common.h"
+#include "dynamic/link14_driver.h"
 #include "dynamic/link14_steps.h"
 #include "tapes/coefficient_tape.h"
 #include "tapes/mass_tape.h"
@@ -122,3 +126,54 @@ static void Link14FlexibilityStep(benchmark::State& state) {
   if (rcb.status != 0) state.SkipWithError("the flexibility step failed");
 }
 BENCHMARK(Link14FlexibilityStep)->Unit(benchmark::kMillisecond);
+
+// The whole link on the dynamic example (64 nodes), from the tapes that
+// links 5 and 6 leave, with the listings of the grids and the load cards
+// per mode off (the operational control card with places 1 and 2 only), in
+// a working folder of its own for the matrix tape and the load cards. The
+// passes of the iteration, which the table of modes lists, are reported.
+static void Link14DynamicExample(benchmark::State& state) {
+  const std::filesystem::path home = std::filesystem::current_path();
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "korva-link14-bench";
+  std::filesystem::create_directories(folder);
+  std::filesystem::current_path(folder);
+  if (!test::dynamicThroughLink6(test::readFile(std::string(KORVA_DECKS_DIR) + "/dynamic.dat"))) {
+    std::filesystem::current_path(home);
+    state.SkipWithError("the dynamic example did not pass link 6");
+    return;
+  }
+  CardUnit cards = units::cards(95);
+  {
+    // Link 14's operational control card is the next card: places 1 and 2.
+    std::vector<Card> all = cards.cards();
+    const size_t at = cards.position();
+    all[at] = Card::fromLine("10014     11", all[at].number);
+    cards.clear();
+    for (const Card& c : all) cards.write(c);
+    cards.rewind();
+    for (size_t k = 0; k < at; ++k) cards.read();
+  }
+  const Tape coefficients = units::tape(10);
+  const Tape masses = units::tape(15);
+  const RunControlBlock start = rcb;
+  int32_t passes = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    rcb = start;
+    units::cards(95) = cards;
+    units::tape(10) = coefficients;
+    units::tape(15) = masses;
+    units::listing().clearLines();
+    state.ResumeTiming();
+    link14::DC1400();
+    state.PauseTiming();
+    passes = 0;
+    for (int k = 1; k <= link14::work.mode.KMODE && k <= link14::kTablePage; ++k)
+      passes += link14::work.table.KNO1(k) + link14::work.table.KNO2(k);
+    state.ResumeTiming();
+  }
+  state.counters["passes"] = passes;
+  std::filesystem::current_path(home);
+  std::filesystem::remove_all(folder);
+}
+BENCHMARK(Link14DynamicExample)->Unit(benchmark::kMillisecond);

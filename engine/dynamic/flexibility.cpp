@@ -8,6 +8,7 @@
 #include "common/clocks.h"
 #include "common/fortran_format.h"
 #include "common/listing.h"
+#include "common/matrix_conversion.h"
 #include "common/run_control.h"
 #include "common/units.h"
 #include "dynamic/link14_common.h"
@@ -267,36 +268,12 @@ void DC1412(int32_t m) {
   rcb.status = 0;
 }
 
-namespace {
-
-// Row r of a conversion, less its first element, moved up one row and one
-// place to the left: dst[c-1] = src[c] - g * z[c], then the last place of
-// dst -g * z[nm]. dst is the row above src; they do not overlap.
-void moveRowUp(float* __restrict dst, const float* __restrict src, const float* __restrict z, int32_t nm) {
-  const float g = src[0];
-  for (int32_t c = 1; c < nm; ++c) dst[c - 1] = src[c] - g * z[c];
-  dst[nm - 1] = -g * z[nm];
-}
-
-}  // namespace
-
 void DC1416(int32_t n, int32_t m, float* q, float* z) {
-  const int32_t nm = n + m;
-  // z[c] for c = 1..nm holds the first row divided by its first element
-  // (z[0] unused), z[nm] the reciprocal of the divisor.
-  for (int32_t l = 1; l <= n; ++l) {
-    const float p = q[0];
-    if (p == 0.0f) {
-      consoleLine("  THE DIVISOR= 0 AT THE" + fmt::I(l, 3) + " CONVERSION");
-      rcb.status = 1;
-      return;
-    }
-    for (int32_t c = 1; c < nm; ++c) z[c] = q[c] / p;
-    z[nm] = 1.0f / p;
-    for (int32_t r = 2; r <= n; ++r) moveRowUp(q + (size_t)(r - 2) * nm, q + (size_t)(r - 1) * nm, z, nm);
-    float* last = q + (size_t)(n - 1) * nm;
-    for (int32_t c = 0; c < nm; ++c) last[c] = z[c + 1];
-  }
+  const Conversion c = convertMatrix(q, n, m, z);
+  if (c.failedAt == 0) return;
+  consoleLine(c.zeroDivisor ? "  THE DIVISOR= 0 AT THE" + fmt::I(c.failedAt, 3) + " CONVERSION"
+                            : "  THE DIVISOR IS NOT A FINITE NUMBER AT THE" + fmt::I(c.failedAt, 3) + " CONVERSION");
+  rcb.status = 1;
 }
 
 void DC1413(int32_t m, Tape& in, Tape& out, int32_t tag) {

@@ -97,6 +97,13 @@ TEST(Inversion, TwoByTwoAndTheSecondDifferenceMatrixOfOrder128) {
       worst = std::max(worst, std::fabs((double)t[(size_t)(i - 1) * n + j - 1] - exact) / exact);
     }
   EXPECT_LT(worst, 1e-4);
+
+  // A divisor that is not a finite number stops the conversions as a zero one does.
+  float bad[4] = {std::nanf(""), 1.0f, 1.0f, 3.0f};
+  testing::internal::CaptureStdout();
+  DC1416(2, 0, bad, z);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "  THE DIVISOR IS NOT A FINITE NUMBER AT THE  1 CONVERSION\n");
+  EXPECT_EQ(rcb.status, 1);
 }
 
 TEST(FlexibilityStep, EqualCAndAGiveHalfOfAAndTheProductsAreTheCombinedFlexibility) {
