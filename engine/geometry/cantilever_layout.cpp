@@ -13,6 +13,7 @@
 #include "geometry/cantilever_layout.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <string>
 
 #include "common/fortran_format.h"
@@ -81,6 +82,23 @@ void baseNotEvaluated(int32_t I, int32_t side) {
   printLine(" THE CANTILEVERS CANNOT BE LAID OUT- THIS IS A FATAL DIAGNOSTIC.");
   rcb.status = 1;
   rcb.reason = kLayoutFailedReason;
+}
+
+// Values of the cantilever's section at elevation Z that are not finite
+// numbers (a dam far too large for single precision): the problem is
+// abandoned there, before they are listed or put on the tape.
+bool sectionFinite(int32_t K, float Z, std::initializer_list<float> values) {
+  for (float v : values)
+    if (!std::isfinite(v)) {
+      DPAGE(3);
+      printLine("");
+      printLine(" THE GEOMETRIC PROPERTIES OF CANTILEVER NUMBER " + I(K, 2) + " AT ELEVATION" + F(Z, 8, 2) +
+                " ARE NOT FINITE NUMBERS.");
+      printLine(" THE CANTILEVER GEOMETRY IS NOT VALID AND THE PROBLEM IS ABANDONED.");
+      rcb.status = 99;
+      return false;
+    }
+  return true;
 }
 
 // Elevations above card I that are section points of a cantilever based
@@ -273,6 +291,8 @@ void DC0119(int32_t I, int32_t K) {
     k.h.TWDSP = ct - usp;
   }
 
+  if (!sectionFinite(K, Zw, {k.h.WSUSP, k.h.TWDSP})) return;
+
   k.h.number = K;
   k.h.IBASED = c == 0 ? 1 : 0;
   const int32_t adj = arches.IADJUS(I);
@@ -307,6 +327,7 @@ void DC0119(int32_t I, int32_t K) {
     countSectionFault(K, Z);
     float zi = 0.0f, rorax = 0.0f;
     DC0121(rerax, rdrax, zi, rorax, ct);
+    if (!sectionFinite(K, Z, {ct, usp, phi, area, zlg, beta, zi, rerax, rorax, rdrax, lines.RE})) return;
     j += 1;
     n += 1;
     d.ELEVT(j) = Z;
@@ -338,6 +359,7 @@ void DC0119(int32_t I, int32_t K) {
     Z = (Z + arches.ELEVS(at)) / 2.0f;
     DC0120(ANGLEA, Z, ct, usp, phi, area, zlg, rdrax, rerax, beta);
     countSectionFault(K, Z);
+    if (!sectionFinite(K, Z, {ct, usp, phi, area, zlg})) return;
     n += 1;
     d.CT(n) = ct;
     d.USP(n) = usp;

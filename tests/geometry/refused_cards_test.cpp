@@ -1,9 +1,10 @@
 // Cards that link 1 refuses, through the real engine on variants of the
 // example deck: a card left out is a wrong card, not a stop of the run; a
 // value that its conversion makes infinite, a zero radius that would be
-// divided by, an arch below the base and a phi angle of half a turn or
-// more are refused by name. Each refusal abandons its problem with the
-// abort box, and the next problem of the deck still runs.
+// divided by, an arch below the base, a phi angle of half a turn or more
+// and cantilever sections that are not numbers are refused by name. Each
+// refusal abandons its problem with the abort box, and the next problem of
+// the deck still runs.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -112,6 +113,10 @@ TEST(RefusedCards, ValuesTheGeometryCannotUseAreRefusedByName) {
        "MORE."},
       {"right phi angle of half a turn", changed("7   1", 29, " 180.00", 2),
        "THE RIGHT PHI ANGLE TO THE RADIAL ABUTMENT ON THE ELEVATION CARD FOR ELEVATION   1041.00 IS 180 DEGREES"},
+      // An axial radius that stays finite but leaves the crown cantilever's
+      // projection at the water surface beyond the range of a real.
+      {"axial radius too large for the cantilever sections", changed("3   1", 51, "     4.E33"),
+       "THE GEOMETRIC PROPERTIES OF CANTILEVER NUMBER 20 AT ELEVATION 1320.00 ARE NOT FINITE NUMBERS."},
   };
   for (const Case& c : cases) expectAbandonedThenNextRuns(c.what, c.first, c.message);
 
