@@ -180,12 +180,11 @@ void DC0306() {
     return;
   }
 
-  if (prob.IDYNEQ != 0 || prob.timeDependentEq != 0 || prob.IALTER != 0 || static_cast<int32_t>(ISTAGE) != 0) {
+  if (prob.IDYNEQ < 0 || prob.IDYNEQ > 2) {
     DPAGE(3);
     blankLines(2);
-    printLine(
-        " THE LOADS GIVEN ON CARDS, THEIR MODIFICATIONS AND THE WATER OF A PREVIOUS STAGE ARE NOT AVAILABLE IN "
-        "THIS BUILD: THE PROBLEM IS ABANDONED.");
+    printLine(" THE RESONANCE EARTHQUAKE MODE IDYNEQ =" + I(prob.IDYNEQ, 3) +
+              " IS NOT 1 OR 2: THE LOADS OF ITS COLUMN CANNOT BE TAKEN AND THE PROBLEM IS ABANDONED.");
     rcb.reason = 34;
     rcb.status = 2;
     return;

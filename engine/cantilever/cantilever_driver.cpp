@@ -213,8 +213,8 @@ Outcome problem() {
   IPRTC3(44) = rdb.crackingMode;
   if (rdb.io(13) != 0) IPRTC3(53) = 1;
   if (IPRTC3(45) != 0) {
-    notAvailable("THE ANALYSIS CONTROL AND ELEVATION CARDS 3-3 AND 4-3");
-    return Outcome::Error;
+    DC0302();
+    if (rcb.status > 0) return Outcome::Error;
   }
   if (IPRTC3(40) == 0) {
     notAvailable("CANTILEVER GEOMETRY CARDS");

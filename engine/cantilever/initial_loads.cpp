@@ -4,11 +4,15 @@
 // cantilever; tail water, ice and silt when the problem asks for them; and,
 // for an adjusted cantilever, the radial deflections of these loads, the
 // linear temperature loads, the initial-load record, the tangential
-// deflections of the earthquake and the earthquake record.
+// deflections of the earthquake and the earthquake record; previous-stage
+// water, modifications and card loads when the problem gives them.
 #include "cantilever/link3_common.h"
 #include "cantilever/link3_loads.h"
 #include "cantilever/link3_steps.h"
+#include "common/fortran_format.h"
+#include "common/listing.h"
 #include "common/run_control.h"
+#include "common/units.h"
 
 namespace korva::link3 {
 
@@ -35,6 +39,14 @@ void DC0334() {
       DC0332();
       if (rcb.status != 0) return fail();
     }
+    if (static_cast<int32_t>(ISTAGE) != 0) {
+      DC0337(cant.USP, cant.USP, cant.ZLG);
+      if (rcb.status != 0) return fail();
+    }
+    if (prob.IALTER != 0) {
+      DC0335();
+      if (rcb.status > 0) return fail();
+    }
   }
 
   if (cant.IADJ != 1) {
@@ -45,6 +57,18 @@ void DC0334() {
   if (rcb.itemp3 != 0 || rcb.itemp5 != 0) {
     DC0321();
     if (rcb.status == 0) return fail();
+  }
+  if (prob.IDYNEQ != 0) {
+    DC0304();
+    if (rcb.status > 0) return fail();
+  }
+  if (prob.timeDependentEq != 0) {
+    DC0340();
+    if (rcb.status == 1) {
+      blankLines(2);
+      printLine(fmt::X(10) + "PROBLEM OCCURRED IN SR-40");
+      return fail();
+    }
   }
   DC0323();
   if (prob.ZLMDA != 0.0f && rcb.ianal >= 3) DC0314(1, cant.A, cant.ZI, tabs.H, tabs.DTAN, tabs.TDTAN, tabs.TH, 1);

@@ -31,11 +31,29 @@ void DC0331();
 // above the cantilever's top.
 void DC0332();
 
+// Previous-stage water taken off (card 15 once per problem). Status word
+// 0, or 1 after a wrong card or a surface beyond the cantilever.
+void DC0337(const Points& UPW, const Points& UPM, const Points& XLG);
+// Changes of moment, shear and weight given on cards. Status word 0, or 1
+// after a bad card.
+void DC0335();
+
 // Linear temperature loads and their radial deflections, added to DR.
 // Status word 1 when worked, 0 after a card or table problem (message).
 void DC0321();
 // Y on the straight line through (XTAB(I), YTAB(I)) and (XTAB(J), YTAB(J)).
 void YINTER(float X, const float* XTAB, const float* YTAB, int32_t I, int32_t J, float& Y);
+
+// Loads given on format-8 cards at the load points: DC0338 reads them
+// (status 0, or 1 after a bad card), DC0339 adds the forces of one load
+// distribution through a unit-load table to a load table (order 0: the
+// table numbered from the top of the grouted part, else from the base);
+// DC0340 the radial and tangential card loads, DC0304 those of column
+// IDYNEQ. Status word 0, or 1 after a bad card.
+void DC0338(PerLoad& ZLOAD1, PerLoad& ZLOAD2);
+void DC0339(const PerLoad& load, const Table& unit, Elevations& force, int32_t type, int32_t order);
+void DC0340();
+void DC0304();
 
 // The initial-load record (ZMC completed, the tables compacted to the load
 // points) and the earthquake record, with their prints.

@@ -21,6 +21,10 @@ void DC0301();
 // reason word is 31.
 bool readBackArchPart();
 
+// Analysis control card 3-3 and elevation card 4-3. Status word 0, or 1
+// after a card of the wrong format or link (message).
+void DC0302();
+
 // Analysis description, problem constants, ice and silt cards, rigid
 // foundation and the control record of the cantilever part. Status word:
 // 1 done, 2 error exit.

@@ -150,6 +150,27 @@ std::string modulusTooLarge(const std::string& what, const std::string& cardName
          " MILLION PSI, IS TOO LARGE TO BE CONVERTED TO POUNDS PER SQUARE FOOT.";
 }
 
+namespace {
+std::string withoutBlanks(std::string_view f) {
+  std::string s;
+  for (char ch : f)
+    if (ch != ' ') s += ch;
+  return s;
+}
+}  // namespace
+
+int32_t readIntBlanksIgnored(const Card& card, int firstCol, int width) {
+  int32_t v = 0;
+  if (!tryReadInt(withoutBlanks(card.cols(firstCol, width)), v)) badField(card, firstCol, width);
+  return v;
+}
+
+float readRealBlanksIgnored(const Card& card, int firstCol, int width, int decimals) {
+  float v = 0.0f;
+  if (!tryReadReal(withoutBlanks(card.cols(firstCol, width)), decimals, v)) badField(card, firstCol, width);
+  return v;
+}
+
 float readReal(const Card& card, int firstCol, int width, int decimals) {
   float v = 0.0f;
   if (!tryReadReal(card.cols(firstCol, width), decimals, v)) badField(card, firstCol, width);

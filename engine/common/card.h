@@ -61,6 +61,13 @@ std::string punched(const Card& card, int firstCol, int width);
 std::string modulusTooLarge(const std::string& what, const std::string& cardName, const Card& card, int firstCol,
                             int width);
 
+// Fields of the units read with blanks ignored (the case file, unit 18,
+// and unit 17): every blank of the field is left out before it is read, so
+// "1 2" is 12; a blank field is 0. A field that is not a number stops the
+// run as above.
+int32_t readIntBlanksIgnored(const Card& card, int firstCol, int width);
+float readRealBlanksIgnored(const Card& card, int firstCol, int width, int decimals);
+
 // The same without stopping: false when the field is not a number.
 bool tryReadInt(std::string_view field, int32_t& out);
 bool tryReadReal(std::string_view field, int decimals, float& out);

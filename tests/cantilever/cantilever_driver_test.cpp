@@ -131,12 +131,6 @@ TEST(CantileverDriver, RefusalsAbandonTheProblem) {
        false,
        33,
        "THE GEOMETRY TAPE GIVES THE NUMBER OF CROWN ELEVATIONS AS    20"},
-      {"the cards 3-3 and 4-3",
-       {{40, 1}, {45, 1}},
-       [](GeometryHead&) {},
-       false,
-       34,
-       "THE ANALYSIS CONTROL AND ELEVATION CARDS 3-3 AND 4-3 ARE NOT AVAILABLE IN THIS BUILD"},
       {"card-mode geometry", {}, [](GeometryHead&) {}, false, 34, "CANTILEVER GEOMETRY CARDS ARE NOT AVAILABLE"},
   };
   for (const Case& c : cases) {

@@ -114,3 +114,12 @@ TEST(CardUnitReading, WritingInTheMiddleEndsTheUnitThere) {
   u.write(Card::fromLine("X"));
   EXPECT_EQ(u.size(), 2u);
 }
+
+TEST(CardFields, TheCaseFilesFieldsAreReadWithBlanksIgnored) {
+  const Card c = Card::fromLine("1 2  1.5 3 12");
+  EXPECT_EQ(korva::readIntBlanksIgnored(c, 1, 3), 12);
+  EXPECT_EQ(korva::readInt(c, 1, 3), 102);
+  EXPECT_EQ(korva::readRealBlanksIgnored(c, 4, 5, 2), 1.5f);
+  EXPECT_EQ(korva::readRealBlanksIgnored(c, 10, 4, 1), 31.2f);  // "3 12": 312 with one implied decimal
+  EXPECT_EQ(korva::readIntBlanksIgnored(c, 20, 5), 0);          // a blank field
+}
