@@ -154,7 +154,7 @@ void Link3UnitLoadsOfOneCantilever(benchmark::State& state) {
     link3::DC0308();
     link3::DC0309(link3::cant.A, link3::cant.CT, link3::cant.ZI, link3::cant.ZI, link3::cant.ZLG, link3::cant.ZLG,
                   link3::cant.CT, link3::cant.CT);
-    link3::workUnitLoads();
+    link3::workUnitLoads(true);
     link3::DC0325(link3::cant.A, link3::cant.CT, link3::cant.ZI, link3::cant.ZI, link3::cant.ZLG, link3::cant.ZLG);
     link3::DC0326();
     benchmark::DoNotOptimize(link3::tabs.TDR(169));

@@ -76,10 +76,15 @@ void DC0325(const Points& area, const Points& thickness, const Elevations& inert
     tabs.BASEV(1) = 0.0f;
     c = 1;
   }
-  for (int i = 1; i <= c; ++i) {
-    tabs.BASEV(i) = tabs.BASEV(i) * F0;
-    tabs.BASEM(i) = tabs.BASEM(i) * F0;
+  // Scaled once: an additional loading condition takes back the values
+  // its main pass scaled.
+  if (tabs.baseScaled == 0) {
+    for (int i = 1; i <= c; ++i) {
+      tabs.BASEV(i) = tabs.BASEV(i) * F0;
+      tabs.BASEM(i) = tabs.BASEM(i) * F0;
+    }
   }
+  tabs.baseScaled = 1;
   ultape::AbutmentRecord r;
   r.ZI = inertia1(1);
   r.A = area(1);

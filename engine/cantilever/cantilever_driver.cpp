@@ -26,12 +26,13 @@ using fmt::I;
 using fmt::X;
 
 // The unit loads of the current cantilever, worked again once when its top
-// deflections are excessive; its unit-load records when it is adjusted.
-// False after a failed step.
-bool workUnitLoads() {
+// deflections are excessive; its unit-load records when it is adjusted and
+// records is set. False after a failed step.
+bool workUnitLoads(bool records) {
   const bool adjusted = cant.IADJ == 1;
   const int32_t n = cant.recordCount();
   loop.rework = 0;
+  tabs.baseScaled = 0;
   for (;;) {
     loop.radialOffset = 0;
     loop.tangentialOffset = 0;
@@ -53,8 +54,10 @@ bool workUnitLoads() {
       if (adjusted) {
         for (Table* t : {&tabs.TDR, &tabs.TM, &tabs.TV, &tabs.TDTAN, &tabs.TDTST, &tabs.TTECC, &tabs.TH})
           (*t)(1) = 0.0f;
-        DC0317();
-        if (rcb.ianal >= 3) DC0318();
+        if (records) {
+          DC0317();
+          if (rcb.ianal >= 3) DC0318();
+        }
       }
       return true;
     }
@@ -81,10 +84,22 @@ bool workUnitLoads() {
     rcb.status = 1;
     DC0319();
     if (rcb.status == 2) continue;
-    DC0317();
-    if (rcb.ianal >= 3) DC0318();
+    if (records) {
+      DC0317();
+      if (rcb.ianal >= 3) DC0318();
+    }
     return true;
   }
+}
+
+void writeLead(int32_t number) {
+  ultape::CantileverLead lead;
+  lead.number = number;
+  lead.based = cant.IBASED;
+  lead.adjusted = cant.IADJ;
+  lead.NREAL = cant.NREAL;
+  lead.c = cant.recordCount();
+  ultape::writeCantileverLead(units::tape(prob.outputTape), lead);
 }
 
 namespace {
@@ -101,16 +116,6 @@ void notAvailable(const std::string& what) {
   blankLines(2);
   printLine(" " + what + " ARE NOT AVAILABLE IN THIS BUILD: THE PROBLEM IS ABANDONED.");
   rcb.reason = 34;
-}
-
-void writeLead(int32_t number) {
-  ultape::CantileverLead lead;
-  lead.number = number;
-  lead.based = cant.IBASED;
-  lead.adjusted = cant.IADJ;
-  lead.NREAL = cant.NREAL;
-  lead.c = cant.recordCount();
-  ultape::writeCantileverLead(outputTape(), lead);
 }
 
 std::string minimumRowText(int i, int32_t number) {
@@ -192,11 +197,12 @@ bool cantileverLoop() {
     writeLead(cant.number);
     DC0308();
     if (cant.IADJ == 1) DC0309(cant.A, cant.CT, cant.ZI, cant.ZI, cant.ZLG, cant.ZLG, cant.CT, cant.CT);
-    if (!workUnitLoads()) return false;
+    if (!workUnitLoads(true)) return false;
 
     DC0334();
     if (rcb.status > 0) return false;
     DC0325(cant.A, cant.CT, cant.ZI, cant.ZI, cant.ZLG, cant.ZLG);
+    keepUnitLoads();
     if (rcb.ianal >= 3) DC0326();
     deadLoadStresses();
   }
@@ -227,17 +233,15 @@ Outcome problem() {
   if (rcb.status == 2) return Outcome::Error;
 
   mins.worked.fill(0);
+  keptLoads = FArray<KeptUnitLoads, kMaxCantileverNumber>{};
   if (!cantileverLoop()) return Outcome::Error;
 
   writeLead(ultape::kClosingLead);
   minimumTable();
   DC0336();
   if (MLTLDS != 0) {
-    DPAGE(3);
-    blankLines(2);
-    printLine(
-        " THE ADDITIONAL LOADING CONDITIONS ARE NOT WORKED IN THIS BUILD: THE UNIT-LOAD TAPE CARRIES THE MAIN "
-        "LOADING ONLY.");
+    DC0327();
+    if (rcb.status > 0) return Outcome::Error;
   }
   units::tape(prob.inputTape).rewind();
   outputTape().rewind();

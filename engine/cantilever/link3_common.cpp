@@ -10,6 +10,7 @@ LoopState loop;
 LoadTables tabs;
 Conditions cond;
 MinimumTables mins;
+FArray<KeptUnitLoads, kMaxCantileverNumber> keptLoads;
 CrackedSections crack;
 
 void reset() {
@@ -20,6 +21,7 @@ void reset() {
   tabs = LoadTables{};
   cond = Conditions{};
   mins = MinimumTables{};
+  keptLoads = FArray<KeptUnitLoads, kMaxCantileverNumber>{};
   crack = CrackedSections{};
 }
 

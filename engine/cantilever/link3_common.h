@@ -160,6 +160,20 @@ struct LoadTables {
   Elevations DELTAW, DELTAM;  // weight of each lift and its moment, from the top
   Elevations P, PD;           // pressures at the upstream and downstream faces
   float abutmentFactor = 0.0f;
+  // 1 when BASEM and BASEV already hold the values scaled by the abutment
+  // factor (taken back for an additional loading condition), so that the
+  // abutment record does not scale them again.
+  int32_t baseScaled = 0;
+};
+
+// The unit-load results of every cantilever of the main loading, by
+// cantilever number, kept for the additional loading conditions: these
+// work each cantilever's initial loads again but not its unit loads.
+struct KeptUnitLoads {
+  int32_t kept = 0;         // 1 once the main loading worked the cantilever
+  int32_t n = 0, IADJ = 0;  // its load points and adjustment flag then
+  Table TV, TM, TH, TDR, TDTAN;
+  PerLoad BASEM, BASEV;  // scaled by the abutment factor
 };
 
 // Additional loading conditions read back from the arch part.
@@ -195,6 +209,7 @@ extern LoopState loop;
 extern LoadTables tabs;
 extern Conditions cond;
 extern MinimumTables mins;
+extern FArray<KeptUnitLoads, kMaxCantileverNumber> keptLoads;
 extern CrackedSections crack;
 
 // Returns every item above to program start (all zero).

@@ -85,8 +85,9 @@ void DC0316();
 
 // The driver's working of the current cantilever's unit loads, with the
 // one rework the top deflections may ask for, and its unit-load records
-// when it is adjusted. False after a failed step (error exit).
-bool workUnitLoads();
+// when it is adjusted and records is set (an additional loading condition
+// works them without records). False after a failed step (error exit).
+bool workUnitLoads(bool records);
 
 // Unit-load records of an adjusted cantilever, radial and tangential, and
 // their listings.
@@ -111,5 +112,22 @@ void DC0334();
 
 // Summary sheet of a pass.
 void DC0336();
+
+// The additional loading conditions, after the main loading's summary
+// sheet. Status word 0 done, 1 error (the driver abandons the problem).
+// On success the run control block holds the main loading's problem
+// number, names, elevations, temperature words and digits again.
+void DC0327();
+// The lead record of the current cantilever (or the closing lead record,
+// number 99) on the unit-load tape.
+void writeLead(int32_t number);
+// Keeps the current cantilever's unit-load tables and scaled base forces
+// for the conditions (after its abutment record in the main loading).
+void keepUnitLoads();
+// Passes over the head of the geometry tape (arch section, cantilever
+// identification, general and constants records) into scratch values,
+// leaving the tape at the first cantilever. False after a missing, short
+// or foreign record (message, reason 32 or 27).
+bool passGeometryTapeHead();
 
 }  // namespace korva::link3

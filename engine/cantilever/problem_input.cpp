@@ -163,6 +163,22 @@ bool readIdentificationCard() {
   return true;
 }
 
+// The arch abutment record and the arch sides, passed over. False with
+// the status word 2.
+bool passArchSides(Tape& geo) {
+  gtape::ArchAbutments abutments;
+  TapeStatus s = gtape::readArchAbutments(geo, abutments);
+  if (s != TapeStatus::Ok) {
+    geometryTapeFault(s, "ARCH ABUTMENT RECORD");
+    return false;
+  }
+  if (s = gtape::skipArchSides(geo); s != TapeStatus::Ok) {
+    geometryTapeFault(s, "ARCH SECTION");
+    return false;
+  }
+  return true;
+}
+
 // G1, G2, G3 and the arch section. False with the status word 2.
 bool readArchSection(Tape& geo) {
   gtape::Identification id;
@@ -228,16 +244,7 @@ bool readArchSection(Tape& geo) {
   rcb.version = g.comm(15);
   if (!countFits("THE NUMBER OF ADDITIONAL LOADING CONDITIONS", MLTLDS, 0, kMaxConditions - 1)) return false;
 
-  gtape::ArchAbutments abutments;
-  if (s = gtape::readArchAbutments(geo, abutments); s != TapeStatus::Ok) {
-    geometryTapeFault(s, "ARCH ABUTMENT RECORD");
-    return false;
-  }
-  if (s = gtape::skipArchSides(geo); s != TapeStatus::Ok) {
-    geometryTapeFault(s, "ARCH SECTION");
-    return false;
-  }
-  return true;
+  return passArchSides(geo);
 }
 
 // C1, C2 and C3. False with the status word 2.
@@ -339,6 +346,48 @@ void identificationLines() {
 }
 
 }  // namespace
+
+bool passGeometryTapeHead() {
+  Tape& geo = units::tape(prob.inputTape);
+  geo.rewind();
+  // The main loading has judged the tape's identification already.
+  gtape::Identification id;
+  TapeStatus s = gtape::readIdentification(geo, gtape::kArchIdWord, id);
+  if (s != TapeStatus::Ok && s != TapeStatus::Foreign) {
+    geometryTapeFault(s, "IDENTIFICATION RECORD");
+    return false;
+  }
+  gtape::ArchGeneral arch;
+  if (s = gtape::readArchGeneral(geo, arch); s != TapeStatus::Ok) {
+    geometryTapeFault(s, "ARCH GENERAL RECORD");
+    return false;
+  }
+  if (!passArchSides(geo)) return false;
+  s = gtape::readIdentification(geo, gtape::kCantileverIdWord, id);
+  if (s == TapeStatus::Foreign) {
+    identificationFailure(id);
+    return false;
+  }
+  if (s != TapeStatus::Ok) {
+    geometryTapeFault(s, "CANTILEVER IDENTIFICATION RECORD");
+    return false;
+  }
+  gtape::CantileverGeneral general;
+  if (s = gtape::readCantileverGeneral(geo, general); s != TapeStatus::Ok) {
+    geometryTapeFault(s, "CANTILEVER GENERAL RECORD");
+    return false;
+  }
+  if (general.NCTO < 1 || general.NCTO > kMaxCrownEntries) {
+    geometryTapeFault(TapeStatus::OverLimit, "CANTILEVER GENERAL RECORD");
+    return false;
+  }
+  gtape::CantileverConstants constants;
+  if (s = gtape::readCantileverConstants(geo, general.NCTO, constants); s != TapeStatus::Ok) {
+    geometryTapeFault(s, "CANTILEVER CONSTANTS RECORD");
+    return false;
+  }
+  return true;
+}
 
 void DC0301() {
   MLTLDS = 0;

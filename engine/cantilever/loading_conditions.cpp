@@ -1,0 +1,275 @@
+// DC0327: the additional loading conditions of a problem. Each condition
+// that the arch link solved works every cantilever's initial loads again
+// under the condition's water, grout, top of concrete, temperature and
+// special loads, and appends its own part to the unit-load tape: the
+// control record, per cantilever its lead, initial-load (and earthquake)
+// and abutment records, and the closing lead record. The unit loads are
+// those of the main loading, kept per cantilever; a cantilever whose load
+// points or adjustment differ under the condition has them worked again
+// (without unit-load records).
+#include <cmath>
+#include <string>
+
+#include "cantilever/link3_common.h"
+#include "cantilever/link3_steps.h"
+#include "common/card_unit.h"
+#include "common/fortran_format.h"
+#include "common/listing.h"
+#include "common/page_control.h"
+#include "common/run_control.h"
+#include "common/units.h"
+
+namespace korva::link3 {
+
+using fmt::E;
+using fmt::F;
+using fmt::I;
+using fmt::X;
+
+namespace {
+
+// The option digits of the condition card, columns 27 to 42 in this order.
+constexpr int kConditionDigits[16] = {2, 3, 5, 10, 18, 19, 25, 30, 31, 32, 33, 37, 38, 51, 6, 11};
+
+// The run control words of the main loading that a condition replaces.
+struct MainLoading {
+  int32_t problem = 0, caseNumber = 0, itemp2 = 0, itemp3 = 0, itemp5 = 0;
+  FText<30> damnam;
+  FText<4> study;
+  float grtel = 0.0f, wsel = 0.0f, tofcon = 0.0f;
+  FArray<int32_t, 60> digits;
+};
+
+MainLoading mainLoading() {
+  MainLoading m;
+  m.problem = rcb.problem;
+  m.damnam = rcb.damnam;
+  m.study = rcb.study;
+  m.caseNumber = rcb.caseNumber;
+  m.grtel = GRTEL;
+  m.wsel = WSEL;
+  m.tofcon = TOFCON;
+  m.itemp2 = rcb.itemp2;
+  m.itemp3 = rcb.itemp3;
+  m.itemp5 = rcb.itemp5;
+  for (int k = 1; k <= 60; ++k) m.digits(k) = IPRTC3(k);
+  return m;
+}
+
+// Links 5 to 8 analyse the main loading: they find its words in the block.
+void restore(const MainLoading& m) {
+  rcb.problem = m.problem;
+  rcb.damnam = m.damnam;
+  rcb.study = m.study;
+  rcb.caseNumber = m.caseNumber;
+  GRTEL = m.grtel;
+  WSEL = m.wsel;
+  TOFCON = m.tofcon;
+  rcb.itemp2 = m.itemp2;
+  rcb.itemp3 = m.itemp3;
+  rcb.itemp5 = m.itemp5;
+  for (int k = 1; k <= 60; ++k) IPRTC3(k) = m.digits(k);
+}
+
+// The condition card (format 10): special loads, sixteen option digits,
+// the tail water and the linear temperature load at the base of the crown.
+// False when it is not a format-10 card of link 3.
+bool readConditionCard() {
+  CardUnit& cards = units::cards(rdb.cardUnit);
+  Card card = cards.read();
+  if (endOfProblemCards(card)) {
+    cards.backspace();
+    return false;
+  }
+  if (readIntOr(card, 1, 2, -1) != 10 || readIntOr(card, 5, 1, -1) != 3) return false;
+  prob.ITAIL = readInt(card, 11, 1);
+  prob.ICE = readInt(card, 12, 1);
+  prob.ISILT = readInt(card, 13, 1);
+  prob.IDYNEQ = readInt(card, 14, 1);
+  prob.IALTER = readInt(card, 15, 1);
+  for (int i = 0; i < 16; ++i) IPRTC3(kConditionDigits[i]) = readInt(card, 27 + i, 1);
+  prob.TWELEV = readReal(card, 47, 11, 5);
+  prob.TL03(1) = readReal(card, 58, 8, 3);
+  return true;
+}
+
+void takeConditionWords(int j) {
+  rcb.problem = cond.IQPROB(j);
+  rcb.damnam = cond.QDAMNM(j);
+  rcb.study = cond.QSTUDY(j);
+  rcb.caseNumber = cond.IQCASE(j);
+  GRTEL = cond.QGRTEL(j);
+  WSEL = cond.QWSEL(j);
+  TOFCON = cond.QTCON(j);
+  rcb.itemp2 = cond.IQTEMP(1, j);
+  rcb.itemp3 = cond.IQTEMP(2, j);
+  rcb.itemp5 = cond.IQTEMP(3, j);
+  for (int k = 1; k <= 12; ++k) prob.TL03(k + 1) = cond.QTL03(k, j);
+}
+
+void conditionListing(int j) {
+  DPAGE(18);
+  blankLines(3);
+  printLine(X(5) + "ADDITIONAL LOADING CONDITION NUMBER" + I(j, 3) + " IS DEFINED AS ");
+  blankLines(2);
+  printLine(X(6) + "RESERVOIR WATER SURFACE ELEVATION=" + F(WSEL, 8, 2));
+  blankLines(1);
+  printLine(X(6) + "TAIL WATER ELEVATION=" + F(prob.TWELEV, 8, 2));
+  blankLines(1);
+  printLine(X(6) + "GROUT ELEVATION=" + F(GRTEL, 8, 2));
+  blankLines(1);
+  printLine(X(6) + "TOP OF CONCRETE ELEVATION=" + F(TOFCON, 8, 2));
+  blankLines(1);
+  printLine(X(6) + "THE TEMPERATURE CONTROLS ARE SET AS  ITEMP2=" + I(rcb.itemp2, 2) + ", ITEMP3=" + I(rcb.itemp3, 2) +
+            ", ITEMP5=" + I(rcb.itemp5, 2));
+  blankLines(1);
+  printLine(X(6) + "SPECIAL LOADING INDICATORS ARE SET AS  ITAIL=" + I(prob.ITAIL, 2) + ", ICE=" + I(prob.ICE, 2) +
+            ", ISILT=" + I(prob.ISILT, 2) + ",IDYNEQ=," + I(prob.IDYNEQ, 2) + ", IALTER=" + I(prob.IALTER, 2));
+  if (rcb.itemp3 == 0) return;
+  DPAGE(prob.NCTO + 7);
+  blankLines(3);
+  printLine(X(48) + "LINEAR TEMPERATURE LOADING");
+  printLine(X(48) + "FOR THIS CONDITION IS ");
+  blankLines(1);
+  printLine(X(48) + "ELEVATION" + X(5) + "LOAD");
+  for (int k = 1; k <= prob.NCTO; ++k) printLine(X(48) + F(prob.CELEV(k), 8, 2) + X(4) + F(prob.TL03(k), 8, 3));
+}
+
+// The projection of a face at a surface, on the straight line through the
+// two section points of the half interval that holds it, below elevation
+// k (the lowest elevation above the surface, or the top): at an arch
+// elevation it is that elevation's own point.
+float faceAt(float surface, int32_t above, bool downstream) {
+  const int M = cant.M;
+  int k = M - above + 1;
+  if (k > M) k = M;
+  const float mid = cant.ELEV(k) - cant.DZO2(k);
+  const bool upper = surface > mid;
+  const int pa = upper ? 2 * k - 1 : 2 * k - 2;
+  const float ea = upper ? cant.ELEV(k) : mid;
+  const float eb = upper ? mid : cant.ELEV(k - 1);
+  auto at = [&](int p) { return downstream ? cant.CT(p) - cant.USP(p) : cant.USP(p); };
+  const float P1 = at(pa), P0 = at(pa - 1);
+  const float p = P1 + (P0 - P1) / (ea - eb) * (ea - surface);
+  if (IPRTC3(14) > 0)
+    printLine(X(4) + E(P1, 14, 7) + X(4) + E(P0, 14, 7) + X(4) + E(ea, 14, 7) + X(4) + E(eb, 14, 7) + X(4) +
+              E(p, 14, 7));
+  return p;
+}
+
+// The projections at the condition's water surfaces. A surface at or below
+// the base keeps the value read with the cantilever; a reservoir above the
+// top is taken at the top, as the geometry link takes it.
+void surfaceProjections() {
+  const int M = cant.M;
+  const float wsel = WSEL;
+  if (M >= 2 && !(wsel <= cant.ELEV(1))) {
+    const bool over = !(wsel <= cant.ELEV(M));
+    cant.WSUSP = faceAt(over ? cant.ELEV(M) : wsel, over ? 1 : cant.NAWS, false);
+  }
+  if (prob.ITAIL != 0 && M >= 2 && prob.TWELEV > cant.ELEV(1)) cant.DSPTWS = faceAt(prob.TWELEV, cant.NATWS, true);
+}
+
+// The main loading's unit loads of the current cantilever, or the unit
+// loads worked again when they do not fit the condition. False after a
+// failed step.
+bool unitLoadsOfTheMainLoading() {
+  const KeptUnitLoads* k = cant.number >= 1 && cant.number <= kMaxCantileverNumber ? &keptLoads(cant.number) : nullptr;
+  if (k == nullptr || k->kept == 0 || k->n != cant.loadPoints() || k->IADJ != cant.IADJ) return workUnitLoads(false);
+  tabs.TV = k->TV;
+  tabs.TM = k->TM;
+  tabs.TH = k->TH;
+  tabs.TDR = k->TDR;
+  tabs.TDTAN = k->TDTAN;
+  tabs.BASEM = k->BASEM;
+  tabs.BASEV = k->BASEV;
+  tabs.baseScaled = 1;
+  return true;
+}
+
+// The cantilevers of one condition, to the closing lead record. False
+// after a failed step.
+bool conditionCantilevers() {
+  for (;;) {
+    DC0307();
+    const int32_t s = rcb.status;
+    if (s == 2) continue;
+    if (s == 3) break;
+    if (s == 4) return false;
+    surfaceProjections();
+    cant.NREAL = cant.MREAL - 1;
+    writeLead(cant.number);
+    DC0308();
+    if (!unitLoadsOfTheMainLoading()) return false;
+    DC0334();
+    if (rcb.status > 0) return false;
+    DC0325(cant.A, cant.CT, cant.ZI, cant.ZI, cant.ZLG, cant.ZLG);
+  }
+  writeLead(cant.number);
+  DC0336();
+  return true;
+}
+
+}  // namespace
+
+void keepUnitLoads() {
+  if (cant.number < 1 || cant.number > kMaxCantileverNumber) return;
+  KeptUnitLoads& k = keptLoads(cant.number);
+  k.kept = 1;
+  k.n = cant.loadPoints();
+  k.IADJ = cant.IADJ;
+  k.TV = tabs.TV;
+  k.TM = tabs.TM;
+  k.TH = tabs.TH;
+  k.TDR = tabs.TDR;
+  k.TDTAN = tabs.TDTAN;
+  k.BASEM = tabs.BASEM;
+  k.BASEV = tabs.BASEV;
+}
+
+void DC0327() {
+  const MainLoading main = mainLoading();
+  const int conditions = MLTLDS;
+  for (int j = 1; j <= conditions; ++j) {
+    if (!readConditionCard()) {
+      rcb.status = 1;
+      return;
+    }
+    if (cond.IQSKIP(j) == 0) {
+      DPAGE(60);
+      blankLines(3);
+      printLine(" APPARENTLY THE ARCH PROGRAM SKIPPED ADDITIONAL LOAD CONDITION NUMBER" + I(j, 4));
+      continue;
+    }
+    takeConditionWords(j);
+    DPAGE(-1);
+    if (IPRTC3(11) != 0) conditionListing(j);
+
+    // The geometry input from its first cantilever again: past the head of
+    // the geometry tape, or from the start of the card-mode tape.
+    if (IPRTC3(40) != 0) {
+      if (!passGeometryTapeHead()) {
+        rcb.status = 1;
+        return;
+      }
+    } else {
+      units::tape(prob.inputTape).rewind();
+    }
+
+    cant.leftCount = 0;
+    cant.rightCount = 0;
+    DC0306();
+    if (rcb.status > 1) {
+      rcb.status = 1;
+      return;
+    }
+    if (!conditionCantilevers()) {
+      rcb.status = 1;
+      return;
+    }
+  }
+  restore(main);
+  rcb.status = 0;
+}
+
+}  // namespace korva::link3
