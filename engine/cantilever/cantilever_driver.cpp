@@ -109,15 +109,6 @@ constexpr int kRecycleDeck = 11;
 CardUnit& cardUnit() { return units::cards(rdb.cardUnit); }
 Tape& outputTape() { return units::tape(prob.outputTape); }
 
-// A step of this build that is not yet there: one line, the problem
-// abandoned.
-void notAvailable(const std::string& what) {
-  DPAGE(3);
-  blankLines(2);
-  printLine(" " + what + " ARE NOT AVAILABLE IN THIS BUILD: THE PROBLEM IS ABANDONED.");
-  rcb.reason = 34;
-}
-
 std::string minimumRowText(int i, int32_t number) {
   std::string row = X(17) + I(number, 3);
   if (mins.worked(i) == 0) return row;
@@ -223,8 +214,8 @@ Outcome problem() {
     if (rcb.status > 0) return Outcome::Error;
   }
   if (IPRTC3(40) == 0) {
-    notAvailable("CANTILEVER GEOMETRY CARDS");
-    return Outcome::Error;
+    DC0303();
+    if (rcb.status == 0) return Outcome::Error;
   }
   cant.leftCount = 0;
   cant.rightCount = 0;

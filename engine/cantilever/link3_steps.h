@@ -25,6 +25,11 @@ bool readBackArchPart();
 // after a card of the wrong format or link (message).
 void DC0302();
 
+// The cantilever geometry from cards: the card-mode geometry tape on unit
+// 3 and the abutment and crown tables. Status word 1 done, 0 refused
+// (deck-order diagnostic, reason 2; tables beyond their room, reason 33).
+void DC0303();
+
 // Analysis description, problem constants, ice and silt cards, rigid
 // foundation and the control record of the cantilever part. Status word:
 // 1 done, 2 error exit.

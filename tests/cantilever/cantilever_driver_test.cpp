@@ -131,7 +131,12 @@ TEST(CantileverDriver, RefusalsAbandonTheProblem) {
        false,
        33,
        "THE GEOMETRY TAPE GIVES THE NUMBER OF CROWN ELEVATIONS AS    20"},
-      {"card-mode geometry", {}, [](GeometryHead&) {}, false, 34, "CANTILEVER GEOMETRY CARDS ARE NOT AVAILABLE"},
+      {"card-mode geometry without its cards",
+       {},
+       [](GeometryHead&) {},
+       false,
+       2,
+       "THE INPUT DATA DECK SEEMS TO BE OUT OF ORDER, THE FOLLOWING DATA SHOULD CLARIFY THE SITUATION."},
   };
   for (const Case& c : cases) {
     resetLink3();

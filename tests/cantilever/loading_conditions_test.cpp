@@ -64,11 +64,12 @@ std::string conditionCard(const char* twelev = " 1041.00000") {
   return c;
 }
 
-// The example with its reservoir at arch 1287 and its tail water at arch
-// 1041, two additional loading conditions, link 4 reusing its control
-// card for them; the jobs given, then link 3's cards.
+// The example with its reservoir, tail water and grout at arch elevations
+// (1287, 1041 and 1328 unless given), with the further arch jobs given
+// two additional loading conditions (link 4 reusing its control card for
+// them), then link 3's cards.
 std::string conditionsDeck(const std::vector<std::vector<std::string>>& jobs, const std::vector<std::string>& link3,
-                           bool link5 = false) {
+                           bool link5 = false, const char* waterAndGrout = " 1287.000 1041.000 1328.000") {
   std::string deck = test::readFile(std::string(KORVA_EXAMPLES_DIR) + "/dam.dat");
   std::string out;
   size_t from = 0;
@@ -78,14 +79,15 @@ std::string conditionsDeck(const std::vector<std::vector<std::string>>& jobs, co
     std::string line = deck.substr(from, end - from);
     from = end + 1;
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.rfind("3   0", 0) == 0) line = padded(line).replace(22, 1, "2");
-    if (line.rfind("4   0", 0) == 0) line = padded(line).replace(28, 18, " 1287.000 1041.000");
+    if (line.rfind("3   0", 0) == 0 && !jobs.empty()) line = padded(line).replace(22, 1, "2");
+    if (line.rfind("4   0", 0) == 0) line = padded(line).replace(28, 27, waterAndGrout);
     if ((line.rfind("1   5", 0) == 0 && !link5) || line.rfind("1  10", 0) == 0) continue;
     if (line.rfind("1   3", 0) == 0) {
       for (const std::string& c : link3) out += c + "\n";
       continue;
     }
-    if (line.rfind("1   4", 0) == 0) line = padded(line).replace(16, 1, "1");  // digit 7: further jobs reuse it
+    if (line.rfind("1   4", 0) == 0 && !jobs.empty())
+      line = padded(line).replace(16, 1, "1");  // digit 7: further jobs reuse it
     out += line + "\n";
     if (line.rfind("1   4", 0) == 0)
       for (const auto& j : jobs)
@@ -216,4 +218,46 @@ TEST(LoadingConditions, TheLinksAfterLinkThreeFindTheMainLoadingInTheRunControlB
   EXPECT_EQ(other.ns, same.ns);
   EXPECT_EQ(other.nu, same.nu);
   EXPECT_EQ(other.nequs, same.nequs);
+}
+
+TEST(LoadingConditions, AConditionAtAnotherGroutIsTheMainLoadingOfThatGrout) {
+  // Grout and reservoir at 1246 under the condition: the cantilevers lose
+  // the load points above it and their unit loads are worked again; the
+  // condition's records are those of the same dam grouted to 1246 as its
+  // main loading.
+  runDeck(conditionsDeck(
+      {archJob(9999, " 1287.00", "        "), archJob(2, " 1246.00", " 1246.00"), archJob(3, " 1287.00", "        ")},
+      {kLink3Control, conditionCard(), conditionCard()}));
+  ASSERT_NE(rcb.problem, 9898);
+  Tape& t = units::tape(4);
+  ASSERT_EQ(readCantileverPart(t).fault, "");
+  const ConditionPart condition = readConditionPart(t);
+  ASSERT_EQ(condition.fault, "");
+
+  runDeck(conditionsDeck({}, {kLink3Control}, false, " 1246.000 1041.000 1246.000"));
+  ASSERT_NE(rcb.problem, 9898);
+  const CantileverPart main = readCantileverPart(units::tape(4));
+  ASSERT_EQ(main.fault, "");
+  ASSERT_EQ(condition.cantilevers.size(), main.cantilevers.size());
+  for (size_t i = 0; i < main.cantilevers.size(); ++i) {
+    const CantileverRecords& a = main.cantilevers[i];
+    const CantileverRecords& b = condition.cantilevers[i];
+    const std::string of = "cantilever " + std::to_string(a.lead.number);
+    ASSERT_EQ(b.lead.number, a.lead.number) << of;
+    ASSERT_EQ(b.lead.c, a.lead.c) << of;
+    ASSERT_EQ(b.lead.adjusted, a.lead.adjusted) << of;
+    for (int k = 1; k <= a.lead.c; ++k) {
+      EXPECT_EQ(b.initial.DR(k), a.initial.DR(k)) << of << " DR " << k;
+      EXPECT_EQ(b.abutment.BASEM(k), a.abutment.BASEM(k)) << of << " BASEM " << k;
+      EXPECT_EQ(b.abutment.BASEV(k), a.abutment.BASEV(k)) << of << " BASEV " << k;
+    }
+    for (int k = 1; k <= a.lead.MREAL(); ++k) {
+      EXPECT_EQ(b.initial.TW(k), a.initial.TW(k)) << of << " TW " << k;
+      EXPECT_EQ(b.initial.ZMC(k), a.initial.ZMC(k)) << of << " ZMC " << k;
+    }
+    EXPECT_EQ(b.abutment.S0, a.abutment.S0) << of;
+  }
+  // The crown keeps seven of its nine load points, 1000 to 1246.
+  EXPECT_EQ(condition.cantilevers.front().lead.number, 20);
+  EXPECT_EQ(condition.cantilevers.front().lead.c, 7);
 }

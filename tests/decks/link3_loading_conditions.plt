@@ -1,0 +1,66 @@
+ EXAMPLE DOUBLE CURVATURE DAM 
+    
+  1.     DATA WILL BE PREPARED FOR A COMPLETE ADJUSTMENT.
+
+  2.     THE SHAPE WILL BE CONSIDERED NONSYMMETRIC.
+
+  3.     TEMPERATURE LOADING IS UNIFORM ACROSS THE ARCH.
+
+         PLUS A LINEAR VARIATION FROM FACE TO FACE.
+
+  4.     TEMPERATURE LOADING IS PRESENTED IN TABULAR FORM (SEE TABLE ON PAGE 1, LINK 1 OUTPUT).
+
+  6.     TAILWATER LOADING WILL BE APPLIED.
+
+  7.     NO EARTHQUAKE LOADING WILL BE APPLIED.
+
+  8.     TWO LINES OF CENTERS WILL BE USED TO DESCRIBE THE DAM.
+
+  9.     MODULUS OF ELASTICITY OF THE ROCK IS CONSTANTFROM TOP TO BOTTOM OF THE DAM./
+ 10.     EFFECTS OF THE CONSTRUCTION PROGRAM ARE NOT INCLUDED IN THIS STUDY.
+
+ 11.     PHYSICAL PROPERTIES OF THE CONCRETE
+
+         A.  YOUNGS MODULUS OF ELASTICITY= 4.000 MILLION POUNDS/SQUARE INCH.
+         B.  POISSONS RATIO= 0.200.
+         C.  COEFFICIENT OF THERMAL EXPANSION, 0.000005600 FOOT/FOOT/DEGREE FAHRENHEIT.
+         D.  UNIT WEIGHT OF CONCRETE= 150.00 POUNDS/CUBIC FOOT.
+
+ 12.     PHYSICAL PROPERTIES OF THE ABUTMENT ROCK
+
+         A.  YOUNGS MODULUS OF ELASTICITY= 2.000 MILLION POUNDS/SQUARE INCH.
+         B.  POISSONS RATIO= 0.250.
+
+ 13.     THE BASE ELEVATION OF THE DAM IS 1000.000.
+
+ 14.     THE TOP ELEVATION OF THE DAM (AS DEFINED ON THE PLANE OF CENTERS) IS 1328.000.
+
+ 15.     THE RESERVOIR WATER SURFACE ELEVATION IS 1287.000.
+
+ 16.     THE TAILWATER SURFACE ELEVATION IS 1041.000.
+
+ 17.     THE DAM IS GROUTED TO ELEVATION 1328.000.
+
+ 18.     THE ELEVATION OF TOP OF CONCRETE IS 1328.000.
+
+ 19.     THE ELEVATION OF BOTTOM OF CONCRETE IS 1000.000.
+
+ **CONTROL DATA
+   1000.00000       1328.00000       1287.00000       1041.00000    
+ * MINIMUM DEAD LOAD STRESSES BY CANTILEVER
+ 15
+                  20     1328.00     1000.00     -382.              1328.00     1287.00       25.
+                  21     1328.00     1041.00     -216.              1328.00     1287.00       26.
+                  22     1328.00     1082.00     -131.              1328.00     1287.00       29.
+                  23     1328.00     1123.00      -85.              1328.00     1287.00       33.
+                  24     1328.00     1164.00      -56.              1328.00     1287.00       40.
+                  25     1328.00     1205.00      -30.              1328.00     1287.00       47.
+                  26     1328.00     1246.00       -5.              1328.00     1287.00       55.
+                  27     1328.00     1287.00       12.              1328.00     1287.00       63.
+                  19     1328.00     1041.00     -222.              1328.00     1287.00       26.
+                  18     1328.00     1082.00     -147.              1328.00     1287.00       30.
+                  17     1328.00     1123.00     -102.              1328.00     1287.00       35.
+                  16     1328.00     1164.00      -71.              1328.00     1287.00       41.
+                  15     1328.00     1205.00      -42.              1328.00     1287.00       49.
+                  14     1328.00     1246.00      -13.              1328.00     1287.00       57.
+                  13     1328.00     1287.00        9.              1328.00     1287.00       65.
