@@ -30,6 +30,16 @@ void DC0302();
 // (deck-order diagnostic, reason 2; tables beyond their room, reason 33).
 void DC0303();
 
+// Cracked sections (cracking mode): DC0333 sets the full-depth (F) and
+// part-depth (P) sets of crack.* from the current cantilever and works its
+// cracks; status 0 done, 1 refused (a crack card off the arch elevations,
+// or a crack leaving no thickness). DC0341 reads the cantilever's crack
+// data cards from the crack-card file (status 0, or 1 with NCRACK unset);
+// DC0342 removes the cracks from the F and P sets.
+void DC0333();
+void DC0341(int32_t& NCRACK);
+void DC0342();
+
 // Analysis description, problem constants, ice and silt cards, rigid
 // foundation and the control record of the cantilever part. Status word:
 // 1 done, 2 error exit.

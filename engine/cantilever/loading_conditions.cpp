@@ -256,6 +256,9 @@ void DC0327() {
       units::tape(prob.inputTape).rewind();
     }
 
+    // In the cracking mode every condition sees the cracks of the cycle:
+    // the main loading has read the crack-card file to its end.
+    if (IPRTC3(44) != 0) units::cards(rdb.crackCardUnit).rewind();
     cant.leftCount = 0;
     cant.rightCount = 0;
     DC0306();

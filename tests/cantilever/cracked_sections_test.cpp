@@ -1,0 +1,244 @@
+// Cracked sections of the cracking mode: the crack data cards of a
+// cantilever and the section with its cracked strips removed, against the
+// trapezoid of a section with radial sides worked by hand.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "cantilever/link3_steps.h"
+#include "cantilever_fixtures.h"
+#include "common/fortran_format.h"
+
+using namespace korva;
+using namespace korva::link3;
+using namespace korva::link3::fixtures;
+
+namespace {
+
+constexpr int kCrackCards = 12;
+
+// A crack data card as link 10 writes it: elevation, the two depths and
+// the two stresses, ten columns each with four implied decimals.
+std::string crackCard(int cantilever, float elevation, float up, float down, int link = 3) {
+  using fmt::F;
+  using fmt::I;
+  return "19  " + I(link, 1) + "   " + I(cantilever, 2) + F(elevation, 10, 3) + F(up, 10, 4) + F(down, 10, 4) +
+         F(-120.0f, 10, 4) + F(-80.0f, 10, 4);
+}
+
+void crackCards(const std::vector<std::string>& cards) {
+  CardUnit& u = units::cards(kCrackCards);
+  u.clear();
+  for (const std::string& c : cards) u.write(Card::fromLine(c));
+  u.rewind();
+}
+
+// Section of unit width at the reference line with radial sides: width
+// T/(T-U)... of the trapezoid, in double: area, inertia about the centroid
+// and centroid from the upstream face, for thickness T, upstream face at
+// distance t from the apex and reference line at distance u from the face.
+struct Trapezoid {
+  double A, I, LG;
+};
+Trapezoid trapezoid(double T, double t, double u) {
+  const double b = t - u, wu = t / b, wd = (t - T) / b, s = wu + wd;
+  return {T * s * 0.5, T * T * T / 36.0 * (wu * wu + 4.0 * wu * wd + wd * wd) / s, T / 3.0 * (wu + 2.0 * wd) / s};
+}
+
+// A cantilever 10 ft thick with its upstream face 4 ft from the reference
+// line and 100 ft from the apex of its radial sides, at the elevations
+// given (pseudo elevations flagged), its sections the true trapezoids.
+void radialCantilever(const std::vector<float>& elev, const std::vector<int32_t>& indic = {}) {
+  resetLink3();
+  rdb.crackCardUnit = kCrackCards;
+  Synthetic c;
+  c.elev = elev;
+  c.indic = indic;
+  c.u = [](float) { return 4.0f; };
+  WSEL = 900.0f;
+  GRTEL = elev.back();
+  TOFCON = elev.back();
+  ASSERT_TRUE(readCantilever(c));
+  const Trapezoid s = trapezoid(10.0, 100.0, 4.0);
+  for (int k = 1; k <= cant.M; ++k) {
+    cant.TRE(k) = 100.0f;
+    cant.ZI(k) = static_cast<float>(s.I);
+  }
+  for (int p = 1; p <= 2 * cant.M - 1; ++p) {
+    cant.A(p) = static_cast<float>(s.A);
+    cant.ZLG(p) = static_cast<float>(s.LG);
+  }
+}
+
+}  // namespace
+
+TEST(CrackedSections, TheCrackedStripsComeOffTheTrapezoid) {
+  // Base cracked 2 ft upstream, next elevation 20 ft above: FT 8, FUSP 2;
+  // before the spread A 7.8333, I 41.7526, LG 3.9433 from the new face;
+  // g = 2 tan(1.1 - 0.5 x 0.2) / 20 = 0.155741 spreads A to 9.574618; the
+  // P set at half the depth (PT 9, I 59.7556) spreads I to 78.8642.
+  radialCantilever({1000.0f, 1020.0f, 1040.0f});
+  crackCards({crackCard(20, 1000.0f, 2.0f, 0.0f)});
+  DC0333();
+  ASSERT_EQ(rcb.status, 0);
+  const Trapezoid f = trapezoid(8.0, 98.0, 2.0), part = trapezoid(9.0, 99.0, 3.0), whole = trapezoid(10.0, 100.0, 4.0);
+  const double g = 2.0 * std::tan(1.0) / 20.0;
+  EXPECT_NEAR(f.A, 7.8333, 1e-4);
+  EXPECT_NEAR(f.I, 41.7526, 1e-4);
+  EXPECT_NEAR(f.LG, 3.9433, 1e-4);
+  EXPECT_NEAR(g, 0.155741, 1e-6);
+  EXPECT_EQ(crack.FT(1), 8.0f);
+  EXPECT_EQ(crack.FUSP(1), 2.0f);
+  EXPECT_NEAR(crack.FZI(1), f.I, 1e-4);
+  EXPECT_NEAR(crack.FZLG(1), f.LG, 1e-5);
+  EXPECT_NEAR(crack.FA(1), whole.A - (whole.A - f.A) * g, 1e-5);
+  EXPECT_NEAR(crack.FA(1), 9.574618, 2e-5);
+  EXPECT_EQ(crack.PT(1), 9.0f);
+  EXPECT_EQ(crack.PUSP(1), 3.0f);
+  EXPECT_NEAR(part.I, 59.7556, 1e-4);
+  EXPECT_NEAR(crack.PZI(1), whole.I - (whole.I - part.I) * g, 1e-3);
+  EXPECT_NEAR(crack.PA(1), part.A, 1e-5);  // the P area is not spread
+  EXPECT_NEAR(crack.PZLG(1), part.LG, 1e-5);
+  EXPECT_EQ(IPRTC3(52), 5);  // a blank digit reads half the depth
+  // Uncracked elevations keep their sections.
+  EXPECT_EQ(crack.FT(3), 10.0f);
+  EXPECT_EQ(crack.FZI(2), cant.ZI(2));
+  EXPECT_TRUE(listed("CRACKING DATA FOR CANTILEVER 20"));
+  EXPECT_TRUE(listed("UPSTREAM CRACKS"));
+  EXPECT_TRUE(listed("DOWNSTREAM FACE IS NOT CRACKED"));
+  EXPECT_TRUE(listed("   1000.00       2.0000      10.0000       8.0000     20.00"));
+  EXPECT_TRUE(listed("   1000.00 0.15574    7.8333"));
+}
+
+TEST(CrackedSections, FacesNeighboursPseudoElevationsAndTheDepthUsed) {
+  struct Case {
+    const char* name;
+    std::vector<float> elev;
+    std::vector<int32_t> indic;
+    std::vector<std::string> cards;
+    int32_t digit52;
+    // Expected at the base: FT, FUSP, FA, PT; the depth and thickness at
+    // elevation 2.
+    float FT, FUSP, FA, PT, depth2, FT2;
+  };
+  const Trapezoid down = trapezoid(8.0, 100.0, 4.0), both = trapezoid(7.0, 98.0, 2.0), f = trapezoid(8.0, 98.0, 2.0);
+  const Trapezoid whole = trapezoid(10.0, 100.0, 4.0);
+  const float gDown = static_cast<float>(whole.A - (whole.A - down.A) * 2.0 * std::tan(1.0) / 20.0);
+  const float gBoth = static_cast<float>(whole.A - (whole.A - both.A) * 3.0 * std::tan(0.95) / 20.0);
+  const float full = static_cast<float>(f.A);
+  const Case cases[] = {
+      {"downstream alone", {1000, 1020, 1040}, {}, {crackCard(20, 1000, 0, 2)}, 0, 8, 4, gDown, 9, 0, 10},
+      {"both faces at the base", {1000, 1020, 1040}, {}, {crackCard(20, 1000, 2, 1)}, 0, 7, 2, gBoth, 8.5f, 0, 10},
+      {"the next elevation cracked too",
+       {1000, 1020, 1040},
+       {},
+       {crackCard(20, 1000, 2, 0), crackCard(20, 1020, 1, 0)},
+       0,
+       8,
+       2,
+       full,
+       9,
+       1,
+       9},
+      {"a pseudo elevation between", {1000, 1010, 1020}, {0, 1, 0}, {crackCard(20, 1000, 2, 0)}, 0, 8, 2, 0, 9, 1, 9},
+      {"ten per cent of the depth", {1000, 1020, 1040}, {}, {crackCard(20, 1000, 2, 0)}, 9, 8, 2, 0, 9.8f, 0, 10},
+  };
+  for (const Case& c : cases) {
+    radialCantilever(c.elev, c.indic);
+    IPRTC3(52) = c.digit52;
+    crackCards(c.cards);
+    DC0333();
+    ASSERT_EQ(rcb.status, 0) << c.name;
+    EXPECT_EQ(crack.FT(1), c.FT) << c.name;
+    EXPECT_EQ(crack.FUSP(1), c.FUSP) << c.name;
+    if (c.FA != 0.0f) {
+      EXPECT_NEAR(crack.FA(1), c.FA, 1e-5f) << c.name;
+    }
+    EXPECT_NEAR(crack.PT(1), c.PT, 1e-6f) << c.name;
+    EXPECT_NEAR(crack.CD(2, 1), c.depth2, 1e-6f) << c.name;
+    EXPECT_NEAR(crack.FT(3), c.FT2, 1e-6f) << c.name;
+  }
+}
+
+TEST(CrackedSections, CrackCardsAndTheirRefusals) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> cards;
+    int32_t status, ncrack;
+    float up1000;
+    const char* line;
+    bool nextIsUnread;  // the card after the group is read again next
+  };
+  const Case cases[] = {
+      {"no card", {}, 0, 0, 0, "THIS CANTILEVER IS NOT CRACKED", false},
+      {"zero depths", {crackCard(20, 1000, 0, 0)}, 0, 0, 0, "THIS CANTILEVER IS NOT CRACKED", false},
+      {"two cards for one elevation",
+       {crackCard(20, 1000, 1, 0), crackCard(20, 1000, 2, 0)},
+       0,
+       2,
+       2,
+       "UPSTREAM CRACKS",
+       false},
+      {"a group behind a later cantilever's",
+       {crackCard(21, 1000, 1, 0), crackCard(20, 1000, 2, 0)},
+       0,
+       0,
+       0,
+       "THIS CANTILEVER IS NOT CRACKED",
+       true},
+      {"a link 5 card after the group", {crackCard(20, 1000, 1, 0), crackCard(20, 1020, 0, 1, 5)}, 0, 2, 1, "", false},
+      {"an elevation off the list",
+       {crackCard(20, 1005, 1, 0)},
+       1,
+       0,
+       0,
+       "A CRACK DATA CARD, WITH AN ELEVATION OF, 1005.00 HAS BEEN READ, THIS ELEVATION IS NOT ON THE LIST OF ARCH "
+       "ELEVATIONS",
+       false},
+      {"a crack through the section",
+       {crackCard(20, 1000, 10, 0)},
+       1,
+       1,
+       10,
+       "CANTILEVER 20 AT ELEVATION  1000.00: THE CRACKS LEAVE NO THICKNESS OF THE SECTION.",
+       false},
+  };
+  for (const Case& c : cases) {
+    radialCantilever({1000.0f, 1020.0f, 1040.0f});
+    crackCards(c.cards);
+    int32_t n = -1;
+    DC0341(n);
+    if (c.status == 0) {
+      EXPECT_EQ(rcb.status, 0) << c.name;
+      EXPECT_EQ(n, c.ncrack) << c.name;
+      EXPECT_EQ(crack.CD(1, 1), c.up1000) << c.name;
+      EXPECT_EQ(units::cards(kCrackCards).atEnd(), !c.nextIsUnread) << c.name;
+    }
+    units::cards(kCrackCards).rewind();
+    DC0333();
+    EXPECT_EQ(rcb.status, c.status) << c.name;
+    EXPECT_TRUE(listed(c.line)) << c.name;
+    if (c.status == 1) {
+      EXPECT_TRUE(listed("THIS PROBLEM OCCURRED WHILE PROCESSING SR3-33")) << c.name;
+    }
+  }
+}
+
+TEST(CrackedSections, ACrackAtTheTopEndsTheWorkWithoutTheTable) {
+  radialCantilever({1000.0f, 1020.0f, 1040.0f});
+  IPRTC3(47) = 1;
+  crackCards({crackCard(20, 1040.0f, 1.0f, 0.0f)});
+  DC0333();
+  EXPECT_EQ(rcb.status, 0);
+  EXPECT_TRUE(listed("COULD NOT FIND THE FIRST REAL ARCH ELEVATION ABOVEELEVATION  1040.00"));
+  EXPECT_FALSE(listed("MODIFIED TO REFLECT CRACKING"));
+  // With the crack lower down the table lists every elevation.
+  radialCantilever({1000.0f, 1020.0f, 1040.0f});
+  IPRTC3(47) = 1;
+  crackCards({crackCard(20, 1020.0f, 1.0f, 0.0f)});
+  DC0333();
+  EXPECT_TRUE(listed("GEOMETRIC PROPERTIES FOR CANTILEVER 20 MODIFIED TO REFLECT CRACKING"));
+  EXPECT_TRUE(listed("PROPERTIES MODIFIED USING ONLY50. PERCENT OF THE DEPTH OF CRACK"));
+}
