@@ -30,6 +30,8 @@ using fmt::X;
 // records is set. False after a failed step.
 bool workUnitLoads(bool records) {
   const bool adjusted = cant.IADJ == 1;
+  // The cracking mode works the unit loads on the cracked sections.
+  const bool cracked = IPRTC3(44) != 0;
   const int32_t n = cant.recordCount();
   loop.rework = 0;
   tabs.baseScaled = 0;
@@ -66,16 +68,19 @@ bool workUnitLoads(bool records) {
       if (cant.INDIC(cant.M - J + 1) != 0) continue;
       loop.unitLoad += 1;
       DC0310();
-      if (adjusted) DC0311(0, cant.A, cant.ZI);
+      if (adjusted) DC0311(0, cracked ? crack.PA : cant.A, cracked ? crack.FZI : cant.ZI);
       if (rcb.ianal < 3) {
         if (adjusted && IPRTC3(27) > 0) DC0312();
         continue;
       }
       DC0313();
       if (!adjusted) continue;
-      DC0314(0, cant.A, cant.ZI, tabs.H, tabs.DTAN, tabs.TDTAN, tabs.TH, 0);
-      DC0344(0, cant.A, cant.ZI, tabs.H, tabs.DTST, tabs.TDTST, 0);
-      DC0315(0, cant.USP, cant.ZLG, prob.CTO);
+      const Points& XA = cracked ? crack.PA : cant.A;
+      const Elevations& XI = cracked ? crack.PZI : cant.ZI;
+      DC0314(0, XA, XI, tabs.H, tabs.DTAN, tabs.TDTAN, tabs.TH, 0);
+      DC0344(0, XA, XI, tabs.H, tabs.DTST, tabs.TDTST, 0);
+      if (cracked) DC0315(0, crack.PUSP, crack.PZLG, crack.PCTO);
+      else DC0315(0, cant.USP, cant.ZLG, prob.CTO);
       if (rcb.status != 1) return false;
       if (IPRTC3(16) > 0) DC0316();
       loop.tangentialOffset += n;
@@ -90,6 +95,11 @@ bool workUnitLoads(bool records) {
     }
     return true;
   }
+}
+
+void abutmentRecord() {
+  if (IPRTC3(44) != 0) DC0325(crack.FA, crack.FT, crack.FZI, crack.PZI, crack.FZLG, crack.PZLG);
+  else DC0325(cant.A, cant.CT, cant.ZI, cant.ZI, cant.ZLG, cant.ZLG);
 }
 
 void writeLead(int32_t number) {
@@ -187,12 +197,15 @@ bool cantileverLoop() {
     if (s == 4) return false;
     writeLead(cant.number);
     DC0308();
-    if (cant.IADJ == 1) DC0309(cant.A, cant.CT, cant.ZI, cant.ZI, cant.ZLG, cant.ZLG, cant.CT, cant.CT);
+    if (cant.IADJ == 1) {
+      if (IPRTC3(44) != 0) DC0309(crack.FA, crack.FT, crack.FZI, crack.PZI, crack.FZLG, crack.PZLG, cant.CT, crack.PT);
+      else DC0309(cant.A, cant.CT, cant.ZI, cant.ZI, cant.ZLG, cant.ZLG, cant.CT, cant.CT);
+    }
     if (!workUnitLoads(true)) return false;
 
     DC0334();
     if (rcb.status > 0) return false;
-    DC0325(cant.A, cant.CT, cant.ZI, cant.ZI, cant.ZLG, cant.ZLG);
+    abutmentRecord();
     keepUnitLoads();
     if (rcb.ianal >= 3) DC0326();
     deadLoadStresses();

@@ -28,19 +28,31 @@ void DC0334() {
   loop.tangentialOffset = 0;
   loop.eccentricityOffset = 0;
 
+  // The section tables of the loads: in the cracking mode the cracked
+  // ones, the uncracked upstream projection kept for the water when
+  // digit 2 eliminates uplift from the cracks.
+  const bool cracked = IPRTC3(44) != 0;
+  const Points& UPW = cracked && IPRTC3(2) == 0 ? crack.FUSP : cant.USP;
+  const Points& UPM = cracked ? crack.FUSP : cant.USP;
+  const Points& XLG = cracked ? crack.FZLG : cant.ZLG;
+  const Points& CTW = cracked ? crack.FT : cant.CT;
+  const Points& XA = cracked ? crack.PA : cant.A;
+  const Elevations& XI = cracked ? crack.FZI : cant.ZI;
+  const Elevations& XIT = cracked ? crack.PZI : cant.ZI;
+
   DC0322(1);
-  DC0320(cant.USP, cant.USP, cant.ZLG);
+  DC0320(UPW, UPM, XLG);
   if (rcb.status > 1) return fail();
 
   if (cst.additionalLoads != 0) {
-    if (prob.ITAIL != 0) DC0330(cant.USP, cant.USP, cant.ZLG, cant.CT);
+    if (prob.ITAIL != 0) DC0330(UPW, UPM, XLG, CTW);
     if (prob.ICE > 0) DC0331();
     if (prob.ISILT > 0) {
       DC0332();
       if (rcb.status != 0) return fail();
     }
     if (static_cast<int32_t>(ISTAGE) != 0) {
-      DC0337(cant.USP, cant.USP, cant.ZLG);
+      DC0337(UPW, UPM, XLG);
       if (rcb.status != 0) return fail();
     }
     if (prob.IALTER != 0) {
@@ -53,7 +65,7 @@ void DC0334() {
     rcb.status = 0;
     return;
   }
-  DC0311(1, cant.A, cant.ZI);
+  DC0311(1, XA, XI);
   if (rcb.itemp3 != 0 || rcb.itemp5 != 0) {
     DC0321();
     if (rcb.status == 0) return fail();
@@ -71,7 +83,7 @@ void DC0334() {
     }
   }
   DC0323();
-  if (prob.ZLMDA != 0.0f && rcb.ianal >= 3) DC0314(1, cant.A, cant.ZI, tabs.H, tabs.DTAN, tabs.TDTAN, tabs.TH, 1);
+  if (prob.ZLMDA != 0.0f && rcb.ianal >= 3) DC0314(1, XA, XIT, tabs.H, tabs.DTAN, tabs.TDTAN, tabs.TH, 1);
   if (cst.earthquake != 0) DC0324();
   rcb.status = 0;
 }

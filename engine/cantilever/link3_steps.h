@@ -133,6 +133,9 @@ void DC0336();
 // On success the run control block holds the main loading's problem
 // number, names, elevations, temperature words and digits again.
 void DC0327();
+// The abutment and base-force record of the current cantilever with its
+// own sections, or its cracked sections in the cracking mode.
+void abutmentRecord();
 // The lead record of the current cantilever (or the closing lead record,
 // number 99) on the unit-load tape.
 void writeLead(int32_t number);

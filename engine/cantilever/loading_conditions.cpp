@@ -203,7 +203,7 @@ bool conditionCantilevers() {
     if (!unitLoadsOfTheMainLoading()) return false;
     DC0334();
     if (rcb.status > 0) return false;
-    DC0325(cant.A, cant.CT, cant.ZI, cant.ZI, cant.ZLG, cant.ZLG);
+    abutmentRecord();
   }
   writeLead(cant.number);
   DC0336();

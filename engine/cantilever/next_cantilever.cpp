@@ -414,6 +414,14 @@ void DC0307() {
   DPAGE(-1);
   if (IPRTC3(6) != 0) propertiesListing();
   faceRadii();
+  if (IPRTC3(44) != 0) {
+    DC0333();
+    if (rcb.status != 0) {
+      printLine(" THIS PROBLEM OCCURRED IN SR3-7");
+      rcb.status = 4;
+      return;
+    }
+  }
 
   if (cant.ELEV(1) >= TOFCON) {
     rcb.status = 2;

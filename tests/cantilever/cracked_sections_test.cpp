@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "cantilever/link3_driver.h"
 #include "cantilever/link3_steps.h"
 #include "cantilever_fixtures.h"
+#include "common/crack_sections.h"
 #include "common/fortran_format.h"
 
 using namespace korva;
@@ -241,4 +243,63 @@ TEST(CrackedSections, ACrackAtTheTopEndsTheWorkWithoutTheTable) {
   DC0333();
   EXPECT_TRUE(listed("GEOMETRIC PROPERTIES FOR CANTILEVER 20 MODIFIED TO REFLECT CRACKING"));
   EXPECT_TRUE(listed("PROPERTIES MODIFIED USING ONLY50. PERCENT OF THE DEPTH OF CRACK"));
+}
+
+TEST(CrackedSections, TheCrackingPassWorksTheCantileverOnItsCrackedSections) {
+  // A crown of five elevations in a pass of cycle 2 with its base cracked
+  // 2 ft upstream: its records carry the cracked base (the F set), and a
+  // crack card off the arch elevations abandons the problem.
+  for (bool offTheList : {false, true}) {
+    resetLink3();
+    Synthetic crown;
+    crown.elev = elevations(1000.0f, 10.0f, 5);
+    GeometryHead head(crown);
+    writeGeometryTape(head, {crown});
+    units::tape(4).clear();
+    CardUnit& recycle = units::cards(11);
+    recycle.clear();
+    recycle.write(Card::fromLine(controlCard({{40, 1}})));
+    recycle.rewind();
+    rdb.crackingMode = 1;
+    rdb.cracking.cycle = 2;
+    rdb.crackCardUnit = kCrackCards;
+    crackCards({crackCard(20, offTheList ? 1005.0f : 1000.0f, 2.0f, 0.0f)});
+    DC0300();
+    if (offTheList) {
+      EXPECT_EQ(rcb.problem, 9898);
+      EXPECT_TRUE(listed(" THIS PROBLEM OCCURRED IN SR3-7"));
+      continue;
+    }
+    ASSERT_NE(rcb.problem, 9898);
+    EXPECT_TRUE(listed("CRACKING DATA FOR CANTILEVER 20"));
+    const CantileverPart part = readCantileverPart(units::tape(4));
+    ASSERT_EQ(part.fault, "");
+    ASSERT_EQ(part.cantilevers.size(), 1u);
+    const CantileverRecords& r = part.cantilevers[0];
+    EXPECT_EQ(r.abutment.T, 8.0f);
+    EXPECT_EQ(r.abutment.A, crack.FA(1));
+    EXPECT_EQ(r.abutment.ZI, crack.FZI(1));
+    EXPECT_EQ(r.abutment.ZI2, crack.PZI(1));
+    EXPECT_LT(r.abutment.A, 10.0f);
+    // The geometry record lists the top real elevation first: the base last.
+    EXPECT_EQ(r.geometry.A(5), crack.FA(1));
+    EXPECT_EQ(r.geometry.T3(5), crack.PT(1));
+  }
+}
+
+TEST(CrackedSections, TheCrackRatiosOfTheCrackedBase) {
+  // The base of the hand row: a = 100 - 10/2 = 95, b = 100 - 2 - 8/2 = 94,
+  // q = 1.010638; the rotation constant scales by q (10/8)^2 = 1.579122,
+  // the cross terms by q 10/8 = 1.263298, the crown's deflection by q.
+  radialCantilever({1000.0f, 1020.0f, 1040.0f});
+  crackSections.DE(20, 1) = 100.0f;
+  crackSections.DD(20, 1) = 90.0f;
+  crackCards({crackCard(20, 1000.0f, 2.0f, 0.0f)});
+  DC0333();
+  ASSERT_EQ(rcb.status, 0);
+  float r1 = 0.0f, r2 = 0.0f, r3 = 0.0f;
+  DC0345(r1, r2, r3, 4);
+  EXPECT_NEAR(r1, 1.579122f, 1e-6f);
+  EXPECT_NEAR(r2, 1.263298f, 1e-6f);
+  EXPECT_NEAR(r3, 1.010638f, 1e-6f);
 }
