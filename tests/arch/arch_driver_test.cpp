@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "arch/arch_control.h"
+#include "arch/arch_fixtures.h"
 #include "arch/link4_driver.h"
 #include "common/card_unit.h"
 #include "common/fortran_format.h"
@@ -367,6 +368,54 @@ TEST(ArchDriver, FailuresAbandonTheProblem) {
   EXPECT_GE(lineOf(" DATA ERROR DETECTED BY GEOMETRY PROGRAM. CALL EXIT WILL BE EXECUTED."), 0);
   EXPECT_EQ(units::tape(4).records(), 1u);
   EXPECT_TRUE(units::cards(95).read().startsWith("NEXT CARD"));
+}
+
+// Arch 1 read again from cards (control digit 21), its left half with a
+// wedge at the abutment of angle ALFA (radians, columns 38-47 of the
+// header): a wedge that cannot be built abandons the problem with the wedge
+// element's message and the termination line, and the cards are skipped to
+// the 9999 card; any other wedge runs the job to its end.
+TEST(ArchDriver, AWedgeThatCannotBeBuiltAbandonsTheProblem) {
+  using fixtures::CardText;
+  auto half = [](int side, const char* alfa) {
+    CardText h;
+    h.at(1, 2, 80).at(3, 2, 1).at(5, 2, 1).at(7, 1, side).at(10, 1, side == 0 ? 1 : 0).at(11, 9, "1000.000");
+    h.at(20, 2, 1).at(22, 2, 2).at(24, 2, 2).at(38, 10, alfa).at(58, 10, "10.25");
+    std::vector<std::string> cards = {h.s};
+    const char* stations[3][4] = {
+        {"200.0", "300.0", "0.2", "10.0"}, {"100.0", "310.0", "0.3", "9.0"}, {"0.0", "0.0", "0.0", "8.0"}};
+    for (int j = 1; j <= 3; ++j) {
+      CardText c;
+      c.at(1, 2, 90).at(3, 2, 2).at(5, 2, 1).at(7, 1, side).at(8, 2, j).at(10, 1, 1);
+      c.at(11, 11, stations[j - 1][0]).at(22, 13, stations[j - 1][1]).at(35, 10, stations[j - 1][2]);
+      c.at(45, 10, stations[j - 1][3]);
+      cards.push_back(c.s);
+    }
+    return cards;
+  };
+  const std::string refusal =
+      std::string(20, ' ') + " THE JOB WAS TERMINATED DUE TO TAKING AN ILLEGAL BRANCH IN SUBROUTINE 0403 ";
+  struct Case {
+    const char* alfa;
+    bool built;
+  } cases[] = {{"1.5707964", false}, {"1.5707", false}, {"0.2", true}};
+  for (const Case& c : cases) {
+    std::map<int, int> digits = kFrontEnd;
+    digits[21] = 1;
+    std::vector<std::string> cards = {controlCard(digits)};
+    for (int side = 0; side <= 1; ++side)
+      for (const std::string& l : half(side, c.alfa)) cards.push_back(l);
+    cards.push_back(endCard());
+    cards.push_back("NEXT CARD");
+    runLinks(cards);
+    EXPECT_EQ(rcb.problem == 9898, !c.built) << c.alfa;
+    EXPECT_EQ(countOf(refusal), c.built ? 0 : 1) << c.alfa;
+    EXPECT_EQ(countOf("HAS BEEN TERMINATED DUE TO REASON"), c.built ? 0 : 1) << c.alfa;
+    EXPECT_EQ(countOf("THE NUMBER OF ARCHES WORKED=  8"), c.built ? 1 : 0) << c.alfa;
+    if (!c.built) {
+      EXPECT_TRUE(units::cards(95).read().startsWith("NEXT CARD")) << c.alfa;
+    }
+  }
 }
 
 TEST(ArchDriver, JobsWithTheirOwnControlCards) {

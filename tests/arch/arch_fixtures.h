@@ -1,10 +1,12 @@
 // Fixtures shared by link 4's tests: the reset of link 4's words, a
 // circular half arch in segments, the abutment constants of a stiff rock,
-// and the fort.7 folder in which the card images are read back.
+// the fort.7 folder in which the card images are read back, and cards built
+// field by field.
 #pragma once
 
 #include <cmath>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "arch/arch_constants.h"
@@ -22,6 +24,18 @@
 #include "test_support.h"
 
 namespace korva::link4::fixtures {
+
+// An 80-column card built field by field: text right-justified in the
+// columns first..first+width-1.
+struct CardText {
+  std::string s = std::string(80, ' ');
+  CardText& at(int first, int width, const std::string& v) {
+    std::string f = v.size() >= (size_t)width ? v.substr(0, width) : std::string(width - v.size(), ' ') + v;
+    s.replace(first - 1, width, f);
+    return *this;
+  }
+  CardText& at(int first, int width, int v) { return at(first, width, std::to_string(v)); }
+};
 
 // Words a test may leave as the previous test left them.
 enum class Keep { Nothing, ControlWords, CurrentLoad };

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "arch/arch_control.h"
+#include "arch/arch_fixtures.h"
 #include "arch/arch_input.h"
 #include "common/card_unit.h"
 #include "common/fortran_format.h"
@@ -23,17 +24,7 @@ using korva::link4::input;
 
 namespace {
 
-// An 80-column card built field by field: text right-justified in the
-// columns first..first+width-1.
-struct CardText {
-  std::string s = std::string(80, ' ');
-  CardText& at(int first, int width, const std::string& v) {
-    std::string f = v.size() >= (size_t)width ? v.substr(0, width) : std::string(width - v.size(), ' ') + v;
-    s.replace(first - 1, width, f);
-    return *this;
-  }
-  CardText& at(int first, int width, int v) { return at(first, width, std::to_string(v)); }
-};
+using fixtures::CardText;
 
 void resetArchInput() {
   test::resetEngine();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "arch/arch_control.h"
+#include "arch/arch_fixtures.h"
 #include "arch/job_input.h"
 #include "common/card_unit.h"
 #include "common/run_control.h"
@@ -21,17 +22,7 @@ using namespace korva::link4;
 
 namespace {
 
-// An 80-column card built field by field, each right-justified in its
-// columns.
-struct CardText {
-  std::string s = std::string(80, ' ');
-  CardText& at(int first, int width, const std::string& v) {
-    std::string f = v.size() >= (size_t)width ? v.substr(0, width) : std::string(width - v.size(), ' ') + v;
-    s.replace(first - 1, width, f);
-    return *this;
-  }
-  CardText& at(int first, int width, int v) { return at(first, width, std::to_string(v)); }
-};
+using fixtures::CardText;
 
 void setCards(const std::vector<std::string>& lines) {
   CardUnit& work = units::cards(units::kWorkingCopy);
