@@ -8,9 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "coefficients/link6_driver.h"
+#include "common/card.h"
+#include "common/card_unit.h"
 #include "common/node_tables.h"
 #include "common/run_control.h"
 #include "common/units.h"
+#include "organize/link5_driver.h"
+#include "organize/synthetic_dam.h"
 #include "tapes/coefficient_tape.h"
 #include "tapes/mass_tape.h"
 #include "test_support.h"
@@ -146,6 +151,67 @@ TEST_F(DynamicExample, ArchBlocksCoupleTheNodesOfOneArch) {
       }
     }
   }
+}
+
+}  // namespace
+}  // namespace korva
+
+namespace korva {
+namespace {
+
+// The two-arch dam of the synthetic tapes (nodes 1, 2, 3 on the top arch
+// at cantilevers 21, 20, 19, node 4 on the second arch at 20), whose
+// cantilever deflections name their place: RDFTCN of cantilever c at point
+// i under a unit load at point j is cantileverValue(c, 13, i + (j - 1) m),
+// m its points (the base last). Its elevations fall a unit a point, so a
+// free base's share goes to its lowest node twice and to the node above
+// it once, negatively.
+TEST(DynamicRows, CantileverBlockOfTheTwoArchDamByHand) {
+  test::resetEngine();
+  std::string card = "1   5";
+  card.resize(80, ' ');
+  card[9 + 15] = '1';  // MIO(15): the sum lines
+  card[9 + 17] = '1';  // MIO(17): the dynamic path
+  CardUnit& deck = units::cards(95);
+  deck.write(Card::fromLine(card, 1));
+  deck.rewind();
+  test::writeUnitLoadTape(units::tape(4), test::twoArchDam());
+  link5::runLink5();
+  ASSERT_NE(rcb.problem, 9898);
+  ASSERT_EQ((int32_t)runwords::NEQUS, 4);
+  link6::runLink6();
+  ASSERT_NE(rcb.problem, 9898);
+
+  Tape& t = units::tape(10);
+  t.rewind();
+  std::vector<std::vector<float>> blocks;
+  for (int k = 1; k <= 8; ++k) {
+    std::vector<float> b(16);
+    coeftape::BlockHead h;
+    ASSERT_EQ(coeftape::readDynamicBlock(t, h, b.data(), 16), TapeStatus::Ok);
+    EXPECT_EQ(h.count, 16);
+    blocks.push_back(b);
+  }
+  auto v = [](int c, int k) { return test::cantileverValue(c, 13, k); };
+  const float C[4][4] = {
+      {v(21, 1), 0.0f, 0.0f, v(21, 3)},  // cantilever 21: its node, its base on the second arch's crown
+      {0.0f, v(20, 1) - v(20, 7), 0.0f, v(20, 4) + 2.0f * v(20, 7)},
+      {0.0f, 0.0f, v(19, 1), v(19, 3)},
+      {0.0f, v(20, 2) - v(20, 8), 0.0f, v(20, 5) + 2.0f * v(20, 8)},
+  };
+  for (int j = 0; j < 4; ++j)
+    for (int k = 0; k < 4; ++k)
+      EXPECT_EQ(blocks[0][(size_t)(j * 4 + k)], C[j][k]) << "row " << j + 1 << " column " << k + 1;
+  for (int b : {2, 4})
+    for (float x : blocks[(size_t)b]) EXPECT_EQ(x, 0.0f) << "block " << b + 1;
+
+  std::vector<std::string> sums;
+  for (const std::string& l : units::listing().lines())
+    if (l.find("THE SUM OF THE COEFFICIENTS IN THE") != std::string::npos)
+      sums.push_back(l.substr(0, l.find("MATRIX=") + 7));
+  ASSERT_EQ(sums.size(), 8u);
+  EXPECT_EQ(sums.front(), " THE SUM OF THE COEFFICIENTS IN THE RADIAL-RADIAL-(C TYPE) MATRIX=");
+  EXPECT_EQ(sums.back(), " THE SUM OF THE COEFFICIENTS IN THE TANGEN-TANGEN-(A TYPE) MATRIX=");
 }
 
 }  // namespace

@@ -101,3 +101,27 @@ TEST(Limits, AThirteenthArchIsRefused) {
         found || l == " THE CONTROL RECORD OF CANTILEVER 20 ON THE UNIT-LOAD TAPE IS BEYOND THE LIMITS OF THE TAPE.";
   EXPECT_TRUE(found) << units::listing().lines().back();
 }
+
+// The dynamic path takes 64 nodes at most: the largest dam's 144 are
+// refused with the driver's message, and no block is written.
+TEST(Limits, TheDynamicPathTakesAtMost64Nodes) {
+  prepare(largestDam());
+  std::string card = "1   5";
+  card.resize(80, ' ');
+  card[9 + 17] = '1';  // MIO(17), the dynamic path
+  CardUnit& deck = units::cards(95);
+  deck.clear();
+  deck.write(Card::fromLine(card, 1));
+  deck.rewind();
+  link5::runLink5();
+  ASSERT_NE(rcb.problem, 9898);
+  link6::runLink6();
+  EXPECT_EQ(rcb.problem, 9898);
+  bool listed = false;
+  for (const std::string& l : units::listing().lines())
+    listed = listed || l == std::string(10, ' ') +
+                                "THE NUMBER OF NODE POINTS IN PROBLEM 144 EXCEEDS THE CAPABILITY OF THE DYNAMIC "
+                                "ANALYSIS  64.";
+  EXPECT_TRUE(listed);
+  EXPECT_EQ(units::tape(10).records(), 0u);
+}
