@@ -111,6 +111,7 @@ TEST(CantileverDriver, RefusalsAbandonTheProblem) {
     bool emptyUnitLoadTape;
     int32_t reason;
     const char* line;
+    std::vector<std::string> cards = {};  // after the control card
   };
   const Case cases[] = {
       {"an analysis type of 4",
@@ -137,6 +138,13 @@ TEST(CantileverDriver, RefusalsAbandonTheProblem) {
        false,
        2,
        "THE INPUT DATA DECK SEEMS TO BE OUT OF ORDER, THE FOLLOWING DATA SHOULD CLARIFY THE SITUATION."},
+      {"an elevation card 4-3 of format 5",
+       {{40, 1}, {45, 1}},
+       [](GeometryHead&) {},
+       false,
+       0,
+       "EITHER THE FORMAT NUMBER WAS NOT CORRECT (GOT 5 EXPECTED 4)",
+       {"3   3     3010000000000     4.000    0.200     5.60     150.000   0.000", "5   3      1200.00000"}},
   };
   for (const Case& c : cases) {
     resetLink3();
@@ -146,7 +154,9 @@ TEST(CantileverDriver, RefusalsAbandonTheProblem) {
     c.change(head);
     writeGeometryTape(head, {crown});
     if (c.emptyUnitLoadTape) units::tape(4).clear();
-    deckCards({controlCard(c.digits)});
+    std::vector<std::string> deck = {controlCard(c.digits)};
+    deck.insert(deck.end(), c.cards.begin(), c.cards.end());
+    deckCards(deck);
     DC0300();
     EXPECT_EQ(rcb.problem, 9898) << c.name;
     EXPECT_TRUE(listed(c.line)) << c.name;
