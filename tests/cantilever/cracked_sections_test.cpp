@@ -12,6 +12,7 @@
 #include "cantilever_fixtures.h"
 #include "common/crack_sections.h"
 #include "common/fortran_format.h"
+#include "crack/crack_cards.h"
 
 using namespace korva;
 using namespace korva::link3;
@@ -21,13 +22,11 @@ namespace {
 
 constexpr int kCrackCards = 12;
 
-// A crack data card as link 10 writes it: elevation, the two depths and
-// the two stresses, ten columns each with four implied decimals.
+// A crack data card as link 10 writes it for link 3 (or, with link 5,
+// the card it writes for link 5 to the same file).
 std::string crackCard(int cantilever, float elevation, float up, float down, int link = 3) {
-  using fmt::F;
-  using fmt::I;
-  return "19  " + I(link, 1) + "   " + I(cantilever, 2) + F(elevation, 10, 3) + F(up, 10, 4) + F(down, 10, 4) +
-         F(-120.0f, 10, 4) + F(-80.0f, 10, 4);
+  if (link == 5) return link10::linkFiveCard(cantilever, elevation, up, down, 1, false);
+  return link10::crackDataCard(cantilever, elevation, up, down, -120.0f, -80.0f, 1);
 }
 
 void crackCards(const std::vector<std::string>& cards) {
