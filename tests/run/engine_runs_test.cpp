@@ -173,3 +173,23 @@ TEST(EngineRuns, DamagedExampleDecksNeverCrashOrHang) {
     EXPECT_TRUE(r.status == 0 || r.status == 1) << "status " << r.status << " on deck:\n" << deck;
   }
 }
+
+TEST(EngineRuns, DynamicModeStopsAfterLinkSixWithItsConsoleLine) {
+  // Links 1, 4, 3, 5 and 6, then the stop: link 14 is not called, so no
+  // load cards are written and the restart word stays 0.
+  EngineRun r = runEngine(readDeck("dynamic.dat"));
+  EXPECT_EQ(r.status, 0);
+  std::vector<std::string> want = {
+      " COMPUTING UNIT AND INITIAL DATA FOR THE ARCHES",
+      " COMPUTING UNIT AND INITIAL DATA FOR THE CANTILEVERS",
+      " REORGANIZING THE UNIT AND INITIAL DATA",
+      " GENERATING THE EQUATIONS FOR A COMPLETE SOLUTION",
+      " CHECK PROGRAM HERE IN KORVA OVERLAY,10,0)",
+  };
+  std::vector<std::string> got = consoleLines(r);
+  ASSERT_GE(got.size(), want.size());
+  EXPECT_EQ(std::vector<std::string>(got.end() - (long)want.size(), got.end()), want);
+  EXPECT_TRUE(contains(r.listing, "TOTAL VOLUME OF CONCRETE IN THE DAM"));
+  EXPECT_EQ(r.files.count("fort.17"), 0u);
+  EXPECT_EQ(r.files.count("fort.18"), 0u);
+}
