@@ -216,3 +216,21 @@ TEST(DynamicRows, CantileverBlockOfTheTwoArchDamByHand) {
 
 }  // namespace
 }  // namespace korva
+
+namespace korva {
+namespace {
+
+// A radial analysis carries no tangential data: the dynamic path refuses it.
+TEST(DynamicRows, OnlyTheCompleteAnalysisHasTheTangentialBlocks) {
+  EXPECT_FALSE(test::dynamicThroughLink6(test::withAnalysisType(deck(), 2)));
+  EXPECT_EQ(rcb.problem, 9898);
+  bool listed = false;
+  for (const std::string& l : units::listing().lines())
+    listed = listed || l.find("THE DYNAMIC COEFFICIENT ROWS NEED THE TANGENTIAL DATA OF A COMPLETE ANALYSIS") !=
+                           std::string::npos;
+  EXPECT_TRUE(listed);
+  EXPECT_EQ(units::tape(10).records(), 0u);
+}
+
+}  // namespace
+}  // namespace korva
