@@ -127,6 +127,7 @@ bool solve(Summary& sm, int t) {
   DC0724();
   if (rcb.status != 0) return false;
   DV0723(sm.RMSCL(t, c), sm.AVELD(t, c));
+  if (rcb.status != 0) return false;
   DC0908(1, sm.TIME(t, c));
   return true;
 }

@@ -40,6 +40,15 @@ void DV0723(float& rms, float& avgload) {
     difz(i) = c7.OLDCLD(t, i) - cld(i);
     squares += difz(i) * difz(i);
     absolute += std::fabs(cld(i));
+    // Finite loads far too large still overflow the sums: the convergence
+    // figures would print as no numbers, so the adjustment stops here.
+    if (!std::isfinite(squares) || !std::isfinite(absolute)) {
+      blankLines(2);
+      printLine(std::string(" THE ") + kWord[t - 1] + " LOAD CHANGES OF ADJUSTMENT CYCLE" + I(c7.cycle, 3) +
+                " GIVE NO FINITE R.M.S. OR AVERAGE LOAD FROM NODE" + I(i, 4) + " ON, SO THIS RUN IS BEING ABORTED");
+      rcb.status = 1;
+      return;
+    }
   }
   rms = std::sqrt(squares / (float)neq);
   avgload = absolute / (float)neq;

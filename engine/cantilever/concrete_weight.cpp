@@ -173,6 +173,17 @@ void DC0320(const Points& UPW, const Points& UPM, const Points& XLG) {
       s_t = s_b;
     }
 
+    // A heavy concrete or a strong earthquake of finite values can still
+    // overflow these sums: stop before they are listed or kept as loads.
+    for (float v : {SW, MC, q, SWW, MW, VCIR, VCIT, MCIR, SWW + SW, tabs.ZM(j)}) {
+      if (std::isfinite(v)) continue;
+      printLine(" CANTILEVER" + I(cant.number, 3) + " AT ELEVATION" + F(E, 9, 2) +
+                ": THE WEIGHT, WATER AND INERTIA FORCES ARE NOT FINITE NUMBERS.");
+      printLine(" THIS CANTILEVER CANNOT BE WORKED AND THE PROBLEM IS ABANDONED.");
+      rcb.reason = 33;
+      rcb.status = 2;
+      return;
+    }
     if (trace && k <= cant.NAWS + 3) {
       const Points& U = laterWet ? UPW : UPM;
       printLine(" TOPA=" + F(a_top, 11, 5) + X(5) + "MIDA=" + F(4.0f * cant.A(b + 1), 11, 5) + X(5) +
