@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "cantilever/cantilever_fixtures.h"
+#include "cantilever/link3_loads.h"
 #include "common/card.h"
 #include "common/fortran_format.h"
 #include "common/run_control.h"
@@ -130,20 +132,14 @@ TEST(ResponseSpectrum, TwoModesCombineByTheThreeMethodsAndTheCombinedLoadsBecome
   EXPECT_FALSE(test::fs::exists("fort.18"));
 }
 
-// Link 3 reads format-8 load cards by the columns of docs/formats.md: the
-// format digit in column 1, the cantilever in 9-10, the elevation in 11-18
-// (F8.2), the radial and tangential loads in 19-27 and 28-36 (F9.3), the
-// problem in 77-80.
-TEST(LoadCards, CantileversFromTheCrownOutwardAndReadBackByTheirColumns) {
+// The case file: each mode's cards after its mode line, the cantilevers
+// from the crown outward, the mode in columns 47-49 and the problem in
+// 77-80 of every card.
+TEST(LoadCards, CantileversFromTheCrownOutwardUnderTheirModeLine) {
   test::Folder folder;
   test::startLink14();
   rcb.problem = 5;
   setGrid(17, 23);
-  for (int32_t j = 17; j <= 23; ++j)
-    for (int32_t a = 1; a <= 13; ++a) {
-      work.RAD(j, a) = (float)j + 0.125f * (float)a;
-      work.TAN(j, a) = -(float)j - 0.5f * (float)a;
-    }
   DC1436(3);
   const std::vector<std::string> lines = fileLines("fort.18");
   ASSERT_FALSE(lines.empty());
@@ -156,14 +152,52 @@ TEST(LoadCards, CantileversFromTheCrownOutwardAndReadBackByTheirColumns) {
     EXPECT_EQ(readInt(c, 77, 4), 5);
     const int j = readInt(c, 9, 2);
     if (order.empty() || order.back() != j) order.push_back(j);
-    const float elev = readReal(c, 11, 8, 2);
-    const int point = (int)std::lround((1000.0f - elev) / 50.0f);
-    const bool base = point == work.NELEV(j);
-    EXPECT_FLOAT_EQ(readReal(c, 19, 9, 3), base ? 0.0f : (float)j + 0.125f * (float)point) << lines[k];
-    EXPECT_FLOAT_EQ(readReal(c, 28, 9, 3), base ? 0.0f : -(float)j - 0.5f * (float)point) << lines[k];
   }
   EXPECT_EQ(order, (std::vector<int>{20, 21, 22, 23, 19, 18, 17}));
   EXPECT_EQ(lines.size(), 1u + 2 + 3 + 4 + 5 + 4 + 3 + 2);
+}
+
+// The combined cards read back by link 3's own format-8 reader as a restart
+// run reads them from fort.17: cantilever by cantilever in link 3's order
+// (20 up, then 19 down), each from its top point to its base. Link 3 gets
+// the cantilever, elevation and loads link 14 computed, to the four
+// decimals of the card's load fields, and zeros at the base.
+TEST(LoadCards, Link3ReadsTheCombinedCardsAsTheLoadsComputed) {
+  test::Folder folder;
+  test::startLink14();
+  rcb.problem = 5;
+  setGrid(17, 23);
+  const float levels[5] = {1204.37f, 1150.05f, 1098.61f, 1012.9f, 957.33f};
+  for (int32_t j = 17; j <= 23; ++j)
+    for (int32_t a = 1; a <= 5; ++a) {
+      work.ELEV(j, a) = levels[a - 1];
+      work.RAD(j, a) = 1.2345678f * (float)j - 3.3333333f * (float)a;
+      work.TAN(j, a) = -0.0123456f * (float)(j * a) + 0.00004f;
+    }
+  const Grid rad = work.RAD, tan = work.TAN;
+  const FArray<int32_t, kColumns> nelev = work.NELEV;
+  DC1436(99);
+  EXPECT_EQ(rdb.restart, 1);
+
+  // A restart run: the engine anew, fort.17 in the working folder.
+  link3::fixtures::resetLink3();
+  rdb.restart = 1;
+  for (int32_t j : {20, 21, 22, 23, 19, 18, 17}) {
+    const int32_t n = nelev(j);
+    link3::cant.number = j;
+    link3::cant.MREAL = n;
+    link3::cant.NAUGRE = 0;
+    for (int32_t k = 1; k <= n; ++k) link3::cant.RELEV(k) = levels[n - k];  // ascending from the base
+    link3::PerLoad radial, tangential;
+    link3::DC0338(radial, tangential);
+    ASSERT_EQ(rcb.status, 0) << "cantilever " << j << "\n" << test::listingText();
+    for (int32_t m = 1; m <= n; ++m) {
+      const bool base = m == n;
+      EXPECT_NEAR(radial(m), base ? 0.0f : rad(j, m), 5.1e-5f) << j << " " << levels[m - 1];
+      EXPECT_NEAR(tangential(m), base ? 0.0f : tan(j, m), 5.1e-5f) << j << " " << levels[m - 1];
+    }
+  }
+  EXPECT_TRUE(units::cards(17).atEnd());
 }
 
 TEST(ResponseSpectrum, ACurveThatCannotBeInterpolatedIsRefused) {
