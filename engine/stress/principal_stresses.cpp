@@ -33,6 +33,18 @@ std::string principalLine(float elevation, const Principal& up, const Principal&
          F(elevation, 7, 1);
 }
 
+// The line that abandons the problem at a face point whose principal
+// stresses overflowed: the arch and station, or the base of a cantilever.
+void notFinite(int32_t station, int32_t arch, int32_t face, int32_t baseCantilever, float elevation) {
+  const std::string where = baseCantilever == 0 ? " ARCH" + fmt::I(arch, 3) + " AT ELEVATION" + F(elevation, 9, 2) +
+                                                      ", STATION" + F(stationValue(arch, station), 9, 2)
+                                                : " CANTILEVER" + fmt::I(baseCantilever + 7, 3) +
+                                                      " AT ITS BASE, ELEVATION" + F(elevation, 9, 2);
+  printLine(where + ": THE PRINCIPAL STRESSES AT THE " + (face == 0 ? "UPSTREAM" : "DOWNSTREAM") +
+            " FACE ARE NOT FINITE NUMBERS, SO THE PROBLEM IS ABANDONED.");
+  rcb.status = 1;
+}
+
 }  // namespace
 
 Principal principalAtPoint(const FacePoint& f, float factor) {
@@ -50,6 +62,8 @@ Principal principalAtPoint(const FacePoint& f, float factor) {
   t.DRADUS = t.SIGN * std::sqrt(t.SHEAR * t.SHEAR + t.AMS * t.AMS);
   r.P1 = (t.AVS + t.DRADUS) * factor;
   r.P2 = (t.AVS - t.DRADUS) * factor;
+  r.finite = std::isfinite(r.P1) && std::isfinite(r.P2);
+  if (!r.finite) return r;
 
   float alpha = 0.0f;
   if (t.AMS != 0.0f) {
@@ -69,7 +83,7 @@ Principal principalAtPoint(const FacePoint& f, float factor) {
   return r;
 }
 
-void DC0845(const FacePoint& f, int32_t station, int32_t arch, int32_t face, int32_t baseCantilever, float elevation) {
+bool DC0845(const FacePoint& f, int32_t station, int32_t arch, int32_t face, int32_t baseCantilever, float elevation) {
   const bool trace = IOC(7) >= 1;
   if (trace) {
     printLine("");
@@ -78,6 +92,10 @@ void DC0845(const FacePoint& f, int32_t station, int32_t arch, int32_t face, int
               " TXZ=" + E16(f.TXZ) + " TZY=" + E16(f.TZY));
   }
   const Principal r = principalAtPoint(f, st.stressFactor);
+  if (!r.finite) {
+    notFinite(station, arch, face, baseCantilever, elevation);
+    return false;
+  }
   if (trace) {
     const PrincipalTrace& t = r.trace;
     printLine(" PHIPRM=" + E16(t.PHIPRM) + " SECPHI=" + E16(t.SECPHI) + " SHEAR=" + E16(t.SHEAR) +
@@ -95,7 +113,7 @@ void DC0845(const FacePoint& f, int32_t station, int32_t arch, int32_t face, int
       st.NDEGU(station, arch) = r.degrees;
       st.NMINU(station, arch) = r.minutes;
       lastUpstream = r;
-      return;
+      return true;
     case 2:
       st.PSDSP1(station, arch) = r.P1;
       st.PSDSP2(station, arch) = r.P2;
@@ -108,7 +126,7 @@ void DC0845(const FacePoint& f, int32_t station, int32_t arch, int32_t face, int
       st.IPRNST(row, 1) = r.degrees;
       st.IPRNST(row, 2) = r.minutes;
       lastUpstream = r;
-      return;
+      return true;
     default:
       st.PRINST(row, 3) = r.P1;
       st.PRINST(row, 4) = r.P2;
@@ -123,6 +141,7 @@ void DC0845(const FacePoint& f, int32_t station, int32_t arch, int32_t face, int
     printLine(line);
     units::plot().line(line);
   }
+  return true;
 }
 
 }  // namespace korva::link8

@@ -29,6 +29,7 @@ struct Principal {
   float P2 = 0.0f;      // within 45 degrees of the arch direction, print unit
   int32_t degrees = 0;  // ALPHA, signed whole degrees
   int32_t minutes = 0;  // 0..59
+  bool finite = true;   // false when P1 or P2 overflowed (the angle is then left 0 0)
   PrincipalTrace trace;
 };
 
@@ -36,6 +37,8 @@ struct Principal {
 // When the shear and the half difference of the two normal stresses are both
 // zero the state is the same in every direction and the angle is 0 0; a
 // zero half difference with a shear gives -45 or +45 degrees.
+// Face stresses that are finite but near the top of the REAL range can
+// give P1 or P2 beyond it: `finite` is then false and the angle 0 0.
 Principal principalAtPoint(const FacePoint& f, float factor);
 
 // DC0845: one face point. face 0 upstream, 1 downstream; baseCantilever 0
@@ -44,6 +47,9 @@ Principal principalAtPoint(const FacePoint& f, float factor);
 // row). An upstream call keeps its result for the downstream call of the
 // same point, which writes the principal-stress line on the listing and the
 // plot file when IOC(4) is 1 or more. IOC(7) adds the diagnostic lines.
-void DC0845(const FacePoint& f, int32_t station, int32_t arch, int32_t face, int32_t baseCantilever, float elevation);
+// When P1 or P2 is not a finite number nothing is stored or written: one
+// line names the point, the status becomes 1 and the result is false (the
+// problem is abandoned).
+bool DC0845(const FacePoint& f, int32_t station, int32_t arch, int32_t face, int32_t baseCantilever, float elevation);
 
 }  // namespace korva::link8

@@ -34,6 +34,7 @@ bool runSteps() {
   DT0817();
   if (rcb.status == 1) return false;
   DT0818();
+  if (rcb.status == 1) return false;
   if (IOC(3) > 0) DC0819();
   if (IOC(8) > 0) DD0820();
   return true;

@@ -102,13 +102,12 @@ void principalTitle(int32_t number) {
 }
 
 // An end of the top arch: the arch stress alone.
-void topArchEnd(int32_t station) {
+bool topArchEnd(int32_t station) {
   const float etop = archElevation(1);
   FacePoint up, down;
   up.AS = st.ASUS(station, 1);
   down.AS = st.ASPFDS(station, 1);
-  DC0845(up, station, 1, 0, 0, etop);
-  DC0845(down, station, 1, 1, 0, etop);
+  return DC0845(up, station, 1, 0, 0, etop) && DC0845(down, station, 1, 1, 0, etop);
 }
 
 FacePoint upstreamPoint(float as, int32_t p) {
@@ -133,7 +132,9 @@ FacePoint downstreamPoint(float as, int32_t p) {
   return f;
 }
 
-void principalStresses() {
+// False when a point's principal stresses are not finite (the problem is
+// abandoned there).
+bool principalStresses() {
   const int32_t imin = IMIN, imax = IMAX, ld = LD, noat = NOAT;
   const int32_t d = 20 - ld;
   const bool print = IOC(4) >= 1;
@@ -142,7 +143,7 @@ void principalStresses() {
     DPAGE(-8);
     principalTitle(imax + d + 1);
   }
-  topArchEnd(1);
+  if (!topArchEnd(1)) return false;
   const float eb = baseElevation();
   for (int32_t c = imax; c >= imin; --c) {
     const int32_t m = pointCount(c);
@@ -155,8 +156,9 @@ void principalStresses() {
     for (int32_t k = 1; k <= n; ++k) {
       const int32_t p = nodes.MCTL1(c) + k;
       const int32_t t = stationOnCantilever(k, c);
-      DC0845(upstreamPoint(st.ASUS(t, k), p), t, k, 0, 0, st.ELEV(p));
-      DC0845(downstreamPoint(st.ASPFDS(t, k), p), t, k, 1, 0, st.ELEV(p));
+      if (!DC0845(upstreamPoint(st.ASUS(t, k), p), t, k, 0, 0, st.ELEV(p)) ||
+          !DC0845(downstreamPoint(st.ASPFDS(t, k), p), t, k, 1, 0, st.ELEV(p)))
+        return false;
     }
     if (freeBase) {
       // The lowest arch's abutment stress on the cantilever's side, falling
@@ -164,8 +166,9 @@ void principalStresses() {
       const int32_t p = nodes.MCTL1(c) + m;
       const float r = (st.ELEV(p) - eb) / (st.ELEV(p - 1) - eb);
       const int32_t a = c >= ld ? 1 : nodes.NODEA(1, noat, 1) + nodes.NODEA(1, noat, 2) + 1;
-      DC0845(upstreamPoint(r * st.ASUS(a, noat), p), 0, 0, 0, c, st.ELEV(p));
-      DC0845(downstreamPoint(r * st.ASPFDS(a, noat), p), 0, 0, 1, c, st.ELEV(p));
+      if (!DC0845(upstreamPoint(r * st.ASUS(a, noat), p), 0, 0, 0, c, st.ELEV(p)) ||
+          !DC0845(downstreamPoint(r * st.ASPFDS(a, noat), p), 0, 0, 1, c, st.ELEV(p)))
+        return false;
     }
   }
   if (rcb.isym == 0) {
@@ -173,8 +176,9 @@ void principalStresses() {
       DPAGE(8);
       principalTitle(imin + d - 1);
     }
-    topArchEnd(stationCount(1));
+    return topArchEnd(stationCount(1));
   }
+  return true;
 }
 
 void abutmentHeader() {
@@ -277,7 +281,7 @@ void DT0818() {
   for (int32_t pass = 1; pass <= IOC(2); ++pass) {
     archStresses();
     cantileverStresses();
-    if (pass == 1 || IOC(4) >= 1) principalStresses();
+    if ((pass == 1 || IOC(4) >= 1) && !principalStresses()) return;
     abutmentTables();
   }
   if (IOC(6) == 2) metricNote();

@@ -9,7 +9,9 @@ namespace korva::link8 {
 // pass when IOC(4) asks for the per-cantilever tables) and the principal
 // stresses along both abutments; then the metric note when the stresses
 // are printed in tonnes per square metre (IOC(6) = 2). Every stress is
-// printed in psi or t/m²; the principal tables hold that unit.
+// printed in psi or t/m²; the principal tables hold that unit. A face point
+// whose principal stresses are not finite abandons the problem (status 1)
+// before the principal and abutment tables are written.
 void DT0818();
 
 }  // namespace korva::link8

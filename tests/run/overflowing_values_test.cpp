@@ -77,4 +77,26 @@ TEST(OverflowingValues, TheCantileverStopsAtConcreteForcesThatAreNotNumbers) {
   }
 }
 
+TEST(OverflowingValues, TheStressesStopAtPrincipalStressesThatAreNotNumbers) {
+  // Arch and face stresses near the top of the REAL range, finite and
+  // listed as such, whose principal stresses overflow at the top arch.
+  const Change cases[] = {
+      {"linear arch temperature 1.E19 at the top arch", "7   1", 9, 56, " 1.E19",
+       " ARCH  1 AT ELEVATION  1328.00, STATION   382.01: THE PRINCIPAL STRESSES AT THE UPSTREAM FACE ARE NOT FINITE "
+       "NUMBERS, SO THE PROBLEM IS ABANDONED."},
+      {"linear arch temperature -1.E19 at the top arch", "7   1", 9, 56, "-1.E19",
+       " ARCH  1 AT ELEVATION  1328.00, STATION   382.01: THE PRINCIPAL STRESSES AT THE UPSTREAM FACE ARE NOT FINITE "
+       "NUMBERS, SO THE PROBLEM IS ABANDONED."},
+  };
+  for (const Change& c : cases) {
+    EngineRun r = runEngine(changedExample(c));
+    EXPECT_EQ(r.status, 0) << c.what << "\n" << r.console;
+    EXPECT_TRUE(contains(r.listing, c.message)) << c.what;
+    EXPECT_TRUE(contains(r.listing, "PROBLEM NUMBER 9898")) << c.what;
+    EXPECT_FALSE(contains(r.listing, "PARALLEL TO THE FACES AT THE ABUTMENTS")) << c.what;
+    EXPECT_FALSE(contains(r.plot, "PRINCIPAL ARCH STRESSES")) << c.what;
+    EXPECT_FALSE(contains(r.console, "SCANING FOR MAX AND MIN STRESSES")) << c.what;  // the summaries do not run
+  }
+}
+
 }  // namespace

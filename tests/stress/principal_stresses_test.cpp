@@ -157,5 +157,24 @@ TEST(PrincipalStresses, DiagnosticLinesPrecedeTheLineAndLeaveThePlotFileAlone) {
   EXPECT_EQ(units::plot().lines().size(), 1u);
 }
 
+TEST(PrincipalStresses, StressesBeyondTheRealRangeAbandonTheProblemAtThePoint) {
+  fixtures::resetAll();
+  LD = 13;
+  IOC(4) = 1;
+  st.stressFactor = 1.0f;
+  // Finite face stresses whose half difference overflows.
+  const FacePoint f{3.0e38f, -3.0e38f, 0, 0, 0, 0, 0};
+  EXPECT_FALSE(principalAtPoint(f, 1.0f).finite);
+  EXPECT_TRUE(DC0845(FacePoint{1, 2, 0, 0, 0, 0, 0}, 0, 0, 0, 14, 1000.0f));
+  EXPECT_FALSE(DC0845(f, 0, 0, 1, 14, 1000.0f));
+  EXPECT_EQ(rcb.status, 1);
+  EXPECT_EQ(st.PRINSTFILLED(4), 0);
+  EXPECT_TRUE(units::plot().lines().empty());
+  ASSERT_EQ(units::listing().lines().size(), 1u);
+  EXPECT_EQ(units::listing().lines()[0],
+            " CANTILEVER 21 AT ITS BASE, ELEVATION  1000.00: THE PRINCIPAL STRESSES AT THE DOWNSTREAM FACE ARE NOT "
+            "FINITE NUMBERS, SO THE PROBLEM IS ABANDONED.");
+}
+
 }  // namespace
 }  // namespace korva::link8
