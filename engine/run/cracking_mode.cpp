@@ -34,12 +34,6 @@ constexpr int32_t kAbandoned = 9898;
 constexpr int kCrackCardUnit = 12;
 constexpr int kRecycleDeck = 11;
 
-// Link 3 does not yet work cracked sections: a cycle that would need them
-// (crack cards waiting on the crack-card file) abandons the problem rather
-// than analyse the uncracked dam again under a cracked cycle's number. (A
-// stand-in for link 3 in the table of links is not stopped.)
-constexpr bool kCrackedSectionsBuilt = false;
-
 const CrackingLinks kRealLinks{
     link1::DCGEO3,
     link4::DC0400,
@@ -126,13 +120,6 @@ bool prepareTapesAndDeck() {
 // abandoned the problem.
 bool passOfLinks() {
   units::cards(rdb.recycleUnit).rewind();
-  if (!kCrackedSectionsBuilt && links.cycle[0] == link3::DC0300 && units::cards(rdb.crackCardUnit).size() > 0) {
-    blankLines(2);
-    printLine(" THE CRACKED SECTIONS OF THE CANTILEVERS ARE NOT WORKED IN THIS BUILD: THE CRACK DATA CARDS FOR CYCLE" +
-              I(rdb.cracking.cycle, 3) + " CANNOT BE TAKEN.");
-    rcb.problem = kAbandoned;
-    return false;
-  }
   for (LinkDriver link : links.cycle) {
     link();
     if (abandoned()) return false;

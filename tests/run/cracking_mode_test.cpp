@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "arch/link4_driver.h"
-#include "cantilever/link3_driver.h"
 #include "common/card.h"
 #include "common/run_control.h"
 #include "common/units.h"
@@ -527,12 +526,6 @@ TEST(CrackingModeWithTheRealLinks, GeometryTapeAndArchPartStayAsLinksOneAndFourW
 namespace korva {
 namespace {
 
-// Link 3 as built: it takes no crack card, so the dam it gives every cycle
-// is the uncracked one. Standing in the table, it lets the cycles run past
-// the first one, which is enough to follow the state the history tapes
-// carry from run to run.
-void uncrackedLink3() { link3::DC0300(); }
-
 struct RunEnd {
   std::vector<std::string> cards;         // the crack-card file
   std::vector<std::string> tape8, tape9;  // every record, the completion record without its time words
@@ -553,9 +546,7 @@ RunEnd crackingRun(const std::string& deckText, const std::string& autocra, std:
     if (k < kept.size()) t = kept[k];
     t.rewind();
   }
-  crackingLinks().cycle[0] = uncrackedLink3;
   DCMN01();
-  restoreCrackingLinks();
   EXPECT_EQ(rcb.status, 0);
   RunEnd e;
   for (const Card& c : units::cards(12).cards()) e.cards.push_back(c.line());

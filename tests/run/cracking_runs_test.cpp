@@ -1,13 +1,20 @@
-// The automatic cracking mode on the example dam, engine runs from the deck:
-// a cycle without cracks analyses the dam as the normal chain does, a
-// cracking problem leaves the next problem a normal one, and a run stopped
-// at its cycle limit is continued by a later run from its history tape.
+// The automatic cracking mode in engine runs from the deck: on the example
+// dam a cycle without cracks analyses the dam as the normal chain does and
+// leaves the next problem a normal one; the cylinder in a V canyon of
+// examples/cracking.dat cracks and converges, each cycle on the cracks of
+// the one before, and a run stopped at its cycle limit and continued from
+// its history tape ends as the uninterrupted run.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <map>
 #include <regex>
+#include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "test_support.h"
@@ -113,10 +120,224 @@ TEST(CrackingRuns, WithoutCracksTheCycleIsTheNormalChainAndANormalProblemFollows
             r.listing.rfind("THE AUTOMATIC CRACKING MODE OF OPERATION HAS BEEN SELECTED"));
 }
 
-TEST(CrackingRuns, CycleLimitThenContinuationFromTheHistoryTape) {
-  // 100 psi cracks the example's crown region at cycle 1; the run stops at
-  // its limit of one cycle and keeps the state on fort.8.
-  const EngineRun first = test::runEngine(crackingProblem("AUTOCRA    1  0  100   10  1.0", false));
+// examples/cracking.dat with another AUTOCRA card.
+std::string crackingExample(const std::string& autocra = "") {
+  std::string deck = test::readFile(std::string(KORVA_EXAMPLES_DIR) + "/cracking.dat");
+  if (!autocra.empty()) {
+    const size_t at = deck.find("AUTOCRA");
+    deck.replace(at, deck.find('\n', at) - at, autocra);
+  }
+  return deck;
+}
+
+// The listing from the first line holding `from` on, masked, page numbers
+// out.
+std::vector<std::string> maskedFrom(const std::string& listing, const std::string& from) {
+  const std::regex page("PAGE +[0-9]+");
+  std::vector<std::string> lines;
+  bool on = false;
+  for (const std::string& l : test::splitLines(test::maskListing(listing))) {
+    on = on || contains(l, from);
+    if (on) lines.push_back(std::regex_replace(l, page, "PAGE <n>"));
+  }
+  return lines;
+}
+
+// A crack depth on one face of a cantilever at an elevation.
+struct CrackKey {
+  int cantilever;
+  std::string elevation;
+  int face;  // 1 upstream, 2 downstream
+  bool operator==(const CrackKey&) const = default;
+  bool operator<(const CrackKey& o) const {
+    return std::tie(cantilever, elevation, face) < std::tie(o.cantilever, o.elevation, o.face);
+  }
+};
+
+// What one pass of the cycle lists: link 3's cracks taken (4 decimals),
+// then link 10's crack table (2 decimals, with the change and the new
+// points per cantilever) and its minimum cantilever stresses.
+struct Pass {
+  std::map<CrackKey, double> taken;
+  std::map<CrackKey, double> decided;
+  std::map<int, double> grew;        // the largest change in a depth, per cantilever
+  std::map<int, bool> newPoint;      // a new crack point on the cantilever
+  std::map<int, int> minimumStress;  // psi, tension negative
+  // Link 3's property tables: per cantilever and elevation the T, USP, LG,
+  // I of the full depth, the same of the part depth, and A.
+  std::map<std::pair<int, std::string>, std::vector<double>> properties;
+  std::map<std::pair<int, std::string>, double> originalThickness;
+  bool tableRead = false;
+};
+
+std::vector<Pass> passesOf(const std::string& listing) {
+  const std::regex link3Block("CRACKING DATA FOR CANTILEVER *([0-9]+)");
+  const std::regex faceHeading("(UP|DOWN)STREAM CRACKS");
+  const std::regex link3Row(
+      "^ +([0-9]+\\.[0-9]{2}) +([0-9]+\\.[0-9]{4}) +([0-9]+\\.[0-9]{4}) +([0-9]+\\.[0-9]{4}) +[0-9.]+$");
+  const std::regex tableHeading("CRACK LOCATIONS AND DEPTHS RESULTING FROM CYCLE");
+  const std::regex tableRow("^ +([0-9]+) +([0-9]+\\.[0-9]{2}) +([0-9.]+) +([0-9.]+) +(-?[0-9.]+) *(NEWPOINT)? *$");
+  const std::regex stressHeading("MAX-MIN CANTILEVER STRESSES");
+  const std::regex stressRow("^ +([0-9]+) +(-?[0-9]+)\\. +(-?[0-9]+)\\. *$");
+  const std::regex propertyHeading("GEOMETRIC PROPERTIES FOR CANTILEVER *([0-9]+) MODIFIED TO REFLECT CRACKING");
+  const std::regex propertyRow("^ +([0-9]+\\.[0-9]{2})((?: +-?[0-9]+\\.[0-9]+){9}) *$");
+  std::vector<Pass> passes(1);
+  enum { None, Link3, Table, Stresses, Properties } in = None;
+  int cantilever = 0, face = 0;
+  for (const std::string& l : test::splitLines(listing)) {
+    std::smatch m;
+    if (std::regex_search(l, m, link3Block)) {
+      if (passes.back().tableRead) passes.emplace_back();
+      in = Link3, cantilever = std::stoi(m[1]), face = 0;
+    } else if (std::regex_search(l, m, tableHeading)) {
+      passes.back().tableRead = true;
+      in = Table;
+    } else if (std::regex_search(l, m, stressHeading)) {
+      in = Stresses;
+    } else if (contains(l, "OVERALL MAX-MIN STRESSES")) {
+      in = None;
+    } else if (std::regex_search(l, m, propertyHeading)) {
+      in = Properties, cantilever = std::stoi(m[1]);
+    } else if (in == Link3 && std::regex_search(l, m, faceHeading)) {
+      face = m[1] == "UP" ? 1 : 2;
+    } else if (in == Link3 && face != 0 && std::regex_match(l, m, link3Row)) {
+      passes.back().taken[{cantilever, m[1], face}] = std::stod(m[2]);
+      passes.back().originalThickness[{cantilever, m[1]}] = std::stod(m[3]);
+    } else if (in == Table && std::regex_match(l, m, tableRow)) {
+      const int c = std::stoi(m[1]);
+      Pass& p = passes.back();
+      for (int f = 1; f <= 2; ++f)
+        if (std::stod(m[2 + f]) != 0.0) p.decided[{c, m[2], f}] = std::stod(m[2 + f]);
+      p.grew[c] = std::max(p.grew[c], std::stod(m[5]));
+      p.newPoint[c] = p.newPoint[c] || m[6].matched;
+    } else if (in == Stresses && std::regex_match(l, m, stressRow)) {
+      passes.back().minimumStress[std::stoi(m[1])] = std::stoi(m[3]);
+    } else if (in == Properties && std::regex_match(l, m, propertyRow)) {
+      std::vector<double> v;
+      std::istringstream fields(m[2]);
+      for (double x; fields >> x;) v.push_back(x);
+      passes.back().properties[{cantilever, m[1]}] = v;
+    }
+  }
+  return passes;
+}
+
+// The horizontal section of a cylinder of radius 500 ft at its axis: radial
+// sides, unit width at the axis, faces at 500 +/- T/2, the part between the
+// radii `inner` and `outer` left. Area, centroid from the upstream (outer)
+// edge, moment of inertia about the centroid: integrals of r/500 worked in
+// closed form.
+struct Section {
+  double A, LG, I;
+};
+Section sector(double inner, double outer) {
+  const double m0 = (outer * outer - inner * inner) / 1000.0;
+  const double m1 = (std::pow(outer, 3) - std::pow(inner, 3)) / 1500.0;
+  const double m2 = (std::pow(outer, 4) - std::pow(inner, 4)) / 2000.0;
+  const double centroid = m1 / m0;
+  return {m0, outer - centroid, m2 - 2.0 * centroid * m1 + centroid * centroid * m0};
+}
+
+TEST(CrackingRuns, TheCylinderInAVCanyonCracksAndConverges) {
+  const EngineRun r = test::runEngine(crackingExample());
+  ASSERT_EQ(r.status, 0) << r.console;
+  EXPECT_TRUE(contains(r.listing, "          1.  CYCLE  9 WILL BE THE LAST CYCLE PERMITTED DURING THIS RUN."));
+  EXPECT_TRUE(
+      contains(r.listing, "          3.  CRACKING INDICATED WHEN CANTILEVER TENSILESTRESSES EXCEED, 10. PSI."));
+  // Converged at cycle 7 of 9: the converged message after the cycle and
+  // after its final recycle, no limit, no history tape.
+  const std::string converged = " THE STRESSES IN ALL OF THE CRACKS ARE WITHIN THE PERMITTED TOLARANCE    2.0";
+  const size_t at = r.listing.find(converged);
+  ASSERT_NE(at, std::string::npos);
+  EXPECT_NE(r.listing.find(converged, at + 1), std::string::npos);
+  EXPECT_TRUE(contains(r.listing, "CRACK LOCATIONS AND DEPTHS RESULTING FROM CYCLE  7 STRESSES"));
+  EXPECT_FALSE(contains(r.listing, "CRACK LOCATIONS AND DEPTHS RESULTING FROM CYCLE  8 STRESSES"));
+  EXPECT_FALSE(contains(r.listing, "THE MAXIMUM NUMBER OF CYCLES PERMITTED"));
+  EXPECT_FALSE(contains(r.listing, "CRACK DATA IS BEING RETAINED"));
+  EXPECT_FALSE(contains(r.listing, "AUTO-CRACKING OPERATION"));
+
+  // Seven cycles and the final recycle.
+  const std::vector<Pass> passes = passesOf(r.listing);
+  ASSERT_EQ(passes.size(), 8u);
+  EXPECT_TRUE(passes[0].taken.empty());
+  for (size_t n = 0; n < passes.size(); ++n) {
+    SCOPED_TRACE("pass " + std::to_string(n + 1));
+    const Pass& p = passes[n];
+    ASSERT_FALSE(p.decided.empty());
+    // Link 3 works exactly the cracks the previous cycle's link 10 wrote.
+    if (n > 0) {
+      const Pass& before = passes[n - 1];
+      ASSERT_EQ(p.taken.size(), before.decided.size());
+      for (const auto& [key, depth] : before.decided) {
+        ASSERT_TRUE(p.taken.count(key)) << key.cantilever << " " << key.elevation << " " << key.face;
+        EXPECT_NEAR(p.taken.at(key), depth, 0.0051);
+      }
+    }
+    // Depths never shrink; they grow only on a cantilever in tension beyond
+    // the tolerance of 2 psi, and a new crack starts only where the tension
+    // passes the threshold of 10 psi.
+    for (const auto& [cantilever, change] : p.grew) {
+      ASSERT_TRUE(p.minimumStress.count(cantilever));
+      EXPECT_GE(change, 0.0);
+      if (change > 0.0) {
+        EXPECT_LE(p.minimumStress.at(cantilever), -2) << cantilever;
+      }
+      if (p.newPoint.at(cantilever)) {
+        EXPECT_LE(p.minimumStress.at(cantilever), -10) << cantilever;
+      }
+    }
+    for (const auto& [cantilever, stress] : p.minimumStress) {
+      if (stress > -2) {
+        EXPECT_EQ(p.grew.count(cantilever) ? p.grew.at(cantilever) : 0.0, 0.0) << cantilever;
+      }
+    }
+  }
+  // The converged cycle and its final recycle change nothing.
+  for (size_t n : {passes.size() - 2, passes.size() - 1})
+    for (const auto& [cantilever, change] : passes[n].grew) EXPECT_EQ(change, 0.0) << cantilever;
+  EXPECT_EQ(passes[6].decided, passes[7].decided);
+
+  // Every cracked section link 3 worked, against the cylinder's section by
+  // hand: the full-depth section without its crack, the part-depth one at
+  // half the depth, the area and the part-depth inertia spread by the
+  // crack-zone factor g = 2 c tan(1.1 - c/2T) / (sum of the arch intervals
+  // above and below, 50 ft each), or c tan(1.1 - c/2T) / 50 ft at the base
+  // of a cantilever. (No crack here has a crack on its face at the arch
+  // elevation above, which would make g 1.)
+  size_t checked = 0;
+  for (const Pass& p : passes) {
+    for (const auto& [key, depth] : p.taken) {
+      SCOPED_TRACE(std::to_string(key.cantilever) + " " + key.elevation);
+      const auto row = p.properties.find({key.cantilever, key.elevation});
+      ASSERT_NE(row, p.properties.end());
+      const std::vector<double>& v = row->second;  // FT FUSP FZLG FZI PT PUSP PZLG PZI FA
+      ASSERT_EQ(v.size(), 9u);
+      const double T = p.originalThickness.at({key.cantilever, key.elevation});
+      const double up = 500.0 + T / 2.0, down = 500.0 - T / 2.0;
+      const bool upstream = key.face == 1;
+      auto cracked = [&](double c) { return upstream ? sector(down, up - c) : sector(down + c, up); };
+      const Section whole = sector(down, up), full = cracked(depth), part = cracked(depth / 2.0);
+      const double g = depth * std::tan(1.1 - 0.5 * depth / T) / 50.0;
+      const double expected[9] = {T - depth,
+                                  T / 2.0 - (upstream ? depth : 0.0),
+                                  full.LG,
+                                  full.I,
+                                  T - depth / 2.0,
+                                  T / 2.0 - (upstream ? depth / 2.0 : 0.0),
+                                  part.LG,
+                                  whole.I - (whole.I - part.I) * g,
+                                  whole.A - (whole.A - full.A) * g};
+      for (int i = 0; i < 9; ++i)
+        EXPECT_NEAR(v[i], expected[i], 2e-5 * std::abs(expected[i]) + 0.06 * (i == 3 || i == 7)) << i;
+      ++checked;
+    }
+  }
+  EXPECT_EQ(checked, 19u);  // 2 cracks at passes 2 and 3, 3 from pass 4 to the final recycle
+}
+
+TEST(CrackingRuns, CycleLimitThenContinuationEndsAsTheUninterruptedRun) {
+  // Stopped at its limit of one cycle: the state is kept on fort.8.
+  const EngineRun first = test::runEngine(crackingExample("AUTOCRA    1  0   10    2  1.0"));
   ASSERT_EQ(first.status, 0) << first.console;
   EXPECT_TRUE(contains(first.listing, "CRACK LOCATIONS AND DEPTHS RESULTING FROM CYCLE  1 STRESSES"));
   EXPECT_TRUE(
@@ -140,44 +361,31 @@ TEST(CrackingRuns, CycleLimitThenContinuationFromTheHistoryTape) {
   EXPECT_EQ(recordSizes(first.files.at("fort.9")), std::vector<int32_t>{-1});
 
   // The continuation makes its tapes and recycle deck again, takes cycle 1
-  // from fort.8 and goes on with cycle 2, which needs cracked sections.
+  // from fort.8 and goes on to convergence.
   const EngineRun second =
-      test::runEngine(crackingProblem("AUTOCRA    2  1  100   10  1.0", false), "DAM", nullptr, "",
+      test::runEngine(crackingExample("AUTOCRA    9  1   10    2  1.0"), "DAM", nullptr, "",
                       {{"fort.8", first.files.at("fort.8")}, {"fort.9", first.files.at("fort.9")}});
   ASSERT_EQ(second.status, 0) << second.console;
   EXPECT_TRUE(contains(second.listing, "          2.  THIS IS A CONTINUATION RUN."));
   EXPECT_TRUE(contains(second.listing,
                        "          THIS RUN WILL BE CONTINUED USING DATA GENERATED DURING CYCLE  1 FROM DRIVE  8"));
-  EXPECT_TRUE(
-      contains(second.listing,
-               " THE CRACKED SECTIONS OF THE CANTILEVERS ARE NOT WORKED IN THIS BUILD: THE CRACK DATA CARDS FOR "
-               "CYCLE  2 CANNOT BE TAKEN."));
-  EXPECT_TRUE(contains(second.listing, " PROBLEM OCCURRED WHILE PROCESSING AUTO-CRACKING ROUTINE  MAIN-03"));
-  EXPECT_TRUE(contains(second.listing, " THIS PROBLEM OCCURRED DURING AN AUTO-CRACKING OPERATION"));
-  EXPECT_FALSE(contains(second.listing, "PROBLEM OCCURRED WHILE PROCESSING SR-MAIN-2"));
-  // The history tape of cycle 1 is left as the first run completed it.
-  EXPECT_EQ(second.files.at("fort.8"), first.files.at("fort.8"));
-}
+  EXPECT_FALSE(contains(second.listing, "AUTO-CRACKING OPERATION"));
+  EXPECT_FALSE(contains(second.listing, "CRACK LOCATIONS AND DEPTHS RESULTING FROM CYCLE  1 STRESSES"));
 
-}  // namespace
-}  // namespace korva
-
-namespace korva {
-namespace {
-
-TEST(CrackingRuns, TheExampleCrackingDeck) {
-  const EngineRun r = test::runEngine(test::readFile(std::string(KORVA_EXAMPLES_DIR) + "/cracking.dat"));
-  ASSERT_EQ(r.status, 0) << r.console;
-  EXPECT_TRUE(contains(r.listing, "          1.  CYCLE  9 WILL BE THE LAST CYCLE PERMITTED DURING THIS RUN."));
-  EXPECT_TRUE(contains(r.listing, "CRACK LOCATIONS AND DEPTHS RESULTING FROM CYCLE  1 STRESSES"));
-  EXPECT_TRUE(contains(r.listing, "NEWPOINT"));
-  // Cycle 2 takes the cracks of cycle 1, which needs link 3's cracked
-  // sections: until they are worked, the problem stops there, by name.
-  EXPECT_TRUE(
-      contains(r.listing,
-               " THE CRACKED SECTIONS OF THE CANTILEVERS ARE NOT WORKED IN THIS BUILD: THE CRACK DATA CARDS FOR "
-               "CYCLE  2 CANNOT BE TAKEN."));
-  EXPECT_FALSE(contains(r.listing, "CRACK LOCATIONS AND DEPTHS RESULTING FROM CYCLE  2 STRESSES"));
+  // From cycle 2's link 3 on, the continued run lists what the
+  // uninterrupted run lists, digit for digit, to the converged message.
+  const EngineRun whole = test::runEngine(crackingExample());
+  ASSERT_EQ(whole.status, 0) << whole.console;
+  const std::vector<std::string> continued = maskedFrom(
+      second.listing.substr(second.listing.find("THIS RUN WILL BE CONTINUED")), "CRACKING DATA FOR CANTILEVER");
+  const std::vector<std::string> uninterrupted = maskedFrom(
+      whole.listing.substr(whole.listing.find("CRACK LOCATIONS AND DEPTHS RESULTING FROM CYCLE  1 STRESSES")),
+      "CRACKING DATA FOR CANTILEVER");
+  ASSERT_GT(continued.size(), 1000u);
+  EXPECT_TRUE(continued == uninterrupted);
+  // Link 10's records of the last cycles on the two history tapes too.
+  for (const char* tape : {"fort.8", "fort.9"}) EXPECT_TRUE(second.files.at(tape) == whole.files.at(tape)) << tape;
+  EXPECT_TRUE(contains(second.listing, "CRACK LOCATIONS AND DEPTHS RESULTING FROM CYCLE  7 STRESSES"));
 }
 
 }  // namespace
