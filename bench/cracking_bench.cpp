@@ -10,29 +10,13 @@
 
 #include "common/run_control.h"
 #include "common/units.h"
+#include "quiet_console.h"
 #include "run/cracking_mode.h"
 #include "test_support.h"
 
 using namespace korva;
 
 namespace {
-
-struct QuietConsole {
-  int saved = -1;
-  std::FILE* devnull = nullptr;
-  QuietConsole() {
-    std::fflush(stdout);
-    saved = dup(1);
-    devnull = std::fopen("/dev/null", "w");
-    dup2(fileno(devnull), 1);
-  }
-  ~QuietConsole() {
-    std::fflush(stdout);
-    dup2(saved, 1);
-    close(saved);
-    std::fclose(devnull);
-  }
-};
 
 // The example as a cracking problem (no cantilever reaches the threshold),
 // in the deck working copy after its master card.

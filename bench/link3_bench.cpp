@@ -20,29 +20,12 @@
 #include "common/run_control.h"
 #include "common/units.h"
 #include "geometry/link1_driver.h"
+#include "quiet_console.h"
 #include "run/engine_reset.h"
 
 using namespace korva;
 
 namespace {
-
-// The console is kept off the benchmark's report.
-struct QuietConsole {
-  int saved = -1;
-  std::FILE* devnull = nullptr;
-  QuietConsole() {
-    std::fflush(stdout);
-    saved = dup(1);
-    devnull = std::fopen("/dev/null", "w");
-    dup2(fileno(devnull), 1);
-  }
-  ~QuietConsole() {
-    std::fflush(stdout);
-    dup2(saved, 1);
-    close(saved);
-    std::fclose(devnull);
-  }
-};
 
 std::vector<Card> exampleCards() {
   std::ifstream in(std::string(KORVA_EXAMPLES_DIR) + "/dam.dat", std::ios::binary);
