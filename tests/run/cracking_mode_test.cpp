@@ -502,22 +502,36 @@ void link4ThenKeepTapes() {
 }
 
 TEST(CrackingModeWithTheRealLinks, GeometryTapeAndArchPartStayAsLinksOneAndFourWroteThem) {
-  std::string deck = test::readFile(std::string(KORVA_EXAMPLES_DIR) + "/dam.dat");
-  deck.insert(deck.find('\n') + 1, "AUTOCRA    3  0  900   10  1.0\n");
-  ASSERT_TRUE(test::loadProblem(deck));
-  units::freshTape(8);
-  units::freshTape(9);
-  crackingLinks().link4 = link4ThenKeepTapes;
-  DCMN01();
-  restoreCrackingLinks();
-  ASSERT_EQ(rcb.status, 0);
-  ASSERT_FALSE(geometryTapeAfterSetUp.empty());
-  ASSERT_FALSE(unitLoadTapeAfterSetUp.empty());
-  // Two passes (the cycle and its final recycle) of links 3 to 10 later.
-  EXPECT_EQ(recordsOf(units::tape(3)), geometryTapeAfterSetUp);
-  const std::vector<std::string> unitLoads = recordsOf(units::tape(4));
-  ASSERT_GT(unitLoads.size(), unitLoadTapeAfterSetUp.size());  // link 3's part behind the arch part
-  EXPECT_TRUE(std::equal(unitLoadTapeAfterSetUp.begin(), unitLoadTapeAfterSetUp.end(), unitLoads.begin()));
+  struct Case {
+    const char* what;
+    std::string deck;
+  };
+  std::string uncracked = test::readFile(std::string(KORVA_EXAMPLES_DIR) + "/dam.dat");
+  uncracked.insert(uncracked.find('\n') + 1, "AUTOCRA    3  0  900   10  1.0\n");
+  const Case cases[] = {
+      {"the example dam, no crack: the cycle and its final recycle", uncracked},
+      {"the cylinder cracking: seven cycles on cracked sections and the final recycle",
+       test::readFile(std::string(KORVA_EXAMPLES_DIR) + "/cracking.dat")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(test::loadProblem(c.deck));
+    units::freshTape(8);
+    units::freshTape(9);
+    geometryTapeAfterSetUp.clear();
+    unitLoadTapeAfterSetUp.clear();
+    crackingLinks().link4 = link4ThenKeepTapes;
+    DCMN01();
+    restoreCrackingLinks();
+    ASSERT_EQ(rcb.status, 0);
+    ASSERT_FALSE(geometryTapeAfterSetUp.empty());
+    ASSERT_FALSE(unitLoadTapeAfterSetUp.empty());
+    // Every pass of links 3 to 10 later.
+    EXPECT_EQ(recordsOf(units::tape(3)), geometryTapeAfterSetUp);
+    const std::vector<std::string> unitLoads = recordsOf(units::tape(4));
+    ASSERT_GT(unitLoads.size(), unitLoadTapeAfterSetUp.size());  // link 3's part behind the arch part
+    EXPECT_TRUE(std::equal(unitLoadTapeAfterSetUp.begin(), unitLoadTapeAfterSetUp.end(), unitLoads.begin()));
+  }
 }
 
 }  // namespace

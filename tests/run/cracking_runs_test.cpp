@@ -242,8 +242,7 @@ TEST(CrackingRuns, TheCylinderInAVCanyonCracksAndConverges) {
   const EngineRun r = test::runEngine(crackingExample());
   ASSERT_EQ(r.status, 0) << r.console;
   EXPECT_TRUE(contains(r.listing, "          1.  CYCLE  9 WILL BE THE LAST CYCLE PERMITTED DURING THIS RUN."));
-  EXPECT_TRUE(
-      contains(r.listing, "          3.  CRACKING INDICATED WHEN CANTILEVER TENSILESTRESSES EXCEED, 10. PSI."));
+  EXPECT_TRUE(contains(r.listing, "          3.  CRACKING INDICATED WHEN CANTILEVER TENSILESTRESSES EXCEED, 10. PSI."));
   // Converged at cycle 7 of 9: the converged message after the cycle and
   // after its final recycle, no limit, no history tape.
   const std::string converged = " THE STRESSES IN ALL OF THE CRACKS ARE WITHIN THE PERMITTED TOLARANCE    2.0";
@@ -335,6 +334,36 @@ TEST(CrackingRuns, TheCylinderInAVCanyonCracksAndConverges) {
   EXPECT_EQ(checked, 19u);  // 2 cracks at passes 2 and 3, 3 from pass 4 to the final recycle
 }
 
+TEST(CrackingRuns, TheSameDamDescribedUnsymmetricCracksAlikeOnBothSides) {
+  // The cylinder of examples/cracking.dat described as an unsymmetric dam:
+  // every cycle cracks the cantilevers of the left side (19, 18, ...) where
+  // the symmetric description cracks those of the right (21, 22, ...), and
+  // it converges at the same cycle. The depths agree to the last listed
+  // digit (0.01 ft: the two descriptions round differently in single
+  // precision).
+  std::string deck = test::readFile(std::string(KORVA_DECKS_DIR) + "/v_canyon_unsymmetric.dat");
+  deck.replace(0, deck.find('\n'), "MASTERIO  111011111  1\nAUTOCRA    9  0   10    2  1.0");
+  const EngineRun unsymmetric = test::runEngine(deck);
+  const EngineRun symmetric = test::runEngine(crackingExample());
+  ASSERT_EQ(unsymmetric.status, 0) << unsymmetric.console;
+  ASSERT_EQ(symmetric.status, 0) << symmetric.console;
+  const std::vector<Pass> u = passesOf(unsymmetric.listing), s = passesOf(symmetric.listing);
+  ASSERT_EQ(u.size(), s.size());
+  for (size_t n = 0; n < s.size(); ++n) {
+    SCOPED_TRACE("pass " + std::to_string(n + 1));
+    std::vector<std::pair<CrackKey, double>> bothSides;
+    for (const auto& [key, depth] : s[n].decided) {
+      bothSides.push_back({key, depth});
+      if (key.cantilever != 20) bothSides.push_back({{40 - key.cantilever, key.elevation, key.face}, depth});
+    }
+    ASSERT_EQ(u[n].decided.size(), bothSides.size());
+    for (const auto& [key, depth] : bothSides) {
+      ASSERT_TRUE(u[n].decided.count(key)) << key.cantilever << " " << key.elevation << " " << key.face;
+      EXPECT_NEAR(u[n].decided.at(key), depth, 0.0101) << key.cantilever << " " << key.elevation;
+    }
+  }
+}
+
 TEST(CrackingRuns, CycleLimitThenContinuationEndsAsTheUninterruptedRun) {
   // Stopped at its limit of one cycle: the state is kept on fort.8.
   const EngineRun first = test::runEngine(crackingExample("AUTOCRA    1  0   10    2  1.0"));
@@ -372,20 +401,46 @@ TEST(CrackingRuns, CycleLimitThenContinuationEndsAsTheUninterruptedRun) {
   EXPECT_FALSE(contains(second.listing, "AUTO-CRACKING OPERATION"));
   EXPECT_FALSE(contains(second.listing, "CRACK LOCATIONS AND DEPTHS RESULTING FROM CYCLE  1 STRESSES"));
 
-  // From cycle 2's link 3 on, the continued run lists what the
-  // uninterrupted run lists, digit for digit, to the converged message.
+  EXPECT_TRUE(contains(second.listing, "CRACK LOCATIONS AND DEPTHS RESULTING FROM CYCLE  7 STRESSES"));
   const EngineRun whole = test::runEngine(crackingExample());
   ASSERT_EQ(whole.status, 0) << whole.console;
-  const std::vector<std::string> continued = maskedFrom(
-      second.listing.substr(second.listing.find("THIS RUN WILL BE CONTINUED")), "CRACKING DATA FOR CANTILEVER");
-  const std::vector<std::string> uninterrupted = maskedFrom(
-      whole.listing.substr(whole.listing.find("CRACK LOCATIONS AND DEPTHS RESULTING FROM CYCLE  1 STRESSES")),
-      "CRACKING DATA FOR CANTILEVER");
-  ASSERT_GT(continued.size(), 1000u);
-  EXPECT_TRUE(continued == uninterrupted);
-  // Link 10's records of the last cycles on the two history tapes too.
-  for (const char* tape : {"fort.8", "fort.9"}) EXPECT_TRUE(second.files.at(tape) == whole.files.at(tape)) << tape;
-  EXPECT_TRUE(contains(second.listing, "CRACK LOCATIONS AND DEPTHS RESULTING FROM CYCLE  7 STRESSES"));
+  // From the next cycle's link 3 on, a continued run lists what the
+  // uninterrupted run lists, digit for digit, to the converged message;
+  // link 10's records of the last cycles on the two history tapes are the
+  // same too (those the continued cycles wrote: after a stop at cycle 6,
+  // only cycle 7 runs, and fort.9 keeps the state of cycle 6). Stopped at
+  // cycle 1 (state on fort.8), 3 (fort.8 again) and 6 (fort.9).
+  auto sameAsUninterrupted = [&](const EngineRun& continuedRun, int stoppedAt) {
+    SCOPED_TRACE("stopped at cycle " + std::to_string(stoppedAt));
+    const std::vector<std::string> continued =
+        maskedFrom(continuedRun.listing.substr(continuedRun.listing.find("THIS RUN WILL BE CONTINUED")),
+                   "CRACKING DATA FOR CANTILEVER");
+    const std::string stop =
+        "CRACK LOCATIONS AND DEPTHS RESULTING FROM CYCLE  " + std::to_string(stoppedAt) + " STRESSES";
+    ASSERT_NE(whole.listing.find(stop), std::string::npos);
+    const std::vector<std::string> uninterrupted =
+        maskedFrom(whole.listing.substr(whole.listing.find(stop)), "CRACKING DATA FOR CANTILEVER");
+    ASSERT_GT(continued.size(), 100u);
+    EXPECT_TRUE(continued == uninterrupted);
+    for (const char* tape : {"fort.8", "fort.9"}) {
+      if (stoppedAt < 6 || std::string(tape) == "fort.8") {
+        EXPECT_TRUE(continuedRun.files.at(tape) == whole.files.at(tape)) << tape;
+      }
+    }
+  };
+  sameAsUninterrupted(second, 1);
+  for (int stoppedAt : {3, 6}) {
+    const EngineRun stopped =
+        test::runEngine(crackingExample("AUTOCRA    " + std::to_string(stoppedAt) + "  0   10    2  1.0"));
+    ASSERT_EQ(stopped.status, 0) << stopped.console;
+    const EngineRun continued =
+        test::runEngine(crackingExample("AUTOCRA    9  1   10    2  1.0"), "DAM", nullptr, "",
+                        {{"fort.8", stopped.files.at("fort.8")}, {"fort.9", stopped.files.at("fort.9")}});
+    ASSERT_EQ(continued.status, 0) << continued.console;
+    EXPECT_TRUE(contains(continued.listing, "DATA GENERATED DURING CYCLE  " + std::to_string(stoppedAt) +
+                                                " FROM DRIVE  " + (stoppedAt % 2 ? "8" : "9")));
+    sameAsUninterrupted(continued, stoppedAt);
+  }
 }
 
 }  // namespace
