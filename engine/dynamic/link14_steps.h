@@ -47,7 +47,7 @@ void DC1437(int32_t itype);                                   // headings and bo
 void DC1441(bool radial, int32_t itype);                      // one grid
 void DC1438(int32_t itype, int32_t mode);                     // does nothing
 
-// The response spectrum and the load cards (response_spectrum.cpp).
+// The response spectrum and the load cards (seismic_loads.cpp).
 void DC1450();
 void DC1451(float xv, float& yv);
 void DC1436(int32_t mode);
