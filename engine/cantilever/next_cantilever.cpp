@@ -315,7 +315,6 @@ void DC0307() {
   cant.IADJ = h.IADJ;
   cant.WSUSP = h.WSUSP;
   cant.DSPTWS = h.TWDSP;
-  cant.constantsScaled = 0;
   const int M = cant.M;
   cant.NPT = 2 * M - 1;
   cant.N = M - 1;
