@@ -371,7 +371,7 @@ TEST(UnitLoads, AnAdjustedCantileverWithOneLoadPointWritesEveryRecord) {
 namespace {
 
 // The integral of f over [a, b], f a polynomial of degree 5 or less
-// between the break points given: three Gauss points per piece take it
+// between the break points given: three Gauss points on each stretch take it
 // without error.
 double exactly(const std::function<double(double)>& f, double a, double b, std::vector<double> breaks) {
   breaks.push_back(a);
