@@ -136,9 +136,14 @@ TEST(CrackCycle, AClosedCrackStaysClosed) {
   cantileverStress(7, -3.0f, 300.0f);
   cycleRun(control, cycleCard(2));
   EXPECT_EQ(crack.IPNTADJ(7, 1), 1);
+  EXPECT_EQ(rdb.cracking.convergence, 0);
   cantileverStress(7, -8.0f, -20.0f);
   cycleRun(control, cycleCard(3));
   EXPECT_EQ(crack.CRKDEP(7, 1, crack.INXT), 0.0f);
+  // The closure is the cycle's only change, and it is one: the next
+  // section differs, so the cycle has not converged.
+  EXPECT_EQ(crack.NREV, 1);
+  EXPECT_EQ(rdb.cracking.convergence, 1);
   units::cards(12).clear();
   cantileverStress(7, 100.0f, 300.0f);
   for (int32_t cycle = 4; cycle <= 5; ++cycle) {
@@ -146,6 +151,7 @@ TEST(CrackCycle, AClosedCrackStaysClosed) {
     cycleRun(control, cycleCard(cycle));
     EXPECT_EQ(crack.CRKDEP(7, 1, crack.ICUR), 0.0f);
     EXPECT_EQ(crack.CRKDEP(7, 1, crack.INXT), 0.0f);
+    EXPECT_EQ(rdb.cracking.convergence, 0);
   }
   EXPECT_TRUE(crackCards().empty());
 }
