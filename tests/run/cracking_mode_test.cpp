@@ -320,13 +320,16 @@ TEST_F(CrackingMode, FailuresEndTheCyclesWithoutATape) {
   }
 }
 
-// A tape as a cycle leaves it: file 1 with its cycle, and when complete the
-// crack cards and the completion record.
+// A tape as a cycle leaves it: file 1 with its cycle (empty for a cycle
+// below 0, as at cycle 0 of the cracking mode), and when complete the crack
+// cards and the completion record.
 void writeTape(int unit, int32_t cycle, bool completeTape, float total = 0.0f) {
   Tape& t = units::freshTape(unit);
-  history::HistoryRecord r;
-  r.cycle = cycle;
-  history::writeHistoryRecord(t, r, 0);
+  if (cycle >= 0) {
+    history::HistoryRecord r;
+    r.cycle = cycle;
+    history::writeHistoryRecord(t, r, 0);
+  }
   t.endfile();
   if (completeTape) {
     history::CardImage c;
@@ -343,7 +346,7 @@ void writeTape(int unit, int32_t cycle, bool completeTape, float total = 0.0f) {
 TEST_F(CrackingMode, ContinuationTakesTheNewestCompleteTape) {
   struct Case {
     const char* what;
-    int32_t cycle8, cycle9;  // -1: the tape holds only an end-of-file mark
+    int32_t cycle8, cycle9;  // -1: an empty first file (and nothing more unless complete)
     bool complete8, complete9;
     std::string line;
     int status;
@@ -361,17 +364,21 @@ TEST_F(CrackingMode, ContinuationTakesTheNewestCompleteTape) {
       {"unit 9 empty", 3, -1, true, false,
        "          THIS RUN WILL BE CONTINUED USING DATA GENERATED DURING CYCLE  3 FROM DRIVE  8", 0, 3},
       {"unit 8 empty", -1, 4, false, true, neither, 1, 77},
+      {"unit 8 empty, unit 9 saved at cycle 0", -1, -1, false, true,
+       "          THIS RUN WILL BE CONTINUED USING DATA GENERATED DURING CYCLE  0 FROM DRIVE  9", 0, 0},
+      {"both tapes as the set-up of an initial run leaves them", -1, -1, false, false, neither, 1, 77},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     SetUp();
     for (int unit : {8, 9}) {
       const int32_t cycle = unit == 8 ? c.cycle8 : c.cycle9;
-      if (cycle < 0) {
+      const bool whole = unit == 8 ? c.complete8 : c.complete9;
+      if (cycle < 0 && !whole) {
         units::freshTape(unit).endfile();
         units::tape(unit).rewind();
       } else {
-        writeTape(unit, cycle, unit == 8 ? c.complete8 : c.complete9, static_cast<float>(unit));
+        writeTape(unit, cycle, whole, static_cast<float>(unit));
       }
     }
     rdb.cracking.cycle = 77;
@@ -392,6 +399,21 @@ TEST_F(CrackingMode, ContinuationTakesTheNewestCompleteTape) {
       EXPECT_EQ(units::cards(12).size(), 0u);
     }
   }
+  // The tape of cycle 0 cut short after its crack cards: not complete.
+  SetUp();
+  units::freshTape(8).endfile();
+  units::tape(8).rewind();
+  writeTape(9, -1, true);
+  Tape& cut = units::tape(9);
+  cut.skipFile();
+  cut.skipFile();
+  cut.write(RecordOut().i(history::kCompletionMark));
+  cut.rewind();
+  rdb.crackCardUnit = 12;
+  DCMN04();
+  EXPECT_EQ(rcb.status, 1);
+  EXPECT_EQ(count(" THE MOST RECENT HISTORY TAPE FOR CYCLE  0 IS NOT COMPLETE THEREFORE THIS JOB CANNOT BE CONTINUED"),
+            1);
 }
 
 TEST_F(CrackingMode, SavedStateComesBackItemByItem) {
