@@ -178,8 +178,8 @@ TEST(StressSummaries, ADamInTensionEverywhereListsItsTrueExtremes) {
     if (tension) {
       for (int32_t a = 1; a <= 3; ++a)
         for (int32_t s = 1; s <= stresses::stationCount(a); ++s)
-          for (float* v : {&st.ASUS(s, a), &st.ASDS(s, a), &st.PSUSP1(s, a), &st.PSUSP2(s, a), &st.PSDSP1(s, a),
-                           &st.PSDSP2(s, a)})
+          for (float* v :
+               {&st.ASUS(s, a), &st.ASDS(s, a), &st.PSUSP1(s, a), &st.PSUSP2(s, a), &st.PSDSP1(s, a), &st.PSDSP2(s, a)})
             *v = -*v;
       for (int32_t p = 1; p <= IDXM1; ++p) st.CSUS(p) = -st.CSUS(p), st.CSDS(p) = -st.CSDS(p);
       for (int32_t c = 1; c <= 4; ++c) st.PRINST(3, c) = -st.PRINST(3, c);

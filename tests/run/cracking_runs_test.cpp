@@ -450,8 +450,7 @@ TEST(CrackingRuns, ARunStoppedAtCycleZeroIsContinuedAsTheInitialRun) {
   // tapes end as the initial run's.
   const EngineRun zero = test::runEngine(crackingExample("AUTOCRA    0  0   10    2  1.0"));
   ASSERT_EQ(zero.status, 0) << zero.console;
-  EXPECT_TRUE(
-      contains(zero.listing, " THE MAXIMUM NUMBER OF CYCLES PERMITTED FOR THIS RUN (  0) HAVE BEEN PROCESSED"));
+  EXPECT_TRUE(contains(zero.listing, " THE MAXIMUM NUMBER OF CYCLES PERMITTED FOR THIS RUN (  0) HAVE BEEN PROCESSED"));
   EXPECT_TRUE(contains(zero.listing, "          CRACK DATA IS BEING RETAINED ON DRIVE 9"));
   EXPECT_TRUE(contains(zero.listing, " THE HISTORY TAPE IS COMPLETE"));
   EXPECT_FALSE(contains(zero.listing, "LINK  3-"));
