@@ -280,6 +280,7 @@ void DC1506() {
   d.totalDownstream = mass.totalDownstream;
   d.totalVolume = mass.totalVolume;
   d.ELEV = mass.ELEV;
+  d.PHI = mass.PHI;
   masstape::writeMassData(t, d);
 }
 

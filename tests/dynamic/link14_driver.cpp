@@ -12,8 +12,8 @@
 // arithmetic:
 // - the flexibility rows it appended to the mass tape are symmetric;
 // - every node of link 14's mass matrix is the node link 5 numbered: the
-//   masses and face area of link 5's cantilever and arch for node k, from
-//   the mass tape's block masses;
+//   masses, face area and angle of link 5's cantilever and arch for node
+//   k, from the mass tape's block masses and angles;
 // - its first five frequencies (fewer when fewer were computed) are those
 //   of the same flexibility rows and block masses solved again in double
 //   precision, within 1E-3;
@@ -88,16 +88,18 @@ std::vector<Node> linkFiveNodes(int32_t n) {
   return out;
 }
 
-// Node by node, link 14's masses and areas against the block of link 5's
-// node: the number of nodes that differ.
+// Node by node, link 14's masses, areas and plan angle (positive on the
+// right half, cantilevers below 20) against the block of link 5's node:
+// the number of nodes that differ.
 int misplacedNodes(const masstape::MassData& d, const std::vector<Node>& at, int32_t n) {
   int bad = 0;
   for (int32_t k = 1; k <= n; ++k) {
     const int32_t j = at[(size_t)k].cantilever, a = at[(size_t)k].arch;
     const bool same = j >= 1 && j <= masstape::kColumns && a >= 1 && a <= masstape::kLevels &&
                       link14::work.ZM(k) == (d.ZMASSC(j, a) + d.ZMASSW(j, a)) / 1000.0f &&
-                      link14::work.ZM(n + k) == d.ZMASSC(j, a) / 1000.0f &&
-                      link14::work.ANOD(k) == d.FACEU(j, a) && link14::work.ANOD(n + k) == d.FACEU(j, a);
+                      link14::work.ZM(n + k) == d.ZMASSC(j, a) / 1000.0f && link14::work.ANOD(k) == d.FACEU(j, a) &&
+                      link14::work.ANOD(n + k) == d.FACEU(j, a) && std::fabs(link14::work.PHA(k)) == d.PHI(j, a) &&
+                      (j == 20 || (link14::work.PHA(k) > 0.0f) == (j < 20));
     if (!same) {
       std::printf("node %d: link 5's cantilever %d, arch %d is not link 14's node\n", k, j, a);
       ++bad;
@@ -187,10 +189,15 @@ int main(int argc, char** argv) {
 
   if (misplaced == 0 && !f.empty()) {
     const std::vector<double> want = frequencies(f, blocks, at, n);
-    const int32_t modes = std::min({5, link14::work.mode.KMODE, link14::kTablePage});
+    // The frequencies as listed, mode after mode.
+    std::vector<double> listed;
+    for (size_t p = pages.find("FREQUENCY (CPS)="); p != std::string::npos && listed.size() < 5;
+         p = pages.find("FREQUENCY (CPS)=", p + 1))
+      listed.push_back(std::stod(pages.substr(p + 16, 10)));
+    const int32_t modes = (int32_t)listed.size();
     double worst = 0.0;
     for (int32_t k = 1; k <= modes; ++k) {
-      const double got = link14::work.table.TCPS(k);
+      const double got = listed[(size_t)(k - 1)];
       const double e = std::fabs(got / want[(size_t)(k - 1)] - 1.0);
       std::printf("mode %d: %.5f cycles per second, %.5f in double precision\n", k, got, want[(size_t)(k - 1)]);
       worst = std::max(worst, e);

@@ -98,8 +98,7 @@ void writeGeometryTape(const Cylinder& d) {
   gtape::writeArchAbutments(geo, gtape::ArchAbutments{});
   if (!d.endAfterAbutments) {
     // Arches lowest first, the left side before the right.
-    for (int side = 0; side <= 1; ++side)
-      writeArchSide(geo, d, 1, side, d.top - d.dz, d.abutment(side) - d.step, d.T);
+    for (int side = 0; side <= 1; ++side) writeArchSide(geo, d, 1, side, d.top - d.dz, d.abutment(side) - d.step, d.T);
     for (int side = 0; side <= 1 && d.topArch; ++side)
       writeArchSide(geo, d, 2, side, d.top, d.abutment(side), d.abutmentThickness >= 0.0 ? d.abutmentThickness : d.T);
     gtape::ArchSideHeader end;
@@ -214,8 +213,8 @@ TEST(MassBranch, CylinderBlocksAreAnnularSectorsAndTheirMassesFollow) {
 TEST(MassBranch, OutermostTopBlocksEndHalfwayToTheTopArchsAbutment) {
   struct Case {
     const char* name;
-    double step;            // degrees between cantilevers
-    double left, right;     // abutment angles of the top arch
+    double step;                   // degrees between cantilevers
+    double left, right;            // abutment angles of the top arch
     double widthLeft, widthRight;  // the outermost blocks' widths, degrees
   };
   const Case cases[] = {
@@ -469,7 +468,7 @@ TEST(MassBranch, FlaggedPointsShortenTheCantilever) {
 }
 
 // The mass tape as link 14 reads it, item by item from its description:
-// record 1 of 206 bytes, record 2 of 2315 words.
+// record 1 of 206 bytes, record 2 of 2770 words.
 TEST(MassBranch, MassTapeReadBackByItsItems) {
   Cylinder d = regular(17, 23, 4);
   runBranch(d);
@@ -494,7 +493,7 @@ TEST(MassBranch, MassTapeReadBackByItsItems) {
 
   RecordIn r2;
   ASSERT_EQ(t.read(r2), TapeRead::Ok);
-  EXPECT_EQ(r2.size(), 2315u * 4u);
+  EXPECT_EQ(r2.size(), 2770u * 4u);
   EXPECT_EQ(r2.i(), 17);
   EXPECT_EQ(r2.i(), 23);
   int32_t nelev[35];
@@ -502,17 +501,24 @@ TEST(MassBranch, MassTapeReadBackByItsItems) {
   EXPECT_EQ(nelev[19], 4);  // cantilever 20
   EXPECT_EQ(nelev[22], 1);  // 23
   EXPECT_EQ(nelev[23], 1);  // the abutment column 24
-  std::vector<float> w(455), c(455), u(455), f(455), e(455);
+  std::vector<float> w(455), c(455), u(455), f(455), e(455), phi(455);
   r2.reals(w.data(), 455);
   r2.reals(c.data(), 455);
   r2.reals(u.data(), 455);
   r2.reals(f.data(), 455);
   const float up = r2.r(), down = r2.r(), volume = r2.r();
   r2.reals(e.data(), 455);
+  r2.reals(phi.data(), 455);
   EXPECT_TRUE(r2.ok());
   // Element (c, l) is value (l - 1) x 35 + c.
   EXPECT_EQ(c[(2 - 1) * 35 + 20 - 1], mass.ZMASSC(20, 2));
   EXPECT_EQ(e[(3 - 1) * 35 + 19 - 1], (float)d.elevation(3));
+  // The angles from the crown plane on either side, the abutment columns'
+  // the top arch's abutments.
+  EXPECT_EQ(phi[(2 - 1) * 35 + 18 - 1], 10.0f);
+  EXPECT_EQ(phi[(1 - 1) * 35 + 22 - 1], 10.0f);
+  EXPECT_NEAR(phi[(1 - 1) * 35 + 24 - 1], 20.0f, 1e-5f);
+  EXPECT_NEAR(phi[(1 - 1) * 35 + 16 - 1], 20.0f, 1e-5f);
   EXPECT_EQ(up, mass.totalUpstream);
   EXPECT_EQ(down, mass.totalDownstream);
   EXPECT_EQ(volume, mass.totalVolume);
