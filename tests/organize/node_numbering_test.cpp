@@ -45,7 +45,7 @@ TEST(NodeNumbering, TwoArchesThreeCantilevers) {
   EXPECT_EQ(n.NODEA(3, 2, 2), 14);
   EXPECT_EQ(n.NODEA(3, 2, 1), 12);
 
-  link5::ArchCounts c = link5::numberArchNodes(2, false, 12, 14);
+  link5::ArchCounts c = link5::numberArchNodes(2, false, 12, 14, 13);
   EXPECT_EQ(c.nequs, 4);
   EXPECT_EQ(c.nu, 5);
   EXPECT_EQ(c.ns, 3);
@@ -69,7 +69,7 @@ TEST(NodeNumbering, TwoArchesThreeCantilevers) {
   EXPECT_EQ(plot[0], " * NUMBER OF ARCHES AND CANTILEVERS");
   EXPECT_EQ(plot[1], "           2           3");
 
-  EXPECT_EQ(link5::finishNodeTables(2, 1), 29);
+  EXPECT_EQ(link5::finishNodeTables(2, 1, 12, 14, 13), 29);
   EXPECT_EQ(n.MCTL3(1, 1), 0);
   EXPECT_EQ(n.MCTL3(2, 1), 20);
   EXPECT_EQ(n.MCTL3(3, 2), 29);
@@ -81,7 +81,7 @@ TEST(NodeNumbering, TwoArchesThreeCantilevers) {
 TEST(NodeNumbering, SymmetricDamNumbersTheLeftHalfOnly) {
   twoArchLayout(true);
   link5::numberCantileverNodes(13, 14, 13);
-  link5::ArchCounts c = link5::numberArchNodes(2, true, 13, 14);
+  link5::ArchCounts c = link5::numberArchNodes(2, true, 13, 14, 13);
   auto &n = nodes;
   EXPECT_EQ(c.nequs, 3);
   EXPECT_EQ(c.nu, 3);
@@ -91,7 +91,7 @@ TEST(NodeNumbering, SymmetricDamNumbersTheLeftHalfOnly) {
   EXPECT_EQ(n.NODEA(4, 2, 2), 3);
   EXPECT_EQ(n.NODEC(4, 13), 3);
   for (int e = 4; e <= 17; ++e) EXPECT_EQ(n.NODEA(e, 1, 1), 0) << e;
-  EXPECT_EQ(link5::finishNodeTables(2, 2), 18);
+  EXPECT_EQ(link5::finishNodeTables(2, 2, 13, 14, 13), 18);
   EXPECT_EQ(n.MCTL3(2, 2), 12);
   EXPECT_TRUE(link5::checkNodeTables(2, true, 13, 14, 13, 3));
 }
@@ -113,7 +113,7 @@ TEST(NodeNumbering, RegionsAndVerticalAbutments) {
     n.NODEA(3, N, 2) = 20 - N;
     n.NODEA(3, N, 1) = 8 + N;
   }
-  link5::finishNodeTables(4, 1);
+  link5::finishNodeTables(4, 1, 9, 17, 13);
   EXPECT_EQ(n.NODEA(3, 2, 2), 17);
   EXPECT_EQ(n.NODEA(3, 3, 2), 17);
   EXPECT_EQ(n.NODEA(3, 4, 2), 16);
@@ -147,8 +147,8 @@ TEST(NodeNumbering, TablesThatLinksSixAndSevenCannotWalkAreRefused) {
     twoArchLayout(false);
     c.damage();
     link5::numberCantileverNodes(12, 14, 13);
-    link5::ArchCounts a = link5::numberArchNodes(2, false, 12, 14);
-    link5::finishNodeTables(2, 1);
+    link5::ArchCounts a = link5::numberArchNodes(2, false, 12, 14, 13);
+    link5::finishNodeTables(2, 1, 12, 14, 13);
     units::listing().clearLines();
     EXPECT_FALSE(link5::checkNodeTables(2, false, 12, 14, 13, a.nequs)) << c.what;
     ASSERT_FALSE(units::listing().lines().empty()) << c.what;
