@@ -277,6 +277,18 @@ void DC0128(int32_t j) {
   }
   if (v == 1) {
     append = j > 1 && arches.ICNTRL(j - 1) == 7 && supplementSelects(arches.ISUPPL(j - 1), side);
+    // Sharing the only point below, the crown cantilever's, would move the
+    // crown to the abutment: the lowest arch has no abutment cantilever to
+    // share.
+    if (!append && n == 1) {
+      DPAGE(2);
+      printLine("");
+      printLine(" THE " + std::string(kSideWord[side]) + "SIDE AT ELEVATION" + F(arches.ELEVS(j), 8, 2) +
+                " CANNOT HAVE A VERTICAL ABUTMENT: NO ARCH BELOW IT HAS AN ABUTMENT CANTILEVER TO SHARE."
+                " THE PROBLEM IS ABANDONED.");
+      rcb.status = 2;
+      return;
+    }
   }
   if (append) {
     if (n == kMaxCantileverPoints) {

@@ -302,23 +302,40 @@ TEST_F(ArchLayoutTest, WedgeInsideTheLastPointIsRedefinedToIt) {
 }
 
 TEST_F(ArchLayoutTest, SideWithoutSectionHasTheCrownThickness) {
-  // The vertical abutment of the first arch replaces the crown point: the
-  // left side has no section.
-  cards({{900, 1}, {950, 0, 30, 25, 0, 1}});
+  // A first card carrying procedure control 0 is an arch whose own point is
+  // the only one: neither side has a section.
+  cards({{950, 0, 30, 25}});
   rcb.mio(14) = 1;
   DC0129();
   ASSERT_EQ(rcb.status, 1);
   bool ended = false;
   std::vector<Side> sides = readSides(ended);
   ASSERT_EQ(sides.size(), 2u);
-  EXPECT_EQ(sides[0].h.sections, 0);
-  EXPECT_EQ(sides[0].h.thicknesses, 1);
-  EXPECT_EQ(sides[0].h.verticalAbutment, 1);
-  EXPECT_TRUE(std::isfinite(layout.TAVEL(2)));
-  EXPECT_NEAR(layout.TAVEL(2), kThickness, 1e-4);
+  for (const Side& side : sides) {
+    EXPECT_EQ(side.h.sections, 0);
+    EXPECT_EQ(side.h.thicknesses, 1);
+  }
+  EXPECT_TRUE(std::isfinite(layout.TAVEL(1)));
+  EXPECT_NEAR(layout.TAVEL(1), kThickness, 1e-4);
   EXPECT_EQ(layout.pointsLeft, 1);
   EXPECT_NE(find(" THE AVERAGE THICKNESS OF THIS ARCH IS   30.00 FEET."), -1);
-  EXPECT_EQ(sides[1].h.sections, 1);
+}
+
+// A vertical abutment shares the abutment cantilever of the arch below; on
+// the lowest arch the only point below is the crown cantilever's, which it
+// would move to the abutment. The side is refused and the crown stays.
+TEST_F(ArchLayoutTest, VerticalAbutmentOnTheLowestArchIsRefused) {
+  cards({{900, 1}, {950, 0, 30, 25, 0, 1}, {1000, 0, 40, 35}});
+  DC0129();
+  EXPECT_EQ(rcb.status, 0);
+  EXPECT_NE(find(" THE LEFT  SIDE AT ELEVATION  950.00 CANNOT HAVE A VERTICAL ABUTMENT: NO ARCH BELOW IT HAS AN "
+                 "ABUTMENT CANTILEVER TO SHARE. THE PROBLEM IS ABANDONED."),
+            -1);
+  EXPECT_EQ(find(" THE RIGHT SIDE AT ELEVATION  950.00 CANNOT HAVE A VERTICAL ABUTMENT"), -1);
+  EXPECT_EQ(layout.AAAL(1), 0.0f);
+  bool ended = false;
+  readSides(ended);
+  EXPECT_FALSE(ended);
 }
 
 TEST_F(ArchLayoutTest, PhiAngleInsideTheLastPointIsReported) {
