@@ -29,33 +29,38 @@ namespace korva::link7 {
 namespace {
 
 // One arch card: elevation, abutment angles (degrees), the vertical
-// abutment digit (1 left, 2 right, 3 both) and the temperature loads.
+// abutment digit (1 left, 2 right, 3 both), and the procedure and
+// supplementary abutment digits.
 struct ArchCard {
   double elevation, left, right;
   int vertical;
+  int control = 0, supplement = 0;
 };
 
 // The deck with the arch cards above the base replaced by `cards`, the
-// analysis symmetric when `symmetric`.
+// analysis symmetric when `symmetric`; the temperature loads grow with the
+// elevation as on the deck.
 std::string deck(const std::vector<ArchCard>& cards, bool symmetric = false) {
-  const std::string base = test::readDeck("v_canyon_vertical.dat");
-  const double uniform[4] = {2.5, 3.0, 3.5, 4.0}, linear[4] = {-1.5, -2.0, -2.5, -3.0};
   std::string out;
-  size_t k = 0;
-  for (const std::string& l : test::splitLines(base)) {
-    std::string line = l;
+  bool placed = false;
+  for (const std::string& l : test::splitLines(test::readDeck("v_canyon_vertical.dat"))) {
     if (l.compare(0, 6, "7   10") == 0) {
-      const ArchCard& c = cards.at(k);
-      char text[81];
-      std::snprintf(text, sizeof text, "7   100%d00%11.3f%7.3f%7.3f%14s%6.2f%6.2f", c.vertical, c.elevation, c.left,
-                    c.right, "", uniform[k], linear[k]);
-      line = text;
-      ++k;
+      if (placed) continue;
+      for (const ArchCard& c : cards) {
+        const double rise = (c.elevation - 1000.0) / 100.0;
+        char text[81];
+        std::snprintf(text, sizeof text, "7   1%d%d%d00%11.3f%7.3f%7.3f%14s%6.2f%6.2f", c.control, c.supplement,
+                      c.vertical, c.elevation, c.left, c.right, "", 2.0 + rise, -1.0 - rise);
+        out += std::string(text) + "\n";
+      }
+      placed = true;
+      continue;
     }
+    std::string line = l;
     if (symmetric && l.compare(0, 5, "3   0") == 0) line[11] = '1';
     out += line + "\n";
   }
-  EXPECT_EQ(k, cards.size());
+  EXPECT_TRUE(placed);
   return out;
 }
 
@@ -147,6 +152,14 @@ TEST(VerticalAbutments, ArchAndCantileverDeflectionsAgreeAtEveryNode) {
        {{1, 1}, {1, 2}}},
       {"the middle arch", {{1050, 10, 10, 0}, {1100, 20, 20, 0}, {1150, 20, 20, 3}, {1200, 40, 40, 0}}, false, 14,
        {{2, 1}, {2, 2}}},
+      // Procedure control 7 below makes the vertical stretch start on a
+      // point of its own beyond the cantilever based at 1100 ft: the top
+      // arches end on no cantilever, which crosses them at station 2.
+      {"beyond the cantilever",
+       {{1050, 10, 10, 0}, {1100, 20, 20, 0}, {1125, 20, 20, 0, 7, 3}, {1150, 30, 30, 3}, {1200, 30, 30, 3}},
+       false,
+       14,
+       {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
