@@ -87,8 +87,7 @@ bool checkAbutmentFlags(int32_t noat, bool symmetric, int32_t imin, int32_t imax
       for (int32_t x = imin; x <= imax; ++x) {
         if (onSide(x, s, ld) && NODEC(2, x) != 0 && NODEC(1, x) + 1 == N) {
           refuseNumbering("ARCH NO." + I(noat - N + 1, 3) + " HAS A VERTICAL ABUTMENT ON ITS " +
-                          (s == 2 ? "LEFT" : "RIGHT") + " HALF, BUT CANTILEVER" + I(x - ld + 20, 3) +
-                          " STANDS ON IT.");
+                          (s == 2 ? "LEFT" : "RIGHT") + " HALF, BUT CANTILEVER" + I(x - ld + 20, 3) + " STANDS ON IT.");
           return false;
         }
       }
@@ -110,9 +109,7 @@ ArchCounts numberArchNodes(int32_t noat, bool symmetric, int32_t imin, int32_t i
 
   // Nodes of side 2 of arch N, the abutment node of a vertical abutment
   // on the bounding cantilever included.
-  auto leftNodes = [&](int32_t N) {
-    return NODEA(1, N, 2) + (endsOnBoundingCantilever(N, 2, imin, imax, ld) ? 1 : 0);
-  };
+  auto leftNodes = [&](int32_t N) { return NODEA(1, N, 2) + (endsOnBoundingCantilever(N, 2, imin, imax, ld) ? 1 : 0); };
   int32_t counter = 0;
   for (int32_t N = 1; N <= noat; ++N) {
     const int32_t first = counter + 1;

@@ -144,13 +144,25 @@ TEST(VerticalAbutments, ArchAndCantileverDeflectionsAgreeAtEveryNode) {
   const Case cases[] = {
       {"both sides", bothSides(), false, 14, {{1, 1}, {1, 2}, {2, 1}, {2, 2}}},
       {"both sides, described symmetric", bothSides(), true, 9, {{1, 2}, {2, 2}}},
-      {"left side", {{1050, 10, 10, 0}, {1100, 20, 20, 0}, {1150, 20, 30, 1}, {1200, 20, 40, 1}}, false, 15,
+      {"left side",
+       {{1050, 10, 10, 0}, {1100, 20, 20, 0}, {1150, 20, 30, 1}, {1200, 20, 40, 1}},
+       false,
+       15,
        {{1, 2}, {2, 2}}},
-      {"right side", {{1050, 10, 10, 0}, {1100, 20, 20, 0}, {1150, 30, 20, 2}, {1200, 40, 20, 2}}, false, 15,
+      {"right side",
+       {{1050, 10, 10, 0}, {1100, 20, 20, 0}, {1150, 30, 20, 2}, {1200, 40, 20, 2}},
+       false,
+       15,
        {{1, 1}, {2, 1}}},
-      {"the top arch", {{1050, 10, 10, 0}, {1100, 20, 20, 0}, {1150, 30, 30, 0}, {1200, 30, 30, 3}}, false, 16,
+      {"the top arch",
+       {{1050, 10, 10, 0}, {1100, 20, 20, 0}, {1150, 30, 30, 0}, {1200, 30, 30, 3}},
+       false,
+       16,
        {{1, 1}, {1, 2}}},
-      {"the middle arch", {{1050, 10, 10, 0}, {1100, 20, 20, 0}, {1150, 20, 20, 3}, {1200, 40, 40, 0}}, false, 14,
+      {"the middle arch",
+       {{1050, 10, 10, 0}, {1100, 20, 20, 0}, {1150, 20, 20, 3}, {1200, 40, 40, 0}},
+       false,
+       14,
        {{2, 1}, {2, 2}}},
       // Procedure control 7 below makes the vertical stretch start on a
       // point of its own beyond the cantilever based at 1100 ft: the top
@@ -234,7 +246,8 @@ TEST(VerticalAbutments, TheTopArchStandingOnItsCantileverIsTheLimitOfOneThatGrow
   for (double grow : {0.3, 0.1, 0.03}) {
     SCOPED_TRACE(grow);
     const double top = 30.0 + grow;
-    const Adjusted growing = adjust(deck({{1050, 10, 10, 0}, {1100, 20, 20, 0}, {1150, 30, 30, 0}, {1200, top, top, 0}}));
+    const Adjusted growing =
+        adjust(deck({{1050, 10, 10, 0}, {1100, 20, 20, 0}, {1150, 30, 30, 0}, {1200, top, top, 0}}));
     ASSERT_FALSE(growing.abandoned);
     EXPECT_EQ(growing.failed, 0);
     double gap = 0.0;

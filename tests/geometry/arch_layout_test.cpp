@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/fortran_format.h"
 #include "common/run_control.h"
 #include "common/units.h"
 #include "geometry/arch_layout.h"
@@ -336,6 +337,41 @@ TEST_F(ArchLayoutTest, VerticalAbutmentOnTheLowestArchIsRefused) {
   bool ended = false;
   readSides(ended);
   EXPECT_FALSE(ended);
+}
+
+// A side sharing the abutment cantilever of the arch below has its
+// abutment station on that cantilever: one adjusted point more than it has
+// sections. Procedure control 7 below gives it a point of its own instead.
+TEST_F(ArchLayoutTest, AVerticalAbutmentOnTheCantileverBelowIsAnAdjustedPoint) {
+  struct Case {
+    const char* what;
+    std::vector<ArchCard> cards;
+    int32_t sections, adjusted;
+  };
+  const Case cases[] = {
+      {"shared", {{900, 1}, {950, 0, 30, 25}, {1000, 0, 30, 35, 0, 1}}, 1, 2},
+      {"own point", {{900, 1}, {950, 0, 30, 25}, {975, 7}, {1000, 0, 36, 35, 0, 1}}, 2, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    cards(c.cards);
+    if (c.cards.size() == 4) arches.ISUPPL(3) = 1;
+    rcb.mio(14) = 1;
+    DC0129();
+    ASSERT_EQ(rcb.status, 1);
+    bool ended = false;
+    const std::vector<Side> sides = readSides(ended);
+    ASSERT_EQ(sides.size(), 4u);
+    const gtape::ArchSideHeader& left = sides[2].h;
+    EXPECT_EQ(left.verticalAbutment, 1);
+    EXPECT_EQ(left.sections, c.sections);
+    EXPECT_EQ(left.adjustedPoints, c.adjusted);
+    EXPECT_EQ(sides[3].h.adjustedPoints, sides[3].h.sections);  // the right side is plain
+    EXPECT_NE(
+        find("THIS IS A" + fmt::I(c.sections, 3) + " SECTION ARCH WITH" + fmt::I(c.adjusted, 3) + " ADJUSTED POINTS."),
+        -1);
+  }
 }
 
 TEST_F(ArchLayoutTest, PhiAngleInsideTheLastPointIsReported) {

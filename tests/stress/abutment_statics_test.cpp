@@ -196,7 +196,7 @@ TEST(AbutmentStatics, DownAVerticalStretchTheRowsAreTheCrestEndAndTheBaseAndCarr
   // has a row there.
   std::string leaning = test::readDeck("v_canyon_vertical.dat");
   for (const auto& [card, by] : {std::pair<std::string, std::string>{"7   100300   1150.000 20.000 20.000",
-                                                                       "7   10       1150.000 20.300 20.300"},
+                                                                     "7   10       1150.000 20.300 20.300"},
                                  {"7   100300   1200.000 20.000 20.000", "7   10       1200.000 20.600 20.600"}})
     leaning.replace(leaning.find(card), card.size(), by);
   ASSERT_TRUE(test::loadProblem(leaning));
