@@ -3,7 +3,9 @@
 // Columns are laid out by computation: on a left page the row's values
 // start at column W + 10 S + 13, W = 10 (24 - IMAX) being the margin that
 // brings the crown column to the page's right edge (one column less in the
-// arch grid) and S the row's indentation in columns of ten; the TAU of the
+// arch grid, for the top arch's abutment station, unless that arch ends on
+// a vertical abutment on its outer cantilever) and S the row's indentation
+// in columns of ten; the TAU of the
 // row stands over its first value. On a right page the values start at
 // column 2 and TAU stands over the last one. A row's values stay on one
 // line however many they are.
@@ -248,10 +250,14 @@ void DC0819() {
   const bool symmetric = rcb.isym != 0;
   // The margin keeps column 1, the carriage control, blank: an elevation
   // there would start a page.
+  // The arch grid has one column more, the top arch's abutment station
+  // beyond the outer cantilever, unless that arch ends on a vertical
+  // abutment on it.
   const int W = std::max(0, 10 * (24 - static_cast<int32_t>(IMAX)));
+  const int archW = abutmentIsNode(1, 2) ? W : W - 10;
   for (int32_t k = 1; k <= IOC(3); ++k) {
     cantileverGrid(std::max(1, W), symmetric);
-    archGrid(std::max(1, W - 10), symmetric);
+    archGrid(std::max(1, archW), symmetric);
   }
 }
 
