@@ -187,6 +187,7 @@ void TGeometrieFiche::FormActivate() {
   for (int t = 0; t < 6; ++t) {
     s.FormFaceRowCounts[t] = s.FaceRowCounts[t];
     s.FormFaceTables[t] = s.FaceTables[t];
+    std::copy(std::begin(s.FaceOrigins[t]), std::end(s.FaceOrigins[t]), std::begin(s.FormFaceOrigins[t]));
   }
   FaceTabControlChange();
   NbCenterEditChange();
@@ -260,17 +261,28 @@ QString TGeometrieFiche::archCell(int row, int col) const {
 
 void TGeometrieFiche::FaceTabControlChanging(bool& allowChange) {
   auto& s = P.S;
-  const auto check = front::checkFaceTable(gridText(StructureStringGrid, 6));
+  const int t = shownTab_;
+  const front::FaceBefore before{&s.FormFaceTables[t], s.UnitSystem, s.FormFaceRowCounts[t], s.FormFaceOrigins[t]};
+  const auto ask = [this](const std::string& question) {
+    switch (P.services.YesNoCancel(QString("%1\n    (tab %2)").arg(qs(question), FaceTabControl.Caption(shownTab_)))) {
+      case ui::Answer::Yes: return front::FaceChoice::KeepAbscissa;
+      case ui::Answer::No: return front::FaceChoice::KeepSlope;
+      default: return front::FaceChoice::Cancel;
+    }
+  };
+  const auto check = front::checkFaceTable(gridText(StructureStringGrid, 6), before, ask);
+  allowChange = false;
+  if (check.cancelled) return;  // the grid stays as the user left it
   fillGrid(StructureStringGrid, check.grid);
   if (!check.ok) {
     showMessages(P.services, check.messages, [this](int r, int c) { return faceCell(r, c); });
-    allowChange = false;
     return;
   }
-  const int t = shownTab_;
   s.FormFaceRowCounts[t] = check.topRow;
-  for (int r = 0; r < front::kTableRows; ++r)
+  for (int r = 0; r < front::kTableRows; ++r) {
     for (int c = 0; c < 6; ++c) s.FormFaceTables[t].at(s.UnitSystem, c, r).clear();
+    s.FormFaceOrigins[t][r] = check.origins[r];
+  }
   front::gridToTable(check.grid, s.FormFaceTables[t], s.UnitSystem, 6);
   allowChange = true;
 }

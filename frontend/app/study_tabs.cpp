@@ -63,6 +63,10 @@ bool TPrincipaleFiche::LectureDonnees(const QString& path) {
     S.FormFaceRowCounts[t] = rows.empty() ? 0 : static_cast<int>(rows.size()) - 1;
     for (size_t r = 0; r < rows.size(); ++r)
       for (int c = 0; c < 6; ++c) table.at(0, c, static_cast<int>(r)) = rows[r][static_cast<size_t>(c)];
+    // A deck gives the slopes and circles; the abscissae above the base
+    // follow from them.
+    for (int r = 0; r < front::kTableRows; ++r)
+      S.FormFaceOrigins[t][r] = r == 0 ? front::kOriginUser : front::kAbscissaFromSlope;
   }
   g.BaseDEdit.SetText(qs(d.base));
   g.TopDEdit.SetText(qs(d.top));

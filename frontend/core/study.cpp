@@ -17,6 +17,7 @@ void InitialisationModel(Study& s) {
   for (int t = 0; t < 6; ++t) {
     s.FaceRowCounts[t] = 1;
     s.FormFaceRowCounts[t] = 1;
+    for (int r = 0; r < kTableRows; ++r) s.FaceOrigins[t][r] = s.FormFaceOrigins[t][r] = kOriginUser;
   }
 }
 
