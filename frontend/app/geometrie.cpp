@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <algorithm>
+#include <tuple>
 
 #include "../core/face_table.h"
 #include "../core/number_formats.h"
@@ -391,41 +393,66 @@ void TGeometrieFiche::AngleRadioGroupClick() {
     revert();
     return;
   }
+  // Each side's angles are measured at its own axis centre and upstream line
+  // of centres: the left with the radius and table 2, the right with the
+  // right radius and table 4 (with one centre the right side is the left).
+  const bool twoSides = Centres() >= 2;
   const auto R = parseNumber(ss(RadiusEdit.Text()));
-  if (!R || *R == 0.0) {
+  const auto RR = twoSides ? parseNumber(ss(RadiusEditR.Text())) : R;
+  for (const auto& [radius, field, text] : {std::tuple{R, "Radius", RadiusEdit.Text()},
+                                            std::tuple{RR, "Right radius", RadiusEditR.Text()}}) {
+    if (radius && *radius != 0.0) continue;
     P.services.ErrorMessage(
-        messagesText({{"error with the general structure data", -1, -1, "Radius", ss(RadiusEdit.Text())}}, {}));
+        messagesText({{"error with the general structure data", -1, -1, field, ss(text)}}, {}));
     revert();
     return;
   }
   // Every angle is converted first; the grid changes only when all could be.
+  // An angle shown in A and left as it stood goes back to the Phi it came
+  // from, so Phi to A and back gives the typed angles exactly.
   std::vector<std::pair<std::pair<int, int>, QString>> converted;
+  std::vector<AngleShown> shown;
   std::vector<front::CheckMessage> failures;
   for (int r = 1; r < ArcStringGrid.RowCount() - 1; ++r) {
-    const auto e = parseNumber(ss(ArcStringGrid.Cell(0, r)));
+    const QString elevation = ArcStringGrid.Cell(0, r);
+    const auto e = parseNumber(ss(elevation));
     for (int c = 2; c <= 3; ++c) {
       const QString text = ArcStringGrid.Cell(c, r).trimmed();
       if (text.isEmpty()) continue;
+      if (wanted == 0) {
+        const auto was = std::find_if(angleShown_.begin(), angleShown_.end(), [&](const AngleShown& a) {
+          return a.col == c && a.a == text && front::sameValue(ss(a.elevation), ss(elevation));
+        });
+        if (was != angleShown_.end()) {
+          converted.push_back({{c, r}, was->phi});
+          continue;
+        }
+      }
+      const bool right = c == 3;
+      const int table = right && twoSides ? 4 : 2;
+      const double radius = right ? *RR : *R;
       const auto angle = parseNumber(ss(text));
-      const auto xc = e ? front::FaceAbscissaAt(s.FormFaceTables[2], s.UnitSystem, *e, s.FormFaceRowCounts[2])
+      const auto xc = e ? front::FaceAbscissaAt(s.FormFaceTables[table], s.UnitSystem, *e, s.FormFaceRowCounts[table])
                         : std::optional<double>();
       if (!angle || !xc) {
-        failures.push_back({"elevation " + ss(ArcStringGrid.Cell(0, r)) +
-                                ": no abscissa of the upstream line of centres or no angle there",
+        failures.push_back({"elevation " + ss(elevation) + ": no abscissa of the " + (right ? "right" : "left") +
+                                " upstream line of centres or no angle there",
                             r,
                             c,
                             {},
                             ss(text)});
         continue;
       }
-      const double Zm = *R - *xc;
-      const auto v = wanted == 1 ? front::PhitoA(*angle, Zm, *R) : front::AToPhi(*angle, Zm, *R);
+      const double Zm = radius - *xc;
+      const auto v = wanted == 1 ? front::PhitoA(*angle, Zm, radius) : front::AToPhi(*angle, Zm, radius);
       if (!v) {
         failures.push_back(
-            {"elevation " + ss(ArcStringGrid.Cell(0, r)) + ": the angle cannot be converted", r, c, {}, ss(text)});
+            {"elevation " + ss(elevation) + ": the angle cannot be converted", r, c, {}, ss(text)});
         continue;
       }
-      converted.push_back({{c, r}, qs(general(front::round2(*v)))});
+      const QString result = qs(general(front::round2(*v)));
+      converted.push_back({{c, r}, result});
+      if (wanted == 1) shown.push_back({elevation, c, result, text});
     }
   }
   if (!failures.empty()) {
@@ -434,6 +461,7 @@ void TGeometrieFiche::AngleRadioGroupClick() {
     revert();
     return;
   }
+  angleShown_ = std::move(shown);
   for (const auto& [cell, text] : converted) ArcStringGrid.SetCell(cell.first, cell.second, text);
   setTitles();
 }
@@ -471,6 +499,7 @@ void TGeometrieFiche::LectureStructure() {
 }
 
 void TGeometrieFiche::ResetAngleItem() {
+  angleShown_.clear();
   restoring_ = true;
   AngleRadioGroup.SetItemIndex(0);
   restoring_ = false;
@@ -485,10 +514,7 @@ void TGeometrieFiche::AnnulerButtonClick() {
   BaseDEdit.SetText(qs(general(s.BaseElevation[u])));
   RadiusEdit.SetText(qs(general(s.Radius[u])));
   RadiusEditR.SetText(qs(general(s.RadiusR[u])));
-  restoring_ = true;
-  AngleRadioGroup.SetItemIndex(0);
-  restoring_ = false;
-  setTitles();
+  ResetAngleItem();
   fillArchGrid();
   P.GeometrieMenu->SetChecked(false);
   Close();
