@@ -15,7 +15,7 @@ namespace korva::app {
 using ui::qs;
 using ui::ss;
 
-QString TPrincipaleFiche::EngineProgram() const { return qs(S.WorkFolder) + "KORVA_DOS"; }
+QString TPrincipaleFiche::EngineProgram() const { return programFolder_ + "KORVA_DOS"; }
 
 void TPrincipaleFiche::LancerCalculMenuClick() {
   if (refuseDuringRun()) return;

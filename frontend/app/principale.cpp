@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTimer>
 
@@ -27,7 +28,7 @@ using ui::ss;
 
 const char* const kGuidelinesAddress = "";
 
-TPrincipaleFiche::TPrincipaleFiche(const QString& workFolder, ui::Services& svc)
+TPrincipaleFiche::TPrincipaleFiche(const QString& programFolder, ui::Services& svc, const QString& workFolder)
     : services(svc),
       Central(new QWidget(this)),
       GeometrieButton(Central, "2D Geometry", 1),
@@ -46,8 +47,16 @@ TPrincipaleFiche::TPrincipaleFiche(const QString& workFolder, ui::Services& svc)
   ui::applyFormFont(this);
   setCentralWidget(Central);
   setWindowTitle("KORVA");
-  QDir dir(workFolder);
-  S.WorkFolder = ss(QDir::cleanPath(dir.absolutePath())) + "/";
+  programFolder_ = QDir::cleanPath(QDir(programFolder).absolutePath()) + "/";
+  QString work = workFolder;
+  if (work.isEmpty()) {
+    // Each running copy works in a folder of its own: another copy started
+    // from the same program folder never touches its work files, and no
+    // file of the user's ever lies among them.
+    ownWorkFolder_ = std::make_unique<QTemporaryDir>(QDir::tempPath() + "/korva-XXXXXX");
+    work = ownWorkFolder_->path();
+  }
+  S.WorkFolder = ss(QDir::cleanPath(QDir(work).absolutePath())) + "/";
   Terminate = [this] {
     close();
     QCoreApplication::quit();
@@ -149,7 +158,19 @@ TPrincipaleFiche::TPrincipaleFiche(const QString& workFolder, ui::Services& svc)
   AProposFiche = std::make_unique<TAProposFiche>(this);
 }
 
-TPrincipaleFiche::~TPrincipaleFiche() = default;
+// The engine is stopped before its work folder goes.
+TPrincipaleFiche::~TPrincipaleFiche() { stopEngine(true); }
+
+bool TPrincipaleFiche::InWorkFolder(const QString& path) const {
+  const QString folder = QFileInfo(qs(S.WorkFolder)).canonicalFilePath();
+  const QString dir = QFileInfo(QFileInfo(path).absolutePath()).canonicalFilePath();
+  return !folder.isEmpty() && (dir == folder || dir.startsWith(folder + "/"));
+}
+
+QString TPrincipaleFiche::workFolderRefusal(const QString& path) const {
+  return "A file cannot be kept in the work folder, which is removed when the program ends:\n    " + path +
+         "\nChoose another folder";
+}
 
 void TPrincipaleFiche::showEvent(QShowEvent* e) {
   QMainWindow::showEvent(e);
@@ -178,10 +199,13 @@ void TPrincipaleFiche::FormActivate() {
   QLocale::setDefault(QLocale::c());
   for (int n = 0; n < front::kSlots; ++n)
     for (const char* ext : {".OUT", ".PLT", ".DAT"}) QFile::remove(WorkFile(n, ext));
-  {
+  if (ownWorkFolder_ && !ownWorkFolder_->isValid()) {
+    services.WarningMessage("The work folder could not be made in " + QDir::tempPath() + " (" +
+                            ownWorkFolder_->errorString() + "): studies cannot be run");
+  } else {
     QTemporaryFile probe(qs(S.WorkFolder) + "korva_probe_XXXXXX");
     if (!probe.open())
-      services.WarningMessage("The program folder " + qs(S.WorkFolder) +
+      services.WarningMessage("The work folder " + qs(S.WorkFolder) +
                               " is not writable: studies cannot be saved or run there");
   }
   setCursor(Qt::ArrowCursor);
@@ -278,7 +302,7 @@ void TPrincipaleFiche::ResultsfilemenuClick() {
 }
 
 void TPrincipaleFiche::HowtoUseMenuClick() {
-  const QString path = qs(S.WorkFolder) + "How_to_use_Korva.pdf";
+  const QString path = programFolder_ + "How_to_use_Korva.pdf";
   if (!QFileInfo::exists(path) || !services.OpenDocument(path))
     services.ErrorMessage("The document " + path + " could not be opened");
 }

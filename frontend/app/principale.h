@@ -15,6 +15,7 @@
 #include "apropos.h"
 
 class QMenu;
+class QTemporaryDir;
 
 namespace korva::app {
 
@@ -25,8 +26,11 @@ class TMethodeFiche;
 
 class TPrincipaleFiche : public QMainWindow {
  public:
-  // workFolder: the program folder, which holds the work files and KORVA_DOS.
-  TPrincipaleFiche(const QString& workFolder, ui::Services& services);
+  // programFolder: the folder of the program, which holds KORVA_DOS and the
+  // help documents. workFolder: where the work files of the study tabs live
+  // and the engine runs; by default a folder of this running copy's own,
+  // made in the user's temporary folder and removed with the window.
+  TPrincipaleFiche(const QString& programFolder, ui::Services& services, const QString& workFolder = QString());
   ~TPrincipaleFiche() override;
 
   front::Study S;  // the study of the active tab, the result tables, the view state
@@ -100,6 +104,11 @@ class TPrincipaleFiche : public QMainWindow {
   // The work file of the current slot.
   QString WorkFile(int slot, const char* extension) const;
   std::string workFolder() const { return S.WorkFolder; }
+  QString programFolder() const { return programFolder_; }
+  // A path inside the work folder, which is removed with the window: no
+  // study or export of the user's may be kept there.
+  bool InWorkFolder(const QString& path) const;
+  QString workFolderRefusal(const QString& path) const;
 
   // Controls, on the central widget.
   QWidget* Central;
@@ -137,6 +146,8 @@ class TPrincipaleFiche : public QMainWindow {
   void resizeEvent(QResizeEvent* e) override;
 
  private:
+  QString programFolder_;
+  std::unique_ptr<QTemporaryDir> ownWorkFolder_;
   class QProcess* engine_ = nullptr;
   int runSlot_ = -1;
   bool activated_ = false;

@@ -43,7 +43,12 @@ bool TPrincipaleFiche::ExporterResults(const QString& path) {
 
 void TPrincipaleFiche::ExportResultsMenuClick() {
   const QString path = services.ExportDialog(kExportFilter, kExportSuffix);
-  if (!path.isEmpty()) ExporterResults(path);
+  if (path.isEmpty()) return;
+  if (InWorkFolder(path)) {
+    services.ErrorMessage(workFolderRefusal(path));
+    return;
+  }
+  ExporterResults(path);
 }
 
 }  // namespace korva::app

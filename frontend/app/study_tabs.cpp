@@ -268,6 +268,10 @@ bool TPrincipaleFiche::EnregistrerSousMenuClick() {
   if (TabControl.TabIndex() < 0) newTab("calc_0");
   const QString path = services.SaveDialog(kStudyFilter, kStudySuffix);
   if (path.isEmpty()) return false;
+  if (InWorkFolder(path)) {
+    services.ErrorMessage(workFolderRefusal(path));
+    return false;
+  }
   setWindowTitle(path);
   S.StudyCaptions[TabControl.TabIndex()] = ss(path);
   return EnregistrerMenuClick();

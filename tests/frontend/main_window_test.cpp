@@ -10,7 +10,58 @@ using korva::ui::Answer;
 class MainWindowTest : public QObject {
   Q_OBJECT
  private slots:
+  void aWorkFolderOfItsOwn() {
+    // Files named like work files in the program folder are the user's: a
+    // start leaves them; the work folder is a new one of this copy's own,
+    // in the temporary folder, and goes with the window.
+    QTemporaryDir dir;
+    for (int n = 0; n <= 20; ++n)
+      for (const char* ext : {".DAT", ".OUT", ".PLT"}) {
+        QFile f(dir.filePath(QString("KORVA%1%2").arg(n).arg(ext)));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+      }
+    const QStringList before = QDir(dir.path()).entryList(QDir::Files);
+    FakeServices fake;
+    korva::ui::setGuardServices(&fake);
+    QString work;
+    {
+      korva::app::TPrincipaleFiche w(dir.path(), fake);
+      w.FitToScreen = false;
+      w.resize(1000, 700);
+      w.show();
+      QTRY_VERIFY(w.Activated());
+      QCOMPARE(QDir(dir.path()).entryList(QDir::Files), before);
+      work = QString::fromStdString(w.workFolder());
+      QVERIFY(QFileInfo(work).isDir());
+      QVERIFY(QDir(work).canonicalPath() != QDir(dir.path()).canonicalPath());
+      QVERIFY(QDir(work).canonicalPath().startsWith(QDir(QDir::tempPath()).canonicalPath()));
+      QCOMPARE(w.EngineProgram(), QDir(dir.path()).absolutePath() + "/KORVA_DOS");
+      QCOMPARE(w.windowTitle(), QString("KORVA"));
+      QCOMPARE(QString::fromStdString(w.S.StudyCaptions[20]), QString("KORVA"));
+      QCOMPARE(w.S.NbArches, 2);
+      QVERIFY(fake.warnings.isEmpty());
+
+      // Files made afterwards survive a form, a message and a file dialog.
+      QFile later(w.WorkFile(0, ".DAT"));
+      QVERIFY(later.open(QIODevice::WriteOnly));
+      later.close();
+      QTimer::singleShot(50, w.AProposFiche.get(), [&] { w.AProposFiche->OKButtonClick(); });
+      w.About1Click();
+      w.ChargementMenuClick();  // a message
+      fake.ErrorMessage("x");
+      fake.OpenDialog("korva|*.dat");
+      QCoreApplication::processEvents();
+      w.activateWindow();
+      QCoreApplication::processEvents();
+      QVERIFY(QFileInfo::exists(w.WorkFile(0, ".DAT")));
+    }
+    QVERIFY(!QFileInfo::exists(work));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), before);
+    korva::ui::setGuardServices(nullptr);
+  }
+
   void firstShowDeletesExactlyTheWorkFiles() {
+    // A work folder given to the window: its start clears the slots' files there.
     QTemporaryDir dir;
     for (int n = 0; n <= 20; ++n)
       for (const char* ext : {".DAT", ".OUT", ".PLT"}) {
@@ -23,7 +74,7 @@ class MainWindowTest : public QObject {
     }
     FakeServices fake;
     korva::ui::setGuardServices(&fake);
-    korva::app::TPrincipaleFiche w(dir.path(), fake);
+    korva::app::TPrincipaleFiche w(dir.path(), fake, dir.path());
     w.FitToScreen = false;
     w.resize(1000, 700);
     w.show();
@@ -31,24 +82,7 @@ class MainWindowTest : public QObject {
     QStringList left = QDir(dir.path()).entryList(QDir::Files);
     left.sort();
     QCOMPARE(left, QStringList({"KORVA21.DAT", "notes.txt"}));
-    QCOMPARE(w.windowTitle(), QString("KORVA"));
-    QCOMPARE(QString::fromStdString(w.S.StudyCaptions[20]), QString("KORVA"));
-    QCOMPARE(w.S.NbArches, 2);
     QVERIFY(fake.warnings.isEmpty());
-
-    // Files made afterwards survive a form, a message and a file dialog.
-    QFile later(dir.filePath("KORVA0.DAT"));
-    QVERIFY(later.open(QIODevice::WriteOnly));
-    later.close();
-    QTimer::singleShot(50, w.AProposFiche.get(), [&] { w.AProposFiche->OKButtonClick(); });
-    w.About1Click();
-    w.ChargementMenuClick();  // a message
-    fake.ErrorMessage("x");
-    fake.OpenDialog("korva|*.dat");
-    QCoreApplication::processEvents();
-    w.activateWindow();
-    QCoreApplication::processEvents();
-    QVERIFY(QFileInfo::exists(dir.filePath("KORVA0.DAT")));
     korva::ui::setGuardServices(nullptr);
   }
 

@@ -295,11 +295,11 @@ class ResultsTest : public QObject {
     f.w->S.DeflCount[20] = 1;
     f.w->S.DeflElevation[0][20][0] = 1328;
     f.w->S.Deflection[0][20][0] = 0.25;
-    f.fake.exportPaths = {f.file("results.csv")};
+    f.fake.exportPaths = {f.userFile("results.csv")};
     f.w->ExportResultsMenuClick();
     QCOMPARE(f.fake.saveFilters, QStringList({"csv|*.csv|txt|*.txt"}));
     QCOMPARE(f.fake.saveSuffixes, QStringList({"csv"}));
-    QFile csv(f.file("results.csv"));
+    QFile csv(f.userFile("results.csv"));
     QVERIFY(csv.open(QIODevice::ReadOnly));
     const QStringList back = QString::fromLatin1(csv.readAll()).split("\r\n");
     QCOMPARE(back[4].split(';')[3].toDouble(), 0.25 * 12);

@@ -197,7 +197,7 @@ class RunTabsTest : public QObject {
     FrontFixture f;
     auto& w = *f.w;
     typeExampleStudy(w);
-    const QString path = f.file("mine.dat");
+    const QString path = f.userFile("mine.dat");
     f.fake.savePaths = {path};
     QVERIFY(w.EnregistrerMenuClick());
     QCOMPARE(f.fake.saveFilters, QStringList({"korva|*.dat"}));
