@@ -474,12 +474,9 @@ void TGeometrieFiche::OKButtonClick() {
     if (AngleRadioGroup.ItemIndex() == 1) return;  // the angles could not go back to Phi
   }
   if (!allow) return;
+  // A changed geometry takes the results of the last run away (StudyAccepted).
   LectureStructure();
   P.GeometrieButtonClick();
-  for (ui::Control* c : std::initializer_list<ui::Control*>{&P.DeformeeButton, &P.SiButton, &P.FappuiButton,
-                                                            &P.PlusButton, &P.MoinsButton, &P.ScaleLabel,
-                                                            &P.ValeurButton, &P.GeometrieButton3d, &P.LoadButton})
-    c->SetEnabled(false);
 }
 
 void TGeometrieFiche::LectureStructure() {
@@ -490,12 +487,15 @@ void TGeometrieFiche::LectureStructure() {
   in.radius = ss(RadiusEdit.Text());
   in.radiusR = ss(RadiusEditR.Text());
   in.arches = gridText(ArcStringGrid, in.nbCenters >= 3 ? 8 : 4);
+  const auto before = std::make_unique<front::Study>(P.S);
   const auto res = front::readStructure(P.S, in);
   showMessages(P.services, res.messages, [this](int r, int c) { return archCell(r, c); });
   if (res.kind == front::StructureResult::ArchGridError) return;
   P.GeometrieMenu->SetChecked(res.ok());
   P.GeometrieButton.SetEnabled(res.ok());
-  if (res.ok()) Close();
+  if (!res.ok()) return;
+  P.StudyAccepted(*before);
+  Close();
 }
 
 void TGeometrieFiche::ResetAngleItem() {

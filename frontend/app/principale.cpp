@@ -317,14 +317,58 @@ void TPrincipaleFiche::GuidelinesMenuClick() {
 void TPrincipaleFiche::About1Click() { AProposFiche->ShowModal(); }
 
 void TPrincipaleFiche::QuitterMenuClick() {
-  switch (services.YesNoCancel("Do you want to save before exit?")) {
-    case ui::Answer::Yes:
-      // The study is kept when the save was cancelled or failed.
-      if (EnregistrerMenuClick()) Terminate();
-      break;
-    case ui::Answer::No: Terminate(); break;
-    case ui::Answer::Cancel: break;
+  if (!SaveQuestions()) return;
+  exiting_ = true;
+  Terminate();
+}
+
+bool TPrincipaleFiche::SaveQuestions() {
+  // The active study first (the one shown, also before any tab exists),
+  // then the others in the order of their tabs.
+  const int n = TabControl.TabIndex();
+  std::vector<int> order = {std::max(0, n)};
+  for (int k = 0; k < TabControl.TabCount(); ++k)
+    if (k != n) order.push_back(k);
+  for (int k : order) {
+    if (!S.Modified[k]) continue;
+    const bool active = k == std::max(0, n);
+    const QString name = TabControl.TabCount() > k ? TabControl.Caption(k) : QString("the study");
+    switch (services.YesNoCancel("Do you want to save before exit?\n    (" + name + ": " + qs(S.StudyCaptions[k]) +
+                                 ")")) {
+      case ui::Answer::Yes:
+        // A save cancelled or failed keeps the program and every study.
+        if (!(active ? EnregistrerMenuClick() : saveInactive(k))) return false;
+        break;
+      case ui::Answer::No: break;
+      case ui::Answer::Cancel: return false;
+    }
   }
+  return true;
+}
+
+void TPrincipaleFiche::StudyAccepted(const front::Study& before) {
+  if (!front::SameStudyData(before, S)) StudyChanged();
+}
+
+void TPrincipaleFiche::StudyChanged() {
+  if (loading_) return;  // a deck read into the forms is the study as it was saved
+  const int n = std::max(0, TabControl.TabIndex());
+  S.Modified[n] = true;
+  Init_resultat();
+  if (EngineRunning()) {
+    staleRun_ = true;  // the run's results will be of the data before the change
+  } else {
+    QFile::remove(WorkFile(n, ".OUT"));
+    QFile::remove(WorkFile(n, ".PLT"));
+  }
+  disableResultButtons();
+}
+
+void TPrincipaleFiche::disableResultButtons() {
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&DeformeeButton, &SiButton, &PlusButton, &MoinsButton,
+                                                            &ValeurButton, &FappuiButton, &GeometrieButton3d,
+                                                            &LoadButton, &ScaleLabel})
+    c->SetEnabled(false);
 }
 
 front::ViewContext TPrincipaleFiche::viewContext() {

@@ -60,12 +60,22 @@ class TPrincipaleFiche : public QMainWindow {
   void About1Click();
   void QuitterMenuClick();
 
+  // A form accepted its data: when they changed, the study is marked as
+  // changed and the results of the last run, which are of other data, go
+  // until the next Run.
+  void StudyAccepted(const front::Study& before);
+  void StudyChanged();
+  // The save questions of Exit and of the window's close, one for each
+  // changed study; false when the user cancelled or a save did not happen.
+  bool SaveQuestions();
+
   // Study files, tabs and the run.
   // Writes the study as a deck to path; an empty text on success, else why.
   std::string EnregistrerDonnees(const QString& path);
   // Reads a deck into the forms and the study; false when it is refused.
   bool LectureDonnees(const QString& path);
-  void LectureResultats();
+  // quiet: a failed run was reported already; its missing sections say no more.
+  void LectureResultats(bool quiet = false);
   bool ExporterResults(const QString& path);
   void StopRunMenuClick();
   bool EngineRunning() const { return engine_ != nullptr; }
@@ -151,6 +161,12 @@ class TPrincipaleFiche : public QMainWindow {
   class QProcess* engine_ = nullptr;
   int runSlot_ = -1;
   bool activated_ = false;
+  bool loading_ = false;   // a deck is being read into the forms
+  bool exiting_ = false;   // the save questions were answered
+  bool staleRun_ = false;  // the data changed while the engine ran on them
+  void ensureTab();
+  bool saveInactive(int slot);
+  void disableResultButtons();
   bool refuseDuringRun();
   void newTab(const QString& caption);
   void deleteWorkFiles(int slot);

@@ -1,5 +1,8 @@
 #include "study.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace korva::front {
 
 void InitialisationModel(Study& s) {
@@ -39,6 +42,20 @@ void Init_resultat(Study& s) {
     for (int k = 0; k < 4; ++k)
       for (int r = 0; r < kPropertyRows; ++r) s.CantileverProperties[k][c][r] = 0.0;
   }
+}
+
+bool SameStudyData(const Study& a, const Study& b) {
+  auto same = [](const auto& x, const auto& y) { return std::equal(std::begin(x), std::end(x), std::begin(y)); };
+  return a.NbCenters == b.NbCenters && a.Radius == b.Radius && a.RadiusR == b.RadiusR &&
+         a.TopElevation == b.TopElevation && a.BaseElevation == b.BaseElevation && same(a.FaceTables, b.FaceTables) &&
+         same(a.FaceRowCounts, b.FaceRowCounts) && a.ArchTable == b.ArchTable && a.NbArches == b.NbArches &&
+         same(a.CantileverAngle, b.CantileverAngle) && same(a.CantileverBase, b.CantileverBase) &&
+         a.FirstCantilever == b.FirstCantilever && a.LastCantilever == b.LastCantilever && a.Ec == b.Ec &&
+         a.Nuc == b.Nuc && a.Wc == b.Wc && a.Thec == b.Thec && a.Nur == b.Nur && a.ER == b.ER &&
+         a.RockModuliTable == b.RockModuliTable && a.VariableModuli == b.VariableModuli && a.Rwe == b.Rwe &&
+         a.Twe == b.Twe && a.GroutIndex == b.GroutIndex && a.TemperatureTable == b.TemperatureTable &&
+         a.UniformTemperature == b.UniformTemperature && a.LinearTemperature == b.LinearTemperature &&
+         a.WeightDistribution == b.WeightDistribution;
 }
 
 std::string WorkFileName(const std::string& workFolder, int slot, const std::string& extension) {

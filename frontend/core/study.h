@@ -49,6 +49,8 @@ struct Study {
   // Slot tables.
   std::string DamNames[kSlots];
   std::string StudyCaptions[kSlots];
+  // The study of each slot was changed since it was last saved or opened.
+  bool Modified[kSlots] = {};
   std::string WorkFolder;
 
   // Geometry. Face tables: 0 upstream face, 1 downstream face, 2 upstream
@@ -130,6 +132,11 @@ void InitialisationModel(Study& s);
 
 // Resets every result table before results are read.
 void Init_resultat(Study& s);
+
+// The two studies describe the same dam under the same loads: the geometry,
+// material and loads that the forms accept, in both unit systems. The forms'
+// working tables, the slot tables, the results and the view are not compared.
+bool SameStudyData(const Study& a, const Study& b);
 
 // The work file of slot n: the work folder joined with "KORVA" n and the
 // extension (".DAT", ".OUT" or ".PLT").

@@ -3,6 +3,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "example_study.h"
 #include "front_fixture.h"
 
 using korva::ui::Answer;
@@ -177,22 +178,31 @@ class MainWindowTest : public QObject {
   void exitQuestion() {
     {
       FrontFixture f;  // No quits
+      typeExampleStudy(*f.w);
       f.fake.answers = {Answer::No};
       f.w->QuitterMenuClick();
       QVERIFY(f.terminated);
-      QVERIFY(f.fake.plains.contains("Do you want to save before exit?"));
+      QCOMPARE(f.fake.plains, QStringList({"Do you want to save before exit?\n    (the study: KORVA)"}));
     }
     {
       FrontFixture f;  // Cancel does nothing
+      typeExampleStudy(*f.w);
       f.fake.answers = {Answer::Cancel};
       f.w->QuitterMenuClick();
       QVERIFY(!f.terminated);
     }
     {
       FrontFixture f;  // Yes with a save that cannot happen stays
+      typeExampleStudy(*f.w);
       f.fake.answers = {Answer::Yes};
       f.w->QuitterMenuClick();
       QVERIFY(!f.terminated);
+    }
+    {
+      FrontFixture f;  // Nothing changed: nothing to ask
+      f.w->QuitterMenuClick();
+      QVERIFY(f.terminated);
+      QVERIFY(f.fake.plains.isEmpty());
     }
   }
 };
