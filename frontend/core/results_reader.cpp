@@ -281,9 +281,11 @@ ResultsRead readResults(const std::string* plot, const std::string* listing, Stu
         item[1] = num(line, 43, 49, "XZ angle");
         item[2] = num(line, 52, 61, "YZ resultant");
         item[3] = num(line, 63, 69, "YZ angle");
-        s.AbutmentForces[1][k][0] = item[0] * kPoundForceToNewton;
+        // The resultants are on a foundation one foot wide: pounds per foot
+        // become newtons per metre.
+        s.AbutmentForces[1][k][0] = item[0] * kPoundForceToNewton / kFootInMetres;
         s.AbutmentForces[1][k][1] = item[1];
-        s.AbutmentForces[1][k][2] = item[2] * kPoundForceToNewton;
+        s.AbutmentForces[1][k][2] = item[2] * kPoundForceToNewton / kFootInMetres;
         s.AbutmentForces[1][k][3] = item[3];
         if (k == kCrown) crown = true;
         c = k + 1;

@@ -102,7 +102,7 @@ class ResultsTest : public QObject {
                                    {1090, 19.5, 2090, -10.5}};
     for (int c = 16; c <= 24; ++c)
       for (int k = 0; k < 4; ++k) QCOMPARE(s.AbutmentForces[0][c][k], expected[c - 16][k]);
-    QVERIFY(near(s.AbutmentForces[1][18][0], 1030 * 4.448222));
+    QVERIFY(near(s.AbutmentForces[1][18][0], 1030 * 4.448222 / 0.3048));  // lb/ft to N/m
     QCOMPARE(s.AbutmentForces[1][18][1], 13.5);
   }
 
