@@ -1,6 +1,7 @@
 #include "principale.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -232,7 +233,11 @@ void TPrincipaleFiche::LayoutControls() {
     views[i]->SetBounds(20, top, 145, 50);
   }
   top += 90;
-  ScaleLabel.SetBounds(20, top, 145, 16);
+  // The label may reach past the buttons' edge, up to the tabs, so that its
+  // text is never cut.
+  const int labelWidth =
+      std::clamp(ScaleLabel.widget()->fontMetrics().horizontalAdvance(ScaleLabel.Caption()) + 4, 145, 160);
+  ScaleLabel.SetBounds(20, top, labelWidth, 16);
   top += 20;
   PlusButton.SetBounds(20, top, 60, 25);
   MoinsButton.SetBounds(20 + 145 - 60, top, 60, 25);

@@ -1,5 +1,6 @@
 #include "material_loads.h"
 
+#include <cmath>
 #include <memory>
 
 #include "number_formats.h"
@@ -56,6 +57,20 @@ struct Checker {
       messages.push_back({"a Poisson's ratio must lie between 0 and 0.5", -1, -1, field, value});
   }
 };
+
+// The elevation of a row of a per-arch table is its arch's, which the form
+// shows with 2 decimals where the table's other copy came with 3: within that
+// rounding the row stands as it stood, in both copies.
+void otherElevation(Tab3dim& now, const Tab3dim& before, int row, int from) {
+  const int to = 1 - from;
+  const auto x = parseNumber(now.at(from, 0, row)), y = parseNumber(before.at(from, 0, row));
+  if (x && y && std::fabs(*x - *y) <= 0.005 + 1e-9 && !before.at(to, 0, row).empty()) {
+    now.at(from, 0, row) = before.at(from, 0, row);
+    now.at(to, 0, row) = before.at(to, 0, row);
+    return;
+  }
+  now.at(to, 0, row) = convertCell(now.at(from, 0, row), from, kFootInMetres, 3);
+}
 
 }  // namespace
 
@@ -118,7 +133,7 @@ std::vector<CheckMessage> readMaterial(Study& current, const MaterialInput& in) 
   if (!trim(in.ER).empty()) s.ER[v] = otherCopy(s.ER, current.ER, u, kModulusToGPa);
   for (int r = 0; r < rows; ++r) {
     for (int c = 1; c <= 2; ++c) otherCell(s.RockModuliTable, current.RockModuliTable, c, r, u, kModulusToGPa, 2);
-    otherCell(s.RockModuliTable, current.RockModuliTable, 0, r, u, kFootInMetres, 3);
+    otherElevation(s.RockModuliTable, current.RockModuliTable, r, u);
   }
   current = std::move(s);
   return {};
@@ -159,7 +174,7 @@ std::vector<CheckMessage> readLoads(Study& current, const LoadsInput& in) {
   s.Twe[v] = otherCopy(s.Twe, current.Twe, u, kFootInMetres);
   for (int r = 0; r < rows; ++r) {
     for (int c = 1; c <= 2; ++c) otherCell(s.TemperatureTable, current.TemperatureTable, c, r, u, kTemperatureToC, 2);
-    otherCell(s.TemperatureTable, current.TemperatureTable, 0, r, u, kFootInMetres, 3);
+    otherElevation(s.TemperatureTable, current.TemperatureTable, r, u);
   }
   current = std::move(s);
   return {};

@@ -29,9 +29,16 @@ std::optional<CheckMessage> thicknessFault(const Study& s, int u, const GridText
   for (int t = 0; t < 2; ++t)
     for (int r = 0; r <= std::min(s.FaceRowCounts[t], kTableRows - 1); ++r) add(s.FaceTables[t].at(u, 0, r));
   std::sort(elevations.begin(), elevations.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  // A row of a face gives its own abscissa; between rows the face is
+  // followed by its slopes and circles.
+  auto abscissa = [&](int t, double e) -> std::optional<double> {
+    for (int r = 0; r <= std::min(s.FaceRowCounts[t], kTableRows - 1); ++r)
+      if (parseNumber(s.FaceTables[t].at(u, 0, r)) == e) return parseNumber(s.FaceTables[t].at(u, 1, r));
+    return FaceAbscissaAt(s.FaceTables[t], u, e, s.FaceRowCounts[t]);
+  };
   for (const auto& [e, text] : elevations) {
-    const auto up = FaceAbscissaAt(s.FaceTables[0], u, e, s.FaceRowCounts[0]);
-    const auto down = FaceAbscissaAt(s.FaceTables[1], u, e, s.FaceRowCounts[1]);
+    const auto up = abscissa(0, e);
+    const auto down = abscissa(1, e);
     if (!up || !down) continue;  // a face the form could not complete is refused by its own check
     if (!(*down - *up > 0.0))
       return CheckMessage{"elevation " + text + ": the downstream face must lie downstream of the upstream face",

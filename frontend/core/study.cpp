@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include "number_formats.h"
+
 namespace korva::front {
 
 void InitialisationModel(Study& s) {
@@ -46,14 +48,29 @@ void Init_resultat(Study& s) {
 
 bool SameStudyData(const Study& a, const Study& b) {
   auto same = [](const auto& x, const auto& y) { return std::equal(std::begin(x), std::end(x), std::begin(y)); };
+  // Cells hold the same value when they hold the same number ("1328" and
+  // "1328.000" are one elevation).
+  auto sameTable = [](const Tab3dim& x, const Tab3dim& y) {
+    for (int u = 0; u < 2; ++u)
+      for (int c = 0; c < kTableColumns; ++c)
+        for (int r = 0; r < kTableRows; ++r)
+          if (!sameValue(x.at(u, c, r), y.at(u, c, r))) return false;
+    return true;
+  };
+  auto sameTables = [&](const Tab3dim* x, const Tab3dim* y, int n) {
+    for (int t = 0; t < n; ++t)
+      if (!sameTable(x[t], y[t])) return false;
+    return true;
+  };
   return a.NbCenters == b.NbCenters && a.Radius == b.Radius && a.RadiusR == b.RadiusR &&
-         a.TopElevation == b.TopElevation && a.BaseElevation == b.BaseElevation && same(a.FaceTables, b.FaceTables) &&
-         same(a.FaceRowCounts, b.FaceRowCounts) && a.ArchTable == b.ArchTable && a.NbArches == b.NbArches &&
+         a.TopElevation == b.TopElevation && a.BaseElevation == b.BaseElevation &&
+         sameTables(a.FaceTables, b.FaceTables, 6) && same(a.FaceRowCounts, b.FaceRowCounts) &&
+         sameTable(a.ArchTable, b.ArchTable) && a.NbArches == b.NbArches &&
          same(a.CantileverAngle, b.CantileverAngle) && same(a.CantileverBase, b.CantileverBase) &&
          a.FirstCantilever == b.FirstCantilever && a.LastCantilever == b.LastCantilever && a.Ec == b.Ec &&
          a.Nuc == b.Nuc && a.Wc == b.Wc && a.Thec == b.Thec && a.Nur == b.Nur && a.ER == b.ER &&
-         a.RockModuliTable == b.RockModuliTable && a.VariableModuli == b.VariableModuli && a.Rwe == b.Rwe &&
-         a.Twe == b.Twe && a.GroutIndex == b.GroutIndex && a.TemperatureTable == b.TemperatureTable &&
+         sameTable(a.RockModuliTable, b.RockModuliTable) && a.VariableModuli == b.VariableModuli && a.Rwe == b.Rwe &&
+         a.Twe == b.Twe && a.GroutIndex == b.GroutIndex && sameTable(a.TemperatureTable, b.TemperatureTable) &&
          a.UniformTemperature == b.UniformTemperature && a.LinearTemperature == b.LinearTemperature &&
          a.WeightDistribution == b.WeightDistribution;
 }

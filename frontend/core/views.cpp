@@ -209,32 +209,57 @@ void drawTexts(Canvas& c, std::vector<ViewText>& texts, const std::vector<Segmen
   for (const auto& t : texts)
     if (t.group >= 0 && std::find(groups.begin(), groups.end(), t.group) == groups.end()) groups.push_back(t.group);
   for (int g : groups) {
-    auto clear = [&](int dy) {
+    // The lines near the group: those that could meet it within the search.
+    int top = H, bottom = 0;
+    for (const auto& t : texts)
+      if (t.group == g) {
+        top = std::min(top, t.y);
+        bottom = std::max(bottom, t.y + h);
+      }
+    const Box reach{0, top - H / 4 - 2, W, bottom + H / 4 + 2};
+    std::vector<Segment> near;
+    for (const auto& l : lines)
+      if (Box{std::min(l.x1, l.x2) - l.width, std::min(l.y1, l.y2) - l.width, std::max(l.x1, l.x2) + l.width,
+              std::max(l.y1, l.y2) + l.width}
+              .meets(reach))
+        near.push_back(l);
+    auto clear = [&](int dx, int dy) {
       for (const auto& t : texts) {
         if (t.group != g) continue;
-        const Box b = box(t, dy);
-        if (b.y1 < 0 || b.y2 >= H) return false;
+        Box b = box(t, dy);
+        b.x1 += dx;
+        b.x2 += dx;
+        if (b.y1 < 0 || b.y2 >= H || b.x1 < 0 || b.x2 >= W) return false;
         for (const auto& o : taken)
           if (b.meets(o)) return false;
-        for (const auto& l : lines)
+        for (const auto& l : near)
           if (crosses(l, b)) return false;
       }
       return true;
     };
-    int shift = 0;
-    for (int d = 0; d <= H / 4; ++d) {
-      if (clear(d)) {
-        shift = d;
-        break;
-      }
-      if (d > 0 && clear(-d)) {
-        shift = -d;
-        break;
-      }
-    }
+    // Up or down first, the nearest place; then aside, where a mark stands
+    // across the whole band (the stress bars of the crown).
+    int shiftX = 0, shiftY = 0;
+    bool found = false;
+    for (int d = 0; d <= H / 4 && !found; ++d)
+      for (int dy : {d, -d})
+        if (!found && clear(0, dy)) {
+          shiftY = dy;
+          found = true;
+        }
+    for (int d = 4; d <= W / 2 && !found; d += 4)
+      for (int dx : {-d, d})
+        for (int e = 0; e <= H / 8 && !found; ++e)
+          for (int dy : {e, -e})
+            if (!found && clear(dx, dy)) {
+              shiftX = dx;
+              shiftY = dy;
+              found = true;
+            }
     for (auto& t : texts)
       if (t.group == g) {
-        t.y += shift;
+        t.x += shiftX;
+        t.y += shiftY;
         taken.push_back(box(t, 0));
       }
   }

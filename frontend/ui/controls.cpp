@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -210,6 +211,11 @@ void StringGrid::SetCell(int col, int row, const QString& text) {
   if (col < 0 || col >= ColCount() || row < 0 || row >= RowCount()) return;
   if (row == 0) {
     table_->horizontalHeaderItem(col)->setText(text);
+    // A column is at least as wide as its title, line by line.
+    const QFontMetrics m(table_->horizontalHeader()->font());
+    int wide = 0;
+    for (const QString& line : QString(text).remove('\r').split('\n')) wide = std::max(wide, m.horizontalAdvance(line));
+    if (table_->columnWidth(col) < wide + 12) table_->setColumnWidth(col, wide + 12);
     return;
   }
   if (auto* item = table_->item(row - 1, col)) {
