@@ -515,9 +515,8 @@ void DrawCrownSection(ViewContext& v) {
     setPen(v.c, clBlue, PenStyle::psDot, 1);
     v.c.MoveTo(x, y);
     v.c.LineTo(x - 100, y);
-    // The level's name and value beside the left end of its line.
-    const std::string rwe = "RWE " + general(s.Rwe[s.UnitSystem]);
-    label(v, x - 100 - 2 - v.c.TextWidth(rwe), y - v.c.TextHeight() / 2, rwe, clBlue, true);
+    // The level's name and value under the left end of its line, which it leaves whole.
+    label(v, x - 100, y + 1, "RWE " + general(s.Rwe[s.UnitSystem]), clBlue);
   }
   setPen(v.c, clBlack, PenStyle::psSolid, 1);
   double largest = cellNumber(s.FaceTables[1].at(0, 1, 0)).value_or(0.0);
@@ -527,7 +526,7 @@ void DrawCrownSection(ViewContext& v) {
     setPen(v.c, clBlue, PenStyle::psDot, 1);
     v.c.MoveTo(x, y);
     v.c.LineTo(x + 50, y);
-    label(v, x + 50 + 2, y - v.c.TextHeight() / 2, "TWE " + general(s.Twe[s.UnitSystem]), clBlue, true);
+    label(v, x + 50, y + 1, "TWE " + general(s.Twe[s.UnitSystem]), clBlue);
     setPen(v.c, clBlack, PenStyle::psSolid, 1);
   }
   double ignored = 0;

@@ -197,6 +197,18 @@ const std::vector<Row>& rows() {
          QVERIFY(first.GeometrieMenu->Checked());
          ui::setGuardServices(nullptr);
        }},
+      {"no study or export is kept in the work folder",
+       [] {
+         FrontFixture f;
+         auto& w = *f.w;
+         typeExampleStudy(w);
+         f.fake.savePaths = {w.WorkFile(3, ".DAT")};
+         QVERIFY(!w.EnregistrerSousMenuClick());
+         QVERIFY(!QFile::exists(w.WorkFile(3, ".DAT")));
+         QCOMPARE(f.fake.errors.size(), 1);
+         QVERIFY(f.fake.errors[0].startsWith("A file cannot be kept in the work folder"));
+         QVERIFY(w.S.Modified[0]);
+       }},
       {"a concrete modulus of -4 is refused, named",
        [] {
          FrontFixture f;
