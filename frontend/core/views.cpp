@@ -822,6 +822,21 @@ void DrawArchCantileverLoads(ViewContext& v) {
   }
 }
 
+namespace {
+// A result view's start: its kind, a clear picture, its scale rule and the
+// developed downstream grid dashed; false when nothing could be scaled.
+bool background(ViewContext& v, int kind, bool (*scale)(Study&, int, int)) {
+  Study& s = v.s;
+  s.ViewKind = kind;
+  ClearImage(v.c);
+  const bool scaled = scale(s, Wd(v), Ht(v));
+  if (!scaled) s.ViewOriginX = pixel(Wd(v) / 2.0);
+  setPen(v.c, clBlack, PenStyle::psDash, 1);
+  if (scaled) DrawDownstreamGrid(v);
+  return scaled;
+}
+}  // namespace
+
 void GeometryView(ViewContext& outer) {
   tracked(outer, [](ViewContext& v) {
     Study& s = v.s;
@@ -869,13 +884,8 @@ void Geometry3dView(ViewContext& outer) {
 void DeflectionView(ViewContext& outer) {
   tracked(outer, [](ViewContext& v) {
     Study& s = v.s;
-    const int W = Wd(v), H = Ht(v);
-    s.ViewKind = 1;
-    ClearImage(v.c);
-    const bool scaled = ScaleDevelopedView(s, W, H);
-    if (!scaled) s.ViewOriginX = pixel(W / 2.0);
-    setPen(v.c, clBlack, PenStyle::psDash, 1);
-    if (scaled) DrawDownstreamGrid(v);
+    const int H = Ht(v);
+    const bool scaled = background(v, 1, ScaleDevelopedView);
     if (s.DeflectionScale == 0) s.DeflectionScale = 500;
     setPen(v.c, clRed, PenStyle::psSolid, 2);
     if (scaled) DrawRadialDeflections(v);
@@ -933,12 +943,7 @@ void ForceView(ViewContext& outer) {
   tracked(outer, [](ViewContext& v) {
     Study& s = v.s;
     const int W = Wd(v), H = Ht(v);
-    s.ViewKind = 3;
-    ClearImage(v.c);
-    bool scaled = ScaleUpperHalfView(s, W, H);
-    if (!scaled) s.ViewOriginX = pixel(W / 2.0);
-    setPen(v.c, clBlack, PenStyle::psDash, 1);
-    if (scaled) DrawDownstreamGrid(v);
+    bool scaled = background(v, 3, ScaleUpperHalfView);
     if (s.ForceScale == 0.0) s.ForceScale = 1e-05;
     setPen(v.c, clRed, PenStyle::psSolid, 2);
     if (scaled) DrawAbutmentResultants(v);
@@ -962,13 +967,8 @@ void ForceView(ViewContext& outer) {
 void LoadView(ViewContext& outer) {
   tracked(outer, [](ViewContext& v) {
     Study& s = v.s;
-    const int W = Wd(v), H = Ht(v);
-    s.ViewKind = 5;
-    ClearImage(v.c);
-    const bool scaled = ScaleDevelopedView(s, W, H);
-    if (!scaled) s.ViewOriginX = pixel(W / 2.0);
-    setPen(v.c, clBlack, PenStyle::psDash, 1);
-    if (scaled) DrawDownstreamGrid(v);
+    const int H = Ht(v);
+    const bool scaled = background(v, 5, ScaleDevelopedView);
     if (s.LoadScale == 0.0) s.LoadScale = 5.0;
     v.c.pen.Style = PenStyle::psSolid;
     v.c.pen.Width = 2;

@@ -28,16 +28,6 @@ using ui::Answer;
 
 namespace {
 
-QByteArray fileBytes(const QString& path) {
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) return {};
-  return f.readAll();
-}
-void writeFile(const QString& path, const QByteArray& bytes) {
-  QFile f(path);
-  QVERIFY(f.open(QIODevice::WriteOnly));
-  f.write(bytes);
-}
 QString fixture(const QString& name) { return QString(KORVA_FRONT_FIXTURES) + "/" + name; }
 std::string deckOf(app::TPrincipaleFiche& w) { return front::writeDeck(w.S, 0, w.S.NbCenters).text; }
 
@@ -77,6 +67,20 @@ void refused(FrontFixture& f, const std::function<void()>& type, const QString& 
   QCOMPARE(f.fake.errors.size(), 1);
   QVERIFY2(f.fake.errors[0].contains(named), qPrintable(f.fake.errors[0]));
   QCOMPARE(deckOf(w), before);
+}
+
+// A value typed into one edit of the material form of the example, refused.
+void refusedMaterial(ui::Edit app::TMateriauFiche::*edit, const QString& value, const QString& named) {
+  FrontFixture f;
+  typeExampleStudy(*f.w);
+  auto& m = *f.w->MateriauFiche;
+  refused(f,
+          [&] {
+            m.FormActivate();
+            (m.*edit).SetText(value);
+            m.OKButtonClick();
+          },
+          named);
 }
 
 // The two-centred fixture dam in its geometry form, angles shown as A.
@@ -170,7 +174,7 @@ const std::vector<Row>& rows() {
       {"a second copy started from the same program folder leaves the first's files",
        [] {
          QTemporaryDir program;
-         writeFile(program.filePath("KORVA5.DAT"), "a study of the user's");
+         QVERIFY(writeFile(program.filePath("KORVA5.DAT"), "a study of the user's"));
          FakeServices fake;
          ui::setGuardServices(&fake);
          app::TPrincipaleFiche first(program.path(), fake);
@@ -210,63 +214,15 @@ const std::vector<Row>& rows() {
          QVERIFY(w.S.Modified[0]);
        }},
       {"a concrete modulus of -4 is refused, named",
-       [] {
-         FrontFixture f;
-         typeExampleStudy(*f.w);
-         refused(f, [&] { changeModulus(*f.w, "-4"); }, "Modulus of elasticity of concrete: \"-4\"");
-       }},
+       [] { refusedMaterial(&app::TMateriauFiche::EcEdit, "-4", "Modulus of elasticity of concrete: \"-4\""); }},
       {"a Poisson's ratio of 0.7 for concrete is refused, named",
-       [] {
-         FrontFixture f;
-         typeExampleStudy(*f.w);
-         auto& m = *f.w->MateriauFiche;
-         refused(f,
-                 [&] {
-                   m.FormActivate();
-                   m.NucEdit.SetText("0.7");
-                   m.OKButtonClick();
-                 },
-                 "Poisson's ratio for concrete: \"0.7\"");
-       }},
+       [] { refusedMaterial(&app::TMateriauFiche::NucEdit, "0.7", "Poisson's ratio for concrete: \"0.7\""); }},
       {"a Poisson's ratio of -0.1 for the rock is refused, named",
-       [] {
-         FrontFixture f;
-         typeExampleStudy(*f.w);
-         auto& m = *f.w->MateriauFiche;
-         refused(f,
-                 [&] {
-                   m.FormActivate();
-                   m.NurEdit.SetText("-0.1");
-                   m.OKButtonClick();
-                 },
-                 "Poisson's ration for rock: \"-0.1\"");
-       }},
+       [] { refusedMaterial(&app::TMateriauFiche::NurEdit, "-0.1", "Poisson's ration for rock: \"-0.1\""); }},
       {"a unit weight of -150 pcf is refused, named",
-       [] {
-         FrontFixture f;
-         typeExampleStudy(*f.w);
-         auto& m = *f.w->MateriauFiche;
-         refused(f,
-                 [&] {
-                   m.FormActivate();
-                   m.WcEdit.SetText("-150");
-                   m.OKButtonClick();
-                 },
-                 "Unit weight of concrete: \"-150\"");
-       }},
+       [] { refusedMaterial(&app::TMateriauFiche::WcEdit, "-150", "Unit weight of concrete: \"-150\""); }},
       {"a rock modulus of 0 is refused, named",
-       [] {
-         FrontFixture f;
-         typeExampleStudy(*f.w);
-         auto& m = *f.w->MateriauFiche;
-         refused(f,
-                 [&] {
-                   m.FormActivate();
-                   m.EREdit.SetText("0");
-                   m.OKButtonClick();
-                 },
-                 "uniform deformation modulus of the rock: \"0\"");
-       }},
+       [] { refusedMaterial(&app::TMateriauFiche::EREdit, "0", "uniform deformation modulus of the rock: \"0\""); }},
       {"a rock modulus of -2 at an elevation is refused, the elevation named",
        [] {
          FrontFixture f;
@@ -316,10 +272,8 @@ const std::vector<Row>& rows() {
          auto& w = *f.w;
          typeExampleStudy(w);
          // The engine's own listing of an abandoned problem, status 0.
-         writeFile(f.file("KORVA_DOS"), "#!/bin/sh\ncp '" +
-                                            QString(KORVA_FRONT_FIXTURES "/../decks/link1_abandoned_no_skip_mark.out")
-                                                .toUtf8() +
-                                            "' \"$1.OUT\"\n: > \"$1.PLT\"\nexit 0\n");
+         const QByteArray listing = KORVA_FRONT_FIXTURES "/../decks/link1_abandoned_no_skip_mark.out";
+         QVERIFY(writeFile(f.file("KORVA_DOS"), "#!/bin/sh\ncp '" + listing + "' \"$1.OUT\"\n: > \"$1.PLT\"\nexit 0\n"));
          QFile::setPermissions(f.file("KORVA_DOS"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
          w.LancerCalculMenuClick();
          QTRY_VERIFY_WITH_TIMEOUT(!w.EngineRunning(), 10000);

@@ -10,6 +10,17 @@
 #include "app/principale.h"
 #include "fake_services.h"
 
+// A file's bytes (empty when it cannot be read), and a file written whole.
+inline QByteArray fileBytes(const QString& path) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  return f.readAll();
+}
+inline bool writeFile(const QString& path, const QByteArray& bytes) {
+  QFile f(path);
+  return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
 struct FrontFixture {
   QTemporaryDir dir;
   FakeServices fake;

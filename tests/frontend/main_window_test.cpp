@@ -8,6 +8,16 @@
 
 using korva::ui::Answer;
 
+namespace {
+// The deck, listing and plot file of slots 0 to 20, empty, in a folder.
+bool workFilesOfEverySlot(const QTemporaryDir& dir) {
+  for (int n = 0; n <= 20; ++n)
+    for (const char* ext : {".DAT", ".OUT", ".PLT"})
+      if (!writeFile(dir.filePath(QString("KORVA%1%2").arg(n).arg(ext)), {})) return false;
+  return true;
+}
+}  // namespace
+
 class MainWindowTest : public QObject {
   Q_OBJECT
  private slots:
@@ -16,11 +26,7 @@ class MainWindowTest : public QObject {
     // start leaves them; the work folder is a new one of this copy's own,
     // in the temporary folder, and goes with the window.
     QTemporaryDir dir;
-    for (int n = 0; n <= 20; ++n)
-      for (const char* ext : {".DAT", ".OUT", ".PLT"}) {
-        QFile f(dir.filePath(QString("KORVA%1%2").arg(n).arg(ext)));
-        QVERIFY(f.open(QIODevice::WriteOnly));
-      }
+    QVERIFY(workFilesOfEverySlot(dir));
     const QStringList before = QDir(dir.path()).entryList(QDir::Files);
     FakeServices fake;
     korva::ui::setGuardServices(&fake);
@@ -64,11 +70,7 @@ class MainWindowTest : public QObject {
   void firstShowDeletesExactlyTheWorkFiles() {
     // A work folder given to the window: its start clears the slots' files there.
     QTemporaryDir dir;
-    for (int n = 0; n <= 20; ++n)
-      for (const char* ext : {".DAT", ".OUT", ".PLT"}) {
-        QFile f(dir.filePath(QString("KORVA%1%2").arg(n).arg(ext)));
-        QVERIFY(f.open(QIODevice::WriteOnly));
-      }
+    QVERIFY(workFilesOfEverySlot(dir));
     for (const char* other : {"KORVA21.DAT", "notes.txt"}) {
       QFile f(dir.filePath(other));
       QVERIFY(f.open(QIODevice::WriteOnly));

@@ -12,6 +12,16 @@
 #include "core/views.h"
 #include "fake_services.h"
 
+namespace {
+// The main window in a real window of a fixed size, its first activation done.
+void showAt1200x800(korva::app::TPrincipaleFiche& w) {
+  w.FitToScreen = false;
+  w.resize(1200, 800);
+  w.show();
+  QTRY_VERIFY_WITH_TIMEOUT(w.Activated(), 8000);
+}
+}  // namespace
+
 class ScreenTest : public QObject {
   Q_OBJECT
  private slots:
@@ -45,10 +55,7 @@ class ScreenTest : public QObject {
     FakeServices fake;
     korva::ui::setGuardServices(&fake);
     korva::app::TPrincipaleFiche w(dir.path(), fake);
-    w.FitToScreen = false;
-    w.resize(1200, 800);
-    w.show();
-    QTRY_VERIFY_WITH_TIMEOUT(w.Activated(), 8000);
+    showAt1200x800(w);
     QFile::copy(KORVA_DOS_PATH, dir.filePath("KORVA_DOS"));
     fake.openPaths = {QString(KORVA_EXAMPLES_DIR) + "/dam.dat"};
     w.OuvrirMenuClick();
@@ -101,10 +108,7 @@ class ScreenTest : public QObject {
     FakeServices fake;
     korva::ui::setGuardServices(&fake);
     korva::app::TPrincipaleFiche w(dir.path(), fake);
-    w.FitToScreen = false;
-    w.resize(1200, 800);
-    w.show();
-    QTRY_VERIFY_WITH_TIMEOUT(w.Activated(), 8000);
+    showAt1200x800(w);
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     QFile::copy(KORVA_DOS_PATH, dir.filePath("KORVA_DOS"));
     fake.openPaths = {QString(KORVA_EXAMPLES_DIR) + "/dam.dat"};
