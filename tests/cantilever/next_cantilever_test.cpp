@@ -263,3 +263,41 @@ TEST(NextCantilever, TheWidthCardMustBeThisCantilevers) {
     }
   }
 }
+
+TEST(NextCantilever, AWidthNotAboveZeroIsRefusedOnItsCard) {
+  // The unit-load deflections are divided by the width: a width that lists
+  // as 0.0000 or below is refused, naming the cantilever and the card.
+  struct Case {
+    const char* width;  // columns 13-24
+    const char* given;  // as the refusal names it
+  };
+  const Case cases[] = {
+      {"      0.0000", "0.0000"}, {"            ", "BLANK"}, {"     -2.5000", "-2.5000"},
+      {"       1E-38", "1E-38"},  {"     0.00004", "0.00004"},
+  };
+  for (const Case& c : cases) {
+    resetLink3();
+    writeCantilevers({plain()});
+    problemWords();
+    IPRTC3(53) = 1;
+    CardUnit& deck = units::cards(units::kWorkingCopy);
+    deck.write(Card::fromLine(std::string("20        20") + c.width, 41));
+    deck.rewind();
+    DC0307();
+    EXPECT_EQ(rcb.status, 4) << c.width;
+    EXPECT_TRUE(listed(std::string(" CANTILEVER 20: THE EFFECTIVE WIDTH ON ITS CANTILEVER WIDTH CARD (CARD NO.   41), ") +
+                       c.given + ", IS NOT ABOVE ZERO."))
+        << c.width;
+    EXPECT_FALSE(listed("THE EFFECTIVE WIDTH FOR CANTILEVER")) << c.width;
+  }
+  // The least width its field lists is taken.
+  resetLink3();
+  writeCantilevers({plain()});
+  problemWords();
+  IPRTC3(53) = 1;
+  units::cards(units::kWorkingCopy).write(Card::fromLine("20        20      0.0001"));
+  units::cards(units::kWorkingCopy).rewind();
+  DC0307();
+  EXPECT_EQ(rcb.status, 1);
+  EXPECT_TRUE(listed("THE EFFECTIVE WIDTH FOR CANTILEVER 20 IS      0.0001 FEET."));
+}
