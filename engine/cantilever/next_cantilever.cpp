@@ -46,13 +46,7 @@ void tapeFault(TapeStatus s, const std::string& record) {
 // The cantilever cannot be worked: fault names what is wrong at the
 // elevation (or, with no elevation, for the whole cantilever).
 void beyondLimits(int32_t number, const std::string& fault, float elevation = NAN) {
-  DPAGE(4);
-  blankLines(1);
-  std::string where = " CANTILEVER" + I(number, 3);
-  if (!std::isnan(elevation)) where += " AT ELEVATION" + F(elevation, 9, 2);
-  printLine(where + ": " + fault);
-  printLine(" THIS CANTILEVER CANNOT BE WORKED AND THE PROBLEM IS ABANDONED.");
-  rcb.reason = 33;
+  cantileverNotWorked(number, fault, elevation);
   rcb.status = 4;
 }
 
