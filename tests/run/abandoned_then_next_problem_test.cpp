@@ -18,10 +18,11 @@ namespace {
 
 using Cards = std::vector<std::string>;
 
-// The example's cards, without their line ends, widened to 80 columns.
-Cards exampleCards() {
+// The cards of a deck (the example when none is named), without their line
+// ends, widened to 80 columns.
+Cards cardsOf(const char* deck) {
   Cards cards;
-  for (std::string l : splitLines(exampleDeck())) {
+  for (std::string l : splitLines(deck ? readDeck(deck) : exampleDeck())) {
     if (!l.empty() && l.back() == '\r') l.pop_back();
     l.resize(80, ' ');
     cards.push_back(l);
@@ -72,8 +73,14 @@ std::string firstDifference(const std::string& got, const std::string& want) {
 struct Damage {
   const char* what;
   std::function<void(Cards&)> change;
-  const char* message;  // the first problem's last message
+  const char* message;         // the first problem's last message
+  const char* deck = nullptr;  // the first problem's deck, tests/decks/<deck>; the example when none
 };
+
+// The width card of cantilever 23 in the dynamic mode's deck, columns 13-24.
+std::function<void(Cards&)> width(const char* columns) {
+  return [columns](Cards& c) { cardOf(c, "20        23").replace(12, 12, columns); };
+}
 
 TEST(AbandonedThenNextProblem, TheNextProblemListsWhatItListsAlone) {
   const Damage damages[] = {
@@ -114,12 +121,22 @@ TEST(AbandonedThenNextProblem, TheNextProblemListsWhatItListsAlone) {
       // identification words are reals whose sum leaves 32 bits.
       {"link 5 meets the arch part for the cantilever part", [](Cards& c) { cardOf(c, "1   3")[51] = '0'; },
        " STOP NO 3 LINK 5 SUBROUTINE 2. THIS TAPE IS NOT TAPE 545."},
+      // A width that its unit-load deflections would be divided by.
+      {"a width of 0.0000", width("      0.0000"),
+       " CANTILEVER 23: THE EFFECTIVE WIDTH ON ITS CANTILEVER WIDTH CARD (CARD NO.   35), 0.0000, IS NOT ABOVE ZERO.",
+       "dynamic.dat"},
+      {"a blank width", width("            "),
+       " CANTILEVER 23: THE EFFECTIVE WIDTH ON ITS CANTILEVER WIDTH CARD (CARD NO.   35), BLANK, IS NOT ABOVE ZERO.",
+       "dynamic.dat"},
+      {"a negative width", width("     -5.0000"),
+       " CANTILEVER 23: THE EFFECTIVE WIDTH ON ITS CANTILEVER WIDTH CARD (CARD NO.   35), -5.0000, IS NOT ABOVE ZERO.",
+       "dynamic.dat"},
   };
 
   const std::string alone = maskListing(fromMasterCard(runEngine(exampleDeck()).listing, 1));
   ASSERT_FALSE(alone.empty());
   for (const Damage& d : damages) {
-    Cards first = exampleCards();
+    Cards first = cardsOf(d.deck);
     d.change(first);
     EngineRun r = runEngine(twoProblems(first));
     EXPECT_EQ(r.status, 0) << d.what << "\n" << r.console;
@@ -128,6 +145,8 @@ TEST(AbandonedThenNextProblem, TheNextProblemListsWhatItListsAlone) {
     const size_t message = one.find(d.message);
     ASSERT_NE(message, std::string::npos) << d.what;
     EXPECT_NE(one.find(" EXECUTION TIME FOR THIS PROBLEM WAS ABOUT", message), std::string::npos) << d.what;
+    // No link after the refusal works on: link 6 lists no coefficient sums.
+    EXPECT_EQ(one.find("THE SUM OF THE COEFFICIENTS", message), std::string::npos) << d.what;
     EXPECT_EQ(firstDifference(maskListing(second), alone), "") << d.what;
   }
 }
