@@ -46,6 +46,15 @@ void studyItems(F f, R& r) {
   f(r.caseNumber, rcb.caseNumber);
 }
 
+// The problem number, the identification of the dam and the study, and
+// the run date.
+template <class F, class R>
+void problemItems(F f, R& r) {
+  f(r.problem, rcb.problem);
+  studyItems(f, r);
+  f(r.runDate, rcb.runDate);
+}
+
 // ICOMM, then COMM(1..14) with the program version in the fifteenth place.
 template <class F, class R>
 void commentItems(F f, R& r) {

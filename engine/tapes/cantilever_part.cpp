@@ -254,13 +254,11 @@ namespace {
 // The items of the control record that link 5 takes back into the block.
 template <class F, class R>
 void controlBlockItems(F f, R& r) {
-  tapes::studyItems(f, r);
+  tapes::problemItems(f, r);
   f(r.EC, rcb.ec);
   f(r.ianal, rcb.ianal);
   f(r.isym, rcb.isym);
   f(r.zmuc, rcb.zmuc);
-  f(r.problem, rcb.problem);
-  f(r.runDate, rcb.runDate);
   f(r.wsel, runwords::WSEL);
   f(r.mltlds, runwords::MLTLDS);
   f(r.rockModulus, rcb.rockModulus);

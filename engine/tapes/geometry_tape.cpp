@@ -468,10 +468,10 @@ TapeStatus readStatisticsSummary(Tape& geo, StatisticsSummary& s) {
 
 namespace {
 
-// Every item of the arch general record that a reader may take back into
-// the block; the words in the layout w.
+// The items that both general records carry under the same names and
+// that every reader of the arch general record takes.
 template <class F, class R>
-void archGeneralBlockItems(F f, R& g, const GeneralWords& w, const ArchGeneralSelection& items) {
+void generalHeadItems(F f, R& g, const GeneralWords& w) {
   tapes::studyItems(f, g);
   f(g.ianal, rcb.ianal);
   f(g.isym, rcb.isym);
@@ -479,19 +479,33 @@ void archGeneralBlockItems(F f, R& g, const GeneralWords& w, const ArchGeneralSe
   f(g.versionDate, rcb.versionDate);
   f(g.wsel, w.WSEL);
   f(g.ucost, rcb.ucost);
+}
+
+// The analysis words that both general records carry under the same
+// names.
+template <class F, class R>
+void generalAnalysisItems(F f, R& g, const GeneralWords& w) {
+  f(g.c, rcb.c);
+  f(g.zmuc, rcb.zmuc);
+  f(g.itemp3, rcb.itemp3);
+  f(g.itemp5, rcb.itemp5);
+  f(g.grtel, w.GRTEL);
+  f(g.digit13, w.conditions);
+  f(g.rockModulus, rcb.rockModulus);
+  f(g.rockPoisson, rcb.rockPoisson);
+  f(g.tofcon, w.TOFCON);
+  f(g.stageConstruction, w.stage);
+}
+
+// Every item of the arch general record that a reader may take back into
+// the block; the words in the layout w.
+template <class F, class R>
+void archGeneralBlockItems(F f, R& g, const GeneralWords& w, const ArchGeneralSelection& items) {
+  generalHeadItems(f, g, w);
   if (items.runDate) f(g.runDate, rcb.runDate);
   if (items.analysis) {
-    f(g.c, rcb.c);
-    f(g.zmuc, rcb.zmuc);
     f(g.itemp2, rcb.itemp2);
-    f(g.itemp3, rcb.itemp3);
-    f(g.itemp5, rcb.itemp5);
-    f(g.grtel, w.GRTEL);
-    f(g.digit13, w.conditions);
-    f(g.rockModulus, rcb.rockModulus);
-    f(g.rockPoisson, rcb.rockPoisson);
-    f(g.tofcon, w.TOFCON);
-    f(g.stageConstruction, w.stage);
+    generalAnalysisItems(f, g, w);
   }
   if (items.comments) tapes::commentItems(f, g);
 }
@@ -500,24 +514,12 @@ void archGeneralBlockItems(F f, R& g, const GeneralWords& w, const ArchGeneralSe
 // into the block.
 template <class F, class R>
 void cantileverGeneralBlockItems(F f, R& g, const GeneralWords& w, const CantileverGeneralSelection& items) {
-  f(g.wsel, w.WSEL);
-  if (!items.analysis) return;
-  tapes::studyItems(f, g);
-  f(g.ianal, rcb.ianal);
-  f(g.isym, rcb.isym);
-  f(g.ec, rcb.ec);
-  f(g.zmuc, rcb.zmuc);
-  f(g.c, rcb.c);
-  f(g.itemp3, rcb.itemp3);
-  f(g.itemp5, rcb.itemp5);
-  f(g.digit13, w.conditions);
-  f(g.grtel, w.GRTEL);
-  f(g.tofcon, w.TOFCON);
-  f(g.stageConstruction, w.stage);
-  f(g.rockModulus, rcb.rockModulus);
-  f(g.rockPoisson, rcb.rockPoisson);
-  f(g.ucost, rcb.ucost);
-  f(g.versionDate, rcb.versionDate);
+  if (!items.analysis) {
+    f(g.wsel, w.WSEL);
+    return;
+  }
+  generalHeadItems(f, g, w);
+  generalAnalysisItems(f, g, w);
   tapes::commentItems(f, g);
 }
 

@@ -106,9 +106,7 @@ namespace {
 // The items of record 1 that link 14 takes back into the block.
 template <class F, class R>
 void headerBlockItems(F f, R& h) {
-  f(h.problem, rcb.problem);
-  tapes::studyItems(f, h);
-  f(h.runDate, rcb.runDate);
+  tapes::problemItems(f, h);
   f(h.versionDate, rcb.versionDate);
   f(h.version, rcb.version);
   f(h.ucost, rcb.ucost);

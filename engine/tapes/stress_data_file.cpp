@@ -131,9 +131,7 @@ namespace {
 // tables'.
 template <class F, class R, class S>
 void studyBlockItems(F f, R& s, S& tables) {
-  f(s.problem, rcb.problem);
-  f(s.runDate, rcb.runDate);
-  tapes::studyItems(f, s);
+  tapes::problemItems(f, s);
   f(s.n, runwords::IDXM1);
   f(s.s, runwords::NS);
   f(s.nu, runwords::NU);

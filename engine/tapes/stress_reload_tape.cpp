@@ -85,9 +85,7 @@ namespace {
 // Every item of the record but its identification word.
 template <class F, class R, class S>
 void recordBlockItems(F f, R& r, S& tables) {
-  f(r.problem, rcb.problem);
-  f(r.runDate, rcb.runDate);
-  tapes::studyItems(f, r);
+  tapes::problemItems(f, r);
   f(r.N, runwords::IDXM1);
   f(r.S, runwords::NS);
   f(r.U, runwords::NU);
