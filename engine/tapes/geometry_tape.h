@@ -355,7 +355,7 @@ inline constexpr ArchGeneralSelection kArchGeneralForFurtherJob{.analysis = true
 // Link 3 (DC0301), which keeps the arch count in its own tables.
 inline constexpr ArchGeneralSelection kArchGeneralForCantilevers{.analysis = true, .comments = true};
 // Link 5's mass branch (DC1507), which keeps the arch count in its own
-// tables and leaves the analysis words of link 3 in the block.
+// tables and leaves the analysis words as link 3 left them in the block.
 inline constexpr ArchGeneralSelection kArchGeneralForMassBranch{.runDate = true, .comments = true};
 
 // The items of the cantilever general record that a reader takes into
@@ -367,7 +367,7 @@ struct CantileverGeneralSelection {
   // ratio, UCOST, the version date, ICOMM, COMM and the program version
   bool analysis = false;
 };
-// Link 3 (DC0307).
+// Link 3 (DC0301).
 inline constexpr CantileverGeneralSelection kCantileverGeneralForCantilevers{.analysis = true};
 // Link 5's mass branch (DC1505): WSEL alone.
 inline constexpr CantileverGeneralSelection kCantileverGeneralForMassBranch{};
