@@ -1,7 +1,7 @@
-// Speed of link 6: the in-place inversion at 36, 72 and 144 equations, and
+// Speed of link 6: the factors of a block of 36, 72 and 144 equations, and
 // the whole link on the example dam (64 equations: reorganization, nine
-// blocks of rows, three inversions), its input tape prepared outside the
-// timing.
+// blocks of rows, three blocks factored), its input tape prepared outside
+// the timing.
 #include <benchmark/benchmark.h>
 
 #include <random>
@@ -16,29 +16,24 @@
 
 using namespace korva;
 
-static void Inversion(benchmark::State& state) {
+static void Factoring(benchmark::State& state) {
   const int32_t n = (int32_t)state.range(0);
   std::mt19937 gen(5);
-  std::uniform_real_distribution<float> u(-1.0f, 1.0f);
-  std::vector<float> a((size_t)n * n);
-  for (int32_t i = 0; i < n; ++i) {
-    float row = 0.0f;
-    for (int32_t j = 0; j < n; ++j) row += std::fabs(a[(size_t)i * n + j] = u(gen));
-    a[(size_t)i * n + i] = row + 1.0f;
-  }
-  std::vector<float> z(a.size());
+  std::uniform_real_distribution<double> u(-1.0, 1.0);
+  std::vector<double> a((size_t)n * n);
+  for (double& v : a) v = u(gen);
+  std::vector<double> lu(a.size());
+  std::vector<int32_t> pivot((size_t)n);
   for (auto _ : state) {
-    state.PauseTiming();
-    z = a;
-    state.ResumeTiming();
-    benchmark::DoNotOptimize(link6::DC0681(z.data(), n, 0));
+    benchmark::DoNotOptimize(link6::DC0681(a.data(), n, lu.data(), pivot.data()));
     benchmark::ClobberMemory();
   }
-  // One multiply-subtract per element of every moved row.
-  state.counters["per_multiply_subtract"] = benchmark::Counter(
-      (double)n * (n - 1) * n * (double)state.iterations(), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  // One multiply-subtract per element of the rows below each pivot.
+  state.counters["per_multiply_subtract"] =
+      benchmark::Counter((double)(n - 1) * n * (2 * n - 1) / 6.0 * (double)state.iterations(),
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(Inversion)->Arg(36)->Arg(72)->Arg(144)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Factoring)->Arg(36)->Arg(72)->Arg(144)->Unit(benchmark::kMicrosecond);
 
 static void Link6ExampleDam(benchmark::State& state) {
   if (!test::exampleThroughLink5()) {

@@ -13,8 +13,9 @@ namespace korva::link7 {
 // preset loads, ELEV, ZLT, NEQUS and the first two right-hand members.
 void DC0733();
 
-// Solution of the adjustment equations of the type in hand: loads = the
-// inverse that the coefficient link stored times the right-hand members.
+// Solution of the adjustment equations of the type in hand with the factors
+// that the coefficient link stored: loads solved in double precision from
+// the right-hand members, stored in single precision.
 void DC0724();
 // run := 1 when IOC(12) lets the type in hand take part in the cycle;
 // otherwise its loads are set to 0, the message written, run := 0.

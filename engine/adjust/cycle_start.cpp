@@ -50,8 +50,8 @@ void DC0733() {
     for (int j = 1; j <= noat; ++j)
       for (int i = 1; i <= (int32_t)runwords::NS; ++i) c7.ZLT(i, j, k) = geometry.ZLT(i, j, k);
 
-  eqtape::InverseHead head;
-  if (!fetchRecord(35, "", [&](Tape& t, int32_t r, int32_t& no) { return eqtape::readInverseHead(t, r, head, no); }))
+  eqtape::FactorHead head;
+  if (!fetchRecord(35, "", [&](Tape& t, int32_t r, int32_t& no) { return eqtape::readFactorHead(t, r, head, no); }))
     return;
   if (head.nequs != neq) {
     printLine(" JOB TERMINATED BECAUSE RECORD  35 GIVES" + I(head.nequs, 4) + " NODE EQUATIONS INSTEAD OF" + I(neq, 4));

@@ -125,9 +125,7 @@ bool steps() {
       printLine("");
       printLine("");
     }
-    printLine(fmt::X(20) +
-              "THE ITERATIVE APPROACH IS NOT AVAILABLE IN THIS BUILD: THE EQUATIONS ARE SOLVED WITH THE"
-              " INVERSE.");
+    printLine(fmt::X(20) + "THE ITERATIVE APPROACH IS NOT AVAILABLE IN THIS BUILD: THE EQUATIONS ARE SOLVED DIRECTLY.");
     IOC(13) = 0;
   }
   DC0680();

@@ -115,8 +115,8 @@ bool row(Block& b, int32_t a, int32_t p, int32_t s, int32_t c) {
   work.RHCZ(work.node) = work.accumulator;
   if (IOC(3) != 0) DC0607(0, 50);
   if (IOC(10) != 0) {
-    for (int32_t i = 1; i <= (int32_t)runwords::NEQUS; ++i) b.coefficientSum = b.coefficientSum + work.ZCOFZ(i);
-    b.rightSum = b.rightSum + work.accumulator;
+    for (int32_t i = 1; i <= (int32_t)runwords::NEQUS; ++i) b.coefficientSum = b.coefficientSum + (float)work.ZCOFZ(i);
+    b.rightSum = b.rightSum + (float)work.accumulator;
   }
   b.chunkAtLastRow = storeRow(work.node);
   return true;

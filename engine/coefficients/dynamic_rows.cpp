@@ -5,6 +5,7 @@
 #include "coefficients/dynamic_rows.h"
 
 #include <string>
+#include <vector>
 
 #include "coefficients/coefficient_rows.h"
 #include "coefficients/link6_common.h"
@@ -47,7 +48,7 @@ bool row(Block& b, int32_t a, int32_t p, int32_t s, int32_t c) {
   }
   if (IOC(3) != 0) DC0645(0, 50);
   if (IOC(10) != 0)
-    for (int32_t i = 1; i <= n; ++i) b.coefficientSum = b.coefficientSum + work.ZCOFZ(i);
+    for (int32_t i = 1; i <= n; ++i) b.coefficientSum = b.coefficientSum + (float)work.ZCOFZ(i);
   b.count = (work.node - 1) * n;
   if (work.capacity < n + b.count) {
     printLine(" COEFFICIENT MATRIX HAS EXCEEDED ALLOWABLE SIZE. AT NODE" + fmt::I(work.node, 4) + fmt::X(5) +
@@ -107,7 +108,8 @@ void DC0640() {
         Block b{L, D, part};
         for (int32_t a = 1; a <= (int32_t)runwords::NOAT; ++a)
           if (!walkArchRows(a, [&](int32_t p, int32_t s, int32_t c) { return row(b, a, p, s, c); })) return;
-        coeftape::writeDynamicBlock(units::tape(rcb.l3), {++number, b.count}, work.COFZ.data());
+        const std::vector<float> block(work.COFZ.data(), work.COFZ.data() + b.count);
+        coeftape::writeDynamicBlock(units::tape(rcb.l3), {++number, b.count}, block.data());
         if (IOC(10) != 0) printSum(b);
       }
     }

@@ -43,13 +43,16 @@ struct Link6Common {
   eqtape::ArchUnitTable ZDEFT;              // deflections of the block's kinds
   tapes::SquareTable RDFTCN;                // cantilever deflections of the block's kind
 
-  // The row being built and its context.
-  FArray<float, tapes::kEquations> ZCOFZ;  // coefficient of node i in place i
-  FArray<float, tapes::kEquations> RHCZ;   // right-hand members of the block, by node
-  FArray<float, kCapacity> COFZ;           // chunk buffer
+  // The row being built and its context. A coefficient is the difference
+  // of cantilever and arch deflections far larger than itself, and a
+  // right-hand member on a cracked cantilever reaches tens of feet: the
+  // rows are summed and kept in double precision.
+  FArray<double, tapes::kEquations> ZCOFZ;  // coefficient of node i in place i
+  FArray<double, tapes::kEquations> RHCZ;   // right-hand members of the block, by node
+  FArray<double, kCapacity> COFZ;           // chunk buffer
   int32_t L = 0;                           // load kind of the block: 1 radial, 2 tangential, 3 twist
   int32_t node = 0;                        // node of the row
-  float accumulator = 0.0f;                // right-hand member of the row
+  double accumulator = 0.0;                // right-hand member of the row
   int32_t sideDirection = 0;               // -1 side 2, +1 side 1
   int32_t chunkCount = 0;
   int32_t blockOffset = 0;
@@ -58,8 +61,9 @@ struct Link6Common {
   FArray<float, tapes::kEquations> COMPAR;
   float previousRight = 0.0f;
 
-  // The inversion: one matrix, row after row, and its right-hand members.
-  FArray<float, kMatrixWords> COEF;
+  // The solution step: one matrix, row after row, then its factors in its
+  // place, and its right-hand members.
+  FArray<double, kMatrixWords> COEF;
   eqtape::RightHand RHM;
 
   // Times of the steps and link 5's arch-data time from the terminal record.

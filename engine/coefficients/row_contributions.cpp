@@ -42,7 +42,7 @@ void cantileverNodeTerms(int32_t c, int32_t i, float f, int32_t step, int32_t s)
   const int32_t n = NODEC(1, c);
   int32_t k = nodes.MCTL2(c) + i;
   for (int32_t j = 1; j <= n; ++j) {
-    work.ZCOFZ(NODEC(j + 2, c)) += work.RDFTCN(k) * f;
+    work.ZCOFZ(NODEC(j + 2, c)) += (double)work.RDFTCN(k) * (double)f;
     k += n + 1;
   }
   changes(step);
@@ -53,9 +53,9 @@ void DC0603(int32_t c, int32_t i, float f, int32_t step, int32_t s) {
   cantileverNodeTerms(c, i, f, step, s);
   const int32_t p = nodes.MCTL1(c) + i;
   if (work.L == 1) {
-    work.accumulator -= work.baseAndInitial.RDFTIL(p) * f;
+    work.accumulator -= (double)work.baseAndInitial.RDFTIL(p) * (double)f;
   } else if (work.L == 2) {
-    work.accumulator -= work.baseAndInitial.TDFTEQ(p) * f;
+    work.accumulator -= (double)work.baseAndInitial.TDFTEQ(p) * (double)f;
   }
   changes(step);
 }
@@ -64,7 +64,7 @@ void DC0604(int32_t c, int32_t b, int32_t s, int32_t n, float v, float f) {
   const auto& NODEA = nodes.NODEA;
   const auto& NODEC = nodes.NODEC;
   auto& ZCOFZ = work.ZCOFZ;
-  const float w = v * f;
+  const double w = (double)v * (double)f;
   const int32_t L = work.L;
   // A free base has no arch under it: b is then not looked at.
   const bool free = NODEC(2, c) == 0;
@@ -82,8 +82,8 @@ void DC0604(int32_t c, int32_t b, int32_t s, int32_t n, float v, float f) {
     const float e0 = ELEV(m + n);
     const float e1 = ELEV(m + n - 1);
     const float rho = (e0 - e) / (e1 - e0);
-    ZCOFZ(NODEC(n + 2, c)) += w * (rho + 1.0f);
-    ZCOFZ(NODEC(n + 1, c)) += w * (-rho);
+    ZCOFZ(NODEC(n + 2, c)) += w * ((double)rho + 1.0);
+    ZCOFZ(NODEC(n + 1, c)) += w * (double)(-rho);
   } else if ((fewPoints && L == 1) || IOC(11) == 1) {
     ZCOFZ(NODEA(4, b, s)) += w;
   } else {
@@ -94,8 +94,8 @@ void DC0604(int32_t c, int32_t b, int32_t s, int32_t n, float v, float f) {
     const float rho = z2 / (z3 - z2);
     // On a side of two points the second is the crown, a node of side 2.
     const float sigma = (NODEA(1, b, s) == 2 && s == 1 && L >= 2) ? -1.0f : 1.0f;
-    ZCOFZ(NODEA(4, b, s)) += w * (rho + 1.0f);
-    ZCOFZ(NODEA(5, b, s)) += w * (-rho) * sigma;
+    ZCOFZ(NODEA(4, b, s)) += w * ((double)rho + 1.0);
+    ZCOFZ(NODEA(5, b, s)) += w * (double)(-rho) * (double)sigma;
   }
 }
 
@@ -115,13 +115,13 @@ void DC0605(int32_t a, int32_t p, int32_t s, int32_t step, float f) {
       for (int32_t k = 1; k <= n + 1; ++k)
         CBS[(size_t)k] = work.L == 1 ? -work.baseAndInitial.RSRRSI(m + k) : -work.baseAndInitial.TMRRSI(m + k);
       const float x = work.ZDEFT(nodes.MCTL3(a, side) + r + (sideNodes(a, side) + 1) * NA, side) * f / 1000.0f;
-      for (int32_t k = 1; k <= n; ++k) work.ZCOFZ(NODEC(k + 2, c)) += x * CBS[(size_t)k];
+      for (int32_t k = 1; k <= n; ++k) work.ZCOFZ(NODEC(k + 2, c)) += (double)x * (double)CBS[(size_t)k];
       changes(step);
       DC0604(c, a, side, n, CBS[(size_t)n + 1] * x, 1.0f);
       if (work.L == 1) {
-        work.accumulator += work.baseLoads.VDIL(c) * x;
+        work.accumulator += (double)work.baseLoads.VDIL(c) * (double)x;
       } else if (work.L == 2) {
-        work.accumulator += work.baseLoads.VDEL(c) * x;
+        work.accumulator += (double)work.baseLoads.VDEL(c) * (double)x;
       }
     }
     changes(step);
@@ -133,7 +133,8 @@ void archNodeTerms(int32_t a, int32_t p, int32_t s, int32_t step, float f, int32
   const int32_t NA = archPoints(a);
   const int32_t k0 = nodes.MCTL3(a, side) + archPoint(a, p, s);
   const int32_t m = sideNodes(a, side);
-  for (int32_t j = 1; j <= m; ++j) work.ZCOFZ(NODEA(3 + j, a, side)) += work.ZDEFT(k0 + j * NA, side) * f;
+  for (int32_t j = 1; j <= m; ++j)
+    work.ZCOFZ(NODEA(3 + j, a, side)) += (double)work.ZDEFT(k0 + j * NA, side) * (double)f;
   if (m >= 1) changes(step);
   const int32_t c = NODEA(3, a, side);
   DC0604(c, a, side, nodes.NODEC(1, c), work.ZDEFT(k0, side), f);
@@ -145,7 +146,7 @@ void DC0606(int32_t a, int32_t p, int32_t s, int32_t step, float f) {
   for (int32_t side = 2; side >= (symmetric() ? 2 : 1); --side) {
     archNodeTerms(a, p, s, step, f, side);
     if (side == 2) {
-      work.accumulator += work.archDeflections(r, work.L, a) * f;
+      work.accumulator += (double)work.archDeflections(r, work.L, a) * (double)f;
       changes(step);
     }
   }
@@ -167,8 +168,8 @@ void DC0607(int32_t mode, int32_t step) {
     pairs.emplace_back(i, d);
     work.COMPAR(i) = z;
   }
-  const float rightChange = work.accumulator - work.previousRight;
-  work.previousRight = work.accumulator;
+  const float rightChange = (float)work.accumulator - work.previousRight;
+  work.previousRight = (float)work.accumulator;
   if (!pairs.empty()) {
     DPAGE((int32_t)pairs.size() / 6 + 5);
     printLine("");

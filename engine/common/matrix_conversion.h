@@ -1,6 +1,6 @@
 // Successive conversions of a matrix in place, without pivoting: the
-// inversion kernel of link 6 (its coefficient matrices) and link 14 (the
-// sum of the flexibility matrices of arches and cantilevers).
+// inversion kernel of link 14 (the sum of the flexibility matrices of
+// arches and cantilevers).
 #pragma once
 
 #include <cstdint>

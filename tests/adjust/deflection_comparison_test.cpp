@@ -74,10 +74,10 @@ TEST(DeflectionComparison, LimitOfEachType) {
 
 TEST(DeflectionComparison, AFailedLimitIsCountedAndTheLinkGoesOn) {
   Records rec = prepare(twoArchDam());
-  Inverses inv = makeInverses(rec);
-  for (float& v : inv.rows[1]) v *= 0.9f;  // a tangential inverse ten per cent short
+  Equations eq = makeEquations(rec);
+  for (double& v : eq.matrix[1]) v /= 0.9;  // tangential equations that give loads ten per cent short
   link7::reset();
-  writeEquationTape(units::tape(4), rec, inv);
+  writeEquationTape(units::tape(4), rec, eq);
   DC0700();
   const auto& lines = units::listing().lines();
   EXPECT_EQ(rcb.problem, 3);

@@ -1,5 +1,5 @@
 // The nine blocks through the coefficient tape: chunk boundaries by the
-// number of equations, and the inversion reading back exactly the
+// number of equations, and the solution step reading back exactly the
 // diagonal blocks that were written.
 #include <gtest/gtest.h>
 
@@ -26,8 +26,8 @@ void writeNineBlocks(int32_t n) {
     link6::work.chunkCount = 0;
     bool closed = false;
     for (int32_t node = 1; node <= n; ++node) {
-      link6::work.ZCOFZ(node) = (float)k + (float)node / 8.0f;
-      link6::work.RHCZ(node) = 100.0f * (float)k + (float)node;
+      link6::work.ZCOFZ(node) = (double)k + (double)node / 8.0;
+      link6::work.RHCZ(node) = 100.0 * (double)k + (double)node;
       closed = link6::storeRow(node);
     }
     link6::closeBlock(closed);
@@ -75,13 +75,13 @@ TEST(CoefficientTape, ChunksOfEachBlockFollowTheNumberOfEquations) {
       }
       coeftape::RightHand r;
       ASSERT_EQ(coeftape::readRightHand(t, r, c.n), TapeStatus::Ok) << c.n;
-      EXPECT_EQ(r(c.n), 100.0f * (float)k + (float)c.n);
+      EXPECT_EQ(r(c.n), 100.0 * (double)k + (double)c.n);
     }
     EXPECT_TRUE(t.atEnd());
   }
 }
 
-TEST(CoefficientTape, InversionReadsBackTheDiagonalBlocks) {
+TEST(CoefficientTape, TheSolutionStepFactorsTheDiagonalBlocksAsWritten) {
   for (int32_t n : {1, 3, 4, 83, 144}) {
     setUpLink6(n);
     writeNineBlocks(n);
@@ -94,30 +94,35 @@ TEST(CoefficientTape, InversionReadsBackTheDiagonalBlocks) {
     const int32_t h = eqtape::firstHalfRows(n);
     for (int type = 1; type <= 3; ++type) {
       const int block = 4 * type - 3;  // blocks 1, 5 and 9
-      const int32_t r = eqtape::inverseRecord(type);
+      const int32_t r = eqtape::factorRecord(type);
       int32_t got = 0;
-      eqtape::InverseHead head;
-      ASSERT_EQ(eqtape::readInverseHead(eq, r, head, got), TapeStatus::Ok);
-      std::vector<float> inv((size_t)n * n, -1.0f);
-      ASSERT_EQ(eqtape::readInverseRows(eq, r + 1, inv.data(), n * h, got), TapeStatus::Ok);
-      ASSERT_EQ(eqtape::readInverseRows(eq, r + 2, inv.data() + n * h, n * (n - h), got), TapeStatus::Ok);
-      for (int32_t i = 1; i <= n; ++i)
+      eqtape::FactorHead head;
+      ASSERT_EQ(eqtape::readFactorHead(eq, r, head, got), TapeStatus::Ok);
+      EXPECT_EQ(head.nequs, n);
+      std::vector<double> lu((size_t)n * n, -1.0);
+      ASSERT_EQ(eqtape::readFactorRows(eq, r + 1, lu.data(), n * h, got), TapeStatus::Ok);
+      ASSERT_EQ(eqtape::readFactorRows(eq, r + 2, lu.data() + n * h, n * (n - h), got), TapeStatus::Ok);
+      // A diagonal block is its own upper factor: no interchange, no
+      // multiplier.
+      for (int32_t i = 1; i <= n; ++i) {
+        EXPECT_EQ(head.pivot(i), i);
         for (int32_t j = 1; j <= n; ++j) {
-          const float want = i == j ? 1.0f / ((float)block + (float)i / 8.0f) : 0.0f;
-          ASSERT_EQ(inv[(size_t)(i - 1) * n + j - 1], want) << n << " type " << type << " " << i << "," << j;
+          const double want = i == j ? (double)block + (double)i / 8.0 : 0.0;
+          ASSERT_EQ(lu[(size_t)(i - 1) * n + j - 1], want) << n << " type " << type << " " << i << "," << j;
         }
+      }
       eqtape::RightHand rhm;
       ASSERT_EQ(eqtape::readRightHand(eq, r + 3, rhm, n, got), TapeStatus::Ok);
-      EXPECT_EQ(rhm(1), 100.0f * (float)block + 1.0f);
+      EXPECT_EQ(rhm(1), 100.0 * (double)block + 1.0);
     }
   }
 }
 
-TEST(CoefficientTape, ADamagedOrSingularBlockLeavesNoInverseForItOrLater) {
+TEST(CoefficientTape, ADamagedOrSingularBlockLeavesNoFactorsForItOrLater) {
   struct Case {
     const char* what;
     void (*damage)(Tape&);
-    size_t inverseRecords;
+    size_t factorRecords;
     const char* line;
   };
   const Case cases[] = {
@@ -128,8 +133,8 @@ TEST(CoefficientTape, ADamagedOrSingularBlockLeavesNoInverseForItOrLater) {
          for (int k = 1; k <= 9; ++k) {
            link6::work.blockOffset = 0;
            for (int32_t node = 1; node <= 2; ++node) {
-             link6::work.ZCOFZ(node) = (k == 5 && node == 2) ? 0.0f : 1.0f + (float)node;
-             link6::work.RHCZ(node) = 1.0f;
+             link6::work.ZCOFZ(node) = (k == 5 && node == 2) ? 0.0 : 1.0 + (double)node;
+             link6::work.RHCZ(node) = 1.0;
              link6::storeRow(node);
            }
            link6::closeBlock(false);
@@ -160,7 +165,7 @@ TEST(CoefficientTape, ADamagedOrSingularBlockLeavesNoInverseForItOrLater) {
     units::tape(10).rewind();
     link6::DC0680();
     EXPECT_EQ(rcb.status, 1) << c.what;
-    EXPECT_EQ(units::tape(4).records(), c.inverseRecords) << c.what;
+    EXPECT_EQ(units::tape(4).records(), c.factorRecords) << c.what;
     const auto& out = units::listing().lines();
     bool found = false;
     for (const auto& l : out) found = found || l == c.line;

@@ -48,8 +48,8 @@ TEST(OverflowingValues, TheAdjustmentStopsAtLoadChangesThatAreNotNumbers) {
        " THE TWIST  LOAD CHANGES OF ADJUSTMENT CYCLE  1 GIVE NO FINITE R.M.S. OR AVERAGE LOAD FROM NODE  61 ON"},
       {"uniform arch temperature 1.E30", "7   1", 5, 50, " 1.E30",
        " THE RADIAL LOAD CHANGES OF ADJUSTMENT CYCLE  1 GIVE NO FINITE R.M.S. OR AVERAGE LOAD FROM NODE   1 ON"},
-      {"concrete modulus 1.E30 million psi", "3   0", 1, 26, "  1.E30",
-       " THE TANGEN LOAD CHANGES OF ADJUSTMENT CYCLE  2 GIVE NO FINITE R.M.S. OR AVERAGE LOAD FROM NODE   3 ON"},
+      {"concrete modulus 1.E24 million psi", "3   0", 1, 26, "  1.E24",
+       " THE TWIST  LOAD CHANGES OF ADJUSTMENT CYCLE  1 GIVE NO FINITE R.M.S. OR AVERAGE LOAD FROM NODE   1 ON"},
   };
   for (const Change& c : cases) {
     EngineRun r = runEngine(changedExample(c));
