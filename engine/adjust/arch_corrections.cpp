@@ -50,10 +50,10 @@ void DC0732(int32_t p, int32_t q) {
         for (int u = 2; u >= lastSide; --u) {
           const int base = nodes.MCTL3(a, u) + r;
           const int loads = u == 2 ? NA(1, a, 2) : NA(1, a, 1) - 1;
-          auto add = [&](float load, int column) {
+          auto add = [&](double load, int column) {
             const int m = base + (column - 1) * b;
-            d1 += (double)load * (double)c7.AD1(m, u);
-            d2 += (double)load * (double)c7.AD2(m, u);
+            d1 += load * (double)c7.AD1(m, u);
+            d2 += load * (double)c7.AD2(m, u);
           };
           add(-c7.ACLD(a, u, t), 1);
           for (int k = 1; k <= loads; ++k) add(-c7.SCLD(NA(3 + k, a, u), t), 1 + k);

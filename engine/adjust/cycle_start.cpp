@@ -31,12 +31,12 @@ void DC0733() {
   const int types = tapeTypes();
   for (int t = 1; t <= 3; ++t) {
     // The loads of a type the tape does not carry stay zero.
-    for (int i = 1; i <= neq; ++i) c7.SCLD(i, t) = t <= types ? -1.0f : 0.0f;
+    for (int i = 1; i <= neq; ++i) c7.SCLD(i, t) = t <= types ? -1.0 : 0.0;
     for (int k = 1; k <= 2; ++k)
-      for (int i = 1; i <= noat; ++i) c7.CCLD(i, k, t) = 0.0f;
+      for (int i = 1; i <= noat; ++i) c7.CCLD(i, k, t) = 0.0;
     // A symmetric dam has no right side: its abutment loads stay zero.
     if (ki == 2)
-      for (int i = 1; i <= noat; ++i) c7.ACLD(i, 1, t) = 0.0f;
+      for (int i = 1; i <= noat; ++i) c7.ACLD(i, 1, t) = 0.0;
   }
   rcb.reason = 0;
 

@@ -133,7 +133,7 @@ void archDeflections(int t, const ComparisonTables& ct, ComparisonLoads loads, C
       if (flag == 0 || flag == 2) continue;
       const int nf = NC(1, NA(3, j, k));
       const int f = nf > 0 ? (j - 1) / nf : 0;
-      for (int q = 1; q <= 3; ++q) loads.CCLD(j, k, q) = f == 0 ? 0.0f : (float)f * loads.CCLD(nf + 1, k, q);
+      for (int q = 1; q <= 3; ++q) loads.CCLD(j, k, q) = f == 0 ? 0.0 : (double)f * loads.CCLD(nf + 1, k, q);
     }
     const int tj = archStations(j);
     for (int s = 1; s <= tj; ++s) {
@@ -141,14 +141,14 @@ void archDeflections(int t, const ComparisonTables& ct, ComparisonLoads loads, C
       for (int k = 2; k >= (symmetric ? 2 : 1); --k) {
         const int points = k == 2 ? NA(1, j, 2) + 1 : NA(1, j, 1);
         int p = nodes.MCTL3(j, k) + s;
-        for (int q = 1; q <= 3; ++q) d -= (double)c7.ACLD(j, k, q) * (double)ct.ZDEFT[q - 1](p, k);
+        for (int q = 1; q <= 3; ++q) d -= c7.ACLD(j, k, q) * (double)ct.ZDEFT[q - 1](p, k);
         for (int i = 2; i <= points; ++i) {
           p += tj;
           const int u = NA(i + 2, j, k);
-          for (int q = 1; q <= 3; ++q) d -= (double)loads.SCLD(u, q) * (double)ct.ZDEFT[q - 1](p, k);
+          for (int q = 1; q <= 3; ++q) d -= loads.SCLD(u, q) * (double)ct.ZDEFT[q - 1](p, k);
         }
         p += tj;
-        for (int q = 1; q <= 3; ++q) d += (double)loads.CCLD(j, k, q) * (double)ct.ZDEFT[q - 1](p, k);
+        for (int q = 1; q <= 3; ++q) d += loads.CCLD(j, k, q) * (double)ct.ZDEFT[q - 1](p, k);
       }
       out.ADEFT(s, j) = (float)(d + (double)ct.TDATA(s, t, j));
     }
@@ -167,16 +167,16 @@ void cantileverDeflections(int t, const ComparisonTables& ct, ComparisonLoads lo
     const int m = nodes.MCTL2(c);
     const int rows = c == ld ? n + 1 : n;
     double db = 0.0;
+    double base = 0.0;  // the load at the base, kept in double precision
     for (int r = 1; r <= rows; ++r) {
       double d = 0.0;
-      for (int i = 1; i <= n; ++i)
-        d += (double)loads.SCLD(NC(i + 2, c), t) * (double)ct.RDFTCN(m + (i - 1) * (n + 1) + r);
+      for (int i = 1; i <= n; ++i) d += loads.SCLD(NC(i + 2, c), t) * (double)ct.RDFTCN(m + (i - 1) * (n + 1) + r);
       if (r == 1) {
         if (NC(2, c) <= 0) {
           // A free base: the load by elevation from the last two nodes; the
           // base moves with the lowest arch between its abutment and the
           // crown cantilever's base.
-          out.BCLD(c) = baseByElevation(c, [&](int node) { return loads.SCLD(NC(node + 2, c), t); });
+          base = baseByElevation(c, [&](int node) { return loads.SCLD(NC(node + 2, c), t); });
           if (c == ld) {
             db = 0.0;
           } else {
@@ -192,11 +192,12 @@ void cantileverDeflections(int t, const ComparisonTables& ct, ComparisonLoads lo
         } else {
           // A base on the abutment of the arch below the last node.
           const int a = n + 1;
-          out.BCLD(c) = c7.ACLD(a, k, t);
+          base = c7.ACLD(a, k, t);
           db = (double)out.ADEFT(k == 1 && !symmetric ? archStations(a) : 1, a);
         }
       }
-      d = d + (double)out.BCLD(c) * (double)ct.RDFTCN(m + n * (n + 1) + r) + db;
+      out.BCLD(c) = (float)base;
+      d = d + base * (double)ct.RDFTCN(m + n * (n + 1) + r) + db;
       const int e = o + r;
       if (t == kRadial) {
         d = d + (double)ct.RDFTIL(e) + (double)ct.CRDWLD(e);
@@ -217,8 +218,8 @@ void cantileverDeflections(int t, const ComparisonTables& ct, ComparisonLoads lo
 void DM0714(float& largest, bool binding) {
   const int t = c7.type;
   // An extra comparison (IOC(6)) works on copies of the loads and results.
-  FArray2<float, kMaxEquations, 3> scld = c7.SCLD;
-  FArray3<float, kMaxArches, 2, 3> ccld = c7.CCLD;
+  FArray2<double, kMaxEquations, 3> scld = c7.SCLD;
+  FArray3<double, kMaxArches, 2, 3> ccld = c7.CCLD;
   FArray2<float, kMaxStations, kMaxArches> adeft;
   FArray2<float, kMaxColumnPoints, kMaxColumns> cdeft;
   FArray<float, kMaxColumns> bcld;
@@ -251,7 +252,7 @@ void DM0714(float& largest, bool binding) {
       const float cd = res.CDEFT(r, c);
       const double diff = (double)cd - (double)a;
       sum += diff * diff;
-      cantileverNodeRow(t, c, r, loads.SCLD(NC(r + 2, c), t), cd, a);
+      cantileverNodeRow(t, c, r, (float)loads.SCLD(NC(r + 2, c), t), cd, a);
     }
     cantileverBaseRow(t, c, res.BCLD(c), res.CDEFT(n + 1, c));
   }

@@ -61,7 +61,7 @@ void DC0701(int32_t k) {
     for (int o = 0; o < h.count && row < neq; o += neq) {
       ++row;
       double sum = 0.0;
-      for (int j = 1; j <= neq; ++j) sum += coef[(size_t)(o + j - 1)] * (double)c7.SCLD(j, t);
+      for (int j = 1; j <= neq; ++j) sum += coef[(size_t)(o + j - 1)] * c7.SCLD(j, t);
       c7.SRHM(row, k) -= sum;
     }
   }

@@ -24,8 +24,7 @@ namespace {
 const char* const kWord[3] = {"RADIAL", "TANGEN", "TWIST "};
 const char* const kTypeName[3] = {"RADIAL", "TANGENTIAL", "TWIST"};
 
-// The factors of one type's equations and the loads solved with them, in
-// double precision.
+// The factors of one type's equations and the loads solved with them.
 constexpr size_t kFactorValues = (size_t)kMaxEquations * kMaxEquations;
 std::vector<double> g_factors(kFactorValues);
 std::vector<double> g_loads(kMaxEquations);
@@ -45,7 +44,7 @@ void DC0736(int32_t& run) {
     run = 1;
     return;
   }
-  for (int i = 1; i <= (int32_t)runwords::NEQUS; ++i) c7.SCLD(i, t) = 0.0f;
+  for (int i = 1; i <= (int32_t)runwords::NEQUS; ++i) c7.SCLD(i, t) = 0.0;
   blankLines(2);
   printLine(X(10) + "ACCORDING TO THE SETTING OF IOC(12) (" + I(digit, 1) + ") THE " + kWord[t - 1] +
             " ADJUSTMENT IS BEING ELIMINATED FROM THE NORMAL CYCLE");
@@ -82,7 +81,7 @@ void DC0724() {
     return;
   }
   solveWithFactors(g_factors.data(), head.pivot.data(), neq, &c7.SRHM(1, t), g_loads.data());
-  for (int i = 1; i <= neq; ++i) c7.SCLD(i, t) = (float)g_loads[(size_t)(i - 1)];
+  for (int i = 1; i <= neq; ++i) c7.SCLD(i, t) = g_loads[(size_t)(i - 1)];
   // Loads that are not finite numbers (bad factors, or divergence) would
   // spread into every table and into the stress link.
   for (int i = 1; i <= neq; ++i) {

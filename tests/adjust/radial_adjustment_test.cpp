@@ -89,7 +89,7 @@ TEST(RadialAdjustment, TheRadialAndTemperatureOnlyAnalysesAdjustTheRadialLoadsAl
     float radial = 0.0f;
     for (int i = 1; i <= neq; ++i) {
       radial = std::fmax(radial, std::fabs(r2.SCLD(i, 1)));
-      EXPECT_EQ(r2.SCLD(i, 1), c7.SCLD(i, 1));
+      EXPECT_EQ(r2.SCLD(i, 1), (float)c7.SCLD(i, 1));
       for (int t = 2; t <= 3; ++t) EXPECT_EQ(r2.SCLD(i, t), 0.0f) << i;
     }
     EXPECT_GT(radial, 1.0f);
