@@ -4,11 +4,12 @@
 // memory at a time; the products are formed row by row from tape to tape.
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "common/clocks.h"
+#include "common/equation_factors.h"
 #include "common/fortran_format.h"
 #include "common/listing.h"
-#include "common/matrix_conversion.h"
 #include "common/run_control.h"
 #include "common/units.h"
 #include "dynamic/link14_common.h"
@@ -269,11 +270,38 @@ void DC1412(int32_t m) {
 }
 
 void DC1416(int32_t n, int32_t m, float* q, float* z) {
-  const Conversion c = convertMatrix(q, n, m, z);
-  if (c.failedAt == 0) return;
-  consoleLine(c.zeroDivisor ? "  THE DIVISOR= 0 AT THE" + fmt::I(c.failedAt, 3) + " CONVERSION"
-                            : "  THE DIVISOR IS NOT A FINITE NUMBER AT THE" + fmt::I(c.failedAt, 3) + " CONVERSION");
-  rcb.status = 1;
+  (void)z;
+  if (n < 1) return;
+  // The combined flexibility is far from the identity in scale and
+  // condition: its inverse is worked from the factors of elimination with
+  // row interchanges in double precision, column by column, and stored
+  // single. Each row ends as the conversions leave it: its m solutions,
+  // then its row of the inverse.
+  const size_t N = (size_t)n, L = N + (size_t)m;
+  std::vector<double> a(N * N), lu(N * N), rhs(N * (size_t)m);
+  std::vector<int32_t> pivot(N);
+  for (size_t i = 0; i < N; ++i) {
+    for (size_t j = 0; j < N; ++j) a[i * N + j] = (double)q[i * L + j];
+    for (size_t k = 0; k < (size_t)m; ++k) rhs[k * N + i] = (double)q[i * L + N + k];
+  }
+  const Factoring f = factorEquations(a.data(), n, lu.data(), pivot.data());
+  if (f.failedAt != 0) {
+    consoleLine(f.zeroPivot ? "  THE DIVISOR= 0 AT THE" + fmt::I(f.failedAt, 3) + " CONVERSION"
+                            : "  THE DIVISOR IS NOT A FINITE NUMBER AT THE" + fmt::I(f.failedAt, 3) + " CONVERSION");
+    rcb.status = 1;
+    return;
+  }
+  std::vector<double> unit(N, 0.0), x(N);
+  for (size_t k = 0; k < (size_t)m; ++k) {
+    solveWithFactors(lu.data(), pivot.data(), n, rhs.data() + k * N, x.data());
+    for (size_t i = 0; i < N; ++i) q[i * L + k] = (float)x[i];
+  }
+  for (size_t j = 0; j < N; ++j) {
+    unit[j] = 1.0;
+    solveWithFactors(lu.data(), pivot.data(), n, unit.data(), x.data());
+    unit[j] = 0.0;
+    for (size_t i = 0; i < N; ++i) q[i * L + (size_t)m + j] = (float)x[i];
+  }
 }
 
 void DC1413(int32_t m, Tape& in, Tape& out, int32_t tag) {

@@ -18,9 +18,11 @@ void DC1418(int32_t m, int32_t pass);  // symmetry test of COEF; 1 C, 2 A
 void DC1415(int32_t m, int32_t pass);  // rows of COEF to the matrix tape
 void DC1411(int32_t m);                // adds the matrix tape's rows to COEF
 void DC1412(int32_t m);                // loads the matrix tape's rows into COEF
-// In-place inversion by successive conversions, without pivoting, of the
-// matrix of order n held row after row in q (m further columns carried
-// along); z holds n + m + 1 values.
+// In-place inversion of the matrix of order n held row after row in q (m
+// further columns carried along, each row left with its m solutions and
+// then its row of the inverse), from its factors in double precision; z,
+// room for n + m + 1 values, is not used. A pivot that is zero or not a
+// number: its console line and status 1.
 void DC1416(int32_t n, int32_t m, float* q, float* z);
 // Each row of the input tape times COEF, to the output tape.
 void DC1413(int32_t m, Tape& in, Tape& out, int32_t tag);

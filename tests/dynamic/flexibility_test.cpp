@@ -96,9 +96,11 @@ TEST(Inversion, TwoByTwoAndTheSecondDifferenceMatrixOfOrder128) {
       const double exact = (double)std::min(i, j) * (n + 1 - std::max(i, j)) / (n + 1);
       worst = std::max(worst, std::fabs((double)t[(size_t)(i - 1) * n + j - 1] - exact) / exact);
     }
-  EXPECT_LT(worst, 1e-4);
+  // Worked in double precision, every element is its exact value rounded
+  // once, although the matrix's condition number is some 6,700.
+  EXPECT_LT(worst, 1.2e-7);
 
-  // A divisor that is not a finite number stops the conversions as a zero one does.
+  // A divisor that is not a finite number stops the inversion as a zero one does.
   float bad[4] = {std::nanf(""), 1.0f, 1.0f, 3.0f};
   testing::internal::CaptureStdout();
   DC1416(2, 0, bad, z);
@@ -176,7 +178,7 @@ TEST(FlexibilityStep, RefusalsNameTheRecordAndAbortTheStep) {
   struct Case {
     int dropRecords;    // records left out at the end of the coefficient tape
     int wrongCount;     // a block of this record holds one value less
-    bool zeroDivisor;   // C + A with a zero first element
+    bool singular;      // C + A singular: A = -C
     const char* words;  // in the listing
   };
   const Case cases[] = {
@@ -190,10 +192,9 @@ TEST(FlexibilityStep, RefusalsNameTheRecordAndAbortTheStep) {
     work.NEQUS = 2;
     Mat cm = spd(4, 1.0, 1.0);
     Mat am = spd(4, 1.0, 1.0);
-    if (c.zeroDivisor) {
-      cm[0][0] = 1.0;
-      am[0][0] = -1.0;
-    }
+    if (c.singular)
+      for (size_t i = 0; i < am.size(); ++i)
+        for (size_t j = 0; j < am.size(); ++j) am[i][j] = -cm[i][j];
     writeBlocks(cm, am, 2);
     Tape& t = units::tape(10);
     if (c.dropRecords > 0) {
@@ -220,7 +221,7 @@ TEST(FlexibilityStep, RefusalsNameTheRecordAndAbortTheStep) {
     const std::string l = test::listingText();
     EXPECT_EQ(rcb.status, 1);
     EXPECT_EQ(test::countOf(l, abortLine), 1) << l;
-    if (c.zeroDivisor) EXPECT_EQ(console, "  THE DIVISOR= 0 AT THE  1 CONVERSION\n");
+    if (c.singular) EXPECT_EQ(console, "  THE DIVISOR= 0 AT THE  1 CONVERSION\n");
     else EXPECT_EQ(test::countOf(l, c.words), 1) << l;
     EXPECT_EQ(units::tape(15).records(), 3u);  // no row of F
   }
