@@ -18,12 +18,10 @@
 #include "adjust/link7_common.h"
 #include "adjust/link7_driver.h"
 #include "adjust/tape_input.h"
-#include "arch/link4_driver.h"
-#include "cantilever/link3_driver.h"
+#include "coefficients/example_tapes.h"
 #include "coefficients/link6_driver.h"
 #include "common/run_control.h"
 #include "common/units.h"
-#include "geometry/link1_driver.h"
 #include "organize/link5_driver.h"
 #include "run/cracking_mode.h"
 #include "run/link_chain.h"
@@ -192,13 +190,7 @@ void expectWithinLimits(const Link7Check& c, int comparisons) {
 }
 
 bool throughLink6(const std::string& deck) {
-  if (!test::loadProblem(deck)) return false;
-  link1::DCGEO3();
-  if (rcb.problem == 9898) return false;
-  link4::DC0400();
-  if (rcb.problem == 9898) return false;
-  link3::DC0300();
-  if (rcb.problem == 9898) return false;
+  if (!test::loadProblem(deck) || !test::throughLink3()) return false;
   link5::runLink5();
   if (rcb.problem == 9898) return false;
   link6::runLink6();

@@ -149,15 +149,9 @@ void nextProblem(const std::string& deckText) {
 }
 
 // The radial loads the example's adjustment ends with.
-std::vector<float> adjustedLoads() {
-  link1::DCGEO3();
-  link4::DC0400();
-  link3::DC0300();
-  link5::runLink5();
-  link6::runLink6();
-  link7::DC0700();
-  EXPECT_NE(rcb.problem, 9898);
-  std::vector<float> out;
+std::vector<double> adjustedLoads() {
+  EXPECT_TRUE(test::throughLink7());
+  std::vector<double> out;
   for (int32_t i = 1; i <= (int32_t)runwords::NEQUS; ++i) out.push_back(link7::c7.SCLD(i, 1));
   return out;
 }
@@ -171,8 +165,8 @@ std::vector<float> adjustedLoads() {
 // writing no factors; the next problem of the run (the example) then gives
 // what it gives alone.
 TEST(ExampleDam, ASingularBlockIsRefusedAndTheNextProblemRuns) {
-  ASSERT_TRUE(test::exampleThroughLink5());
-  const std::vector<float> alone = adjustedLoads();
+  ASSERT_TRUE(test::loadExampleProblem());
+  const std::vector<double> alone = adjustedLoads();
 
   ASSERT_TRUE(test::exampleThroughLink5(test::optionCard(), 0));
   std::vector<std::optional<std::string>> records = recordsOf(units::tape(3));
