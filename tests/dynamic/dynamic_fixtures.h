@@ -7,14 +7,15 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "common/units.h"
+#include "dense_matrix.h"
 #include "dynamic/link14_common.h"
 #include "tapes/coefficient_tape.h"
 #include "tapes/mode_tape.h"
-#include "dense_matrix.h"
 #include "test_support.h"
 
 namespace korva::link14::test {
@@ -38,6 +39,25 @@ inline std::string listingText() {
   std::string s;
   for (const std::string& l : units::listing().lines()) s += l + "\n";
   return s;
+}
+
+// The values that follow each occurrence of a label on the listing.
+inline std::vector<double> listed(const std::string& l, const std::string& label, size_t width) {
+  std::vector<double> out;
+  for (size_t at = l.find(label); at != std::string::npos; at = l.find(label, at + 1))
+    out.push_back(std::stod(l.substr(at + label.size(), width)));
+  return out;
+}
+
+// The lines of a load card file of the working folder (fort.17, fort.18),
+// both files flushed first.
+inline std::vector<std::string> cardFileLines(const char* name) {
+  units::text(17).flush();
+  units::text(18).flush();
+  std::ifstream in(name);
+  std::vector<std::string> out;
+  for (std::string l; std::getline(in, l);) out.push_back(l);
+  return out;
 }
 
 inline int countOf(const std::string& text, const std::string& what) {

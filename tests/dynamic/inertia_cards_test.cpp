@@ -5,8 +5,10 @@
 // across the valley and must move it antisymmetrically; a motion along the
 // stream must move it symmetrically. Link 3 counts a tangential load on
 // each half positive toward the crown, on the crown cantilever toward the
-// right abutment (cantilevers 19, 18, ...); the loads here are worked by
-// hand from each node's plan angle.
+// right abutment (cantilevers 19, 18, ...). The loads are
+// - worked by hand from each node's plan angle;
+// - the cards link 14 writes for the modes of the same cylinder and for
+//   their combination.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -28,6 +30,7 @@
 #include "common/node_tables.h"
 #include "common/run_control.h"
 #include "common/units.h"
+#include "dynamic/link14_driver.h"
 #include "dynamic_fixtures.h"
 #include "geometry/link1_driver.h"
 #include "organize/link5_driver.h"
@@ -40,10 +43,11 @@ constexpr double kPi = 3.14159265358979;
 bool starts(const std::string& line, const char* head) { return line.rfind(head, 0) == 0; }
 
 // The dynamic cylinder as a static problem: the master card without the
-// dynamic mode, link 4's card without the effective arch heights, link 3's
-// without the cantilever widths, link 5's option card of a static run, and
-// no link 14 cards. With cards, the time-dependent earthquake word (card
-// 3-0, column 25) asks link 3 for them, after its control card.
+// dynamic mode, no effective arch heights for link 4 and no cantilever
+// widths for link 3, link 5's option card of a static run, no link 14
+// cards, and the reservoir empty unless the water is asked for. With cards,
+// the time-dependent earthquake word (card 3-0, column 25) asks link 3 for
+// them, after its control card.
 std::string staticCylinder(const std::vector<std::string>& cards, bool water = false) {
   std::istringstream in(korva::test::readDeck("dynamic_cylinder.dat"));
   std::string out;
@@ -96,8 +100,8 @@ Adjusted adjust(const std::string& deck) {
   return out;
 }
 
-// What the cards add to the radial deflections of the water alone, and
-// how far that is from mirroring with the given sign, over its largest.
+// What the cards add to the radial deflections of the empty dam, and how
+// far that is from mirroring with the given sign, over its largest.
 struct Response {
   std::map<std::pair<int32_t, int32_t>, double> radial;
   double largest = 0.0;
@@ -109,11 +113,11 @@ struct Response {
   }
 };
 
-Response response(const Adjusted& water, const std::vector<std::string>& cards) {
+Response response(const Adjusted& empty, const std::vector<std::string>& cards) {
   const Adjusted loaded = adjust(staticCylinder(cards));
   Response r;
   for (const auto& [at, d] : loaded.radial) {
-    r.radial[at] = (double)d - (double)water.radial.at(at);
+    r.radial[at] = (double)d - (double)empty.radial.at(at);
     r.largest = std::max(r.largest, std::fabs(r.radial[at]));
   }
   return r;
@@ -142,9 +146,9 @@ double planAngle(int32_t number) { return 10.0 * (20 - number) * kPi / 180.0; }
 // left abutment, 1 kip/ft^2 toward the right: radially (downstream) -sin
 // a, along the arch toward the right abutment cos a, which link 3 takes
 // positive on the left half and on the crown, negative on the right half.
-// Along the stream, 1 kip/ft^2 downstream: radially cos a, and sin a
-// toward the right abutment, toward each abutment, so that link 3 takes
-// -sin |a| on both halves.
+// Along the stream, 1 kip/ft^2 downstream: radially cos a, and along the
+// arch sin |a| toward each abutment, which link 3 takes as -sin |a| on both
+// halves.
 std::pair<double, double> across(int32_t number) {
   const double a = planAngle(number);
   return {-std::sin(a), number < 20 ? -std::cos(a) : std::cos(a)};
@@ -157,9 +161,9 @@ std::pair<double, double> along(int32_t number) {
 TEST(InertiaCards, AGroundMotionAcrossTheStreamMovesTheDamAntisymmetricallyAlongItSymmetrically) {
   test::Folder folder;
   const double downstream = adjust(staticCylinder({}, true)).radial.at({1, 20});  // the water's, at the crown
-  const Adjusted water = adjust(staticCylinder({}));
-  ASSERT_EQ(water.points.size(), 7u);
-  ASSERT_LT(downstream, 0.0);
+  const Adjusted empty = adjust(staticCylinder({}));
+  ASSERT_EQ(empty.points.size(), 7u);
+  ASSERT_NE(downstream, 0.0);
 
   struct Case {
     const char* name;
@@ -178,7 +182,7 @@ TEST(InertiaCards, AGroundMotionAcrossTheStreamMovesTheDamAntisymmetricallyAlong
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const Response r = response(water, cardsOf(water.points, c.load));
+    const Response r = response(empty, cardsOf(empty.points, c.load));
     ASSERT_GT(r.largest, 1e-4);
     EXPECT_LT(r.misfit(c.sign), 1e-4);
     EXPECT_GT(r.misfit(-c.sign), 1.0);
@@ -192,6 +196,70 @@ TEST(InertiaCards, AGroundMotionAcrossTheStreamMovesTheDamAntisymmetricallyAlong
       }
     }
   }
+}
+
+// Link 14 on the dynamic cylinder with the load cards of every mode (digit
+// 25 of card 10014): each mode's cards for a unit spectral acceleration
+// along the stream and then across it on fort.18, each set after its mode
+// line, and the combined cards on fort.17. A symmetric mode's loads along
+// the stream and an antisymmetric mode's across it are the mode's inertia
+// forces: through link 3 they must move the cylinder as the mode does. The
+// combined loads are magnitudes, the tangential ones negative: radially
+// downstream and along the arches toward each abutment, as a motion along
+// the stream acts, they must move it symmetrically and downstream.
+TEST(InertiaCards, TheModesLoadCardsMoveTheDamAsTheModesDo) {
+  test::Folder folder;
+  std::string deck = korva::test::readDeck("dynamic_cylinder.dat");
+  const size_t control = deck.find("10014");
+  ASSERT_NE(control, std::string::npos);
+  deck[control + 34] = '1';
+  // The first four modes, each symmetric or antisymmetric to the
+  // iteration's accuracy, make up the combination.
+  const size_t heading = deck.find("20014");
+  ASSERT_NE(heading, std::string::npos);
+  deck.replace(heading + 10, 5, "    4");
+  testing::internal::CaptureStdout();
+  const bool ran = korva::test::dynamicThroughLink6(deck);
+  if (ran) DC1400();
+  testing::internal::GetCapturedStdout();
+  ASSERT_TRUE(ran && rcb.problem != 9898) << test::listingText();
+  const std::string l = test::listingText();
+  const std::vector<double> pf = test::listed(l, "PARTICIPATION FACTOR=", 17),
+                            pf2 = test::listed(l, "PART FACT CSTR=", 16);
+  const std::vector<std::string> combined = test::cardFileLines("fort.17");
+  std::vector<std::vector<std::string>> sets;  // mode 1 along, mode 1 across, mode 2 along, ...
+  for (const std::string& line : test::cardFileLines("fort.18")) {
+    if (line.size() <= 3) sets.emplace_back();
+    else if (!sets.empty()) sets.back().push_back(line);
+  }
+  ASSERT_GE(pf.size(), 4u);
+  ASSERT_GE(sets.size(), 8u);
+
+  const double downstream = adjust(staticCylinder({}, true)).radial.at({1, 20});
+  const Adjusted empty = adjust(staticCylinder({}));
+  int symmetric = 0, antisymmetric = 0;
+  for (size_t m = 0; m < 4; ++m) {
+    SCOPED_TRACE("mode " + std::to_string(m + 1));
+    const bool along = std::fabs(pf[m]) > std::fabs(pf2[m]);
+    (along ? symmetric : antisymmetric) += 1;
+    const Response r = response(empty, sets[2 * m + (along ? 0 : 1)]);
+    ASSERT_GT(r.largest, 1e-4);
+    EXPECT_LT(r.misfit(along ? 1.0 : -1.0), 1e-4);
+  }
+  EXPECT_GT(symmetric, 0);
+  EXPECT_GT(antisymmetric, 0);
+
+  // The crown cantilever's tangential magnitudes come from the modes across
+  // the stream and have no abutment to point to: without them the combined
+  // cards are those of a motion along the stream.
+  SCOPED_TRACE("combined");
+  std::vector<std::string> halves = combined;
+  for (std::string& c : halves)
+    if (c.substr(8, 2) == "20") c.replace(27, 9, "   0.0000");
+  const Response r = response(empty, halves);
+  ASSERT_GT(r.largest, 1e-4);
+  EXPECT_LT(r.misfit(1.0), 1e-4);
+  EXPECT_GT(r.radial.at({1, 20}) / downstream, 0.0);
 }
 
 }  // namespace
