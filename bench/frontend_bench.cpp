@@ -107,7 +107,7 @@ void BM_ReadResults(benchmark::State& state) {
   }
   listing += "1\n";
   for (auto _ : state) {
-    auto r = korva::front::readResults(&plot, &listing, s, "/work/");
+    auto r = korva::front::readResults(&plot, &listing, s, "/work/", "KORVA0.OUT");
     benchmark::DoNotOptimize(r.read);
   }
 }

@@ -3,7 +3,7 @@
 set -e
 need=""
 for pkg in cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev \
-  qt6-base-dev xvfb xauth fonts-dejavu-core; do
+  qt6-base-dev xvfb xauth xdotool fonts-dejavu-core; do
   dpkg -s "$pkg" >/dev/null 2>&1 || need="$need $pkg"
 done
 if [ -n "$need" ]; then

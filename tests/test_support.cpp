@@ -130,9 +130,12 @@ std::string maskListing(const std::string& listing) {
   bool archTimes = false;    // inside link 4's table of execution times by arch
   bool adjustTimes = false;  // inside link 7's table of times and load convergence
   bool linkTimes = false;    // inside a link's page of times, up to the next page
+  // Each pattern is tried only on a line that holds what it cannot match
+  // without (a regular expression is slow on long listings).
+  const auto has = [](const std::string& line, const char* piece) { return line.find(piece) != std::string::npos; };
   for (std::string line : splitLines(listing)) {
-    line = std::regex_replace(line, date, "DD-MMM-YY");
-    line = std::regex_replace(line, clock, "HH:MM:SS");
+    if (has(line, "-")) line = std::regex_replace(line, date, "DD-MMM-YY");
+    if (has(line, ":")) line = std::regex_replace(line, clock, "HH:MM:SS");
     if (line.find("EXECUTION TIMES DETAILED BY ARCH") != std::string::npos) archTimes = true;
     else if (line.empty()) archTimes = false;
     if (adjustTimes && line.empty()) adjustTimes = false;
@@ -155,7 +158,7 @@ std::string maskListing(const std::string& listing) {
         line.find("SECONDS WERE REQUIRED") != std::string::npos ||
         line.find("TOTAL EXECUTE TIME") != std::string::npos || line.find("THIS PROBLEM COST") != std::string::npos ||
         line.find("TOTAL TIME REQUIRED FOR COMPLETE ADJUSTMENT AND STRESSES=") != std::string::npos ||
-        std::regex_search(line, linkSummaryRow) || line.find("TOTAL TIME = ") != std::string::npos ||
+        (has(line, "LINK") && std::regex_search(line, linkSummaryRow)) || line.find("TOTAL TIME = ") != std::string::npos ||
         line.find("TOTAL COST = *") != std::string::npos || line.find("TIME REQUIRED TO ") != std::string::npos ||
         line.find("TOTAL TIME=") != std::string::npos || line.find("TOTAL COST= $") != std::string::npos ||
         line.find("COMPUTE THE FLEXIBILITY MATRIX=") != std::string::npos ||
@@ -163,7 +166,7 @@ std::string maskListing(const std::string& listing) {
         line.find("COMPUTE MODAL ACCELERATIONS=") != std::string::npos)
       line = maskFigures(line);
     // Link 14's table of modes: the seconds of each mode, its last field.
-    if (std::regex_match(line, modeRow)) line = maskFigures(line, 100);
+    if ((has(line, "E+") || has(line, "E-")) && std::regex_match(line, modeRow)) line = maskFigures(line, 100);
     out += line + "\n";
   }
   return out;

@@ -1,7 +1,8 @@
 // DC0730: the loads of one type at the ends of the arches. The abutment load
 // of every arch side is extrapolated from the trial loads next to the
-// abutment; where a cantilever stands on the abutment, the concentrated load
-// balances that cantilever's base.
+// abutment, or is the trial load of the node there when the side ends on a
+// vertical abutment on its bounding cantilever; where a cantilever stands
+// on the abutment, the concentrated load balances that cantilever's base.
 #include <cmath>
 #include <string>
 
@@ -28,6 +29,7 @@ double abutmentLoad(int a, int s, int t) {
   const auto& NA = nodes.NODEA;
   const auto& NC = nodes.NODEC;
   const auto& SCLD = c7.SCLD;
+  if (const int e = abutmentNode(a, s); e != 0) return SCLD(e, t);
   const int p = NA(1, a, s);
   const int e1 = NA(4, a, s);
   if (p >= 2) {

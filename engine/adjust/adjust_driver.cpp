@@ -65,9 +65,15 @@ bool recordFits() {
       !within("LD", (int32_t)runwords::LD, kCrownColumn, kCrownColumn) ||
       !within("LD", (int32_t)runwords::LD, (int32_t)runwords::IMIN, (int32_t)runwords::IMAX))
     return false;
+  // Abutment flags 0 to 9 (the arch card's digit); a vertical abutment on
+  // its bounding cantilever needs that cantilever's node on the arch.
   for (int s = (int32_t)runwords::KI; s <= 2; ++s)
-    for (int a = 1; a <= (int32_t)runwords::NOAT; ++a)
-      if (!within("AN ABUTMENT FLAG NODEA(2,A,S)", nodes.NODEA(2, a, s), 0, 1)) return false;
+    for (int a = 1; a <= (int32_t)runwords::NOAT; ++a) {
+      if (!within("AN ABUTMENT FLAG NODEA(2,A,S)", nodes.NODEA(2, a, s), 0, 9)) return false;
+      if (abutmentIsNode(a, s) &&
+          !within("THE NODE OF A VERTICAL ABUTMENT", abutmentNode(a, s), 1, (int32_t)runwords::NEQUS))
+        return false;
+    }
   return true;
 }
 

@@ -3,6 +3,8 @@
 // abutment loads, the node loads and the concentrated loads of both sides,
 // through the arch unit data the calling step loaded (AD1 for column p, AD2
 // for column q).
+#include <algorithm>
+
 #include "adjust/adjustment_steps.h"
 #include "adjust/link7_common.h"
 
@@ -23,6 +25,20 @@ void spreadOverColumn(int c, int p, int q, float f, double d1, double d2, bool w
       c7.SRHM(e, q) -= d2;
     }
   }
+}
+
+// The concentrated load of arch a's side u as its arch deflections take
+// it: the arch's own, or, on a vertical abutment (flag 2 or more), the one
+// at the lowest arch that its bounding cantilever crosses, in full on that
+// arch and nowhere above it.
+double concentratedLoad(int a, int u, int t) {
+  const auto& NA = nodes.NODEA;
+  if (NA(2, a, u) <= 1) return c7.CCLD(a, u, t);
+  const int c = NA(3, a, u);
+  const int g = c >= 1 && c <= kCantileverIndexes ? nodes.NODEC(1, c) : 0;
+  if (g < 1 || g > kNodeArches) return 0.0;
+  const int w = g == 1 ? (a == g ? 1 : 0) : (a - 1) / (g - 1);
+  return c7.CCLD(g, u, t) * (double)w;
 }
 
 }  // namespace
@@ -57,10 +73,12 @@ void DC0732(int32_t p, int32_t q) {
           };
           add(-c7.ACLD(a, u, t), 1);
           for (int k = 1; k <= loads; ++k) add(-c7.SCLD(NA(3 + k, a, u), t), 1 + k);
-          add(c7.CCLD(a, u, t), loads + 2);
+          add(concentratedLoad(a, u, t), loads + 2);
         }
-        if (i >= 2) {
-          const int e = NA(i + 2, a, s);
+        // A node's members take the deflections; the abutment station is a
+        // node on a vertical abutment.
+        if (i >= 2 || abutmentIsNode(a, s)) {
+          const int e = i >= 2 ? NA(i + 2, a, s) : abutmentNode(a, s);
           c7.SRHM(e, p) += d1;
           c7.SRHM(e, q) += d2;
           continue;

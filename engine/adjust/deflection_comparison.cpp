@@ -116,10 +116,10 @@ int archStations(int j) {
   return rcb.isym == 0 ? NA(1, j, 2) + 1 + NA(1, j, 1) : NA(1, j, 2) + 1;
 }
 
-int stationOf(int c, int j) {
-  const auto& NA = nodes.NODEA;
-  return NA(3, j, 2) - c + 1 + (NA(2, j, 2) != 0 ? 1 : 0);
-}
+// The station of column c on arch j, counted from the left abutment: the
+// bounding cantilever stands at the abutment station, or at station 2 when
+// it only bounds the arch (flag 1).
+int stationOf(int c, int j) { return nodes.NODEA(3, j, 2) - c + boundingStation(j, 2); }
 
 void archDeflections(int t, const ComparisonTables& ct, ComparisonLoads loads, ComparisonResults out) {
   const auto& NA = nodes.NODEA;

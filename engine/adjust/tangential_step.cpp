@@ -111,6 +111,8 @@ void archEffects(TangentialTables& tt) {
   for (int a = 2; a <= noat; ++a) {
     float v[3] = {0.0f, 0.0f, 0.0f};
     for (int s = 2; s >= (symmetric ? 2 : 1); --s) {
+      // Only a cantilever standing on the abutment turns it: no base lies
+      // on the top arch's ends nor on a vertical abutment.
       const float factor = NA(2, a, s) == 0 ? 0.001f : 0.0f;
       const int cs = NA(3, a, s);
       const int ks = nodes.MCTL1(cs) + NC(1, cs) + 1;
@@ -128,8 +130,10 @@ void archEffects(TangentialTables& tt) {
           const int p1 = s == 2 ? nodes.MCTL3(a, 1) + d * q1 + i : nodes.MCTL3(a, 1) + d * (q1 + 1) + 1 - i;
           value = value + v[1] * c7.AD2(p1, 1);
         }
-        if (i >= 2) {
-          c7.SRHM(NA(i + 2, a, s), 3) -= (double)value;
+        // A node's member takes the value; so does the abutment station of
+        // a vertical abutment, the bounding cantilever's node.
+        if (i >= 2 || abutmentIsNode(a, s)) {
+          c7.SRHM(i >= 2 ? NA(i + 2, a, s) : abutmentNode(a, s), 3) -= (double)value;
           continue;
         }
         // An abutment with no cantilever base on it has no node equation.

@@ -99,7 +99,11 @@ void rateAlongArches(TwistRateTables& tr) {
       }
       const int k0 = crossing(a, c0);
       const int k1 = crossing(a, c0 + step);
-      const float delta = NA(2, a, s) == 0 ? c7.ZLT(2, a, s) : c7.ZLT(3, a, s) - c7.ZLT(2, a, s);
+      // The spacing from the abutment cantilever's crossing to the next:
+      // from the abutment station, or from station 2 when the cantilever
+      // only bounds the arch (flag 1).
+      const int b = boundingStation(a, s);
+      const float delta = b == 1 ? c7.ZLT(2, a, s) : c7.ZLT(3, a, s) - c7.ZLT(2, a, s);
       // A right side whose only point after the abutment is the crown takes
       // the crown's twist moment, counted in the left side's sense, turned.
       const float t1 = s == 1 && c0 + step == ld ? -tr.TTWM(k1) : tr.TTWM(k1);

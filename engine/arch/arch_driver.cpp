@@ -2,7 +2,6 @@
 // opens (job input, the arch loop over both halves and the load loop of
 // each arch, the summary page, the trailers of the unit-load tape), the
 // banners, and the skip over an abandoned job's cards to the 9999 card.
-#include <algorithm>
 #include <string>
 
 #include "arch/arch_constants.h"
@@ -106,11 +105,15 @@ void additionalJobsBox() {
 }
 
 // Outcome of reading the control card.
-enum class ControlCard { Read, Skip, DeckEnded };
+enum class ControlCard { Read, Refused, DeckEnded };
 
 // Reads cards until one is a control card (format 1) or is wrong. A card
 // of format 0 is reported and passed over; with problem 9898 on it the
-// program stops.
+// program stops. Only link 4's own control card sets the option digits, the
+// first arch and option word 62: a card of another format or link (card
+// 1-3 where card 1-4 was left out) is refused without its columns being
+// taken as options, so that a digit of another link's card cannot make this
+// a stand-alone arch run or a series of jobs.
 ControlCard readControlCard() {
   for (;;) {
     float unused = 0.0f;
@@ -129,16 +132,13 @@ ControlCard readControlCard() {
     }
     int32_t format = readIntOr(card, 1, 1, -1);
     rcb.link = readIntOr(card, 5, 1, -1);
-    for (int k = 1; k <= kControlDigits; ++k) {
-      // A control card's digits are read strictly; another card's columns
-      // are taken as far as they read as digits.
-      IOC(k) = format == 1 ? readInt(card, 10 + k, 1) : std::max<int32_t>(0, readIntOr(card, 10 + k, 1, -1));
-    }
-    archctl.IARCH = format == 1 ? readInt(card, 71, 2) : std::max<int32_t>(0, readIntOr(card, 71, 2, -1));
-    // A negative first arch would run the arch counter past the job's tables.
-    if (archctl.IARCH < 0) archctl.IARCH = 0;
-    IOC(62) = format == 1 ? readInt(card, 73, 4) : std::max<int32_t>(0, readIntOr(card, 73, 4, -1));
-    if (format == 1) {
+    if (format == 1 && rcb.link == 4) {
+      // The control card's fields are read strictly.
+      for (int k = 1; k <= kControlDigits; ++k) IOC(k) = readInt(card, 10 + k, 1);
+      archctl.IARCH = readInt(card, 71, 2);
+      // A negative first arch would run the arch counter past the job's tables.
+      if (archctl.IARCH < 0) archctl.IARCH = 0;
+      IOC(62) = readInt(card, 73, 4);
       rcb.problem = readInt(card, 77, 4);
     } else if (int32_t p = readIntOr(card, 77, 4, -1); p >= 0) {
       rcb.problem = p;
@@ -156,13 +156,13 @@ ControlCard readControlCard() {
       printLine(" THE IOC CARD WAS EXPECTED, BUT FORMAT" + I(format, 3) +
                 " WAS READ. THIS JOB WILL THEREFORE BE TERMINATED.");
       blankLines(2);
-      return ControlCard::Skip;
+      return ControlCard::Refused;
     }
     if (rcb.link != 4) {
       blankLines(4);
       printLine(" CONTROL CARD LINK 4 NOT FOUND.");
       blankLines(2);
-      return ControlCard::Skip;
+      return ControlCard::Refused;
     }
     return ControlCard::Read;
   }
@@ -367,8 +367,13 @@ void DC0400() {
           state = State::Leave;
           break;
         }
-        if (c == ControlCard::Skip) {
-          state = State::Skip;
+        if (c == ControlCard::Refused) {
+          // The problem is abandoned: its cards up to the 9999 card are
+          // passed over and link 4 is left, the refused card's digits
+          // unused.
+          rcb.problem = kAbandoned;
+          skipToEndOfJobCards();
+          state = State::Leave;
           break;
         }
         if (IOC(53) != 0) firstPageBanner();

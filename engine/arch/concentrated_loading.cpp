@@ -157,9 +157,12 @@ bool solveHalf(Half& h, int32_t I, int32_t J, const char* number) {
 
   if (I <= 1) {
     IABSID = h.right ? 7 : 6;
-    // The vertical abutment is tested first: it turns every abutment load
-    // into a unit movement.
-    if (h.IVERT != 0 || J == 4) {
+    // The vertical abutment is tested first: it turns the abutment load
+    // (I = 0) into a unit movement. A unit load at point 1 stays a force:
+    // the arch ends there on its bounding cantilever, whose node the point
+    // is, and the load of that node goes into the abutment as on a plain
+    // side (as the triangular load at point 1 does).
+    if ((h.IVERT != 0 && I == 0) || J == 4) {
       abutmentMovement(h, J);
     } else {
       abutmentForce(h, J, P);

@@ -4,6 +4,7 @@
 // geometry tape gives. The modulus is given in million psi, the expansion
 // coefficient in millionths per degree; a resonance earthquake (IDYNEQ)
 // switches every static load off.
+#include <cmath>
 #include <string>
 
 #include "cantilever/link3_common.h"
@@ -95,6 +96,14 @@ void DC0302() {
   prob.BOFCON = readReal(elevations, 66, 11, 5);
 
   rcb.ec = rcb.ec * 1.44e8f;
+  if (!std::isfinite(rcb.ec)) {
+    // A modulus the conversion makes infinite would leave the concrete
+    // without flexibility.
+    printLine("1 " + modulusTooLarge("MODULUS OF ELASTICITY OF THE CONCRETE", "3-3", control, 27, 7));
+    rcb.reason = 33;
+    rcb.status = 1;
+    return;
+  }
   rcb.c = rcb.c * 1.0e-6f;
   if (prob.IDYNEQ != 0) {
     rcb.itemp2 = rcb.itemp3 = rcb.itemp5 = 0;

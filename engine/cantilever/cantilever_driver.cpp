@@ -238,6 +238,8 @@ Outcome problem() {
 
   mins.worked.fill(0);
   keptLoads = FArray<KeptUnitLoads, kMaxCantileverNumber>{};
+  // The foundation constants as read: none scaled by crack ratios yet.
+  prob.constantsScaled.fill(0);
   if (!cantileverLoop()) return Outcome::Error;
 
   writeLead(ultape::kClosingLead);

@@ -9,7 +9,9 @@
 // geometry tape's cantilever section (no head: header and geometry record
 // per cantilever, end record, end-of-file mark) so that DC0307 reads both
 // modes alike, and fills the abutment and crown tables.
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
 
 #include "cantilever/link3_common.h"
@@ -105,7 +107,16 @@ Card nextCard(bool numbered, int sideCol = 0) {
   return card;
 }
 
+// The elevation of a card-mode geometry card of this link (formats 1, 2,
+// 4, 5, 6, 7 and 9) is one of its data fields, read strictly: one that is
+// not a number stops the run naming the card. On another card it is read
+// leniently, for the diagnostic of a deck out of order.
 float elevationOf(const Card& card, int col) {
+  static constexpr int32_t kGeometryFormats[] = {1, 2, 4, 5, 6, 7, 9};
+  if (got.link == expected.link && std::ranges::find(kGeometryFormats, got.format) != std::end(kGeometryFormats)) {
+    got.elevation = readReal(card, col, 8, 2);
+    return got.elevation;
+  }
   float e = NAN;
   if (!tryReadReal(card.cols(col, 8), 2, e)) e = NAN;
   got.elevation = e;

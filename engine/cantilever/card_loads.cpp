@@ -5,6 +5,7 @@
 // unit-load tables; DC0340 applies the first values as radial and the
 // second as tangential loads, DC0304 the values of column IDYNEQ as radial
 // loads.
+#include <cmath>
 #include <string>
 
 #include "cantilever/link3_common.h"
@@ -30,6 +31,7 @@ namespace {
 constexpr int kCaseFile = 18;
 constexpr int kRestartCards = 17;
 const char* const kQuantity[] = {"MOMENTS ", "THRUSTS ", "SHEARS  ", "RAD.DEF.", "TAN.DEF."};
+const char* const kQuantityNamed[] = {"MOMENTS", "THRUSTS", "SHEARS", "RADIAL DEFLECTIONS", "TANGENTIAL DEFLECTIONS"};
 
 // The load distributions of the two routines, by load point from the top.
 PerLoad sr40First, sr40Second;
@@ -88,8 +90,18 @@ void DC0339(const PerLoad& load, const Table& unit, Elevations& force, int32_t t
     for (int q = 1; q <= n; ++q) R += unit(c + (q - 1) * n) * load(q);
     rowElevation(c) = cant.RELEV(n - c + 1);
     rowForce(c) = R;
-    if (order == 0) force(k - cant.NAUG) += R;
-    else force(M - k + 1) += R;
+    float& sum = order == 0 ? force(k - cant.NAUG) : force(M - k + 1);
+    sum += R;
+    // Loads near the top of the range of a real can overflow the sum:
+    // refused before they are listed or kept as loads.
+    if (!std::isfinite(R) || !std::isfinite(sum)) {
+      cantileverNotWorked(cant.number,
+                          std::string("THE ") + kQuantityNamed[type - 1] +
+                              " DUE TO THE LOADS OF ITS FORMAT-8 CARDS ARE NOT FINITE NUMBERS.",
+                          E0);
+      rcb.status = 1;
+      return;
+    }
   }
   if (IPRTC3(3) != 0) {
     DPAGE(n + 6);
@@ -112,10 +124,10 @@ void DC0340() {
     return;
   }
   DC0339(sr40First, tabs.TV, tabs.V, 3, 1);
-  DC0339(sr40First, tabs.TM, tabs.ZM, 1, 1);
-  DC0339(sr40Second, tabs.TH, tabs.H, 2, 1);
-  DC0339(sr40First, tabs.TDR, tabs.DR, 4, 0);
-  DC0339(sr40Second, tabs.TDTAN, tabs.DTAN, 5, 0);
+  if (rcb.status == 0) DC0339(sr40First, tabs.TM, tabs.ZM, 1, 1);
+  if (rcb.status == 0) DC0339(sr40Second, tabs.TH, tabs.H, 2, 1);
+  if (rcb.status == 0) DC0339(sr40First, tabs.TDR, tabs.DR, 4, 0);
+  if (rcb.status == 0) DC0339(sr40Second, tabs.TDTAN, tabs.DTAN, 5, 0);
 }
 
 void DC0304() {
@@ -134,8 +146,8 @@ void DC0304() {
   PerLoad column;
   for (int m = 1; m <= kMaxLoadPoints; ++m) column(m) = ZLOAD(m, prob.IDYNEQ);
   DC0339(column, tabs.TV, tabs.V, 3, 4);
-  DC0339(column, tabs.TM, tabs.ZM, 1, 1);
-  DC0339(column, tabs.TDR, tabs.DR, 4, 0);
+  if (rcb.status == 0) DC0339(column, tabs.TM, tabs.ZM, 1, 1);
+  if (rcb.status == 0) DC0339(column, tabs.TDR, tabs.DR, 4, 0);
 }
 
 }  // namespace korva::link3

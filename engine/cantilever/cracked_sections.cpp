@@ -27,9 +27,15 @@ namespace {
 
 const char* const kFaceWord[2] = {"  UP", "DOWN"};
 
-// The elevation where DC0342 found a crack leaving no thickness (NaN when
-// every cracked section keeps some).
-float thicknessLostAt = NAN;
+// The elevation where DC0342 found a cracked section it cannot work on
+// (NaN when there is none), and what is wrong with it.
+float faultAt = NAN;
+const char* fault = "";
+
+void sectionFault(float elevation, const char* text) {
+  faultAt = elevation;
+  fault = text;
+}
 
 // The block of the cracks read, face by face.
 void crackListing(const FArray<int32_t, 2>& NA, int32_t ncrack) {
@@ -147,7 +153,7 @@ void DC0342() {
   // elevation worked, for the pseudo elevations after it.
   float g = 1.0f;
   bool neighbour = false;
-  thicknessLostAt = NAN;
+  faultAt = NAN;
 
   for (int k = 1; k <= M; ++k) {
     for (int j = 1; j <= 2; ++j) {
@@ -163,7 +169,7 @@ void DC0342() {
       crack.PT(p) = (upstreamToo ? crack.PT(p) : cant.CT(p)) - cp;
       // A crack through the whole section leaves nothing to divide by.
       if (!(crack.FT(p) > 0.0f) || !(crack.PT(p) > 0.0f)) {
-        thicknessLostAt = cant.ELEV(k);
+        sectionFault(cant.ELEV(k), "THE CRACKS LEAVE NO THICKNESS OF THE SECTION.");
         return;
       }
       float uF = cant.USP(p) - cu, uP = cant.USP(p) - cu * q;
@@ -217,6 +223,10 @@ void DC0342() {
           const float Hd = cant.ELEV(k) - cant.ELEV(b);
           g = 2.0f * (cant.CT(p) - crack.FT(p)) * t / (Hd + Hu);
         }
+        // The crack zone spreads the loss of the cracked strip over the
+        // neighbouring intervals: at most the whole loss, never a section
+        // weaker than the cracked section itself.
+        if (g > 1.0f) g = 1.0f;
       }
 
       if (j == 1) {
@@ -247,6 +257,15 @@ void DC0342() {
       crack.PZI(k) = cant.ZI(k) - (cant.ZI(k) - crack.PZI(k)) * g;
       crack.FZLG(p) = (FT / 3.0f) * (wuF + 2.0f * wdF) / sF;
       crack.PZLG(p) = (PT / 3.0f) * (wuP + 2.0f * wdP) / sP;
+      // The unit loads divide by the areas and moments of inertia.
+      if (!(crack.FA(p) > 0.0f) || !(crack.PA(p) > 0.0f)) {
+        sectionFault(cant.ELEV(k), "THE AREA OF THE CRACKED SECTION IS NOT POSITIVE.");
+        return;
+      }
+      if (!(crack.FZI(k) > 0.0f) || !(crack.PZI(k) > 0.0f)) {
+        sectionFault(cant.ELEV(k), "THE MOMENT OF INERTIA OF THE CRACKED SECTION IS NOT POSITIVE.");
+        return;
+      }
     }
   }
   if (IPRTC3(47) != 0) propertyTable(percent);
@@ -273,13 +292,12 @@ void DC0333() {
     return;
   }
   if (ncrack != 0) DC0342();
-  if (!std::isnan(thicknessLostAt)) {
+  if (!std::isnan(faultAt)) {
     blankLines(2);
-    printLine(" CANTILEVER" + I(cant.number, 3) + " AT ELEVATION" + F(thicknessLostAt, 9, 2) +
-              ": THE CRACKS LEAVE NO THICKNESS OF THE SECTION.");
+    printLine(" CANTILEVER" + I(cant.number, 3) + " AT ELEVATION" + F(faultAt, 9, 2) + ": " + fault);
     blankLines(3);
     printLine(X(10) + "THIS PROBLEM OCCURRED WHILE PROCESSING SR3-33");
-    thicknessLostAt = NAN;
+    faultAt = NAN;
     rcb.status = 1;
     return;
   }

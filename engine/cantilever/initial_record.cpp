@@ -91,19 +91,23 @@ void DC0323() {
 }
 
 void DC0324() {
+  // The tangential shears renumbered from the top of the grouted part in a
+  // table of their own: the radial unit-load table stays as the unit loads
+  // left it, for the card loads of the additional loading conditions.
+  Elevations shears;
   const int n = cant.M - cant.NAUG;
-  for (int i = 1; i <= n; ++i) tabs.TDR(n - i + 1) = tabs.H(i);
+  for (int i = 1; i <= n; ++i) shears(n - i + 1) = tabs.H(i);
   int c = 0;
   for (int i = 1; i <= n; ++i) {
     if (cant.INDIC(n - i + 1) != 0) continue;
     ++c;
-    tabs.TDR(c) = tabs.TDR(i);
+    shears(c) = shears(i);
     tabs.DTAN(c) = tabs.DTAN(i);
   }
   const int loadPoints = cant.recordCount();
   ultape::EarthquakeLoads r;
   for (int k = 1; k <= loadPoints; ++k) {
-    r.TDR(k) = tabs.TDR(k);
+    r.TDR(k) = shears(k);
     r.DTAN(k) = tabs.DTAN(k);
   }
   ultape::writeEarthquakeLoads(units::tape(prob.outputTape), r, loadPoints);
@@ -118,7 +122,7 @@ void DC0324() {
     printLine(X(57) + "(+5)" + X(9) + "(-2)");
     blankLines(1);
     for (int i = 1; i <= m; ++i) {
-      printLine(X(41) + F(cant.RELEV(m - i + 1), 8, 2) + X(4) + F(scaled(tabs.TDR(i), -5), 10, 7) + X(4) +
+      printLine(X(41) + F(cant.RELEV(m - i + 1), 8, 2) + X(4) + F(scaled(shears(i), -5), 10, 7) + X(4) +
                 F(scaled(tabs.DTAN(i), 2), 10, 7));
     }
   }

@@ -89,6 +89,11 @@ struct ProblemWords {
   int32_t NPTL = 0, NPTR = 0;
   FArray<float, 5 * kMaxLeftGroups> CABUTL;   // DELTA, GAMA CIRCLE, GAMA, ALFA, ALFA 2
   FArray<float, 5 * kMaxRightGroups> CABUTR;  // per abutment point, tape order
+  // By cantilever number, the bits of its constants above that the crack
+  // ratios of its cracked base have scaled since the constants were read:
+  // they are scaled once per link-3 call, main loading and conditions
+  // together.
+  FArray<int32_t, kMaxCantileverNumber> constantsScaled;
   FArray<float, kAbutmentPoints> TANSIL, TANSIR, RAXRAL, RAXRAR, AELEVL, AELEVR;
 };
 
@@ -128,7 +133,6 @@ struct Cantilever {
   int32_t leftCount = 0, rightCount = 0;  // cantilevers of each side read in this pass
   float width = 0.0f;                     // effective width (concentrated unit loading)
   Elevations UTAN, DTANG;                 // face slopes, indexed from the top
-  int32_t constantsScaled = 0;            // 1 once the crack ratios scaled its foundation constants
 
   // Load points n = MREAL - NAUGRE, and the record count c (at least 1).
   int32_t loadPoints() const { return MREAL - NAUGRE; }

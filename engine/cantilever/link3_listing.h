@@ -1,11 +1,15 @@
 // Small listing helpers of link 3.
 #pragma once
 
+#include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "cantilever/link3_common.h"
 #include "common/fortran_format.h"
 #include "common/listing.h"
+#include "common/page_control.h"
+#include "common/run_control.h"
 #include "common/units.h"
 
 namespace korva::link3 {
@@ -24,6 +28,19 @@ inline double scaled(float v, int power) {
   double s = 1.0;
   for (int k = 0; k < (power < 0 ? -power : power); ++k) s *= 10.0;
   return power < 0 ? static_cast<double>(v) / s : static_cast<double>(v) * s;
+}
+
+// A cantilever that cannot be worked: one line naming the cantilever (and
+// the elevation, when given) with what is wrong there, the abandonment
+// line, reason 33. The caller sets the status word its own caller reads.
+inline void cantileverNotWorked(int32_t number, const std::string& fault, float elevation = NAN) {
+  DPAGE(4);
+  blankLines(1);
+  std::string where = " CANTILEVER" + fmt::I(number, 3);
+  if (!std::isnan(elevation)) where += " AT ELEVATION" + fmt::F(elevation, 9, 2);
+  printLine(where + ": " + fault);
+  printLine(" THIS CANTILEVER CANNOT BE WORKED AND THE PROBLEM IS ABANDONED.");
+  rcb.reason = 33;
 }
 
 // The identification that ends the first-page and final-page lines.

@@ -49,7 +49,8 @@ void YINTER(float X, const float* XTAB, const float* YTAB, int32_t I, int32_t J,
 // distribution through a unit-load table to a load table (order 0: the
 // table numbered from the top of the grouted part, else from the base);
 // DC0340 the radial and tangential card loads, DC0304 those of column
-// IDYNEQ. Status word 0, or 1 after a bad card.
+// IDYNEQ. Status word 0, or 1 after a bad card or forces that are not
+// finite numbers.
 void DC0338(PerLoad& ZLOAD1, PerLoad& ZLOAD2);
 void DC0339(const PerLoad& load, const Table& unit, Elevations& force, int32_t type, int32_t order);
 void DC0340();

@@ -77,9 +77,11 @@ float& foundationConstant(int c);
 // True when the crack ratios replace 1.0 for the current cantilever's base:
 // the automatic cracking mode past its first cycle, with a cracked base.
 bool crackedBase();
-// Bits of Cantilever::constantsScaled: which constants the crack ratios
-// have scaled in this pass (once each).
+// Bits of ProblemWords::constantsScaled: which constants the crack ratios
+// have scaled in this link-3 call (once each).
 inline constexpr int32_t kRadialScaled = 1, kTangentialScaled = 2, kTwistScaled = 4;
+// The current cantilever's bits of them.
+int32_t& constantsScaled();
 // Crack ratios of a cracked base (automatic cracking mode), by mode 1 to 4.
 void DC0345(float& r1, float& r2, float& r3, int32_t mode);
 

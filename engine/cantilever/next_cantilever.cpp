@@ -46,13 +46,7 @@ void tapeFault(TapeStatus s, const std::string& record) {
 // The cantilever cannot be worked: fault names what is wrong at the
 // elevation (or, with no elevation, for the whole cantilever).
 void beyondLimits(int32_t number, const std::string& fault, float elevation = NAN) {
-  DPAGE(4);
-  blankLines(1);
-  std::string where = " CANTILEVER" + I(number, 3);
-  if (!std::isnan(elevation)) where += " AT ELEVATION" + F(elevation, 9, 2);
-  printLine(where + ": " + fault);
-  printLine(" THIS CANTILEVER CANNOT BE WORKED AND THE PROBLEM IS ABANDONED.");
-  rcb.reason = 33;
+  cantileverNotWorked(number, fault, elevation);
   rcb.status = 4;
 }
 
@@ -121,7 +115,7 @@ void store(const gtape::CantileverData& d) {
 }
 
 // The width card; false (status 4, message) when it is not the card of
-// this cantilever.
+// this cantilever or its width is not above zero.
 bool readWidthCard() {
   CardUnit& cards = units::cards(rdb.cardUnit);
   Card card = cards.read();
@@ -144,6 +138,15 @@ bool readWidthCard() {
     return false;
   }
   cant.width = readReal(card, 13, 12, 4);
+  // The cantilever's unit-load deflections are divided by its width: a
+  // width that is not above zero to the four decimals of its field (blank,
+  // zero, negative, or too small to be listed) is refused on its card.
+  if (!(cant.width >= 0.00005f)) {
+    const std::string given = punched(card, 13, 12);
+    beyondLimits(cant.number, "THE EFFECTIVE WIDTH ON ITS CANTILEVER WIDTH CARD (CARD NO." + I(card.number, 5) +
+                                  "), " + (given.empty() ? std::string("BLANK") : given) + ", IS NOT ABOVE ZERO.");
+    return false;
+  }
   DPAGE(3);
   blankLines(2);
   printLine(X(10) + "THE EFFECTIVE WIDTH FOR CANTILEVER" + I(cant.number, 3) + " IS" + F(cant.width, 12, 4) + " FEET.");
@@ -315,7 +318,6 @@ void DC0307() {
   cant.IADJ = h.IADJ;
   cant.WSUSP = h.WSUSP;
   cant.DSPTWS = h.TWDSP;
-  cant.constantsScaled = 0;
   const int M = cant.M;
   cant.NPT = 2 * M - 1;
   cant.N = M - 1;

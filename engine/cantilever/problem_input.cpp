@@ -114,26 +114,28 @@ Control readControlCard() {
 
   const int32_t format = readIntOr(card, 1, 1, -1);
   const int32_t link = readIntOr(card, 5, 1, -1);
-  // A control card's digits are read strictly; another card's columns as
-  // far as they read as digits.
+  // A control card's digits are read strictly; the end-of-problems card's
+  // columns as far as they read as digits.
   const bool strict = format == 1 && link == 3 && problem != kAbandoned;
-  for (int k = 1; k <= 60; ++k) {
-    int32_t d = strict ? readInt(card, 10 + k, 1) : readIntOr(card, 10 + k, 1, 0);
-    IPRTC3(k) = d < 0 ? 0 : d;
+  if (strict || problem == kAbandoned) {
+    for (int k = 1; k <= 60; ++k) {
+      int32_t d = strict ? readInt(card, 10 + k, 1) : readIntOr(card, 10 + k, 1, 0);
+      IPRTC3(k) = d < 0 ? 0 : d;
+    }
   }
   if (strict) problem = readInt(card, 77, 4);
   if (problem >= 0) rcb.problem = problem;
   if (link >= 0) rcb.link = link;
   if (problem == kAbandoned) return Control::EndOfProblems;
-  if (format != 1) {
-    rcb.reason = 3;
-    return Control::Wrong;
-  }
-  if (link != 3) {
-    rcb.reason = 28;
-    return Control::Wrong;
-  }
-  return Control::Read;
+  if (format == 1 && link == 3) return Control::Read;
+  // Another card in the control card's place (a card of link 4 or 5, the
+  // identification card): refused, its columns not taken as options, so
+  // that none of them stops the run or looks for a further problem; the
+  // problem is abandoned as when the control card is missing.
+  IPRTC3(58) = 0;
+  IPRTC3(59) = 0;
+  rcb.reason = format != 1 ? 3 : 28;
+  return Control::Wrong;
 }
 
 // Card 2-3: dam name, study and case. False with the reason word set.

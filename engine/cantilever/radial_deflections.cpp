@@ -56,21 +56,23 @@ float& foundationConstant(int c) {
   return cant.number < 20 ? prob.CABUTR(5 * (cant.rightCount - 1) + c) : prob.CABUTL(5 * (cant.leftCount - 1) + c);
 }
 
+int32_t& constantsScaled() { return prob.constantsScaled(cant.number); }
+
 namespace {
 
 float& constant(int c) { return foundationConstant(c); }
 
-// The radial constants, scaled once per pass by the crack ratios of a
-// cracked base (the crown: constants 3 to 5; another cantilever: 4, 5).
+// The radial constants, scaled once per link-3 call by the crack ratios of
+// a cracked base (the crown: constants 3 to 5; another cantilever: 4, 5).
 void scaleRadialConstants() {
-  if ((cant.constantsScaled & kRadialScaled) != 0 || !crackedBase()) return;
+  if (!crackedBase() || (constantsScaled() & kRadialScaled) != 0) return;
   float r1 = 1.0f, r2 = 1.0f, r3 = 1.0f;
   const bool crown = cant.number == 20;
   DC0345(r1, r2, r3, crown ? 4 : 3);
   constant(4) *= r1;
   constant(5) *= r2;
   if (crown) constant(3) *= r3;
-  cant.constantsScaled |= kRadialScaled;
+  constantsScaled() |= kRadialScaled;
 }
 
 }  // namespace

@@ -19,14 +19,14 @@ using fmt::I;
 
 namespace {
 
-// The crown constant c (2 tangential, 1 twist), scaled once per pass by
-// the crack ratio of a cracked base.
+// The crown constant c (2 tangential, 1 twist), scaled once per link-3
+// call by the crack ratio of a cracked base.
 float crownConstant(int c, int32_t bit, int32_t ratioMode) {
-  if ((cant.constantsScaled & bit) == 0 && crackedBase()) {
+  if (crackedBase() && (constantsScaled() & bit) == 0) {
     float r = 1.0f, unused2 = 1.0f, unused3 = 1.0f;
     DC0345(r, unused2, unused3, ratioMode);
     prob.CABUTL(c) *= r;
-    cant.constantsScaled |= bit;
+    constantsScaled() |= bit;
   }
   return prob.CABUTL(c);
 }

@@ -49,7 +49,9 @@ void DC0322(int32_t add) {
   const int M = cant.M;
   if (cant.ELEV(1) >= WSEL) return;
   const float s = add != 0 ? 1.0f : -1.0f;
-  const bool quake = prob.ZLMDA != 0.0f;
+  // The earthquake pressure belongs to the present reservoir alone: the
+  // removal of a previous stage's water takes off its hydrostatic part.
+  const bool quake = prob.ZLMDA != 0.0f && add != 0;
   int i = M - cant.NAWS;
   int j = cant.NAWS + 1;
 
@@ -65,7 +67,7 @@ void DC0322(int32_t add) {
     ve = -(0.726f * pe * d * r);
     me = 0.412f * ve * d;
   }
-  if (WSEL >= TOFCON) {
+  if (WSEL > TOFCON) {
     // Water over the top: the triangle above the top of concrete presses
     // on nothing.
     const float a = WSEL - TOFCON;
@@ -80,6 +82,11 @@ void DC0322(int32_t add) {
           F(a, 6, 1));
       printLine(" FEET ABOVE THE TOP OF THE DAM, AND EARTHQUAKE LOADING IS NOT CORRECT.");
     }
+  }
+  if (WSEL > cant.ELEV(M)) {
+    // The crest under the overflowing water carries its depth's pressure.
+    const float top = cant.ELEV(M);
+    tabs.P(1) += 62.5f * (WSEL - top) * s + (quake ? DC0328(top) : 0.0f);
   }
   tabs.P(j) += p * s + pe;
   tabs.V(i) += v * s + ve;

@@ -17,16 +17,18 @@ namespace korva::link6 {
 // to the crown, then side 1 from the crown outward (none for a symmetric
 // dam), with the side direction of each; row(p, s, c) builds the row of
 // point p of side s on cantilever c, false stops the walk (and gives false).
+// A side bounded by a cantilever (abutment flag not 0) starts on it; a
+// vertical abutment on it (flag 2 or more) is itself a node, point 1.
 template <class Row>
 bool walkArchRows(int32_t a, Row&& row) {
   const auto& NODEA = nodes.NODEA;
   int32_t c = NODEA(3, a, 2) - (NODEA(2, a, 2) != 0 ? 0 : 1);
   work.sideDirection = -1;
-  for (int32_t p = 2; p <= NODEA(1, a, 2) + 1; ++p, --c)
+  for (int32_t p = abutmentIsNode(a, 2) ? 1 : 2; p <= NODEA(1, a, 2) + 1; ++p, --c)
     if (!row(p, 2, c)) return false;
   if (rcb.isym == 0) {
     work.sideDirection = 1;
-    for (int32_t p = NODEA(1, a, 1); p >= 2; --p, --c)
+    for (int32_t p = NODEA(1, a, 1); p >= (abutmentIsNode(a, 1) ? 1 : 2); --p, --c)
       if (!row(p, 1, c)) return false;
   }
   return true;

@@ -136,8 +136,15 @@ void archNodeTerms(int32_t a, int32_t p, int32_t s, int32_t step, float f, int32
   for (int32_t j = 1; j <= m; ++j)
     work.ZCOFZ(NODEA(3 + j, a, side)) += (double)work.ZDEFT(k0 + j * NA, side) * (double)f;
   if (m >= 1) changes(step);
+  // The load at the abutment: on a vertical abutment the node there takes
+  // it; elsewhere it is shared out to the nodes next to the abutment.
   const int32_t c = NODEA(3, a, side);
-  DC0604(c, a, side, nodes.NODEC(1, c), work.ZDEFT(k0, side), f);
+  const int32_t e = abutmentNode(a, side);
+  if (e != 0) {
+    work.ZCOFZ(e) += (double)work.ZDEFT(k0, side) * (double)f;
+  } else {
+    DC0604(c, a, side, nodes.NODEC(1, c), work.ZDEFT(k0, side), f);
+  }
   changes(step);
 }
 

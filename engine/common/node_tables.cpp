@@ -5,6 +5,17 @@ namespace korva {
 NodeTables nodes;
 FArray<float, 4> TLINK;
 
+bool abutmentIsNode(int32_t a, int32_t s) { return nodes.NODEA(2, a, s) >= 2; }
+
+int32_t abutmentNode(int32_t a, int32_t s) {
+  if (!abutmentIsNode(a, s)) return 0;
+  const int32_t c = nodes.NODEA(3, a, s);
+  if (c < 1 || c > kCantileverIndexes || a + 2 > kCantileverEntries) return 0;
+  return nodes.NODEC(a + 2, c);
+}
+
+int32_t boundingStation(int32_t a, int32_t s) { return nodes.NODEA(2, a, s) == 1 ? 2 : 1; }
+
 void resetNodeTables() {
   nodes = NodeTables{};
   TLINK = FArray<float, 4>{};

@@ -24,9 +24,16 @@ inline constexpr int kCrownIndex = 13;         // LD, the crown cantilever's ind
 
 struct NodeTables {
   // NODEA(1,N,s) stations of the half arch less one (0 for side 1 of a
-  // symmetric dam); (2,N,s) vertical-abutment flag, 0 or 1; (3,N,s) index
-  // of the cantilever bounding the arch on side s; (4..,N,s) the node
-  // numbers of the half from the abutment towards the crown.
+  // symmetric dam); (2,N,s) the abutment flag (below); (3,N,s) index of
+  // the cantilever bounding the arch on side s; (4..,N,s) the node numbers
+  // of the half's stations 2, 3, ... up to the crown.
+  //
+  // Abutment flag: 0 a cantilever stands on the abutment, NODEA(3,N,s);
+  // 1 none stands there and the abutment station is no node (the top
+  // arch, or a vertical abutment beyond its bounding cantilever), the
+  // bounding cantilever crossing station 2; 2 or more a vertical abutment
+  // on the bounding cantilever, whose base lies lower: the abutment
+  // station is that cantilever's node on the arch.
   FArray3<int32_t, kNodeEntries, kNodeArches, 2> NODEA;
   // NODEC(1,x) arches the cantilever crosses; (2,x) base control (0 free
   // base); (q+2,x) the node where it crosses arch q.
@@ -43,6 +50,16 @@ struct NodeTables {
 };
 
 extern NodeTables nodes;
+
+// Arch a's side s ends on its bounding cantilever (abutment flag 2 or
+// more): the abutment station is a node.
+bool abutmentIsNode(int32_t a, int32_t s);
+// The node at the abutment station of arch a's side s: the bounding
+// cantilever's node on the arch; 0 when the abutment station is no node.
+int32_t abutmentNode(int32_t a, int32_t s);
+// The station of arch a's side s, counted from its abutment, at which the
+// bounding cantilever NODEA(3,a,s) meets the arch: 2 with flag 1, else 1.
+int32_t boundingStation(int32_t a, int32_t s);
 
 // Seconds used by links 5 to 8, TLINK(1..4): each link stores its own
 // total; kept in memory only, for link 8's summary of the times.

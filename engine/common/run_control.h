@@ -66,11 +66,11 @@ struct CrackingControls {
   float stressTolerance = 0.0f;
   int32_t failedRms = 0;
   float relaxation = 0.0f;
-  int32_t stop = 0;
+  int32_t stop = 0;  // non-zero: link 10 stopped the cycles (too many without solution, oscillation)
   int32_t failedCycles = 0;
   int32_t oscillations = 0;
   int32_t continuation = 0;
-  int32_t convergence = 0;
+  int32_t convergence = 0;  // link 10's crack points changed in its cycle, 0 converged; -1 it decided none
 };
 
 // What only the run driver and a few links use.

@@ -14,7 +14,7 @@ int32_t stationCount(int32_t a) {
 }
 
 namespace {
-int32_t leftOffset(int32_t a) { return nodes.NODEA(3, a, 2) + (nodes.NODEA(2, a, 2) != 0 ? 2 : 1); }
+int32_t leftOffset(int32_t a) { return nodes.NODEA(3, a, 2) + boundingStation(a, 2); }
 }  // namespace
 
 int32_t cantileverUnderStation(int32_t a, int32_t s) {

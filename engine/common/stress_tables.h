@@ -120,11 +120,13 @@ extern StressState st;
 // Stations of arch a: M(a) = NODEA(1,a,2) + 1, plus NODEA(1,a,1) for a
 // dam that is not symmetric.
 int32_t stationCount(int32_t a);
-// The cantilever under station s of arch a: NODEA(3,a,2) + m - s, m being 2
-// when the arch's left abutment carries no cantilever base (NODEA(2,a,2)
-// not 0), else 1. An abutment station without a cantilever base of its own
-// (the crest ends of the top arch, a vertical abutment) takes the nearest
-// cantilever within IMIN..IMAX.
+// The cantilever under station s of arch a: NODEA(3,a,2) + m - s, m being
+// the station at which the bounding cantilever meets the left half: 2 when
+// it only bounds the arch (NODEA(2,a,2) 1: no cantilever at the abutment
+// station), else 1 (a cantilever stands there, or the arch ends on a
+// vertical abutment on it). An abutment station without a cantilever of
+// its own (the crest ends of the top arch) takes the nearest cantilever
+// within IMIN..IMAX.
 int32_t cantileverUnderStation(int32_t a, int32_t s);
 // The station of arch a on cantilever i, the inverse rule:
 // NODEA(3,a,2) + m - i.

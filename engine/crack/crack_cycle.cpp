@@ -35,6 +35,10 @@ constexpr int kCrackCardUnit = 12;
 constexpr int kRecapUnit = 16;
 constexpr int kCrackPointUnit = 21;
 constexpr float kPsfPerPsi = 144.0f;
+// The convergence word of a cycle that decided no crack (it stopped, or
+// the cycle before left no record): not converged, whatever an earlier
+// cycle or problem left in the word.
+constexpr int32_t kNotConverged = -1;
 
 std::string fortName(int unit) { return "fort." + std::to_string(unit); }
 
@@ -318,12 +322,14 @@ void DC1007() {
     r.rewind();
   } else {
     if (!readHistory(readUnit, n)) {
+      c.convergence = kNotConverged;
       rcb.status = 1;
       rcb.problem = 9898;
       return;
     }
     DC1006();
     if (rcb.status == 2) {
+      c.convergence = kNotConverged;
       rcb.status = 1;
       return;
     }

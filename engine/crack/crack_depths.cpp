@@ -167,9 +167,12 @@ void DC1001(int32_t ip, int32_t iface, int32_t& count, int32_t mode, int32_t ica
     } else {
       depth = d + DCD;
       if (!(depth > 0.0f)) {
-        // The crack closes.
+        // The crack closes: a change of the section like any other, so it
+        // counts among the revised points and the cycle has not converged.
+        // (A new point whose estimate gives no depth changes nothing.)
         crack.CRKDEC += d;
         crack.CRKDEP(ip, iface, nxt) = 0.0f;
+        if (d > 0.0f) crack.NREV += 1;
         return;
       }
       if (DCD >= 0.0f) crack.CRKINC += DCD;

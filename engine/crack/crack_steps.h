@@ -26,7 +26,8 @@ void cardPass(bool linkFive);
 // The cracked-section step: the next-cycle depth of node ip, face iface.
 // mode 0 new or re-estimated crack, 1 refinement, 2 held (any other: 0);
 // label 1 "NEWPOINT", 2 and 3 blanks. count grows by one when the point
-// stays cracked.
+// stays cracked; a crack that closes counts among the revised points
+// (NREV) and leaves no record and no card.
 void DC1001(int32_t ip, int32_t iface, int32_t& count, int32_t mode, int32_t icant, int32_t label);
 
 // One cracking cycle.

@@ -17,21 +17,29 @@ using stresses::st;
 
 namespace {
 
-constexpr float kStartMax = 0.0f;
-constexpr float kStartMin = 9999999.0f;
 constexpr float kPsfPerPsi = 144.0f;
 
 // Elevation of arch i: the crown cantilever's node on it.
 float archElevation(int32_t i) { return st.ELEV(nodes.MCTL1(LD) + i); }
 
-// Overall extremes of per-row extremes: "when not below" and "when not above".
-void overall(float v, float w, float& omax, float& omin) {
-  if (v >= omax) omax = v;
-  if (w <= omin) omin = w;
-}
+// The largest and smallest of the values scanned, starting from the first
+// of them, so that a section in tension everywhere lists its true (negative)
+// largest stress. With tiesReplace a value equal to the one held replaces
+// it ("not below", "not above"), else only a greater (smaller) one does.
+// Nothing scanned leaves both 0.
+struct Extremes {
+  bool tiesReplace;
+  float largest = 0.0f, smallest = 0.0f;
+  bool any = false;
+  void take(float big, float small) {
+    if (!any || big > largest || (tiesReplace && big == largest)) largest = big;
+    if (!any || small < smallest || (tiesReplace && small == smallest)) smallest = small;
+    any = true;
+  }
+};
 
-// The place of a principal-stress extreme; not set when the search never
-// replaced its starting value.
+// The place of a principal-stress extreme; not set while nothing has been
+// scanned.
 struct Place {
   float value = 0.0f;
   bool set = false;
@@ -40,12 +48,12 @@ struct Place {
   int32_t face = 0;
 };
 
+// From the first value walked; a tie keeps the place found first.
 struct PrincipalSearch {
-  Place largest{kStartMax};
-  Place smallest{kStartMin};
+  Place largest, smallest;
   void take(float v, float elevation, int32_t cantilever, int32_t face) {
-    if (v > largest.value) largest = Place{v, true, elevation, cantilever, face};
-    if (v < smallest.value) smallest = Place{v, true, elevation, cantilever, face};
+    if (!largest.set || v > largest.value) largest = Place{v, true, elevation, cantilever, face};
+    if (!smallest.set || v < smallest.value) smallest = Place{v, true, elevation, cantilever, face};
   }
 };
 
@@ -67,16 +75,11 @@ std::string principalUnit() {
 void DC1009(int32_t i, float& smax, float& smin) {
   int32_t points = nodes.NODEA(1, i, 2) + 1;
   if (rcb.isym == 0) points += nodes.NODEA(1, i, 1);
-  smax = kStartMax;
-  smin = kStartMin;
-  for (int32_t j = 1; j <= points; ++j) {
-    for (const float v : {st.ASUS(j, i), st.ASDS(j, i)}) {
-      if (v >= smax) smax = v;
-      if (v <= smin) smin = v;
-    }
-  }
-  smax = smax / kPsfPerPsi;
-  smin = smin / kPsfPerPsi;
+  Extremes e{true};
+  for (int32_t j = 1; j <= points; ++j)
+    for (const float v : {st.ASUS(j, i), st.ASDS(j, i)}) e.take(v, v);
+  smax = e.largest / kPsfPerPsi;
+  smin = e.smallest / kPsfPerPsi;
 }
 
 void DC1008() {
@@ -84,8 +87,8 @@ void DC1008() {
   const int32_t noat = NOAT;
   FArray<float, 12> ARCHMX, ARCHMN;
   for (int32_t i = 1; i <= noat; ++i) DC1009(i, ARCHMX(i), ARCHMN(i));
-  float omax = kStartMax, omin = kStartMin;
-  for (int32_t i = 1; i <= noat; ++i) overall(ARCHMX(i), ARCHMN(i), omax, omin);
+  Extremes dam{true};
+  for (int32_t i = 1; i <= noat; ++i) dam.take(ARCHMX(i), ARCHMN(i));
 
   DPAGE(noat + 11);
   blankLines(2);
@@ -96,31 +99,27 @@ void DC1008() {
     printLine(" " + F(archElevation(i), 6, 0) + X(4) + F(ARCHMX(i), 6, 0) + X(2) + F(ARCHMN(i), 6, 0));
   blankLines(2);
   printLine(" THE OVERALL MAX-MIN VALUES WERE");
-  printLine(" MAX-" + F(omax, 6, 0) + X(9) + "MIN-" + F(omin, 6, 0));
+  printLine(" MAX-" + F(dam.largest, 6, 0) + X(9) + "MIN-" + F(dam.smallest, 6, 0));
 }
 
 void DC1013(int32_t k, float& smax, float& smin) {
   const int32_t n = nodes.NODEC(1, k);
   const int32_t b = nodes.MCTL1(k);
-  smax = kStartMax;
-  smin = kStartMin;
+  Extremes e{false};
   for (int32_t j = 1; j <= n; ++j) {
     const int32_t p = b + n + 2 - j;
-    for (const float v : {st.CSUS(p), st.CSDS(p)}) {
-      if (v > smax) smax = v;
-      if (v < smin) smin = v;
-    }
+    for (const float v : {st.CSUS(p), st.CSDS(p)}) e.take(v, v);
   }
-  smax = smax / kPsfPerPsi;
-  smin = smin / kPsfPerPsi;
+  smax = e.largest / kPsfPerPsi;
+  smin = e.smallest / kPsfPerPsi;
 }
 
 void DC1012() {
   const int32_t imin = IMIN, imax = IMAX, ld = LD;
   FArray<float, 25> CMAX, CMIN;
   for (int32_t k = imin; k <= imax; ++k) DC1013(k, CMAX(k), CMIN(k));
-  float omax = kStartMax, omin = kStartMin;
-  for (int32_t k = imin; k <= imax; ++k) overall(CMAX(k), CMIN(k), omax, omin);
+  Extremes dam{true};
+  for (int32_t k = imin; k <= imax; ++k) dam.take(CMAX(k), CMIN(k));
 
   DPAGE(imax - imin + 13);
   blankLines(4);
@@ -131,7 +130,7 @@ void DC1012() {
     printLine(X(5) + I(k - ld + 20, 2) + X(8) + F(CMAX(k), 8, 0) + F(CMIN(k), 8, 0));
   blankLines(2);
   printLine(" OVERALL MAX-MIN STRESSES(PSI)");
-  printLine(" MAX=" + F(omax, 6, 0) + X(9) + "MIN=" + F(omin, 6, 0));
+  printLine(" MAX=" + F(dam.largest, 6, 0) + X(9) + "MIN=" + F(dam.smallest, 6, 0));
 }
 
 void DC1011() {

@@ -1,8 +1,8 @@
 // The maximum and minimum stress tables: arch stresses by arch, cantilever
 // stresses by cantilever (psi, from link 8's lb/ft²) and the principal
 // stresses of the whole dam with their places (in link 8's print unit).
-// Every search starts at maximum 0 and minimum 9 999 999, so a maximum of 0
-// reads as "no compression".
+// Every search starts from the first value it scans, so a section in
+// tension everywhere lists its largest stress with its sign.
 #pragma once
 
 #include <cstdint>

@@ -1,7 +1,8 @@
 // The eigen analysis: the dynamic matrix U = F x M, then mode after mode
-// its frequency, period, participation factors and shape, and for a unit
-// spectral acceleration the load intensity and the energy of every node,
-// written to the mode tape for the response spectrum.
+// its frequency, period, participation factors along and across the
+// stream and shape, and for a unit spectral acceleration in each of the
+// two directions the load intensity and the energy of every node, written
+// to the mode tape for the response spectrum.
 #include <cmath>
 #include <string>
 
@@ -28,32 +29,24 @@ void vectorLines(const float* v, int32_t n) {
   }
 }
 
-void modeShapeLines(int32_t ne) {
+void modeShapeLines(const float* shape, int32_t ne) {
   blankLines(2);
   printLine(fmt::X(51) + "MODE SHAPE MATRIX");
-  vectorLines(work.DEF.data(), ne);
+  vectorLines(shape, ne);
 }
 
-// Turns each node's radial and tangential pair (R, T) of v into the pair of
-// the node's angle: (R sin a - T cos a, R cos a + T sin a).
-void rotate(float* v, int32_t n) {
+// The stream and cross-stream components of a nodal vector v (radial
+// components positive downstream, toward the arches' centres, tangential
+// ones toward the right abutment): node i's radial line makes the angle
+// PHA(i) with the stream, positive toward the right abutment, so that its
+// pair (R, T) turns into (R cos a + T sin a, T cos a - R sin a).
+void turnToStream(const float* v, float* out, int32_t n) {
   for (int32_t i = 0; i < n; ++i) {
     const float a = work.PHA(i + 1) * PI / 180.0f;
     const float r = v[i];
     const float t = v[n + i];
-    v[i] = r * std::sin(a) - t * std::cos(a);
-    v[n + i] = r * std::cos(a) + t * std::sin(a);
-  }
-}
-
-// The reverse turn: (R sin a + T cos a, T sin a - R cos a).
-void rotateBack(float* v, int32_t n) {
-  for (int32_t i = 0; i < n; ++i) {
-    const float a = work.PHA(i + 1) * PI / 180.0f;
-    const float r = v[i];
-    const float t = v[n + i];
-    v[i] = r * std::sin(a) + t * std::cos(a);
-    v[n + i] = t * std::sin(a) - r * std::cos(a);
+    out[i] = r * std::cos(a) + t * std::sin(a);
+    out[n + i] = t * std::cos(a) - r * std::sin(a);
   }
 }
 
@@ -128,18 +121,26 @@ void DC1434() {
     printLine(fmt::X(20) + "FREQUENCY (RAD./SEC.)=" + fmt::F(omega, 10, 5));
     DC1440(md.KMODE, 1, def);
 
-    rotate(zm, n);
-    rotate(def, n);
+    // The participation factor of a unit ground acceleration along the
+    // stream (the first) and across it (the second): that direction's
+    // share of the mode's inertia forces M x DEF, over the generalised mass
+    // DEF' M DEF. A mass is no direction: the radial mass (concrete and
+    // added water) and the tangential one (concrete) stay as they are.
+    float turned[kOrder];
+    float inertia[kOrder];
+    for (int32_t i = 0; i < ne; ++i) inertia[i] = zm[i] * def[i];
+    turnToStream(inertia, turned, n);
     float s1 = 0.0f;
     float s2 = 0.0f;
     float s3 = 0.0f;
     for (int32_t i = 0; i < n; ++i) {
-      s1 += zm[i] * def[i];
-      s2 += zm[n + i] * def[n + i];
+      s1 += turned[i];
+      s2 += turned[n + i];
       s3 = s3 + zm[i] * (def[i] * def[i]) + zm[n + i] * (def[n + i] * def[n + i]);
     }
     md.PF = s1 / s3;
     const float pf2 = s2 / s3;
+    turnToStream(def, turned, n);  // the shape along and across the stream
     printLine(fmt::X(20) + "PARTICIPATION FACTOR= " + fmt::E(md.PF, 16, 8));
     printLine(fmt::X(20) + "PART FACT CSTR=" + fmt::E(pf2, 16, 8));
     printLine("");
@@ -150,7 +151,7 @@ void DC1434() {
     printLine("");
 
     if (MIO(28) != 0) DPAGE(40);
-    modeShapeLines(ne);
+    modeShapeLines(turned, ne);
     if (MIO(24) != 0) {
       printLine("");
       printLine(fmt::X(15) + "MODE" + fmt::I(k, 3));
@@ -164,33 +165,25 @@ void DC1434() {
       printLine("");
     }
 
-    // One pass with each participation factor.
+    // One pass with each participation factor: the mode's inertia forces
+    // for a unit spectral acceleration along the stream, then across it,
+    // as radial and tangential intensities, and the kinetic energy of each
+    // component at the mode's spectral velocity.
     for (int32_t pass = 1; pass <= 2; ++pass) {
       const float pp = pass == 1 ? md.PF : pf2;
-      for (int32_t i = 0; i < n; ++i) {
-        const float a = work.PHA(i + 1) * PI / 180.0f;
-        const float fr = zm[i] * def[i] * pp;
-        const float ft = zm[n + i] * def[n + i] * pp;
-        work.ZLDIN(i + 1) = (fr * std::sin(a) + ft * std::cos(a)) / work.ANOD(i + 1);
-        work.ZLDIN(n + i + 1) = (ft * std::sin(a) - fr * std::cos(a)) / work.ANOD(n + i + 1);
-      }
+      for (int32_t i = 1; i <= ne; ++i) work.ZLDIN(i) = zm[i - 1] * def[i - 1] * pp / work.ANOD(i);
       if (MIO(28) != 0) {
         blankLines(2);
         printLine(fmt::X(24) + "LOAD INTENSITY MATRIX IN KIPS/SQ.FT. (BASED ONA UNIT SPECTRAL ACELERATION) ");
         printLine("");
         vectorLines(work.ZLDIN.data(), ne);
       }
-      modetape::writeModeLoads(modeTape, {md.KMODE, md.CPS, md.PF}, work.ZLDIN.data(), def, ne);
+      modetape::writeModeLoads(modeTape, {md.KMODE, md.CPS, md.PF}, work.ZLDIN.data(), turned, ne);
       DC1439(0);
 
-      for (int32_t i = 0; i < n; ++i) {
-        const float a = work.PHA(i + 1) * PI / 180.0f;
-        const float vr = def[i] * pp / ((PI + PI) * md.CPS);
-        const float vt = def[n + i] * pp / ((PI + PI) * md.CPS);
-        const float enr = zm[i] * 0.5f * (vr * vr);
-        const float ent = zm[n + i] * 0.5f * (vt * vt);
-        work.SKENRGY(i + 1) = enr * std::sin(a) + ent * std::cos(a);
-        work.SKENRGY(n + i + 1) = ent * std::sin(a) - enr * std::cos(a);
+      for (int32_t i = 1; i <= ne; ++i) {
+        const float v = def[i - 1] * pp / ((PI + PI) * md.CPS);
+        work.SKENRGY(i) = zm[i - 1] * 0.5f * (v * v);
       }
       modetape::writeEnergies(modeTape, work.SKENRGY.data(), ne);
 
@@ -209,9 +202,7 @@ void DC1434() {
       }
     }
 
-    rotateBack(zm, n);
-    rotateBack(def, n);
-    modeShapeLines(ne);
+    modeShapeLines(def, ne);
   }
   DC1439(1);
 }

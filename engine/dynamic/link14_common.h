@@ -95,10 +95,12 @@ struct Link14Common {
   FArray<float, 144> Q;
 
   // The eigen analysis.
-  Vector DEF;                 // the mode shape
-  Vector ZLDIN;               // load intensities for a unit spectral acceleration, kip/ft^2
-  Vector SKENRGY;             // energies, kip-ft
-  FArray<float, kNodes> PHA;  // node angles, degrees (nothing sets them: zero)
+  Vector DEF;      // the mode shape
+  Vector ZLDIN;    // load intensities for a unit spectral acceleration, kip/ft^2
+  Vector SKENRGY;  // energies, kip-ft
+  // The plan angle of each node's radial line from the stream direction,
+  // degrees, positive toward the right abutment (set with the masses).
+  FArray<float, kNodes> PHA;
   ModeRecord mode;
   ModeTable table;
 

@@ -1,7 +1,7 @@
 // The second part of link 14: the mass matrix of the nodes from the block
-// masses of concrete and water, the flexibility matrix read back from the
-// mass tape with its statistics, then the eigen analysis and the response
-// spectrum.
+// masses of concrete and water with the nodes' plan angles, the
+// flexibility matrix read back from the mass tape with its statistics,
+// then the eigen analysis and the response spectrum.
 #include <cmath>
 #include <string>
 
@@ -127,6 +127,10 @@ void DC1432() {
       work.ANOD(n + k) = d.FACEU(j, a);
       work.ZM(k) = (c + w) / 1000.0f;
       work.ZM(n + k) = c / 1000.0f;
+      // The geometry gives the angle from the crown plane on either side;
+      // the node's angle is positive toward the right abutment (cantilevers
+      // 19, 18, ...).
+      work.PHA(k) = j < 20 ? d.PHI(j, a) : -d.PHI(j, a);
     }
     if (k >= n) break;
     ++a;

@@ -219,14 +219,24 @@ void DC1451(float xv, float& yv) {
 void DC1436(int32_t mode) {
   TextOut& out = units::text(mode == 99 ? kCombinedFile : kCaseFile);
   if (mode != 99) out.line(fmt::I(mode, 3));
+  // Link 3 takes a tangential load positive toward the crown on each half
+  // (on the crown cantilever toward the right abutment). A mode's
+  // intensities are positive toward the right abutment across the whole
+  // dam, so the right half's (cantilevers 19, 18, ...) go on the cards with
+  // their sign turned. The combined intensities are magnitudes, the
+  // tangential ones made negative: toward each abutment in link 3's sense,
+  // with the radial ones downstream, as the inertia forces of a motion
+  // along the stream lie; they go on the cards as they are.
   auto cards = [&](int32_t j) {
     const int32_t nb = work.NELEV(j);
     if (nb < 1 || nb > kLevels) return;
     work.RAD(j, nb) = 0.0f;
     work.TAN(j, nb) = 0.0f;
+    const bool turned = mode != 99 && j < 20;
     for (int32_t i = 1; i <= nb; ++i) {
+      const float t = turned && work.TAN(j, i) != 0.0f ? -work.TAN(j, i) : work.TAN(j, i);  // a zero stays unsigned
       out.line("8   3" + fmt::X(3) + fmt::I(j, 2) + fmt::F(work.ELEV(j, i), 8, 2) + fmt::F(work.RAD(j, i), 9, 4) +
-               fmt::F(work.TAN(j, i), 9, 4) + fmt::X(10) + fmt::I(mode, 3) + fmt::X(27) + fmt::I(rcb.problem, 4));
+               fmt::F(t, 9, 4) + fmt::X(10) + fmt::I(mode, 3) + fmt::X(27) + fmt::I(rcb.problem, 4));
     }
   };
   for (int32_t j = std::max(20, work.topFirst); j <= work.topLast; ++j) cards(j);

@@ -13,6 +13,7 @@
 #include "common/run_control.h"
 #include "common/units.h"
 #include "geometry/foundation_stage.h"
+#include "geometry/geometry_utilities.h"
 #include "geometry/link1_common.h"
 
 namespace korva::link1 {
@@ -310,10 +311,19 @@ void DC0212() {
       DC0213(j, abut.tanSI(side)(j));
       const float ER = rockModulusAt(side, j);
       const int32_t k = abut.code(side)(j);
+      // A rock modulus or thickness near either end of the range of a real
+      // leaves constants that are no numbers, also as listed (scaled by
+      // 10^11): refused before they are listed, punched or put on the
+      // geometry tape.
+      const std::string point = std::string(" CONSTANTS AT THE ") + sideName(side) + " ABUTMENT POINT" + I(j, 3) +
+                                " (ELEVATION" + F(abut.elev(side)(j), 8, 2) + ")";
       if (takesArchSet(k)) {
         const int m = 4 * archSets[side]++;
         DC0215(a(m + 1), a(m + 4), a(m + 3), a(m + 2), abut.archThickness(side)(j), ER);
         ELEVA[side](archSets[side]) = abut.elev(side)(j);
+        if (!valuesFinite({a(m + 1) * kListScale, a(m + 2) * kListScale, a(m + 3) * kListScale, a(m + 4) * kListScale},
+                          "ARCH ABUTMENT" + point, "FOUNDATION STAGE"))
+          return;
       }
       if (takesCantileverSet(k)) {
         const int m = 5 * cantileverSets[side]++;
@@ -321,6 +331,11 @@ void DC0212() {
                cantileverValue(side, m + 1), cantileverValue(side, m + 2), abut.raxisOverRa(side)(j),
                abut.cantileverThickness(side)(j), ER);
         ELEVC[side](cantileverSets[side]) = abut.elev(side)(j);
+        if (!valuesFinite({cantileverValue(side, m + 1) * kListScale, cantileverValue(side, m + 2) * kListScale,
+                           cantileverValue(side, m + 3) * kListScale, cantileverValue(side, m + 4) * kListScale,
+                           cantileverValue(side, m + 5) * kListScale},
+                          "CANTILEVER ABUTMENT" + point, "FOUNDATION STAGE"))
+          return;
       }
     }
     // The slope at the grout elevation: the tangent of the point nearest

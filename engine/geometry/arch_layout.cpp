@@ -101,8 +101,8 @@ void printArchSide(const gtape::ArchSideHeader& h, const gtape::ArchSideData& d,
               X(4) + "TW= " + F(w.TW, 10, 5) + X(4) + "ALFA= " + F(w.ALFA, 11, 7) + X(4) +
               "BETA=" + F(w.BETA * kDegreesPerRadian, 9, 5));
   }
-  printLine(X(15) + "THIS IS A" + I(nsec, 3) + " SECTION ARCH WITH" + I(nsec, 3) + " ADJUSTED POINTS. THERE WILL BE" +
-            I(NV, 3) + " VOUSSOIRS PER SECTION.");
+  printLine(X(15) + "THIS IS A" + I(nsec, 3) + " SECTION ARCH WITH" + I(h.adjustedPoints, 3) +
+            " ADJUSTED POINTS. THERE WILL BE" + I(NV, 3) + " VOUSSOIRS PER SECTION.");
   printLine("");
   printLine(X(14) + " THE AVERAGE THICKNESS OF THIS ARCH IS " + F(average, 7, 2) + " FEET.");
   printLine(X(14) + " THE UNIFORM TEMPERATURE LOAD= " + F(h.uniformTemperature, 5, 1) + " DEGREES");
@@ -277,6 +277,18 @@ void DC0128(int32_t j) {
   }
   if (v == 1) {
     append = j > 1 && arches.ICNTRL(j - 1) == 7 && supplementSelects(arches.ISUPPL(j - 1), side);
+    // Sharing the only point below, the crown cantilever's, would move the
+    // crown to the abutment: the lowest arch has no abutment cantilever to
+    // share.
+    if (!append && n == 1) {
+      DPAGE(2);
+      printLine("");
+      printLine(" THE " + std::string(kSideWord[side]) + "SIDE AT ELEVATION" + F(arches.ELEVS(j), 8, 2) +
+                " CANNOT HAVE A VERTICAL ABUTMENT: NO ARCH BELOW IT HAS AN ABUTMENT CANTILEVER TO SHARE."
+                " THE PROBLEM IS ABANDONED.");
+      rcb.status = 2;
+      return;
+    }
   }
   if (append) {
     if (n == kMaxCantileverPoints) {
@@ -311,7 +323,10 @@ void DC0128(int32_t j) {
   h.wedge = w.code;
   h.voussoirs = NV;
   h.sections = nsec;
-  h.adjustedPoints = nsec;
+  // The adjusted points are the half's stations after its abutment, the
+  // crown counted; a side sharing the abutment cantilever of the arch below
+  // has its abutment station on that cantilever, one adjusted point more.
+  h.adjustedPoints = nsec + (v == 1 && !append && !quarters ? 1 : 0);
   h.thicknesses = nsec * NV + 1;
   // A side that needs more sections or thicknesses than the work tape and
   // the analysis links carry is refused before its tables are filled.

@@ -84,22 +84,6 @@ void baseNotEvaluated(int32_t I, int32_t side) {
   rcb.reason = kLayoutFailedReason;
 }
 
-// Values of the cantilever's section at elevation Z that are not finite
-// numbers (a dam far too large for single precision): the problem is
-// abandoned there, before they are listed or put on the tape.
-bool sectionFinite(int32_t K, float Z, std::initializer_list<float> values) {
-  for (float v : values)
-    if (!std::isfinite(v)) {
-      DPAGE(3);
-      printLine("");
-      printLine(" THE GEOMETRIC PROPERTIES OF CANTILEVER NUMBER " + I(K, 2) + " AT ELEVATION" + F(Z, 8, 2) +
-                " ARE NOT FINITE NUMBERS.");
-      printLine(" THE CANTILEVER GEOMETRY IS NOT VALID AND THE PROBLEM IS ABANDONED.");
-      rcb.status = 99;
-      return false;
-    }
-  return true;
-}
 
 // Elevations above card I that are section points of a cantilever based
 // there.
@@ -211,6 +195,11 @@ void printSummary(const Cantilever& k) {
 
 }  // namespace
 
+bool sectionFinite(int32_t K, float Z, std::initializer_list<float> values) {
+  return valuesFinite(values, "GEOMETRIC PROPERTIES OF CANTILEVER NUMBER " + I(K, 2) + " AT ELEVATION" + F(Z, 8, 2),
+                      "CANTILEVER GEOMETRY");
+}
+
 void DC0120(float A, float Z, float& CTI, float& USPI, float& PHII, float& AREAI, float& ZLGI, float& RDRAXI,
             float& RERAXI, float& BETAI) {
   lines.ELEV = Z;
@@ -310,6 +299,7 @@ void DC0119(int32_t I, int32_t K) {
   }
 
   k.station = axisStation(ANGLEA, side);
+  if (!sectionFinite(K, arches.ELEVS(I), {k.station})) return;
   const bool table = rcb.mio(7) != 0;
   if (table) {
     DPAGE(2 * pointsAbove(I) + 15);

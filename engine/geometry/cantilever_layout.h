@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 
 namespace korva::link1 {
 
@@ -37,5 +38,11 @@ void DC0120(float A, float Z, float& CTI, float& USPI, float& PHII, float& AREAI
 // parallel sides are a = RE/RAXIS (upstream) and b = RD/RAXIS, and
 // RO/RAXIS, at the current elevation.
 void DC0121(float a, float b, float& ZII, float& RORAXI, float T);
+
+// Values of cantilever K's section at elevation Z that are not finite
+// numbers (a dam far too large for single precision, or card values near
+// the top of its range): the problem is abandoned there (status 99), before
+// they are listed or put on the work tape. True when all are finite.
+bool sectionFinite(int32_t K, float Z, std::initializer_list<float> values);
 
 }  // namespace korva::link1

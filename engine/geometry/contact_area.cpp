@@ -12,6 +12,7 @@
 #include "common/page_control.h"
 #include "common/run_control.h"
 #include "common/units.h"
+#include "geometry/geometry_utilities.h"
 #include "geometry/link1_common.h"
 
 namespace korva::link1 {
@@ -288,6 +289,14 @@ void DC0204() {
     f.NPTS = nl + nr;
   }
 
+  // Abutment lengths or thicknesses near the top of the range of a real
+  // leave an outline that is no number: refused before it is listed.
+  for (int i = 1; i <= f.NPTS; ++i) {
+    if (!valuesFinite({f.X(i), f.Y(i)}, "X AND Y COORDINATES OF THE CONTACT AREA AT POINT" + I(i, 3), "CONTACT AREA")) {
+      f.NPTS = 0;
+      return;
+    }
+  }
   if (IOC(11) != 0) listOutline();
 }
 
@@ -314,7 +323,8 @@ void DC0205() {
   float ymax = 0.0f;
   for (int i = 1; i <= n; ++i)
     if (f.Y(i) > ymax) ymax = f.Y(i);
-  if (!(xt > 0.0f) || !(at > 0.0f) || !std::isfinite(xt) || !std::isfinite(at)) {
+  if (!valuesFinite({xt, at}, "LENGTH AND AREA OF THE CONTACT AREA", "CONTACT AREA")) return;
+  if (!(xt > 0.0f) || !(at > 0.0f)) {
     failSearch(" THE CONTACT AREA HAS NO LENGTH OR NO AREA (LENGTH=" + F(xt, 10, 2) + ", AREA=" + F(at, 12, 2) +
                "), SO B/A CANNOT BE COMPUTED.");
     return;

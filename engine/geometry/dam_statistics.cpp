@@ -553,13 +553,34 @@ void writeSummaryRecord(const DamStatistics& st) {
   gtape::appendStatisticsSummary(units::tape(rcb.l1), s);
 }
 
+// Statistics that are no numbers (card values near the top of the range
+// of a real carried through the layout): refused before they are listed
+// or put on the geometry tape; false with status 99.
+bool statisticsFinite(const DamStatistics& st) {
+  const std::string what = "GEOMETRICAL STATISTICS OF THE DAM", part = "GEOMETRY";
+  if (!valuesFinite({st.H, st.CL, st.L, st.PUb, st.PDb, st.TB, st.PUc, st.PDc, st.TC, value(st.slenderness),
+                     value(st.lengthToHeight), st.ELEV15, st.RO15, st.arc15, st.BL, st.TCp, st.TBp, value(st.Vp),
+                     st.volume, st.volume * kCubicMetresPerYard, value(st.baseDiff), value(st.crestDiff),
+                     value(st.volumeDiff), st.upstreamOverhang, st.downstreamOverhang, st.maxPUElev, st.minPDElev},
+                    what, part))
+    return false;
+  for (int k = 0; k < st.nrows; ++k) {
+    const ArchRow& r = st.rows[k];
+    if (!valuesFinite({r.DELEV, r.DPHIL, r.DPHIR, r.DTO, r.DTL, r.DTR, r.DTAVE, r.DRE, value(r.DTLOTO),
+                       value(r.DTROTO), value(r.DTAVRO), value(r.DRRC)},
+                      what, part))
+      return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 void DC0004() {
   rcb.prognm.set("    GEOMETRICAL STATISTICS    ");
   rcb.link = 0;
   DamStatistics st;
-  if (!computeStatistics(st)) return;
+  if (!computeStatistics(st) || !statisticsFinite(st)) return;
   listStatistics(st);
   writeSummaryRecord(st);
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "common/fortran_format.h"
+#include "common/page_control.h"
 #include "common/run_control.h"
 #include "common/units.h"
 #include "geometry/link1_common.h"
@@ -56,6 +57,19 @@ void DC0114(const float* B, int32_t size, int32_t N, float X, int32_t& I) {
   printLine(fmt::X(10) + "LAST ITEM IN THE LIST=" + fmt::E(last, 15, 7));
 }
 
+bool valuesFinite(std::initializer_list<float> values, const std::string& what, const std::string& part) {
+  for (float v : values) {
+    if (std::isfinite(v)) continue;
+    DPAGE(3);
+    printLine("");
+    printLine(" THE " + what + " ARE NOT FINITE NUMBERS.");
+    printLine(" THE " + part + " IS NOT VALID AND THE PROBLEM IS ABANDONED.");
+    rcb.status = 99;
+    return false;
+  }
+  return true;
+}
+
 float UASIN(float X) {
   const float a = 1.0f - X * X;
   if (a > 0.0f) return std::atan(X / std::sqrt(a));
@@ -64,7 +78,10 @@ float UASIN(float X) {
   // (or not a number) is a geometry with no such angle.
   printLine("");
   printLine("");
-  printLine(" ARCSINE ROUTINE ENTERED WITH ARG. EXCEEDING ONE" + fmt::E(X, 16, 8));
+  // An argument that is no number (card values near the top of the range of
+  // a real) is said so rather than listed as one.
+  if (std::isfinite(X)) printLine(" ARCSINE ROUTINE ENTERED WITH ARG. EXCEEDING ONE" + fmt::E(X, 16, 8));
+  else printLine(" ARCSINE ROUTINE ENTERED WITH AN ARGUMENT THAT IS NOT A FINITE NUMBER");
   if (!(std::fabs(X) <= 1.0f + kRoundOff)) lines.domainFaults += 1;
   return std::copysign(kHalfPi, X);
 }

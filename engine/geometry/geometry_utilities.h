@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -32,6 +33,13 @@ void DC0117(float PHI, float SPHI, float& RD, float& BETA, float& T);
 // Angle PHI about the upstream line of centres to the angle A about the
 // side's axis centre.
 void DC0123(float PHI, float& A);
+
+// Values of the geometry that are not finite numbers (card values far
+// beyond single precision carried through the arithmetic): a blank line,
+// " THE <what> ARE NOT FINITE NUMBERS.", " THE <part> IS NOT VALID AND THE
+// PROBLEM IS ABANDONED.", status 99, so that they are neither listed nor
+// put on the work tape. True when every value is finite.
+bool valuesFinite(std::initializer_list<float> values, const std::string& what, const std::string& part);
 
 // Places text so that it starts in listing column `col` (column 1 being the
 // carriage-control column).

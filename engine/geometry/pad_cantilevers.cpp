@@ -15,6 +15,7 @@
 #include "common/page_control.h"
 #include "common/run_control.h"
 #include "common/units.h"
+#include "geometry/cantilever_layout.h"
 #include "geometry/foundation_pads.h"
 #include "geometry/link1_common.h"
 #include "geometry/pad_sections.h"
@@ -183,6 +184,9 @@ bool withPad(int32_t g) {
     const float re = RE / RAXIS, ri = RI / RAXIS, s = re + ri;
     n.AREA((int)m) = T * s * 0.5f;
     n.ZLG((int)m) = T / 3.0f * (re + 2.0f * ri) / s;
+    // Pad offsets and depths near the top of the range of a real leave
+    // sections that are no numbers: refused before they are listed.
+    if (!sectionFinite(NC, E, {T, U, PH, n.AREA((int)m), n.ZLG((int)m)})) return false;
     if (!arch) continue;
     // The crown cantilever's pad beyond its plain upstream face here.
     float pc = 0.0f, TC = 0.0f, USPC = 0.0f, bc = 0.0f;
@@ -203,6 +207,7 @@ bool withPad(int32_t g) {
     n.BETA(j) = BETN;
     n.TRE(j) = RE;
     n.IPARCH(j) = list2[m - 1].flag;
+    if (!sectionFinite(NC, E, {n.RDRAX(j), n.RERAX(j), n.ZI(j), n.RORAX(j), BETN, RE})) return false;
   }
   d = n;
   c.h.NSEC = (int32_t)MM;

@@ -90,6 +90,42 @@ bool readArchCards() {
   return true;
 }
 
+// Every value the description lists must show in its field: a pad card
+// value near the top of the range of a real, or a segment offset grown from
+// one, is refused with its card before the description is printed or the
+// pad is laid on the dam.
+bool shown(float v, int width, const std::string& what) {
+  if (F(v, width, 2).find('*') == std::string::npos) return true;
+  return refuse(11, "THE " + what + " IS TOO LARGE FOR ANY PAD, SO THE PAD CANNOT BE DESCRIBED.");
+}
+
+bool descriptionShown() {
+  const char* faceWord[] = {"", "UPSTREAM", "DOWNSTREAM"};
+  if (!shown(pads.OFFUS, 7, "OFFSET TO THE UPSTREAM FACE ON CARD 10") ||
+      !shown(pads.OFFDS, 7, "OFFSET TO THE DOWNSTREAM FACE ON CARD 10") ||
+      !shown(pads.HVUS, 7, "HEIGHT OF THE UPSTREAM VERTICAL SEGMENT ON CARD 10") ||
+      !shown(pads.HVDS, 7, "HEIGHT OF THE DOWNSTREAM VERTICAL SEGMENT ON CARD 10"))
+    return false;
+  for (int32_t face = 1; face <= 2; ++face) {
+    for (int32_t i = 1; i <= (face == 1 ? pads.NSEGUS : pads.NSEGDS); ++i) {
+      const std::string segment = " OF SEGMENT" + I(i, 3) + " OF THE " + faceWord[face] + " FACE";
+      if (!shown(pads.PADDES(i, 2, face), 15, "DEPTH" + segment + " ON ITS CARD 11") ||
+          !shown(pads.PADDES(i, 3, face), 15, "SLOPE" + segment + " ON ITS CARD 11") ||
+          !shown(pads.PADDES(i, 1, face), 15, "HORIZONTAL OFFSET" + segment))
+        return false;
+    }
+  }
+  for (int32_t k = 1; k <= arches.NELEV; ++k) {
+    for (int v = 0; v < 4; ++v) {
+      const std::string where = " ON THE CARD 12 OF ELEVATION" + F(arches.ELEVS(k), 8, 2);
+      if (!shown(pads.PLEN(k, v % 2 + 1, v / 2 + 1), 13, "PAD LENGTH" + where) ||
+          !shown(pads.TOPEL(k, v % 2 + 1, v / 2 + 1), 13, "PAD TOP ELEVATION" + where))
+        return false;
+    }
+  }
+  return true;
+}
+
 void printSegments(int32_t face) {
   const int32_t n = face == 1 ? pads.NSEGUS : pads.NSEGDS;
   DPAGE(n + 7);
@@ -184,6 +220,7 @@ void DI0158() {
       previous = pads.PADDES(i, 2, face);
     }
   }
+  if (!descriptionShown()) return;
   printDescription();
   rcb.status = 0;
 }

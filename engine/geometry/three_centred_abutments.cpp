@@ -14,6 +14,7 @@
 #include "common/run_control.h"
 #include "common/units.h"
 #include "geometry/foundation_pads.h"
+#include "geometry/geometry_utilities.h"
 #include "geometry/link1_common.h"
 #include "geometry/pad_sections.h"
 #include "geometry/three_centred_properties.h"
@@ -112,6 +113,13 @@ bool side(int32_t s, int32_t& cards) {
     const float REA = A >= PCC ? REo : REi;
     const float TCA = TA;
     const float RAXRA = (REA - USPA) / (REA - TA / 2.0f);
+    // Pad offsets or card values near the top of the range of a real can
+    // leave abutment data that are no numbers: refused before they are
+    // listed or passed to the foundation stage.
+    if (!valuesFinite({ZL, TCA, REA, USPA, RAXRA},
+                      "ABUTMENT DATA OF THE ARCH AT ELEVATION" + F(ELEV, 8, 2) + " ON THE " + sideName(s) + " SIDE",
+                      kStage))
+      return false;
 
     if (listing) {
       printLine(X(5) + F(ELEV, 8, 2) + X(3) + I(control, 1) + X(3) + F(PHIC, 6, 2) + X(3) + F(PHIO, 6, 2) + X(3) +
@@ -141,6 +149,9 @@ bool side(int32_t s, int32_t& cards) {
       m += 1;
       const float AREA = ROC * (PHIC / kDegreesPerRadian) * (Tc / 2.0f + TP / 2.0f) +
                          ROO * (PHIO / kDegreesPerRadian) * (TP + TA) / 2.0f;
+      const float total = left ? AREA : (m <= p.areaCount ? p.VAREA(m) : 0.0f) + AREA;
+      if (!valuesFinite({TP, AREA, total}, "AREA AND THICKNESSES OF THE ARCH AT ELEVATION" + F(ELEV, 8, 2), kStage))
+        return false;
       if (left) {
         p.VAREA(m) = AREA;
         p.VELEV(m) = ELEV;
@@ -168,8 +179,12 @@ bool side(int32_t s, int32_t& cards) {
   return true;
 }
 
-void printAreas() {
+// The table of the arch areas and the volume; false (status 99) when the
+// volume is no number.
+bool printAreas() {
   const ThreeCentredProperties& p = threeCentredProperties;
+  const float volume = damVolume(p.areaCount, p.VELEV, p.VAREA);
+  if (!valuesFinite({volume, volume / 27.0f}, "VOLUME AND AREAS OF THE DAM", kStage)) return false;
   DPAGE(-(arches.NELEV + 5));
   blankLines(2);
   printLine(X(50) + "AREAS OF THE ARCHES");
@@ -181,7 +196,8 @@ void printAreas() {
               F(p.VALL(i) + p.VALR(i), 11, 5) + X(4) + F(p.VTPO(i), 10, 5) + X(4) + F(p.VTPL(i), 10, 5) + X(4) +
               F(p.VTPR(i), 10, 5) + X(4) + F(p.VAREA(i), 12, 2) + X(2) + "SQUARE FEET");
   }
-  printVolume(damVolume(p.areaCount, p.VELEV, p.VAREA));
+  printVolume(volume);
+  return true;
 }
 
 }  // namespace
@@ -189,8 +205,7 @@ void printAreas() {
 bool abutmentData() {
   threeCentredProperties.areaCount = 0;
   int32_t cards = 0;
-  if (!side(0, cards) || !side(1, cards)) return false;
-  printAreas();
+  if (!side(0, cards) || !side(1, cards) || !printAreas()) return false;
   rcb.status = 0;
   return true;
 }

@@ -17,6 +17,7 @@
 #include "common/page_control.h"
 #include "common/run_control.h"
 #include "common/units.h"
+#include "geometry/geometry_utilities.h"
 #include "geometry/link1_common.h"
 #include "geometry/three_centred_properties.h"
 #include "geometry/three_centred_sections.h"
@@ -205,6 +206,16 @@ bool describeSide(int32_t j, int32_t side) {
   d.THCK(++k) = G;
   h.sections = J;
   h.thicknesses = k;
+
+  // Card values near the top of the range of a real (a base station, pad
+  // offsets) can leave tables that are no numbers: refused before they are
+  // punched, listed or put on the work tape.
+  const std::string what = "ARCH PROPERTIES OF THE " + std::string(sideName(side)) + " SIDE OF ARCH" + I(E, 3) +
+                           " AT ELEVATION" + F(elev, 8, 2);
+  for (int32_t i = 1; i <= J + 1; ++i)
+    if (!valuesFinite({d.STATON(i), d.ARE(i), d.DELPHI(i)}, what, "ARCH GEOMETRY")) return false;
+  for (int32_t i = 1; i <= k; ++i)
+    if (!valuesFinite({d.THCK(i)}, what, "ARCH GEOMETRY")) return false;
 
   if (rcb.mio(19) != 0) punchSide(a, side);
   if (rcb.mio(14) != 0) {

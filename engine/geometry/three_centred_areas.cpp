@@ -200,7 +200,12 @@ void DI0157() {
     DI0155(j, 2 * j - 1, p.exactRight(n));
     p.exactTotal(n) = p.exactLeft(n) + p.exactRight(n);
     p.exactElev(n) = arches.ELEVS(j);
+    if (!valuesFinite({p.exactLeft(n), p.exactRight(n), p.exactTotal(n)},
+                      "AREAS OF THE ARCH AT ELEVATION" + F(p.exactElev(n), 8, 2), "ARCH AREA COMPUTATION"))
+      return;
   }
+  const float volume = damVolume(n, p.exactElev, p.exactTotal);
+  if (!valuesFinite({volume, volume / 27.0f}, "VOLUME AND AREAS OF THE DAM", "ARCH AREA COMPUTATION")) return;
   if (rcb.mio(3) != 0) {
     DPAGE(n + 6);
     blankLines(2);
@@ -213,7 +218,7 @@ void DI0157() {
                 F(p.exactTotal(i), 15, 0));
     }
   }
-  printVolume(damVolume(n, p.exactElev, p.exactTotal));
+  printVolume(volume);
 }
 
 }  // namespace korva::link1

@@ -15,6 +15,7 @@
 #include "common/units.h"
 #include "geometry/foundation_pads.h"
 #include "geometry/line_elements.h"
+#include "geometry/geometry_utilities.h"
 #include "geometry/link1_common.h"
 #include "geometry/three_centred_sections.h"
 #include "geometry/three_centred_stages.h"
@@ -189,6 +190,21 @@ bool computeCentres() {
     }
   }
   t.ICOMDT(1) = n;
+  return true;
+}
+
+// Centres and radii that are no numbers (an axial radius or stationing near
+// the top of the range of a real): refused before they are listed or laid
+// out; false with status 99.
+bool centresFinite() {
+  const ThreeCentredTables& t = threeCentred;
+  for (int32_t n = 1; n <= t.ICOMDT(1); ++n) {
+    const std::string what = "CENTERS AND RADII AT ELEVATION" + F(t.HELEV(n), 8, 2);
+    for (int m = 1; m <= 12; ++m)
+      if (!valuesFinite({t.COORD(n, m)}, what, "THREE-CENTERED GEOMETRY")) return false;
+    for (int m = 1; m <= 4; ++m)
+      if (!valuesFinite({t.RADII(n, m)}, what, "THREE-CENTERED GEOMETRY")) return false;
+  }
   return true;
 }
 
@@ -400,7 +416,7 @@ void DC0151() {
       return fail();
     }
   }
-  if (!computeCentres()) return fail();
+  if (!computeCentres() || !centresFinite()) return fail();
   if (rcb.mio(31) != 0) printCentreTables(threeCentred.ICOMDT(1));
 
   int32_t hi = 20, lo = 20, count0 = 0;

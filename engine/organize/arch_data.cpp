@@ -194,7 +194,7 @@ bool pass(int32_t t, bool symmetric, int32_t noat, std::vector<bool>& seen) {
     }
     if (!symmetric) {
       NODEA(1, a.N, 1) = a.nR - 1;
-      NODEA(2, a.N, 1) = a.r.IVERTR != 0 ? 1 : 0;
+      NODEA(2, a.N, 1) = a.r.IVERTR;
     } else {
       NODEA(1, a.N, 1) = 0;
     }
@@ -209,7 +209,7 @@ bool pass(int32_t t, bool symmetric, int32_t noat, std::vector<bool>& seen) {
       if (!symmetric && !stationTables(a, 1)) return false;
     }
     NODEA(1, a.N, 2) = a.nL - 1;
-    NODEA(2, a.N, 2) = a.r.IVERTL != 0 ? 1 : 0;
+    NODEA(2, a.N, 2) = a.r.IVERTL;
     printLine(X(120) + I(a.r.arch, 3));
     if (!archLoads(a, t, symmetric)) return false;
   }
@@ -322,7 +322,11 @@ void DC0502() {
   for (int32_t t = 1; t <= passes; ++t) {
     if (!pass(t, symmetric, crossed, seen)) return;
     if (t == 1) {
-      const ArchCounts a = numberArchNodes(crossed, symmetric, imin, imax);
+      if (!checkAbutmentFlags(crossed, symmetric, imin, imax, ld)) {
+        rcb.status = 1;
+        return;
+      }
+      const ArchCounts a = numberArchNodes(crossed, symmetric, imin, imax, ld);
       runwords::NU = a.nu;
       runwords::NS = a.ns;
       runwords::NEQUS = a.nequs;
@@ -369,7 +373,7 @@ void DC0502() {
   reorg::writeStations(units::tape(rcb.l2), last, work.stations, counts);
   runwords::recordCounter = last;
 
-  const int32_t size = finishNodeTables(crossed, ki);
+  const int32_t size = finishNodeTables(crossed, ki, imin, imax, ld);
   runwords::link5Word = size;
   if (size != counts.archTableSize) {
     refuse(" THE ARCH REGIONS TAKE" + I(counts.archTableSize, 5) + " POSITIONS, THE CONTROL TABLES" + I(size, 5) + ".");

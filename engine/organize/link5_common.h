@@ -55,7 +55,8 @@ extern Link5Common work;
 // numbers (1..35) and levels (1 at a cantilever's top, down to NELEV at
 // its base), the block masses and face areas computed on it, and the
 // dam's totals. Cleared at every run of the link; the abutment columns
-// (just outside the outermost cantilevers) carry level 1 only.
+// (just outside the outermost cantilevers) carry level 1 only: the top
+// arch's abutment on that side.
 struct MassBranch {
   masstape::Grid T, PHI, RE, ELEV;  // thickness, angle (degrees), upstream radius, elevation
   masstape::Grid ZMASSW, ZMASSC;    // added-water and concrete mass of each block
@@ -68,6 +69,15 @@ struct MassBranch {
   float baseElevation = 0.0f;
   float waterDepth = 0.0f;  // H of the cantilever whose blocks are computed
   float totalVolume = 0.0f, totalUpstream = 0.0f, totalDownstream = 0.0f;
+  // The top arch's abutments as the geometry tape's arch sides give them,
+  // [0] the left side and [1] the right: the highest arch number read on
+  // the side (0: none), its elevation, the abutment's angle at the upstream
+  // centre (degrees, the sum of the sections' widths) and its thickness.
+  struct Abutment {
+    int32_t arch = 0;
+    float elevation = 0.0f, angle = 0.0f, thickness = 0.0f;
+  };
+  Abutment topAbutment[2];
   // The grid points the block loop reads and no cantilever gives: the
   // cantilever of the block being formed, the first such point with its
   // block's cantilever (0 = none), and whether the loop only looks for

@@ -1,8 +1,9 @@
-// The mass branch's entry, the identification of the geometry tape, the
-// cantilever geometry on the grid with its listing, and the mass tape's
-// first two records.
+// The mass branch's entry, the identification of the geometry tape with
+// the top arch's abutments, the cantilever geometry on the grid with its
+// listing, and the mass tape's first two records.
 #include "organize/mass_branch.h"
 
+#include <cmath>
 #include <string>
 
 #include "common/fortran_format.h"
@@ -25,9 +26,8 @@ using fmt::X;
 
 constexpr int32_t kGeometryTape = 3;
 constexpr int32_t kMassTape = 15;
-// Fixed values of the abutment columns, the same for every dam.
-constexpr float kAbutmentThickness = 12.0f;
-constexpr float kAbutmentAngle = 54.875f;
+// Elevations that agree to the listing's hundredths are the same arch.
+constexpr float kSameElevation = 0.01f;
 
 Tape& geometry() { return units::tape(kGeometryTape); }
 
@@ -80,12 +80,48 @@ void store(int32_t j, const gtape::CantileverHeader& h, const gtape::CantileverD
   mass.NELEV(j) = levels;
 }
 
-void addAbutmentColumn(int32_t column, int32_t outermost) {
-  mass.T(column, 1) = kAbutmentThickness;
-  mass.PHI(column, 1) = kAbutmentAngle;
+// Passes over the arch sides up to the arch end record, keeping the
+// abutment of the highest arch of each side.
+TapeStatus readArchSides(Tape& geo) {
+  for (;;) {
+    gtape::ArchSideHeader h;
+    TapeStatus s = gtape::readArchSideHeader(geo, h);
+    if (s != TapeStatus::Ok || h.isEnd()) return s;
+    gtape::ArchSideData d;
+    s = gtape::readArchSideData(geo, h, d);
+    if (s != TapeStatus::Ok) return s;
+    if (h.side < 0 || h.side > 1 || h.arch < mass.topAbutment[h.side].arch) continue;
+    MassBranch::Abutment& a = mass.topAbutment[h.side];
+    a.arch = h.arch;
+    a.elevation = h.elevation;
+    // The sections run from the abutment to the crown: their widths add up
+    // to the abutment's angle from the crown plane.
+    float angle = 0.0f;
+    for (int32_t k = 1; k <= h.sections; ++k) angle += d.DELPHI(k);
+    a.angle = angle * gtape::kDegreesPerRadian;
+    a.thickness = d.THCK(1);
+  }
+}
+
+// The abutment column beside the outermost cantilever of a side: the top
+// arch's abutment there, on the upstream radius of that cantilever's top.
+// False (message, status 1) when the tape holds no side of the top arch.
+bool addAbutmentColumn(int32_t column, int32_t outermost, int32_t side) {
+  const MassBranch::Abutment& a = mass.topAbutment[side];
+  const float top = mass.ELEV(outermost, 1);
+  if (a.arch == 0 || std::fabs(a.elevation - top) > kSameElevation) {
+    printLine(" THE GEOMETRY TAPE HOLDS NO " + std::string(side == 0 ? "LEFT" : "RIGHT") +
+              " SIDE OF THE TOP ARCH AT ELEVATION" + F(top, 8, 2) + ", THE TOP OF CANTILEVER" + I(outermost, 3) +
+              ": THE BLOCK BESIDE ITS ABUTMENT CANNOT BE BOUNDED.");
+    rcb.status = 1;
+    return false;
+  }
+  mass.T(column, 1) = a.thickness;
+  mass.PHI(column, 1) = a.angle;
   mass.RE(column, 1) = mass.RE(outermost, 1);
-  mass.ELEV(column, 1) = mass.ELEV(outermost, 1);
+  mass.ELEV(column, 1) = top;
   mass.NELEV(column) = 1;  // they carry level 1 only
+  return true;
 }
 
 }  // namespace
@@ -157,7 +193,7 @@ void DC1507() {
 
   gtape::ArchAbutments abutments;
   if (unread("ARCH ABUTMENT RECORD", gtape::readArchAbutments(geo, abutments))) return;
-  if (unread("ARCH SECTION", gtape::skipArchSides(geo))) return;
+  if (unread("ARCH SECTION", readArchSides(geo))) return;
   // The cantilever section's identification is read but not tested.
   const TapeStatus c = gtape::readIdentification(geo, gtape::kCantileverIdWord, id);
   if (c != TapeStatus::Foreign && unread("CANTILEVER IDENTIFICATION RECORD", c)) return;
@@ -203,8 +239,8 @@ void DC1505() {
 
   const int32_t hi = mass.highest + 1;
   const int32_t lo = mass.lowest - 1;
-  addAbutmentColumn(hi, hi - 1);
-  addAbutmentColumn(lo, lo + 1);
+  // Cantilevers 21, 22, ... lie on the left side, 19, 18, ... on the right.
+  if (!addAbutmentColumn(hi, hi - 1, 0) || !addAbutmentColumn(lo, lo + 1, 1)) return;
   DPAGE(14);
   cantileverHeading(hi);
   pointLine(hi, 1);
@@ -244,6 +280,7 @@ void DC1506() {
   d.totalDownstream = mass.totalDownstream;
   d.totalVolume = mass.totalVolume;
   d.ELEV = mass.ELEV;
+  d.PHI = mass.PHI;
   masstape::writeMassData(t, d);
 }
 

@@ -13,11 +13,13 @@ namespace korva::link5 {
 void DC1500();
 // Identifies the geometry tape (unit 3) and leaves it at the cantilever
 // section's header record; takes the dam's identification into the run
-// control block. Status word 0 or 1.
+// control block and, from the arch sides it passes over, the top arch's
+// abutments. Status word 0 or 1.
 void DC1507();
 // Reads the cantilever section onto the grid, adds the two abutment
-// columns and lists them (every cantilever under MIO(5)). Status word 0
-// or 1.
+// columns (the top arch's abutments; refused when the tape holds no side
+// of the top arch) and lists them (every cantilever under MIO(5)). Status
+// word 0 or 1.
 void DC1505();
 // Writes the mass tape's records 1 and 2 (unit L3).
 void DC1506();

@@ -19,15 +19,31 @@ struct ArchCounts {
   int32_t nequs = 0;  // the last node number
 };
 
-// Arch numbering, once the first pass has read every arch: NODEA(4..,N,s)
-// from NODEA(1,N,s); the identification table on a new listing page and
-// the two plot-file lines.
-ArchCounts numberArchNodes(int32_t noat, bool symmetric, int32_t imin, int32_t imax);
+// Whether side s of arch N ends on its bounding cantilever, as the arch
+// record's vertical-abutment flag and the crossings say: the flag is set
+// and one more adjusted cantilever of the side crosses the arch than the
+// half has stations after its abutment. Reads the flags the arch step
+// stored, before the final tables.
+bool endsOnBoundingCantilever(int32_t N, int32_t s, int32_t imin, int32_t imax, int32_t ld);
 
-// Final tables after the arch step's last record: MCTL3, the top arch's
-// vertical-abutment flags set to 1, the bounding cantilever of a vertical
-// abutment on arches 2 and 3; returns the combined arch-table size.
-int32_t finishNodeTables(int32_t noat, int32_t ki);
+// A vertical-abutment flag on an abutment that a cantilever stands on is
+// refused (false, with its line): the flag says no cantilever is based
+// there.
+bool checkAbutmentFlags(int32_t noat, bool symmetric, int32_t imin, int32_t imax, int32_t ld);
+
+// Arch numbering, once the first pass has read every arch: NODEA(4..,N,s)
+// from NODEA(1,N,s), the node of a vertical abutment on its bounding
+// cantilever counted first on side 2 and last on side 1; the
+// identification table on a new listing page and the two plot-file lines.
+ArchCounts numberArchNodes(int32_t noat, bool symmetric, int32_t imin, int32_t imax, int32_t ld);
+
+// Final tables after the arch step's last record: MCTL3, the abutment
+// flags as links 6 to 8 read them (0 a cantilever stands on the abutment,
+// 1 none and no node there, 2 or more a vertical abutment on the bounding
+// cantilever) and the bounding cantilever of a flagged side (a vertical
+// abutment's the outermost crossing it, a flag 1 on arches 2 and 3 the
+// top arch's); returns the combined arch-table size.
+int32_t finishNodeTables(int32_t noat, int32_t ki, int32_t imin, int32_t imax, int32_t ld);
 
 // Region of arch unit data that an arch of nL left (and nR right) stations
 // takes: max(nL + 1, nR) blocks of w points, (nL + 1) nL when symmetric.

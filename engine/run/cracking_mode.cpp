@@ -297,6 +297,13 @@ void DCMN03() {
         cycleFailure();
         return;
       }
+      // A stop of link 10 (too many cycles without solution, or
+      // oscillation) ends the problem as a failure before any convergence
+      // test: the cycle that stopped decided no crack.
+      if (c.stop != 0) {
+        cycleFailure();
+        return;
+      }
       if (c.convergence == 0 || link10::crack.endOfCracking == 1) {
         blankLines(2);
         printLine(" THE STRESSES IN ALL OF THE CRACKS ARE WITHIN THE PERMITTED TOLARANCE" + F(c.stressTolerance, 7, 1));
@@ -309,10 +316,6 @@ void DCMN03() {
           return;
         }
         continue;  // the final recycle: no time check, the same cycle number
-      }
-      if (c.stop != 0) {
-        cycleFailure();
-        return;
       }
       break;
     }

@@ -102,13 +102,22 @@ void DCMN04() {
   t9.rewind();
   int32_t cycle8 = 0, cycle9 = 0;
   bool whole = false;
-  if (t8.readFirstWord(cycle8, whole) != TapeRead::Ok) {
+  const bool record8 = t8.readFirstWord(cycle8, whole) == TapeRead::Ok;
+  const TapeRead first9 = t9.readFirstWord(cycle9, whole);
+  bool unit8 = true;
+  if (record8) {
+    unit8 = first9 != TapeRead::Ok || cycle9 < cycle8;
+  } else if (first9 == TapeRead::EndOfFile && !t9.atEnd()) {
+    // A run stopped at cycle 0 saved the state on unit 9 behind an empty
+    // first file (no cycle had written one): continue from cycle 0.
+    unit8 = false;
+    cycle9 = 0;
+  } else {
     blankLines(2);
     printLine(" NEITHER HISTORY TAPE HAS BEEN WRITTEN ON- THEREFORE THIS JOB CANNOT BE CONTINUED- AS REQUESTED");
     rcb.status = 1;
     return;
   }
-  const bool unit8 = t9.readFirstWord(cycle9, whole) != TapeRead::Ok || cycle9 < cycle8;
   const int32_t unit = unit8 ? 8 : 9;
   const int32_t cycle = unit8 ? cycle8 : cycle9;
   Tape& t = unit8 ? t8 : t9;

@@ -101,15 +101,28 @@ ContactLine contactLine() {
   rows(n).T = st.ZT(jl);
   rows(n).GL = st.ZLG(jl);
   // Arch a ends at row n + 1 - a on the left and at row a on the right (a
-  // half dam has no right abutments).
+  // half dam has no right abutments), each moved one row towards the crest
+  // for every arch below the top one that ends on a vertical abutment on
+  // its bounding cantilever: such an arch ends on no base and has no row.
+  int32_t lowestLeft = 0, lowestRight = 0;
+  int32_t shiftLeft = 0, shiftRight = 0;
   for (int32_t a = 1; a <= noat; ++a) {
-    ContactRow& left = rows(n + 1 - a);
-    left.FA = st.AM(1, a);
-    left.HA = st.AH(1, a);
-    left.VA = st.AV(1, a);
-    if (symmetric) continue;
+    const bool verticalLeft = a > 1 && abutmentIsNode(a, 2);
+    const bool verticalRight = a > 1 && !symmetric && abutmentIsNode(a, 1);
+    if (verticalLeft) ++shiftLeft;
+    if (verticalRight) ++shiftRight;
+    lowestLeft = lowestRight = 0;
+    if (!verticalLeft) {
+      lowestLeft = n + 1 - a + shiftLeft;
+      ContactRow& left = rows(lowestLeft);
+      left.FA = st.AM(1, a);
+      left.HA = st.AH(1, a);
+      left.VA = st.AV(1, a);
+    }
+    if (symmetric || verticalRight) continue;
     const int32_t m = stationCount(a);
-    ContactRow& right = rows(a);
+    lowestRight = a - shiftRight;
+    ContactRow& right = rows(lowestRight);
     right.FA = st.AM(m, a);
     right.HA = st.AH(m, a);
     right.VA = st.AV(m, a);
@@ -119,16 +132,16 @@ ContactLine contactLine() {
   // The bases on the valley floor between the lowest arch's abutments and
   // the crown carry those abutment forces, falling linearly to zero at the
   // crown's base.
-  for (int32_t s = 1; s <= kc - 1 - noat; ++s) {
-    const ContactRow& abut = rows(noat);
-    ContactRow& r = rows(noat + s);
+  for (int32_t s = 1; lowestRight != 0 && s <= kc - 1 - lowestRight; ++s) {
+    const ContactRow& abut = rows(lowestRight);
+    ContactRow& r = rows(lowestRight + s);
     const float k = spread(r.EL, rows(kc).EL, abut.EL);
     r.FA = abut.FA * k;
     r.HA = abut.HA * k;
     r.VA = abut.VA * k;
   }
-  for (int32_t s = 1; s <= n - noat - kc; ++s) {
-    const ContactRow& abut = rows(n + 1 - noat);
+  for (int32_t s = 1; lowestLeft != 0 && s <= lowestLeft - 1 - kc; ++s) {
+    const ContactRow& abut = rows(lowestLeft);
     ContactRow& r = rows(kc + s);
     const float k = spread(r.EL, rows(kc).EL, abut.EL);
     r.FA = abut.FA * k;

@@ -3,7 +3,9 @@
 // Columns are laid out by computation: on a left page the row's values
 // start at column W + 10 S + 13, W = 10 (24 - IMAX) being the margin that
 // brings the crown column to the page's right edge (one column less in the
-// arch grid) and S the row's indentation in columns of ten; the TAU of the
+// arch grid, for the top arch's abutment station, unless that arch ends on
+// a vertical abutment on its outer cantilever) and S the row's indentation
+// in columns of ten; the TAU of the
 // row stands over its first value. On a right page the values start at
 // column 2 and TAU stands over the last one. A row's values stay on one
 // line however many they are.
@@ -81,10 +83,23 @@ void rightHeading(const std::vector<float>& stations) {
   printLine(X(1) + values(stations, 2));
 }
 
-// The Part's step of the outer cantilever for row depth d on a side: none
-// for the top two arches, none at the third when the second arch has a
-// vertical abutment on that side, one cantilever inwards otherwise.
-bool stepsIn(int32_t d, int32_t side) { return d >= 4 || (d == 3 && nodes.NODEA(2, 2, side) != 1); }
+// The step of the outer cantilever for row depth d on a side: none for
+// the top two arches, none at the third when the second arch's abutment is
+// beyond its bounding cantilever on that side, none below an arch that
+// ends on a vertical abutment on its bounding cantilever (the cantilever
+// goes on down to the next arch), one cantilever inwards otherwise.
+bool stepsIn(int32_t d, int32_t side) {
+  if (d >= 3 && abutmentIsNode(d - 1, side)) return false;
+  return d >= 4 || (d == 3 && nodes.NODEA(2, 2, side) != 1);
+}
+
+// Rows of a cantilever grid page: one per station of the top arch's half,
+// its abutment station counted when the top arch ends there on a vertical
+// abutment; at least one per arch, and a base row on the left page, when
+// vertical abutments leave the top arch fewer stations than that.
+int32_t gridRows(int32_t stations, int32_t side, int32_t arches) {
+  return std::max(stations + (abutmentIsNode(1, side) ? 1 : 0), arches);
+}
 
 void cantileverGrid(int W, bool symmetric) {
   const int32_t R = nodes.NODEC(1, 13);
@@ -98,21 +113,24 @@ void cantileverGrid(int W, bool symmetric) {
     printLine(X(108) + "CANTILEVER STRESSES PARAL");
     printLine(X(126) + "LOOKING");
   }
+  // The columns are the cantilevers from the top arch's outermost one in:
+  // its stations from the one that cantilever stands at.
   std::vector<float> heading;
-  for (int32_t s = 2; s <= nL; ++s) heading.push_back(st.STN(s, 1, 2));
+  for (int32_t s = boundingStation(1, 2); s <= nL; ++s) heading.push_back(st.STN(s, 1, 2));
   leftHeading(W, heading);
 
   bool below = false;  // rows below the crown cantilever's nodes were printed
   int32_t C = nodes.NODEA(3, 1, 2), S = 0;
-  for (int32_t r = 1; r <= nL; ++r) {
+  const int32_t rows = gridRows(nL, 2, R + 1);
+  for (int32_t r = 1; r <= rows; ++r) {
     const int32_t d = std::min(r, R);
     if (stepsIn(d, 2)) {
       C -= 1;
       S += 1;
     }
     Row row;
-    if (nL - R <= 1 || r <= R) {
-      const int32_t node = r == nL ? r : d;
+    if (rows - R <= 1 || r <= R) {
+      const int32_t node = r == rows ? r : d;
       // The outermost cantilever that reaches the row's node.
       while (C > 13 && pointCount(C) < node) {
         C -= 1;
@@ -145,10 +163,11 @@ void cantileverGrid(int W, bool symmetric) {
   printLine("  LEL TO THE FACE OF THE DAM ");
   printLine("   UPSTREAM");
   heading.clear();
-  for (int32_t i = 1; i <= nR - 1; ++i) heading.push_back(st.STN(nR - i + 1, 1, 1));
+  const int32_t columns = nR - 1 + (abutmentIsNode(1, 1) ? 1 : 0);
+  for (int32_t i = 1; i <= columns; ++i) heading.push_back(st.STN(nR - i + 1, 1, 1));
   rightHeading(heading);
   int32_t Cr = nodes.NODEA(3, 1, 1);
-  for (int32_t e = 1; e <= nR; ++e) {
+  for (int32_t e = 1; e <= gridRows(nR, 1, R); ++e) {
     const int32_t d = std::min(e, R);
     if (stepsIn(d, 1)) Cr += 1;
     Row row;
@@ -188,9 +207,13 @@ void archGrid(int W, bool symmetric) {
   std::vector<float> heading;
   for (int32_t s = 1; s <= nL; ++s) heading.push_back(st.STN(s, 1, 2));
   leftHeading(W, heading);
+  // An arch starts one column in from the arch above, or in the same
+  // column when its abutment lies under the top arch's (the second arch's
+  // beyond its bounding cantilever) or the arch above ends on a vertical
+  // abutment on the cantilever that this arch's abutment bounds.
   int32_t S = -1;
   for (int32_t e = 1; e <= R; ++e) {
-    if (!(e == 2 && nodes.NODEA(2, 2, 2) == 1)) S += 1;
+    if (!(e == 2 && nodes.NODEA(2, 2, 2) == 1) && !(e >= 2 && abutmentIsNode(e - 1, 2))) S += 1;
     Row row;
     for (int32_t s = 1; s <= nodes.NODEA(1, e, 2) + 1; ++s) {
       row.up.push_back(st.ASUS(s, e) * kPsi);
@@ -227,10 +250,14 @@ void DC0819() {
   const bool symmetric = rcb.isym != 0;
   // The margin keeps column 1, the carriage control, blank: an elevation
   // there would start a page.
+  // The arch grid has one column more, the top arch's abutment station
+  // beyond the outer cantilever, unless that arch ends on a vertical
+  // abutment on it.
   const int W = std::max(0, 10 * (24 - static_cast<int32_t>(IMAX)));
+  const int archW = abutmentIsNode(1, 2) ? W : W - 10;
   for (int32_t k = 1; k <= IOC(3); ++k) {
     cantileverGrid(std::max(1, W), symmetric);
-    archGrid(std::max(1, W - 10), symmetric);
+    archGrid(std::max(1, archW), symmetric);
   }
 }
 

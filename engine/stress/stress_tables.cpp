@@ -139,11 +139,13 @@ bool principalStresses() {
   const int32_t d = 20 - ld;
   const bool print = IOC(4) >= 1;
   plotMarker("* CANTILEVER PRINCIPAL STRESSES");
-  if (print) {
-    DPAGE(-8);
-    principalTitle(imax + d + 1);
+  // An end of the top arch beyond its outer cantilever has the arch stress
+  // alone; one on a vertical abutment is that cantilever's top node.
+  if (print) DPAGE(-8);
+  if (!abutmentIsNode(1, 2)) {
+    if (print) principalTitle(imax + d + 1);
+    if (!topArchEnd(1)) return false;
   }
-  if (!topArchEnd(1)) return false;
   const float eb = baseElevation();
   for (int32_t c = imax; c >= imin; --c) {
     const int32_t m = pointCount(c);
@@ -171,7 +173,7 @@ bool principalStresses() {
         return false;
     }
   }
-  if (rcb.isym == 0) {
+  if (rcb.isym == 0 && !abutmentIsNode(1, 1)) {
     if (print) {
       DPAGE(8);
       principalTitle(imin + d - 1);
@@ -216,11 +218,15 @@ void abutmentTables() {
   printLine(X(46) + "LEFT ABUTMENT (LOOKING UPSTREAM)");
   abutmentHeader();
   plotMarker(" * PRINCIPAL ARCH STRESSES LEFT ABUTMENT");
-  int32_t c = imax + d + 1;
-  for (int32_t a = 1; a <= noat; ++a, --c) {
+  // Each arch's end is named by the cantilever there: beyond the outer one
+  // at the crest, then one in per arch, but the same one down a vertical
+  // stretch, where the arches end on it.
+  int32_t c = imax + d + (abutmentIsNode(1, 2) ? 0 : 1);
+  for (int32_t a = 1; a <= noat; ++a) {
     const std::string line = archRow(1, a, c);
     printLine(line);
     plot(line);
+    if (!abutmentIsNode(a, 2)) --c;
   }
   // The bases below the lowest arch, from the farthest left towards the crown.
   for (int32_t row = 5; row >= 3; --row)
@@ -233,11 +239,12 @@ void abutmentTables() {
   printLine(X(46) + "RIGHT ABUTMENT (LOOKING UPSTREAM)");
   abutmentHeader();
   plotMarker(" * PRINCIPAL ARCH STRESSES RIGHT ABUTMENT");
-  c = imin + d - 1;
-  for (int32_t a = 1; a <= noat; ++a, ++c) {
+  c = imin + d - (abutmentIsNode(1, 1) ? 0 : 1);
+  for (int32_t a = 1; a <= noat; ++a) {
     const std::string line = archRow(stationCount(a), a, c);
     printLine(line);
     plot(line);
+    if (!abutmentIsNode(a, 1)) ++c;
   }
   for (int32_t row = 1; row <= 2; ++row)
     if (st.PRINSTFILLED(row) != 0) printLine(baseRow(row, c++));

@@ -50,6 +50,7 @@ void massItems(IO& io, D& d) {
   io(d.totalDownstream);
   io(d.totalVolume);
   io.span(d.ELEV.data(), Grid::size());
+  io.span(d.PHI.data(), Grid::size());
 }
 
 template <class IO, class A>

@@ -1,8 +1,9 @@
 // The mass tape (unit 15): link 5's mass branch writes the head (records 1
 // and 2: the dam's identification and the block masses of concrete and
-// water by cantilever and level), link 5's arch-data step the third record
-// (the stations of the top arch and the node count) in the dynamic mode;
-// link 14 appends the rows of the dam's flexibility matrix after them.
+// water by cantilever and level, with each point's elevation and angle),
+// link 5's arch-data step the third record (the stations of the top arch
+// and the node count) in the dynamic mode; link 14 appends the rows of the
+// dam's flexibility matrix after them.
 //
 // The row record (row number, then the row's values) is the one record of
 // link 14's matrix tapes: the flexibility rows on this tape, the rows of C
@@ -44,7 +45,7 @@ struct Header {
   FArray<float, 14> comm;
 };
 
-// Record 2: 2315 words.
+// Record 2: 2770 words.
 struct MassData {
   int32_t lowest = 0;   // first cantilever number of the top arch
   int32_t highest = 0;  // last cantilever number of the top arch
@@ -57,6 +58,7 @@ struct MassData {
   float totalDownstream = 0.0f;
   float totalVolume = 0.0f;  // cubic yards
   Grid ELEV;
+  Grid PHI;  // angle of each point's radial line from the crown plane, degrees, on either side
 };
 
 // Record 3: 36 words.

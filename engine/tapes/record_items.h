@@ -147,11 +147,14 @@ TapeStatus get(Tape& t, Items&& items) {
   return io.fault;
 }
 
-// Ten identification words: their sum, as the readers check it.
+// Ten identification words: their sum, as the readers check it. The sum
+// wraps around at 32 bits, so that the words of another tape's record (a
+// real or a count where an identification word belongs) give a sum that is
+// refused rather than an overflow.
 inline int32_t wordSum(const FArray<int32_t, 10>& words) {
-  int32_t s = 0;
-  for (int k = 1; k <= 10; ++k) s += words(k);
-  return s;
+  uint32_t s = 0;
+  for (int k = 1; k <= 10; ++k) s += (uint32_t)words(k);
+  return (int32_t)s;
 }
 
 }  // namespace tapes

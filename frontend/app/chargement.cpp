@@ -1,5 +1,7 @@
 #include "chargement.h"
 
+#include <memory>
+
 #include "../core/material_loads.h"
 #include "../core/number_formats.h"
 #include "form_messages.h"
@@ -115,6 +117,7 @@ void TChargementFiche::LectureChargement() {
   in.weight = WeightDistributionCheckBox.Checked();
   in.uniformGrid = gridText(ThuniStringGrid, 2);
   in.linearGrid = gridText(ThlinStringGrid, 2);
+  const auto before = std::make_unique<front::Study>(P.S);
   const auto messages = front::readLoads(P.S, in);
   if (!messages.empty()) {
     showMessages(P.services, messages, [](int r, int c) {
@@ -123,6 +126,7 @@ void TChargementFiche::LectureChargement() {
     return;
   }
   P.ChargementMenu->SetChecked(true);
+  P.StudyAccepted(*before);
   Close();
 }
 

@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QTimer>
 
+#include "../core/run_failure.h"
 #include "../core/text_files.h"
 #include "principale.h"
 
@@ -15,11 +16,11 @@ namespace korva::app {
 using ui::qs;
 using ui::ss;
 
-QString TPrincipaleFiche::EngineProgram() const { return qs(S.WorkFolder) + "KORVA_DOS"; }
+QString TPrincipaleFiche::EngineProgram() const { return programFolder_ + "KORVA_DOS"; }
 
 void TPrincipaleFiche::LancerCalculMenuClick() {
   if (refuseDuringRun()) return;
-  if (TabControl.TabIndex() < 0) newTab("calc_0");
+  ensureTab();
   const int n = TabControl.TabIndex();
   const std::string error = EnregistrerDonnees(WorkFile(n, ".DAT"));
   if (!error.empty()) {
@@ -29,6 +30,7 @@ void TPrincipaleFiche::LancerCalculMenuClick() {
   QFile::remove(WorkFile(n, ".OUT"));
   QFile::remove(WorkFile(n, ".PLT"));
   ConsoleLines.clear();
+  staleRun_ = false;
   auto* p = new QProcess(this);
   engine_ = p;
   runSlot_ = n;
@@ -73,10 +75,24 @@ void TPrincipaleFiche::engineFinished(int exitCode, bool crashed) {
   StopRunMenu->SetEnabled(false);
   const int n = runSlot_;
   const QString listing = WorkFile(n, ".OUT");
+  if (staleRun_) {
+    // The data changed while the engine ran on the deck written before: its
+    // results would be drawn on a study they do not belong to.
+    staleRun_ = false;
+    QFile::remove(listing);
+    QFile::remove(WorkFile(n, ".PLT"));
+    Init_resultat();
+    disableResultButtons();
+    services.ErrorMessage("The data were changed during the run: its results are not shown. Run again.");
+    GeometrieButtonClick();
+    return;
+  }
+  bool failed = false;
+  std::string bytes;
+  const bool hasListing = front::readFileBytes(ss(listing), bytes);
   if (crashed || exitCode != 0) {
     QString last = ConsoleLines.isEmpty() ? QString() : ConsoleLines.last();
-    std::string bytes;
-    if (front::readFileBytes(ss(listing), bytes)) {
+    if (hasListing) {
       const auto lines = front::splitLines(bytes);
       for (auto it = lines.rbegin(); it != lines.rend(); ++it)
         if (!front::fromLatin1(*it).empty() && it->find_first_not_of(' ') != std::string::npos) {
@@ -84,13 +100,27 @@ void TPrincipaleFiche::engineFinished(int exitCode, bool crashed) {
           break;
         }
     }
-    services.ErrorMessage(
-        QString("The engine stopped before the end (status %1)\n%2").arg(crashed ? -1 : exitCode).arg(last));
-  } else if (!QFileInfo::exists(listing)) {
+    services.ErrorMessage(QString("The engine stopped before the end (status %1)\n%2\n\nThe listing: %3")
+                              .arg(crashed ? -1 : exitCode)
+                              .arg(last, hasListing ? listing : QString("none")));
+    failed = true;
+  } else if (!hasListing) {
     services.ErrorMessage("The engine wrote no listing:\n" +
                           ConsoleLines.mid(std::max<qsizetype>(0, ConsoleLines.size() - 5)).join("\n"));
+    failed = true;
+  } else if (const auto failure = front::findRunFailure(bytes); failure.kind != front::RunFailure::None) {
+    // The engine ends with status 0 also when it abandons a problem: the
+    // listing says why.
+    QStringList lines;
+    for (const auto& l : failure.lines) lines << qs(l);
+    services.ErrorMessage(QString("The run failed: %1\n\n%2\n\nThe listing: %3")
+                              .arg(failure.kind == front::RunFailure::Abandoned
+                                       ? "the engine abandoned the problem"
+                                       : "the engine assumes that the solution was not properly computed",
+                                   lines.join("\n"), listing));
+    failed = true;
   }
-  LectureResultats();
+  LectureResultats(failed);
   GeometrieButton3dClick();
   S.ShowValues = 0;
 }
@@ -116,6 +146,12 @@ void TPrincipaleFiche::stopEngine(bool wait) {
 void TPrincipaleFiche::StopRunMenuClick() { stopEngine(false); }
 
 void TPrincipaleFiche::closeEvent(QCloseEvent* e) {
+  // The window's own close asks the questions of Exit, unless Exit did.
+  if (!exiting_ && !SaveQuestions()) {
+    e->ignore();
+    return;
+  }
+  exiting_ = true;
   stopEngine(true);
   QMainWindow::closeEvent(e);
 }

@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <algorithm>
+#include <tuple>
 
 #include "../core/face_table.h"
 #include "../core/number_formats.h"
@@ -187,6 +189,7 @@ void TGeometrieFiche::FormActivate() {
   for (int t = 0; t < 6; ++t) {
     s.FormFaceRowCounts[t] = s.FaceRowCounts[t];
     s.FormFaceTables[t] = s.FaceTables[t];
+    std::copy(std::begin(s.FaceOrigins[t]), std::end(s.FaceOrigins[t]), std::begin(s.FormFaceOrigins[t]));
   }
   FaceTabControlChange();
   NbCenterEditChange();
@@ -260,17 +263,28 @@ QString TGeometrieFiche::archCell(int row, int col) const {
 
 void TGeometrieFiche::FaceTabControlChanging(bool& allowChange) {
   auto& s = P.S;
-  const auto check = front::checkFaceTable(gridText(StructureStringGrid, 6));
+  const int t = shownTab_;
+  const front::FaceBefore before{&s.FormFaceTables[t], s.UnitSystem, s.FormFaceRowCounts[t], s.FormFaceOrigins[t]};
+  const auto ask = [this](const std::string& question) {
+    switch (P.services.YesNoCancel(QString("%1\n    (tab %2)").arg(qs(question), FaceTabControl.Caption(shownTab_)))) {
+      case ui::Answer::Yes: return front::FaceChoice::KeepAbscissa;
+      case ui::Answer::No: return front::FaceChoice::KeepSlope;
+      default: return front::FaceChoice::Cancel;
+    }
+  };
+  const auto check = front::checkFaceTable(gridText(StructureStringGrid, 6), before, ask);
+  allowChange = false;
+  if (check.cancelled) return;  // the grid stays as the user left it
   fillGrid(StructureStringGrid, check.grid);
   if (!check.ok) {
     showMessages(P.services, check.messages, [this](int r, int c) { return faceCell(r, c); });
-    allowChange = false;
     return;
   }
-  const int t = shownTab_;
   s.FormFaceRowCounts[t] = check.topRow;
-  for (int r = 0; r < front::kTableRows; ++r)
+  for (int r = 0; r < front::kTableRows; ++r) {
     for (int c = 0; c < 6; ++c) s.FormFaceTables[t].at(s.UnitSystem, c, r).clear();
+    s.FormFaceOrigins[t][r] = check.origins[r];
+  }
   front::gridToTable(check.grid, s.FormFaceTables[t], s.UnitSystem, 6);
   allowChange = true;
 }
@@ -379,41 +393,66 @@ void TGeometrieFiche::AngleRadioGroupClick() {
     revert();
     return;
   }
+  // Each side's angles are measured at its own axis centre and upstream line
+  // of centres: the left with the radius and table 2, the right with the
+  // right radius and table 4 (with one centre the right side is the left).
+  const bool twoSides = Centres() >= 2;
   const auto R = parseNumber(ss(RadiusEdit.Text()));
-  if (!R || *R == 0.0) {
+  const auto RR = twoSides ? parseNumber(ss(RadiusEditR.Text())) : R;
+  for (const auto& [radius, field, text] : {std::tuple{R, "Radius", RadiusEdit.Text()},
+                                            std::tuple{RR, "Right radius", RadiusEditR.Text()}}) {
+    if (radius && *radius != 0.0) continue;
     P.services.ErrorMessage(
-        messagesText({{"error with the general structure data", -1, -1, "Radius", ss(RadiusEdit.Text())}}, {}));
+        messagesText({{"error with the general structure data", -1, -1, field, ss(text)}}, {}));
     revert();
     return;
   }
   // Every angle is converted first; the grid changes only when all could be.
+  // An angle shown in A and left as it stood goes back to the Phi it came
+  // from, so Phi to A and back gives the typed angles exactly.
   std::vector<std::pair<std::pair<int, int>, QString>> converted;
+  std::vector<AngleShown> shown;
   std::vector<front::CheckMessage> failures;
   for (int r = 1; r < ArcStringGrid.RowCount() - 1; ++r) {
-    const auto e = parseNumber(ss(ArcStringGrid.Cell(0, r)));
+    const QString elevation = ArcStringGrid.Cell(0, r);
+    const auto e = parseNumber(ss(elevation));
     for (int c = 2; c <= 3; ++c) {
       const QString text = ArcStringGrid.Cell(c, r).trimmed();
       if (text.isEmpty()) continue;
+      if (wanted == 0) {
+        const auto was = std::find_if(angleShown_.begin(), angleShown_.end(), [&](const AngleShown& a) {
+          return a.col == c && a.a == text && front::sameValue(ss(a.elevation), ss(elevation));
+        });
+        if (was != angleShown_.end()) {
+          converted.push_back({{c, r}, was->phi});
+          continue;
+        }
+      }
+      const bool right = c == 3;
+      const int table = right && twoSides ? 4 : 2;
+      const double radius = right ? *RR : *R;
       const auto angle = parseNumber(ss(text));
-      const auto xc = e ? front::FaceAbscissaAt(s.FormFaceTables[2], s.UnitSystem, *e, s.FormFaceRowCounts[2])
+      const auto xc = e ? front::FaceAbscissaAt(s.FormFaceTables[table], s.UnitSystem, *e, s.FormFaceRowCounts[table])
                         : std::optional<double>();
       if (!angle || !xc) {
-        failures.push_back({"elevation " + ss(ArcStringGrid.Cell(0, r)) +
-                                ": no abscissa of the upstream line of centres or no angle there",
+        failures.push_back({"elevation " + ss(elevation) + ": no abscissa of the " + (right ? "right" : "left") +
+                                " upstream line of centres or no angle there",
                             r,
                             c,
                             {},
                             ss(text)});
         continue;
       }
-      const double Zm = *R - *xc;
-      const auto v = wanted == 1 ? front::PhitoA(*angle, Zm, *R) : front::AToPhi(*angle, Zm, *R);
+      const double Zm = radius - *xc;
+      const auto v = wanted == 1 ? front::PhitoA(*angle, Zm, radius) : front::AToPhi(*angle, Zm, radius);
       if (!v) {
         failures.push_back(
-            {"elevation " + ss(ArcStringGrid.Cell(0, r)) + ": the angle cannot be converted", r, c, {}, ss(text)});
+            {"elevation " + ss(elevation) + ": the angle cannot be converted", r, c, {}, ss(text)});
         continue;
       }
-      converted.push_back({{c, r}, qs(general(front::round2(*v)))});
+      const QString result = qs(general(front::round2(*v)));
+      converted.push_back({{c, r}, result});
+      if (wanted == 1) shown.push_back({elevation, c, result, text});
     }
   }
   if (!failures.empty()) {
@@ -422,6 +461,7 @@ void TGeometrieFiche::AngleRadioGroupClick() {
     revert();
     return;
   }
+  angleShown_ = std::move(shown);
   for (const auto& [cell, text] : converted) ArcStringGrid.SetCell(cell.first, cell.second, text);
   setTitles();
 }
@@ -434,12 +474,9 @@ void TGeometrieFiche::OKButtonClick() {
     if (AngleRadioGroup.ItemIndex() == 1) return;  // the angles could not go back to Phi
   }
   if (!allow) return;
+  // A changed geometry takes the results of the last run away (StudyAccepted).
   LectureStructure();
   P.GeometrieButtonClick();
-  for (ui::Control* c : std::initializer_list<ui::Control*>{&P.DeformeeButton, &P.SiButton, &P.FappuiButton,
-                                                            &P.PlusButton, &P.MoinsButton, &P.ScaleLabel,
-                                                            &P.ValeurButton, &P.GeometrieButton3d, &P.LoadButton})
-    c->SetEnabled(false);
 }
 
 void TGeometrieFiche::LectureStructure() {
@@ -450,15 +487,19 @@ void TGeometrieFiche::LectureStructure() {
   in.radius = ss(RadiusEdit.Text());
   in.radiusR = ss(RadiusEditR.Text());
   in.arches = gridText(ArcStringGrid, in.nbCenters >= 3 ? 8 : 4);
+  const auto before = std::make_unique<front::Study>(P.S);
   const auto res = front::readStructure(P.S, in);
   showMessages(P.services, res.messages, [this](int r, int c) { return archCell(r, c); });
   if (res.kind == front::StructureResult::ArchGridError) return;
   P.GeometrieMenu->SetChecked(res.ok());
   P.GeometrieButton.SetEnabled(res.ok());
-  if (res.ok()) Close();
+  if (!res.ok()) return;
+  P.StudyAccepted(*before);
+  Close();
 }
 
 void TGeometrieFiche::ResetAngleItem() {
+  angleShown_.clear();
   restoring_ = true;
   AngleRadioGroup.SetItemIndex(0);
   restoring_ = false;
@@ -473,10 +514,7 @@ void TGeometrieFiche::AnnulerButtonClick() {
   BaseDEdit.SetText(qs(general(s.BaseElevation[u])));
   RadiusEdit.SetText(qs(general(s.Radius[u])));
   RadiusEditR.SetText(qs(general(s.RadiusR[u])));
-  restoring_ = true;
-  AngleRadioGroup.SetItemIndex(0);
-  restoring_ = false;
-  setTitles();
+  ResetAngleItem();
   fillArchGrid();
   P.GeometrieMenu->SetChecked(false);
   Close();

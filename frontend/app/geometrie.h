@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "../core/grid_text.h"
 #include "../ui/controls.h"
@@ -64,6 +65,14 @@ class TGeometrieFiche : public ui::Form {
  private:
   TPrincipaleFiche& P;
   bool restoring_ = false;  // the angle item set back without converting
+  // The angles shown as A: the text shown and the Phi it came from, per
+  // elevation and column.
+  struct AngleShown {
+    QString elevation;
+    int col;
+    QString a, phi;
+  };
+  std::vector<AngleShown> angleShown_;
   int shownTab_ = 0;
   void fillArchGrid();
   void insertRow(ui::StringGrid& grid, const QString& title);

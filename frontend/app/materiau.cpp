@@ -1,5 +1,7 @@
 #include "materiau.h"
 
+#include <memory>
+
 #include "../core/material_loads.h"
 #include "../core/number_formats.h"
 #include "form_messages.h"
@@ -110,6 +112,7 @@ void TMateriauFiche::LectureMateriau() {
   in.ER = ss(EREdit.Text());
   in.defItem = DefRadioGroup.ItemIndex();
   in.moduli = gridText(DefStringGrid, 3);
+  const auto before = std::make_unique<front::Study>(P.S);
   const auto messages = front::readMaterial(P.S, in);
   if (!messages.empty()) {
     showMessages(P.services, messages, [this](int r, int c) {
@@ -118,6 +121,7 @@ void TMateriauFiche::LectureMateriau() {
     return;
   }
   P.MateriauxMenu->SetChecked(true);
+  P.StudyAccepted(*before);
   Close();
 }
 

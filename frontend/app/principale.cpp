@@ -1,6 +1,7 @@
 #include "principale.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -9,6 +10,7 @@
 #include <QMenuBar>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTimer>
 
@@ -27,7 +29,7 @@ using ui::ss;
 
 const char* const kGuidelinesAddress = "";
 
-TPrincipaleFiche::TPrincipaleFiche(const QString& workFolder, ui::Services& svc)
+TPrincipaleFiche::TPrincipaleFiche(const QString& programFolder, ui::Services& svc, const QString& workFolder)
     : services(svc),
       Central(new QWidget(this)),
       GeometrieButton(Central, "2D Geometry", 1),
@@ -46,8 +48,16 @@ TPrincipaleFiche::TPrincipaleFiche(const QString& workFolder, ui::Services& svc)
   ui::applyFormFont(this);
   setCentralWidget(Central);
   setWindowTitle("KORVA");
-  QDir dir(workFolder);
-  S.WorkFolder = ss(QDir::cleanPath(dir.absolutePath())) + "/";
+  programFolder_ = QDir::cleanPath(QDir(programFolder).absolutePath()) + "/";
+  QString work = workFolder;
+  if (work.isEmpty()) {
+    // Each running copy works in a folder of its own: another copy started
+    // from the same program folder never touches its work files, and no
+    // file of the user's ever lies among them.
+    ownWorkFolder_ = std::make_unique<QTemporaryDir>(QDir::tempPath() + "/korva-XXXXXX");
+    work = ownWorkFolder_->path();
+  }
+  S.WorkFolder = ss(QDir::cleanPath(QDir(work).absolutePath())) + "/";
   Terminate = [this] {
     close();
     QCoreApplication::quit();
@@ -149,7 +159,19 @@ TPrincipaleFiche::TPrincipaleFiche(const QString& workFolder, ui::Services& svc)
   AProposFiche = std::make_unique<TAProposFiche>(this);
 }
 
-TPrincipaleFiche::~TPrincipaleFiche() = default;
+// The engine is stopped before its work folder goes.
+TPrincipaleFiche::~TPrincipaleFiche() { stopEngine(true); }
+
+bool TPrincipaleFiche::InWorkFolder(const QString& path) const {
+  const QString folder = QFileInfo(qs(S.WorkFolder)).canonicalFilePath();
+  const QString dir = QFileInfo(QFileInfo(path).absolutePath()).canonicalFilePath();
+  return !folder.isEmpty() && (dir == folder || dir.startsWith(folder + "/"));
+}
+
+QString TPrincipaleFiche::workFolderRefusal(const QString& path) const {
+  return "A file cannot be kept in the work folder, which is removed when the program ends:\n    " + path +
+         "\nChoose another folder";
+}
 
 void TPrincipaleFiche::showEvent(QShowEvent* e) {
   QMainWindow::showEvent(e);
@@ -178,10 +200,13 @@ void TPrincipaleFiche::FormActivate() {
   QLocale::setDefault(QLocale::c());
   for (int n = 0; n < front::kSlots; ++n)
     for (const char* ext : {".OUT", ".PLT", ".DAT"}) QFile::remove(WorkFile(n, ext));
-  {
+  if (ownWorkFolder_ && !ownWorkFolder_->isValid()) {
+    services.WarningMessage("The work folder could not be made in " + QDir::tempPath() + " (" +
+                            ownWorkFolder_->errorString() + "): studies cannot be run");
+  } else {
     QTemporaryFile probe(qs(S.WorkFolder) + "korva_probe_XXXXXX");
     if (!probe.open())
-      services.WarningMessage("The program folder " + qs(S.WorkFolder) +
+      services.WarningMessage("The work folder " + qs(S.WorkFolder) +
                               " is not writable: studies cannot be saved or run there");
   }
   setCursor(Qt::ArrowCursor);
@@ -208,7 +233,11 @@ void TPrincipaleFiche::LayoutControls() {
     views[i]->SetBounds(20, top, 145, 50);
   }
   top += 90;
-  ScaleLabel.SetBounds(20, top, 145, 16);
+  // The label may reach past the buttons' edge, up to the tabs, so that its
+  // text is never cut.
+  const int labelWidth =
+      std::clamp(ScaleLabel.widget()->fontMetrics().horizontalAdvance(ScaleLabel.Caption()) + 4, 145, 160);
+  ScaleLabel.SetBounds(20, top, labelWidth, 16);
   top += 20;
   PlusButton.SetBounds(20, top, 60, 25);
   MoinsButton.SetBounds(20 + 145 - 60, top, 60, 25);
@@ -278,7 +307,7 @@ void TPrincipaleFiche::ResultsfilemenuClick() {
 }
 
 void TPrincipaleFiche::HowtoUseMenuClick() {
-  const QString path = qs(S.WorkFolder) + "How_to_use_Korva.pdf";
+  const QString path = programFolder_ + "How_to_use_Korva.pdf";
   if (!QFileInfo::exists(path) || !services.OpenDocument(path))
     services.ErrorMessage("The document " + path + " could not be opened");
 }
@@ -293,14 +322,58 @@ void TPrincipaleFiche::GuidelinesMenuClick() {
 void TPrincipaleFiche::About1Click() { AProposFiche->ShowModal(); }
 
 void TPrincipaleFiche::QuitterMenuClick() {
-  switch (services.YesNoCancel("Do you want to save before exit?")) {
-    case ui::Answer::Yes:
-      // The study is kept when the save was cancelled or failed.
-      if (EnregistrerMenuClick()) Terminate();
-      break;
-    case ui::Answer::No: Terminate(); break;
-    case ui::Answer::Cancel: break;
+  if (!SaveQuestions()) return;
+  exiting_ = true;
+  Terminate();
+}
+
+bool TPrincipaleFiche::SaveQuestions() {
+  // The active study first (the one shown, also before any tab exists),
+  // then the others in the order of their tabs.
+  const int n = TabControl.TabIndex();
+  std::vector<int> order = {std::max(0, n)};
+  for (int k = 0; k < TabControl.TabCount(); ++k)
+    if (k != n) order.push_back(k);
+  for (int k : order) {
+    if (!S.Modified[k]) continue;
+    const bool active = k == std::max(0, n);
+    const QString name = TabControl.TabCount() > k ? TabControl.Caption(k) : QString("the study");
+    switch (services.YesNoCancel("Do you want to save before exit?\n    (" + name + ": " + qs(S.StudyCaptions[k]) +
+                                 ")")) {
+      case ui::Answer::Yes:
+        // A save cancelled or failed keeps the program and every study.
+        if (!(active ? EnregistrerMenuClick() : saveInactive(k))) return false;
+        break;
+      case ui::Answer::No: break;
+      case ui::Answer::Cancel: return false;
+    }
   }
+  return true;
+}
+
+void TPrincipaleFiche::StudyAccepted(const front::Study& before) {
+  if (!front::SameStudyData(before, S)) StudyChanged();
+}
+
+void TPrincipaleFiche::StudyChanged() {
+  if (loading_) return;  // a deck read into the forms is the study as it was saved
+  const int n = std::max(0, TabControl.TabIndex());
+  S.Modified[n] = true;
+  Init_resultat();
+  if (EngineRunning()) {
+    staleRun_ = true;  // the run's results will be of the data before the change
+  } else {
+    QFile::remove(WorkFile(n, ".OUT"));
+    QFile::remove(WorkFile(n, ".PLT"));
+  }
+  disableResultButtons();
+}
+
+void TPrincipaleFiche::disableResultButtons() {
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&DeformeeButton, &SiButton, &PlusButton, &MoinsButton,
+                                                            &ValeurButton, &FappuiButton, &GeometrieButton3d,
+                                                            &LoadButton, &ScaleLabel})
+    c->SetEnabled(false);
 }
 
 front::ViewContext TPrincipaleFiche::viewContext() {

@@ -15,6 +15,7 @@
 #include "apropos.h"
 
 class QMenu;
+class QTemporaryDir;
 
 namespace korva::app {
 
@@ -25,8 +26,11 @@ class TMethodeFiche;
 
 class TPrincipaleFiche : public QMainWindow {
  public:
-  // workFolder: the program folder, which holds the work files and KORVA_DOS.
-  TPrincipaleFiche(const QString& workFolder, ui::Services& services);
+  // programFolder: the folder of the program, which holds KORVA_DOS and the
+  // help documents. workFolder: where the work files of the study tabs live
+  // and the engine runs; by default a folder of this running copy's own,
+  // made in the user's temporary folder and removed with the window.
+  TPrincipaleFiche(const QString& programFolder, ui::Services& services, const QString& workFolder = QString());
   ~TPrincipaleFiche() override;
 
   front::Study S;  // the study of the active tab, the result tables, the view state
@@ -56,12 +60,22 @@ class TPrincipaleFiche : public QMainWindow {
   void About1Click();
   void QuitterMenuClick();
 
+  // A form accepted its data: when they changed, the study is marked as
+  // changed and the results of the last run, which are of other data, go
+  // until the next Run.
+  void StudyAccepted(const front::Study& before);
+  void StudyChanged();
+  // The save questions of Exit and of the window's close, one for each
+  // changed study; false when the user cancelled or a save did not happen.
+  bool SaveQuestions();
+
   // Study files, tabs and the run.
   // Writes the study as a deck to path; an empty text on success, else why.
   std::string EnregistrerDonnees(const QString& path);
   // Reads a deck into the forms and the study; false when it is refused.
   bool LectureDonnees(const QString& path);
-  void LectureResultats();
+  // quiet: a failed run was reported already; its missing sections say no more.
+  void LectureResultats(bool quiet = false);
   bool ExporterResults(const QString& path);
   void StopRunMenuClick();
   bool EngineRunning() const { return engine_ != nullptr; }
@@ -100,6 +114,11 @@ class TPrincipaleFiche : public QMainWindow {
   // The work file of the current slot.
   QString WorkFile(int slot, const char* extension) const;
   std::string workFolder() const { return S.WorkFolder; }
+  QString programFolder() const { return programFolder_; }
+  // A path inside the work folder, which is removed with the window: no
+  // study or export of the user's may be kept there.
+  bool InWorkFolder(const QString& path) const;
+  QString workFolderRefusal(const QString& path) const;
 
   // Controls, on the central widget.
   QWidget* Central;
@@ -137,9 +156,17 @@ class TPrincipaleFiche : public QMainWindow {
   void resizeEvent(QResizeEvent* e) override;
 
  private:
+  QString programFolder_;
+  std::unique_ptr<QTemporaryDir> ownWorkFolder_;
   class QProcess* engine_ = nullptr;
   int runSlot_ = -1;
   bool activated_ = false;
+  bool loading_ = false;   // a deck is being read into the forms
+  bool exiting_ = false;   // the save questions were answered
+  bool staleRun_ = false;  // the data changed while the engine ran on them
+  void ensureTab();
+  bool saveInactive(int slot);
+  void disableResultButtons();
   bool refuseDuringRun();
   void newTab(const QString& caption);
   void deleteWorkFiles(int slot);

@@ -10,12 +10,13 @@ namespace korva::app {
 using ui::qs;
 using ui::ss;
 
-void TPrincipaleFiche::LectureResultats() {
+void TPrincipaleFiche::LectureResultats(bool quiet) {
   const int n = std::max(0, TabControl.TabIndex());
   std::string plot, listing;
   const bool hasPlot = front::readFileBytes(ss(WorkFile(n, ".PLT")), plot);
   const bool hasListing = front::readFileBytes(ss(WorkFile(n, ".OUT")), listing);
-  const auto res = front::readResults(hasPlot ? &plot : nullptr, hasListing ? &listing : nullptr, S, S.WorkFolder);
+  const auto res = front::readResults(hasPlot ? &plot : nullptr, hasListing ? &listing : nullptr, S, S.WorkFolder,
+                                      ss(QFileInfo(WorkFile(n, ".OUT")).fileName()));
   DeformeeButton.SetEnabled(res.deflectionGroup());
   LoadButton.SetEnabled(res.deflectionGroup());
   SiButton.SetEnabled(res.stressGroup());
@@ -25,7 +26,7 @@ void TPrincipaleFiche::LectureResultats() {
   const bool scales = res.deflectionGroup() || res.stressGroup() || res.forceGroup();
   for (ui::Control* c : std::initializer_list<ui::Control*>{&PlusButton, &MoinsButton, &ValeurButton, &ScaleLabel})
     c->SetEnabled(scales);
-  if (!res.messages.empty()) {
+  if (!res.messages.empty() && !quiet) {
     QStringList lines;
     for (const auto& m : res.messages) lines << qs(m);
     services.ErrorMessage(lines.join("\n"));
@@ -43,7 +44,12 @@ bool TPrincipaleFiche::ExporterResults(const QString& path) {
 
 void TPrincipaleFiche::ExportResultsMenuClick() {
   const QString path = services.ExportDialog(kExportFilter, kExportSuffix);
-  if (!path.isEmpty()) ExporterResults(path);
+  if (path.isEmpty()) return;
+  if (InWorkFolder(path)) {
+    services.ErrorMessage(workFolderRefusal(path));
+    return;
+  }
+  ExporterResults(path);
 }
 
 }  // namespace korva::app

@@ -24,8 +24,10 @@ const char* const kExtensions[] = {".DAT", ".PLT", ".OUT"};
 
 std::string TPrincipaleFiche::EnregistrerDonnees(const QString& path) {
   const int slot = std::max(0, TabControl.TabIndex());
-  if (S.DamNames[slot].empty())
+  if (S.DamNames[slot].empty()) {
     S.DamNames[slot] = ss(services.InputBox("Dam / project name", "Enter the name of the dam or study", ""));
+    if (!S.DamNames[slot].empty()) S.Modified[slot] = true;
+  }
   const auto deck = front::writeDeck(S, slot, S.NbCenters);
   if (!deck.ok) return deck.error;
   std::string error;
@@ -34,6 +36,12 @@ std::string TPrincipaleFiche::EnregistrerDonnees(const QString& path) {
 }
 
 bool TPrincipaleFiche::LectureDonnees(const QString& path) {
+  // The forms' checks store the deck as it was saved: nothing is changed.
+  struct Loading {
+    bool& flag;
+    explicit Loading(bool& f) : flag(f) { flag = true; }
+    ~Loading() { flag = false; }
+  } loading(loading_);
   std::string bytes;
   if (!front::readFileBytes(ss(path), bytes)) {
     services.ErrorMessage("Data can not be read\n    (" + path + ")");
@@ -63,6 +71,10 @@ bool TPrincipaleFiche::LectureDonnees(const QString& path) {
     S.FormFaceRowCounts[t] = rows.empty() ? 0 : static_cast<int>(rows.size()) - 1;
     for (size_t r = 0; r < rows.size(); ++r)
       for (int c = 0; c < 6; ++c) table.at(0, c, static_cast<int>(r)) = rows[r][static_cast<size_t>(c)];
+    // A deck gives the slopes and circles; the abscissae above the base
+    // follow from them.
+    for (int r = 0; r < front::kTableRows; ++r)
+      S.FormFaceOrigins[t][r] = r == 0 ? front::kOriginUser : front::kAbscissaFromSlope;
   }
   g.BaseDEdit.SetText(qs(d.base));
   g.TopDEdit.SetText(qs(d.top));
@@ -144,6 +156,38 @@ void TPrincipaleFiche::newTab(const QString& caption) {
   // A new slot starts clean: no other study's files, no other study's file name.
   deleteWorkFiles(m);
   S.StudyCaptions[m] = "KORVA";
+  S.Modified[m] = false;
+}
+
+void TPrincipaleFiche::ensureTab() {
+  if (TabControl.TabIndex() >= 0) return;
+  // The study typed before any tab existed becomes the first tab's, changed as it was.
+  const bool modified = S.Modified[0];
+  newTab("calc_0");
+  S.Modified[0] = modified;
+}
+
+bool TPrincipaleFiche::saveInactive(int k) {
+  // The study of a tab not shown lives in its work deck, which the deck
+  // writer wrote when the tab was left: it is the study file as Save writes it.
+  QString path = qs(S.StudyCaptions[k]);
+  if (S.StudyCaptions[k] == "KORVA") {
+    path = services.SaveDialog(kStudyFilter, kStudySuffix);
+    if (path.isEmpty()) return false;
+    if (InWorkFolder(path)) {
+      services.ErrorMessage(workFolderRefusal(path));
+      return false;
+    }
+  }
+  std::string bytes, error;
+  if (!front::readFileBytes(ss(WorkFile(k, ".DAT")), bytes) || !front::writeFileAtomically(ss(path), bytes, error)) {
+    services.ErrorMessage("Data can not be saved\n    (" + path + (error.empty() ? QString() : ": " + qs(error)) +
+                          ")");
+    return false;
+  }
+  S.StudyCaptions[k] = ss(path);
+  S.Modified[k] = false;
+  return true;
 }
 
 bool TPrincipaleFiche::refuseDuringRun() {
@@ -237,6 +281,7 @@ void TPrincipaleFiche::tabDupliquermenuClick() {
   const int m = TabControl.TabCount();
   const int current = TabControl.TabIndex();
   newTab(QString("calc_%1").arg(m));
+  S.Modified[m] = S.Modified[n];  // the copy has no file of its own: as much at risk as its original
   TabControl.SetTabIndex(current);
   for (const char* ext : kExtensions) {
     if (!QFileInfo::exists(WorkFile(n, ext))) continue;
@@ -249,7 +294,7 @@ void TPrincipaleFiche::tabEnregistrermenuClick() { EnregistrerMenuClick(); }
 void TPrincipaleFiche::tabEnregistrersousmenuClick() { EnregistrerSousMenuClick(); }
 
 bool TPrincipaleFiche::EnregistrerMenuClick() {
-  if (TabControl.TabIndex() < 0) newTab("calc_0");
+  ensureTab();
   const int n = TabControl.TabIndex();
   if (windowTitle() == "KORVA" || S.StudyCaptions[n] == "KORVA") return EnregistrerSousMenuClick();
   const std::string error = EnregistrerDonnees(qs(S.StudyCaptions[n]));
@@ -257,13 +302,18 @@ bool TPrincipaleFiche::EnregistrerMenuClick() {
     services.ErrorMessage("Data can not be saved\n    (" + qs(error) + ")");
     return false;
   }
+  S.Modified[n] = false;
   return true;
 }
 
 bool TPrincipaleFiche::EnregistrerSousMenuClick() {
-  if (TabControl.TabIndex() < 0) newTab("calc_0");
+  ensureTab();
   const QString path = services.SaveDialog(kStudyFilter, kStudySuffix);
   if (path.isEmpty()) return false;
+  if (InWorkFolder(path)) {
+    services.ErrorMessage(workFolderRefusal(path));
+    return false;
+  }
   setWindowTitle(path);
   S.StudyCaptions[TabControl.TabIndex()] = ss(path);
   return EnregistrerMenuClick();
@@ -307,6 +357,16 @@ void TPrincipaleFiche::TabFermerMenuClick() {
   const int n = TabControl.TabIndex();
   const int c = TabControl.TabCount();
   if (n < 0 || c < 2) return;
+  if (S.Modified[n]) {
+    switch (services.YesNoCancel("Do you want to save this study before closing it?\n    (" + TabControl.Caption(n) +
+                                 ": " + qs(S.StudyCaptions[n]) + ")")) {
+      case ui::Answer::Yes:
+        if (!EnregistrerMenuClick()) return;  // not saved: the tab stays
+        break;
+      case ui::Answer::No: break;
+      case ui::Answer::Cancel: return;
+    }
+  }
   TabControl.DeleteTab(n);
   deleteWorkFiles(n);
   for (int k = n + 1; k < c; ++k) {
@@ -317,9 +377,11 @@ void TPrincipaleFiche::TabFermerMenuClick() {
       if (QFileInfo::exists(WorkFile(k, ext))) QFile::copy(WorkFile(k, ext), WorkFile(k - 1, ext));
     }
     S.StudyCaptions[k - 1] = S.StudyCaptions[k];
+    S.Modified[k - 1] = S.Modified[k];
   }
   deleteWorkFiles(c - 1);
   S.StudyCaptions[c - 1] = "KORVA";
+  S.Modified[c - 1] = false;
   TabControl.SetTabIndex(n > 0 ? n - 1 : 0);
   TabControlChange();
 }

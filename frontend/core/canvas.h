@@ -52,8 +52,9 @@ class Canvas {
   // The dotted focus rectangle, drawn by inverting pixels: drawn twice it
   // leaves the picture as it was.
   virtual void DrawFocusRect(int x1, int y1, int x2, int y2) = 0;
-  // Width of a text in pixels in the canvas's font.
+  // Width of a text in pixels in the canvas's font, and the height of a line.
   virtual int TextWidth(const std::string& text) const = 0;
+  virtual int TextHeight() const = 0;
 };
 
 // One drawing command as the recording canvas keeps it.
@@ -78,6 +79,7 @@ class RecordingCanvas : public Canvas {
   void Rectangle(int x1, int y1, int x2, int y2) override;
   void DrawFocusRect(int x1, int y1, int x2, int y2) override;
   int TextWidth(const std::string& text) const override { return 6 * static_cast<int>(text.size()); }
+  int TextHeight() const override { return 13; }
 
   // Convenience for tests: the commands of one kind.
   std::vector<CanvasCommand> of(CanvasCommand::Kind kind) const;

@@ -30,7 +30,7 @@ double round1(double x) { return std::round(x * 10.0) / 10.0; }
 
 }  // namespace
 
-FaceCheck checkFaceTable(const GridText& input) {
+FaceCheck checkFaceTable(const GridText& input, const FaceBefore& before, const FaceQuestion& ask) {
   FaceCheck out;
   out.grid = input;
   GridText& g = out.grid;
@@ -48,6 +48,19 @@ FaceCheck checkFaceTable(const GridText& input) {
     fail("the table needs a top and a base row", -1, -1);
     return out;
   }
+  // The stored row of each grid row, found by its elevation (-1: a new row).
+  auto storedRow = [&](int r) {
+    if (!before.table || !num(0, r)) return -1;
+    for (int k = 0; k <= std::min(before.topRow, kTableRows - 1); ++k)
+      if (sameValue(before.table->at(before.unit, 0, k), cell(0, r))) return k;
+    return -1;
+  };
+  bool untouched = before.table && before.topRow == n - 2;
+  for (int r = 1; r < n && untouched; ++r) {
+    const int k = n - 1 - r;
+    for (int c = 0; c <= 5 && untouched; ++c) untouched = sameValue(before.table->at(before.unit, c, k), cell(c, r));
+  }
+  auto origin = [&](int r) -> std::uint8_t& { return out.origins[n - 1 - r]; };
 
   // 1. Every given cell of columns 1 to 5 is a number.
   std::vector<bool> numeric(static_cast<size_t>(n), true);
@@ -66,7 +79,7 @@ FaceCheck checkFaceTable(const GridText& input) {
       fail("no values allowed except abscisse at the base", base, c);
       break;
     }
-  if (!parseNumber(cell(0, base))) fail("elevation " + cell(0, base) + " is not between its neighbours", base, 0);
+  if (!parseNumber(cell(0, base))) fail("elevation " + cell(0, base) + " is not a number", base, 0);
 
   // 4. Each row from the one above the base up to the top, so that the row
   // below is always complete.
@@ -74,7 +87,11 @@ FaceCheck checkFaceTable(const GridText& input) {
     const std::string label = "elevation " + cell(0, r);
     const auto e = num(0, r);
     const auto eBelow = num(0, r + 1);
-    if (!e || (eBelow && !(*e > *eBelow))) {
+    if (!e) {
+      fail(label + " is not a number", r, 0);
+      continue;
+    }
+    if (eBelow && !(*e > *eBelow)) {
       fail(label + " is not between its neighbours", r, 0);
       continue;
     }
@@ -94,24 +111,72 @@ FaceCheck checkFaceTable(const GridText& input) {
       continue;
     }
     const auto xBelow = num(1, r + 1);
-    std::optional<double> x;
     if (circleValues == 3) {
       const double xc = *num(3, r), ec = *num(4, r), rad = *num(5, r);
-      x = circleAbscissa(xc, ec, rad, *e);
+      const auto x = circleAbscissa(xc, ec, rad, *e);
       if (!x || !eBelow || !circleAbscissa(xc, ec, rad, *eBelow)) {
         fail(label + ": the circle does not reach elevations " + cell(0, r + 1) + " to " + cell(0, r), r, 5);
         continue;
       }
-    } else if (hasSlope) {
-      if (!xBelow || !eBelow) continue;
-      x = (*e - *eBelow) * *num(2, r) + *xBelow;
-    }
-    if (x) {
       const auto typed = num(1, r);
-      if (!typed || std::fabs(*typed - *x) > 0.01) g.at(1, r) = fixed(*x, 3);
-    } else if (hasX && !hasSlope && circleValues == 0) {
-      if (!xBelow || !eBelow) continue;
-      g.at(2, r) = fixed((*num(1, r) - *xBelow) / (*e - *eBelow), 3);
+      if (!typed || (std::fabs(*typed - *x) > 0.01 && !untouched)) g.at(1, r) = fixed(*x, 3);
+      origin(r) = kOriginUser;
+      continue;
+    }
+    // An abscissa with part of a circle is taken as it stands.
+    if (circleValues > 0 || !xBelow || !eBelow) continue;
+    const double rise = *e - *eBelow;
+    auto slopeFromAbscissa = [&] {
+      g.at(2, r) = fixed((*num(1, r) - *xBelow) / rise, 3);
+      origin(r) = kSlopeFromAbscissa;
+    };
+    if (!hasSlope) {
+      slopeFromAbscissa();
+      continue;
+    }
+    const double fromSlope = rise * *num(2, r) + *xBelow;
+    auto abscissaFromSlope = [&] {
+      g.at(1, r) = fixed(fromSlope, 3);
+      origin(r) = kAbscissaFromSlope;
+    };
+    if (!hasX) {
+      abscissaFromSlope();
+      continue;
+    }
+    // Both given: whose is each? A value the form computed and the user left
+    // as it stood is the form's; anything typed, or of a new row, the user's.
+    const int k = storedRow(r);
+    const std::uint8_t was = k >= 0 && before.origins ? before.origins[k] : std::uint8_t{kOriginUser};
+    const bool xEdited = k < 0 || !sameValue(before.table->at(before.unit, 1, k), cell(1, r));
+    const bool sEdited = k < 0 || !sameValue(before.table->at(before.unit, 2, k), cell(2, r));
+    const bool userX = xEdited || was != kAbscissaFromSlope;
+    const bool userSlope = sEdited || was != kSlopeFromAbscissa;
+    if (std::fabs(*num(1, r) - fromSlope) <= 0.01 || untouched) {
+      // They agree within the typing tolerance, or nothing was touched: as it stands.
+      origin(r) = static_cast<std::uint8_t>(userX && userSlope ? kOriginUser
+                                             : !userX            ? kAbscissaFromSlope
+                                                                 : kSlopeFromAbscissa);
+    } else if (userX && userSlope) {
+      const FaceChoice choice =
+          ask ? ask(label + ": the abscissa " + trim(cell(1, r)) + " and the slope " + trim(cell(2, r)) +
+                    " disagree: from the row below the slope gives the abscissa " + fixed(fromSlope, 3) +
+                    ".\nKeep the abscissa and compute the slope (Yes), or keep the slope and compute the abscissa "
+                    "(No)?")
+              : FaceChoice::KeepSlope;
+      if (choice == FaceChoice::Cancel) {
+        out.cancelled = true;
+        flag = false;
+        return out;
+      }
+      if (choice == FaceChoice::KeepAbscissa) {
+        slopeFromAbscissa();
+      } else {
+        abscissaFromSlope();
+      }
+    } else if (userX) {
+      slopeFromAbscissa();
+    } else {
+      abscissaFromSlope();
     }
   }
   if (flag) {

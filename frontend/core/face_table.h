@@ -3,7 +3,10 @@
 // definitions of the abutment angles.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "grid_text.h"
@@ -13,16 +16,35 @@ namespace korva::front {
 
 struct FaceCheck {
   bool ok = false;
-  GridText grid;   // the grid, completed where the check computed cells
-  int topRow = 0;  // index of the table's top row (data rows - 1)
+  bool cancelled = false;  // the user cancelled a question: no message, the tab stays
+  GridText grid;           // the grid, completed where the check computed cells
+  int topRow = 0;          // index of the table's top row (data rows - 1)
+  std::uint8_t origins[kTableRows] = {};  // per table row (0 the base): a FaceOrigin
   std::vector<CheckMessage> messages;
 };
+
+// The working table as it was stored before the check: its values, top row
+// and origins, in the unit system of the grid.
+struct FaceBefore {
+  const Tab3dim* table = nullptr;
+  int unit = 0;
+  int topRow = -1;
+  const std::uint8_t* origins = nullptr;
+};
+
+// The answer to a row whose abscissa and slope, both the user's, disagree.
+enum class FaceChoice { KeepAbscissa, KeepSlope, Cancel };
+using FaceQuestion = std::function<FaceChoice(const std::string& question)>;
 
 // Checks a face grid (6 columns: elevation, abscissa, slope, circle centre
 // abscissa, centre elevation, radius; data rows top first, the last the base)
 // and completes each row from the one below: a circle or a slope gives the
-// abscissa, an abscissa alone gives the slope.
-FaceCheck checkFaceTable(const GridText& grid);
+// abscissa, an abscissa alone gives the slope. Against the table stored
+// before, a row whose abscissa and slope disagree keeps the user's value and
+// recomputes the form's; when both are the user's, `ask` decides (without
+// it the slope holds). A grid that stands as it was stored is only filled
+// where cells are empty: accepting it unchanged changes nothing.
+FaceCheck checkFaceTable(const GridText& grid, const FaceBefore& before = {}, const FaceQuestion& ask = {});
 
 // The abscissa of a face table (copy `unit`) at an elevation; no value
 // outside the table or where the table cannot be evaluated.

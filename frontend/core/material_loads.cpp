@@ -1,5 +1,6 @@
 #include "material_loads.h"
 
+#include <cmath>
 #include <memory>
 
 #include "number_formats.h"
@@ -18,6 +19,20 @@ std::string convertCell(const std::string& text, int from, double factor, int de
 
 double convert(double x, int from, double factor) { return round2(from == 0 ? x * factor : x / factor); }
 
+// The other copy of a value: kept when the value shown is the one stored
+// before, converted otherwise.
+double otherCopy(const Pair& now, const Pair& before, int from, double factor) {
+  return now[from] == before[from] ? before[1 - from] : convert(now[from], from, factor);
+}
+
+// The other copy of a cell of a table, the same way.
+void otherCell(Tab3dim& now, const Tab3dim& before, int col, int row, int from, double factor, int decimals) {
+  const int to = 1 - from;
+  now.at(to, col, row) = sameValue(now.at(from, col, row), before.at(from, col, row))
+                             ? before.at(to, col, row)
+                             : convertCell(now.at(from, col, row), from, factor, decimals);
+}
+
 struct Checker {
   std::vector<CheckMessage> messages;
   std::string text;
@@ -31,7 +46,31 @@ struct Checker {
     if (trim(value).empty() && !required) return;
     if (!parseNumber(value) && messages.empty()) messages.push_back({text, row, col, grid, value});
   }
+  // A modulus or a unit weight of zero or less has no meaning for the dam:
+  // the engine would abandon the problem on it.
+  void above0(const std::optional<double>& x, const std::string& value, const char* field, const char* what) {
+    if (x && !(*x > 0.0) && messages.empty())
+      messages.push_back({std::string(what) + " must be above 0", -1, -1, field, value});
+  }
+  void poisson(const std::optional<double>& x, const std::string& value, const char* field) {
+    if (x && !(*x >= 0.0 && *x <= 0.5) && messages.empty())
+      messages.push_back({"a Poisson's ratio must lie between 0 and 0.5", -1, -1, field, value});
+  }
 };
+
+// The elevation of a row of a per-arch table is its arch's, which the form
+// shows with 2 decimals where the table's other copy came with 3: within that
+// rounding the row stands as it stood, in both copies.
+void otherElevation(Tab3dim& now, const Tab3dim& before, int row, int from) {
+  const int to = 1 - from;
+  const auto x = parseNumber(now.at(from, 0, row)), y = parseNumber(before.at(from, 0, row));
+  if (x && y && std::fabs(*x - *y) <= 0.005 + 1e-9 && !before.at(to, 0, row).empty()) {
+    now.at(from, 0, row) = before.at(from, 0, row);
+    now.at(to, 0, row) = before.at(to, 0, row);
+    return;
+  }
+  now.at(to, 0, row) = convertCell(now.at(from, 0, row), from, kFootInMetres, 3);
+}
 
 }  // namespace
 
@@ -50,13 +89,28 @@ std::vector<CheckMessage> readMaterial(Study& current, const MaterialInput& in) 
   std::optional<double> er;
   if (in.defItem == 0 || !trim(in.ER).empty()) er = check.number(in.ER, "uniform deformation modulus of the rock");
   const int rows = s.NbArches;
+  const char* const moduliGrid = "variable deformation moduli of the rock";
   if (in.moduli.RowCount() - 1 < rows && check.messages.empty())
-    check.messages.push_back({check.text, -1, -1, "variable deformation moduli of the rock", ""});
+    check.messages.push_back({check.text, -1, -1, moduliGrid, ""});
   for (int i = 1; i <= rows && i < in.moduli.RowCount(); ++i) {
-    check.cell(in.moduli, 0, i, true, "variable deformation moduli of the rock");
-    check.cell(in.moduli, 1, i, false, "variable deformation moduli of the rock");
-    check.cell(in.moduli, 2, i, false, "variable deformation moduli of the rock");
+    check.cell(in.moduli, 0, i, true, moduliGrid);
+    check.cell(in.moduli, 1, i, false, moduliGrid);
+    check.cell(in.moduli, 2, i, false, moduliGrid);
   }
+  check.above0(ec, in.Ec, "Modulus of elasticity of concrete", "a modulus");
+  check.poisson(nuc, in.Nuc, "Poisson's ratio for concrete");
+  check.above0(wc, in.Wc, "Unit weight of concrete", "a unit weight");
+  check.poisson(nur, in.Nur, "Poisson's ration for rock");
+  if (in.defItem == 0) check.above0(er, in.ER, "uniform deformation modulus of the rock", "a modulus");
+  // The moduli of the rock per arch, when they are the ones in use; an
+  // elevation without a modulus takes none.
+  for (int i = 1; in.defItem != 0 && i <= rows && i < in.moduli.RowCount(); ++i)
+    for (int c = 1; c <= 2; ++c) {
+      const auto x = parseNumber(in.moduli.at(c, i));
+      if (x && !(*x > 0.0) && check.messages.empty())
+        check.messages.push_back(
+            {"elevation " + in.moduli.at(0, i) + ": a modulus must be above 0", i, c, moduliGrid, in.moduli.at(c, i)});
+    }
   if (!check.messages.empty()) return check.messages;
 
   s.Ec[u] = *ec;
@@ -69,18 +123,17 @@ std::vector<CheckMessage> readMaterial(Study& current, const MaterialInput& in) 
   for (int i = 1; i <= rows; ++i)
     for (int c = 0; c < 3; ++c) s.RockModuliTable.at(u, c, rows - i) = in.moduli.at(c, i);
 
-  s.Ec[v] = convert(s.Ec[u], u, kModulusToGPa);
+  s.Ec[v] = otherCopy(s.Ec, current.Ec, u, kModulusToGPa);
   s.Nuc[v] = s.Nuc[u];
   s.Nur[v] = s.Nur[u];
-  s.Wc[v] = convert(s.Wc[u], u, kUnitWeightToKg);
+  s.Wc[v] = otherCopy(s.Wc, current.Wc, u, kUnitWeightToKg);
   // A coefficient per degree converts the opposite way to a temperature
   // change: 5.6 per degree F is 10.08 per degree C.
-  s.Thec[v] = convert(s.Thec[u], u, 1.0 / kTemperatureToC);
-  if (!trim(in.ER).empty()) s.ER[v] = convert(s.ER[u], u, kModulusToGPa);
+  s.Thec[v] = otherCopy(s.Thec, current.Thec, u, 1.0 / kTemperatureToC);
+  if (!trim(in.ER).empty()) s.ER[v] = otherCopy(s.ER, current.ER, u, kModulusToGPa);
   for (int r = 0; r < rows; ++r) {
-    for (int c = 1; c <= 2; ++c)
-      s.RockModuliTable.at(v, c, r) = convertCell(s.RockModuliTable.at(u, c, r), u, kModulusToGPa, 2);
-    s.RockModuliTable.at(v, 0, r) = convertCell(s.RockModuliTable.at(u, 0, r), u, kFootInMetres, 3);
+    for (int c = 1; c <= 2; ++c) otherCell(s.RockModuliTable, current.RockModuliTable, c, r, u, kModulusToGPa, 2);
+    otherElevation(s.RockModuliTable, current.RockModuliTable, r, u);
   }
   current = std::move(s);
   return {};
@@ -117,12 +170,11 @@ std::vector<CheckMessage> readLoads(Study& current, const LoadsInput& in) {
     s.TemperatureTable.at(u, 1, rows - i) = in.uniformGrid.at(1, i);
     s.TemperatureTable.at(u, 2, rows - i) = in.linearGrid.at(1, i);
   }
-  s.Rwe[v] = convert(s.Rwe[u], u, kFootInMetres);
-  s.Twe[v] = convert(s.Twe[u], u, kFootInMetres);
+  s.Rwe[v] = otherCopy(s.Rwe, current.Rwe, u, kFootInMetres);
+  s.Twe[v] = otherCopy(s.Twe, current.Twe, u, kFootInMetres);
   for (int r = 0; r < rows; ++r) {
-    for (int c = 1; c <= 2; ++c)
-      s.TemperatureTable.at(v, c, r) = convertCell(s.TemperatureTable.at(u, c, r), u, kTemperatureToC, 2);
-    s.TemperatureTable.at(v, 0, r) = convertCell(s.TemperatureTable.at(u, 0, r), u, kFootInMetres, 3);
+    for (int c = 1; c <= 2; ++c) otherCell(s.TemperatureTable, current.TemperatureTable, c, r, u, kTemperatureToC, 2);
+    otherElevation(s.TemperatureTable, current.TemperatureTable, r, u);
   }
   current = std::move(s);
   return {};

@@ -181,4 +181,10 @@ std::optional<long> parseInteger(std::string_view text) {
   return v;
 }
 
+bool sameValue(std::string_view a, std::string_view b) {
+  const auto x = parseNumber(a), y = parseNumber(b);
+  if (x && y) return *x == *y;
+  return !x && !y && trim(a) == trim(b);
+}
+
 }  // namespace korva::front

@@ -38,4 +38,10 @@ std::optional<long> parseInteger(std::string_view text);
 
 std::string trim(std::string_view text);
 
+// Two texts of a form hold the same value: the same number, or the same
+// text when either is not a number. A value the user left as it stood keeps
+// its copy in the other unit system: converting it back and forth would move
+// it by the rounding of the conversion.
+bool sameValue(std::string_view a, std::string_view b);
+
 }  // namespace korva::front

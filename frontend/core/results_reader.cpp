@@ -75,7 +75,8 @@ struct Lines {
 
 }  // namespace
 
-ResultsRead readResults(const std::string* plot, const std::string* listing, Study& s, const std::string& folder) {
+ResultsRead readResults(const std::string* plot, const std::string* listing, Study& s, const std::string& folder,
+                        const std::string& listingName) {
   ResultsRead res;
   Init_resultat(s);
   const double f = kFootInMetres;
@@ -93,9 +94,9 @@ ResultsRead readResults(const std::string* plot, const std::string* listing, Stu
   const std::vector<std::string> plotLines = plot ? splitLines(*plot) : std::vector<std::string>();
   Lines p{plotLines, 0};
   if (!plot) {
-    res.messages.push_back("KORVA result file not found. Check KORVA.OUT file at " + folder);
+    res.messages.push_back("KORVA result file not found. Check " + listingName + " file at " + folder);
   }
-  section(0, "Deflection results not found. Check KORVA.OUT file at " + folder, [&] {
+  section(0, "Deflection results not found. Check " + listingName + " file at " + folder, [&] {
     if (!plot) throw SectionFailure("no plot file");
     if (!p.find([](const std::string& l) { return at(l, 5, 44, "RADIAL ADJUSTMENT CANTILEVER DEFLECTIONS"); }))
       throw SectionFailure("no \"RADIAL ADJUSTMENT CANTILEVER DEFLECTIONS\" heading");
@@ -125,7 +126,7 @@ ResultsRead readResults(const std::string* plot, const std::string* listing, Stu
         s.DeflLoad[1][c2][k] = s.DeflLoad[0][c2][k] * kLoadToPascal;
       }
   });
-  section(1, "Principal stresses results not found. Check KORVA.OUT file at " + folder, [&] {
+  section(1, "Principal stresses results not found. Check " + listingName + " file at " + folder, [&] {
     if (!plot) throw SectionFailure("no plot file");
     if (!p.find([](const std::string& l) { return at(l, 4, 32, "CANTILEVER PRINCIPAL STRESSES"); }))
       throw SectionFailure("no \"CANTILEVER PRINCIPAL STRESSES\" heading");
@@ -280,9 +281,11 @@ ResultsRead readResults(const std::string* plot, const std::string* listing, Stu
         item[1] = num(line, 43, 49, "XZ angle");
         item[2] = num(line, 52, 61, "YZ resultant");
         item[3] = num(line, 63, 69, "YZ angle");
-        s.AbutmentForces[1][k][0] = item[0] * kPoundForceToNewton;
+        // The resultants are on a foundation one foot wide: pounds per foot
+        // become newtons per metre.
+        s.AbutmentForces[1][k][0] = item[0] * kPoundForceToNewton / kFootInMetres;
         s.AbutmentForces[1][k][1] = item[1];
-        s.AbutmentForces[1][k][2] = item[2] * kPoundForceToNewton;
+        s.AbutmentForces[1][k][2] = item[2] * kPoundForceToNewton / kFootInMetres;
         s.AbutmentForces[1][k][3] = item[3];
         if (k == kCrown) crown = true;
         c = k + 1;

@@ -28,8 +28,10 @@ struct ResultsRead {
 };
 
 // plot and listing are the files' texts, or null when a file is missing.
-// folder is appended to the messages that name the work folder.
-ResultsRead readResults(const std::string* plot, const std::string* listing, Study& s, const std::string& folder);
+// The messages of the plot-file sections name the listing (listingName, as
+// KORVA0.OUT) and its folder.
+ResultsRead readResults(const std::string* plot, const std::string* listing, Study& s, const std::string& folder,
+                        const std::string& listingName);
 
 // The export of the result tables in the unit system `unit`: the lines of
 // the semicolon-separated file.

@@ -1,7 +1,9 @@
 #include "structure.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 
 #include "face_table.h"
 #include "number_formats.h"
@@ -14,19 +16,60 @@ std::string convertText(const std::string& text, int from, double factor, int de
   if (!x) return text;
   return fixed(round2(from == 0 ? *x * factor : *x / factor), decimals);
 }
+
+// The thickness of the dam, the downstream face less the upstream face, at
+// every arch and every row of the two faces, lowest first: the first
+// elevation where it is not above zero, with its thickness.
+std::optional<CheckMessage> thicknessFault(const Study& s, int u, const GridText& arches) {
+  std::vector<std::pair<double, std::string>> elevations;
+  auto add = [&](const std::string& text) {
+    if (const auto e = parseNumber(text)) elevations.push_back({*e, trim(text)});
+  };
+  for (int r = 1; r < arches.RowCount(); ++r) add(arches.at(0, r));
+  for (int t = 0; t < 2; ++t)
+    for (int r = 0; r <= std::min(s.FaceRowCounts[t], kTableRows - 1); ++r) add(s.FaceTables[t].at(u, 0, r));
+  std::sort(elevations.begin(), elevations.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  // A row of a face gives its own abscissa; between rows the face is
+  // followed by its slopes and circles.
+  auto abscissa = [&](int t, double e) -> std::optional<double> {
+    for (int r = 0; r <= std::min(s.FaceRowCounts[t], kTableRows - 1); ++r)
+      if (parseNumber(s.FaceTables[t].at(u, 0, r)) == e) return parseNumber(s.FaceTables[t].at(u, 1, r));
+    return FaceAbscissaAt(s.FaceTables[t], u, e, s.FaceRowCounts[t]);
+  };
+  for (const auto& [e, text] : elevations) {
+    const auto up = abscissa(0, e);
+    const auto down = abscissa(1, e);
+    if (!up || !down) continue;  // a face the form could not complete is refused by its own check
+    if (!(*down - *up > 0.0))
+      return CheckMessage{"elevation " + text + ": the downstream face must lie downstream of the upstream face",
+                          -1,
+                          -1,
+                          "thickness",
+                          fixed(*down - *up, 3)};
+  }
+  return std::nullopt;
+}
 }  // namespace
 
-void Converttabface(Tab3dim& t, int nbel, int from) {
+void Converttabface(Tab3dim& t, int nbel, int from, const Tab3dim* before, int beforeTop) {
   const int to = 1 - from;
-  for (int r = 0; r <= nbel && r < kTableRows; ++r)
+  for (int r = 0; r <= nbel && r < kTableRows; ++r) {
+    // The row stored before at the same elevation, whose values left as they
+    // stood keep their other copy.
+    int was = -1;
+    for (int k = 0; before && k <= std::min(beforeTop, kTableRows - 1) && was < 0; ++k)
+      if (parseNumber(t.at(from, 0, r)) && sameValue(before->at(from, 0, k), t.at(from, 0, r))) was = k;
     for (int c = 0; c <= 5; ++c) {
       const std::string& src = t.at(from, c, r);
       if (c == 2 || trim(src).empty()) {
         t.at(to, c, r) = c == 2 ? src : std::string();
+      } else if (was >= 0 && sameValue(before->at(from, c, was), src) && !trim(before->at(to, c, was)).empty()) {
+        t.at(to, c, r) = before->at(to, c, was);
       } else {
         t.at(to, c, r) = convertText(src, from, kFootInMetres, 2);
       }
     }
+  }
 }
 
 std::vector<CheckMessage> cantileverLayout(Study& s, int u) {
@@ -120,12 +163,14 @@ StructureResult readStructure(Study& current, const StructureInput& in) {
   for (int t = 0; t < 6; ++t) {
     s.FaceRowCounts[t] = s.FormFaceRowCounts[t];
     s.FaceTables[t] = s.FormFaceTables[t];
+    std::copy(std::begin(s.FormFaceOrigins[t]), std::end(s.FormFaceOrigins[t]), std::begin(s.FaceOrigins[t]));
   }
   if (in.nbCenters == 1) {
-    s.FaceTables[4] = s.FaceTables[2];
-    s.FaceTables[5] = s.FaceTables[3];
-    s.FaceRowCounts[4] = s.FaceRowCounts[2];
-    s.FaceRowCounts[5] = s.FaceRowCounts[3];
+    for (int t : {4, 5}) {
+      s.FaceTables[t] = s.FaceTables[t - 2];
+      s.FaceRowCounts[t] = s.FaceRowCounts[t - 2];
+      std::copy(std::begin(s.FaceOrigins[t - 2]), std::end(s.FaceOrigins[t - 2]), std::begin(s.FaceOrigins[t]));
+    }
   }
 
   // 3. and 4. The arch grid, checked from the row above the base upward.
@@ -148,15 +193,18 @@ StructureResult readStructure(Study& current, const StructureInput& in) {
   if (n < 3 || n - 1 > kTableRows) {
     fail({"the arch grid needs 2 to 11 arches", -1, -1, "arches", std::to_string(n - 1)});
   } else {
-    if (!parseNumber(g.at(0, base)))
-      fail({"elevation " + g.at(0, base) + " is not between its neighbours", base, 0, {}, g.at(0, base)});
+    if (!parseNumber(g.at(0, base))) fail({"elevation " + g.at(0, base) + " is not a number", base, 0, {}, g.at(0, base)});
     for (int r = 1; r < n; ++r)
       for (int c = 2; c < g.ColCount(); ++c)
         if (!trim(g.at(c, r)).empty() && !parseNumber(g.at(c, r))) structureError(r, c);
     for (int r = base - 1; r >= 1 && !archError; --r) {
       const std::string e = g.at(0, r);
       const auto er = parseNumber(e), eb = parseNumber(g.at(0, r + 1));
-      if (!er || (eb && !(*er > *eb))) {
+      if (!er) {
+        fail({"elevation " + e + " is not a number", r, 0, {}, e});
+        continue;
+      }
+      if (eb && !(*er > *eb)) {
         fail({"elevation " + e + " is not between its neighbours", r, 0, {}, e});
         continue;
       }
@@ -194,6 +242,8 @@ StructureResult readStructure(Study& current, const StructureInput& in) {
       fail(
           {"elevation " + g.at(0, base) + ": the procedure control must be 1 to 5 digits", base, 1, {}, g.at(1, base)});
   }
+  if (ok)
+    if (auto fault = thicknessFault(s, u, g)) fail(std::move(*fault));
   if (archError) res.kind = StructureResult::ArchGridError;
   if (!ok) return res;
 
@@ -204,7 +254,7 @@ StructureResult readStructure(Study& current, const StructureInput& in) {
   for (int r = s.NbArches; r < kTableRows; ++r)
     for (int c = 0; c < kTableColumns; ++c) s.ArchTable.at(u, c, r).clear();
 
-  // 6. The cantilever layout.
+  // 6. The cantilever layout, checked in the unit system shown.
   auto layout = cantileverLayout(s, u);
   if (!layout.empty()) {
     res.messages = std::move(layout);
@@ -212,23 +262,34 @@ StructureResult readStructure(Study& current, const StructureInput& in) {
     return res;
   }
 
-  // 8. The other unit system.
+  // 8. The other unit system. A value the user left as it stood keeps its
+  // other copy, so a geometry accepted unchanged in metric units leaves the
+  // imperial copy, and the deck written from it, as they were.
   const double f = kFootInMetres;
-  auto conv = [&](const Pair& p) { return round2(u == 0 ? p[0] * f : p[1] / f); };
-  s.TopElevation[v] = conv(s.TopElevation);
-  s.BaseElevation[v] = conv(s.BaseElevation);
-  s.Radius[v] = conv(s.Radius);
-  s.RadiusR[v] = conv(s.RadiusR);
-  for (int t = 0; t < 6; ++t) Converttabface(s.FaceTables[t], s.FaceRowCounts[t], u);
+  auto conv = [&](const Pair& p, const Pair& before) {
+    if (p[u] == before[u]) return before[v];
+    return round2(u == 0 ? p[0] * f : p[1] / f);
+  };
+  s.TopElevation[v] = conv(s.TopElevation, current.TopElevation);
+  s.BaseElevation[v] = conv(s.BaseElevation, current.BaseElevation);
+  s.Radius[v] = conv(s.Radius, current.Radius);
+  s.RadiusR[v] = conv(s.RadiusR, current.RadiusR);
+  for (int t = 0; t < 6; ++t)
+    Converttabface(s.FaceTables[t], s.FaceRowCounts[t], u, &current.FaceTables[t], current.FaceRowCounts[t]);
   for (int r = 0; r < s.NbArches; ++r) {
     for (int c = 1; c < kTableColumns; ++c) s.ArchTable.at(v, c, r) = s.ArchTable.at(u, c, r);
-    s.ArchTable.at(v, 0, r) = convertText(s.ArchTable.at(u, 0, r), u, f, 2);
+    const std::string& e = s.ArchTable.at(u, 0, r);
+    std::string other = convertText(e, u, f, 2);
+    for (int k = 0; k < std::min(current.NbArches, kTableRows); ++k)
+      if (parseNumber(e) && sameValue(current.ArchTable.at(u, 0, k), e) && !current.ArchTable.at(v, 0, k).empty())
+        other = current.ArchTable.at(v, 0, k);
+    s.ArchTable.at(v, 0, r) = other;
   }
   for (int r = s.NbArches; r < kTableRows; ++r)
     for (int c = 0; c < kTableColumns; ++c) s.ArchTable.at(v, c, r).clear();
-  if (u == 1)
-    for (int k = s.FirstCantilever; k <= s.LastCantilever; ++k)
-      if (s.CantileverBase[k] != -1000.0) s.CantileverBase[k] = round2(s.CantileverBase[k] / f);
+  // The layout the drawings use comes from the imperial copy, in feet, so
+  // that a picture has the same shape in both unit systems.
+  if (u == 1) cantileverLayout(s, 0);
 
   res.kind = StructureResult::Accepted;
   current = std::move(s);

@@ -31,8 +31,10 @@ StructureResult readStructure(Study& s, const StructureInput& in);
 
 // Converts rows 0..nbel of a face table from copy `from` into the other
 // copy: slopes copied as text, empty cells kept empty, the other numbers
-// converted, rounded to 2 decimals and written with 2.
-void Converttabface(Tab3dim& table, int nbel, int from);
+// converted, rounded to 2 decimals and written with 2. With the table as it
+// was stored before (rows 0..beforeTop), a value that stands as it stood in
+// its row of the same elevation keeps its other copy.
+void Converttabface(Tab3dim& table, int nbel, int from, const Tab3dim* before = nullptr, int beforeTop = -1);
 
 // The cantilever layout of a stored geometry (copy `unit`): angle and base of
 // each cantilever, 20 the crown, 21.. on the left, 19.. on the right. Returns

@@ -1,5 +1,10 @@
 #include "study.h"
 
+#include <algorithm>
+#include <iterator>
+
+#include "number_formats.h"
+
 namespace korva::front {
 
 void InitialisationModel(Study& s) {
@@ -17,6 +22,7 @@ void InitialisationModel(Study& s) {
   for (int t = 0; t < 6; ++t) {
     s.FaceRowCounts[t] = 1;
     s.FormFaceRowCounts[t] = 1;
+    for (int r = 0; r < kTableRows; ++r) s.FaceOrigins[t][r] = s.FormFaceOrigins[t][r] = kOriginUser;
   }
 }
 
@@ -38,6 +44,35 @@ void Init_resultat(Study& s) {
     for (int k = 0; k < 4; ++k)
       for (int r = 0; r < kPropertyRows; ++r) s.CantileverProperties[k][c][r] = 0.0;
   }
+}
+
+bool SameStudyData(const Study& a, const Study& b) {
+  auto same = [](const auto& x, const auto& y) { return std::equal(std::begin(x), std::end(x), std::begin(y)); };
+  // Cells hold the same value when they hold the same number ("1328" and
+  // "1328.000" are one elevation).
+  auto sameTable = [](const Tab3dim& x, const Tab3dim& y) {
+    for (int u = 0; u < 2; ++u)
+      for (int c = 0; c < kTableColumns; ++c)
+        for (int r = 0; r < kTableRows; ++r)
+          if (!sameValue(x.at(u, c, r), y.at(u, c, r))) return false;
+    return true;
+  };
+  auto sameTables = [&](const Tab3dim* x, const Tab3dim* y, int n) {
+    for (int t = 0; t < n; ++t)
+      if (!sameTable(x[t], y[t])) return false;
+    return true;
+  };
+  return a.NbCenters == b.NbCenters && a.Radius == b.Radius && a.RadiusR == b.RadiusR &&
+         a.TopElevation == b.TopElevation && a.BaseElevation == b.BaseElevation &&
+         sameTables(a.FaceTables, b.FaceTables, 6) && same(a.FaceRowCounts, b.FaceRowCounts) &&
+         sameTable(a.ArchTable, b.ArchTable) && a.NbArches == b.NbArches &&
+         same(a.CantileverAngle, b.CantileverAngle) && same(a.CantileverBase, b.CantileverBase) &&
+         a.FirstCantilever == b.FirstCantilever && a.LastCantilever == b.LastCantilever && a.Ec == b.Ec &&
+         a.Nuc == b.Nuc && a.Wc == b.Wc && a.Thec == b.Thec && a.Nur == b.Nur && a.ER == b.ER &&
+         sameTable(a.RockModuliTable, b.RockModuliTable) && a.VariableModuli == b.VariableModuli && a.Rwe == b.Rwe &&
+         a.Twe == b.Twe && a.GroutIndex == b.GroutIndex && sameTable(a.TemperatureTable, b.TemperatureTable) &&
+         a.UniformTemperature == b.UniformTemperature && a.LinearTemperature == b.LinearTemperature &&
+         a.WeightDistribution == b.WeightDistribution;
 }
 
 std::string WorkFileName(const std::string& workFolder, int slot, const std::string& extension) {

@@ -33,6 +33,13 @@ enum class tAjust : std::uint8_t { Arcs, Cons, AjACH, AjACP };
 enum class tMethArcs : std::uint8_t { AFElast, AActif, AFnoten };
 enum class tMethCons : std::uint8_t { CFElast, CFnoten, Coulomb };
 
+// Where the abscissa and the slope of a face row came from.
+enum FaceOrigin : std::uint8_t {
+  kOriginUser = 0,       // both as the user typed them (or a circle row)
+  kAbscissaFromSlope,    // the abscissa is the form's, from the slope and the row below
+  kSlopeFromAbscissa,    // the slope is the form's, from the typed abscissa and the row below
+};
+
 using Pair = std::array<double, 2>;
 using PointTable = double[2][kCantilevers][kPoints];
 
@@ -42,6 +49,8 @@ struct Study {
   // Slot tables.
   std::string DamNames[kSlots];
   std::string StudyCaptions[kSlots];
+  // The study of each slot was changed since it was last saved or opened.
+  bool Modified[kSlots] = {};
   std::string WorkFolder;
 
   // Geometry. Face tables: 0 upstream face, 1 downstream face, 2 upstream
@@ -55,6 +64,11 @@ struct Study {
   int FaceRowCounts[6] = {};
   Tab3dim FormFaceTables[6];
   int FormFaceRowCounts[6] = {};
+  // Per face table row (row 0 the base): which of its abscissa and slope the
+  // form computed from the other, so that a later change below the row
+  // recomputes the form's value and keeps the user's (FaceOrigin).
+  std::uint8_t FaceOrigins[6][kTableRows] = {};
+  std::uint8_t FormFaceOrigins[6][kTableRows] = {};
   // Arch grid: 0 elevation, 1 procedure control, 2 Phi L, 3 Phi R, 4-7 the
   // angles of the points of compound curvature.
   Tab3dim ArchTable;
@@ -118,6 +132,11 @@ void InitialisationModel(Study& s);
 
 // Resets every result table before results are read.
 void Init_resultat(Study& s);
+
+// The two studies describe the same dam under the same loads: the geometry,
+// material and loads that the forms accept, in both unit systems. The forms'
+// working tables, the slot tables, the results and the view are not compared.
+bool SameStudyData(const Study& a, const Study& b);
 
 // The work file of slot n: the work folder joined with "KORVA" n and the
 // extension (".DAT", ".OUT" or ".PLT").

@@ -66,7 +66,217 @@ bool developedScale(Study& s, int W, int H, double heightShare, double originSha
   return true;
 }
 
-void caption(ViewContext& v, int y, const std::string& text) { Caption(v.c, v.s.ViewOriginX, y, text); }
+// Draws a text now: its colour, its ground; the pen and brush as they were.
+void drawText(Canvas& c, const ViewText& t) {
+  const Pen pen = c.pen;
+  const Brush brush = c.brush;
+  c.pen.Color = t.colour;
+  c.brush.Color = clWhite;
+  c.brush.Style = t.ground ? BrushStyle::bsSolid : BrushStyle::bsClear;
+  c.TextOut(t.x, t.y, t.text);
+  c.pen = pen;
+  c.brush = brush;
+}
+
+// A label of the drawing at (x, y), in the pen's colour or its own.
+void label(ViewContext& v, int x, int y, const std::string& text, std::uint32_t colour, bool ground = false) {
+  ViewText t{x, y, text, colour, ground, -1};
+  if (v.deferTexts) {
+    v.texts.push_back(std::move(t));
+  } else {
+    drawText(v.c, t);
+  }
+}
+void label(ViewContext& v, int x, int y, const std::string& text) { label(v, x, y, text, v.c.pen.Color); }
+
+// The value of a force beside the start (x, y) of its arrow, on the side the
+// arrow does not go to, so that the arrow stays whole.
+void forceLabel(ViewContext& v, int x, int y, int tipX, const std::string& text) {
+  const int w = v.c.TextWidth(text), gap = 3;
+  label(v, tipX > x ? x - gap - w : x + gap, y - v.c.TextHeight() / 2, text);
+}
+
+// A caption centred on the view's origin; the captions of one group move
+// together to stand clear of the drawing.
+void caption(ViewContext& v, int y, const std::string& text, int group, std::optional<int> centre = std::nullopt) {
+  ViewText t{centre.value_or(v.s.ViewOriginX) - v.c.TextWidth(text) / 2, y, text, clBlack, true, group};
+  if (v.deferTexts) {
+    v.texts.push_back(std::move(t));
+  } else {
+    drawText(v.c, t);
+  }
+}
+
+// The canvas of a view: every line is drawn through to the picture and kept,
+// so that the texts, drawn last, can be placed clear of them.
+struct Segment {
+  int x1, y1, x2, y2, width;
+};
+class TrackingCanvas : public Canvas {
+ public:
+  explicit TrackingCanvas(Canvas& inner) : inner_(inner) {
+    pen = inner.pen;
+    brush = inner.brush;
+    PenPos = inner.PenPos;
+  }
+  ~TrackingCanvas() override {
+    inner_.pen = pen;
+    inner_.brush = brush;
+    inner_.PenPos = PenPos;
+  }
+  std::vector<Segment> segments;
+  int Width() const override { return inner_.Width(); }
+  int Height() const override { return inner_.Height(); }
+  void MoveTo(int x, int y) override {
+    sync();
+    inner_.MoveTo(x, y);
+    PenPos = inner_.PenPos;
+  }
+  void LineTo(int x, int y) override {
+    sync();
+    segments.push_back({PenPos.x, PenPos.y, x, y, pen.Width});
+    inner_.LineTo(x, y);
+    PenPos = inner_.PenPos;
+  }
+  void TextOut(int x, int y, const std::string& text) override {
+    sync();
+    inner_.TextOut(x, y, text);
+    PenPos = inner_.PenPos;
+  }
+  void Rectangle(int x1, int y1, int x2, int y2) override {
+    sync();
+    inner_.Rectangle(x1, y1, x2, y2);
+  }
+  void DrawFocusRect(int x1, int y1, int x2, int y2) override {
+    sync();
+    inner_.DrawFocusRect(x1, y1, x2, y2);
+  }
+  int TextWidth(const std::string& text) const override { return inner_.TextWidth(text); }
+  int TextHeight() const override { return inner_.TextHeight(); }
+
+ private:
+  Canvas& inner_;
+  void sync() {
+    inner_.pen = pen;
+    inner_.brush = brush;
+    inner_.PenPos = PenPos;
+  }
+};
+
+struct Box {
+  int x1, y1, x2, y2;  // inclusive
+  bool meets(const Box& b) const { return x1 <= b.x2 && b.x1 <= x2 && y1 <= b.y2 && b.y1 <= y2; }
+};
+
+// A segment of the given width crosses the box (Liang-Barsky clipping).
+bool crosses(const Segment& g, const Box& b) {
+  const double m = g.width / 2.0;
+  const double x0 = b.x1 - m, x1 = b.x2 + m, y0 = b.y1 - m, y1 = b.y2 + m;
+  const double dx = g.x2 - g.x1, dy = g.y2 - g.y1;
+  double t0 = 0.0, t1 = 1.0;
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {g.x1 - x0, x1 - g.x1, g.y1 - y0, y1 - g.y1};
+  for (int k = 0; k < 4; ++k) {
+    if (p[k] == 0.0) {
+      if (q[k] < 0.0) return false;
+      continue;
+    }
+    const double t = q[k] / p[k];
+    if (p[k] < 0.0) {
+      t0 = std::max(t0, t);
+    } else {
+      t1 = std::min(t1, t);
+    }
+    if (t0 > t1) return false;
+  }
+  return true;
+}
+
+// Draws the texts of a view after its lines. Labels are kept inside the
+// picture; each group of captions takes the nearest place, up or down, where
+// it crosses no line and no other text.
+void drawTexts(Canvas& c, std::vector<ViewText>& texts, const std::vector<Segment>& lines) {
+  const int W = c.Width(), H = c.Height(), h = c.TextHeight();
+  auto box = [&](const ViewText& t, int dy) { return Box{t.x, t.y + dy, t.x + c.TextWidth(t.text) - 1, t.y + dy + h - 1}; };
+  std::vector<Box> taken;
+  for (auto& t : texts) {
+    if (t.group >= 0) continue;
+    t.x = std::clamp(t.x, 0, std::max(0, W - c.TextWidth(t.text)));
+    t.y = std::clamp(t.y, 0, std::max(0, H - h));
+    taken.push_back(box(t, 0));
+  }
+  std::vector<int> groups;
+  for (const auto& t : texts)
+    if (t.group >= 0 && std::find(groups.begin(), groups.end(), t.group) == groups.end()) groups.push_back(t.group);
+  for (int g : groups) {
+    // The lines near the group: those that could meet it within the search.
+    int top = H, bottom = 0;
+    for (const auto& t : texts)
+      if (t.group == g) {
+        top = std::min(top, t.y);
+        bottom = std::max(bottom, t.y + h);
+      }
+    const Box reach{0, top - H / 4 - 2, W, bottom + H / 4 + 2};
+    std::vector<Segment> near;
+    for (const auto& l : lines)
+      if (Box{std::min(l.x1, l.x2) - l.width, std::min(l.y1, l.y2) - l.width, std::max(l.x1, l.x2) + l.width,
+              std::max(l.y1, l.y2) + l.width}
+              .meets(reach))
+        near.push_back(l);
+    auto clear = [&](int dx, int dy) {
+      for (const auto& t : texts) {
+        if (t.group != g) continue;
+        Box b = box(t, dy);
+        b.x1 += dx;
+        b.x2 += dx;
+        if (b.y1 < 0 || b.y2 >= H || b.x1 < 0 || b.x2 >= W) return false;
+        for (const auto& o : taken)
+          if (b.meets(o)) return false;
+        for (const auto& l : near)
+          if (crosses(l, b)) return false;
+      }
+      return true;
+    };
+    // Up or down first, the nearest place; then aside, where a mark stands
+    // across the whole band (the stress bars of the crown).
+    int shiftX = 0, shiftY = 0;
+    bool found = false;
+    for (int d = 0; d <= H / 4 && !found; ++d)
+      for (int dy : {d, -d})
+        if (!found && clear(0, dy)) {
+          shiftY = dy;
+          found = true;
+        }
+    for (int d = 4; d <= W / 2 && !found; d += 4)
+      for (int dx : {-d, d})
+        for (int e = 0; e <= H / 8 && !found; ++e)
+          for (int dy : {e, -e})
+            if (!found && clear(dx, dy)) {
+              shiftX = dx;
+              shiftY = dy;
+              found = true;
+            }
+    for (auto& t : texts)
+      if (t.group == g) {
+        t.x += shiftX;
+        t.y += shiftY;
+        taken.push_back(box(t, 0));
+      }
+  }
+  for (const auto& t : texts) drawText(c, t);
+  texts.clear();
+}
+
+// Runs the drawing of a view on a canvas that keeps its lines, then draws
+// its texts.
+template <typename Body>
+void tracked(ViewContext& v, Body&& body) {
+  TrackingCanvas t(v.c);
+  ViewContext inner{v.s, t, v.centres, v.loadsMark};
+  inner.deferTexts = true;
+  body(inner);
+  drawTexts(t, inner.texts, t.segments);
+}
 
 std::string unitText(const ViewContext& v, const char* metric, const char* imperial) {
   return v.s.UnitSystem == 1 ? metric : imperial;
@@ -138,7 +348,7 @@ void grid(ViewContext& v, bool mirrored) {
     const double xl = s.Radius[0] * 3.14 * s.CantileverAngle[li] / 180.0;
     const int y = py(s, *e), right = px(s, xr, mirrored), left = px(s, xl, mirrored);
     if (labels) {
-      v.c.TextOut(100, y, s.ArchTable.at(s.UnitSystem, 0, row));
+      label(v, 100, y, s.ArchTable.at(s.UnitSystem, 0, row), v.c.pen.Color, true);
       v.c.pen.Style = PenStyle::psDot;
       v.c.MoveTo(100, y);
       v.c.LineTo(right, y);
@@ -186,15 +396,16 @@ void stressFace(ViewContext& v, bool upstream) {
       const double Xs = (upstream ? -s.ViewScale : s.ViewScale) * DevelopedX(s, i), Es = s.ViewScale * E;
       if (!finite(E) || !finite(a) || !finite(L1) || !finite(L2) || !finite(Xs)) continue;
       const int X = s.ViewOriginX + pixel(Xs), Y = py(s, E);
+      // Each value in the colour of its own sign, as its bar.
       if (s.ShowValues == 0 || s.ShowValues == 1) {
-        if (s.ShowValues == 1) v.c.TextOut(X, Y, fixedText(t1[u][i][j], u + 1));
         v.c.pen.Color = s1 > 0 ? clRed : clBlue;
+        if (s.ShowValues == 1) label(v, X, Y, fixedText(t1[u][i][j], u + 1));
         v.c.MoveTo(s.ViewOriginX + pixel(Xs - L1 * std::sin(a)), s.ViewOriginY - pixel(Es - L1 * std::cos(a)));
         v.c.LineTo(s.ViewOriginX + pixel(L1 * std::sin(a) + Xs), s.ViewOriginY - pixel(L1 * std::cos(a) + Es));
       }
       if (s.ShowValues == 0 || s.ShowValues == 2) {
-        if (s.ShowValues == 2) v.c.TextOut(X, Y, fixedText(t2[u][i][j], u + 1));
         v.c.pen.Color = s2 > 0 ? clRed : clBlue;
+        if (s.ShowValues == 2) label(v, X, Y, fixedText(t2[u][i][j], u + 1));
         v.c.MoveTo(s.ViewOriginX + pixel(Xs - L2 * std::cos(a)), s.ViewOriginY - pixel(L2 * std::sin(a) + Es));
         v.c.LineTo(s.ViewOriginX + pixel(L2 * std::cos(a) + Xs), s.ViewOriginY - pixel(Es - L2 * std::sin(a)));
       }
@@ -278,13 +489,15 @@ void DrawCrownSection(ViewContext& v) {
             "centers (dot line) "
           : "Us / Ds face of the crown cantilever - Us / Ds Inner Line of centers (solid line) - Us / Ds Outer Line of "
             "centers (dot line) ";
-  Caption(v.c, pixel(W / 2.0), 10, text);
+  caption(v, 10, text, 0, pixel(W / 2.0));
   const Tab3dim& up = s.FaceTables[0];
   const auto x0 = cellNumber(up.at(0, 1, 0)), e0 = cellNumber(up.at(0, 0, 0));
   // The base label, then the upstream face in blue.
   setPen(v.c, clBlack, PenStyle::psDot, 1);
   if (x0 && e0) {
-    v.c.TextOut(100, py(s, *e0), up.at(s.UnitSystem, 0, 0));
+    const std::string& baseText = up.at(s.UnitSystem, 0, 0);
+    label(v, 100, py(s, *e0), baseText, clBlack, true);
+    v.c.MoveTo(100 + v.c.TextWidth(baseText), py(s, *e0));
     v.c.LineTo(s.ViewOriginX + pixel(s.ViewScale * *x0), py(s, *e0));
   }
   setPen(v.c, clBlue, PenStyle::psSolid, 1);
@@ -294,7 +507,7 @@ void DrawCrownSection(ViewContext& v) {
   const int topRow = std::min(s.FaceRowCounts[0], kTableRows - 1);
   if (const auto et = cellNumber(up.at(0, 0, topRow))) {
     v.c.LineTo(100, py(s, *et));
-    v.c.TextOut(100, py(s, *et), up.at(s.UnitSystem, 0, topRow));
+    label(v, 100, py(s, *et), up.at(s.UnitSystem, 0, topRow), clBlack, true);
   }
   const bool levels = v.loadsMark && s.ViewKind == 0;
   if (levels) {
@@ -302,7 +515,8 @@ void DrawCrownSection(ViewContext& v) {
     setPen(v.c, clBlue, PenStyle::psDot, 1);
     v.c.MoveTo(x, y);
     v.c.LineTo(x - 100, y);
-    v.c.TextOut(x - 100, y, "RWE " + general(s.Rwe[s.UnitSystem]));
+    // The level's name and value under the left end of its line, which it leaves whole.
+    label(v, x - 100, y + 1, "RWE " + general(s.Rwe[s.UnitSystem]), clBlue);
   }
   setPen(v.c, clBlack, PenStyle::psSolid, 1);
   double largest = cellNumber(s.FaceTables[1].at(0, 1, 0)).value_or(0.0);
@@ -312,7 +526,7 @@ void DrawCrownSection(ViewContext& v) {
     setPen(v.c, clBlue, PenStyle::psDot, 1);
     v.c.MoveTo(x, y);
     v.c.LineTo(x + 50, y);
-    v.c.TextOut(x + 50, y, "TWE " + general(s.Twe[s.UnitSystem]));
+    label(v, x + 50, y + 1, "TWE " + general(s.Twe[s.UnitSystem]), clBlue);
     setPen(v.c, clBlack, PenStyle::psSolid, 1);
   }
   double ignored = 0;
@@ -359,20 +573,18 @@ void Draw3dCantilevers(ViewContext& v) {
       thick[static_cast<size_t>(j)] = T;
     }
     if (!ok) continue;
-    auto label = [&](size_t j) {
+    auto thickness = [&](size_t j) {
       if (s.ShowValues != 1) return;
-      const TPoint end = v.c.PenPos;
       const double T = s.UnitSystem == 1 ? thick[j] * kFootInMetres : thick[j];
-      v.c.TextOut(pixel((up[j].x + down[j].x) / 2.0), pixel((up[j].y + down[j].y) / 2.0), fixedText(T, 2));
-      v.c.MoveTo(end.x, end.y);
+      label(v, pixel((up[j].x + down[j].x) / 2.0), pixel((up[j].y + down[j].y) / 2.0), fixedText(T, 2));
     };
     v.c.MoveTo(down[0].x, down[0].y);
     v.c.LineTo(up[0].x, up[0].y);
-    label(0);
+    thickness(0);
     for (int j = 1; j < n; ++j) v.c.LineTo(up[static_cast<size_t>(j)].x, up[static_cast<size_t>(j)].y);
     const size_t last = static_cast<size_t>(n - 1);
     v.c.LineTo(down[last].x, down[last].y);
-    label(last);
+    thickness(last);
     for (int j = n - 2; j >= 0; --j) v.c.LineTo(down[static_cast<size_t>(j)].x, down[static_cast<size_t>(j)].y);
   }
 }
@@ -440,6 +652,11 @@ void Draw3dArches(ViewContext& v) {
 }
 
 void Draw3dView(ViewContext& v) {
+  // Drawn alone (by the mouse), the view's labels still come after its lines.
+  if (!v.deferTexts) {
+    tracked(v, [](ViewContext& t) { Draw3dView(t); });
+    return;
+  }
   Draw3dCantilevers(v);
   Draw3dArches(v);
 }
@@ -456,9 +673,9 @@ void DrawRadialDeflections(ViewContext& v) {
       v.c.LineTo(s.ViewOriginX + pixel(kCos35 * s.DeflectionScale * d + s.ViewScale * X),
                  s.ViewOriginY - pixel(kSin35 * s.DeflectionScale * d + s.ViewScale * E));
       if (s.ShowValues == 1)
-        v.c.TextOut(x0, y0,
-                    s.UnitSystem == 1 ? fixedText(s.Deflection[1][i][j] * 1000.0, 1)
-                                      : fixedText(s.Deflection[0][i][j] * 12.0, 4));
+        label(v, x0, y0,
+              s.UnitSystem == 1 ? fixedText(s.Deflection[1][i][j] * 1000.0, 1)
+                                : fixedText(s.Deflection[0][i][j] * 12.0, 4));
     }
 }
 
@@ -475,11 +692,11 @@ void DrawAbutmentResultants(ViewContext& v) {
     const double Xs = s.ViewScale * DevelopedX(s, i), Es = s.ViewScale * E, sg = i > kCrown ? -1.0 : 1.0;
     if (!finite(E) || !finite(F) || !finite(a)) continue;
     const int x0 = px(s, DevelopedX(s, i)), y0 = py(s, E);
+    const int x1 = s.ViewOriginX + pixel(Xs + sg * std::cos(a) * s.ForceScale * F);
     v.c.MoveTo(x0, y0);
-    v.c.LineTo(s.ViewOriginX + pixel(Xs + sg * std::cos(a) * s.ForceScale * F),
-               s.ViewOriginY - pixel(Es - std::sin(a) * s.ForceScale * F));
-    if (s.ShowValues == 1) v.c.TextOut(x0, y0, fixedText(s.AbutmentForces[s.UnitSystem][i][0], 1));
-    if (s.ShowValues == 2) v.c.TextOut(x0, y0, fixedText(s.AbutmentForces[s.UnitSystem][i][1], 1));
+    v.c.LineTo(x1, s.ViewOriginY - pixel(Es - std::sin(a) * s.ForceScale * F));
+    if (s.ShowValues == 1) forceLabel(v, x0, y0, x1, fixedText(s.AbutmentForces[s.UnitSystem][i][0], 1));
+    if (s.ShowValues == 2) forceLabel(v, x0, y0, x1, fixedText(s.AbutmentForces[s.UnitSystem][i][1], 1));
   }
 }
 
@@ -488,10 +705,11 @@ void DrawForceArrow(ViewContext& v, int i, int x, int y) {
   setPen(v.c, clRed, PenStyle::psSolid, 2);
   const double F = s.AbutmentForces[0][i][2], a = s.AbutmentForces[0][i][3] * kRad;
   if (finite(F) && finite(a)) {
+    const int x1 = x + pixel(std::cos(a) * s.ForceScale * F);
     v.c.MoveTo(x, y);
-    v.c.LineTo(x + pixel(std::cos(a) * s.ForceScale * F), y + pixel(std::sin(a) * s.ForceScale * F));
-    if (s.ShowValues == 1) v.c.TextOut(x, y, fixedText(s.AbutmentForces[s.UnitSystem][i][2], 1));
-    if (s.ShowValues == 2) v.c.TextOut(x, y, fixedText(s.AbutmentForces[s.UnitSystem][i][3], 1));
+    v.c.LineTo(x1, y + pixel(std::sin(a) * s.ForceScale * F));
+    if (s.ShowValues == 1) forceLabel(v, x, y, x1, fixedText(s.AbutmentForces[s.UnitSystem][i][2], 1));
+    if (s.ShowValues == 2) forceLabel(v, x, y, x1, fixedText(s.AbutmentForces[s.UnitSystem][i][3], 1));
   }
   v.c.pen.Color = clBlack;
 }
@@ -567,11 +785,7 @@ void DrawArchCantileverLoads(ViewContext& v) {
       v.c.LineTo(base.x - 2, base.y);
       v.c.MoveTo(tip.x - 2, tip.y);
       const double h = u == 1 ? hm : hi, qu = u == 1 ? s.DeflLoad[1][i][j] : q;
-      if (s.ShowValues == 1 && h != 0.0) {
-        const TPoint keep = v.c.PenPos;
-        v.c.TextOut(base.x, base.y, fixedText((h + qu) / h * 100.0, 0) + "%");
-        v.c.MoveTo(keep.x, keep.y);
-      }
+      if (s.ShowValues == 1 && h != 0.0) label(v, base.x, base.y, fixedText((h + qu) / h * 100.0, 0) + "%");
     }
     v.c.pen.Color = clBlack;
   }
@@ -608,143 +822,164 @@ void DrawArchCantileverLoads(ViewContext& v) {
   }
 }
 
-void GeometryView(ViewContext& v) {
+namespace {
+// A result view's start: its kind, a clear picture, its scale rule and the
+// developed downstream grid dashed; false when nothing could be scaled.
+bool background(ViewContext& v, int kind, bool (*scale)(Study&, int, int)) {
   Study& s = v.s;
-  const int H = Ht(v);
-  s.ViewKind = 0;
+  s.ViewKind = kind;
   ClearImage(v.c);
-  setPen(v.c, clBlack, PenStyle::psSolid, 1);
-  DrawCrownSection(v);
-  const bool scaled = ScaleLowerHalfView(s, Wd(v), H);
-  if (scaled) DrawDownstreamGrid(v);
-  caption(v, pixel(H / 2.0), "Developped downstream view of the archs and cantilevers");
-  if (!scaled) caption(v, pixel(H / 2.0) + 20, kNothingToDraw);
-}
-
-void Geometry3dView(ViewContext& v) {
-  Study& s = v.s;
-  const int W = Wd(v), H = Ht(v);
-  s.ViewKind = 4;
-  ClearImage(v.c);
-  const bool scaled = Scale3dView(s, W, H);
-  s.ViewTilt = 90;
-  s.ViewAzimuth = s.ViewRoll = s.PanX = s.PanY = 0;
-  setPen(v.c, clBlack, PenStyle::psDash, 1);
-  if (scaled) {
-    Draw3dView(v);
-  } else {
-    s.ViewOriginX = pixel(W / 2.0);
-  }
-  caption(v, 20, "3D view of the archs and cantilevers");
-  if (s.ShowValues == 1)
-    caption(v, 40,
-            unitText(v, "thickness at the top and base of the cantilevers (m)",
-                     "thickness at the top and base of the cantilevers (ft)"));
-  if (!scaled) caption(v, 60, kNothingToDraw);
-  caption(v, H - 20,
-          "Move:middle click   Rotation:Ctrl+left click   Zoom:Shift+left click   Zoom window:right click toward "
-          "right bottom   initial view:right click toward top");
-}
-
-void DeflectionView(ViewContext& v) {
-  Study& s = v.s;
-  const int W = Wd(v), H = Ht(v);
-  s.ViewKind = 1;
-  ClearImage(v.c);
-  const bool scaled = ScaleDevelopedView(s, W, H);
-  if (!scaled) s.ViewOriginX = pixel(W / 2.0);
+  const bool scaled = scale(s, Wd(v), Ht(v));
+  if (!scaled) s.ViewOriginX = pixel(Wd(v) / 2.0);
   setPen(v.c, clBlack, PenStyle::psDash, 1);
   if (scaled) DrawDownstreamGrid(v);
-  if (s.DeflectionScale == 0) s.DeflectionScale = 500;
-  setPen(v.c, clRed, PenStyle::psSolid, 2);
-  if (scaled) DrawRadialDeflections(v);
-  v.c.pen.Color = clBlack;
-  caption(v, pixel(H / 20.0),
-          "Developped downstream view of radial deflection (x" + std::to_string(s.DeflectionScale) + ")");
-  double lo, hi;
-  range(s, s.Deflection, s.DeflCount, s.UnitSystem, lo, hi);
-  const bool metric = s.UnitSystem == 1;
-  const double f = metric ? 1000.0 : 12.0;
-  const std::string unit = metric ? "mm" : "inches";
-  caption(v, pixel(H / 20.0) + 20,
-          "min: " + fixedText(lo * f, 4) + " " + unit + ", max: " + fixedText(hi * f, 4) + " " + unit);
-  if (!scaled) caption(v, pixel(H / 20.0) + 40, kNothingToDraw);
-  caption(v, pixel(H * 19.0 / 20.0), "values <0 are deflection toward downstream");
+  return scaled;
+}
+}  // namespace
+
+void GeometryView(ViewContext& outer) {
+  tracked(outer, [](ViewContext& v) {
+    Study& s = v.s;
+    const int H = Ht(v);
+    s.ViewKind = 0;
+    ClearImage(v.c);
+    setPen(v.c, clBlack, PenStyle::psSolid, 1);
+    DrawCrownSection(v);
+    const bool scaled = ScaleLowerHalfView(s, Wd(v), H);
+    if (scaled) DrawDownstreamGrid(v);
+    caption(v, pixel(H / 2.0), "Developped downstream view of the archs and cantilevers", 1);
+    if (!scaled) caption(v, pixel(H / 2.0) + 20, kNothingToDraw, 1);
+  });
 }
 
-void StressView(ViewContext& v) {
-  Study& s = v.s;
-  const int W = Wd(v), H = Ht(v);
-  s.ViewKind = 2;
-  if (s.StressScale == 0.0) s.StressScale = 0.1;
-  ClearImage(v.c);
-  bool scaled = ScaleLowerHalfView(s, W, H);
-  if (!scaled) s.ViewOriginX = pixel(W / 2.0);
-  setPen(v.c, clBlack, PenStyle::psDash, 1);
-  if (scaled) DrawDownstreamGrid(v);
-  v.c.pen.Style = PenStyle::psSolid;
-  v.c.pen.Width = 2;
-  if (scaled) DrawPrincipalStressesDownstream(v);
-  v.c.pen.Color = clBlack;
-  caption(v, pixel(H / 2.0), "Developped downstream view of principal stresses");
-  caption(v, pixel(H / 2.0) + 20, rangeLine(v, s.StressDs1, s.StressDs2));
-  scaled = ScaleUpperHalfView(s, W, H);
-  setPen(v.c, clBlack, PenStyle::psDash, 1);
-  if (scaled) DrawUpstreamGrid(v);
-  v.c.pen.Style = PenStyle::psSolid;
-  v.c.pen.Width = 2;
-  if (scaled) DrawPrincipalStressesUpstream(v);
-  v.c.pen.Color = clBlack;
-  caption(v, 10, "Developped upstream view of principal stresses");
-  caption(v, 30, rangeLine(v, s.StressUs1, s.StressUs2));
-  if (!scaled) caption(v, 50, kNothingToDraw);
-  caption(v, pixel(H * 19.0 / 20.0), "Compression (value <0) are in blue and tension (value >0) are in red");
+void Geometry3dView(ViewContext& outer) {
+  tracked(outer, [](ViewContext& v) {
+    Study& s = v.s;
+    const int W = Wd(v), H = Ht(v);
+    s.ViewKind = 4;
+    ClearImage(v.c);
+    const bool scaled = Scale3dView(s, W, H);
+    s.ViewTilt = 90;
+    s.ViewAzimuth = s.ViewRoll = s.PanX = s.PanY = 0;
+    setPen(v.c, clBlack, PenStyle::psDash, 1);
+    if (scaled) {
+      Draw3dView(v);
+    } else {
+      s.ViewOriginX = pixel(W / 2.0);
+    }
+    caption(v, 20, "3D view of the archs and cantilevers", 0);
+    if (s.ShowValues == 1)
+      caption(v, 40,
+              unitText(v, "thickness at the top and base of the cantilevers (m)",
+                       "thickness at the top and base of the cantilevers (ft)"),
+              0);
+    if (!scaled) caption(v, 60, kNothingToDraw, 0);
+    caption(v, H - 20,
+            "Move:middle click   Rotation:Ctrl+left click   Zoom:Shift+left click   Zoom window:right click toward "
+            "right bottom   initial view:right click toward top",
+            1);
+  });
 }
 
-void ForceView(ViewContext& v) {
-  Study& s = v.s;
-  const int W = Wd(v), H = Ht(v);
-  s.ViewKind = 3;
-  ClearImage(v.c);
-  bool scaled = ScaleUpperHalfView(s, W, H);
-  if (!scaled) s.ViewOriginX = pixel(W / 2.0);
-  setPen(v.c, clBlack, PenStyle::psDash, 1);
-  if (scaled) DrawDownstreamGrid(v);
-  if (s.ForceScale == 0.0) s.ForceScale = 1e-05;
-  setPen(v.c, clRed, PenStyle::psSolid, 2);
-  if (scaled) DrawAbutmentResultants(v);
-  v.c.pen.Color = clBlack;
-  caption(v, pixel(H / 20.0),
-          "Developped downstream view of the resultant of forces in the vertical plane in the tangent direction");
-  if (s.ShowValues == 1)
+void DeflectionView(ViewContext& outer) {
+  tracked(outer, [](ViewContext& v) {
+    Study& s = v.s;
+    const int H = Ht(v);
+    const bool scaled = background(v, 1, ScaleDevelopedView);
+    if (s.DeflectionScale == 0) s.DeflectionScale = 500;
+    setPen(v.c, clRed, PenStyle::psSolid, 2);
+    if (scaled) DrawRadialDeflections(v);
+    v.c.pen.Color = clBlack;
+    // The scale is pixels per foot of deflection; against the dam's own
+    // pixels per foot it says how much the deflections are enlarged.
+    std::string scale = "(x" + std::to_string(s.DeflectionScale);
+    if (scaled && s.ViewScale > 0.0)
+      scale += ": deflections drawn " + fixedText(s.DeflectionScale / s.ViewScale, 0) + " times the dam's scale";
+    caption(v, pixel(H / 20.0), "Developped downstream view of radial deflection " + scale + ")", 0);
+    double lo, hi;
+    range(s, s.Deflection, s.DeflCount, s.UnitSystem, lo, hi);
+    const bool metric = s.UnitSystem == 1;
+    const double f = metric ? 1000.0 : 12.0;
+    const std::string unit = metric ? "mm" : "inches";
     caption(v, pixel(H / 20.0) + 20,
-            " Resultant forces in the vertical plan in the tangent direction (" + unitText(v, "N", "pounds") + ")");
-  if (s.ShowValues == 2) caption(v, pixel(H / 20.0) + 20, " Angle measured from tangential toward downward (°)");
-  if (!scaled) caption(v, pixel(H / 20.0) + 40, kNothingToDraw);
-  scaled = ScaleLowerHalfView(s, W, H);
-  setPen(v.c, clBlack, PenStyle::psDash, 1);
-  if (scaled) DrawCantileverSections(v);
+            "min: " + fixedText(lo * f, 4) + " " + unit + ", max: " + fixedText(hi * f, 4) + " " + unit, 0);
+    if (!scaled) caption(v, pixel(H / 20.0) + 40, kNothingToDraw, 0);
+    caption(v, pixel(H * 19.0 / 20.0), "values <0 are deflection toward downstream", 1);
+  });
 }
 
-void LoadView(ViewContext& v) {
-  Study& s = v.s;
-  const int W = Wd(v), H = Ht(v);
-  s.ViewKind = 5;
-  ClearImage(v.c);
-  const bool scaled = ScaleDevelopedView(s, W, H);
-  if (!scaled) s.ViewOriginX = pixel(W / 2.0);
-  setPen(v.c, clBlack, PenStyle::psDash, 1);
-  if (scaled) DrawDownstreamGrid(v);
-  if (s.LoadScale == 0.0) s.LoadScale = 5.0;
-  v.c.pen.Style = PenStyle::psSolid;
-  v.c.pen.Width = 2;
-  if (scaled) DrawArchCantileverLoads(v);
-  v.c.pen.Color = clBlack;
-  caption(v, pixel(H / 20.0), "Archs and cantilevers loads");
-  if (s.ShowValues == 1)
-    caption(v, pixel(H / 20.0) + 20, "percentages of the hydrostatic load taken by the cantilevers");
-  if (!scaled) caption(v, pixel(H / 20.0) + 40, kNothingToDraw);
-  caption(v, pixel(H * 19.0 / 20.0), "Cantilever loads are in blue and arch loads are in red");
+void StressView(ViewContext& outer) {
+  tracked(outer, [](ViewContext& v) {
+    Study& s = v.s;
+    const int W = Wd(v), H = Ht(v);
+    s.ViewKind = 2;
+    if (s.StressScale == 0.0) s.StressScale = 0.1;
+    ClearImage(v.c);
+    bool scaled = ScaleLowerHalfView(s, W, H);
+    if (!scaled) s.ViewOriginX = pixel(W / 2.0);
+    setPen(v.c, clBlack, PenStyle::psDash, 1);
+    if (scaled) DrawDownstreamGrid(v);
+    v.c.pen.Style = PenStyle::psSolid;
+    v.c.pen.Width = 2;
+    if (scaled) DrawPrincipalStressesDownstream(v);
+    v.c.pen.Color = clBlack;
+    caption(v, pixel(H / 2.0), "Developped downstream view of principal stresses", 1);
+    caption(v, pixel(H / 2.0) + 20, rangeLine(v, s.StressDs1, s.StressDs2), 1);
+    scaled = ScaleUpperHalfView(s, W, H);
+    setPen(v.c, clBlack, PenStyle::psDash, 1);
+    if (scaled) DrawUpstreamGrid(v);
+    v.c.pen.Style = PenStyle::psSolid;
+    v.c.pen.Width = 2;
+    if (scaled) DrawPrincipalStressesUpstream(v);
+    v.c.pen.Color = clBlack;
+    caption(v, 10, "Developped upstream view of principal stresses", 0);
+    caption(v, 30, rangeLine(v, s.StressUs1, s.StressUs2), 0);
+    if (!scaled) caption(v, 50, kNothingToDraw, 0);
+    caption(v, pixel(H * 19.0 / 20.0), "Compression (value <0) are in blue and tension (value >0) are in red", 2);
+  });
+}
+
+void ForceView(ViewContext& outer) {
+  tracked(outer, [](ViewContext& v) {
+    Study& s = v.s;
+    const int W = Wd(v), H = Ht(v);
+    bool scaled = background(v, 3, ScaleUpperHalfView);
+    if (s.ForceScale == 0.0) s.ForceScale = 1e-05;
+    setPen(v.c, clRed, PenStyle::psSolid, 2);
+    if (scaled) DrawAbutmentResultants(v);
+    v.c.pen.Color = clBlack;
+    caption(v, pixel(H / 20.0),
+            "Developped downstream view of the resultant of forces in the vertical plane in the tangent direction", 0);
+    // The engine's forces are on a foundation one foot wide: pounds per
+    // foot, newtons per metre in metric units.
+    if (s.ShowValues == 1)
+      caption(v, pixel(H / 20.0) + 20,
+              " Resultant forces in the vertical plan in the tangent direction (" + unitText(v, "N/m", "lb/ft") + ")",
+              0);
+    if (s.ShowValues == 2) caption(v, pixel(H / 20.0) + 20, " Angle measured from tangential toward downward (°)", 0);
+    if (!scaled) caption(v, pixel(H / 20.0) + 40, kNothingToDraw, 0);
+    scaled = ScaleLowerHalfView(s, W, H);
+    setPen(v.c, clBlack, PenStyle::psDash, 1);
+    if (scaled) DrawCantileverSections(v);
+  });
+}
+
+void LoadView(ViewContext& outer) {
+  tracked(outer, [](ViewContext& v) {
+    Study& s = v.s;
+    const int H = Ht(v);
+    const bool scaled = background(v, 5, ScaleDevelopedView);
+    if (s.LoadScale == 0.0) s.LoadScale = 5.0;
+    v.c.pen.Style = PenStyle::psSolid;
+    v.c.pen.Width = 2;
+    if (scaled) DrawArchCantileverLoads(v);
+    v.c.pen.Color = clBlack;
+    caption(v, pixel(H / 20.0), "Archs and cantilevers loads", 0);
+    if (s.ShowValues == 1)
+      caption(v, pixel(H / 20.0) + 20, "percentages of the hydrostatic load taken by the cantilevers", 0);
+    if (!scaled) caption(v, pixel(H / 20.0) + 40, kNothingToDraw, 0);
+    caption(v, pixel(H * 19.0 / 20.0), "Cantilever loads are in blue and arch loads are in red", 1);
+  });
 }
 
 void DrawView(ViewContext& v, int kind) {
@@ -865,31 +1100,35 @@ GestureResult MouseUp(ViewContext& v, TMouseButton button, TShiftState, int, int
     };
     if (k == 1) {
       zoom();
-      ClearImage(v.c);
-      setPen(v.c, clBlack, PenStyle::psDash, 1);
-      DrawDownstreamGrid(v);
-      setPen(v.c, clRed, PenStyle::psSolid, 2);
-      DrawRadialDeflections(v);
-      v.c.pen.Color = clBlack;
+      tracked(v, [](ViewContext& t) {
+        ClearImage(t.c);
+        setPen(t.c, clBlack, PenStyle::psDash, 1);
+        DrawDownstreamGrid(t);
+        setPen(t.c, clRed, PenStyle::psSolid, 2);
+        DrawRadialDeflections(t);
+        t.c.pen.Color = clBlack;
+      });
     } else if (k == 2) {
       // Each half is zoomed from its own default scale.
       if (!ScaleLowerHalfView(s, W, H)) return r;
       zoom();
-      ClearImage(v.c);
-      setPen(v.c, clBlack, PenStyle::psDash, 1);
-      DrawDownstreamGrid(v);
-      v.c.pen.Style = PenStyle::psSolid;
-      v.c.pen.Width = 2;
-      DrawPrincipalStressesDownstream(v);
-      v.c.pen.Color = clBlack;
-      ScaleUpperHalfView(s, W, H);
-      zoom();
-      setPen(v.c, clBlack, PenStyle::psDash, 1);
-      DrawUpstreamGrid(v);
-      v.c.pen.Style = PenStyle::psSolid;
-      v.c.pen.Width = 2;
-      DrawPrincipalStressesUpstream(v);
-      v.c.pen.Color = clBlack;
+      tracked(v, [&](ViewContext& t) {
+        ClearImage(t.c);
+        setPen(t.c, clBlack, PenStyle::psDash, 1);
+        DrawDownstreamGrid(t);
+        t.c.pen.Style = PenStyle::psSolid;
+        t.c.pen.Width = 2;
+        DrawPrincipalStressesDownstream(t);
+        t.c.pen.Color = clBlack;
+        ScaleUpperHalfView(s, W, H);
+        zoom();
+        setPen(t.c, clBlack, PenStyle::psDash, 1);
+        DrawUpstreamGrid(t);
+        t.c.pen.Style = PenStyle::psSolid;
+        t.c.pen.Width = 2;
+        DrawPrincipalStressesUpstream(t);
+        t.c.pen.Color = clBlack;
+      });
     } else {
       zoom();
       ClearImage(v.c);

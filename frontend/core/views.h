@@ -4,20 +4,38 @@
 // numbers written on the picture come from the unit system shown.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "canvas.h"
 #include "study.h"
 
 namespace korva::front {
 
+// A text of a view: a label of the drawing, or a caption that moves with
+// its group to stand clear of the drawing.
+struct ViewText {
+  int x = 0, y = 0;
+  std::string text;
+  std::uint32_t colour = clBlack;
+  bool ground = false;  // on a white ground (captions, elevation labels), else transparent
+  int group = -1;       // a caption's group; -1 a label, kept inside the picture
+};
+
 // What a view needs besides the study: the number of centres of the study
 // and whether the loads were accepted (the water levels are drawn then).
+// Within a view the texts wait until every line is drawn, so that no line
+// hides a sign or a digit.
 struct ViewContext {
+  ViewContext(Study& study, Canvas& canvas, int nbCentres = 1, bool loads = false)
+      : s(study), c(canvas), centres(nbCentres), loadsMark(loads) {}
   Study& s;
   Canvas& c;
   int centres = 1;
   bool loadsMark = false;
+  bool deferTexts = false;
+  std::vector<ViewText> texts;
 };
 
 // The developed abscissa of cantilever i (feet), computed with 3.14.

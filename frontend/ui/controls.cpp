@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -210,6 +211,12 @@ void StringGrid::SetCell(int col, int row, const QString& text) {
   if (col < 0 || col >= ColCount() || row < 0 || row >= RowCount()) return;
   if (row == 0) {
     table_->horizontalHeaderItem(col)->setText(text);
+    // A column is as wide as its title, line by line, so that the titles
+    // stand whole side by side.
+    const QFontMetrics m(table_->horizontalHeader()->font());
+    int wide = 0;
+    for (const QString& line : QString(text).remove('\r').split('\n')) wide = std::max(wide, m.horizontalAdvance(line));
+    table_->setColumnWidth(col, std::max(wide + 14, 70));
     return;
   }
   if (auto* item = table_->item(row - 1, col)) {

@@ -84,6 +84,12 @@ int QtCanvas::TextWidth(const std::string& text) const {
   return QFontMetrics(f).horizontalAdvance(QString::fromStdString(text));
 }
 
+int QtCanvas::TextHeight() const {
+  QFont f;
+  f.setPixelSize(11);
+  return QFontMetrics(f).height();
+}
+
 class ImageWidget : public QWidget {
  public:
   ImageWidget(QWidget* parent, Image* owner) : QWidget(parent), owner_(owner) { setMouseTracking(true); }

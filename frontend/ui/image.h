@@ -27,6 +27,7 @@ class QtCanvas : public front::Canvas {
   void Rectangle(int x1, int y1, int x2, int y2) override;
   void DrawFocusRect(int x1, int y1, int x2, int y2) override;
   int TextWidth(const std::string& text) const override;
+  int TextHeight() const override;
   // Ends the painter so the picture can be shown or replaced.
   void finish();
   std::function<void()> changed;  // the picture is about to change

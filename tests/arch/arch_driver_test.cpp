@@ -289,8 +289,8 @@ TEST(ArchDriver, WrongControlCards) {
   EXPECT_GE(lineOf("THE NUMBER OF ARCHES WORKED=  8"), 0);
   EXPECT_NE(rcb.problem, 9898);
 
-  // Link 3's control card: reported, and the cards are skipped up to and
-  // including the next 9999 card.
+  // Link 3's control card: reported, the problem abandoned, and the cards
+  // are skipped up to and including the next 9999 card.
   struct Case {
     std::string card;
     std::string message;
@@ -301,6 +301,7 @@ TEST(ArchDriver, WrongControlCards) {
              " THE IOC CARD WAS EXPECTED, BUT FORMAT  2 WAS READ. THIS JOB WILL THEREFORE BE TERMINATED."}}) {
     runLinks({c.card, "2   4", endCard(), "NEXT CARD"});
     EXPECT_GE(lineOf(c.message), 0) << c.message;
+    EXPECT_EQ(rcb.problem, 9898) << c.message;  // the problem is abandoned
     EXPECT_EQ(lineOf("THE NUMBER OF ARCHES WORKED"), -1);
     EXPECT_FALSE(startsWithAJob());
     EXPECT_TRUE(units::cards(95).read().startsWith("NEXT CARD"));

@@ -247,6 +247,28 @@ TEST_F(ConcentratedHalf, AbutmentMovementsAreRigid) {
   }
 }
 
+// The unit load at point 1 of a vertical abutment, the node of its
+// bounding cantilever, is the force a plain abutment takes there, not the
+// movement of its abutment load.
+TEST_F(ConcentratedHalf, PointOneOfAVerticalAbutmentIsAForce) {
+  const std::tuple<int32_t, float, float, float> cases[] = {
+      {1, 0.0f, 0.0f, 1000.0f}, {2, 0.0f, -1000.0f, 0.0f}, {3, 1000.0f, 0.0f, 0.0f}};
+  for (const auto& [j, zm, zh, zv] : cases) {
+    arcon.IVERTL = 1;
+    int32_t I = 1, J = j;
+    DC0419(I, J);
+    EXPECT_EQ(IABFOR, 1) << j;
+    EXPECT_NEAR(ZML(1), zm, 1e-3f) << j;
+    EXPECT_NEAR(ZHL(1), zh, 1e-3f) << j;
+    EXPECT_NEAR(ZVL(1), zv, 1e-3f) << j;
+    const float d2c = D2CL;
+    arcon.IVERTL = 0;
+    I = 1;
+    DC0419(I, J);
+    EXPECT_EQ(D2CL, d2c) << j;
+  }
+}
+
 // The crown load: +500 on the left, -500 on the right for the tangential
 // and twist directions (+500 radial); the right crown call restores the
 // left half and sums the crown terms.

@@ -191,16 +191,30 @@ TEST(CantileverDriver, AGeometryTapeThatEndsInItsHeadIsReported) {
 
 TEST(CantileverDriver, TheSkipAfterAnErrorStopsAtTheEndOfTheProblemsCards) {
   resetLink3();
-  // A wrong control card asking for a further problem, then the end of the
-  // problem's cards before any skip mark.
-  std::string wrong = controlCard({{59, 1}});
-  wrong[0] = '2';
-  deckCards({wrong, "13", "*END"});
+  // A control card asking for a further problem and for the identification
+  // card, a wrong identification card, then the end of the problem's cards
+  // before any skip mark.
+  deckCards({controlCard({{43, 1}, {59, 1}}), "13", "*END"});
   DC0300();
   EXPECT_EQ(rcb.problem, 9898);
-  EXPECT_TRUE(listed(abandonment(1, 3)));
+  EXPECT_TRUE(listed(abandonment(1, 29)));
   Card next = units::cards(units::kWorkingCopy).read();
   EXPECT_TRUE(next.startsWith("*END"));
+}
+
+TEST(CantileverDriver, AnErrorBeforeAFurtherProblemSkipsToItsSkipMark) {
+  resetLink3();
+  Synthetic crown;
+  crown.elev = elevations(1000.0f, 10.0f, 5);
+  writeGeometryTape(GeometryHead(crown), {crown});
+  // The first problem fails on its identification card; the cards up to
+  // the skip mark are passed over and the problem after it is worked.
+  deckCards({controlCard({{43, 1}, {59, 1}}), "13", "20        20      2.5000", std::string(76, ' ') + "9999",
+             controlCard({{40, 1}})});
+  DC0300();
+  EXPECT_TRUE(listed(abandonment(1, 29)));
+  EXPECT_TRUE(listed(" 13.      1 CANTILEVERS WERE PROCESSED."));
+  EXPECT_NE(rcb.problem, 9898);
 }
 
 TEST(CantileverDriver, TheEndOfProblemsCardEndsTheLinkWithItsFinalPage) {

@@ -14,6 +14,7 @@
 #include "cantilever/link3_driver.h"
 #include "cantilever_fixtures.h"
 #include "common/fortran_format.h"
+#include "common/run_stop.h"
 #include "geometry/link1_driver.h"
 
 using namespace korva;
@@ -344,4 +345,37 @@ TEST(CardGeometry, DecksOutOfOrderOrBeyondTheTablesAreRefused) {
   cardMode({with(crown, 4, 1, "8")});
   EXPECT_TRUE(listed(X(40) + "1.FORMAT NUMBER," + X(9) + " 7" + X(8) + " 8"));
   EXPECT_TRUE(listed(X(25) + "THE CARD NUMBER=  33"));
+}
+
+TEST(CardGeometry, AnElevationThatIsNotANumberStopsTheRunNamingItsCard) {
+  // A letter in the elevation of a geometry card of this link: the card's
+  // field is not a number, so the run stops naming the card and columns
+  // (rather than listing the deck-order diagnostic with an elevation that
+  // is no number).
+  const std::vector<std::string> crown = plainCantilever(20, {1000.0f, 1010.0f});
+  struct Case {
+    const char* name;
+    size_t card, col;
+    const char* text;
+    const char* columns;
+  };
+  const Case cases[] = {
+      {"foundation card", 2, 11, "1d00.00 ", "COLUMNS 11-18"},
+      {"section card", 3, 69, "10D0.00 ", "COLUMNS 69-76"},
+      {"section properties card", 4, 69, " 100d.00", "COLUMNS 69-76"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> cards = crown;
+    cards[c.card] = fixed(cards[c.card], c.col, c.text);
+    try {
+      cardMode({cards});
+      ADD_FAILURE() << c.name << ": no stop";
+    } catch (const RunStopped& s) {
+      EXPECT_NE(s.message.find(c.columns), std::string::npos) << c.name << ": " << s.message;
+      EXPECT_NE(s.message.find("IS NOT A NUMBER"), std::string::npos) << c.name;
+    }
+    EXPECT_FALSE(listed("1" + X(12) +
+                        "THE INPUT DATA DECK SEEMS TO BE OUT OF ORDER, THE FOLLOWING DATA SHOULD CLARIFY THE SITUATION."))
+        << c.name;
+  }
 }

@@ -1,8 +1,10 @@
 // Cracked sections of the cracking mode: the crack data cards of a
 // cantilever and the section with its cracked strips removed, against the
-// trapezoid of a section with radial sides worked by hand.
+// trapezoid of a section with radial sides worked by hand; the crack zone
+// that spreads the loss never weakens a section beyond its cracked one.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -48,23 +50,26 @@ Trapezoid trapezoid(double T, double t, double u) {
   return {T * s * 0.5, T * T * T / 36.0 * (wu * wu + 4.0 * wu * wd + wd * wd) / s, T / 3.0 * (wu + 2.0 * wd) / s};
 }
 
-// A cantilever 10 ft thick with its upstream face 4 ft from the reference
-// line and 100 ft from the apex of its radial sides, at the elevations
-// given (pseudo elevations flagged), its sections the true trapezoids.
-void radialCantilever(const std::vector<float>& elev, const std::vector<int32_t>& indic = {}) {
+// A cantilever T ft thick (10 unless given) with its upstream face u ft
+// from the reference line (4) and t ft from the apex of its radial sides
+// (100), at the elevations given (pseudo elevations flagged), its sections
+// the true trapezoids.
+void radialCantilever(const std::vector<float>& elev, const std::vector<int32_t>& indic = {}, float T = 10.0f,
+                      float t = 100.0f, float u = 4.0f) {
   resetLink3();
   rdb.crackCardUnit = kCrackCards;
   Synthetic c;
   c.elev = elev;
   c.indic = indic;
-  c.u = [](float) { return 4.0f; };
+  c.t = [T](float) { return T; };
+  c.u = [u](float) { return u; };
   WSEL = 900.0f;
   GRTEL = elev.back();
   TOFCON = elev.back();
   ASSERT_TRUE(readCantilever(c));
-  const Trapezoid s = trapezoid(10.0, 100.0, 4.0);
+  const Trapezoid s = trapezoid(T, t, u);
   for (int k = 1; k <= cant.M; ++k) {
-    cant.TRE(k) = 100.0f;
+    cant.TRE(k) = t;
     cant.ZI(k) = static_cast<float>(s.I);
   }
   for (int p = 1; p <= 2 * cant.M - 1; ++p) {
@@ -301,4 +306,59 @@ TEST(CrackedSections, TheCrackRatiosOfTheCrackedBase) {
   EXPECT_NEAR(r1, 1.579122f, 1e-6f);
   EXPECT_NEAR(r2, 1.263298f, 1e-6f);
   EXPECT_NEAR(r3, 1.010638f, 1e-6f);
+}
+
+TEST(CrackedSections, TheCrackZoneNeverWeakensASectionBeyondTheCrackedSection) {
+  // A section 120 ft thick, its upstream face 60 ft from the reference line
+  // and 500 ft from the apex, arch elevations 60 ft apart. The crack-zone
+  // factor g = c tan(1.1 - c/2T) / 60 at the base, 2 c tan(1.1 - c/2T) / 120
+  // above it, is held at 1: FA = A - (A - FA of the cracked section) g and
+  // PZI likewise, never below the cracked section's own values.
+  struct Case {
+    float elevation, up, down;
+    double g;  // before it is held at 1
+  };
+  const Case cases[] = {
+      {1000.0f, 30.0f, 0.0f, 30.0 * std::tan(0.975) / 60.0},
+      {1000.0f, 60.0f, 0.0f, 60.0 * std::tan(0.85) / 60.0},
+      {1000.0f, 100.0f, 0.0f, 100.0 * std::tan(1.1 - 100.0 / 240.0) / 60.0},
+      {1000.0f, 0.0f, 60.0f, 60.0 * std::tan(0.85) / 60.0},
+      {1060.0f, 20.0f, 0.0f, 40.0 * std::tan(1.1 - 20.0 / 240.0) / 120.0},
+      {1060.0f, 60.0f, 0.0f, 120.0 * std::tan(0.85) / 120.0},
+  };
+  const Trapezoid whole = trapezoid(120.0, 500.0, 60.0);
+  for (const Case& c : cases) {
+    const std::string of = std::to_string(c.elevation) + " up " + std::to_string(c.up) + " down " +
+                           std::to_string(c.down);
+    radialCantilever({1000.0f, 1060.0f, 1120.0f}, {}, 120.0f, 500.0f, 60.0f);
+    crackCards({crackCard(20, c.elevation, c.up, c.down)});
+    DC0333();
+    ASSERT_EQ(rcb.status, 0) << of;
+    const int k = c.elevation == 1000.0f ? 1 : 2, p = 2 * k - 1;
+    const double depth = c.up + c.down;
+    // The cracked strip off the face: the upstream face and the reference
+    // line move in with an upstream crack.
+    auto cracked = [&](double d) {
+      return c.up != 0.0f ? trapezoid(120.0 - d, 500.0 - d, 60.0 - d) : trapezoid(120.0 - d, 500.0, 60.0);
+    };
+    const Trapezoid full = cracked(depth), part = cracked(depth / 2.0);
+    const double g = std::min(c.g, 1.0);
+    EXPECT_NEAR(crack.FA(p), whole.A - (whole.A - full.A) * g, 2e-5 * whole.A) << of;
+    EXPECT_NEAR(crack.PZI(k), whole.I - (whole.I - part.I) * g, 2e-5 * whole.I) << of;
+    EXPECT_GE(static_cast<double>(crack.FA(p)), full.A * (1.0 - 1e-6)) << of;
+    EXPECT_GE(static_cast<double>(crack.PZI(k)), part.I * (1.0 - 1e-6)) << of;
+    EXPECT_LE(crack.FA(p), cant.A(p)) << of;
+    EXPECT_LE(crack.PZI(k), cant.ZI(k)) << of;
+  }
+
+  // The apex of the radial sides inside the section (its upstream face 100
+  // ft from it, the section 120 ft thick): cracked 30 ft upstream, the
+  // trapezoid left has no positive moment of inertia, and the problem is
+  // abandoned with the cantilever and the elevation.
+  radialCantilever({1000.0f, 1060.0f, 1120.0f}, {}, 120.0f, 100.0f, 60.0f);
+  crackCards({crackCard(20, 1060.0f, 30.0f, 0.0f)});
+  DC0333();
+  EXPECT_EQ(rcb.status, 1);
+  EXPECT_TRUE(listed(" CANTILEVER 20 AT ELEVATION  1060.00: THE MOMENT OF INERTIA OF THE CRACKED SECTION IS NOT POSITIVE."));
+  EXPECT_TRUE(listed("THIS PROBLEM OCCURRED WHILE PROCESSING SR3-33"));
 }

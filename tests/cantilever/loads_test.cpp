@@ -1,12 +1,15 @@
 // The initial loads of a cantilever against their statics: horizontal
-// water (with water over the top and the earthquake pressure), concrete
-// weight and vertical water, tail water, ice, silt, linear temperature,
-// the dead-load stresses of a tapered section, the initial-load record's
-// compaction, and the dispatcher's choice of loads.
+// water (with water over the crest and the earthquake pressure), concrete
+// weight and vertical water, tail water, ice, silt, all of them on a
+// cylinder of constant thickness, previous-stage water with and without an
+// earthquake, linear temperature, the dead-load stresses of a tapered
+// section, the initial-load record's compaction, and the dispatcher's
+// choice of loads.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -82,19 +85,56 @@ TEST(InitialLoads, HorizontalWaterOnAVerticalFaceIsTheTriangleOfPressures) {
     }
   }
 
-  // Water 10 ft over the top: the trapezoid of pressures between depths 10
-  // and 30 at the base.
-  resetLink3();
-  Synthetic c;
-  c.elev = {1000.0f, 1010.0f, 1020.0f};
-  problemWords(1020.0f);
-  WSEL = 1030.0f;
-  ASSERT_TRUE(readCantilever(c));
-  clearLoads();
-  DC0322(1);
-  EXPECT_LT(rel(tabs.V(1), -25000.0), 1e-6);
-  EXPECT_LT(rel(tabs.ZM(1), -208333.33), 1e-6);
-  EXPECT_EQ(tabs.P(1), 0.0f);  // the top carries no pressure
+}
+
+TEST(InitialLoads, WaterOverTheCrestPressesTheCrestAndTheTrapezoidBelowIt) {
+  // 30 ft of cantilever, the reservoir 10 ft over its crest or at it; with
+  // an earthquake coefficient the pressure adds the reservoir's
+  // 0.3675 (b + sqrt b) p0 of the depth, b = a (2 - a), a = depth / h0.
+  struct Case {
+    float wsel, zlmda;
+    bool warned;
+  };
+  for (const Case& k : {Case{1040.0f, 0.0f, false}, Case{1040.0f, 0.1f, true}, Case{1030.0f, 0.1f, false}}) {
+    resetLink3();
+    Synthetic c;
+    c.elev = {1000.0f, 1010.0f, 1020.0f, 1030.0f};
+    problemWords(1030.0f);
+    WSEL = k.wsel;
+    prob.ZLMDA = k.zlmda;
+    const double h0 = D(k.wsel) - 1000.0, p0 = h0 * D(k.zlmda) * 62.5;
+    cst.HT = static_cast<float>(h0);
+    cst.ZLWH = static_cast<float>(p0);
+    ASSERT_TRUE(readCantilever(c));
+    clearLoads();
+    DC0322(1);
+    const std::string of = std::to_string(k.wsel) + " " + std::to_string(k.zlmda);
+    auto quake = [&](double depth) {
+      const double a = depth / h0, b = a * (2.0 - a);
+      return 0.3675 * (b + std::sqrt(b)) * p0;
+    };
+    const double over = D(k.wsel) - 1030.0;
+    for (int top = 1; top <= 4; ++top) {
+      const double depth = over + 10.0 * (top - 1);
+      if (depth == 0.0) {
+        EXPECT_EQ(tabs.P(top), 0.0f) << of;
+        continue;
+      }
+      EXPECT_LT(rel(tabs.P(top), 62.5 * depth + quake(depth)), 1e-5) << of << " " << top;
+    }
+    // The hydrostatic base shear and moment: the trapezoid of pressures
+    // from the crest down, 62.5 (10 + 40) / 2 x 30 and its moment.
+    const double V = -31.25 * ((over + 30.0) * (over + 30.0) - over * over);
+    const double Mo = -62.5 * (std::pow(over + 30.0, 3) - std::pow(over, 3)) / 6.0 + 31.25 * over * over * 30.0;
+    const double d = over + 30.0, ve = -0.726 * quake(d) * d;
+    EXPECT_LT(rel(tabs.V(1), V + ve), 1e-5) << of;
+    EXPECT_LT(rel(tabs.ZM(1), Mo + 0.412 * ve * d), 1e-5) << of;
+    EXPECT_EQ(listed("AN ERROR IN THE COMPUTATION OF FORCES DUE TO HORIZONTAL WATER HAS OCCURED BECAUSE THE WATER "
+                     "SURFACE IS  10.0"),
+              k.warned)
+        << of;
+    EXPECT_EQ(listed("EARTHQUAKE LOADING IS NOT CORRECT"), k.warned) << of;
+  }
 }
 
 TEST(InitialLoads, TheEarthquakePressureFollowsTheReservoirsDepth) {
@@ -272,6 +312,187 @@ TEST(InitialLoads, TailWaterIceAndSiltMeetTheirStatics) {
   DC0332();
   EXPECT_EQ(rcb.status, 1);
   EXPECT_TRUE(listed("CANTILEVER 20, UPSTREAM FACE: THE TOP OF SILT ("));
+}
+
+namespace {
+
+// A cylinder of radius 500 ft at its axis, 20 ft thick, its faces
+// vertical and the axis halfway between them (RE/RAXIS 1.02, RD/RAXIS
+// 0.98), 200 ft high in ten lifts of 20 ft.
+Synthetic cylinder() {
+  Synthetic c;
+  c.elev = elevations(1000.0f, 20.0f, 11);
+  c.t = [](float) { return 20.0f; };
+  c.u = [](float) { return 10.0f; };
+  c.rerx = 1.02f;
+  c.rdrx = 0.98f;
+  c.wsusp = 10.0f;
+  c.twdsp = 10.0f;
+  return c;
+}
+
+double zero(double) { return 0.0; }
+
+// What a load gives at the height z above the base of the cylinder, by
+// hand: the pressures at the faces, the shear and moment, the vertical
+// load above the elevation.
+struct Statics {
+  std::function<double(double)> P = zero, PD = zero, V = zero, ZM = zero, TW = zero;
+};
+
+// Every table at every elevation against the statics.
+void expectStatics(const Statics& s, const std::string& name) {
+  const int M = cant.M;
+  auto near = [&](const char* what, int i, float got, double want) {
+    EXPECT_LE(std::fabs(D(got) - want), 2e-5 * std::fabs(want) + 1e-3) << name << " " << what << " at " << cant.ELEV(i);
+  };
+  for (int i = 1; i <= M; ++i) {
+    const double z = D(cant.ELEV(i)) - 1000.0;
+    const int k = M - i + 1;
+    near("P", i, tabs.P(k), s.P(z));
+    near("PD", i, tabs.PD(k), s.PD(z));
+    near("V", i, tabs.V(i), s.V(z));
+    near("ZM", i, tabs.ZM(i), s.ZM(z));
+    near("TW", i, tabs.TW(k), s.TW(z));
+  }
+}
+
+// Zangar's earthquake pressure of a reservoir h0 deep at the depth y on a
+// vertical face, 0.735/2 (b + sqrt b) lambda 62.5 h0 with b = y/h0 (2 - y/h0),
+// with its shear 0.726 p y above that depth.
+double zangar(double y, double h0, double lambda) {
+  const double a = y / h0, b = a * (2.0 - a);
+  return 0.3675 * (b + std::sqrt(b)) * lambda * 62.5 * h0;
+}
+
+}  // namespace
+
+TEST(InitialLoads, TheLoadsOnACylinderOfConstantThicknessMeetTheHandStatics) {
+  const double re = D(1.02f), rd = D(0.98f);
+  // Above the surface s a load is zero; below it the depth is s - z.
+  auto depth = [](double s) { return [s](double z) { return z < s ? s - z : 0.0; }; };
+  const auto reservoir = depth(180.0), tail = depth(60.0), ice = depth(190.0), silt = depth(60.0),
+             downSilt = depth(40.0);
+  struct Load {
+    const char* name;
+    std::function<void()> words;  // before the cantilever is read
+    std::function<void()> apply;
+    Statics hand;
+  };
+  Statics water;
+  water.P = [=](double z) { return 62.5 * reservoir(z); };
+  water.V = [=](double z) { return -31.25 * re * std::pow(reservoir(z), 2); };
+  water.ZM = [=](double z) { return -62.5 * re * std::pow(reservoir(z), 3) / 6.0; };
+  Statics weight;  // 150 lb/ft3 over the area of 20 ft2 per foot, centred on the section
+  weight.TW = [](double z) { return 150.0 * 20.0 * (200.0 - z); };
+  Statics tailWater;
+  tailWater.PD = [=](double z) { return 62.5 * tail(z); };
+  tailWater.V = [=](double z) { return 31.25 * rd * std::pow(tail(z), 2); };
+  tailWater.ZM = [=](double z) { return 62.5 * rd * std::pow(tail(z), 3) / 6.0; };
+  Statics iceLoad;  // 5000 lb/ft at 1190
+  iceLoad.V = [=](double z) { return z < 190.0 ? -5000.0 * re : 0.0; };
+  iceLoad.ZM = [=](double z) { return -5000.0 * re * ice(z); };
+  Statics siltLoads;  // 100 and 90 lb/ft2 per foot less the water's 62.4
+  const double eu = D(100.0f - 62.4f), ed = D(90.0f - 62.4f);
+  siltLoads.P = [=](double z) { return eu * silt(z); };
+  siltLoads.PD = [=](double z) { return ed * downSilt(z); };
+  siltLoads.V = [=](double z) {
+    return -0.5 * eu * re * std::pow(silt(z), 2) + 0.5 * ed * rd * std::pow(downSilt(z), 2);
+  };
+  siltLoads.ZM = [=](double z) {
+    return -eu * re * std::pow(silt(z), 3) / 6.0 + ed * rd * std::pow(downSilt(z), 3) / 6.0;
+  };
+  Statics quake = water;  // lambda 0.1 on the reservoir 180 ft deep
+  quake.P = [=](double z) { return 62.5 * reservoir(z) + (z < 180.0 ? zangar(reservoir(z), 180.0, 0.1) : 0.0); };
+  quake.V = [=](double z) {
+    const double y = reservoir(z);
+    return water.V(z) - (z < 180.0 ? 0.726 * zangar(y, 180.0, 0.1) * y * re : 0.0);
+  };
+  quake.ZM = [=](double z) {
+    const double y = reservoir(z);
+    return water.ZM(z) - (z < 180.0 ? 0.412 * 0.726 * zangar(y, 180.0, 0.1) * y * y * re : 0.0);
+  };
+
+  const Load loads[] = {
+      {"hydrostatic pressure", [] { WSEL = 1180.0f; }, [] { DC0322(1); }, water},
+      {"weight", [] {}, [] { DC0320(cant.USP, cant.USP, cant.ZLG); }, weight},
+      {"tail water",
+       [] {
+         prob.ITAIL = 1;
+         prob.TWELEV = 1060.0f;
+       },
+       [] { DC0330(cant.USP, cant.USP, cant.ZLG, cant.CT); },
+       tailWater},
+      {"ice",
+       [] {
+         prob.ICE = 1;
+         cst.iceLoad = 5000.0f;
+         cst.iceElevation = 1190.0f;
+       },
+       [] { DC0331(); },
+       iceLoad},
+      {"silt on both faces",
+       [] {
+         const float card[6] = {100.0f, 90.0f, 1060.0f, 1000.0f, 1040.0f, 1000.0f};
+         for (int k = 1; k <= 6; ++k) cst.silt(k) = card[k - 1];
+       },
+       [] { DC0332(); },
+       siltLoads},
+      {"earthquake pressure",
+       [] {
+         WSEL = 1180.0f;
+         prob.ZLMDA = 0.1f;
+         cst.HT = 180.0f;
+         cst.ZLWH = 180.0f * 0.1f * 62.5f;
+       },
+       [] { DC0322(1); },
+       quake},
+  };
+  for (const Load& l : loads) {
+    resetLink3();
+    problemWords(1200.0f);
+    cst.additionalLoads = 1;
+    l.words();
+    ASSERT_TRUE(readCantilever(cylinder())) << l.name;
+    clearLoads();
+    l.apply();
+    expectStatics(l.hand, l.name);
+  }
+}
+
+TEST(InitialLoads, PreviousStageWaterTakesOffItsHydrostaticLoadsAlone) {
+  // The reservoir at 1180 over the cylinder, the previous stage's water at
+  // 1080: at the base 62.5 x 100 ft less remains, and the shear of the
+  // trapezoid between depths 80 and 180; the earthquake load of the
+  // present reservoir stays whole.
+  for (float lambda : {0.0f, 0.1f}) {
+    resetLink3();
+    problemWords(1200.0f);
+    WSEL = 1180.0f;
+    prob.ZLMDA = lambda;
+    cst.HT = 180.0f;
+    cst.ZLWH = 180.0f * lambda * 62.5f;
+    cst.additionalLoads = 1;
+    cst.card15 = 1;
+    ASSERT_TRUE(readCantilever(cylinder()));
+    clearLoads();
+    deckCards({"15        1080.000"});
+    DC0322(1);
+    DC0337(cant.USP, cant.USP, cant.ZLG);
+    ASSERT_EQ(rcb.status, 0);
+    EXPECT_EQ(WSEL, 1180.0f);
+    const double re = D(1.02f), pe = zangar(180.0, 180.0, D(lambda));
+    EXPECT_LT(rel(tabs.P(cant.M), 62.5 * 100.0 + pe), 1e-6) << lambda;
+    EXPECT_LT(rel(tabs.V(1), -31.25 * re * (180.0 * 180.0 - 80.0 * 80.0) - 0.726 * pe * 180.0 * re), 1e-6) << lambda;
+    EXPECT_LT(rel(tabs.ZM(1), -62.5 * re * (std::pow(180.0, 3) - std::pow(80.0, 3)) / 6.0 -
+                                  0.412 * 0.726 * pe * 180.0 * 180.0 * re),
+              1e-5)
+        << lambda;
+    // Between the two surfaces only the present reservoir presses.
+    EXPECT_LT(rel(tabs.P(cant.M - 5), 62.5 * 80.0 + zangar(80.0, 180.0, D(lambda))), 1e-6) << lambda;
+    // The faces are vertical: no vertical water to take off.
+    EXPECT_EQ(tabs.TW(cant.M), 0.0f) << lambda;
+  }
 }
 
 namespace {

@@ -30,6 +30,19 @@ void problemWords() {
   TOFCON = 1100.0f;
 }
 
+// The next cantilever of the plain dam under concentrated unit loading,
+// with the width card given (card number `number` in the deck).
+void withWidthCard(const std::string& card, int number = 0) {
+  resetLink3();
+  writeCantilevers({plain()});
+  problemWords();
+  IPRTC3(53) = 1;
+  CardUnit& deck = units::cards(units::kWorkingCopy);
+  deck.write(Card::fromLine(card, number));
+  deck.rewind();
+  DC0307();
+}
+
 }  // namespace
 
 TEST(NextCantilever, PlacesTheSurfacesAmongTheArchElevations) {
@@ -247,14 +260,7 @@ TEST(NextCantilever, TheWidthCardMustBeThisCantilevers) {
       {"*END", 4, "THE FORMAT NO. SHOULD BE 20  -1 WAS READ."},
   };
   for (const Case& c : cases) {
-    resetLink3();
-    writeCantilevers({plain()});
-    problemWords();
-    IPRTC3(53) = 1;
-    CardUnit& deck = units::cards(units::kWorkingCopy);
-    deck.write(Card::fromLine(c.card));
-    deck.rewind();
-    DC0307();
+    withWidthCard(c.card);
     EXPECT_EQ(rcb.status, c.status) << c.card;
     EXPECT_TRUE(listed(c.line)) << c.card;
     if (c.status == 1) {
@@ -262,4 +268,29 @@ TEST(NextCantilever, TheWidthCardMustBeThisCantilevers) {
       EXPECT_EQ(cant.sideSign, -1.0f);
     }
   }
+}
+
+TEST(NextCantilever, AWidthNotAboveZeroIsRefusedOnItsCard) {
+  // The unit-load deflections are divided by the width: a width that lists
+  // as 0.0000 or below is refused, naming the cantilever and the card.
+  struct Case {
+    const char* width;  // columns 13-24
+    const char* given;  // as the refusal names it
+  };
+  const Case cases[] = {
+      {"      0.0000", "0.0000"}, {"            ", "BLANK"}, {"     -2.5000", "-2.5000"},
+      {"       1E-38", "1E-38"},  {"     0.00004", "0.00004"},
+  };
+  for (const Case& c : cases) {
+    withWidthCard(std::string("20        20") + c.width, 41);
+    EXPECT_EQ(rcb.status, 4) << c.width;
+    EXPECT_TRUE(listed(std::string(" CANTILEVER 20: THE EFFECTIVE WIDTH ON ITS CANTILEVER WIDTH CARD (CARD NO.   41), ") +
+                       c.given + ", IS NOT ABOVE ZERO."))
+        << c.width;
+    EXPECT_FALSE(listed("THE EFFECTIVE WIDTH FOR CANTILEVER")) << c.width;
+  }
+  // The least width its field lists is taken.
+  withWidthCard("20        20      0.0001");
+  EXPECT_EQ(rcb.status, 1);
+  EXPECT_TRUE(listed("THE EFFECTIVE WIDTH FOR CANTILEVER 20 IS      0.0001 FEET."));
 }

@@ -1,11 +1,13 @@
 // The unit-load work of a cantilever: face slopes, the statics of the
 // triangular unit loads, the deflections of a prismatic cantilever against
-// the beam formulas, the foundation terms, the records and their division
-// by the effective width, the base-thrust factor and the excessive-
-// deflection rework.
+// the beam formulas under concentrated and triangular unit loads, the
+// foundation terms, the records and their division by the effective
+// width, the base-thrust factor and the excessive-deflection rework.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -364,4 +366,117 @@ TEST(UnitLoads, AnAdjustedCantileverWithOneLoadPointWritesEveryRecord) {
   ASSERT_EQ(ultape::readCantileverLead(t, lead), TapeStatus::Ok);
   EXPECT_EQ(lead.number, 99);
   EXPECT_TRUE(t.atEnd());
+}
+
+namespace {
+
+// The integral of f over [a, b], f a polynomial of degree 5 or less
+// between the break points given: three Gauss points on each stretch take it
+// without error.
+double exactly(const std::function<double(double)>& f, double a, double b, std::vector<double> breaks) {
+  breaks.push_back(a);
+  breaks.push_back(b);
+  std::sort(breaks.begin(), breaks.end());
+  const double x[3] = {-std::sqrt(0.6), 0.0, std::sqrt(0.6)}, w[3] = {5.0 / 9.0, 8.0 / 9.0, 5.0 / 9.0};
+  double sum = 0.0;
+  for (size_t k = 0; k + 1 < breaks.size(); ++k) {
+    const double lo = std::max(a, breaks[k]), hi = std::min(b, breaks[k + 1]);
+    if (hi <= lo) continue;
+    for (int g = 0; g < 3; ++g) sum += 0.5 * (hi - lo) * w[g] * f(0.5 * (hi + lo) + 0.5 * (hi - lo) * x[g]);
+  }
+  return sum;
+}
+
+}  // namespace
+
+TEST(UnitLoads, TriangularUnitLoadsDeflectAPrismaticCantileverAsBeamTheorySays) {
+  // The crown cantilever 50 ft high and 20 ft thick (A 20 ft2, I 666.67
+  // ft4), E 5.76e8 lb/ft2, G = E/2.4. A unit load is the triangle of
+  // 1000 lb/ft at its real elevation falling to 0 at the real elevations
+  // next to it. By beam theory a point load P at the height s deflects the
+  // height z by P min(z,s)^2 (3 max(z,s) - min(z,s)) / 6EI in bending and
+  // 1.25 P min(z,s) / GA in shear, tangentially by P min(z,s) / GA, and
+  // twists it by P min(z,s) / 2GI; the foundation adds, for the base
+  // moment M0 and shear V0 of the load, the rotation M0 ALFA + V0 ALFA 2
+  // times z and the slip M0 ALFA 2 + V0 GAMA, the tangential slip
+  // -V0 GAMA CIRCLE and the twist V0 DELTA. The link integrates curvature
+  // and shear strain by the trapezoidal rule on the elevations h apart;
+  // the rule's error on an interval is h^3/12 times the second derivative
+  // of what it integrates, so the deflections may miss the integral by
+  // h^2 z (V0 + 1000 (Hu + Hl)) / 12EI in bending (the curvature's second
+  // derivative is the load over EI, the rotation's the shear over EI) and
+  // by h^2 1000 / 12 per half of the triangle times 1.25/GA, 1/GA and
+  // 1/2GI: a tolerance that falls as 1/M^2. With 17 elevations every other
+  // one is a pseudo elevation: the tables hold 13 load points.
+  const double E = 5.76e8, G = E / 2.4, A = 20.0, I = 8000.0 / 12.0, H = 50.0;
+  // DELTA, GAMA CIRCLE, GAMA, ALFA and ALFA 2 of the crown's abutment point.
+  const float constants[5] = {1.0e-10f, 2.0e-9f, 1.0e-9f, 1.5e-11f, 1.0e-10f};
+  const double c1 = D(constants[0]), c2 = D(constants[1]), c3 = D(constants[2]), c4 = D(constants[3]),
+               c5 = D(constants[4]);
+  struct Case {
+    int M;
+    bool rigid;
+  };
+  for (const Case& k : {Case{5, true}, Case{5, false}, Case{17, true}, Case{17, false}}) {
+    const std::string of = std::to_string(k.M) + (k.rigid ? " rigid" : " yielding");
+    resetLink3();
+    Synthetic c;
+    c.elev = elevations(1000.0f, static_cast<float>(H) / static_cast<float>(k.M - 1), k.M);
+    c.t = [](float) { return 20.0f; };
+    for (int i = 1; i <= k.M; ++i) c.indic.push_back(k.M == 17 && i % 2 == 0 ? 1 : 0);
+    // The crown tables hold the arch elevations, the real ones.
+    Synthetic archElevations = c;
+    archElevations.elev.clear();
+    for (int i = 1; i <= k.M; ++i)
+      if (c.indic[i - 1] == 0) archElevations.elev.push_back(c.elev[i - 1]);
+    GeometryHead head(archElevations);
+    head.general.rockModulus = k.rigid ? 1.0e12f : 2.88e8f;
+    for (int j = 1; j <= 5; ++j) head.constants.CABUTL(j) = constants[j - 1];
+    writeGeometryTape(head, {c});
+    deckCards({controlCard({{40, 1}})});
+    DC0300();
+    ASSERT_NE(rcb.problem, 9898) << of;
+    const CantileverPart part = readCantileverPart(units::tape(4));
+    ASSERT_EQ(part.fault, "") << of;
+    ASSERT_EQ(part.cantilevers.size(), 1u) << of;
+    const CantileverRecords& r = part.cantilevers[0];
+    const int n = r.lead.c;
+    ASSERT_EQ(n, (k.M + 1) / 2 + (k.M == 5 ? 2 : 0)) << of;
+    const double h = H / (k.M - 1), f = k.rigid ? 0.0 : 1.0;
+
+    // The real elevations from the top, their heights above the base.
+    std::vector<double> real;
+    for (int i = k.M; i >= 1; --i)
+      if (k.M != 17 || i % 2 == 1) real.push_back(h * (i - 1));
+    const int mid = (n + 1) / 2;  // the real elevation at mid-height, from the top
+    ASSERT_DOUBLE_EQ(real[mid - 1], 0.5 * H) << of;
+    for (int j = 1; j <= n; ++j) {
+      const double s = real[j - 1];
+      const double Hu = j == 1 ? 0.0 : real[j - 2] - s, Hl = j == n ? 0.0 : s - real[j];
+      auto w = [=](double a) { return a >= s ? 1000.0 * (1.0 - (a - s) / Hu) : 1000.0 * (1.0 - (s - a) / Hl); };
+      const double lo = s - Hl, hi = s + Hu;
+      const double V0 = -exactly(w, lo, hi, {s}), M0 = -exactly([&](double a) { return w(a) * a; }, lo, hi, {s});
+      const double halves = (Hu > 0.0) + (Hl > 0.0);
+      for (int at : {1, mid}) {
+        const double z = real[at - 1];
+        const std::vector<double> breaks = {s, z};
+        auto lower = [=](double a) { return std::min(z, a); };
+        const double bending =
+            -exactly([&](double a) { return w(a) * std::pow(lower(a), 2) * (3.0 * std::max(z, a) - lower(a)); }, lo,
+                     hi, breaks) /
+            (6.0 * E * I);
+        const double reach = -exactly([&](double a) { return w(a) * lower(a); }, lo, hi, breaks);  // the shear integral
+        const double radial = bending + 1.25 * reach / (G * A) + f * ((M0 * c4 + V0 * c5) * z + M0 * c5 + V0 * c3);
+        const double tangential = -f * c2 * V0 - reach / (G * A);
+        const double twist = f * c1 * V0 + reach / (2.0 * G * I);
+        const double bendTol = h * h * z * (std::fabs(V0) + 1000.0 * (Hu + Hl)) / (12.0 * E * I);
+        const double shearTol = h * h * 1000.0 / 12.0 * halves;
+        const int e = (j - 1) * n + at;
+        const std::string where = of + ", load " + std::to_string(j) + " at " + std::to_string(at);
+        EXPECT_NEAR(D(r.radial.TDR(e)), radial, bendTol + 1.25 * shearTol / (G * A) + 2e-5 * std::fabs(radial)) << where;
+        EXPECT_NEAR(D(r.tangential.TDTAN(e)), tangential, shearTol / (G * A) + 2e-5 * std::fabs(tangential)) << where;
+        EXPECT_NEAR(D(r.tangential.TDTST(e)), twist, shearTol / (2.0 * G * I) + 2e-5 * std::fabs(twist)) << where;
+      }
+    }
+  }
 }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "coefficients/link6_driver.h"
@@ -230,6 +231,34 @@ TEST(DynamicRows, OnlyTheCompleteAnalysisHasTheTangentialBlocks) {
                            std::string::npos;
   EXPECT_TRUE(listed);
   EXPECT_EQ(units::tape(10).records(), 0u);
+}
+
+}  // namespace
+}  // namespace korva
+
+namespace korva {
+namespace {
+
+// The example with its top arch ending on the cantilevers 27 and 13 (the
+// crest walls vertical above 1287 ft): the unit load at the arch's
+// abutment station, now the node of that cantilever, is a force into the
+// abutment, so that the arches' flexibility stays symmetric by reciprocity
+// (a unit movement of the abutment there would make it lopsided).
+TEST(DynamicRows, ATopArchOnVerticalAbutmentsKeepsTheArchFlexibilitySymmetric) {
+  std::string vertical = deck();
+  const std::string card = "7   10     1328.000   48.000 50.000";
+  ASSERT_NE(vertical.find(card), std::string::npos);
+  vertical.replace(vertical.find(card), card.size(), "7   100300 1328.000   45.000 47.000");
+  ASSERT_TRUE(test::dynamicThroughLink6(vertical));
+  ASSERT_EQ((int32_t)runwords::NEQUS, N);
+  ASSERT_TRUE(abutmentIsNode(1, 1) && abutmentIsNode(1, 2));
+  const std::vector<Block> blocks = readBlocks();
+  for (const auto& [name, a, b] : {std::tuple<const char*, int, int>{"radial arches", 1, 1},
+                                   {"tangential arches", 7, 7},
+                                   {"arches across", 3, 5}}) {
+    const double d = asymmetry(blocks[(size_t)a], blocks[(size_t)b]);
+    EXPECT_LT(d, 1e-4) << name;
+  }
 }
 
 }  // namespace

@@ -136,9 +136,14 @@ TEST(CrackCycle, AClosedCrackStaysClosed) {
   cantileverStress(7, -3.0f, 300.0f);
   cycleRun(control, cycleCard(2));
   EXPECT_EQ(crack.IPNTADJ(7, 1), 1);
+  EXPECT_EQ(rdb.cracking.convergence, 0);
   cantileverStress(7, -8.0f, -20.0f);
   cycleRun(control, cycleCard(3));
   EXPECT_EQ(crack.CRKDEP(7, 1, crack.INXT), 0.0f);
+  // The closure is the cycle's only change, and it is one: the next
+  // section differs, so the cycle has not converged.
+  EXPECT_EQ(crack.NREV, 1);
+  EXPECT_EQ(rdb.cracking.convergence, 1);
   units::cards(12).clear();
   cantileverStress(7, 100.0f, 300.0f);
   for (int32_t cycle = 4; cycle <= 5; ++cycle) {
@@ -146,6 +151,7 @@ TEST(CrackCycle, AClosedCrackStaysClosed) {
     cycleRun(control, cycleCard(cycle));
     EXPECT_EQ(crack.CRKDEP(7, 1, crack.ICUR), 0.0f);
     EXPECT_EQ(crack.CRKDEP(7, 1, crack.INXT), 0.0f);
+    EXPECT_EQ(rdb.cracking.convergence, 0);
   }
   EXPECT_TRUE(crackCards().empty());
 }
@@ -228,14 +234,17 @@ TEST(CrackCycle, NoSolutionHandlingStopsASequence) {
       EXPECT_GE(find(c.message), 0);
     }
   }
-  // At the cycle level a stop writes no file.
+  // At the cycle level a stop writes no file, and its convergence word says
+  // "not converged" whatever an earlier cycle left (here 0, converged).
   threeArchDam();
   history::HistoryRecord h;
   h.cycle = 4;
   history::writeHistoryRecord(units::tape(9), h, IDXM1);
+  rdb.cracking.convergence = 0;
   cycleRun(controlCard({1, 2, 12, 15}), cycleCard(5, 1, 4));
   EXPECT_EQ(rcb.status, 1);
   EXPECT_EQ(rdb.cracking.stop, 1);
+  EXPECT_EQ(rdb.cracking.convergence, -1);
   EXPECT_EQ(units::tape(8).records(), 0u);
   EXPECT_EQ(units::tape(16).records(), 0u);
   EXPECT_EQ(find("BRIEF RECAP"), -1);
@@ -291,8 +300,10 @@ TEST(CrackCycle, HistoryRecordsAlternateBetweenTheTwoTapes) {
   // A history record that is not there: the line, the problem abandoned,
   // the summaries still printed.
   units::tape(9).clear();
+  rdb.cracking.convergence = 0;
   cycleRun(controlCard({1, 2, 12}), cycleCard(3));
   EXPECT_EQ(rcb.problem, 9898);
+  EXPECT_EQ(rdb.cracking.convergence, -1);
   EXPECT_GE(find(" CYCLE  3 NEEDS THE HISTORY RECORD OF THE CYCLE BEFORE, WHICH IS MISSING ON fort.9. THE PROBLEM IS "
                  "ABANDONED."),
             0);

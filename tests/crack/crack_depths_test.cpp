@@ -104,8 +104,8 @@ TEST(CrackDepths, TheCrackStepAtOnePoint) {
       {.name = "tolerance rule, s below 0 on a held face: z = (so + tol) / (so - s) t", .cycle = 2, .d = 2.0f,
        .dp = 2.0f, .s = -8.0f, .so = 100.0f, .held = 1,
        .depth = 2.0f + 30.0f / 108.0f, .revised = 1, .increase = 30.0f / 108.0f, .record = true},
-      {.name = "a crack that closes", .cycle = 2, .d = 0.5f, .dp = 0.5f,
-       .s = -8.0f, .so = -50.0f, .held = 1, .decrease = 0.5f},
+      {.name = "a crack that closes counts as revised", .cycle = 2, .d = 0.5f, .dp = 0.5f,
+       .s = -8.0f, .so = -50.0f, .held = 1, .revised = 1, .decrease = 0.5f},
       {.name = "a change that is not a number holds the point", .cycle = 2, .d = 2.0f, .dp = 2.0f,
        .s = -8.0f, .so = -8.0f, .held = 1, .depth = 2.0f, .notRevised = 1, .record = true},
   };

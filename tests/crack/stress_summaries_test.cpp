@@ -6,7 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <regex>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "crack/crack_fixtures.h"
 
@@ -44,14 +47,14 @@ TEST(StressSummaries, ExtremesFollowTheSearchRules) {
          st.ASDS(2, 1) = -1440.0f;
        },
        1, 0, 100.0f, -10.0f},
-      {"an arch in tension everywhere has 0 as its maximum",
+      {"an arch in tension everywhere lists its true largest stress",
        [] {
          for (int32_t s = 1; s <= 5; ++s) {
            st.ASUS(s, 2) = -144.0f * static_cast<float>(s);
            st.ASDS(s, 2) = -144.0f * static_cast<float>(s + 1);
          }
        },
-       2, 0, 0.0f, -6.0f},
+       2, 0, -1.0f, -6.0f},
       {"a symmetric arch is scanned over its left half with the crown",
        [] {
          rcb.isym = 1;
@@ -67,12 +70,12 @@ TEST(StressSummaries, ExtremesFollowTheSearchRules) {
        0, 13, 109.0f, 97.0f},
       {"a minimum that is the first value scanned, the upstream face at the base",
        [] { st.CSUS(node(13, 4)) = 144.0f * 5.0f; }, 0, 13, 108.0f, 5.0f},
-      {"a cantilever in tension everywhere has 0 as its maximum",
+      {"a cantilever in tension everywhere lists its true largest stress",
        [] {
          st.CSUS(node(11, 2)) = -144.0f * 20.0f;
          st.CSDS(node(11, 2)) = -144.0f * 30.0f;
        },
-       0, 11, 0.0f, -30.0f},
+       0, 11, -20.0f, -30.0f},
   };
   for (const ExtremeCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -116,7 +119,7 @@ TEST(StressSummaries, PrincipalExtremesAndTheirPlaces) {
        "   106. 1000.   18           US", "   -40.  900.   20           US"},
       {"a free base holds the largest", [] { st.PRINST(3, 3) = 800.0f; }, "   800.  740.   20           DS",
        "    45.  740.   20           DS"},
-      {"no principal stress above 0 leaves the place of the largest blank",
+      {"no principal stress above 0: the largest is the true one, with its place",
        [] {
          for (int32_t a = 1; a <= 3; ++a)
            for (int32_t s = 1; s <= 7; ++s) {
@@ -126,7 +129,7 @@ TEST(StressSummaries, PrincipalExtremesAndTheirPlaces) {
          for (int32_t c = 1; c <= 4; ++c) st.PRINST(3, c) = -5.0f;
          st.PSDSP2(2, 2) = -20.0f;  // index 14, arch 2
        },
-       "     0." + std::string(24, ' '), "   -20.  900.   21           DS"},
+       "    -5.  740.   20           US", "   -20.  900.   21           DS"},
   };
   for (const PlaceCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -154,6 +157,64 @@ TEST(StressSummaries, TablesInTheirLayouts) {
   DC1010();
   EXPECT_EQ(find("MAX-MIN ARCH STRESSES"), -1);
   EXPECT_GE(find("MAX-MIN CANTILEVER STRESSES"), 0);
+}
+
+// The numbers of a table line, in order.
+std::vector<float> numbersOf(const std::string& l) {
+  static const std::regex number("-?[0-9]+\\.?[0-9]*");
+  std::vector<float> v;
+  for (auto m = std::sregex_iterator(l.begin(), l.end(), number); m != std::sregex_iterator(); ++m)
+    v.push_back(std::stof(m->str()));
+  return v;
+}
+
+TEST(StressSummaries, ADamInTensionEverywhereListsItsTrueExtremes) {
+  // The moderate set in compression, then every stress with its sign
+  // turned: each row's largest is the other's smallest turned, and the
+  // principal extremes keep their places.
+  auto tables = [](bool tension) {
+    threeArchDam();
+    IOC(16) = 1;
+    if (tension) {
+      for (int32_t a = 1; a <= 3; ++a)
+        for (int32_t s = 1; s <= stresses::stationCount(a); ++s)
+          for (float* v :
+               {&st.ASUS(s, a), &st.ASDS(s, a), &st.PSUSP1(s, a), &st.PSUSP2(s, a), &st.PSDSP1(s, a), &st.PSDSP2(s, a)})
+            *v = -*v;
+      for (int32_t p = 1; p <= IDXM1; ++p) st.CSUS(p) = -st.CSUS(p), st.CSDS(p) = -st.CSDS(p);
+      for (int32_t c = 1; c <= 4; ++c) st.PRINST(3, c) = -st.PRINST(3, c);
+    }
+    DC1010();
+    std::vector<std::vector<float>> rows;
+    const int arch = find("MAX-MIN ARCH STRESSES");
+    for (int k = arch + 3; k < arch + 6; ++k) rows.push_back(numbersOf(line(k)));  // elevation, max, min
+    rows.push_back(numbersOf(line(find("THE OVERALL MAX-MIN VALUES WERE") + 1)));
+    const int cantilever = find("MAX-MIN CANTILEVER STRESSES");
+    for (int k = cantilever + 3; k < cantilever + 8; ++k) rows.push_back(numbersOf(line(k)));  // number, max, min
+    rows.push_back(numbersOf(line(find("OVERALL MAX-MIN STRESSES(PSI)") + 1)));
+    const int principal = find("PSI  ELEV. CANT.  FACE");
+    return std::make_tuple(rows, line(principal + 1), line(principal + 2));
+  };
+  const auto [compression, cLargest, cSmallest] = tables(false);
+  const auto [tension, tLargest, tSmallest] = tables(true);
+  ASSERT_EQ(tension.size(), 10u);
+  for (size_t r = 0; r < tension.size(); ++r) {
+    SCOPED_TRACE(r);
+    const std::vector<float>&c = compression[r], &t = tension[r];
+    ASSERT_EQ(t.size(), c.size());
+    const size_t at = c.size() - 2;  // the max and min columns
+    EXPECT_GT(c[at + 1], 0.0f);
+    EXPECT_EQ(t[at], -c[at + 1]);
+    EXPECT_EQ(t[at + 1], -c[at]);
+    if (at > 0) {
+      EXPECT_EQ(t[0], c[0]);
+    }
+  }
+  EXPECT_EQ(tension[3], (std::vector<float>{-51.0f, -83.0f}));  // the arches overall
+  EXPECT_EQ(tLargest, "   -45.  740.   20           DS");
+  EXPECT_EQ(tLargest.substr(7), cSmallest.substr(7));
+  EXPECT_EQ(tSmallest.substr(7), cLargest.substr(7));
+  EXPECT_EQ(tSmallest.substr(0, 7), "  -106.");
 }
 
 TEST(StressSummaries, PrincipalTableInLinkEightsUnit) {

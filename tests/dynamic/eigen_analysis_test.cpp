@@ -1,7 +1,8 @@
 // The eigen analysis on matrices set up directly: a two-mass chain whose
-// modes and participation factors are known in closed form, the node order
-// of the grid listing, the mode tape, the failed iteration and the stop
-// above 12 cycles per second.
+// modes and participation factors along and across the stream are known in
+// closed form for any angle of its node, the node order of the grid
+// listing, the mode tape, the failed iteration and the stop above 12
+// cycles per second.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -69,46 +70,62 @@ std::vector<ModePair> modeTape(int32_t ne) {
   return out;
 }
 
-TEST(EigenAnalysis, TwoMassChainFrequenciesAndParticipationFactorsWithZeroNodeAngles) {
+// The chain as one node whose radial line makes the angle a with the
+// stream: a unit ground acceleration along the stream moves the node by
+// cos a radially and sin a tangentially (toward the right abutment), one
+// across the stream by -sin a and cos a.
+TEST(EigenAnalysis, TwoMassChainFrequenciesAndParticipationFactorsAlongAndAcrossTheStream) {
   test::Folder folder;
-  chain(1.0f, 1.0f);
-  DC1434();
-  ASSERT_EQ(rcb.status, 0);
-  const std::string l = test::listingText();
-  EXPECT_EQ(test::countOf(l, "FREQUENCY (CPS)=   0.09836"), 1) << l;
-  EXPECT_EQ(test::countOf(l, "FREQUENCY (CPS)=   0.25752"), 1);
-  EXPECT_EQ(test::countOf(l, "THE NUMBER OF MODES TO BE COMPUTED=999"), 1);
-
-  // Two modes (NMODES taken as NE), two passes each: four pairs.
-  const std::vector<ModePair> tape = modeTape(2);
-  ASSERT_EQ(tape.size(), 4u);
   const double golden = (1.0 + std::sqrt(5.0)) / 2.0;
-  // Mode 1: shape (1/golden, 1). With zero node angles the first factor comes
-  // from the tangential components: PF = phi_t / (phi_r^2 - phi_t^2), the
-  // second from the radial ones.
-  const double r1 = 1.0 / golden, t1 = 1.0;
-  const double pf = t1 / (r1 * r1 - t1 * t1), pf2 = r1 / (r1 * r1 - t1 * t1);
-  EXPECT_NEAR(tape[0].loads.PF, pf, 1e-5);
-  EXPECT_NEAR(tape[1].loads.PF, pf, 1e-5);  // the first factor in both passes
-  EXPECT_EQ(tape[0].loads.KMODE, 1);
-  for (int pass = 0; pass < 2; ++pass) {
-    const double pp = pass == 0 ? pf : pf2;
-    const ModePair& p = tape[pass];
-    // The shape in the turned directions: (-T, R).
-    EXPECT_NEAR(p.def[0], -t1, 1e-5);
-    EXPECT_NEAR(p.def[1], r1, 1e-5);
-    // Intensities radial and tangential, the tangential of opposite sign.
-    EXPECT_NEAR(p.ldin[0], r1 * pp, 1e-5);
-    EXPECT_NEAR(p.ldin[1], -t1 * pp, 1e-5);
-    // Energies m/2 (phi pp / omega)^2: the turn there and back leaves each
-    // with its own component.
-    const double omega = 2.0 * 3.14159265 * (double)p.loads.CPS;
-    EXPECT_NEAR(p.energy[0], 0.5 * std::pow(r1 * pp / omega, 2), 1e-4);
-    EXPECT_NEAR(p.energy[1], 0.5 * std::pow(t1 * pp / omega, 2), 1e-4);
+  // Mode 1: shape (1/golden, 1), generalised mass r^2 + t^2 (masses 1).
+  const double r1 = 1.0 / golden, t1 = 1.0, m1 = r1 * r1 + t1 * t1;
+  for (double degrees : {0.0, 90.0, 30.0, -30.0}) {
+    SCOPED_TRACE(degrees);
+    chain(1.0f, 1.0f);
+    work.PHA(1) = (float)degrees;
+    DC1434();
+    ASSERT_EQ(rcb.status, 0);
+    const std::string l = test::listingText();
+    EXPECT_EQ(test::countOf(l, "FREQUENCY (CPS)=   0.09836"), 1) << l;
+    EXPECT_EQ(test::countOf(l, "FREQUENCY (CPS)=   0.25752"), 1);
+    EXPECT_EQ(test::countOf(l, "THE NUMBER OF MODES TO BE COMPUTED=999"), 1);
+
+    // Two modes (NMODES taken as NE), two passes each: four pairs.
+    const std::vector<ModePair> tape = modeTape(2);
+    ASSERT_EQ(tape.size(), 4u);
+    const double a = degrees * 3.14159265358979 / 180.0;
+    const double stream = r1 * std::cos(a) + t1 * std::sin(a), across = t1 * std::cos(a) - r1 * std::sin(a);
+    const double pf = stream / m1, pf2 = across / m1;
+    EXPECT_NEAR(tape[0].loads.PF, pf, 1e-5);
+    EXPECT_NEAR(tape[1].loads.PF, pf, 1e-5);  // the first factor in both passes
+    const size_t cstr = l.find("PART FACT CSTR=");
+    ASSERT_NE(cstr, std::string::npos);
+    EXPECT_NEAR(std::stod(l.substr(cstr + 15, 16)), pf2, 1e-5);
+    EXPECT_EQ(tape[0].loads.KMODE, 1);
+    for (int pass = 0; pass < 2; ++pass) {
+      const double pp = pass == 0 ? pf : pf2;
+      const ModePair& p = tape[(size_t)pass];
+      // The shape along and across the stream.
+      EXPECT_NEAR(p.def[0], stream, 1e-5);
+      EXPECT_NEAR(p.def[1], across, 1e-5);
+      // The inertia forces of the pass, radial and tangential.
+      EXPECT_NEAR(p.ldin[0], r1 * pp, 1e-5);
+      EXPECT_NEAR(p.ldin[1], t1 * pp, 1e-5);
+      // Energies m/2 (phi pp / omega)^2 of each component.
+      const double omega = 2.0 * 3.14159265 * (double)p.loads.CPS;
+      EXPECT_NEAR(p.energy[0], 0.5 * std::pow(r1 * pp / omega, 2), 1e-4);
+      EXPECT_NEAR(p.energy[1], 0.5 * std::pow(t1 * pp / omega, 2), 1e-4);
+    }
+    // The two directions together keep the mode's whole effective mass,
+    // whatever the angle: (r^2 + t^2)^2 / m1 over the two factors.
+    EXPECT_NEAR((pf * pf + pf2 * pf2) * m1, 1.0, 1e-12);
+    EXPECT_NEAR(tape[2].loads.CPS, golden / (2.0 * 3.14159265), 1e-5);
+    // The masses are left as they were for the next mode.
+    EXPECT_EQ(work.ZM(1), 1.0f);
+    EXPECT_EQ(work.ZM(2), 1.0f);
+    EXPECT_EQ(test::countOf(l, "DYNAMIC ANALYSIS DETAILS"), 1);
+    EXPECT_EQ(test::countOf(l, "RADIAL MODE SHAPE DATA FOR MODE  2"), 1);
   }
-  EXPECT_NEAR(tape[2].loads.CPS, golden / (2.0 * 3.14159265), 1e-5);
-  EXPECT_EQ(test::countOf(l, "DYNAMIC ANALYSIS DETAILS"), 1);
-  EXPECT_EQ(test::countOf(l, "RADIAL MODE SHAPE DATA FOR MODE  2"), 1);
 }
 
 TEST(EigenAnalysis, NodeOrderOfAGridAndThreeModesOnTheModeTape) {

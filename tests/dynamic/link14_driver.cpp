@@ -8,11 +8,18 @@
 //
 // It compares link 14's pages of the listing (dates, times and timing
 // figures masked) with tests/decks/NAME_link14.out (written instead under
-// KORVA_UPDATE_EXPECTED=1), checks that the flexibility rows it appended
-// to the mass tape are symmetric, that the first mode lies within 1 to 10
-// cycles per second and that both load card files hold cards; it reports
-// the restart word that link 14 leaves and clears it. Exit status 0 when
-// every check passes.
+// KORVA_UPDATE_EXPECTED=1), and checks, apart from the link's own
+// arithmetic:
+// - the flexibility rows it appended to the mass tape are symmetric;
+// - every node of link 14's mass matrix is the node link 5 numbered: the
+//   masses, face area and angle of link 5's cantilever and arch for node
+//   k, from the mass tape's block masses and angles;
+// - its first five frequencies (fewer when fewer were computed) are those
+//   of the same flexibility rows and block masses solved again in double
+//   precision, within 1E-3;
+// - both load card files hold cards.
+// It reports the restart word that link 14 leaves and clears it. Exit
+// status 0 when every check passes.
 #include <unistd.h>
 
 #include <algorithm>
@@ -22,8 +29,10 @@
 #include <string>
 #include <vector>
 
+#include "common/node_tables.h"
 #include "common/run_control.h"
 #include "common/units.h"
+#include "dynamic/dense_matrix.h"
 #include "dynamic/link14_common.h"
 #include "dynamic/link14_driver.h"
 #include "tapes/mass_tape.h"
@@ -34,25 +43,88 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The largest |F(j,k) - F(k,j)| relative to the largest term of the
-// flexibility rows after the mass tape's three records; -1 when they
-// cannot be read.
-double flexibilityAsymmetry(int32_t m) {
+using link14::test::Mat;
+
+// The flexibility rows after the mass tape's three records; empty when
+// they cannot be read.
+Mat flexibilityRows(int32_t m) {
   Tape& t = units::tape(15);
   t.rewind();
   for (int k = 0; k < 3; ++k) t.skipRecord();
-  std::vector<float> f((size_t)m * (size_t)m);
+  Mat f((size_t)m, std::vector<double>((size_t)m));
+  std::vector<float> row((size_t)m);
   for (int32_t r = 1; r <= m; ++r) {
-    int32_t row = 0;
-    if (masstape::readRow(t, row, f.data() + (size_t)(r - 1) * (size_t)m, m) != TapeStatus::Ok || row != r) return -1.0;
+    int32_t number = 0;
+    if (masstape::readRow(t, number, row.data(), m) != TapeStatus::Ok || number != r) return {};
+    for (int32_t k = 0; k < m; ++k) f[(size_t)(r - 1)][(size_t)k] = row[(size_t)k];
   }
+  return f;
+}
+
+// The largest |F(j,k) - F(k,j)| relative to the largest term.
+double asymmetry(const Mat& f) {
   double largest = 0.0, d = 0.0;
-  for (int32_t j = 0; j < m; ++j)
-    for (int32_t k = 0; k < m; ++k) {
-      largest = std::max(largest, (double)std::fabs(f[(size_t)(j * m + k)]));
-      d = std::max(d, std::fabs((double)f[(size_t)(j * m + k)] - (double)f[(size_t)(k * m + j)]));
+  for (size_t j = 0; j < f.size(); ++j)
+    for (size_t k = 0; k < f.size(); ++k) {
+      largest = std::max(largest, std::fabs(f[j][k]));
+      d = std::max(d, std::fabs(f[j][k] - f[k][j]));
     }
   return largest > 0.0 ? d / largest : -1.0;
+}
+
+// Link 5's node k: its cantilever number and arch, from the node tables
+// (every cantilever of the dam adjusted, so that index x is cantilever
+// number x - 13 + 20); {0, 0} for a node no cantilever crosses.
+struct Node {
+  int32_t cantilever = 0, arch = 0;
+};
+std::vector<Node> linkFiveNodes(int32_t n) {
+  std::vector<Node> out((size_t)n + 1);
+  for (int32_t x = 1; x <= kCantileverIndexes; ++x)
+    for (int32_t q = 1; q <= nodes.NODEC(1, x); ++q) {
+      const int32_t k = nodes.NODEC(q + 2, x);
+      if (k >= 1 && k <= n) out[(size_t)k] = {x - kCrownIndex + 20, q};
+    }
+  return out;
+}
+
+// Node by node, link 14's masses, areas and plan angle (positive on the
+// right half, cantilevers below 20) against the block of link 5's node:
+// the number of nodes that differ.
+int misplacedNodes(const masstape::MassData& d, const std::vector<Node>& at, int32_t n) {
+  int bad = 0;
+  for (int32_t k = 1; k <= n; ++k) {
+    const int32_t j = at[(size_t)k].cantilever, a = at[(size_t)k].arch;
+    const bool same = j >= 1 && j <= masstape::kColumns && a >= 1 && a <= masstape::kLevels &&
+                      link14::work.ZM(k) == (d.ZMASSC(j, a) + d.ZMASSW(j, a)) / 1000.0f &&
+                      link14::work.ZM(n + k) == d.ZMASSC(j, a) / 1000.0f && link14::work.ANOD(k) == d.FACEU(j, a) &&
+                      link14::work.ANOD(n + k) == d.FACEU(j, a) && std::fabs(link14::work.PHA(k)) == d.PHI(j, a) &&
+                      (j == 20 || (link14::work.PHA(k) > 0.0f) == (j < 20));
+    if (!same) {
+      std::printf("node %d: link 5's cantilever %d, arch %d is not link 14's node\n", k, j, a);
+      ++bad;
+    }
+  }
+  return bad;
+}
+
+// The frequencies of F with the block masses at link 5's nodes (kips,
+// radial: concrete and water, tangential: concrete), solved in double:
+// the eigenvalues of M^1/2 F M^1/2 are 1 / omega^2, largest first.
+std::vector<double> frequencies(const Mat& f, const masstape::MassData& d, const std::vector<Node>& at, int32_t n) {
+  const size_t m = (size_t)(2 * n);
+  std::vector<double> root(m);
+  for (int32_t k = 1; k <= n; ++k) {
+    const int32_t j = at[(size_t)k].cantilever, a = at[(size_t)k].arch;
+    root[(size_t)(k - 1)] = std::sqrt(((double)d.ZMASSC(j, a) + (double)d.ZMASSW(j, a)) / 1000.0);
+    root[(size_t)(n + k - 1)] = std::sqrt((double)d.ZMASSC(j, a) / 1000.0);
+  }
+  Mat s(m, std::vector<double>(m));
+  for (size_t i = 0; i < m; ++i)
+    for (size_t j = 0; j < m; ++j) s[i][j] = root[i] * 0.5 * (f[i][j] + f[j][i]) * root[j];
+  std::vector<double> out;
+  for (double lambda : link14::test::jacobi(s)) out.push_back(1.0 / std::sqrt(lambda) / (2.0 * 3.14159265358979));
+  return out;
 }
 
 size_t linesOf(const fs::path& p) {
@@ -96,14 +168,43 @@ int main(int argc, char** argv) {
     ++failures;
   }
 
-  const int32_t m = 2 * link14::work.NEQUS;
-  const double asymmetry = flexibilityAsymmetry(m);
-  std::printf("flexibility rows of order %d: largest asymmetry %.3g of the largest term\n", m, asymmetry);
-  if (asymmetry < 0.0 || asymmetry > 2e-4) ++failures;
+  const int32_t n = link14::work.NEQUS, m = 2 * n;
+  const Mat f = flexibilityRows(m);
+  const double asym = f.empty() ? -1.0 : asymmetry(f);
+  std::printf("flexibility rows of order %d: largest asymmetry %.3g of the largest term\n", m, asym);
+  if (asym < 0.0 || asym > 2e-4) ++failures;
 
-  const float first = link14::work.table.TCPS(1);
-  std::printf("first mode: %.4f cycles per second\n", (double)first);
-  if (!(first >= 1.0f && first <= 10.0f)) ++failures;
+  Tape& mass = units::tape(15);
+  mass.rewind();
+  masstape::Header head;
+  masstape::MassData blocks;
+  if (masstape::readHeader(mass, head) != TapeStatus::Ok || masstape::readMassData(mass, blocks) != TapeStatus::Ok) {
+    std::printf("the mass tape's records 1 and 2 cannot be read\n");
+    return 1;
+  }
+  const std::vector<Node> at = linkFiveNodes(n);
+  const int misplaced = misplacedNodes(blocks, at, n);
+  std::printf("nodes of link 14's mass matrix against link 5's numbering: %d of %d differ\n", misplaced, n);
+  failures += misplaced;
+
+  if (misplaced == 0 && !f.empty()) {
+    const std::vector<double> want = frequencies(f, blocks, at, n);
+    // The frequencies as listed, mode after mode.
+    std::vector<double> listed;
+    for (size_t p = pages.find("FREQUENCY (CPS)="); p != std::string::npos && listed.size() < 5;
+         p = pages.find("FREQUENCY (CPS)=", p + 1))
+      listed.push_back(std::stod(pages.substr(p + 16, 10)));
+    const int32_t modes = (int32_t)listed.size();
+    double worst = 0.0;
+    for (int32_t k = 1; k <= modes; ++k) {
+      const double got = listed[(size_t)(k - 1)];
+      const double e = std::fabs(got / want[(size_t)(k - 1)] - 1.0);
+      std::printf("mode %d: %.5f cycles per second, %.5f in double precision\n", k, got, want[(size_t)(k - 1)]);
+      worst = std::max(worst, e);
+    }
+    std::printf("first %d frequencies within %.2g of the double-precision solution\n", modes, worst);
+    if (modes < 1 || worst > 1e-3) ++failures;
+  }
 
   const size_t combined = linesOf(folder / "fort.17"), perMode = linesOf(folder / "fort.18");
   std::printf("load cards: %zu on fort.17, %zu on fort.18\n", combined, perMode);

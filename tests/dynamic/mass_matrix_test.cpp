@@ -1,8 +1,9 @@
 // The mass matrix from the mass tape: link 5's node order, the masses of
-// concrete and water and their totals, the arch count, and the walks that
-// do not make whole arches.
+// concrete and water, the nodes' plan angles and the totals, the arch
+// count, and the walks that do not make whole arches.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "common/fortran_format.h"
@@ -18,7 +19,8 @@ namespace {
 
 // A mass tape of a top arch from cantilever lo to hi, every lower arch one
 // cantilever fewer on each side, each cantilever reaching one level below
-// its last node; block masses encode cantilever and arch.
+// its last node; block masses and angles encode cantilever and arch (the
+// angle from the crown plane on either side, 0 at the crown).
 masstape::MassData grid(int32_t lo, int32_t hi) {
   masstape::MassData d;
   d.lowest = lo;
@@ -31,6 +33,7 @@ masstape::MassData grid(int32_t lo, int32_t hi) {
       d.ZMASSW(j, a) = 100.0f * (float)a;
       d.FACEU(j, a) = (float)j + 0.01f * (float)a;
       d.ELEV(j, a) = 1000.0f - 40.0f * (float)a;
+      d.PHI(j, a) = j == 20 ? 0.0f : 5.0f * (float)std::abs(j - 20) + 0.5f * (float)a;
     }
   }
   return d;
@@ -58,25 +61,30 @@ TEST(MassMatrix, NodesComeArchByArchFromTheHighestCantileverAndTheTotalsCountCon
   DC1432();
   ASSERT_EQ(rcb.status, 0);
   EXPECT_EQ(work.arches, 2);
-  // Arch 1: cantilevers 22, 21, 20, 19, 18; arch 2: 21, 20, 19.
-  const int32_t cantilever[8] = {22, 21, 20, 19, 18, 21, 20, 19};
-  const int32_t arch[8] = {1, 1, 1, 1, 1, 2, 2, 2};
-  float sc = 0.0f, sw = 0.0f;
+  // Arch 1: cantilevers 22, 21, 20, 19, 18; arch 2: 21, 20, 19. Radial
+  // masses concrete and water, tangential concrete alone, in kips; the
+  // angle negative on the left (above 20), positive on the right.
+  struct Node {
+    float radial, tangential, area, angle;
+  };
+  const Node want[8] = {{2.5f, 2.0f, 22.01f, -10.5f},    {21.11f, 21.01f, 21.01f, -5.5f},
+                        {20.11f, 20.01f, 20.01f, 0.0f},  {19.11f, 19.01f, 19.01f, 5.5f},
+                        {18.11f, 18.01f, 18.01f, 10.5f}, {21.22f, 21.02f, 21.02f, -6.0f},
+                        {20.22f, 20.02f, 20.02f, 0.0f},  {19.22f, 19.02f, 19.02f, 6.0f}};
   for (int k = 1; k <= 8; ++k) {
-    const int j = cantilever[k - 1], a = arch[k - 1];
-    EXPECT_EQ(work.ANOD(k), d.FACEU(j, a)) << k;
-    EXPECT_EQ(work.ANOD(8 + k), d.FACEU(j, a)) << k;
-    EXPECT_EQ(work.ZM(k), (d.ZMASSC(j, a) + d.ZMASSW(j, a)) / 1000.0f) << k;
-    EXPECT_EQ(work.ZM(8 + k), d.ZMASSC(j, a) / 1000.0f) << k;
-    sc += d.ZMASSC(j, a);
-    sw += d.ZMASSW(j, a);
+    const Node& w = want[k - 1];
+    EXPECT_FLOAT_EQ(work.ZM(k), w.radial) << k;
+    EXPECT_FLOAT_EQ(work.ZM(8 + k), w.tangential) << k;
+    EXPECT_FLOAT_EQ(work.ANOD(k), w.area) << k;
+    EXPECT_FLOAT_EQ(work.ANOD(8 + k), w.area) << k;
+    EXPECT_EQ(work.PHA(k), w.angle) << k;
   }
-  EXPECT_EQ(work.ZM(1), 2.5f);
-  EXPECT_EQ(work.ZM(9), 2.0f);
+  // Concrete 140,100 and water 1,500 lb s^2/ft at the nodes; the total
+  // counts the concrete of both directions.
   const std::string l = test::listingText();
-  EXPECT_EQ(test::countOf(l, "          MASS DUE TO CONCRETE=" + fmt::E(sc, 18, 7) + " LBS.*SEC'2/FT."), 1) << l;
-  EXPECT_EQ(test::countOf(l, "          MASS DUE TO WATER=" + fmt::E(sw, 21, 7) + " LBS.*SEC'2/FT."), 1);
-  EXPECT_EQ(test::countOf(l, "          TOTAL MASS IN DAM=" + fmt::E(2.0f * sc + sw, 21, 7)), 1);
+  EXPECT_EQ(test::countOf(l, "          MASS DUE TO CONCRETE=     0.1401000E+06 LBS.*SEC'2/FT."), 1) << l;
+  EXPECT_EQ(test::countOf(l, "          MASS DUE TO WATER=        0.1500000E+04 LBS.*SEC'2/FT."), 1);
+  EXPECT_EQ(test::countOf(l, "          TOTAL MASS IN DAM=        0.2817000E+06 LBS.*SEC'2/FT. "), 1);
   EXPECT_EQ(test::countOf(l, "DOES NOT AGREE"), 0);
 }
 

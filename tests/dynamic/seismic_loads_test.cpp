@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -80,15 +79,6 @@ void curveCards(const std::vector<std::string>& lines) {
   cards.rewind();
 }
 
-std::vector<std::string> fileLines(const char* name) {
-  units::text(17).flush();
-  units::text(18).flush();
-  std::ifstream in(name);
-  std::vector<std::string> out;
-  for (std::string l; std::getline(in, l);) out.push_back(l);
-  return out;
-}
-
 TEST(ResponseSpectrum, TwoModesCombineByTheThreeMethodsAndTheCombinedLoadsBecomeCards) {
   test::Folder folder;
   test::startLink14();
@@ -124,7 +114,7 @@ TEST(ResponseSpectrum, TwoModesCombineByTheThreeMethodsAndTheCombinedLoadsBecome
   EXPECT_EQ(test::countOf(l, "TANGEN  ENERGY    FOR RESPONSE SPECTRUM"), 1);
 
   // The combined load cards: the node, then the base point with zeros.
-  const std::vector<std::string> cards = fileLines("fort.17");
+  const std::vector<std::string> cards = test::cardFileLines("fort.17");
   ASSERT_EQ(cards.size(), 2u);
   EXPECT_EQ(cards[0],
             "8   3   20  950.00   2.2361  -2.2361" + std::string(10, ' ') + " 99" + std::string(27, ' ') + "  17");
@@ -134,14 +124,18 @@ TEST(ResponseSpectrum, TwoModesCombineByTheThreeMethodsAndTheCombinedLoadsBecome
 
 // The case file: each mode's cards after its mode line, the cantilevers
 // from the crown outward, the mode in columns 47-49 and the problem in
-// 77-80 of every card.
+// 77-80 of every card. A mode's tangential loads toward the right abutment
+// go on the cards toward the crown on each half, negative on the right
+// half; the bases take unsigned zeros.
 TEST(LoadCards, CantileversFromTheCrownOutwardUnderTheirModeLine) {
   test::Folder folder;
   test::startLink14();
   rcb.problem = 5;
   setGrid(17, 23);
+  for (int32_t j = 17; j <= 23; ++j)
+    for (int32_t a = 1; a <= 5; ++a) work.TAN(j, a) = 0.25f;
   DC1436(3);
-  const std::vector<std::string> lines = fileLines("fort.18");
+  const std::vector<std::string> lines = test::cardFileLines("fort.18");
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(lines[0], "  3");
   std::vector<int> order;
@@ -152,6 +146,8 @@ TEST(LoadCards, CantileversFromTheCrownOutwardUnderTheirModeLine) {
     EXPECT_EQ(readInt(c, 77, 4), 5);
     const int j = readInt(c, 9, 2);
     if (order.empty() || order.back() != j) order.push_back(j);
+    const bool base = k + 1 == lines.size() || Card::fromLine(lines[k + 1]).cols(9, 2) != c.cols(9, 2);
+    EXPECT_EQ(c.cols(28, 9), std::string(base ? "   0.0000" : j < 20 ? "  -0.2500" : "   0.2500")) << lines[k];
   }
   EXPECT_EQ(order, (std::vector<int>{20, 21, 22, 23, 19, 18, 17}));
   EXPECT_EQ(lines.size(), 1u + 2 + 3 + 4 + 5 + 4 + 3 + 2);

@@ -20,11 +20,6 @@
 using namespace korva;
 
 namespace {
-QByteArray fileBytes(const QString& path) {
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) return {};
-  return f.readAll();
-}
 QString fixture(const QString& name) { return QString(KORVA_FRONT_FIXTURES) + "/decks/" + name; }
 QString example() { return QString(KORVA_EXAMPLES_DIR) + "/dam.dat"; }
 

@@ -123,6 +123,8 @@ class FormsTest : public QObject {
     for (int t = 0; t < 6; ++t) {
       after->FormFaceTables[t] = before->FormFaceTables[t];
       after->FormFaceRowCounts[t] = before->FormFaceRowCounts[t];
+      std::copy(std::begin(before->FormFaceOrigins[t]), std::end(before->FormFaceOrigins[t]),
+                std::begin(after->FormFaceOrigins[t]));
     }
     QVERIFY(*after == *before);
     QCOMPARE(g.ArcStringGrid.Cell(0, 3), QString("1246"));

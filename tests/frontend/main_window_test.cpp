@@ -3,27 +3,81 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "example_study.h"
 #include "front_fixture.h"
 
 using korva::ui::Answer;
 
+namespace {
+// The deck, listing and plot file of slots 0 to 20, empty, in a folder.
+bool workFilesOfEverySlot(const QTemporaryDir& dir) {
+  for (int n = 0; n <= 20; ++n)
+    for (const char* ext : {".DAT", ".OUT", ".PLT"})
+      if (!writeFile(dir.filePath(QString("KORVA%1%2").arg(n).arg(ext)), {})) return false;
+  return true;
+}
+}  // namespace
+
 class MainWindowTest : public QObject {
   Q_OBJECT
  private slots:
-  void firstShowDeletesExactlyTheWorkFiles() {
+  void aWorkFolderOfItsOwn() {
+    // Files named like work files in the program folder are the user's: a
+    // start leaves them; the work folder is a new one of this copy's own,
+    // in the temporary folder, and goes with the window.
     QTemporaryDir dir;
-    for (int n = 0; n <= 20; ++n)
-      for (const char* ext : {".DAT", ".OUT", ".PLT"}) {
-        QFile f(dir.filePath(QString("KORVA%1%2").arg(n).arg(ext)));
-        QVERIFY(f.open(QIODevice::WriteOnly));
-      }
+    QVERIFY(workFilesOfEverySlot(dir));
+    const QStringList before = QDir(dir.path()).entryList(QDir::Files);
+    FakeServices fake;
+    korva::ui::setGuardServices(&fake);
+    QString work;
+    {
+      korva::app::TPrincipaleFiche w(dir.path(), fake);
+      w.FitToScreen = false;
+      w.resize(1000, 700);
+      w.show();
+      QTRY_VERIFY(w.Activated());
+      QCOMPARE(QDir(dir.path()).entryList(QDir::Files), before);
+      work = QString::fromStdString(w.workFolder());
+      QVERIFY(QFileInfo(work).isDir());
+      QVERIFY(QDir(work).canonicalPath() != QDir(dir.path()).canonicalPath());
+      QVERIFY(QDir(work).canonicalPath().startsWith(QDir(QDir::tempPath()).canonicalPath()));
+      QCOMPARE(w.EngineProgram(), QDir(dir.path()).absolutePath() + "/KORVA_DOS");
+      QCOMPARE(w.windowTitle(), QString("KORVA"));
+      QCOMPARE(QString::fromStdString(w.S.StudyCaptions[20]), QString("KORVA"));
+      QCOMPARE(w.S.NbArches, 2);
+      QVERIFY(fake.warnings.isEmpty());
+
+      // Files made afterwards survive a form, a message and a file dialog.
+      QFile later(w.WorkFile(0, ".DAT"));
+      QVERIFY(later.open(QIODevice::WriteOnly));
+      later.close();
+      QTimer::singleShot(50, w.AProposFiche.get(), [&] { w.AProposFiche->OKButtonClick(); });
+      w.About1Click();
+      w.ChargementMenuClick();  // a message
+      fake.ErrorMessage("x");
+      fake.OpenDialog("korva|*.dat");
+      QCoreApplication::processEvents();
+      w.activateWindow();
+      QCoreApplication::processEvents();
+      QVERIFY(QFileInfo::exists(w.WorkFile(0, ".DAT")));
+    }
+    QVERIFY(!QFileInfo::exists(work));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), before);
+    korva::ui::setGuardServices(nullptr);
+  }
+
+  void firstShowDeletesExactlyTheWorkFiles() {
+    // A work folder given to the window: its start clears the slots' files there.
+    QTemporaryDir dir;
+    QVERIFY(workFilesOfEverySlot(dir));
     for (const char* other : {"KORVA21.DAT", "notes.txt"}) {
       QFile f(dir.filePath(other));
       QVERIFY(f.open(QIODevice::WriteOnly));
     }
     FakeServices fake;
     korva::ui::setGuardServices(&fake);
-    korva::app::TPrincipaleFiche w(dir.path(), fake);
+    korva::app::TPrincipaleFiche w(dir.path(), fake, dir.path());
     w.FitToScreen = false;
     w.resize(1000, 700);
     w.show();
@@ -31,24 +85,7 @@ class MainWindowTest : public QObject {
     QStringList left = QDir(dir.path()).entryList(QDir::Files);
     left.sort();
     QCOMPARE(left, QStringList({"KORVA21.DAT", "notes.txt"}));
-    QCOMPARE(w.windowTitle(), QString("KORVA"));
-    QCOMPARE(QString::fromStdString(w.S.StudyCaptions[20]), QString("KORVA"));
-    QCOMPARE(w.S.NbArches, 2);
     QVERIFY(fake.warnings.isEmpty());
-
-    // Files made afterwards survive a form, a message and a file dialog.
-    QFile later(dir.filePath("KORVA0.DAT"));
-    QVERIFY(later.open(QIODevice::WriteOnly));
-    later.close();
-    QTimer::singleShot(50, w.AProposFiche.get(), [&] { w.AProposFiche->OKButtonClick(); });
-    w.About1Click();
-    w.ChargementMenuClick();  // a message
-    fake.ErrorMessage("x");
-    fake.OpenDialog("korva|*.dat");
-    QCoreApplication::processEvents();
-    w.activateWindow();
-    QCoreApplication::processEvents();
-    QVERIFY(QFileInfo::exists(dir.filePath("KORVA0.DAT")));
     korva::ui::setGuardServices(nullptr);
   }
 
@@ -143,22 +180,31 @@ class MainWindowTest : public QObject {
   void exitQuestion() {
     {
       FrontFixture f;  // No quits
+      typeExampleStudy(*f.w);
       f.fake.answers = {Answer::No};
       f.w->QuitterMenuClick();
       QVERIFY(f.terminated);
-      QVERIFY(f.fake.plains.contains("Do you want to save before exit?"));
+      QCOMPARE(f.fake.plains, QStringList({"Do you want to save before exit?\n    (the study: KORVA)"}));
     }
     {
       FrontFixture f;  // Cancel does nothing
+      typeExampleStudy(*f.w);
       f.fake.answers = {Answer::Cancel};
       f.w->QuitterMenuClick();
       QVERIFY(!f.terminated);
     }
     {
       FrontFixture f;  // Yes with a save that cannot happen stays
+      typeExampleStudy(*f.w);
       f.fake.answers = {Answer::Yes};
       f.w->QuitterMenuClick();
       QVERIFY(!f.terminated);
+    }
+    {
+      FrontFixture f;  // Nothing changed: nothing to ask
+      f.w->QuitterMenuClick();
+      QVERIFY(f.terminated);
+      QVERIFY(f.fake.plains.isEmpty());
     }
   }
 };

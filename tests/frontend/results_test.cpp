@@ -47,7 +47,7 @@ class ResultsTest : public QObject {
     QCOMPARE(s.FirstCantilever, 16);
     QCOMPARE(s.LastCantilever, 24);
     const std::string plot = fixtureText("two_centres.plt"), listing = fixtureText("two_centres.out");
-    const auto r = front::readResults(&plot, &listing, s, "/w/");
+    const auto r = front::readResults(&plot, &listing, s, "/w/", "KORVA0.OUT");
     QVERIFY2(r.messages.empty(), r.messages.empty() ? "" : r.messages[0].c_str());
     for (bool read : r.read) QVERIFY(read);
     // Deflections: every point of the first section only, the base row too.
@@ -102,7 +102,7 @@ class ResultsTest : public QObject {
                                    {1090, 19.5, 2090, -10.5}};
     for (int c = 16; c <= 24; ++c)
       for (int k = 0; k < 4; ++k) QCOMPARE(s.AbutmentForces[0][c][k], expected[c - 16][k]);
-    QVERIFY(near(s.AbutmentForces[1][18][0], 1030 * 4.448222));
+    QVERIFY(near(s.AbutmentForces[1][18][0], 1030 * 4.448222 / 0.3048));  // lb/ft to N/m
     QCOMPARE(s.AbutmentForces[1][18][1], 13.5);
   }
 
@@ -112,7 +112,7 @@ class ResultsTest : public QObject {
     auto& s = f.w->S;
     const std::string listing = fixtureText("two_centres.out");
     s.NbArches = 5;
-    front::readResults(nullptr, &listing, s, "/w/");
+    front::readResults(nullptr, &listing, s, "/w/", "KORVA0.OUT");
     for (int k = 0; k < 5; ++k)
       for (int r = 0; r < front::kCantilevers; ++r) QCOMPARE(s.PlaneOfCentersRight[k][r], s.PlaneOfCenters[k][r]);
   }
@@ -121,10 +121,10 @@ class ResultsTest : public QObject {
     QTest::addColumn<int>("which");
     QTest::addColumn<QString>("message");
     QTest::addColumn<int>("failed");  // the section that fails
-    QTest::newRow("no plot file") << 0 << "KORVA result file not found. Check KORVA.OUT file at /w/" << 0;
+    QTest::newRow("no plot file") << 0 << "KORVA result file not found. Check KORVA0.OUT file at /w/" << 0;
     QTest::newRow("no listing") << 1 << "Geometric properties for archs not found in .out file" << 2;
-    QTest::newRow("no deflection heading") << 2 << "Deflection results not found. Check KORVA.OUT file at /w/" << 0;
-    QTest::newRow("no stress heading") << 3 << "Principal stresses results not found. Check KORVA.OUT file at /w/" << 1;
+    QTest::newRow("no deflection heading") << 2 << "Deflection results not found. Check KORVA0.OUT file at /w/" << 0;
+    QTest::newRow("no stress heading") << 3 << "Principal stresses results not found. Check KORVA0.OUT file at /w/" << 1;
     QTest::newRow("no plane heading") << 4 << "Geometric properties for archs not found in .out file" << 2;
     QTest::newRow("no right plane heading") << 5 << "Geometric properties for archs not found in .out file" << 3;
     QTest::newRow("no cantilever heading") << 6 << "Geometric properties for cantilevers not found in .out file" << 4;
@@ -167,7 +167,7 @@ class ResultsTest : public QObject {
       case 14: plot = with(plot, "          24\n", "          41\n"); break;
       case 15: listing = listing.substr(0, listing.rfind("\n1\n") + 1); break;
     }
-    const auto r = front::readResults(which == 0 ? nullptr : &plot, which == 1 ? nullptr : &listing, s, "/w/");
+    const auto r = front::readResults(which == 0 ? nullptr : &plot, which == 1 ? nullptr : &listing, s, "/w/", "KORVA0.OUT");
     QVERIFY(!r.read[failed]);
     QVERIFY(!r.messages.empty());
     QVERIFY2(QString::fromStdString(r.messages[0]).contains(message), r.messages[0].c_str());
@@ -201,7 +201,7 @@ class ResultsTest : public QObject {
     QVERIFY(front::readFileBytes(f.file("KORVA0.OUT").toStdString(), listing));
     front::readFileBytes(f.file("KORVA0.PLT").toStdString(), plot);
     auto& s = w.S;
-    const auto r = front::readResults(&plot, &listing, s, s.WorkFolder);
+    const auto r = front::readResults(&plot, &listing, s, s.WorkFolder, "KORVA0.OUT");
     QVERIFY(r.read[2]);
     QVERIFY(r.read[4]);
     QVERIFY(w.GeometrieButton3d.Enabled());
@@ -295,11 +295,11 @@ class ResultsTest : public QObject {
     f.w->S.DeflCount[20] = 1;
     f.w->S.DeflElevation[0][20][0] = 1328;
     f.w->S.Deflection[0][20][0] = 0.25;
-    f.fake.exportPaths = {f.file("results.csv")};
+    f.fake.exportPaths = {f.userFile("results.csv")};
     f.w->ExportResultsMenuClick();
     QCOMPARE(f.fake.saveFilters, QStringList({"csv|*.csv|txt|*.txt"}));
     QCOMPARE(f.fake.saveSuffixes, QStringList({"csv"}));
-    QFile csv(f.file("results.csv"));
+    QFile csv(f.userFile("results.csv"));
     QVERIFY(csv.open(QIODevice::ReadOnly));
     const QStringList back = QString::fromLatin1(csv.readAll()).split("\r\n");
     QCOMPARE(back[4].split(';')[3].toDouble(), 0.25 * 12);

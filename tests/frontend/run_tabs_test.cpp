@@ -13,16 +13,6 @@
 using namespace korva;
 
 namespace {
-QByteArray fileBytes(const QString& path) {
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) return {};
-  return f.readAll();
-}
-void writeFile(const QString& path, const QByteArray& bytes) {
-  QFile f(path);
-  QVERIFY(f.open(QIODevice::WriteOnly));
-  f.write(bytes);
-}
 double cpuSeconds() {
   rusage u{};
   getrusage(RUSAGE_SELF, &u);
@@ -34,8 +24,8 @@ double cpuSeconds() {
 // exits with the status of status.txt.
 void installFakeEngine(const QString& folder) {
   const QString path = folder + "/KORVA_DOS";
-  writeFile(path,
-            "#!/bin/sh\n"
+  QVERIFY(writeFile(path,
+                    "#!/bin/sh\n"
             "echo \"$1\" > args.txt\n"
             "pwd > folder.txt\n"
             "if read -r x; then echo open > stdin.txt; else echo closed > stdin.txt; fi\n"
@@ -44,7 +34,7 @@ void installFakeEngine(const QString& folder) {
             "echo engine started\n"
             "sleep 2\n"
             "if [ ! -e nofiles.txt ]; then printf ' listing\\n LAST LISTING LINE\\n' > \"$1.OUT\"; : > \"$1.PLT\"; fi\n"
-            "exit $(cat status.txt 2>/dev/null || echo 0)\n");
+            "exit $(cat status.txt 2>/dev/null || echo 0)\n"));
   QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 bool openExample(FrontFixture& f) {
@@ -63,8 +53,8 @@ class RunTabsTest : public QObject {
     auto& w = *f.w;
     installFakeEngine(f.dir.path());
     typeExampleStudy(w);
-    writeFile(f.file("KORVA0.OUT"), "old");
-    writeFile(f.file("KORVA0.PLT"), "old");
+    QVERIFY(writeFile(f.file("KORVA0.OUT"), "old"));
+    QVERIFY(writeFile(f.file("KORVA0.PLT"), "old"));
     int ticks = 0;
     QTimer timer;
     QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
@@ -103,7 +93,7 @@ class RunTabsTest : public QObject {
     auto& w = *f.w;
     installFakeEngine(f.dir.path());
     typeExampleStudy(w);
-    writeFile(f.file("status.txt"), "1");
+    QVERIFY(writeFile(f.file("status.txt"), "1"));
     w.LancerCalculMenuClick();
     QTRY_VERIFY_WITH_TIMEOUT(!w.EngineRunning(), 10000);
     QVERIFY2(f.fake.errors.join("\n").contains("The engine stopped before the end (status 1)\nLAST LISTING LINE"),
@@ -152,8 +142,8 @@ class RunTabsTest : public QObject {
     const QByteArray third = fileBytes(f.file("KORVA2.DAT"));
     QVERIFY(third.contains("THIRD"));
     for (int n = 0; n < 2; ++n) {
-      writeFile(f.file(QString("KORVA%1.OUT").arg(n)), "results");
-      writeFile(f.file(QString("KORVA%1.PLT").arg(n)), "");
+      QVERIFY(writeFile(f.file(QString("KORVA%1.OUT").arg(n)), "results"));
+      QVERIFY(writeFile(f.file(QString("KORVA%1.PLT").arg(n)), ""));
     }
     w.TabControl.SetTabIndex(1);
     w.TabControlChange();
@@ -175,8 +165,8 @@ class RunTabsTest : public QObject {
     FrontFixture f;
     auto& w = *f.w;
     QVERIFY(openExample(f));
-    writeFile(f.file("KORVA0.OUT"), "listing");
-    writeFile(f.file("KORVA1.PLT"), "stale plot of a closed tab");
+    QVERIFY(writeFile(f.file("KORVA0.OUT"), "listing"));
+    QVERIFY(writeFile(f.file("KORVA1.PLT"), "stale plot of a closed tab"));
     w.tabDupliquermenuClick();
     QCOMPARE(w.TabControl.TabCount(), 2);
     QCOMPARE(w.TabControl.TabIndex(), 0);
@@ -197,7 +187,7 @@ class RunTabsTest : public QObject {
     FrontFixture f;
     auto& w = *f.w;
     typeExampleStudy(w);
-    const QString path = f.file("mine.dat");
+    const QString path = f.userFile("mine.dat");
     f.fake.savePaths = {path};
     QVERIFY(w.EnregistrerMenuClick());
     QCOMPARE(f.fake.saveFilters, QStringList({"korva|*.dat"}));

@@ -32,7 +32,7 @@ std::unique_ptr<front::Study> fixtureStudy(bool results = true) {
   auto s = std::make_unique<front::Study>(f.w->S);
   if (results) {
     const std::string plot = fixtureText("two_centres.plt"), listing = fixtureText("two_centres.out");
-    front::readResults(&plot, &listing, *s, "/w/");
+    front::readResults(&plot, &listing, *s, "/w/", "KORVA0.OUT");
   }
   return s;
 }

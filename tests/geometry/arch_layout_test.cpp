@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/fortran_format.h"
 #include "common/run_control.h"
 #include "common/units.h"
 #include "geometry/arch_layout.h"
@@ -302,23 +303,75 @@ TEST_F(ArchLayoutTest, WedgeInsideTheLastPointIsRedefinedToIt) {
 }
 
 TEST_F(ArchLayoutTest, SideWithoutSectionHasTheCrownThickness) {
-  // The vertical abutment of the first arch replaces the crown point: the
-  // left side has no section.
-  cards({{900, 1}, {950, 0, 30, 25, 0, 1}});
+  // A first card carrying procedure control 0 is an arch whose own point is
+  // the only one: neither side has a section.
+  cards({{950, 0, 30, 25}});
   rcb.mio(14) = 1;
   DC0129();
   ASSERT_EQ(rcb.status, 1);
   bool ended = false;
   std::vector<Side> sides = readSides(ended);
   ASSERT_EQ(sides.size(), 2u);
-  EXPECT_EQ(sides[0].h.sections, 0);
-  EXPECT_EQ(sides[0].h.thicknesses, 1);
-  EXPECT_EQ(sides[0].h.verticalAbutment, 1);
-  EXPECT_TRUE(std::isfinite(layout.TAVEL(2)));
-  EXPECT_NEAR(layout.TAVEL(2), kThickness, 1e-4);
+  for (const Side& side : sides) {
+    EXPECT_EQ(side.h.sections, 0);
+    EXPECT_EQ(side.h.thicknesses, 1);
+  }
+  EXPECT_TRUE(std::isfinite(layout.TAVEL(1)));
+  EXPECT_NEAR(layout.TAVEL(1), kThickness, 1e-4);
   EXPECT_EQ(layout.pointsLeft, 1);
   EXPECT_NE(find(" THE AVERAGE THICKNESS OF THIS ARCH IS   30.00 FEET."), -1);
-  EXPECT_EQ(sides[1].h.sections, 1);
+}
+
+// A vertical abutment shares the abutment cantilever of the arch below; on
+// the lowest arch the only point below is the crown cantilever's, which it
+// would move to the abutment. The side is refused and the crown stays.
+TEST_F(ArchLayoutTest, VerticalAbutmentOnTheLowestArchIsRefused) {
+  cards({{900, 1}, {950, 0, 30, 25, 0, 1}, {1000, 0, 40, 35}});
+  DC0129();
+  EXPECT_EQ(rcb.status, 0);
+  EXPECT_NE(find(" THE LEFT  SIDE AT ELEVATION  950.00 CANNOT HAVE A VERTICAL ABUTMENT: NO ARCH BELOW IT HAS AN "
+                 "ABUTMENT CANTILEVER TO SHARE. THE PROBLEM IS ABANDONED."),
+            -1);
+  EXPECT_EQ(find(" THE RIGHT SIDE AT ELEVATION  950.00 CANNOT HAVE A VERTICAL ABUTMENT"), -1);
+  EXPECT_EQ(layout.AAAL(1), 0.0f);
+  bool ended = false;
+  readSides(ended);
+  EXPECT_FALSE(ended);
+}
+
+// A side sharing the abutment cantilever of the arch below has its
+// abutment station on that cantilever: one adjusted point more than it has
+// sections. Procedure control 7 below gives it a point of its own instead.
+TEST_F(ArchLayoutTest, AVerticalAbutmentOnTheCantileverBelowIsAnAdjustedPoint) {
+  struct Case {
+    const char* what;
+    std::vector<ArchCard> cards;
+    int32_t sections, adjusted;
+  };
+  const Case cases[] = {
+      {"shared", {{900, 1}, {950, 0, 30, 25}, {1000, 0, 30, 35, 0, 1}}, 1, 2},
+      {"own point", {{900, 1}, {950, 0, 30, 25}, {975, 7}, {1000, 0, 36, 35, 0, 1}}, 2, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    cards(c.cards);
+    if (c.cards.size() == 4) arches.ISUPPL(3) = 1;
+    rcb.mio(14) = 1;
+    DC0129();
+    ASSERT_EQ(rcb.status, 1);
+    bool ended = false;
+    const std::vector<Side> sides = readSides(ended);
+    ASSERT_EQ(sides.size(), 4u);
+    const gtape::ArchSideHeader& left = sides[2].h;
+    EXPECT_EQ(left.verticalAbutment, 1);
+    EXPECT_EQ(left.sections, c.sections);
+    EXPECT_EQ(left.adjustedPoints, c.adjusted);
+    EXPECT_EQ(sides[3].h.adjustedPoints, sides[3].h.sections);  // the right side is plain
+    EXPECT_NE(
+        find("THIS IS A" + fmt::I(c.sections, 3) + " SECTION ARCH WITH" + fmt::I(c.adjusted, 3) + " ADJUSTED POINTS."),
+        -1);
+  }
 }
 
 TEST_F(ArchLayoutTest, PhiAngleInsideTheLastPointIsReported) {

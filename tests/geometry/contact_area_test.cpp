@@ -486,6 +486,36 @@ TEST_F(ContactArea, OutlinesThatCannotBeSearched) {
   }
 }
 
+TEST_F(ContactArea, OutlinesThatAreNoNumbersAreRefusedUnlisted) {
+  const auto noStars = [&] {
+    for (const std::string& l : listing())
+      if (l.find("****") != std::string::npos) return false;
+    return true;
+  };
+  // Abutment lengths near the top of the range of a real: the developed
+  // outline overflows and is refused before its table is listed.
+  leftSide();
+  abut.ZLL(4) = -3.0e38f;
+  abut.ZLL(5) = 3.0e38f;
+  rcb.isym = 1;
+  link2::IOC(11) = 1;
+  DC0204();
+  EXPECT_EQ(rcb.status, 99);
+  EXPECT_EQ(foundation.NPTS, 0);
+  EXPECT_TRUE(listedPart("THE X AND Y COORDINATES OF THE CONTACT AREA AT POINT  2 ARE NOT FINITE NUMBERS."));
+  EXPECT_FALSE(listed(std::string(40, ' ') + "X AND Y COORDINATES OF THE CONTACT AREA"));  // no table
+  EXPECT_TRUE(noStars());
+
+  // An outline of finite points whose area overflows.
+  SetUp();
+  setOutline({{0, 3.0e38, 3.4e38}, {1e30, 1e30, 1e30}});
+  DC0205();
+  EXPECT_EQ(rcb.status, 99);
+  EXPECT_TRUE(listedPart("THE LENGTH AND AREA OF THE CONTACT AREA ARE NOT FINITE NUMBERS."));
+  EXPECT_TRUE(listedPart("THE CONTACT AREA IS NOT VALID AND THE PROBLEM IS ABANDONED."));
+  EXPECT_TRUE(noStars());
+}
+
 TEST_F(ContactArea, AreaUpToAnAbscissa) {
   setOutline({{0, 100, 200}, {10, 60, 10}});
   DC0205();

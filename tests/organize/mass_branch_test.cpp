@@ -21,7 +21,8 @@ namespace korva::link5 {
 namespace {
 
 // A cylindrical dam: every cantilever of the same radius R and thickness
-// T, cantilever c at the angle (c - 20) x step, levels dz apart from the
+// T, cantilever c at the angle |c - 20| x step from the crown plane (on
+// either side, as the geometry gives it), levels dz apart from the
 // common top down to its own base.
 struct Cylinder {
   // Exact in single precision, written to the tape as floats.
@@ -32,9 +33,48 @@ struct Cylinder {
   std::map<int32_t, int32_t> levels;       // cantilever number -> levels
   std::map<int32_t, int32_t> flaggedBase;  // cantilever -> points flagged from its base
   bool endAfterAbutments = false;          // the tape ends early
+  // The top arch's abutments, degrees from the crown plane (below 0: one
+  // step beyond the outermost cantilever), and their thickness (below 0:
+  // T). The tape holds an arch below the top arch too, whose abutments lie
+  // a step further in; without the top arch it holds that arch alone.
+  double abutmentLeft = -1.0, abutmentRight = -1.0, abutmentThickness = -1.0;
+  bool topArch = true;
 
   double elevation(int32_t l) const { return top - (l - 1) * dz; }
+  double outermost(int side) const {
+    return side == 0 ? (levels.rbegin()->first - 20) * step : (20 - levels.begin()->first) * step;
+  }
+  double abutment(int side) const {
+    const double a = side == 0 ? abutmentLeft : abutmentRight;
+    return a >= 0.0 ? a : outermost(side) + step;
+  }
 };
+
+// One arch side on the geometry tape: a section from the abutment to the
+// outermost cantilever's angle, another on to the crown.
+void writeArchSide(Tape& geo, const Cylinder& d, int32_t arch, int side, double elevation, double abutment,
+                   double thickness) {
+  gtape::ArchSideHeader h;
+  h.elevation = (float)elevation;
+  h.arch = arch;
+  h.side = side;
+  h.voussoirs = 1;
+  h.sections = 2;
+  h.adjustedPoints = 2;
+  h.thicknesses = 3;
+  gtape::ArchSideData a;
+  const double inner = std::min(d.outermost(side), abutment);
+  a.DELPHI(1) = (float)((abutment - inner) / 57.29578);
+  a.DELPHI(2) = (float)(inner / 57.29578);
+  for (int k = 1; k <= 2; ++k) {
+    a.ARE(k) = (float)d.R;
+    a.ICONT(k) = 1;
+  }
+  a.THCK(1) = (float)thickness;
+  a.THCK(2) = a.THCK(3) = (float)d.T;
+  gtape::writeArchSideHeader(geo, h);
+  gtape::writeArchSideData(geo, h, a);
+}
 
 // Cantilevers lowest..highest, each one level fewer than its neighbour
 // toward the crown (crown: `crown` levels).
@@ -57,6 +97,10 @@ void writeGeometryTape(const Cylinder& d) {
   gtape::writeArchGeneral(geo, g);
   gtape::writeArchAbutments(geo, gtape::ArchAbutments{});
   if (!d.endAfterAbutments) {
+    // Arches lowest first, the left side before the right.
+    for (int side = 0; side <= 1; ++side) writeArchSide(geo, d, 1, side, d.top - d.dz, d.abutment(side) - d.step, d.T);
+    for (int side = 0; side <= 1 && d.topArch; ++side)
+      writeArchSide(geo, d, 2, side, d.top, d.abutment(side), d.abutmentThickness >= 0.0 ? d.abutmentThickness : d.T);
     gtape::ArchSideHeader end;
     end.elevation = gtape::kArchEndElevation;
     end.arch = gtape::kEndMark;
@@ -86,7 +130,7 @@ void writeGeometryTape(const Cylinder& d) {
         const int32_t l = K - i + 1;
         cd.ELEVT(i) = (float)(i <= flagged ? d.elevation(d.levels.at(c)) - (flagged - i + 1) : d.elevation(l));
         cd.CT(2 * i - 1) = (float)d.T;
-        cd.PHI(2 * i - 1) = (float)((c - 20) * d.step);
+        cd.PHI(2 * i - 1) = (float)(std::abs(c - 20) * d.step);  // from the crown plane, on both sides
         cd.TRE(i) = (float)d.R;
         cd.IPARCH(i) = i <= flagged ? 1 : 0;
       }
@@ -150,12 +194,79 @@ TEST(MassBranch, CylinderBlocksAreAnnularSectorsAndTheirMassesFollow) {
     }
   EXPECT_NEAR(mass.totalVolume, volume / 27.0, 1e-4 * volume / 27.0);
   EXPECT_NEAR(mass.totalUpstream, up, 1e-4 * up);
-  // The abutment columns: level 1 of the outermost cantilevers, 12 ft, 54.875 degrees.
+  // The abutment columns: level 1, the top arch's abutments (one step beyond
+  // the outermost cantilevers, of their thickness).
   EXPECT_EQ(mass.NELEV(15), 1);
   EXPECT_EQ(mass.NELEV(25), 1);
-  EXPECT_EQ(mass.T(25, 1), 12.0f);
-  EXPECT_EQ(mass.PHI(15, 1), 54.875f);
+  EXPECT_EQ(mass.T(25, 1), (float)d.T);
+  EXPECT_NEAR(mass.PHI(25, 1), 25.0f, 1e-5f);
+  EXPECT_NEAR(mass.PHI(15, 1), 25.0f, 1e-5f);
   EXPECT_EQ(mass.ELEV(15, 1), (float)d.top);
+}
+
+// The outermost top block of a cylinder reaches from halfway to its
+// neighbour to halfway to the top arch's abutment: an annular sector of the
+// top block's half height, whatever the abutment's angle, so long as the
+// abutment has the cylinder's thickness. Its neighbour's block is one step
+// wide. A fixed abutment corner used to widen it, and to fold it back
+// where the outermost cantilever lay beyond that corner.
+TEST(MassBranch, OutermostTopBlocksEndHalfwayToTheTopArchsAbutment) {
+  struct Case {
+    const char* name;
+    double step;                   // degrees between cantilevers
+    double left, right;            // abutment angles of the top arch
+    double widthLeft, widthRight;  // the outermost blocks' widths, degrees
+  };
+  const Case cases[] = {
+      {"a step beyond", 5.0, 25.0, 25.0, 5.0, 5.0},
+      {"unequal sides", 5.0, 27.0, 21.0, 6.0, 3.0},
+      {"at the outermost cantilever (vertical abutment)", 5.0, 20.0, 20.0, 2.5, 2.5},
+      {"outermost cantilever at 60 degrees", 15.0, 65.0, 70.0, 10.0, 12.5},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    Cylinder d = regular(16, 24, 6);
+    d.step = k.step;
+    d.abutmentLeft = k.left;
+    d.abutmentRight = k.right;
+    runBranch(d);
+    ASSERT_EQ(rcb.status, 0);
+    const double R = d.R, T = d.T, h = d.dz / 2;
+    const int32_t outer[2] = {24, 16};
+    const double width[2] = {k.widthLeft, k.widthRight};
+    for (int side = 0; side <= 1; ++side) {
+      const int32_t c = outer[side];
+      const double a = rad(width[side]);
+      const double V = a * T * (R - T / 2) * h;
+      EXPECT_NEAR((double)mass.ZMASSC(c, 1) * 32.2 / d.unitWeight, V, 1e-5 * V) << c;
+      EXPECT_NEAR(mass.FACEU(c, 1), a * R * h, 1e-5 * a * R * h) << c;
+      EXPECT_NEAR(mass.FACED(c, 1), a * (R - T) * h, 1e-5 * a * R * h) << c;
+      const int32_t inner = side == 0 ? c - 1 : c + 1;
+      const double Vn = rad(k.step) * T * (R - T / 2) * h;
+      EXPECT_NEAR((double)mass.ZMASSC(inner, 1) * 32.2 / d.unitWeight, Vn, 1e-5 * Vn) << inner;
+    }
+  }
+}
+
+// The abutment's thickness enters the outer half of the block: its mean
+// with the outermost cantilever's thickness at the block's outer corner.
+TEST(MassBranch, TheAbutmentsThicknessBoundsTheOuterHalfOfTheBlock) {
+  Cylinder d = regular(16, 24, 6);
+  d.abutmentThickness = 30.0;
+  runBranch(d);
+  ASSERT_EQ(rcb.status, 0);
+  EXPECT_EQ(mass.T(25, 1), 30.0f);
+  EXPECT_EQ(mass.T(15, 1), 30.0f);
+  // The block's sections: the inner half of thickness T, the outer half of
+  // (T + 30) / 2 at its corner, each 2.5 degrees wide at the radius less
+  // half the corner's thickness, the area their mean length times their
+  // mean thickness; the top and bottom sections alike over the top block's
+  // half height.
+  const double R = d.R, half = rad(d.step / 2);
+  const double To = (d.T + 30.0) / 2;
+  const double A = (half * (R - d.T / 2) + half * (R - To / 2)) * (d.T + To) / 2;
+  const double V = A * d.dz / 2;
+  EXPECT_NEAR((double)mass.ZMASSC(24, 1) * 32.2 / d.unitWeight, V, 1e-5 * V);
 }
 
 // The water rules on block (20, 2) of a regular dam: top section at 135,
@@ -308,6 +419,9 @@ TEST(MassBranch, LayoutsAndTapesItCannotUseAreRefusedBeforeTheMassTape) {
       {"symmetric dam", with(base, [](Cylinder& d) { d.isym = 1; }), "DESCRIBE IT AS NONSYMMETRIC"},
       {"tape ends", with(base, [](Cylinder& d) { d.endAfterAbutments = true; }),
        "THE GEOMETRY TAPE ENDS WHERE THE ARCH SECTION SHOULD STAND."},
+      {"no top arch", with(base, [](Cylinder& d) { d.topArch = false; }),
+       "THE GEOMETRY TAPE HOLDS NO LEFT SIDE OF THE TOP ARCH AT ELEVATION  140.00, THE TOP OF CANTILEVER 23: THE "
+       "BLOCK BESIDE ITS ABUTMENT CANNOT BE BOUNDED."},
       {"neighbours two levels apart", with(base, [](Cylinder& d) { d.levels[21] = 2; }),
        "THE BLOCKS OF CANTILEVER 20 REACH THE GRID AT CANTILEVER 21, LEVEL  3"},
       {"outermost of three levels", with(base, [](Cylinder& d) { d.levels[23] = 3; }),
@@ -354,7 +468,7 @@ TEST(MassBranch, FlaggedPointsShortenTheCantilever) {
 }
 
 // The mass tape as link 14 reads it, item by item from its description:
-// record 1 of 206 bytes, record 2 of 2315 words.
+// record 1 of 206 bytes, record 2 of 2770 words.
 TEST(MassBranch, MassTapeReadBackByItsItems) {
   Cylinder d = regular(17, 23, 4);
   runBranch(d);
@@ -379,7 +493,7 @@ TEST(MassBranch, MassTapeReadBackByItsItems) {
 
   RecordIn r2;
   ASSERT_EQ(t.read(r2), TapeRead::Ok);
-  EXPECT_EQ(r2.size(), 2315u * 4u);
+  EXPECT_EQ(r2.size(), 2770u * 4u);
   EXPECT_EQ(r2.i(), 17);
   EXPECT_EQ(r2.i(), 23);
   int32_t nelev[35];
@@ -387,17 +501,24 @@ TEST(MassBranch, MassTapeReadBackByItsItems) {
   EXPECT_EQ(nelev[19], 4);  // cantilever 20
   EXPECT_EQ(nelev[22], 1);  // 23
   EXPECT_EQ(nelev[23], 1);  // the abutment column 24
-  std::vector<float> w(455), c(455), u(455), f(455), e(455);
+  std::vector<float> w(455), c(455), u(455), f(455), e(455), phi(455);
   r2.reals(w.data(), 455);
   r2.reals(c.data(), 455);
   r2.reals(u.data(), 455);
   r2.reals(f.data(), 455);
   const float up = r2.r(), down = r2.r(), volume = r2.r();
   r2.reals(e.data(), 455);
+  r2.reals(phi.data(), 455);
   EXPECT_TRUE(r2.ok());
   // Element (c, l) is value (l - 1) x 35 + c.
   EXPECT_EQ(c[(2 - 1) * 35 + 20 - 1], mass.ZMASSC(20, 2));
   EXPECT_EQ(e[(3 - 1) * 35 + 19 - 1], (float)d.elevation(3));
+  // The angles from the crown plane on either side, the abutment columns'
+  // the top arch's abutments.
+  EXPECT_EQ(phi[(2 - 1) * 35 + 18 - 1], 10.0f);
+  EXPECT_EQ(phi[(1 - 1) * 35 + 22 - 1], 10.0f);
+  EXPECT_NEAR(phi[(1 - 1) * 35 + 24 - 1], 20.0f, 1e-5f);
+  EXPECT_NEAR(phi[(1 - 1) * 35 + 16 - 1], 20.0f, 1e-5f);
   EXPECT_EQ(up, mass.totalUpstream);
   EXPECT_EQ(down, mass.totalDownstream);
   EXPECT_EQ(volume, mass.totalVolume);

@@ -45,7 +45,7 @@ TEST(NodeNumbering, TwoArchesThreeCantilevers) {
   EXPECT_EQ(n.NODEA(3, 2, 2), 14);
   EXPECT_EQ(n.NODEA(3, 2, 1), 12);
 
-  link5::ArchCounts c = link5::numberArchNodes(2, false, 12, 14);
+  link5::ArchCounts c = link5::numberArchNodes(2, false, 12, 14, 13);
   EXPECT_EQ(c.nequs, 4);
   EXPECT_EQ(c.nu, 5);
   EXPECT_EQ(c.ns, 3);
@@ -69,7 +69,7 @@ TEST(NodeNumbering, TwoArchesThreeCantilevers) {
   EXPECT_EQ(plot[0], " * NUMBER OF ARCHES AND CANTILEVERS");
   EXPECT_EQ(plot[1], "           2           3");
 
-  EXPECT_EQ(link5::finishNodeTables(2, 1), 29);
+  EXPECT_EQ(link5::finishNodeTables(2, 1, 12, 14, 13), 29);
   EXPECT_EQ(n.MCTL3(1, 1), 0);
   EXPECT_EQ(n.MCTL3(2, 1), 20);
   EXPECT_EQ(n.MCTL3(3, 2), 29);
@@ -81,7 +81,7 @@ TEST(NodeNumbering, TwoArchesThreeCantilevers) {
 TEST(NodeNumbering, SymmetricDamNumbersTheLeftHalfOnly) {
   twoArchLayout(true);
   link5::numberCantileverNodes(13, 14, 13);
-  link5::ArchCounts c = link5::numberArchNodes(2, true, 13, 14);
+  link5::ArchCounts c = link5::numberArchNodes(2, true, 13, 14, 13);
   auto &n = nodes;
   EXPECT_EQ(c.nequs, 3);
   EXPECT_EQ(c.nu, 3);
@@ -91,7 +91,7 @@ TEST(NodeNumbering, SymmetricDamNumbersTheLeftHalfOnly) {
   EXPECT_EQ(n.NODEA(4, 2, 2), 3);
   EXPECT_EQ(n.NODEC(4, 13), 3);
   for (int e = 4; e <= 17; ++e) EXPECT_EQ(n.NODEA(e, 1, 1), 0) << e;
-  EXPECT_EQ(link5::finishNodeTables(2, 2), 18);
+  EXPECT_EQ(link5::finishNodeTables(2, 2, 13, 14, 13), 18);
   EXPECT_EQ(n.MCTL3(2, 2), 12);
   EXPECT_TRUE(link5::checkNodeTables(2, true, 13, 14, 13, 3));
 }
@@ -113,11 +113,81 @@ TEST(NodeNumbering, RegionsAndVerticalAbutments) {
     n.NODEA(3, N, 2) = 20 - N;
     n.NODEA(3, N, 1) = 8 + N;
   }
-  link5::finishNodeTables(4, 1);
+  link5::finishNodeTables(4, 1, 9, 17, 13);
   EXPECT_EQ(n.NODEA(3, 2, 2), 17);
   EXPECT_EQ(n.NODEA(3, 3, 2), 17);
   EXPECT_EQ(n.NODEA(3, 4, 2), 16);
   EXPECT_EQ(n.NODEA(3, 2, 1), 10);  // no flag on side 1
+}
+
+// The cylinder whose top two arches end on vertical abutments: cantilevers
+// 22 and 18 (indexes 15 and 11) stand on the abutments of the third arch
+// and cross the top two at their abutment stations; 21 and 19 stand on the
+// lowest arch's, the crown cantilever crosses all four. Every half of the
+// top two arches has 3 stations, of the third 3, of the lowest 2.
+void verticalStretch() {
+  test::resetEngine();
+  resetNodeTables();
+  auto &n = nodes;
+  const int crossed[5] = {2, 3, 4, 3, 2};
+  for (int x = 11; x <= 15; ++x) {
+    n.NODEC(1, x) = crossed[x - 11];
+    n.NODEC(2, x) = x == 13 ? 0 : 1;
+  }
+  const int stations[4] = {3, 3, 3, 2};
+  for (int N = 1; N <= 4; ++N)
+    for (int s = 1; s <= 2; ++s) n.NODEA(1, N, s) = stations[N - 1] - 1;
+  // The arch records' flags: the link-1 digit 1, a card's 3 on the right.
+  n.NODEA(2, 1, 2) = n.NODEA(2, 2, 2) = n.NODEA(2, 1, 1) = 1;
+  n.NODEA(2, 2, 1) = 3;
+}
+
+TEST(NodeNumbering, AVerticalAbutmentStationIsTheNodeOfItsBoundingCantilever) {
+  verticalStretch();
+  auto &n = nodes;
+  link5::numberCantileverNodes(11, 15, 13);
+  ASSERT_TRUE(link5::checkAbutmentFlags(4, false, 11, 15, 13));
+  const link5::ArchCounts c = link5::numberArchNodes(4, false, 11, 15, 13);
+  EXPECT_EQ(c.nequs, 14);
+  EXPECT_EQ(c.nu, 5);
+  const auto &out = units::listing().lines();
+  ASSERT_GE(out.size(), 4u);
+  EXPECT_EQ(out[out.size() - 4], "     1       1   2   3   4   5");
+  EXPECT_EQ(out[out.size() - 3], "     2       6   7   8   9  10");
+  EXPECT_EQ(out[out.size() - 2], "     3          11  12  13");
+  EXPECT_EQ(out[out.size() - 1], "     4              14");
+  link5::finishNodeTables(4, 1, 11, 15, 13);
+  // The flags as links 6 to 8 read them: 2 or more on a vertical abutment
+  // on the bounding cantilever, the card's digit kept; the third arch, on
+  // whose abutments 22 and 18 stand, 0.
+  EXPECT_EQ(n.NODEA(2, 1, 2), 2);
+  EXPECT_EQ(n.NODEA(2, 2, 2), 2);
+  EXPECT_EQ(n.NODEA(2, 1, 1), 2);
+  EXPECT_EQ(n.NODEA(2, 2, 1), 3);
+  EXPECT_EQ(n.NODEA(2, 3, 2), 0);
+  for (int N = 1; N <= 2; ++N) {
+    EXPECT_EQ(n.NODEA(3, N, 2), 15) << N;
+    EXPECT_EQ(n.NODEA(3, N, 1), 11) << N;
+    EXPECT_EQ(abutmentNode(N, 2), n.NODEC(N + 2, 15)) << N;
+    EXPECT_EQ(abutmentNode(N, 1), n.NODEC(N + 2, 11)) << N;
+  }
+  EXPECT_EQ(abutmentNode(1, 2), 1);
+  EXPECT_EQ(abutmentNode(2, 1), 10);
+  EXPECT_EQ(abutmentNode(3, 2), 0);
+  EXPECT_EQ(n.NODEA(4, 1, 2), 2);  // station 2 of the top arch, cantilever 21
+  EXPECT_TRUE(link5::checkNodeTables(4, false, 11, 15, 13, 14));
+
+  // A vertical-abutment flag where a cantilever stands is refused: on the
+  // third arch, the base of 22.
+  verticalStretch();
+  n.NODEA(2, 3, 2) = 1;
+  link5::numberCantileverNodes(11, 15, 13);
+  units::listing().clearLines();
+  EXPECT_FALSE(link5::checkAbutmentFlags(4, false, 11, 15, 13));
+  ASSERT_FALSE(units::listing().lines().empty());
+  EXPECT_EQ(units::listing().lines()[0],
+            " THE ADJUSTMENT NODES CANNOT BE NUMBERED: ARCH NO.  2 HAS A VERTICAL ABUTMENT ON ITS LEFT HALF, BUT "
+            "CANTILEVER 22 STANDS ON IT.");
 }
 
 TEST(NodeNumbering, TablesThatLinksSixAndSevenCannotWalkAreRefused) {
@@ -147,8 +217,8 @@ TEST(NodeNumbering, TablesThatLinksSixAndSevenCannotWalkAreRefused) {
     twoArchLayout(false);
     c.damage();
     link5::numberCantileverNodes(12, 14, 13);
-    link5::ArchCounts a = link5::numberArchNodes(2, false, 12, 14);
-    link5::finishNodeTables(2, 1);
+    link5::ArchCounts a = link5::numberArchNodes(2, false, 12, 14, 13);
+    link5::finishNodeTables(2, 1, 12, 14, 13);
     units::listing().clearLines();
     EXPECT_FALSE(link5::checkNodeTables(2, false, 12, 14, 13, a.nequs)) << c.what;
     ASSERT_FALSE(units::listing().lines().empty()) << c.what;

@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "adjust/link7_driver.h"
 #include "arch/link4_driver.h"
 #include "common/card.h"
 #include "common/run_control.h"
@@ -317,13 +320,16 @@ TEST_F(CrackingMode, FailuresEndTheCyclesWithoutATape) {
   }
 }
 
-// A tape as a cycle leaves it: file 1 with its cycle, and when complete the
-// crack cards and the completion record.
+// A tape as a cycle leaves it: file 1 with its cycle (empty for a cycle
+// below 0, as at cycle 0 of the cracking mode), and when complete the crack
+// cards and the completion record.
 void writeTape(int unit, int32_t cycle, bool completeTape, float total = 0.0f) {
   Tape& t = units::freshTape(unit);
-  history::HistoryRecord r;
-  r.cycle = cycle;
-  history::writeHistoryRecord(t, r, 0);
+  if (cycle >= 0) {
+    history::HistoryRecord r;
+    r.cycle = cycle;
+    history::writeHistoryRecord(t, r, 0);
+  }
   t.endfile();
   if (completeTape) {
     history::CardImage c;
@@ -340,7 +346,7 @@ void writeTape(int unit, int32_t cycle, bool completeTape, float total = 0.0f) {
 TEST_F(CrackingMode, ContinuationTakesTheNewestCompleteTape) {
   struct Case {
     const char* what;
-    int32_t cycle8, cycle9;  // -1: the tape holds only an end-of-file mark
+    int32_t cycle8, cycle9;  // -1: an empty first file (and nothing more unless complete)
     bool complete8, complete9;
     std::string line;
     int status;
@@ -358,17 +364,21 @@ TEST_F(CrackingMode, ContinuationTakesTheNewestCompleteTape) {
       {"unit 9 empty", 3, -1, true, false,
        "          THIS RUN WILL BE CONTINUED USING DATA GENERATED DURING CYCLE  3 FROM DRIVE  8", 0, 3},
       {"unit 8 empty", -1, 4, false, true, neither, 1, 77},
+      {"unit 8 empty, unit 9 saved at cycle 0", -1, -1, false, true,
+       "          THIS RUN WILL BE CONTINUED USING DATA GENERATED DURING CYCLE  0 FROM DRIVE  9", 0, 0},
+      {"both tapes as the set-up of an initial run leaves them", -1, -1, false, false, neither, 1, 77},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     SetUp();
     for (int unit : {8, 9}) {
       const int32_t cycle = unit == 8 ? c.cycle8 : c.cycle9;
-      if (cycle < 0) {
+      const bool whole = unit == 8 ? c.complete8 : c.complete9;
+      if (cycle < 0 && !whole) {
         units::freshTape(unit).endfile();
         units::tape(unit).rewind();
       } else {
-        writeTape(unit, cycle, unit == 8 ? c.complete8 : c.complete9, static_cast<float>(unit));
+        writeTape(unit, cycle, whole, static_cast<float>(unit));
       }
     }
     rdb.cracking.cycle = 77;
@@ -389,6 +399,21 @@ TEST_F(CrackingMode, ContinuationTakesTheNewestCompleteTape) {
       EXPECT_EQ(units::cards(12).size(), 0u);
     }
   }
+  // The tape of cycle 0 cut short after its crack cards: not complete.
+  SetUp();
+  units::freshTape(8).endfile();
+  units::tape(8).rewind();
+  writeTape(9, -1, true);
+  Tape& cut = units::tape(9);
+  cut.skipFile();
+  cut.skipFile();
+  cut.write(RecordOut().i(history::kCompletionMark));
+  cut.rewind();
+  rdb.crackCardUnit = 12;
+  DCMN04();
+  EXPECT_EQ(rcb.status, 1);
+  EXPECT_EQ(count(" THE MOST RECENT HISTORY TAPE FOR CYCLE  0 IS NOT COMPLETE THEREFORE THIS JOB CANNOT BE CONTINUED"),
+            1);
 }
 
 TEST_F(CrackingMode, SavedStateComesBackItemByItem) {
@@ -618,6 +643,144 @@ TEST(CrackingModeWithTheRealLinks, InterruptedEqualsUninterrupted) {
     for (int i = 1; i <= 190; ++i)
       for (int f = 1; f <= 2; ++f) EXPECT_EQ(b.IPNTADJ(i, f), a.IPNTADJ(i, f));
   }
+}
+
+}  // namespace
+}  // namespace korva
+
+namespace korva {
+namespace {
+
+// Link 7 of the cycles, with its failure forced: the adjustment of the
+// cycle then has no solution.
+bool noSolution = false;
+void link7WithItsFailureForced() {
+  link7::DC0700();
+  if (noSolution) rdb.cracking.failedRms = 1;
+}
+
+std::string withAutocra(const std::string& autocra) {
+  std::string deck = test::readFile(std::string(KORVA_EXAMPLES_DIR) + "/cracking.dat");
+  const size_t at = deck.find("AUTOCRA");
+  deck.replace(at, deck.find('\n', at) - at, autocra);
+  return deck;
+}
+
+// The history tapes of examples/cracking.dat stopped at its limit of cycle
+// 6 (the state on fort.9), made once.
+const std::pair<Tape, Tape>& cycleSixTapes() {
+  static const std::pair<Tape, Tape> kept = [] {
+    EXPECT_TRUE(test::loadProblem(withAutocra("AUTOCRA    6  0   10    2  1.0")));
+    units::freshTape(8);
+    units::freshTape(9);
+    DCMN01();
+    EXPECT_EQ(rcb.status, 0);
+    return std::pair<Tape, Tape>{units::tape(8), units::tape(9)};
+  }();
+  return kept;
+}
+
+// Those tapes on units 8 and 9, the completion record holding these counts.
+void mountCycleSixTapes(int32_t failedCycles, int32_t oscillations) {
+  units::freshTape(8) = cycleSixTapes().first;
+  Tape& t = units::freshTape(9);
+  t = cycleSixTapes().second;
+  t.rewind();
+  t.skipFile();
+  t.skipFile();
+  history::CompletionRecord r;
+  ASSERT_EQ(history::readCompletionRecord(t, r), TapeStatus::Ok);
+  t.backspace();
+  r.failedCycles = failedCycles;
+  r.oscillations = oscillations;
+  history::writeCompletionRecord(t, r);
+  t.rewind();
+  units::tape(8).rewind();
+}
+
+// The next problem of the engine run in the deck working copy, the engine's
+// state as the problems before left it.
+void nextProblem(const std::string& deckText) {
+  CardUnit& work = units::cards(units::kWorkingCopy);
+  work.clear();
+  std::istringstream in(deckText);
+  for (std::string line; std::getline(in, line);) {
+    const Card c = Card::fromLine(line);
+    if (c.cols(1, 3) != "*  ") work.write(c);
+  }
+  work.rewind();
+  ASSERT_TRUE(work.read().startsWith("MASTERIO"));
+  rdb.cardUnit = units::kWorkingCopy;
+  rdb.crackingMode = 0;
+  units::listing().clearLines();
+}
+
+int listingCount(const std::string& text) {
+  const auto l = units::listing().lines();
+  return static_cast<int>(
+      std::count_if(l.begin(), l.end(), [&](const std::string& s) { return s.find(text) != std::string::npos; }));
+}
+
+TEST(CrackingModeWithTheRealLinks, AStopEndsTheProblemAsAFailureNeverAsConvergence) {
+  // examples/cracking.dat continued from cycle 6 (it converges at cycle 7
+  // when run whole), its completion record holding the counts of a run
+  // that came back from cycles without solution.
+  const std::string converged = " THE STRESSES IN ALL OF THE CRACKS ARE WITHIN THE PERMITTED TOLARANCE    2.0";
+  const std::string failure = " PROBLEM OCCURRED WHILE PROCESSING AUTO-CRACKING ROUTINE  MAIN-03";
+  const std::string tooMany =
+      " THIS JOB IS BEING TERMINATED AT THE END OF THE  7 CYCLE BECAUSE A SOLUTION WAS NOT OBTAINED ON ANY OF THE LAST "
+      "4 CYCLES";
+  const std::string oscillating = " THE PROCEDURE SEEMS TO BE OSCILATING IN AND OUT OF THE NO SOLUTION CONDITION.";
+  struct Case {
+    const char* what;
+    int32_t failedCycles, oscillations;  // restored from the completion record
+    bool noSolution;                     // cycle 7, the first continued one
+    bool afterAConvergedProblem;         // the second cracking problem of the engine run
+    std::string message;                 // the stop's message, or none
+    int convergedLines, status;
+  };
+  const Case cases[] = {
+      {"four cycles without solution, and the fifth", 4, 0, true, false, tooMany, 0, 1},
+      {"a return to a solution, the fourth", 1, 3, false, false, oscillating, 0, 1},
+      {"a solution without crack changes", 0, 0, false, false, "", 2, 0},
+      {"the fourth return, after a problem that converged", 1, 3, false, true, oscillating, 0, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    (void)cycleSixTapes();
+    if (c.afterAConvergedProblem) {
+      ASSERT_TRUE(test::loadProblem(withAutocra("AUTOCRA    9  0   10    2  1.0")));
+      units::freshTape(8);
+      units::freshTape(9);
+      DCMN01();
+      ASSERT_EQ(rcb.status, 0);
+      ASSERT_EQ(listingCount(converged), 2);
+      ASSERT_EQ(rdb.cracking.convergence, 0);
+      nextProblem(withAutocra("AUTOCRA    9  1   10    2  1.0"));
+    } else {
+      ASSERT_TRUE(test::loadProblem(withAutocra("AUTOCRA    9  1   10    2  1.0")));
+    }
+    mountCycleSixTapes(c.failedCycles, c.oscillations);
+    noSolution = c.noSolution;
+    crackingLinks().cycle[3] = link7WithItsFailureForced;
+    DCMN01();
+    restoreCrackingLinks();
+    EXPECT_EQ(rcb.status, c.status);
+    EXPECT_EQ(listingCount("THIS RUN WILL BE CONTINUED USING DATA GENERATED DURING CYCLE  6 FROM DRIVE  9"), 1);
+    EXPECT_EQ(listingCount(converged), c.convergedLines);
+    EXPECT_EQ(listingCount(failure), c.status);
+    EXPECT_EQ(listingCount(" THIS PROBLEM OCCURRED DURING AN AUTO-CRACKING OPERATION"), c.status);
+    EXPECT_EQ(listingCount("THIS JOB IS BEING TERMINATED"), c.message.empty() ? 0 : 1);
+    if (!c.message.empty()) {
+      EXPECT_EQ(listingCount(c.message), 1);
+    }
+    // One pass of cycle 7, and its final recycle when it converged; no
+    // cycle after it, no history tape.
+    EXPECT_EQ(listingCount("MAX-MIN CANTILEVER STRESSES"), c.convergedLines == 2 ? 2 : 1);
+    EXPECT_EQ(listingCount("CRACK LOCATIONS AND DEPTHS RESULTING FROM CYCLE  8"), 0);
+    EXPECT_EQ(listingCount("CRACK DATA IS BEING RETAINED"), 0);
+  }
+  noSolution = false;
 }
 
 }  // namespace

@@ -456,5 +456,37 @@ TEST(CrackingRuns, CycleLimitThenContinuationEndsAsTheUninterruptedRun) {
   }
 }
 
+TEST(CrackingRuns, ARunStoppedAtCycleZeroIsContinuedAsTheInitialRun) {
+  // A limit of cycle 0: no cycle, the state of cycle 0 saved on fort.9
+  // behind an empty first file. The continuation takes it and lists, from
+  // the first link 3 of its cycles, what the initial run lists; its history
+  // tapes end as the initial run's.
+  const EngineRun zero = test::runEngine(crackingExample("AUTOCRA    0  0   10    2  1.0"));
+  ASSERT_EQ(zero.status, 0) << zero.console;
+  EXPECT_TRUE(contains(zero.listing, " THE MAXIMUM NUMBER OF CYCLES PERMITTED FOR THIS RUN (  0) HAVE BEEN PROCESSED"));
+  EXPECT_TRUE(contains(zero.listing, "          CRACK DATA IS BEING RETAINED ON DRIVE 9"));
+  EXPECT_TRUE(contains(zero.listing, " THE HISTORY TAPE IS COMPLETE"));
+  EXPECT_FALSE(contains(zero.listing, "LINK  3-"));
+  EXPECT_EQ(recordSizes(zero.files.at("fort.8")), std::vector<int32_t>{-1});
+  EXPECT_EQ(recordSizes(zero.files.at("fort.9")), (std::vector<int32_t>{-1, -1, 4 * (5 + 1 + 66 + 33 + 380) + 144}));
+
+  const EngineRun continued =
+      test::runEngine(crackingExample("AUTOCRA    9  1   10    2  1.0"), "DAM", nullptr, "",
+                      {{"fort.8", zero.files.at("fort.8")}, {"fort.9", zero.files.at("fort.9")}});
+  ASSERT_EQ(continued.status, 0) << continued.console;
+  EXPECT_TRUE(contains(continued.listing,
+                       "          THIS RUN WILL BE CONTINUED USING DATA GENERATED DURING CYCLE  0 FROM DRIVE  9"));
+  EXPECT_FALSE(contains(continued.listing, "NEITHER HISTORY TAPE"));
+  EXPECT_FALSE(contains(continued.listing, "AUTO-CRACKING OPERATION"));
+  const EngineRun whole = test::runEngine(crackingExample());
+  ASSERT_EQ(whole.status, 0) << whole.console;
+  const std::vector<std::string> fromContinued = maskedFrom(continued.listing, "LINK  3-");
+  ASSERT_GT(fromContinued.size(), 1000u);
+  EXPECT_TRUE(fromContinued == maskedFrom(whole.listing, "LINK  3-"));
+  for (const char* tape : {"fort.8", "fort.9", "fort.16"}) {
+    EXPECT_TRUE(continued.files.at(tape) == whole.files.at(tape)) << tape;
+  }
+}
+
 }  // namespace
 }  // namespace korva

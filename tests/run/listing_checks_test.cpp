@@ -1,7 +1,7 @@
 // The engine's listing read as an engineer checks it, on the example deck
 // and on the cylinder in a V canyon (described as unsymmetric and as
-// symmetric): link 10's summaries are the extremes of link 8's stress
-// tables printed before them.
+// symmetric, and with vertical abutments at its top arches): link 10's
+// summaries are the extremes of link 8's stress tables printed before them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -95,7 +95,8 @@ struct Deck {
 std::vector<Deck> decks() {
   return {{"example", test::readFile(std::string(KORVA_EXAMPLES_DIR) + "/dam.dat")},
           {"V canyon, unsymmetric", test::readDeck("v_canyon_unsymmetric.dat")},
-          {"V canyon, symmetric", test::readDeck("v_canyon_symmetric.dat")}};
+          {"V canyon, symmetric", test::readDeck("v_canyon_symmetric.dat")},
+          {"V canyon, vertical abutments", test::readDeck("v_canyon_vertical.dat")}};
 }
 
 TEST(ListingChecks, LinkTensSummariesAreTheExtremesOfLinkEightsTables) {

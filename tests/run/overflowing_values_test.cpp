@@ -5,6 +5,7 @@
 // deck with one card changed.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "test_support.h"
@@ -24,11 +25,11 @@ struct Change {
   const char* message;
 };
 
-// The example deck with columns first.. of the card changed to text.
-std::string changedExample(const Change& c) {
+// The deck with columns first.. of the card changed to text.
+std::string changedDeck(const std::string& text, const Change& c) {
   std::string deck;
   int seen = 0;
-  for (std::string l : splitLines(exampleDeck())) {
+  for (std::string l : splitLines(text)) {
     if (!l.empty() && l.back() == '\r') l.pop_back();
     if (l.rfind(c.card, 0) == 0 && ++seen == c.occurrence) {
       l.resize(80, ' ');
@@ -37,6 +38,18 @@ std::string changedExample(const Change& c) {
     deck += l + "\n";
   }
   return deck;
+}
+
+std::string changedExample(const Change& c) { return changedDeck(exampleDeck(), c); }
+
+// The listing lines that hold a field of asterisks (a value that is no
+// number, or too large for its field); the borders of an abandonment box
+// are no field.
+std::set<std::string> asteriskFields(const std::string& listing) {
+  std::set<std::string> lines;
+  for (const std::string& l : splitLines(listing))
+    if (l.find("****") != std::string::npos && l.find_first_not_of("* ") != std::string::npos) lines.insert(l);
+  return lines;
 }
 
 TEST(OverflowingValues, TheAdjustmentStopsAtLoadChangesThatAreNotNumbers) {
@@ -96,6 +109,76 @@ TEST(OverflowingValues, TheStressesStopAtPrincipalStressesThatAreNotNumbers) {
     EXPECT_FALSE(contains(r.listing, "PARALLEL TO THE FACES AT THE ABUTMENTS")) << c.what;
     EXPECT_FALSE(contains(r.plot, "PRINCIPAL ARCH STRESSES")) << c.what;
     EXPECT_FALSE(contains(r.console, "SCANING FOR MAX AND MIN STRESSES")) << c.what;  // the summaries do not run
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Values near the top of the range of a real in the fields whose arithmetic
+// overflowed on the way to a listing, and the smallest modulus and radius
+// whose quotients do: each refused by name, with the problem abandoned and
+// no field of asterisks that the deck as given does not list.
+TEST(OverflowingValues, CardValuesNearTheEndsOfTheRangeAreRefusedByName) {
+  struct Case {
+    const char* deck;  // tests/decks/<deck>, or the example when empty
+    Change change;
+    const char* abandoned;
+  };
+  const char* const link1 = "HAS BEEN ABORTED AT LINK";
+  const char* const link3 = "HAS BEEN TERMINATED DUE TO REASON 33";
+  const Case cases[] = {
+      {"three_centred_pads_listing.dat",
+       {"pad offset to the upstream face 1E30", "10 ", 1, 26, "   1E30",
+        " THE OFFSET TO THE UPSTREAM FACE ON CARD 10 IS TOO LARGE FOR ANY PAD, SO THE PAD CANNOT BE DESCRIBED."},
+       link1},
+      {"three_centred_pads_listing.dat",
+       {"pad offset to the downstream face 1E38", "10 ", 1, 36, "   1E38",
+        " THE OFFSET TO THE DOWNSTREAM FACE ON CARD 10 IS TOO LARGE FOR ANY PAD"},
+       link1},
+      {"three_centred_pads_listing.dat",
+       {"pad segment slope -1E38", "11 ", 1, 36, "    -1E38",
+        " THE SLOPE OF SEGMENT  1 OF THE UPSTREAM FACE ON ITS CARD 11 IS TOO LARGE FOR ANY PAD"},
+       link1},
+      {"three_centred_pads_listing.dat",
+       {"pad length 1E38", "12   1100", 1, 14, "   1E38",
+        " THE PAD LENGTH ON THE CARD 12 OF ELEVATION 1100.00 IS TOO LARGE FOR ANY PAD"},
+       link1},
+      {"link3_hand_made_cards.dat",
+       {"tangential load -1E38 on a format-8 card", "8  1    20", 1, 28, "    -1E38",
+        " CANTILEVER 20 AT ELEVATION  1246.00: THE THRUSTS DUE TO THE LOADS OF ITS FORMAT-8 CARDS ARE NOT FINITE "
+        "NUMBERS."},
+       link3},
+      {"link3_hand_made_cards.dat",
+       {"radial load 1E38 on a format-8 card", "8  1    20", 1, 19, "     1E38",
+        " CANTILEVER 20 AT ELEVATION  1246.00: THE SHEARS DUE TO THE LOADS OF ITS FORMAT-8 CARDS ARE NOT FINITE "
+        "NUMBERS."},
+       link3},
+      {"link3_hand_made_cards.dat",
+       {"concrete modulus 1E38 on card 3-3", "3   3", 1, 27, "   1E38",
+        "1 THE MODULUS OF ELASTICITY OF THE CONCRETE ON CARD 3-3, 1E38 MILLION PSI, IS TOO LARGE TO BE CONVERTED TO "
+        "POUNDS PER SQUARE FOOT."},
+       link3},
+      {"",
+       {"rock modulus 1.E-38 million psi", "3   0", 1, 52, " 1.E-38",
+        " THE CANTILEVER ABUTMENT CONSTANTS AT THE LEFT ABUTMENT POINT  1 (ELEVATION 1000.00) ARE NOT FINITE "
+        "NUMBERS."},
+       link1},
+      {"one_centred_twin.dat",
+       {"axial radius 1.E-38", "3   1", 1, 51, "    1.E-38",
+        " THE GEOMETRIC PROPERTIES OF CANTILEVER NUMBER 20 AT ELEVATION 1000.00 ARE NOT FINITE NUMBERS."},
+       link1},
+  };
+  for (const Case& c : cases) {
+    const std::string given = *c.deck ? readDeck(c.deck) : exampleDeck();
+    const std::set<std::string> before = asteriskFields(runEngine(given).listing);
+    EngineRun r = runEngine(changedDeck(given, c.change));
+    EXPECT_EQ(r.status, 0) << c.change.what << "\n" << r.console;
+    EXPECT_TRUE(contains(r.listing, c.change.message)) << c.change.what;
+    EXPECT_TRUE(contains(r.listing, c.abandoned)) << c.change.what;
+    for (const std::string& l : asteriskFields(r.listing))
+      EXPECT_TRUE(before.count(l)) << c.change.what << ": " << l;
   }
 }
 

@@ -134,8 +134,8 @@ inline void applyLayout(const Layout& l) {
     nodes.NODEA(1, a, 1) = l.right[a - 1];
     nodes.NODEA(2, a, 2) = nodes.NODEA(2, a, 1) = l.vertical[a - 1];
   }
-  const link5::ArchCounts counts = link5::numberArchNodes(noat, l.symmetric, l.imin, l.imax);
-  archForceCount = link5::finishNodeTables(noat, l.symmetric ? 2 : 1);
+  const link5::ArchCounts counts = link5::numberArchNodes(noat, l.symmetric, l.imin, l.imax, 13);
+  archForceCount = link5::finishNodeTables(noat, l.symmetric ? 2 : 1, l.imin, l.imax, 13);
   NU = counts.nu;
   NS = counts.ns;
   NEQUS = counts.nequs;

@@ -164,6 +164,58 @@ TEST(StressGrid, TheFirstRowsHoldTheRightValues) {
   EXPECT_NE(lines[p[2].begin + 10].find("801."), std::string::npos);
 }
 
+// The cylinder whose top two arches end on vertical abutments on 22 and
+// 18, which stand on the third arch: down the vertical stretch the outer
+// column stays that cantilever's (its nodes, then its base), the arches
+// start in its column, and the rows reach the crown cantilever's base.
+TEST(StressGrid, DownAVerticalStretchTheOuterColumnStays) {
+  Layout l;
+  l.imin = 11;
+  l.imax = 15;
+  l.left = l.right = {2, 2, 2, 1};
+  l.vertical = {1, 1, 0, 0};
+  l.crossed = {2, 3, 4, 3, 2};
+  l.free = {0, 0, 1, 0, 0};
+  const auto lines = runGrid(l);
+  const auto p = pages(lines);
+  ASSERT_EQ(p.size(), 4u);
+  const int W = 10 * (24 - 15);
+  checkLeftPage(lines, p[0], W, 'U', 'D', "cantilevers");
+  checkRightPage(lines, p[1], "cantilevers, right");
+  checkLeftPage(lines, p[2], W, 'E', 'I', "arches");  // no abutment station beyond 22
+  checkRightPage(lines, p[3], "arches, right");
+  // Cantilever rows: the outer cantilever and node of each, and the values.
+  struct Row {
+    int32_t outer, node;
+    size_t values;
+  };
+  const Row rows[] = {{15, 1, 3}, {15, 2, 3}, {15, 3, 3}, {14, 4, 2}, {13, 5, 1}};
+  ASSERT_EQ(valuesFrom(lines[p[0].begin + 8], static_cast<size_t>(W) + 13, 2).size(), 3u);
+  for (size_t r = 0; r < 5; ++r) {
+    SCOPED_TRACE(r + 1);
+    const std::string& u = lines[p[0].begin + 11 + 5 * r];
+    const size_t letter = u.find('U');
+    ASSERT_NE(letter, std::string::npos);
+    const std::vector<double> v = valuesFrom(u, letter + 4);
+    ASSERT_EQ(v.size(), rows[r].values);
+    EXPECT_EQ(v.front(), nodes.MCTL1(rows[r].outer) + rows[r].node);
+    EXPECT_EQ(letter, static_cast<size_t>(W) + 10 * (15 - rows[r].outer) + 9);
+  }
+  ASSERT_EQ(p[0].end, p[0].begin + 9 + 25);  // five rows
+  // The right page: the four arch rows, 18 outermost down to its base.
+  EXPECT_EQ(valuesFrom(lines[p[1].begin + 8], 2, 2).size(), 2u);
+  EXPECT_EQ(valuesFrom(lines[p[1].begin + 9 + 3], 2).back(), nodes.MCTL1(11) + 1);
+  EXPECT_EQ(valuesFrom(lines[p[1].begin + 9 + 6 * 2 + 3], 2).back(), nodes.MCTL1(11) + 3);
+  // Arch rows: the top three start under the top arch's abutment station
+  // (on 22), the lowest one column in.
+  for (size_t e = 0; e < 4; ++e) {
+    SCOPED_TRACE(e + 1);
+    const std::string& u = lines[p[2].begin + 11 + 5 * e];
+    EXPECT_EQ(u.find('E'), static_cast<size_t>(W) + 10 * (e == 3 ? 1 : 0) + 9);
+    EXPECT_EQ(valuesFrom(u, u.find('E') + 4).front(), 1000.0 * static_cast<double>(e + 1) + 1.0);
+  }
+}
+
 TEST(StressGrid, RepetitionsAndSymmetricPages) {
   const auto once = runGrid(classic(20), 1);
   const auto twice = runGrid(classic(20), 2);
