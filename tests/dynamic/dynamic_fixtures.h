@@ -35,16 +35,18 @@ struct Folder : korva::test::Folder {
 // the driver holds it).
 class Link14Test : public ::testing::Test {
  protected:
-  // The engine at program start and a work value as the driver creates it:
-  // the unit words set, everything else zero.
+  // The engine at program start and the work value as the driver creates
+  // it: the unit words set, everything else zero. The value stays in its
+  // place, so that a reference to it holds from start to start.
   Work& start() {
     korva::test::resetEngine();
-    work_ = std::make_unique<Work>();
+    std::destroy_at(work_.get());
+    std::construct_at(work_.get());
     return *work_;
   }
 
  private:
-  std::unique_ptr<Work> work_;
+  std::unique_ptr<Work> work_ = std::make_unique<Work>();
 };
 
 // The listing from line `from` on, one string.
