@@ -9,7 +9,6 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,6 +19,7 @@
 #include "tapes/mass_tape.h"
 #include "tapes/mode_tape.h"
 #include "test_support.h"
+#include "work_fixture.h"
 
 namespace korva::link14::test {
 
@@ -31,23 +31,9 @@ struct Folder : korva::test::Folder {
       : korva::test::Folder(std::string("link14_") + ::testing::UnitTest::GetInstance()->current_test_info()->name()) {}
 };
 
-// A test of link 14's steps on a work value of its own (on the heap, as
-// the driver holds it).
-class Link14Test : public ::testing::Test {
- protected:
-  // The engine at program start and the work value as the driver creates
-  // it: the unit words set, everything else zero. The value stays in its
-  // place, so that a reference to it holds from start to start.
-  Work& start() {
-    korva::test::resetEngine();
-    std::destroy_at(work_.get());
-    std::construct_at(work_.get());
-    return *work_;
-  }
-
- private:
-  std::unique_ptr<Work> work_ = std::make_unique<Work>();
-};
+// A test of link 14's steps on a work value of its own, as the driver
+// creates it (the unit words set, everything else zero).
+using Link14Test = korva::test::WorkTest<Work>;
 
 // The listing from line `from` on, one string.
 inline std::string listingText(size_t from = 0) {
