@@ -21,9 +21,11 @@ auto& NC = nodes.NODEC;
 // 1, 2 and the crown 3), two after the right one (4, then the crown).
 // Arches 2 and 3: the crown alone (equations 5 and 6). Arch 3 stands on
 // the bases of its abutment cantilevers: 14 (two nodes, equations 1 and 5)
-// on the left, 12 (one node, equation 4) on the right.
-void threeArches() {
+// on the left, 12 (one node, equation 4) on the right. Link 7's tables of
+// it in c7, which starts from zero.
+void threeArches(Link7Common& c7) {
   test::resetEngine();
+  c7 = Link7Common{};
   runwords::NOAT = 3;
   runwords::KI = 1;
   runwords::NEQUS = 6;
@@ -69,6 +71,7 @@ void threeArches() {
 }
 
 TEST(AbutmentLoads, RulesByStationCountSideAndType) {
+  Link7Common c7;
   struct Case {
     int t, ioc11, arch, side;
     float want;
@@ -90,18 +93,19 @@ TEST(AbutmentLoads, RulesByStationCountSideAndType) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.rule);
-    threeArches();
+    threeArches(c7);
     c7.IOC(11) = c.ioc11;
-    DC0730(c.t);
+    DC0730(c7, c.t);
     EXPECT_FLOAT_EQ(c7.ACLD(c.arch, c.side, c.t), c.want);
   }
 }
 
 TEST(AbutmentLoads, ConcentratedLoadsBalanceTheCantileverBase) {
+  Link7Common c7;
   for (int t = 1; t <= 3; ++t) {
     SCOPED_TRACE(t);
-    threeArches();
-    DC0730(t);
+    threeArches(c7);
+    DC0730(c7, t);
     // Only where a cantilever stands on the abutment (flag 0), below arch 1.
     for (int a = 1; a <= 2; ++a)
       for (int s = 1; s <= 2; ++s) EXPECT_EQ(c7.CCLD(a, s, t), 0.0f);
@@ -118,12 +122,13 @@ TEST(AbutmentLoads, ConcentratedLoadsBalanceTheCantileverBase) {
 }
 
 TEST(AbutmentLoads, TableUnderTheSeventhDigit) {
-  threeArches();
+  Link7Common c7;
+  threeArches(c7);
   c7.cycle = 2;
-  DC0730(2);
+  DC0730(c7, 2);
   EXPECT_TRUE(units::listing().lines().empty());
   c7.IOC(7) = 1;
-  DC0730(2);
+  DC0730(c7, 2);
   const auto& lines = units::listing().lines();
   ASSERT_EQ(lines.size(), 9u);
   EXPECT_EQ(lines[2], std::string(25, ' ') + "TANGEN CONCENTRATED AND ABUTMENT LOADS FOR ADJUSTMENT CYCLE NUMBER  2");
@@ -135,9 +140,11 @@ TEST(AbutmentLoads, TableUnderTheSeventhDigit) {
 // One arch on both sides three stations after its abutment, the abutment
 // cantilevers standing on it: 10 (right) and 16 (left); stations 2 and 3
 // on cantilevers 15 and 14 (equations 1, 2) and 11 and 12 (5, 4); the crown
-// (3) on 13. Seven deflection points; the type in hand radial.
-void oneArch() {
+// (3) on 13. Seven deflection points; the type in hand radial. Link 7's
+// tables of it in c7, which starts from zero.
+void oneArch(Link7Common& c7) {
   test::resetEngine();
+  c7 = Link7Common{};
   runwords::NOAT = 1;
   runwords::KI = 1;
   runwords::NEQUS = 5;
@@ -169,6 +176,7 @@ void oneArch() {
 }
 
 TEST(ArchCorrections, OneUnitDataEntryChangesExactlyItsEquations) {
+  Link7Common c7;
   const int b = 7;  // deflection points of the arch
   struct Case {
     int side;         // side of the loads whose column holds the entry
@@ -191,10 +199,10 @@ TEST(ArchCorrections, OneUnitDataEntryChangesExactlyItsEquations) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    oneArch();
+    oneArch(c7);
     auto& table = c.second ? c7.AD2 : c7.AD1;
     table(nodes.MCTL3(1, c.side) + (c.column - 1) * b + c.row, c.side) = 1.0f;
-    DC0732(2, 3);
+    DC0732(c7, 2, 3);
     for (int e = 1; e <= 5; ++e) {
       EXPECT_FLOAT_EQ(c7.SRHM(e, c.second ? 3 : 2), c.change[e]) << e;
       EXPECT_EQ(c7.SRHM(e, c.second ? 2 : 3), 0.0f) << e;
@@ -204,14 +212,15 @@ TEST(ArchCorrections, OneUnitDataEntryChangesExactlyItsEquations) {
 }
 
 TEST(ArchCorrections, AnAbutmentWithACantileverMovesAllItsNodes) {
-  oneArch();
+  Link7Common c7;
+  oneArch(c7);
   NA(2, 1, 2) = 1;  // the left abutment without a cantilever base
   NC(1, 10) = 2;    // the right abutment cantilever with two nodes
   NC(3, 10) = 5;
   NC(4, 10) = 1;
   // Station 2's load on the left (equation 1) at the right abutment.
   c7.AD1(nodes.MCTL3(1, 2) + 7 + 7, 2) = 1.0f;
-  DC0732(2, 3);
+  DC0732(c7, 2, 3);
   // Equation 5: -d1 from the abutment cantilever and f = 0.8 along the
   // lowest arch; equation 1: -d1 from the abutment cantilever; 4: f = 0.4.
   EXPECT_FLOAT_EQ(c7.SRHM(5, 2), 1.0f + 0.8f);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,8 @@ void factorTape(int t, int n, const std::vector<double>& a,
 }
 
 TEST(Solution, LoadsSolveTheEquationsToTheirLastPlace) {
+  const auto w = std::make_unique<Work>();
+  Link7Common& c7 = w->c7;
   for (int n : {35, 2, 1, 144}) {
     for (int t = 1; t <= 3; ++t) {
       SCOPED_TRACE(std::to_string(n) + " equations, type " + std::to_string(t));
@@ -62,7 +65,7 @@ TEST(Solution, LoadsSolveTheEquationsToTheirLastPlace) {
       for (int i = 1; i <= n; ++i)
         c7.SRHM(i, t) = (float)(2.0 * x(i) - (i > 1 ? x(i - 1) : 0.0) - (i < n ? x(i + 1) : 0.0));
       c7.type = t;
-      DC0724();
+      DC0724(*w);
       ASSERT_EQ(rcb.status, 0);
       // The loads of the right-hand members as stored, rounded once.
       for (int i = 1; i <= n; ++i) EXPECT_NEAR(c7.SCLD(i, t), x(i), 1.2e-7 * x(i)) << i;
@@ -72,24 +75,25 @@ TEST(Solution, LoadsSolveTheEquationsToTheirLastPlace) {
   factorTape(1, 1, {2.0f});
   c7.SRHM(1, 1) = 3.0f;
   c7.type = 1;
-  DC0724();
+  DC0724(*w);
   EXPECT_EQ(c7.SCLD(1, 1), 1.5f);
   // Rows that need interchanging: (0 1 / 1 0) swaps the loads.
   factorTape(2, 2, {0.0f, 1.0f, 1.0f, 0.0f});
   c7.SRHM(1, 2) = 3.0f;
   c7.SRHM(2, 2) = -5.0f;
   c7.type = 2;
-  DC0724();
+  DC0724(*w);
   EXPECT_EQ(c7.SCLD(1, 2), -5.0f);
   EXPECT_EQ(c7.SCLD(2, 2), 3.0f);
 }
 
 TEST(Solution, ALoadThatIsNotANumberStopsTheRun) {
   factorTape(2, 4, tridiagonal(4), [](std::vector<double>& lu) { lu[5] = std::numeric_limits<double>::quiet_NaN(); });
-  for (int i = 1; i <= 4; ++i) c7.SRHM(i, 2) = 1.0f;
-  c7.type = 2;
-  c7.cycle = 3;
-  DC0724();
+  const auto w = std::make_unique<Work>();
+  for (int i = 1; i <= 4; ++i) w->c7.SRHM(i, 2) = 1.0f;
+  w->c7.type = 2;
+  w->c7.cycle = 3;
+  DC0724(*w);
   EXPECT_EQ(rcb.status, 1);
   EXPECT_EQ(units::listing().lines().back(),
             " THE TANGENTIAL TRIAL LOADS OF ADJUSTMENT CYCLE  3 ARE NOT FINITE NUMBERS, SO THIS RUN IS BEING ABORTED");
@@ -101,37 +105,40 @@ TEST(Solution, AMissingFactorRecordStopsTheRun) {
   tape.clear();
   for (int k = 1; k <= 36; ++k) tape.write(RecordOut().i(k));
   tape.rewind();
-  c7.type = 1;
-  DC0724();
+  const auto w = std::make_unique<Work>();
+  w->c7.type = 1;
+  DC0724(*w);
   EXPECT_EQ(rcb.status, 1);
   EXPECT_EQ(units::listing().lines().back(), " JOB TERMINATED BECAUSE RECORD  35 OF THE EQUATION TAPE IS SHORT");
 }
 
+// The step on a work value of its own, whatever the engine holds beside
+// the node-equation count.
 TEST(LoadChanges, FiguresOfTheFirstAndLaterCycles) {
-  test::resetEngine();
   runwords::NEQUS = 4;
+  Link7Common c7;
   float rms = 0.0f, average = 0.0f;
   c7.type = 2;
   c7.cycle = 1;
   // Zero loads in the first cycle change by 1.0 from the preset -1.0.
-  DV0723(rms, average);
+  DV0723(c7, rms, average);
   EXPECT_EQ(rms, 1.0f);
   EXPECT_EQ(average, 0.0f);
   // A type that stays dropped changes no more.
   c7.cycle = 2;
-  DV0723(rms, average);
+  DV0723(c7, rms, average);
   EXPECT_EQ(rms, 0.0f);
   EXPECT_EQ(average, 0.0f);
   // Loads 1, -2, 3, -4 after zeros: rms sqrt(30 / 4), average 10 / 4.
   for (int i = 1; i <= 4; ++i) c7.SCLD(i, 2) = (float)(i % 2 == 1 ? i : -i);
   c7.cycle = 3;
-  DV0723(rms, average);
+  DV0723(c7, rms, average);
   EXPECT_FLOAT_EQ(rms, std::sqrt(7.5f));
   EXPECT_EQ(average, 2.5f);
   // The other types keep their own old loads.
   c7.type = 1;
   c7.cycle = 3;
-  DV0723(rms, average);
+  DV0723(c7, rms, average);
   EXPECT_EQ(rms, 0.0f);
 }
 
@@ -144,12 +151,13 @@ TEST(LoadChanges, TableOfEveryNodeInOneOrTwoParts) {
     SCOPED_TRACE(c.neq);
     test::resetEngine();
     runwords::NEQUS = c.neq;
+    Link7Common c7;
     c7.IOC(3) = 1;
     c7.type = 1;
     c7.cycle = 1;
     for (int i = 1; i <= c.neq; ++i) c7.SCLD(i, 1) = 0.5f * (float)i;
     float rms = 0.0f, average = 0.0f;
-    DV0723(rms, average);
+    DV0723(c7, rms, average);
     int rows = 0, headings = 0;
     std::string last;
     for (const std::string& l : units::listing().lines()) {
@@ -193,9 +201,10 @@ TEST(IterativePath, SubtractsTheMatrixOfTheTypeTimesItsLoads) {
     rcb.l3 = 10;
     runwords::NEQUS = 5;
     coefficientTape(5);
+    Link7Common c7;
     c7.type = t;
     for (int i = 1; i <= 5; ++i) c7.SCLD(i, t) = (float)i;
-    DC0703();
+    DC0703(c7);
     ASSERT_EQ(rcb.status, 0);
     // The type's own block is block 4(t - 1) + 1, diagonal 4t - 3.
     const float diagonal = (float)(4 * t - 3);
