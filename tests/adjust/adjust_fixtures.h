@@ -31,8 +31,12 @@
 #include "tapes/adjusted_load_tape.h"
 #include "tapes/equation_tape.h"
 #include "tapes/terminal_record.h"
+#include "work_fixture.h"
 
 namespace korva::link7::fixtures {
+
+// A test of link 7's steps on a work value of its own.
+using Link7Test = korva::test::WorkTest<Work>;
 
 struct Column {
   int nodes = 1;  // nodes above the base, on arches 1 .. nodes

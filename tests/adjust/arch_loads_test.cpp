@@ -7,6 +7,7 @@
 
 #include "adjust/adjustment_steps.h"
 #include "adjust/link7_common.h"
+#include "adjust_fixtures.h"
 #include "common/node_tables.h"
 #include "common/units.h"
 #include "test_support.h"
@@ -21,11 +22,14 @@ auto& NC = nodes.NODEC;
 // 1, 2 and the crown 3), two after the right one (4, then the crown).
 // Arches 2 and 3: the crown alone (equations 5 and 6). Arch 3 stands on
 // the bases of its abutment cantilevers: 14 (two nodes, equations 1 and 5)
-// on the left, 12 (one node, equation 4) on the right. Link 7's tables of
-// it in c7, which starts from zero.
-void threeArches(Link7Common& c7) {
-  test::resetEngine();
-  c7 = Link7Common{};
+// on the left, 12 (one node, equation 4) on the right.
+class AbutmentLoads : public fixtures::Link7Test {
+ protected:
+  Link7Common& threeArches();
+};
+
+Link7Common& AbutmentLoads::threeArches() {
+  Link7Common& c7 = start().c7;
   runwords::NOAT = 3;
   runwords::KI = 1;
   runwords::NEQUS = 6;
@@ -68,10 +72,10 @@ void threeArches(Link7Common& c7) {
   for (int p = 1; p <= 5; ++p) c7.BASEV(p) = 0.5f + 0.25f * (float)p;
   c7.BASEIV(14) = 600.0f;
   c7.BASEIV(12) = -250.0f;
+  return c7;
 }
 
-TEST(AbutmentLoads, RulesByStationCountSideAndType) {
-  Link7Common c7;
+TEST_F(AbutmentLoads, RulesByStationCountSideAndType) {
   struct Case {
     int t, ioc11, arch, side;
     float want;
@@ -93,18 +97,17 @@ TEST(AbutmentLoads, RulesByStationCountSideAndType) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.rule);
-    threeArches(c7);
+    Link7Common& c7 = threeArches();
     c7.IOC(11) = c.ioc11;
     DC0730(c7, c.t);
     EXPECT_FLOAT_EQ(c7.ACLD(c.arch, c.side, c.t), c.want);
   }
 }
 
-TEST(AbutmentLoads, ConcentratedLoadsBalanceTheCantileverBase) {
-  Link7Common c7;
+TEST_F(AbutmentLoads, ConcentratedLoadsBalanceTheCantileverBase) {
   for (int t = 1; t <= 3; ++t) {
     SCOPED_TRACE(t);
-    threeArches(c7);
+    Link7Common& c7 = threeArches();
     DC0730(c7, t);
     // Only where a cantilever stands on the abutment (flag 0), below arch 1.
     for (int a = 1; a <= 2; ++a)
@@ -121,9 +124,8 @@ TEST(AbutmentLoads, ConcentratedLoadsBalanceTheCantileverBase) {
   }
 }
 
-TEST(AbutmentLoads, TableUnderTheSeventhDigit) {
-  Link7Common c7;
-  threeArches(c7);
+TEST_F(AbutmentLoads, TableUnderTheSeventhDigit) {
+  Link7Common& c7 = threeArches();
   c7.cycle = 2;
   DC0730(c7, 2);
   EXPECT_TRUE(units::listing().lines().empty());
@@ -140,11 +142,14 @@ TEST(AbutmentLoads, TableUnderTheSeventhDigit) {
 // One arch on both sides three stations after its abutment, the abutment
 // cantilevers standing on it: 10 (right) and 16 (left); stations 2 and 3
 // on cantilevers 15 and 14 (equations 1, 2) and 11 and 12 (5, 4); the crown
-// (3) on 13. Seven deflection points; the type in hand radial. Link 7's
-// tables of it in c7, which starts from zero.
-void oneArch(Link7Common& c7) {
-  test::resetEngine();
-  c7 = Link7Common{};
+// (3) on 13. Seven deflection points; the type in hand radial.
+class ArchCorrections : public fixtures::Link7Test {
+ protected:
+  Link7Common& oneArch();
+};
+
+Link7Common& ArchCorrections::oneArch() {
+  Link7Common& c7 = start().c7;
   runwords::NOAT = 1;
   runwords::KI = 1;
   runwords::NEQUS = 5;
@@ -173,10 +178,10 @@ void oneArch(Link7Common& c7) {
   for (int e = 1; e <= 5; ++e) c7.SCLD(e, 1) = (float)e;
   c7.ACLD(1, 2, 1) = 0.5f;
   c7.ACLD(1, 1, 1) = 0.25f;
+  return c7;
 }
 
-TEST(ArchCorrections, OneUnitDataEntryChangesExactlyItsEquations) {
-  Link7Common c7;
+TEST_F(ArchCorrections, OneUnitDataEntryChangesExactlyItsEquations) {
   const int b = 7;  // deflection points of the arch
   struct Case {
     int side;         // side of the loads whose column holds the entry
@@ -199,7 +204,7 @@ TEST(ArchCorrections, OneUnitDataEntryChangesExactlyItsEquations) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    oneArch(c7);
+    Link7Common& c7 = oneArch();
     auto& table = c.second ? c7.AD2 : c7.AD1;
     table(nodes.MCTL3(1, c.side) + (c.column - 1) * b + c.row, c.side) = 1.0f;
     DC0732(c7, 2, 3);
@@ -211,9 +216,8 @@ TEST(ArchCorrections, OneUnitDataEntryChangesExactlyItsEquations) {
   }
 }
 
-TEST(ArchCorrections, AnAbutmentWithACantileverMovesAllItsNodes) {
-  Link7Common c7;
-  oneArch(c7);
+TEST_F(ArchCorrections, AnAbutmentWithACantileverMovesAllItsNodes) {
+  Link7Common& c7 = oneArch();
   NA(2, 1, 2) = 1;  // the left abutment without a cantilever base
   NC(1, 10) = 2;    // the right abutment cantilever with two nodes
   NC(3, 10) = 5;

@@ -5,12 +5,12 @@
 #include <cmath>
 #include <functional>
 #include <limits>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "adjust/adjustment_steps.h"
 #include "adjust/link7_common.h"
+#include "adjust_fixtures.h"
 #include "common/equation_factors.h"
 #include "common/fortran_format.h"
 #include "common/units.h"
@@ -34,11 +34,18 @@ std::vector<double> tridiagonal(int n) {
   return a;
 }
 
-// An equation tape that holds the factors of the equations a of type t
-// after records numbered 1 up to them; with damage, damage(factors) first.
-void factorTape(int t, int n, const std::vector<double>& a,
-                const std::function<void(std::vector<double>&)>& damage = nullptr) {
-  test::resetEngine();
+class Solution : public fixtures::Link7Test {
+ protected:
+  Work& factorTape(int t, int n, const std::vector<double>& a,
+                   const std::function<void(std::vector<double>&)>& damage = nullptr);
+};
+
+// The work value and the engine at their start, and an equation tape that
+// holds the factors of the equations a of type t after records numbered 1
+// up to them; with damage, damage(factors) first.
+Work& Solution::factorTape(int t, int n, const std::vector<double>& a,
+                           const std::function<void(std::vector<double>&)>& damage) {
+  Work& w = start();
   rcb.ianal = 3;  // the complete layout, which holds the three types
   rcb.l1 = 4;
   runwords::NEQUS = n;
@@ -46,68 +53,67 @@ void factorTape(int t, int n, const std::vector<double>& a,
   for (int k = 1; k < eqtape::factorRecord(t); ++k) tape.write(RecordOut().i(k));
   std::vector<double> lu((size_t)(n * n));
   std::vector<int32_t> pivot((size_t)n);
-  ASSERT_EQ(factorEquations(a.data(), n, lu.data(), pivot.data()).failedAt, 0);
+  EXPECT_EQ(factorEquations(a.data(), n, lu.data(), pivot.data()).failedAt, 0);
   if (damage) damage(lu);
   eqtape::writeFactors(tape, t, lu.data(), pivot.data(), n, eqtape::RightHand{});
   tape.rewind();
+  return w;
 }
 
-TEST(Solution, LoadsSolveTheEquationsToTheirLastPlace) {
-  const auto w = std::make_unique<Work>();
-  Link7Common& c7 = w->c7;
+TEST_F(Solution, LoadsSolveTheEquationsToTheirLastPlace) {
   for (int n : {35, 2, 1, 144}) {
     for (int t = 1; t <= 3; ++t) {
       SCOPED_TRACE(std::to_string(n) + " equations, type " + std::to_string(t));
-      factorTape(t, n, tridiagonal(n));
+      Work& w = factorTape(t, n, tridiagonal(n));
+      Link7Common& c7 = w.c7;
       // Right-hand members of the loads x(i) = 1 + i / 10, exact in single
       // precision.
       auto x = [](int i) { return 1.0 + i / 10.0; };
       for (int i = 1; i <= n; ++i)
         c7.SRHM(i, t) = (float)(2.0 * x(i) - (i > 1 ? x(i - 1) : 0.0) - (i < n ? x(i + 1) : 0.0));
       c7.type = t;
-      DC0724(*w);
+      DC0724(w);
       ASSERT_EQ(rcb.status, 0);
       // The loads of the right-hand members as stored, rounded once.
       for (int i = 1; i <= n; ++i) EXPECT_NEAR(c7.SCLD(i, t), x(i), 1.2e-7 * x(i)) << i;
     }
   }
   // One equation: the second half of the factors holds no value.
-  factorTape(1, 1, {2.0f});
-  c7.SRHM(1, 1) = 3.0f;
-  c7.type = 1;
-  DC0724(*w);
-  EXPECT_EQ(c7.SCLD(1, 1), 1.5f);
+  Work& one = factorTape(1, 1, {2.0f});
+  one.c7.SRHM(1, 1) = 3.0f;
+  one.c7.type = 1;
+  DC0724(one);
+  EXPECT_EQ(one.c7.SCLD(1, 1), 1.5f);
   // Rows that need interchanging: (0 1 / 1 0) swaps the loads.
-  factorTape(2, 2, {0.0f, 1.0f, 1.0f, 0.0f});
-  c7.SRHM(1, 2) = 3.0f;
-  c7.SRHM(2, 2) = -5.0f;
-  c7.type = 2;
-  DC0724(*w);
-  EXPECT_EQ(c7.SCLD(1, 2), -5.0f);
-  EXPECT_EQ(c7.SCLD(2, 2), 3.0f);
+  Work& two = factorTape(2, 2, {0.0f, 1.0f, 1.0f, 0.0f});
+  two.c7.SRHM(1, 2) = 3.0f;
+  two.c7.SRHM(2, 2) = -5.0f;
+  two.c7.type = 2;
+  DC0724(two);
+  EXPECT_EQ(two.c7.SCLD(1, 2), -5.0f);
+  EXPECT_EQ(two.c7.SCLD(2, 2), 3.0f);
 }
 
-TEST(Solution, ALoadThatIsNotANumberStopsTheRun) {
-  factorTape(2, 4, tridiagonal(4), [](std::vector<double>& lu) { lu[5] = std::numeric_limits<double>::quiet_NaN(); });
-  const auto w = std::make_unique<Work>();
-  for (int i = 1; i <= 4; ++i) w->c7.SRHM(i, 2) = 1.0f;
-  w->c7.type = 2;
-  w->c7.cycle = 3;
-  DC0724(*w);
+TEST_F(Solution, ALoadThatIsNotANumberStopsTheRun) {
+  Work& w = factorTape(2, 4, tridiagonal(4),
+                       [](std::vector<double>& lu) { lu[5] = std::numeric_limits<double>::quiet_NaN(); });
+  for (int i = 1; i <= 4; ++i) w.c7.SRHM(i, 2) = 1.0f;
+  w.c7.type = 2;
+  w.c7.cycle = 3;
+  DC0724(w);
   EXPECT_EQ(rcb.status, 1);
   EXPECT_EQ(units::listing().lines().back(),
             " THE TANGENTIAL TRIAL LOADS OF ADJUSTMENT CYCLE  3 ARE NOT FINITE NUMBERS, SO THIS RUN IS BEING ABORTED");
 }
 
-TEST(Solution, AMissingFactorRecordStopsTheRun) {
-  factorTape(1, 4, tridiagonal(4));
+TEST_F(Solution, AMissingFactorRecordStopsTheRun) {
+  Work& w = factorTape(1, 4, tridiagonal(4));
   Tape& tape = units::tape(4);
   tape.clear();
   for (int k = 1; k <= 36; ++k) tape.write(RecordOut().i(k));
   tape.rewind();
-  const auto w = std::make_unique<Work>();
-  w->c7.type = 1;
-  DC0724(*w);
+  w.c7.type = 1;
+  DC0724(w);
   EXPECT_EQ(rcb.status, 1);
   EXPECT_EQ(units::listing().lines().back(), " JOB TERMINATED BECAUSE RECORD  35 OF THE EQUATION TAPE IS SHORT");
 }

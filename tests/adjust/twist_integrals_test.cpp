@@ -17,9 +17,14 @@ namespace {
 using namespace fixtures;
 
 // The crown cantilever alone with ten segments from the top at 1000 ft:
-// points 1 (top) to 11 (the base), unevenly spaced; its elevations in c7.
-void tenSegmentCantilever(Link7Common& c7, bool even) {
-  test::resetEngine();
+// points 1 (top) to 11 (the base), unevenly spaced.
+class TwistIntegrals : public Link7Test {
+ protected:
+  Link7Common& tenSegmentCantilever(bool even);
+};
+
+Link7Common& TwistIntegrals::tenSegmentCantilever(bool even) {
+  Link7Common& c7 = start().c7;
   runwords::IMIN = 13;
   runwords::IMAX = 13;
   runwords::LD = 13;
@@ -30,12 +35,12 @@ void tenSegmentCantilever(Link7Common& c7, bool even) {
     c7.ELEV(p) = e;
     e -= even ? 20.0f : 12.0f + 3.0f * (float)(p % 4);
   }
+  return c7;
 }
 
-TEST(TwistIntegrals, RotationOfALinearTwistMomentIsExact) {
+TEST_F(TwistIntegrals, RotationOfALinearTwistMomentIsExact) {
   for (float sign : {1.0f, -1.0f}) {
-    Link7Common c7;
-    tenSegmentCantilever(c7, false);
+    Link7Common& c7 = tenSegmentCantilever(false);
     const float top = c7.ELEV(1), base = c7.ELEV(11);
     FArray<float, kMaxPoints> moments, zi, rotation;
     const float k = 2.5e3f;  // kip-ft per ft below the top
@@ -55,9 +60,8 @@ TEST(TwistIntegrals, RotationOfALinearTwistMomentIsExact) {
   }
 }
 
-TEST(TwistIntegrals, BendingMomentOfALinearRateIsExact) {
-  Link7Common c7;
-  tenSegmentCantilever(c7, false);
+TEST_F(TwistIntegrals, BendingMomentOfALinearRateIsExact) {
+  Link7Common& c7 = tenSegmentCantilever(false);
   TwistRateTables tr;
   halfHeights(c7, tr);
   const float top = c7.ELEV(1);
@@ -72,9 +76,8 @@ TEST(TwistIntegrals, BendingMomentOfALinearRateIsExact) {
   }
 }
 
-TEST(TwistIntegrals, DeflectionOfAUniformCantileverWithinOnePercent) {
-  Link7Common c7;
-  tenSegmentCantilever(c7, true);
+TEST_F(TwistIntegrals, DeflectionOfAUniformCantileverWithinOnePercent) {
+  Link7Common& c7 = tenSegmentCantilever(true);
   runwords::LD = 12;  // the cantilever is not the crown one: fixed at its base
   rcb.ec = 4.32e8f;
   TwistRateTables tr;
@@ -102,9 +105,9 @@ TEST(TwistIntegrals, DeflectionOfAUniformCantileverWithinOnePercent) {
   EXPECT_NEAR(tr.ZRDFT(1), exact + 200.0 * (double)tr.BM(11) * 1.0e-9, 0.01 * exact);
 }
 
-TEST(TwistIntegrals, ThreePointDerivativeOfAQuadraticIsExact) {
+TEST_F(TwistIntegrals, ThreePointDerivativeOfAQuadraticIsExact) {
+  Link7Common& c7 = start().c7;
   prepare(fiveColumnDam());
-  Link7Common c7;
   loadGeometry(c7, makeRecords(fiveColumnDam()));
   // Arch 2: left abutment (cantilever 15's base), 14, the crown 13, then on
   // the right 12 and the abutment (11's base). Lengths from each abutment.
