@@ -45,10 +45,10 @@ inline tapes::Counts counts() { return tapes::countsOfRunControl(); }
 // analysis type.
 inline int32_t tapeTypes() { return eqtape::adjustmentTypes(eqtape::layoutOf(rcb.ianal)); }
 
-// Positions the equation tape for the record that holds, in this problem's
-// layout, what the complete layout holds in record nrec, and reads it with
-// read(tape, number on the tape, number read), one of the equation tape's
-// readers. False (message written, status word 1) when the layout has no
+// Positions the equation tape (traced under IOC(10) of c7) for the record
+// that holds, in this problem's layout, what the complete layout holds in
+// record nrec, and reads it with read(tape, number on the tape, number
+// read), one of the equation tape's readers. False (message written, status word 1) when the layout has no
 // such record, the positioning fails or the record is not read whole.
 template <class Read>
 bool fetchRecord(const Link7Common& c7, int32_t nrec, const char* tag, Read&& read) {
