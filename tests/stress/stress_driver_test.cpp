@@ -153,7 +153,7 @@ TEST(StressLink, RecordsOutOfPlaceAbandonTheProblem) {
 // A run whose run control record is out of place takes no option digits:
 // after a run that listed the communication words (IOC(9)), the next run of
 // the link, the engine not reset, lists none, as the first run of the
-// engine would not.
+// engine lists none.
 TEST(StressLink, ARunWithoutItsRunControlRecordTakesNoOptionDigitsOfAnEarlierRun) {
   const std::string words = std::string(40, ' ') + "ICOMM" + std::string(20, ' ') + "COMM";
   runLink(twoArches());
