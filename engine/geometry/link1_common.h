@@ -99,10 +99,6 @@ struct Link1Work {
   float B1ABR = 0.0f;   // right upstream line of centres at the base
   float AXALRR = 0.0f;  // axial radius of the right side, feet
 
-  // Shape and load description text of the design-criteria cards: 4 lines
-  // of 9 words of 4 characters; kept for the run.
-  FArray2<FText<4>, 4, 9> LOASHA;
-
   // Driver state: the run clock's total at the end of the previous problem.
   float previousTotal = 0.0f;
 };

@@ -550,8 +550,8 @@ TEST_F(Link1Cards, ShapeAndLoadDescriptionCards) {
   loadCards({kCard30, kCard40, d, kSentinel});
   DC0002();
   ASSERT_EQ(rcb.status, 0);
-  for (int w = 1; w <= 8; ++w) EXPECT_EQ(korva::text(work.LOASHA(2, w)), "W" + std::to_string(w) + "xx") << w;
-  EXPECT_EQ(korva::text(work.LOASHA(2, 9)), "ZZ  ");
+  for (int w = 1; w <= 8; ++w) EXPECT_EQ(korva::text(shared.LOASHA(2, w)), "W" + std::to_string(w) + "xx") << w;
+  EXPECT_EQ(korva::text(shared.LOASHA(2, 9)), "ZZ  ");
   EXPECT_EQ(nextCard(), kSentinel);
 
   // Line numbers outside 1-4 go to line 1 or 4; a fifth card stays unread.
@@ -560,9 +560,9 @@ TEST_F(Link1Cards, ShapeAndLoadDescriptionCards) {
              card({{1, "5"}, {4, "3"}, {15, "CCCC"}}), card({{1, "5"}, {4, "3"}, {15, "DDDD"}}),
              card({{1, "5"}, {4, "1"}, {15, "EEEE"}})});
   DC0002();
-  EXPECT_EQ(korva::text(work.LOASHA(1, 1)), "AAAA");
-  EXPECT_EQ(korva::text(work.LOASHA(4, 1)), "BBBB");
-  EXPECT_EQ(korva::text(work.LOASHA(3, 1)), "DDDD");
+  EXPECT_EQ(korva::text(shared.LOASHA(1, 1)), "AAAA");
+  EXPECT_EQ(korva::text(shared.LOASHA(4, 1)), "BBBB");
+  EXPECT_EQ(korva::text(shared.LOASHA(3, 1)), "DDDD");
   EXPECT_EQ(position(), 6u);
 }
 
