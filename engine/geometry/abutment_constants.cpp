@@ -55,13 +55,15 @@ float& cantileverValue(int side, int index) {
   return side == 0 ? abutmentConstants.CABUTL(index) : abutmentConstants.CABUTR(index);
 }
 
-float rockModulusAt(int side, int j) { return IVARER != 0 ? abut.rockModulus(side)(j) : rcb.rockModulus; }
+float rockModulusAt(const AbutmentPoints& abut, int side, int j) {
+  return IVARER != 0 ? abut.rockModulus(side)(j) : rcb.rockModulus;
+}
 
 // Everything that would make a constant set impossible, before anything
 // is computed or printed: more cantilever sets than the table holds, and a
 // zero rock modulus or thickness under a division. Prints each fault and
 // returns false when there is one.
-bool constantsCanBeComputed(int lastSide) {
+bool constantsCanBeComputed(const AbutmentPoints& abut, int lastSide) {
   int faults = 0;
   const auto fault = [&](const std::string& text) {
     if (faults++ == 0) {
@@ -87,7 +89,8 @@ bool constantsCanBeComputed(int lastSide) {
       const bool arch = takesArchSet(k), cantilever = takesCantileverSet(k);
       if (cantilever) ++sets;
       const std::string point = where + I(j, 3) + " (ELEVATION" + F(abut.elev(side)(j), 8, 2) + ")";
-      if ((arch || cantilever) && rockModulusAt(side, j) == 0.0f) fault(" THE ROCK MODULUS" + point + " IS ZERO.");
+      if ((arch || cantilever) && rockModulusAt(abut, side, j) == 0.0f)
+        fault(" THE ROCK MODULUS" + point + " IS ZERO.");
       if (arch && abut.archThickness(side)(j) == 0.0f) fault(" THE ARCH ABUTMENT THICKNESS" + point + " IS ZERO.");
       if (cantilever && abut.cantileverThickness(side)(j) == 0.0f)
         fault(" THE CANTILEVER ABUTMENT THICKNESS" + point + " IS ZERO.");
@@ -106,7 +109,7 @@ bool constantsCanBeComputed(int lastSide) {
 // The point of a side at the grout elevation: the last point exactly
 // there, as the points are taken in order; without one, the nearest (the
 // lower of two at the same distance). 0 when the side has no point.
-int pointNearestGrout(int side) {
+int pointNearestGrout(const AbutmentPoints& abut, int side) {
   const float grout = GRTEL;
   int best = 0;
   float bestDistance = 0.0f;
@@ -120,7 +123,7 @@ int pointNearestGrout(int side) {
   return best;
 }
 
-void printSlopeTitle(int side) {
+void printSlopeTitle(const AbutmentPoints& abut, int side) {
   DPAGE(abut.count(side) + 7);
   for (int k = 0; k < 3; ++k) printLine("");
   printLine(X(26) + "TABULATION OF ANGLE SI AND FUNCTIONS OF ANGLESI FOR THE  " + kSideWord[side] + "SIDE");
@@ -157,7 +160,7 @@ void printConstantTables(int side, int archSets, int cantileverSets) {
 }
 
 // Card images of the constants for links 4 and 3.
-void punchConstants(const int archSets[2], const int cantileverSets[2], int lastSide) {
+void punchConstants(const AbutmentPoints& abut, const int archSets[2], const int cantileverSets[2], int lastSide) {
   TextOut& punch = units::text(kPunchUnit);
   const std::string problem = I(rcb.problem, 4);
   for (int side = 0; side <= lastSide; ++side) {
@@ -191,7 +194,7 @@ void punchConstants(const int archSets[2], const int cantileverSets[2], int last
 
 }  // namespace
 
-void DC0213(int32_t J, float& tangent) {
+void DC0213(const AbutmentPoints& abut, int32_t J, float& tangent) {
   const int side = KI;
   const AbutmentReals& z = abut.length(side);
   const AbutmentReals& e = abut.elev(side);
@@ -291,12 +294,12 @@ void DC0216(float& ALFA, float& ALFA2, float& GAMA, float& DELTA, float& GAMAC, 
   ALFA2 = R * (C(6) / T) * si.s2 / ER;
 }
 
-void DC0212() {
+void DC0212(Work& w) {
   // Link 8 must never see another problem's slope tangents.
   shared.leftAbutmentSlopeTangent = 0.0f;
   shared.rightAbutmentSlopeTangent = 0.0f;
   const int lastSide = rcb.isym == 0 ? 1 : 0;
-  if (!constantsCanBeComputed(lastSide)) {
+  if (!constantsCanBeComputed(w.abut, lastSide)) {
     rcb.status = 1;
     return;
   }
@@ -305,22 +308,22 @@ void DC0212() {
   int cantileverSets[2] = {0, 0};
   for (int side = 0; side <= lastSide; ++side) {
     KI = side;
-    if (IOC(16) != 0) printSlopeTitle(side);
+    if (IOC(16) != 0) printSlopeTitle(w.abut, side);
     FArray<float, 64>& a = archTable(side);
-    for (int j = 1; j <= abut.count(side); ++j) {
-      DC0213(j, abut.tanSI(side)(j));
-      const float ER = rockModulusAt(side, j);
-      const int32_t k = abut.code(side)(j);
+    for (int j = 1; j <= w.abut.count(side); ++j) {
+      DC0213(w.abut, j, w.abut.tanSI(side)(j));
+      const float ER = rockModulusAt(w.abut, side, j);
+      const int32_t k = w.abut.code(side)(j);
       // A rock modulus or thickness near either end of the range of a real
       // leaves constants that are no numbers, also as listed (scaled by
       // 10^11): refused before they are listed, punched or put on the
       // geometry tape.
       const std::string point = std::string(" CONSTANTS AT THE ") + sideName(side) + " ABUTMENT POINT" + I(j, 3) +
-                                " (ELEVATION" + F(abut.elev(side)(j), 8, 2) + ")";
+                                " (ELEVATION" + F(w.abut.elev(side)(j), 8, 2) + ")";
       if (takesArchSet(k)) {
         const int m = 4 * archSets[side]++;
-        DC0215(a(m + 1), a(m + 4), a(m + 3), a(m + 2), abut.archThickness(side)(j), ER);
-        ELEVA[side](archSets[side]) = abut.elev(side)(j);
+        DC0215(a(m + 1), a(m + 4), a(m + 3), a(m + 2), w.abut.archThickness(side)(j), ER);
+        ELEVA[side](archSets[side]) = w.abut.elev(side)(j);
         if (!valuesFinite({a(m + 1) * kListScale, a(m + 2) * kListScale, a(m + 3) * kListScale, a(m + 4) * kListScale},
                           "ARCH ABUTMENT" + point, "FOUNDATION STAGE"))
           return;
@@ -328,9 +331,9 @@ void DC0212() {
       if (takesCantileverSet(k)) {
         const int m = 5 * cantileverSets[side]++;
         DC0216(cantileverValue(side, m + 4), cantileverValue(side, m + 5), cantileverValue(side, m + 3),
-               cantileverValue(side, m + 1), cantileverValue(side, m + 2), abut.raxisOverRa(side)(j),
-               abut.cantileverThickness(side)(j), ER);
-        ELEVC[side](cantileverSets[side]) = abut.elev(side)(j);
+               cantileverValue(side, m + 1), cantileverValue(side, m + 2), w.abut.raxisOverRa(side)(j),
+               w.abut.cantileverThickness(side)(j), ER);
+        ELEVC[side](cantileverSets[side]) = w.abut.elev(side)(j);
         if (!valuesFinite({cantileverValue(side, m + 1) * kListScale, cantileverValue(side, m + 2) * kListScale,
                            cantileverValue(side, m + 3) * kListScale, cantileverValue(side, m + 4) * kListScale,
                            cantileverValue(side, m + 5) * kListScale},
@@ -340,9 +343,9 @@ void DC0212() {
     }
     // The slope at the grout elevation: the tangent of the point nearest
     // to it.
-    const int g = pointNearestGrout(side);
+    const int g = pointNearestGrout(w.abut, side);
     if (g > 0) {
-      (side == 0 ? shared.leftAbutmentSlopeTangent : shared.rightAbutmentSlopeTangent) = abut.tanSI(side)(g);
+      (side == 0 ? shared.leftAbutmentSlopeTangent : shared.rightAbutmentSlopeTangent) = w.abut.tanSI(side)(g);
     }
   }
 
@@ -352,7 +355,7 @@ void DC0212() {
       printConstantTables(side, archSets[side], cantileverSets[side]);
     }
   }
-  if (IOC(19) != 0) punchConstants(archSets, cantileverSets, lastSide);
+  if (IOC(19) != 0) punchConstants(w.abut, archSets, cantileverSets, lastSide);
   rcb.status = 0;
 }
 

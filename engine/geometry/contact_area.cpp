@@ -229,9 +229,9 @@ void DC0219(float h, int32_t k, float& area, float& xc) {
   area = f.AREA(k - 1) + (h + f.Y(k - 1)) * (xc - f.X(k - 1)) / 2.0f;
 }
 
-void DC0204() {
+void DC0204(Work& w) {
   FoundationState& f = foundation;
-  AbutmentPoints& p = abut;
+  AbutmentPoints& p = w.abut;
   const int32_t nl = p.NPTL;
   const int32_t nr = rcb.isym != 0 ? 0 : p.NPTR;
   if (nl < 1 || nl > kMaxAbutmentPoints || nr < 0 || nr > kMaxAbutmentPoints) {

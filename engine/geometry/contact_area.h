@@ -5,12 +5,14 @@
 
 #include <cstdint>
 
+#include "geometry/link1_common.h"
+
 namespace korva::link1 {
 
 // Builds the contact outline X, Y, NPTS from the abutment points of both
 // sides; lists it when IOC(11) is set. Counts outside the tables: message,
 // NPTS = 0 and status word 99.
-void DC0204();
+void DC0204(Work& w);
 
 // Searches the width B of the rectangle of the outline's area, centred on
 // it, whose area above its height A equals the outline's area beyond its

@@ -90,7 +90,7 @@ void printBasicEcho(int32_t nptl, int32_t nptr, int32_t ivarer, float modulus, f
   for (int k = 1; k <= 6; ++k) printLine(X(57) + "K" + I(k, 1) + "=" + X(14) + F(foundation.C(k), 8, 4));
 }
 
-void printTangents(int side) {
+void printTangents(const AbutmentPoints& abut, int side) {
   const int32_t n = abut.count(side);
   DPAGE(n + 7);
   for (int k = 0; k < 4; ++k) printLine("");
@@ -102,7 +102,7 @@ void printTangents(int side) {
 
 // Reads the point cards of one side into its tables. False after a
 // rejected card.
-bool readPointCards(int side) {
+bool readPointCards(AbutmentPoints& abut, int side) {
   for (int i = 1; i <= abut.count(side); ++i) {
     const Card card = nextCard();
     CardCheck c;
@@ -131,7 +131,7 @@ bool readPointCards(int side) {
 }
 
 // Reads the tangent-of-SI cards of one side. False after a rejected card.
-bool readTangentCards(int side) {
+bool readTangentCards(AbutmentPoints& abut, int side) {
   for (int i = 1; i <= abut.count(side); ++i) {
     const Card card = nextCard();
     CardCheck c;
@@ -158,7 +158,7 @@ bool readTangentCards(int side) {
 
 // The abutment points of one side in the table of the geometry's abutment
 // properties, with the rock modulus of each point.
-void listAbutmentPoints(int side) {
+void listAbutmentPoints(const AbutmentPoints& abut, int side) {
   const int32_t n = abut.count(side);
   DPAGE(n + 10);
   for (int k = 0; k < 5; ++k) printLine("");
@@ -176,7 +176,7 @@ void listAbutmentPoints(int side) {
   }
 }
 
-void DC0203() {
+void DC0203(Work& w) {
   // Basic constants card 4-2. B/A and Vogt's constants go straight into
   // their words; the rest is held until the digits say what it replaces.
   const Card card = nextCard();
@@ -219,27 +219,27 @@ void DC0203() {
         return;
       }
     }
-    abut.NPTL = nptl;
-    abut.NPTR = nptr;
+    w.abut.NPTL = nptl;
+    w.abut.NPTR = nptr;
   }
 
   // Abutment point cards 7-2: all left points, then all right points.
   if (IOC(6) != 0) {
-    if (!readPointCards(0)) return;
-    if (abut.NPTR == 0) {
+    if (!readPointCards(w.abut, 0)) return;
+    if (w.abut.NPTR == 0) {
       rcb.isym = 1;
-    } else if (!readPointCards(1)) {
+    } else if (!readPointCards(w.abut, 1)) {
       return;
     }
     if (IOC(20) != 0) {
-      listAbutmentPoints(0);
-      if (rcb.isym != 1) listAbutmentPoints(1);
+      listAbutmentPoints(w.abut, 0);
+      if (rcb.isym != 1) listAbutmentPoints(w.abut, 1);
     }
   }
 
   // Contact outline cards 6-2, numbered in order.
   if (IOC(4) != 0) {
-    const int32_t n = abut.NPTL + abut.NPTR;
+    const int32_t n = w.abut.NPTL + w.abut.NPTR;
     for (int i = 1; i <= n; ++i) {
       const Card c = nextCard();
       CardCheck check;
@@ -262,16 +262,16 @@ void DC0203() {
 
   // Tangent-of-SI cards 8-2, left points first.
   if (IOC(7) != 1) {
-    if (!readTangentCards(0)) return;
-    if (abut.NPTR != 0) {
+    if (!readTangentCards(w.abut, 0)) return;
+    if (w.abut.NPTR != 0) {
       rcb.isym = 0;
-      if (!readTangentCards(1)) return;
+      if (!readTangentCards(w.abut, 1)) return;
     } else {
       rcb.isym = 1;
     }
     if (IOC(22) != 0) {
-      printTangents(0);
-      if (abut.NPTR != 0) printTangents(1);
+      printTangents(w.abut, 0);
+      if (w.abut.NPTR != 0) printTangents(w.abut, 1);
     }
   }
   rcb.status = 0;

@@ -11,22 +11,10 @@ const FArray<int32_t, 40> KIOC = {{0, 1, 0, 0, 0, 0, 1, 0, 0, 1,  //
                                    0, 0, 0, 0, 0, 0, 0, 0, 0, 0,  //
                                    1, 0, 0, 0, 0, 0, 0, 0, 0, 0}};
 
-Link1Work work;
-ArchTables arches;
-LineDescription lines;
-ArchLayout layout;
-AbutmentPoints abut;
-ArchAreas areas;
 FoundationState foundation;
 AbutmentConstantTables abutmentConstants;
 
 void reset() {
-  work = Link1Work{};
-  arches = ArchTables{};
-  lines = LineDescription{};
-  layout = ArchLayout{};
-  abut = AbutmentPoints{};
-  areas = ArchAreas{};
   foundation = FoundationState{};
   abutmentConstants = AbutmentConstantTables{};
   resetThreeCentred();

@@ -1,8 +1,9 @@
 // Link 1's common data: the design criteria and link-1 switches kept in
-// the run control block under link 1's own names, the heading-card values
-// and driver state, the per-arch tables of the elevation cards, the line
-// description, the arch layout, the abutment points, the arch areas, the
-// foundation stage's values and the packed abutment constants.
+// the run control block under link 1's own names, and the link's work
+// value (the heading-card values, the per-arch tables of the elevation
+// cards, the line description, the arch layout, the abutment points, the
+// arch areas), which its driver creates at entry; the foundation stage's
+// values and the packed abutment constants.
 //
 // Most design-criteria values are words of the run control block (members
 // 15 to 22 and 27 to 53): link 1 keeps its own reals and integers there
@@ -16,10 +17,10 @@
 // They convert to float (or int32_t) implicitly; where a template needs the
 // type (std::max), write static_cast<float>(BASEL).
 //
-// Everything here starts at zero (program start); link 1 clears nothing
-// between problems except where a stage says so. reset() returns all of it
-// to program start: the engine calls it once at its start, tests between
-// cases.
+// The work value starts at zero (its declared starting values aside) with
+// each call of the driver, and the geometry problems that one call works
+// through share it; link 1 clears nothing between those problems except
+// where a stage says so.
 #pragma once
 
 #include <cstdint>
@@ -86,7 +87,7 @@ extern const FArray<int32_t, 40> KIOC;
 
 // Crown station and the rest of the heading cards 3-1 and 4-1 (the
 // checking values are in the frames the line description stores).
-struct Link1Work {
+struct HeadingCards {
   float USPAB = 0.0f;   // upstream projection at the base
   float DSPAB = 0.0f;   // downstream projection at the base
   float B2ABL = 0.0f;   // left downstream line of centres at the base
@@ -98,12 +99,7 @@ struct Link1Work {
   float B2ABR = 0.0f;   // right downstream line of centres at the base
   float B1ABR = 0.0f;   // right upstream line of centres at the base
   float AXALRR = 0.0f;  // axial radius of the right side, feet
-
-  // Driver state: the run clock's total at the end of the previous problem.
-  float previousTotal = 0.0f;
 };
-
-extern Link1Work work;
 
 // Arches (elevation cards) a dam may have.
 inline constexpr int kMaxArches = 15;
@@ -134,8 +130,6 @@ struct ArchTables {
   ArchReals ERL;
   ArchReals ERR;
 };
-
-extern ArchTables arches;
 
 // Link 1's line description of the dam in the plane of centres: the element
 // tables of the upstream face, the downstream face and the lines of centres
@@ -208,9 +202,13 @@ struct LineDescription {
   // Control tables of line 1..6.
   LineElevations& maxElevations(int line);
   LineElements& elementNumbers(int line);
+  const LineElevations& maxElevations(int line) const {
+    return const_cast<LineDescription&>(*this).maxElevations(line);
+  }
+  const LineElements& elementNumbers(int line) const {
+    return const_cast<LineDescription&>(*this).elementNumbers(line);
+  }
 };
-
-extern LineDescription lines;
 
 // Arch layout of a one- or two-centred dam: the crown tables, the
 // cantilever points of both sides and the abutment angles of every arch,
@@ -252,8 +250,6 @@ struct ArchLayout {
   ArchReals TAVEL;
   ArchReals TAVER;
 };
-
-extern ArchLayout layout;
 
 // The abutment points of both sides of the dam: one entry per point where
 // the dam meets the rock, point 1 the lowest of its side. The abutment
@@ -304,9 +300,16 @@ struct AbutmentPoints {
   AbutmentReals& raxisOverRa(int side) { return side == 0 ? RAXRAL : RAXRAR; }
   AbutmentReals& rockModulus(int side) { return side == 0 ? ERL : ERR; }
   AbutmentReals& tanSI(int side) { return side == 0 ? TANSIL : TANSIR; }
+  int32_t count(int side) const { return side == 0 ? NPTL : NPTR; }
+  const AbutmentReals& elev(int side) const { return side == 0 ? ELEVL : ELEVR; }
+  const AbutmentDigits& code(int side) const { return side == 0 ? IABUTL : IABUTR; }
+  const AbutmentReals& length(int side) const { return side == 0 ? ZLL : ZLR; }
+  const AbutmentReals& archThickness(int side) const { return side == 0 ? TAL : TAR; }
+  const AbutmentReals& cantileverThickness(int side) const { return side == 0 ? TCL : TCR; }
+  const AbutmentReals& raxisOverRa(int side) const { return side == 0 ? RAXRAL : RAXRAR; }
+  const AbutmentReals& rockModulus(int side) const { return side == 0 ? ERL : ERR; }
+  const AbutmentReals& tanSI(int side) const { return side == 0 ? TANSIL : TANSIR; }
 };
-
-extern AbutmentPoints abut;
 
 // The arches whose area is listed, in the order of the elevation cards.
 struct ArchAreas {
@@ -314,8 +317,6 @@ struct ArchAreas {
   FArray<float, 15> AELEV;  // elevation, feet
   FArray<float, 15> AAREA;  // area between the faces, square feet
 };
-
-extern ArchAreas areas;
 
 // What the foundation stage of link 1 (the listing's link 2) shares between
 // its steps: the contact outline of the dam on the rock, the shape ratio
@@ -373,8 +374,20 @@ struct AbutmentConstantTables {
 };
 extern AbutmentConstantTables abutmentConstants;
 
-// Returns every value above to program start (all zero; the run control
-// words are the run control block's, which resetRunControl clears).
+// The work value of one call of link 1's driver, value-initialised at its
+// entry: every table zero, the voussoir count 1.
+struct Work {
+  HeadingCards heading;
+  ArchTables arches;
+  LineDescription lines;
+  ArchLayout layout;
+  AbutmentPoints abut;
+  ArchAreas areas;
+};
+
+// Returns the foundation stage's values to program start (all zero; the
+// run control words are the run control block's, which resetRunControl
+// clears).
 void reset();
 
 }  // namespace korva::link1

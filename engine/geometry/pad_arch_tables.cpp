@@ -41,13 +41,13 @@ constexpr int32_t kMaxArches = 12;
 const char* const kSideWords[2] = {"LEFT ", "RIGHT"};
 
 // The first row of the arch elevations equal to elev, 0 when none.
-int32_t firstElevationRow(float elev) {
+int32_t firstElevationRow(const ArchTables& arches, float elev) {
   for (int32_t e = 1; e <= arches.NELEV; ++e)
     if (arches.ELEVS(e) == elev) return e;
   return 0;
 }
 
-int32_t lastElevationRow(float elev) {
+int32_t lastElevationRow(const ArchTables& arches, float elev) {
   for (int32_t e = arches.NELEV; e >= 1; --e)
     if (arches.ELEVS(e) == elev) return e;
   return 0;
@@ -60,8 +60,9 @@ bool fail(const std::string& line, int indent, int blanks = 2) {
   return false;
 }
 
-// One half arch: arch K, side 1 (left) or 2 (right).
+// One half arch: arch K, side 1 (left) or 2 (right), of link 1's work value w.
 struct HalfArch {
+  Work& w;
   int32_t K = 0, side = 0;
   bool top = false;
   float elev = 0.0f;
@@ -92,7 +93,7 @@ struct HalfArch {
   // after its failure.
   bool archSection(float phi, float& T, float& USP) {
     float angle = sign() * phi, beta = 0.0f;
-    DI0166(0, elev, angle, T, USP, beta);
+    DI0166(w, 0, elev, angle, T, USP, beta);
     KI = side;
     return rcb.status == 0;
   }
@@ -171,7 +172,7 @@ bool HalfArch::stationOfPcc() {
   for (int32_t j = NSE(); j >= 1; --j) {
     if (IBONT(j) == 0) {
       float station = 0.0f;
-      DC0168(side - 1, elev, sign() * sum * kDeg, station);
+      DC0168(w, side - 1, elev, sign() * sum * kDeg, station);
       KI = side;
       if (rcb.status != 0) {
         return fail("SR1-68 FAILED WHEN CALLED BY SR1-60 FOR THE STATION OF THE PCC AT ELEVATION" + F(elev, 8, 2) +
@@ -270,7 +271,7 @@ bool HalfArch::newSection(int32_t jn, bool longer, bool only) {
                     I(side, 1) + " WITH ANGLE PHI =" + F(phi, 7, 2),
                 18);
   }
-  const float RE0 = lines.RE;
+  const float RE0 = w.lines.RE;
   float Tn = 0.0f, USPn = 0.0f;
   const bool method1 = longer || (only && NCRN == 0);
   if (method1) {
@@ -298,7 +299,7 @@ bool HalfArch::newSection(int32_t jn, bool longer, bool only) {
         break;
       }
     }
-    float USPin = 0.0f, DSPin = 0.0f, USPout = 0.0f, DSPout = 0.0f, w = 0.0f;
+    float USPin = 0.0f, DSPin = 0.0f, USPout = 0.0f, DSPout = 0.0f, share = 0.0f;
     // The section at angle `angle` from the crown, 0 when none.
     auto sectionAt = [&](float angle) {
       float sum = 0.0f;
@@ -329,10 +330,10 @@ bool HalfArch::newSection(int32_t jn, bool longer, bool only) {
                         " WHICH BRACKETS THE NEW SECTION AT PHI" + F(phi, 7, 2) + " (SR1-60).",
                     10);
       }
-      w = (STATON(jout) - STATON(jn)) / (STATON(jout) - STATON(jin));
+      share = (STATON(jout) - STATON(jn)) / (STATON(jout) - STATON(jin));
     } else {
-      const int32_t e2 = lastElevationRow(elev);
-      const float abutment = side == 1 ? arches.PHIL(e2) : arches.PHIR(e2);
+      const int32_t e2 = lastElevationRow(w.arches, elev);
+      const float abutment = side == 1 ? w.arches.PHIL(e2) : w.arches.PHIR(e2);
       if (phi > abutment) {
         blankLines(2);
         printLine(X(10) +
@@ -355,10 +356,10 @@ bool HalfArch::newSection(int32_t jn, bool longer, bool only) {
       }
       USPout = PLENU > 0.0f ? USP + pads.OFFUS : USP;
       DSPout = THCK(1) - USP + (PLEND > 0.0f ? pads.OFFDS : 0.0f);
-      w = (STATON(1) - STATON(jn)) / (STATON(1) - STATON(jin));
+      share = (STATON(1) - STATON(jn)) / (STATON(1) - STATON(jin));
     }
-    const float USPi = USPout + w * (USPin - USPout);
-    const float DSPi = DSPout + w * (DSPin - DSPout);
+    const float USPi = USPout + share * (USPin - USPout);
+    const float DSPi = DSPout + share * (DSPin - DSPout);
     if (PLEND > PLENU) {
       Tn = USP + DSPi + pads.OFFUS;
       USPn = USP + pads.OFFUS;
@@ -394,11 +395,11 @@ bool HalfArch::deltaRe() {
                   10);
     };
     float phi = 0.0f, T = 0.0f, plain = 0.0f, beta = 0.0f;
-    DI0166(i, elev, phi, T, plain, beta);
+    DI0166(w, i, elev, phi, T, plain, beta);
     KI = side;
     if (rcb.status != 0) return failed("SR1-66");
     float withPad = 0.0f;
-    DI0163(i, elev, phi, T, withPad, beta);
+    DI0163(w, i, elev, phi, T, withPad, beta);
     KI = side;
     if (rcb.status != 0) return failed("SR1-63");
     dre = withPad - plain;
@@ -487,7 +488,7 @@ bool HalfArch::voussoirs() {
 }
 
 bool HalfArch::run() {
-  lines.ELEV = elev;
+  w.lines.ELEV = elev;
   KI = side;
   if (!stationOfPcc()) return false;
   PLENU = pads.PLEN(e, 1, side);
@@ -528,7 +529,7 @@ bool HalfArch::run() {
     if (NADD > 0) {
       if (!insertSections()) return false;
       KI = side - 1;
-      DI0164(elev);
+      DI0164(w, elev);
       if (rcb.status != 0) {
         return fail("SR1-64 FAILED WHEN CALLED BY SR1-60 FOR REFERENCEPLANE PROPERTIES, AT ELEVATION" + F(elev, 8, 2) +
                         " SIDE INDICATOR=" + I(side - 1, 2) + " (0=LEFT)",
@@ -571,20 +572,20 @@ bool HalfArch::run() {
 
 }  // namespace
 
-void DI0160() {
+void DI0160(Work& w) {
   ThreeCentredProperties& p = threeCentredProperties;
   const ThreeCentredTables& t = threeCentred;
   const int32_t NARCH = t.ICOMDT(6);
   for (int32_t side = 1; side <= 2; ++side) {
     for (int32_t K = 1; K <= NARCH; ++K) {
-      HalfArch h;
+      HalfArch h{w};
       h.K = K;
       h.side = side;
       h.top = K == NARCH;
       h.a = &p.sides(K, side);
       h.elev = h.a->h.elevation;
       h.NVOUS = p.NDIV;
-      h.e = firstElevationRow(h.elev);
+      h.e = firstElevationRow(w.arches, h.elev);
       for (int32_t r = 1; r <= t.NOENTR(20) && h.r == 0; ++r)
         if (t.STORE(20, r, 6) == h.elev) h.r = r;
       if (h.e == 0) {

@@ -101,14 +101,14 @@ void padElevations(std::vector<Entry>& list, int32_t face, float top, float CB, 
 }
 
 // Cantilever column g recomputed with its pad; false after a message.
-bool withPad(int32_t g) {
+bool withPad(Work& w, int32_t g) {
   const ThreeCentredTables& t = threeCentred;
   CantileverColumn& c = threeCentredProperties.cantilevers(g);
   const int32_t NC = c.h.number;
   const float CB = t.CBELEV(NC);
   int32_t K = 0;
-  for (int32_t k = 1; k <= arches.NELEV && K == 0; ++k)
-    if (arches.ELEVS(k) == CB) K = k;
+  for (int32_t k = 1; k <= w.arches.NELEV && K == 0; ++k)
+    if (w.arches.ELEVS(k) == CB) K = k;
   if (K == 0) {
     return failed(X(5) + "THE BASE ELEVATION OF CANTILEVER" + I(NC, 3) +
                   " COULD NOT BE FOUND IN THE ELEVATION TABLE.  THIS PROBLEM OCCURRED IN SR. 1-61");
@@ -167,13 +167,13 @@ bool withPad(int32_t g) {
                     " AT ELEVATION " + F(E, 8, 2));
     };
     float phi = 0.0f, T = 0.0f, U = 0.0f, beta = 0.0f;
-    DI0163(NC, E, phi, T, U, beta);
+    DI0163(w, NC, E, phi, T, U, beta);
     if (rcb.status != 0) return sectionFailed("SR1-63");
     float PH = 0.0f, TN = 0.0f, USPN = 0.0f, BETN = 0.0f;
-    DI0166(NC, E, PH, TN, USPN, BETN);
+    DI0166(w, NC, E, PH, TN, USPN, BETN);
     if (rcb.status != 0) return sectionFailed("SR1-66");
     KI = S;
-    const float RX = lines.RE;
+    const float RX = w.lines.RE;
     if (NC < 20) PH = -PH;
     n.CT((int)m) = T;
     n.USP((int)m) = U;
@@ -190,10 +190,10 @@ bool withPad(int32_t g) {
     if (!arch) continue;
     // The crown cantilever's pad beyond its plain upstream face here.
     float pc = 0.0f, TC = 0.0f, USPC = 0.0f, bc = 0.0f;
-    DI0163(20, E, pc, TC, USPC, bc);
+    DI0163(w, 20, E, pc, TC, USPC, bc);
     if (rcb.status != 0) return sectionFailed("SR1-63");
     float p0 = 0.0f, T0 = 0.0f, USPNC = 0.0f, b0 = 0.0f;
-    DI0166(20, E, p0, T0, USPNC, b0);
+    DI0166(w, 20, E, p0, T0, USPNC, b0);
     if (rcb.status != 0) return sectionFailed("SR1-66");
     KI = S;
     const float D = USPC - USPNC;
@@ -217,9 +217,9 @@ bool withPad(int32_t g) {
 
 }  // namespace
 
-void DI0161() {
+void DI0161(Work& w) {
   for (int32_t g = 1; g <= threeCentredProperties.columns; ++g)
-    if (!withPad(g)) return;
+    if (!withPad(w, g)) return;
   rcb.status = 0;
 }
 

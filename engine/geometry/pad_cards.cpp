@@ -62,8 +62,8 @@ bool readSegments(int32_t face) {
   return true;
 }
 
-bool readArchCards() {
-  for (int32_t k = 1; k <= arches.NELEV; ++k) {
+bool readArchCards(Work& w) {
+  for (int32_t k = 1; k <= w.arches.NELEV; ++k) {
     const Card card = nextCard();
     const int32_t format = readIntOr(card, 1, 2, -1);
     float elev = 0.0f;
@@ -77,9 +77,9 @@ bool readArchCards() {
     if (format != 12) {
       return refuse(31, " THE WRONG FORMAT CARD WAS READ (" + I(format, 1) + ") WHENFORMAT 12 WAS EXPECTED IN SR1-58");
     }
-    if (elev != arches.ELEVS(k)) {
+    if (elev != w.arches.ELEVS(k)) {
       refuse(3, "THE FORMAT 12 CARD APPEAR TO BE OUT OF SEQUENCE OR A CARD IS MISSING - ELEVATION " + F(elev, 8, 2) +
-                    " WAS OBTAINED WHEN ELEVATION " + F(arches.ELEVS(k), 8, 2));
+                    " WAS OBTAINED WHEN ELEVATION " + F(w.arches.ELEVS(k), 8, 2));
       printLine("WAS EXPECTED");
       return false;
     }
@@ -99,7 +99,7 @@ bool shown(float v, int width, const std::string& what) {
   return refuse(11, "THE " + what + " IS TOO LARGE FOR ANY PAD, SO THE PAD CANNOT BE DESCRIBED.");
 }
 
-bool descriptionShown() {
+bool descriptionShown(Work& w) {
   const char* faceWord[] = {"", "UPSTREAM", "DOWNSTREAM"};
   if (!shown(pads.OFFUS, 7, "OFFSET TO THE UPSTREAM FACE ON CARD 10") ||
       !shown(pads.OFFDS, 7, "OFFSET TO THE DOWNSTREAM FACE ON CARD 10") ||
@@ -115,9 +115,9 @@ bool descriptionShown() {
         return false;
     }
   }
-  for (int32_t k = 1; k <= arches.NELEV; ++k) {
+  for (int32_t k = 1; k <= w.arches.NELEV; ++k) {
     for (int v = 0; v < 4; ++v) {
-      const std::string where = " ON THE CARD 12 OF ELEVATION" + F(arches.ELEVS(k), 8, 2);
+      const std::string where = " ON THE CARD 12 OF ELEVATION" + F(w.arches.ELEVS(k), 8, 2);
       if (!shown(pads.PLEN(k, v % 2 + 1, v / 2 + 1), 13, "PAD LENGTH" + where) ||
           !shown(pads.TOPEL(k, v % 2 + 1, v / 2 + 1), 13, "PAD TOP ELEVATION" + where))
         return false;
@@ -148,7 +148,7 @@ void printSegments(int32_t face) {
   }
 }
 
-void printArchTable(const std::string& title, int col, const FArray3<float, 15, 2, 2>& table, int reserved) {
+void printArchTable(Work& w, const std::string& title, int col, const FArray3<float, 15, 2, 2>& table, int reserved) {
   DPAGE(reserved);
   blankLines(3);
   printLine(X(col - 1) + title);
@@ -163,14 +163,14 @@ void printArchTable(const std::string& title, int col, const FArray3<float, 15, 
   putAt(h2, 88, "DS FACE");
   printLine(h1);
   printLine(h2);
-  for (int32_t k = 1; k <= arches.NELEV; ++k) {
-    std::string row = X(30) + F(arches.ELEVS(k), 13, 2);
+  for (int32_t k = 1; k <= w.arches.NELEV; ++k) {
+    std::string row = X(30) + F(w.arches.ELEVS(k), 13, 2);
     for (int v = 0; v < 4; ++v) row += F(table(k, v % 2 + 1, v / 2 + 1), 13, 2);
     printLine(row);
   }
 }
 
-void printDescription() {
+void printDescription(Work& w) {
   DPAGE(-12);
   blankLines(3);
   printLine(X(44) + "**** INPUT DATA FOR DESCRIPTION OF PAD ****");
@@ -186,13 +186,13 @@ void printDescription() {
   }
   if (pads.NSEGUS > 0) printSegments(1);
   if (pads.NSEGDS > 0) printSegments(2);
-  printArchTable("LENGTHS OF PAD ALONG ARCHES FROM ABUTMENT", 45, pads.PLEN, arches.NELEV + 7);
-  printArchTable("TOP ELEVATIONS OF PAD FOR CANTILEVERS BASED AT EACH ARCH", 38, pads.TOPEL, arches.NELEV + 6);
+  printArchTable(w, "LENGTHS OF PAD ALONG ARCHES FROM ABUTMENT", 45, pads.PLEN, w.arches.NELEV + 7);
+  printArchTable(w, "TOP ELEVATIONS OF PAD FOR CANTILEVERS BASED AT EACH ARCH", 38, pads.TOPEL, w.arches.NELEV + 6);
 }
 
 }  // namespace
 
-void DI0158() {
+void DI0158(Work& w) {
   const Card card = nextCard();
   const int32_t format = readIntOr(card, 1, 2, -1);
   if (format == 10) {
@@ -208,7 +208,7 @@ void DI0158() {
     refuse(31, " THE WRONG FORMAT CARD WAS READ (" + I(format, 1) + ") WHENFORMAT 10 WAS EXPECTED IN SR1-58");
     return;
   }
-  if (!readSegments(1) || !readSegments(2) || !readArchCards()) return;
+  if (!readSegments(1) || !readSegments(2) || !readArchCards(w)) return;
   // The horizontal offset of each segment's lower end, the top offset
   // included.
   for (int32_t face = 1; face <= 2; ++face) {
@@ -220,8 +220,8 @@ void DI0158() {
       previous = pads.PADDES(i, 2, face);
     }
   }
-  if (!descriptionShown()) return;
-  printDescription();
+  if (!descriptionShown(w)) return;
+  printDescription(w);
   rcb.status = 0;
 }
 

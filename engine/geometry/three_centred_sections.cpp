@@ -118,10 +118,10 @@ AxisCut referenceLineCut(float x0, float y0, float A, int32_t side, bool flankFi
   return AxisCut::Bound;
 }
 
-void DI0165(int32_t N, float ELEV, float& PHI, int32_t& IEXT) {
-  lines.ELEV = ELEV;
+void DI0165(Work& w, int32_t N, float ELEV, float& PHI, int32_t& IEXT) {
+  w.lines.ELEV = ELEV;
   KI = N < 20 ? 1 : 0;
-  DI0164(ELEV);
+  DI0164(w, ELEV);
   if (rcb.status != 0) return;
   const ReferencePlane& p = threeCentred.plane;
   const float XB = threeCentred.BASCOR(N, 1), YB = threeCentred.BASCOR(N, 2);
@@ -140,7 +140,7 @@ void DI0165(int32_t N, float ELEV, float& PHI, int32_t& IEXT) {
     printLine("1");
     printLine("");
     printLine(X(10) + "FAILURE OCCURED WHILE COMPUTING ANGLE PHI FORCANTILEVER," + I(N, 3) + " AT ELEVATION" +
-              F(lines.ELEV, 8, 2) + " (TRIED BOTH PROCEDURES)");
+              F(w.lines.ELEV, 8, 2) + " (TRIED BOTH PROCEDURES)");
     std::string s = X(10);
     for (float v : {phi, p.PCCE, p.XEO, p.XEI, XB, p.YEO, p.YEI, YB}) s += F(v, 15, 5);
     printLine(s);
@@ -153,7 +153,7 @@ void DI0165(int32_t N, float ELEV, float& PHI, int32_t& IEXT) {
     printLine("");
     printLine("");
     printLine(X(25) + "COMPUTATIONAL DETAILS FOR ANGLE PHI FOR CANTILEVER" + I(N, 3) + " AT ELEVATION" +
-              F(lines.ELEV, 8, 2));
+              F(w.lines.ELEV, 8, 2));
     printLine(X(5) + "PHI=" + F(PHI, 5, 1) + X(3) + "THE EXTRADOS CENTER INDICATOR  (1=INNER)=" + I(IEXT, 2) +
               " THE PROCEDURE NUMBER=" + I(tried, 2) + X(3) +
               "(THE ANGLE TO THE P.C.C. AT THIS ELEVATION=" + F(p.PCCE, 5, 1) + ")");
@@ -161,13 +161,13 @@ void DI0165(int32_t N, float ELEV, float& PHI, int32_t& IEXT) {
   rcb.status = 0;
 }
 
-void DI0167(int32_t N, float& PHI, float& XB, float& YB, int32_t side) {
+void DI0167(Work& w, int32_t N, float& PHI, float& XB, float& YB, int32_t side) {
   float A = PHI;
   if (N >= 1) {
     side = N < 20 ? 1 : 0;
     KI = side;
-    lines.ELEV = threeCentred.CBELEV(N);
-    DI0164(lines.ELEV);
+    w.lines.ELEV = threeCentred.CBELEV(N);
+    DI0164(w, w.lines.ELEV);
     if (rcb.status != 0) return;
     PHI = 0.0f;
     A = side == 1 ? -threeCentred.PHIBSE(N) : threeCentred.PHIBSE(N);
@@ -196,9 +196,9 @@ void DI0167(int32_t N, float& PHI, float& XB, float& YB, int32_t side) {
   rcb.status = 0;
 }
 
-void DC0168(int32_t ISIDE, float ELEV, float PHI, float& STA) {
+void DC0168(Work& w, int32_t ISIDE, float ELEV, float PHI, float& STA) {
   KI = ISIDE;
-  DI0164(ELEV);
+  DI0164(w, ELEV);
   if (rcb.status != 0) return;
   const ReferencePlane& p = threeCentred.plane;
   AxisPoint at;
@@ -348,8 +348,8 @@ FaceCutFailure radialSection(int32_t N, float ELEV, float XB, float YB, float XE
   return FaceCutFailure::None;
 }
 
-void DI0166(int32_t N, float ELEV, float& PHI, float& THICK, float& USP, float& BETA) {
-  lines.ELEV = ELEV;
+void DI0166(Work& w, int32_t N, float ELEV, float& PHI, float& THICK, float& USP, float& BETA) {
+  w.lines.ELEV = ELEV;
   const int32_t entrySwitch = KI;
   auto leave = [&](int32_t status) {
     KI = entrySwitch;
@@ -360,18 +360,18 @@ void DI0166(int32_t N, float ELEV, float& PHI, float& THICK, float& USP, float& 
   int32_t indicator = 1;
   float XB = 0.0f, YB = 0.0f;
   if (N >= 1) {
-    DI0165(N, lines.ELEV, phi, indicator);
+    DI0165(w, N, w.lines.ELEV, phi, indicator);
     if (rcb.status != 0) return leave(1);
     XB = threeCentred.BASCOR(N, 1);
     YB = threeCentred.BASCOR(N, 2);
   } else {
     const int32_t side = phi >= 0.0f ? 0 : 1;
     KI = side;
-    DI0164(ELEV);
+    DI0164(w, ELEV);
     if (rcb.status != 0) return leave(1);
     indicator = std::fabs(phi) > std::fabs(threeCentred.plane.PCCE) ? 2 : 1;
     float line = phi;
-    DI0167(0, line, XB, YB, side);
+    DI0167(w, 0, line, XB, YB, side);
     if (rcb.status != 0) return leave(1);
   }
 
@@ -379,14 +379,14 @@ void DI0166(int32_t N, float ELEV, float& PHI, float& THICK, float& USP, float& 
   const float XE = indicator == 1 ? p.XEI : p.XEO;
   const float YE = indicator == 1 ? p.YEI : p.YEO;
   const float RE = indicator == 1 ? p.REI : p.REO;
-  lines.RE = RE;
+  w.lines.RE = RE;
   RadialSection sec;
-  const FaceCutFailure f = radialSection(N, lines.ELEV, XB, YB, XE, YE, RE, phi, std::fabs(phi) > std::fabs(p.PCCE),
+  const FaceCutFailure f = radialSection(N, w.lines.ELEV, XB, YB, XE, YE, RE, phi, std::fabs(phi) > std::fabs(p.PCCE),
                                          threeCentred.ICOMDT(5) == 2, Circle{p.XII, p.YII, p.RII},
                                          Circle{p.XIO, p.YIO, p.RIO}, std::fabs(p.PCCI), true, sec);
   if (f != FaceCutFailure::None) {
     printFaceCutHeading();
-    printLine(" WHILE PROCESSING CANTILEVER" + I(N, 3) + " AT ELEVATION" + F(lines.ELEV, 8, 2) + " WITH ANGLE " +
+    printLine(" WHILE PROCESSING CANTILEVER" + I(N, 3) + " AT ELEVATION" + F(w.lines.ELEV, 8, 2) + " WITH ANGLE " +
               F(phi, 9, 5) + " IN SUBROUTINE 1-66");
     printFaceCutFailure(f);
     return leave(1);

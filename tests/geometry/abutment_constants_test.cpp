@@ -29,11 +29,10 @@ struct Point {
   float ta = 10.0f, tc = 12.0f, rax = 1.5f, er = 2.0e8f;
 };
 
-class AbutmentConstants : public ::testing::Test {
+class AbutmentConstants : public fixtures::Link1Test {
  protected:
   void SetUp() override {
-    test::resetEngine();
-    abut = AbutmentPoints{};
+    start();
     foundation = FoundationState{};
     abutmentConstants = AbutmentConstantTables{};
     for (int k = 1; k <= 6; ++k) foundation.C(k) = (float)k;
@@ -43,16 +42,16 @@ class AbutmentConstants : public ::testing::Test {
   }
 
   void side(int s, const std::vector<Point>& pts) {
-    abut.count(s) = (int)pts.size();
+    w.abut.count(s) = (int)pts.size();
     for (size_t i = 0; i < pts.size(); ++i) {
       const int j = (int)i + 1;
-      abut.elev(s)(j) = pts[i].elev;
-      abut.length(s)(j) = pts[i].z;
-      abut.code(s)(j) = pts[i].code;
-      abut.archThickness(s)(j) = pts[i].ta;
-      abut.cantileverThickness(s)(j) = pts[i].tc;
-      abut.raxisOverRa(s)(j) = pts[i].rax;
-      abut.rockModulus(s)(j) = pts[i].er;
+      w.abut.elev(s)(j) = pts[i].elev;
+      w.abut.length(s)(j) = pts[i].z;
+      w.abut.code(s)(j) = pts[i].code;
+      w.abut.archThickness(s)(j) = pts[i].ta;
+      w.abut.cantileverThickness(s)(j) = pts[i].tc;
+      w.abut.raxisOverRa(s)(j) = pts[i].rax;
+      w.abut.rockModulus(s)(j) = pts[i].er;
     }
   }
 };
@@ -62,13 +61,13 @@ class AbutmentConstants : public ::testing::Test {
 TEST_F(AbutmentConstants, SlopeOfTheAbutmentAtEachPoint) {
   side(0, {{1000, 0}, {1100, 100}, {1300, 900}});
   side(1, {{1100, 100}, {1300, 900}});
-  DC0212();
+  DC0212(w);
   ASSERT_EQ(rcb.status, 0);
-  EXPECT_FLOAT_EQ(abut.TANSIL(1), 0.0f);  // the lowest left point has no slope
-  EXPECT_FLOAT_EQ(abut.TANSIL(2), 2.0f);  // parabola through the three points
-  EXPECT_FLOAT_EQ(abut.TANSIL(3), 6.0f);  // the top point, from its predecessor's slope
-  EXPECT_FLOAT_EQ(abut.TANSIR(1), 2.0f);  // the lowest right point follows left point 1
-  EXPECT_FLOAT_EQ(abut.TANSIR(2), 6.0f);
+  EXPECT_FLOAT_EQ(w.abut.TANSIL(1), 0.0f);  // the lowest left point has no slope
+  EXPECT_FLOAT_EQ(w.abut.TANSIL(2), 2.0f);  // parabola through the three points
+  EXPECT_FLOAT_EQ(w.abut.TANSIL(3), 6.0f);  // the top point, from its predecessor's slope
+  EXPECT_FLOAT_EQ(w.abut.TANSIR(1), 2.0f);  // the lowest right point follows left point 1
+  EXPECT_FLOAT_EQ(w.abut.TANSIR(2), 6.0f);
 
   // Degenerate points take the substitutes: a cantilever-only point the
   // vertical, any other the horizontal.
@@ -89,8 +88,8 @@ TEST_F(AbutmentConstants, SlopeOfTheAbutmentAtEachPoint) {
     SetUp();
     side(0, c.left);
     rcb.isym = 1;
-    DC0212();
-    EXPECT_FLOAT_EQ(abut.TANSIL(c.point), c.tangent) << "point " << c.point << " of " << c.left.size();
+    DC0212(w);
+    EXPECT_FLOAT_EQ(w.abut.TANSIL(c.point), c.tangent) << "point " << c.point << " of " << c.left.size();
   }
 
   // A lone right point takes its slope from left point 1 and its own
@@ -98,8 +97,8 @@ TEST_F(AbutmentConstants, SlopeOfTheAbutmentAtEachPoint) {
   SetUp();
   side(0, {{1000, 0}, {1100, 100}});
   side(1, {{1100, 100}});
-  DC0212();
-  EXPECT_FLOAT_EQ(abut.TANSIR(1), 2.0f);
+  DC0212(w);
+  EXPECT_FLOAT_EQ(w.abut.TANSIR(1), 2.0f);
 }
 
 // With C1..C6 = 1..6 every constant shows which factor it took, so the
@@ -112,7 +111,7 @@ TEST_F(AbutmentConstants, SetsPackedAsTheControlCodesAsk) {
            {1100, 100, 3, 2.0f, 4.0f},      // horizontal: arch set only
            {1200, 400, 2},                  // no constants
            {1300, 900, 0}});                // both
-  DC0212();
+  DC0212(w);
   ASSERT_EQ(rcb.status, 0);
   const float ER = 1.0e8f;
   const auto& a = abutmentConstants.AABUTL;
@@ -142,7 +141,7 @@ TEST_F(AbutmentConstants, CardImagesInTheColumnsOfLinks3And4) {
   rcb.problem = 42;
   side(0, {{1000, 0, 1}, {1100, 100, 3}});
   side(1, {{1050, 50, 0}, {1100, 100, 1}});
-  DC0212();
+  DC0212(w);
   const std::vector<std::string> cards = folder.cards();
   const std::vector<std::string> heads = {
       "5  14 10   1100.00", "5  14 11   1050.00",  // arch sets, serial per side
@@ -226,7 +225,7 @@ TEST_F(AbutmentConstants, SetsThatCannotBeComputedOrHeldAreRefused) {
     side(1, c.right);
     rcb.rockModulus = c.rock;
     IVARER = c.ivarer;
-    DC0212();
+    DC0212(w);
     if (c.message) {
       EXPECT_EQ(rcb.status, 1) << c.name;
       EXPECT_TRUE(listedPart(c.message)) << c.name;
@@ -254,13 +253,13 @@ TEST_F(AbutmentConstants, SlopeTangentsForLink8BelongToTheProblem) {
 
   earlierProblem();
   GRTEL = 1300.0f;  // at a point
-  DC0212();
+  DC0212(w);
   EXPECT_FLOAT_EQ(shared.leftAbutmentSlopeTangent, 6.0f);
   EXPECT_FLOAT_EQ(shared.rightAbutmentSlopeTangent, 6.0f);
 
   earlierProblem();
   GRTEL = 1150.0f;  // between points: the nearer one, 1100
-  DC0212();
+  DC0212(w);
   EXPECT_FLOAT_EQ(shared.leftAbutmentSlopeTangent, 2.0f);
   EXPECT_FLOAT_EQ(shared.rightAbutmentSlopeTangent, 2.0f);
 
@@ -270,10 +269,10 @@ TEST_F(AbutmentConstants, SlopeTangentsForLink8BelongToTheProblem) {
   IOC(7) = 0;
   GRTEL = 1100.0f;
   side(0, {{1000, 0}, {1100, 100}, {1100, 200}});
-  abut.TANSIL(2) = 0.5f;
-  abut.TANSIL(3) = 0.7f;
-  abut.TANSIR(1) = 2.0f;
-  DC0212();
+  w.abut.TANSIL(2) = 0.5f;
+  w.abut.TANSIL(3) = 0.7f;
+  w.abut.TANSIR(1) = 2.0f;
+  DC0212(w);
   EXPECT_FLOAT_EQ(shared.leftAbutmentSlopeTangent, 0.7f);
   EXPECT_FLOAT_EQ(shared.rightAbutmentSlopeTangent, 2.0f);
   IOC(7) = 1;
@@ -282,14 +281,14 @@ TEST_F(AbutmentConstants, SlopeTangentsForLink8BelongToTheProblem) {
 
   earlierProblem();
   rcb.isym = 1;  // the right side is not computed
-  DC0212();
+  DC0212(w);
   EXPECT_FLOAT_EQ(shared.leftAbutmentSlopeTangent, 2.0f);
   EXPECT_FLOAT_EQ(shared.rightAbutmentSlopeTangent, 0.0f);
 
   earlierProblem();
   rcb.isym = 0;
   side(0, {{1000, 0}, {1100, 0, 0, 0.0f}});  // refused: zero thickness
-  DC0212();
+  DC0212(w);
   EXPECT_EQ(rcb.status, 1);
   EXPECT_FLOAT_EQ(shared.leftAbutmentSlopeTangent, 0.0f);
   EXPECT_FLOAT_EQ(shared.rightAbutmentSlopeTangent, 0.0f);
@@ -297,7 +296,7 @@ TEST_F(AbutmentConstants, SlopeTangentsForLink8BelongToTheProblem) {
   // A problem whose foundation stage does not run.
   earlierProblem();
   MAINIO(7) = 0;
-  GEOS4();
+  GEOS4(w);
   EXPECT_FLOAT_EQ(shared.leftAbutmentSlopeTangent, 0.0f);
   EXPECT_FLOAT_EQ(shared.rightAbutmentSlopeTangent, 0.0f);
   EXPECT_FLOAT_EQ(rcb.comm(3), 0.0f);

@@ -69,12 +69,11 @@ double balancedWidth(const Outline& o) {
   return (lo + hi) / 2.0;
 }
 
-class ContactArea : public ::testing::Test {
+class ContactArea : public fixtures::Link1Test {
  protected:
   void SetUp() override {
-    test::resetEngine();
+    start();
     foundation = FoundationState{};
-    abut = AbutmentPoints{};
   }
   // An outline as the outline cards give it.
   void setOutline(const Outline& o) {
@@ -97,11 +96,11 @@ class ContactArea : public ::testing::Test {
     const float elev[5] = {1000, 1050, 1100, 1150, 1200};
     const float zl[5] = {20, 80, 140, 200, 260};
     const float tc[5] = {60, 48, 36, 24, 12};
-    abut.NPTL = 5;
+    w.abut.NPTL = 5;
     for (int i = 1; i <= 5; ++i) {
-      abut.ELEVL(i) = elev[i - 1];
-      abut.ZLL(i) = zl[i - 1];
-      abut.TCL(i) = tc[i - 1];
+      w.abut.ELEVL(i) = elev[i - 1];
+      w.abut.ZLL(i) = zl[i - 1];
+      w.abut.TCL(i) = tc[i - 1];
     }
   }
   // The search's B from B/A and the outline's area.
@@ -135,7 +134,7 @@ TEST_F(ContactArea, SymmetricOutlineMirrorsTheLeftSide) {
   leftSide();
   rcb.isym = 1;
   rcb.mio(11) = 1;
-  DC0204();
+  DC0204(w);
   ASSERT_EQ(foundation.NPTS, 9);
   // Middle point is left point 1; the top of the left side comes first.
   EXPECT_EQ(foundation.X(1), 0.0f);
@@ -198,15 +197,15 @@ TEST_F(ContactArea, RightSideOfAnUnsymmetricOutline) {
     SCOPED_TRACE(c.name);
     SetUp();
     leftSide();
-    abut.ZLL(1) = c.z1;
-    abut.NPTR = 3;
+    w.abut.ZLL(1) = c.z1;
+    w.abut.NPTR = 3;
     for (int i = 1; i <= 3; ++i) {
-      abut.ELEVR(i) = c.elev[i - 1];
-      abut.ZLR(i) = c.zl[i - 1];
-      abut.TCR(i) = tc[i - 1];
+      w.abut.ELEVR(i) = c.elev[i - 1];
+      w.abut.ZLR(i) = c.zl[i - 1];
+      w.abut.TCR(i) = tc[i - 1];
     }
     rcb.isym = 0;
-    DC0204();
+    DC0204(w);
     ASSERT_EQ(foundation.NPTS, 8);
     EXPECT_NEAR(foundation.X(6) - foundation.X(5), c.bridging, 1e-3);
     EXPECT_NEAR(foundation.X(7) - foundation.X(6), c.first, 1e-3);
@@ -241,35 +240,35 @@ TEST_F(ContactArea, SymmetricDamDescribedAsUnsymmetricGivesTheSameConstants) {
     SCOPED_TRACE(c.name);
     SetUp();
     leftSide();
-    abut.ZLL(1) = c.z1;
+    w.abut.ZLL(1) = c.z1;
     rcb.rockPoisson = 0.2f;
     rcb.isym = 1;
-    DC0204();
+    DC0204(w);
     DC0205();
     ASSERT_EQ(rcb.status, 0);
     DC0206();
     const FoundationState symmetric = foundation;
 
     // The right side as the left, from point `first` up.
-    const AbutmentPoints left = abut;
+    const AbutmentPoints left = w.abut;
     SetUp();
-    abut = left;
-    abut.NPTR = abut.NPTL - c.first + 1;
-    for (int i = 1; i <= abut.NPTR; ++i) {
-      abut.ELEVR(i) = abut.ELEVL(i + c.first - 1);
-      abut.ZLR(i) = abut.ZLL(i + c.first - 1);
-      abut.TCR(i) = abut.TCL(i + c.first - 1);
+    w.abut = left;
+    w.abut.NPTR = w.abut.NPTL - c.first + 1;
+    for (int i = 1; i <= w.abut.NPTR; ++i) {
+      w.abut.ELEVR(i) = w.abut.ELEVL(i + c.first - 1);
+      w.abut.ZLR(i) = w.abut.ZLL(i + c.first - 1);
+      w.abut.TCR(i) = w.abut.TCL(i + c.first - 1);
     }
     rcb.rockPoisson = 0.2f;
     rcb.isym = 0;
-    DC0204();
+    DC0204(w);
     // A shared point stands twice in the unsymmetric outline, at the same
     // abscissa; otherwise the outlines are the same point by point.
     const int32_t n = foundation.NPTS, ns = symmetric.NPTS;
     const bool shared = c.first == 1;
     ASSERT_EQ(n, shared ? ns + 1 : ns);
     for (int i = 1; i <= ns; ++i) {
-      const int j = shared && i > abut.NPTL ? i + 1 : i;
+      const int j = shared && i > w.abut.NPTL ? i + 1 : i;
       EXPECT_EQ(foundation.X(j), symmetric.X(i)) << i;
       EXPECT_EQ(foundation.Y(j), symmetric.Y(i)) << i;
     }
@@ -319,7 +318,7 @@ TEST_F(ContactArea, SearchFindsTheBalancedRectangle) {
 TEST_F(ContactArea, SearchOnTheOutlineOfTheAbutmentPoints) {
   leftSide();
   rcb.isym = 1;
-  DC0204();
+  DC0204(w);
   DC0205();
   ASSERT_EQ(rcb.status, 0);
   const Outline o = outlineNow();
@@ -373,10 +372,10 @@ TEST_F(ContactArea, LowestSegmentWithNoRiseOrNoRun) {
     SCOPED_TRACE(flat ? "no rise" : "no run");
     SetUp();
     leftSide();
-    if (flat) abut.ELEVL(2) = abut.ELEVL(1);
-    else abut.ZLL(2) = abut.ZLL(1);
+    if (flat) w.abut.ELEVL(2) = w.abut.ELEVL(1);
+    else w.abut.ZLL(2) = w.abut.ZLL(1);
     rcb.isym = 1;
-    DC0204();
+    DC0204(w);
     for (int i = 1; i <= foundation.NPTS; ++i) ASSERT_TRUE(std::isfinite(foundation.X(i)));
     EXPECT_FLOAT_EQ(foundation.X(5) - foundation.X(4), flat ? 60.0f : 50.0f);
     DC0205();
@@ -450,10 +449,10 @@ TEST_F(ContactArea, CountsOutsideTheTables) {
   for (const Counts c : {Counts{16, 0, 1}, Counts{5, 16, 0}, Counts{0, 5, 0}}) {
     SCOPED_TRACE(testing::Message() << c.left << " " << c.right);
     SetUp();
-    abut.NPTL = c.left;
-    abut.NPTR = c.right;
+    w.abut.NPTL = c.left;
+    w.abut.NPTR = c.right;
     rcb.isym = c.isym;
-    DC0204();
+    DC0204(w);
     EXPECT_EQ(rcb.status, 99);
     EXPECT_EQ(foundation.NPTS, 0);
     DC0205();
@@ -495,11 +494,11 @@ TEST_F(ContactArea, OutlinesThatAreNoNumbersAreRefusedUnlisted) {
   // Abutment lengths near the top of the range of a real: the developed
   // outline overflows and is refused before its table is listed.
   leftSide();
-  abut.ZLL(4) = -3.0e38f;
-  abut.ZLL(5) = 3.0e38f;
+  w.abut.ZLL(4) = -3.0e38f;
+  w.abut.ZLL(5) = 3.0e38f;
   rcb.isym = 1;
   link2::IOC(11) = 1;
-  DC0204();
+  DC0204(w);
   EXPECT_EQ(rcb.status, 99);
   EXPECT_EQ(foundation.NPTS, 0);
   EXPECT_TRUE(listedPart("THE X AND Y COORDINATES OF THE CONTACT AREA AT POINT  2 ARE NOT FINITE NUMBERS."));

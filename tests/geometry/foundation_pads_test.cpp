@@ -37,7 +37,9 @@ std::vector<std::string> deckP() { return problemCards("three_centred_pads"); }
 
 // ---------------------------------------------------------------- cards
 
-TEST(PadCards, DescriptionAndMessages) {
+class PadCards : public fixtures::ThreeCentredTest {};
+
+TEST_F(PadCards, DescriptionAndMessages) {
   struct Case {
     const char* name;
     std::string lead;  // the card changed (lead, n-th); empty: none
@@ -135,7 +137,7 @@ TEST(PadCards, DescriptionAndMessages) {
 
 // ---------------------------------------------------------------- sections
 
-class PadDam : public ::testing::Test {
+class PadDam : public fixtures::ThreeCentredTest {
  protected:
   void SetUp() override { ASSERT_EQ(runStages(deckP()), 0); }
   static double plainThickness(double z) { return 50.0 - 0.1 * (z - 1000.0); }
@@ -164,7 +166,7 @@ TEST_F(PadDam, SectionWithThePadOfCantilever22) {
     rcb.mio(30) = 1;
     KI = 7;
     float phi = 0, T = 0, U = 0, beta = 0;
-    DI0163(22, c.elev, phi, T, U, beta);
+    DI0163(w, 22, c.elev, phi, T, U, beta);
     EXPECT_EQ(KI, 7);
     if (c.XUS == -2.0) {
       EXPECT_EQ(rcb.status, 1);
@@ -173,7 +175,7 @@ TEST_F(PadDam, SectionWithThePadOfCantilever22) {
       continue;
     }
     ASSERT_EQ(rcb.status, 0);
-    EXPECT_EQ(lines.ELEV, c.elev);
+    EXPECT_EQ(w.lines.ELEV, c.elev);
     const double x = c.XUS < 0 ? 0.0 : c.XUS;
     EXPECT_NEAR(U, 10.0 + x, kTol);
     // The downstream face is the plain one at the elevation.
@@ -185,11 +187,11 @@ TEST_F(PadDam, SectionWithThePadOfCantilever22) {
   rcb.mio(30) = 0;
   threeCentred.CBELEV(22) = 1234.0f;
   float phi = 0, T = 0, U = 0, beta = 0;
-  DI0163(22, 1205.0f, phi, T, U, beta);
+  DI0163(w, 22, 1205.0f, phi, T, U, beta);
   EXPECT_EQ(rcb.status, 0);
   EXPECT_NEAR(U, 10.0, kTol);
   rcb.mio(30) = 1;
-  DI0163(22, 1205.0f, phi, T, U, beta);
+  DI0163(w, 22, 1205.0f, phi, T, U, beta);
   EXPECT_EQ(rcb.status, 1);
   EXPECT_TRUE(
       listed("     THE BASE ELEVATION OF CANTILEVER 22 COULD NOT BE FOUND IN THE ELEVATION TABLE. THIS PROBLEM "
@@ -213,7 +215,7 @@ TEST_F(PadDam, DownstreamPadsAndTheCrownsSide) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.L);
     float phi = 0, T = 0, U = 0, beta = 0;
-    DI0163(c.L, c.elev, phi, T, U, beta);
+    DI0163(w, c.L, c.elev, phi, T, U, beta);
     ASSERT_EQ(rcb.status, 0);
     const double top = c.L == 20 ? 1130.0 : c.L == 19 ? 1150.0 : 1108.0;
     const double plainDsp = (c.XDS == 0.0 ? plainThickness(c.elev) : plainThickness(top)) - 10.0;
@@ -223,30 +225,33 @@ TEST_F(PadDam, DownstreamPadsAndTheCrownsSide) {
 
 // ---------------------------------------------------------------- congruity
 
-// Left cantilever 23 based at 1100 (station 240) below the arch at 1150,
-// whose abutment cantilever 25 stands at station 300: DIST 60.
-void setUpCrossing(float top, float length, float abutmentStation = 300.0f) {
-  test::resetEngine();
-  arches.NELEV = 3;
-  arches.ELEVS(1) = 1100.0f;
-  arches.ELEVS(2) = 1150.0f;
-  arches.ELEVS(3) = 1200.0f;
-  ThreeCentredTables& t = threeCentred;
-  t.ICOMDT(3) = 20;
-  t.ICOMDT(4) = 25;
-  t.CBELEV(23) = 1100.0f;
-  t.CBELEV(25) = 1150.0f;
-  t.S(23) = 240.0f;
-  t.S(25) = abutmentStation;
-  threeCentredProperties.columns = 1;
-  threeCentredProperties.cantilevers(1).h.number = 23;
-  pads.TOPEL(1, 1, 1) = top;
-  pads.TOPEL(1, 2, 1) = top;
-  pads.PLEN(2, 1, 1) = length;
-  pads.PLEN(2, 2, 1) = 0.0f;
-}
+class PadCongruity : public fixtures::ThreeCentredTest {
+ protected:
+  // Left cantilever 23 based at 1100 (station 240) below the arch at 1150,
+  // whose abutment cantilever 25 stands at station 300: DIST 60.
+  void setUpCrossing(float top, float length, float abutmentStation = 300.0f) {
+    start();
+    w.arches.NELEV = 3;
+    w.arches.ELEVS(1) = 1100.0f;
+    w.arches.ELEVS(2) = 1150.0f;
+    w.arches.ELEVS(3) = 1200.0f;
+    ThreeCentredTables& t = threeCentred;
+    t.ICOMDT(3) = 20;
+    t.ICOMDT(4) = 25;
+    t.CBELEV(23) = 1100.0f;
+    t.CBELEV(25) = 1150.0f;
+    t.S(23) = 240.0f;
+    t.S(25) = abutmentStation;
+    threeCentredProperties.columns = 1;
+    threeCentredProperties.cantilevers(1).h.number = 23;
+    pads.TOPEL(1, 1, 1) = top;
+    pads.TOPEL(1, 2, 1) = top;
+    pads.PLEN(2, 1, 1) = length;
+    pads.PLEN(2, 2, 1) = 0.0f;
+  }
+};
 
-TEST(PadCongruity, LengthsAtACrossing) {
+TEST_F(PadCongruity, LengthsAtACrossing) {
   struct Case {
     float top, length, station;
     float expected;
@@ -261,7 +266,7 @@ TEST(PadCongruity, LengthsAtACrossing) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.top) + " " + std::to_string(c.length));
     setUpCrossing(c.top, c.length, c.station);
-    DI0159();
+    DI0159(w);
     ASSERT_EQ(rcb.status, 0);
     EXPECT_FLOAT_EQ(pads.PLEN(2, 1, 1), c.expected);
     // The downstream length of 0 is never corrected: a pad above the arch
@@ -288,11 +293,11 @@ TEST(PadCongruity, LengthsAtACrossing) {
 
 TEST_F(PadDam, CongruityOnBothSidesOfTheCrown) {
   ThreeCentredProperties& p = threeCentredProperties;
-  ASSERT_TRUE(setUpArchControl());
-  ASSERT_TRUE(cantileverProperties());
+  ASSERT_TRUE(setUpArchControl(w));
+  ASSERT_TRUE(cantileverProperties(w));
   const double d15 = 400.0 * 15.0 / kRad;  // from one cantilever to the next
   ASSERT_NEAR(std::fabs(threeCentred.S(20) - threeCentred.S(19)), d15, kTol);
-  DI0159();
+  DI0159(w);
   ASSERT_EQ(rcb.status, 0);
   // The crown's downstream pad (to 1130) rises above the arch at 1100: the
   // right side's downstream pad of 30 reaches past it, DIST + 30. Cantilever
@@ -305,10 +310,10 @@ TEST_F(PadDam, CongruityOnBothSidesOfTheCrown) {
   EXPECT_EQ(pads.PLEN(3, 1, 2), 80.0f);
   EXPECT_EQ(pads.NPADAJ, 2);
   // The congruity listing reads them back; a second pass lists its own.
-  ASSERT_TRUE(printPadCorrections());
+  ASSERT_TRUE(printPadCorrections(w));
   EXPECT_TRUE(listed("                                        ARCH ELEVATION  1100.00 AT CANTILEVER 20 ON FACE 2"));
   EXPECT_TRUE(listed("                                        ARCH ELEVATION  1200.00 AT CANTILEVER 19 ON FACE 2"));
-  DI0159();
+  DI0159(w);
   EXPECT_EQ(pads.NPADAJ, 0);
   EXPECT_EQ(units::tape(kPadTapeUnit).records(), 0u);
 
@@ -328,28 +333,31 @@ struct HalfArchRun {
   ArchSide before, after;
   bool ok = false;
 };
-HalfArchRun padPass(int K, int side, float PLENU, float PLEND, float topUS = -1.0f) {
-  HalfArchRun run;
-  if (runStages(deckP()) != 0 || !setUpArchControl() || !cantileverProperties()) return run;
-  const int e = K + 1;  // the elevation rows: 1000 is the crown's base
-  if (topUS >= 0.0f) pads.TOPEL(e, 1, side) = topUS;
-  DI0159();  // the sections under the cantilevers' pads
-  for (int k = 1; k <= 4; ++k)
-    for (int f = 1; f <= 2; ++f)
-      for (int s = 1; s <= 2; ++s) pads.PLEN(k, f, s) = 0.0f;
-  pads.PLEN(e, 1, side) = PLENU;
-  pads.PLEN(e, 2, side) = PLEND;
-  if (rcb.status != 0 || !archSideProperties()) return run;
-  run.before = threeCentredProperties.sides(K, side);
-  DI0160();
-  run.after = threeCentredProperties.sides(K, side);
-  run.ok = rcb.status == 0;
-  return run;
-}
+class PadPass : public fixtures::ThreeCentredTest {
+ protected:
+  HalfArchRun padPass(int K, int side, float PLENU, float PLEND, float topUS = -1.0f) {
+    HalfArchRun run;
+    if (runStages(deckP()) != 0 || !setUpArchControl(w) || !cantileverProperties(w)) return run;
+    const int e = K + 1;  // the elevation rows: 1000 is the crown's base
+    if (topUS >= 0.0f) pads.TOPEL(e, 1, side) = topUS;
+    DI0159(w);  // the sections under the cantilevers' pads
+    for (int k = 1; k <= 4; ++k)
+      for (int f = 1; f <= 2; ++f)
+        for (int s = 1; s <= 2; ++s) pads.PLEN(k, f, s) = 0.0f;
+    pads.PLEN(e, 1, side) = PLENU;
+    pads.PLEN(e, 2, side) = PLEND;
+    if (rcb.status != 0 || !archSideProperties(w)) return run;
+    run.before = threeCentredProperties.sides(K, side);
+    DI0160(w);
+    run.after = threeCentredProperties.sides(K, side);
+    run.ok = rcb.status == 0;
+    return run;
+  }
+};
 
 double plainThickness(double z) { return 50.0 - 0.1 * (z - 1000.0); }
 
-TEST(PadPass, HalfArches) {
+TEST_F(PadPass, HalfArches) {
   // Arch K of P (1 at 1100, 2 at 1200, 3 the top at 1300); left stations
   // fall from the abutment toward the crown, right ones grow. D is the
   // half arch's length: 400 x its abutment angle.
@@ -449,7 +457,7 @@ TEST(PadPass, HalfArches) {
   }
 }
 
-TEST(PadPass, PadEndingOnASectionEndsAFootFarther) {
+TEST_F(PadPass, PadEndingOnASectionEndsAFootFarther) {
   // The top arch's left half: abutment, PCC, cantilevers 22 and 21, crown.
   const HalfArchRun plain = padPass(3, 1, 0.0f, 0.0f);
   ASSERT_TRUE(plain.ok);
@@ -462,7 +470,7 @@ TEST(PadPass, PadEndingOnASectionEndsAFootFarther) {
   EXPECT_EQ(run.after.d.STATON(3), plain.after.d.STATON(3));
 }
 
-TEST(PadPass, ShorterPadInsideTheOtherByHand) {
+TEST_F(PadPass, ShorterPadInsideTheOtherByHand) {
   // The left half of 1100: the downstream pad reaches the crown, the
   // upstream one ends 50 ft from the abutment cantilever 21, inside it.
   // Cantilever 21 at its base with its pads (tops 1108): USP 10 + 5, DSP
@@ -500,45 +508,51 @@ TEST(PadPass, ShorterPadInsideTheOtherByHand) {
   for (int v = 14; v <= 24; ++v) EXPECT_NEAR(r.d.THCK(v), 33.0, 2.5e-4);  // 35 less the offset 2, to 33
 }
 
-TEST(PadPass, LimitsAndTheDelreCountOnTheTape) {
+TEST_F(PadPass, LimitsAndTheDelreCountOnTheTape) {
   // A side with 11 delta RE values is refused by the work tape.
   const HalfArchRun run = padPass(1, 1, 50.0f, 120.0f);
   ASSERT_TRUE(run.ok);
   threeCentredProperties.sides(1, 1).h.delreCount = 11;
-  EXPECT_FALSE(writeArchRecords());
+  EXPECT_FALSE(writeArchRecords(w));
   EXPECT_EQ(rcb.status, 99);
   // Sections beyond the tables' room are refused before they are made.
   ASSERT_EQ(runStages(deckP()), 0);
-  ASSERT_TRUE(setUpArchControl() && cantileverProperties());
-  DI0159();
-  ASSERT_TRUE(archSideProperties());
+  ASSERT_TRUE(setUpArchControl(w) && cantileverProperties(w));
+  DI0159(w);
+  ASSERT_TRUE(archSideProperties(w));
   threeCentredProperties.sides(2, 2).h.sections = 13;
-  DI0160();
+  DI0160(w);
   EXPECT_EQ(rcb.status, 1);
   EXPECT_TRUE(listedPart("SIDE NEED 15 SECTIONS AND 181 THICKNESSES: THE ARCH TABLES HOLD 14 AND 157."));
 }
 
 // ---------------------------------------------------------------- cantilevers
 
-// P's properties up to the arch records, ready for the cantilevers with a
-// pad.
-bool upToTheCantilevers() {
-  if (runStages(deckP()) != 0 || !setUpArchControl() || !cantileverProperties()) return false;
-  DI0159();
-  if (rcb.status != 0 || !archSideProperties()) return false;
-  DI0160();
-  return rcb.status == 0 && writeArchRecords();
-}
+// The cantilevers with a pad on P: its properties up to the arch records.
+class PadCantileverTest : public fixtures::ThreeCentredTest {
+ protected:
+  // P's properties up to the arch records, ready for the cantilevers with a
+  // pad.
+  bool upToTheCantilevers() {
+    if (runStages(deckP()) != 0 || !setUpArchControl(w) || !cantileverProperties(w)) return false;
+    DI0159(w);
+    if (rcb.status != 0 || !archSideProperties(w)) return false;
+    DI0160(w);
+    return rcb.status == 0 && writeArchRecords(w);
+  }
 
-const CantileverColumn& column(int L) { return threeCentredProperties.cantilevers(cantileverColumn(L)); }
+  const CantileverColumn& column(int L) { return threeCentredProperties.cantilevers(cantileverColumn(L)); }
 
-std::vector<float> sectionElevations(int L) {
-  std::vector<float> z;
-  for (int j = 1; j <= column(L).h.NSEC; ++j) z.push_back(column(L).d.ELEVT(j));
-  return z;
-}
+  std::vector<float> sectionElevations(int L) {
+    std::vector<float> z;
+    for (int j = 1; j <= column(L).h.NSEC; ++j) z.push_back(column(L).d.ELEVT(j));
+    return z;
+  }
+};
+class PadCantilevers : public PadCantileverTest {};
+class PadAbutments : public PadCantileverTest {};
 
-TEST(PadCantilevers, MergedElevations) {
+TEST_F(PadCantilevers, MergedElevations) {
   struct Case {
     const char* name;
     int L;
@@ -618,7 +632,7 @@ TEST(PadCantilevers, MergedElevations) {
     SCOPED_TRACE(c.name);
     ASSERT_TRUE(upToTheCantilevers());
     c.change();
-    DI0161();
+    DI0161(w);
     if (c.elevations.empty()) {
       EXPECT_EQ(rcb.status, 1);
       EXPECT_TRUE(listed(" TABLE SIZES HAVE BEEN EXCEEDED.  THUS THIS JOB WILL BE TERMINATED."));
@@ -641,9 +655,9 @@ TEST(PadCantilevers, MergedElevations) {
   }
 }
 
-TEST(PadCantilevers, PropertiesOfCantilever22WithItsPad) {
+TEST_F(PadCantilevers, PropertiesOfCantilever22WithItsPad) {
   ASSERT_TRUE(upToTheCantilevers());
-  DI0161();
+  DI0161(w);
   ASSERT_EQ(rcb.status, 0);
   const CantileverColumn& c = column(22);
   // The pad's offset below its top 1210 (14.102's example), the plain
@@ -677,7 +691,7 @@ TEST(PadCantilevers, PropertiesOfCantilever22WithItsPad) {
   }
 }
 
-TEST(PadCantilevers, WorkTapeRecordsOfP) {
+TEST_F(PadCantilevers, WorkTapeRecordsOfP) {
   // Link 1 on P: the work tape's arch sides carry their delta RE groups,
   // the cantilevers their pad points, phi a magnitude on both sides.
   ASSERT_TRUE(test::loadProblem("MASTERIO  11\n" + [] {
@@ -722,7 +736,7 @@ TEST(PadCantilevers, WorkTapeRecordsOfP) {
   EXPECT_EQ(padded, (std::vector<int>{20, 21, 22, 19, 18}));
 }
 
-TEST(PadAbutments, TopArchAbutmentTakesThePadOffsets) {
+TEST_F(PadAbutments, TopArchAbutmentTakesThePadOffsets) {
   // The top arch's abutments carry no cantilever: with a pad along the arch
   // the abutment thickness gains the offset of each pad, the upstream
   // projection the upstream one. Left: both pads (3 + 2), right: the
@@ -735,14 +749,14 @@ TEST(PadAbutments, TopArchAbutmentTakesThePadOffsets) {
       pads.PLEN(4, 2, 1) = 10.0f;
       pads.PLEN(4, 2, 2) = 10.0f;
     }
-    ASSERT_TRUE(abutmentData());
+    ASSERT_TRUE(abutmentData(w));
     // The top arch is the fourth abutment point on the left, the third on
     // the right (the crown's base has none there).
-    EXPECT_NEAR(abut.archThickness(0)(4), plainThickness(1300.0) + (withPads ? 5.0 : 0.0), 2.5e-4);
-    EXPECT_NEAR(abut.archThickness(1)(3), plainThickness(1300.0) + (withPads ? 2.0 : 0.0), 2.5e-4);
+    EXPECT_NEAR(w.abut.archThickness(0)(4), plainThickness(1300.0) + (withPads ? 5.0 : 0.0), 2.5e-4);
+    EXPECT_NEAR(w.abut.archThickness(1)(3), plainThickness(1300.0) + (withPads ? 2.0 : 0.0), 2.5e-4);
     const double RA = 410.0, T = plainThickness(1300.0) + (withPads ? 5.0 : 0.0);
     const double USP = withPads ? 13.0 : 10.0;
-    EXPECT_NEAR(abut.raxisOverRa(0)(4), (RA - USP) / (RA - T / 2.0), 1e-6);
+    EXPECT_NEAR(w.abut.raxisOverRa(0)(4), (RA - USP) / (RA - T / 2.0), 1e-6);
   }
 }
 

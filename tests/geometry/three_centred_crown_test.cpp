@@ -23,8 +23,9 @@ namespace {
 using namespace fixtures;
 
 // ------------------------------------------------- computed elevations
+class ThreeCentredCrown : public fixtures::ThreeCentredTest {};
 
-TEST(ThreeCentredCrown, ComputedElevationsAndCantileverDescription) {
+TEST_F(ThreeCentredCrown, ComputedElevationsAndCantileverDescription) {
   struct Case {
     std::vector<float> elevs;
     std::vector<int32_t> digits;
@@ -91,15 +92,15 @@ TEST(ThreeCentredCrown, ComputedElevationsAndCantileverDescription) {
     auto cards = withCrownCards(problemCards("three_centred_parallel"), "8   1     3 0 0    20.00");
     ASSERT_EQ(runStages(cards, 0), 0);
     const int n = (int)c.elevs.size();
-    arches.NELEV = n;
+    w.arches.NELEV = n;
     for (int k = 1; k <= n; ++k) {
-      arches.ELEVS(k) = c.elevs[(size_t)k - 1];
-      arches.ICNTRL(k) = c.digits[(size_t)k - 1];
-      arches.PHIL(k) = k == 1 ? 0.0f : 10.0f;
-      arches.PHIR(k) = 10.0f;
+      w.arches.ELEVS(k) = c.elevs[(size_t)k - 1];
+      w.arches.ICNTRL(k) = c.digits[(size_t)k - 1];
+      w.arches.PHIL(k) = k == 1 ? 0.0f : 10.0f;
+      w.arches.PHIR(k) = 10.0f;
     }
     loadCards({"8   1     3 0 0    20.00", kSentinel});
-    DC0151();
+    DC0151(w);
     ASSERT_EQ(rcb.status, 0);
     const ThreeCentredTables& t = threeCentred;
     ASSERT_EQ(t.ICOMDT(1), (int32_t)c.helev.size());
@@ -135,7 +136,7 @@ std::vector<std::string> pccCardsOfB(int count = 4, double at3 = 1200.0) {
   return v;
 }
 
-TEST(ThreeCentredCrown, WrongCrownCardsAbandonTheirProblemAndTheNextOneRuns) {
+TEST_F(ThreeCentredCrown, WrongCrownCardsAbandonTheirProblemAndTheNextOneRuns) {
   auto withCard = [](std::vector<std::string> v, int k, int col, const std::string& text) {
     setColumns(v.at((size_t)k), col, text);
     return v;
@@ -213,7 +214,7 @@ TEST(ThreeCentredCrown, WrongCrownCardsAbandonTheirProblemAndTheNextOneRuns) {
   }
 }
 
-TEST(ThreeCentredCrown, PccCardElevationsAreComparedAsValues) {
+TEST_F(ThreeCentredCrown, PccCardElevationsAreComparedAsValues) {
   for (const char* punched : {" 1250.5000", "  1250.500", "    1250.5"}) {
     auto cards = problemCards("three_centred_parallel");
     setColumns(archCard(cards, 3), 11, " 1250.50000");
@@ -228,19 +229,19 @@ TEST(ThreeCentredCrown, PccCardElevationsAreComparedAsValues) {
   EXPECT_TRUE(listedPart("OUT OF ORDER ON ELEVATION  1250.51     ELEVATION  1250.50 WAS EXPECTED"));
 }
 
-TEST(ThreeCentredCrown, ConstantModesReadNoPccCards) {
+TEST_F(ThreeCentredCrown, ConstantModesReadNoPccCards) {
   for (const char* card81 : {"8   1     1 0 0    20.00", "8   1     3 1 0    20.00 20.00"}) {
     ASSERT_EQ(runStages(withCrownCards(problemCards("three_centred_parallel"), card81), 1), 0);
     EXPECT_EQ(nextCard().substr(0, 5), "1   2") << card81;  // the foundation stage's option card
   }
 }
 
-TEST(ThreeCentredCrown, PadCardMissingAfterTheCrownCard) {
+TEST_F(ThreeCentredCrown, PadCardMissingAfterTheCrownCard) {
   auto cards = problemCards("three_centred_parallel");
   ASSERT_EQ(runStages(cards, 0), 0);
   rcb.mio(30) = 1;
   loadCards({"8   1     1 0 0    20.00", kSentinel});
-  DC0151();
+  DC0151(w);
   EXPECT_EQ(rcb.status, 1);
   EXPECT_TRUE(listedPart("THE WRONG FORMAT CARD WAS READ (*) WHENFORMAT 10 WAS EXPECTED IN SR1-58"));
   EXPECT_TRUE(listed("          SR1-58 FAILED WHEN CALLED BY SR1-51 TO READ THEPAD DESCRIPTION"));
@@ -249,7 +250,7 @@ TEST(ThreeCentredCrown, PadCardMissingAfterTheCrownCard) {
 
 // --------------------------------------------------------- deck check
 
-TEST(ThreeCentredCrown, DeckShapesThePathCannotLayOutAreRefused) {
+TEST_F(ThreeCentredCrown, DeckShapesThePathCannotLayOutAreRefused) {
   struct Case {
     const char* name;
     std::function<void(std::vector<std::string>&)> change;
@@ -323,7 +324,7 @@ TEST(ThreeCentredCrown, DeckShapesThePathCannotLayOutAreRefused) {
   EXPECT_EQ(find("X-Y COORDINATES"), -1);
 }
 
-TEST(ThreeCentredCrown, CentresThatAreNoNumbersAbandonTheProblem) {
+TEST_F(ThreeCentredCrown, CentresThatAreNoNumbersAbandonTheProblem) {
   // An axial radius near the top of the range of a real leaves centres and
   // radii that are no numbers: refused before they are listed or laid out.
   std::string deck;
@@ -334,7 +335,8 @@ TEST(ThreeCentredCrown, CentresThatAreNoNumbersAbandonTheProblem) {
   const test::EngineRun r = test::runEngine(deck);
   EXPECT_EQ(r.status, 0);
   EXPECT_NE(r.listing.find(" THE CENTERS AND RADII AT ELEVATION 1000.00 ARE NOT FINITE NUMBERS."), std::string::npos);
-  EXPECT_NE(r.listing.find(" THE THREE-CENTERED GEOMETRY IS NOT VALID AND THE PROBLEM IS ABANDONED."), std::string::npos);
+  EXPECT_NE(r.listing.find(" THE THREE-CENTERED GEOMETRY IS NOT VALID AND THE PROBLEM IS ABANDONED."),
+            std::string::npos);
   EXPECT_NE(r.listing.find("HAS BEEN ABORTED AT LINK  1"), std::string::npos);
   EXPECT_EQ(r.console.find("FOR THE ARCHES"), std::string::npos);  // link 4 does not run
 }

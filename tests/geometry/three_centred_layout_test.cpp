@@ -51,8 +51,9 @@ Layout layout() {
   }
   return l;
 }
+class ThreeCentredLayout : public fixtures::ThreeCentredTest {};
 
-TEST(ThreeCentredLayout, ParallelDamPointTableInClosedForm) {
+TEST_F(ThreeCentredLayout, ParallelDamPointTableInClosedForm) {
   ASSERT_EQ(runStages(problemCards("three_centred_parallel")), 0);
   const ThreeCentredTables& t = threeCentred;
   EXPECT_EQ(levels(20), (std::vector<float>{1000, 1050, 1100, 1150, 1200, 1250, 1300}));
@@ -77,7 +78,7 @@ TEST(ThreeCentredLayout, ParallelDamPointTableInClosedForm) {
   EXPECT_EQ(rcb.status, 0);
 }
 
-TEST(ThreeCentredLayout, EccentricDamLevelsByTypeAndTheSectionRoutineAgree) {
+TEST_F(ThreeCentredLayout, EccentricDamLevelsByTypeAndTheSectionRoutineAgree) {
   ASSERT_EQ(runStages(problemCards("three_centred_eccentric")), 0);
   const ThreeCentredTables& t = threeCentred;
   ASSERT_EQ(t.ICOMDT(3), 16);
@@ -108,18 +109,18 @@ TEST(ThreeCentredLayout, EccentricDamLevelsByTypeAndTheSectionRoutineAgree) {
       const float z = t.STORE(N, e, 6);
       SCOPED_TRACE(std::to_string(N) + " at " + std::to_string(z));
       float phi = 0, thick = 0, u = 0, beta = 0;
-      DI0166(N, z, phi, thick, u, beta);
+      DI0166(w, N, z, phi, thick, u, beta);
       ASSERT_EQ(rcb.status, 0);
       EXPECT_NEAR(thick, t.STORE(N, e, 1), kTol);
       EXPECT_NEAR(u, t.STORE(N, e, 2), kTol);
       EXPECT_NEAR(std::fabs(phi), t.STORE(N, e, 3), kTol);
       EXPECT_NEAR(beta, t.STORE(N, e, 4), kTol);
-      EXPECT_NEAR(lines.RE, t.STORE(N, e, 5), kTol);
+      EXPECT_NEAR(w.lines.RE, t.STORE(N, e, 5), kTol);
     }
   }
 }
 
-TEST(ThreeCentredLayout, SymmetricDamDescribedWithOrWithoutItsRightSide) {
+TEST_F(ThreeCentredLayout, SymmetricDamDescribedWithOrWithoutItsRightSide) {
   ASSERT_EQ(runStages(problemCards("three_centred_parallel")), 0);
   const Layout leftOnly = layout();
   const ThreeCentredTables& t = threeCentred;
@@ -136,7 +137,7 @@ TEST(ThreeCentredLayout, SymmetricDamDescribedWithOrWithoutItsRightSide) {
   EXPECT_TRUE(layout() == leftOnly);
 }
 
-TEST(ThreeCentredLayout, ModesThatDescribeTheSameDamGiveTheSameTables) {
+TEST_F(ThreeCentredLayout, ModesThatDescribeTheSameDamGiveTheSameTables) {
   ASSERT_EQ(runStages(problemCards("three_centred_parallel")), 0);  // mode 1
   const Layout mode1 = layout();
   ASSERT_EQ(runStages(withCrownCards(problemCards("three_centred_parallel"), "8   1     3 0 0    20.00")), 0);
@@ -152,7 +153,7 @@ TEST(ThreeCentredLayout, ModesThatDescribeTheSameDamGiveTheSameTables) {
   EXPECT_EQ(mode1.stations, mode3.stations);
 }
 
-TEST(ThreeCentredLayout, TypeOneCantileverBasedAboveAnIntermediateElevationStartsAtItsOwnArch) {
+TEST_F(ThreeCentredLayout, TypeOneCantileverBasedAboveAnIntermediateElevationStartsAtItsOwnArch) {
   auto cards = problemCards("three_centred_parallel");
   setColumns(archCard(cards, 2), 6, "5");  // digits 1, 5, 0, 0
   ASSERT_EQ(runStages(cards), 0);
@@ -165,7 +166,7 @@ TEST(ThreeCentredLayout, TypeOneCantileverBasedAboveAnIntermediateElevationStart
   EXPECT_EQ(levels(20), (std::vector<float>{1000, 1100, 1200, 1250, 1300}));
 }
 
-TEST(ThreeCentredLayout, BaseExactlyAtThePccIsLaidOut) {
+TEST_F(ThreeCentredLayout, BaseExactlyAtThePccIsLaidOut) {
   // With a PCC angle of 24.9 degrees a base point at that angle misses
   // both bounds by round-off, on the reference line and at the faces.
   auto cards = withCrownCards(problemCards("three_centred_parallel"), "8   1     1 0 0    24.90");
@@ -180,11 +181,11 @@ TEST(ThreeCentredLayout, BaseExactlyAtThePccIsLaidOut) {
   }
 }
 
-TEST(ThreeCentredLayout, FailingCantileversAreCountedAndCancelTheRun) {
+TEST_F(ThreeCentredLayout, FailingCantileversAreCountedAndCancelTheRun) {
   ASSERT_EQ(runStages(problemCards("three_centred_parallel"), 1), 0);
   threeCentred.CBELEV(21) = 1111.0f;
   threeCentred.CBELEV(18) = 1111.0f;
-  DC0152();
+  DC0152(w);
   EXPECT_EQ(rcb.status, 1);
   EXPECT_EQ(countParts("NO ELEVATION IN THE HELEV TABLE IS EQUAL TO THE BASE ELEVATION (     0.111E+04) OF CANTILEVER"),
             2);

@@ -20,10 +20,10 @@ namespace {
 using fixtures::listed;
 using fixtures::listing;
 
-class VogtConstants : public ::testing::Test {
+class VogtConstants : public fixtures::Link1Test {
  protected:
   void SetUp() override {
-    test::resetEngine();
+    start();
     foundation = FoundationState{};
   }
   void compute(float ba, float nu, bool divideC4 = false, bool list = false) {
@@ -49,11 +49,11 @@ TEST_F(VogtConstants, WorkedValuesAtPoissonPointTwo) {
       {4.0f, false, {5.153f, 5.906f, 1.248f, 0.715f, 1.767f, 0.550f}},
       {4.0f, true, {5.153f, 5.906f, 1.248f, 1.430f, 1.767f, 0.550f}},
   };
-  for (const auto& w : cases) {
-    SCOPED_TRACE(testing::Message() << "B/A " << w.ba << (w.divideC4 ? " C4 divided" : ""));
-    compute(w.ba, 0.2f, w.divideC4);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "B/A " << c.ba << (c.divideC4 ? " C4 divided" : ""));
+    compute(c.ba, 0.2f, c.divideC4);
     EXPECT_EQ(rcb.status, 0);
-    for (int k = 1; k <= 6; ++k) EXPECT_NEAR(foundation.C(k), w.c[k - 1], 0.0005f) << "C" << k;
+    for (int k = 1; k <= 6; ++k) EXPECT_NEAR(foundation.C(k), c.c[k - 1], 0.0005f) << "C" << k;
   }
 }
 
@@ -151,9 +151,9 @@ TEST_F(VogtConstants, EachConstantIsItsValueRoundedOnce) {
         compute(ba, nu, divide);
         const std::vector<reference::R> want = reference::constants(ba, nu, divide);
         for (int k = 1; k <= 6; ++k) {
-          const float w = (float)want[(size_t)(k - 1)];
-          const float ulp = std::nextafter(std::fabs(w), INFINITY) - std::fabs(w);
-          EXPECT_LE(std::fabs(foundation.C(k) - w), ulp) << "B/A " << ba << ", nu " << nu << ", C" << k;
+          const float v = (float)want[(size_t)(k - 1)];
+          const float ulp = std::nextafter(std::fabs(v), INFINITY) - std::fabs(v);
+          EXPECT_LE(std::fabs(foundation.C(k) - v), ulp) << "B/A " << ba << ", nu " << nu << ", C" << k;
         }
       }
   }
