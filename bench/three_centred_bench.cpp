@@ -56,7 +56,7 @@ static void ThreeCentredLayout(benchmark::State& state) {
   }
   for (auto _ : state) {
     link1::DC0152(*w);
-    benchmark::DoNotOptimize(link1::threeCentred.STORE(22, 1, 1));
+    benchmark::DoNotOptimize(w->threeCentred.STORE(22, 1, 1));
   }
   units::listing().clearLines();
 }

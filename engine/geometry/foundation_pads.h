@@ -10,9 +10,10 @@
 #include <cstdint>
 
 #include "common/farray.h"
-#include "geometry/link1_common.h"
 
 namespace korva::link1 {
+
+struct Work;
 
 struct PadDescription {
   int32_t IPADSW = 0;                // 1: the downstream tops as punched, else the upstream ones
@@ -29,8 +30,6 @@ struct PadDescription {
   FArray3<float, 15, 2, 2> TOPEL;
   int32_t NPADAJ = 0;  // pad lengths the congruity check corrected
 };
-
-extern PadDescription pads;
 
 // The pad tape: one record per corrected pad length.
 inline constexpr int kPadTapeUnit = 2;

@@ -1,8 +1,6 @@
 // Link 1's common data and its reset.
 #include "geometry/link1_common.h"
 
-#include "geometry/three_centred_tables.h"
-
 namespace korva::link1 {
 
 // Digits 2, 7, 10, 13, 18, 20 and 31 set.
@@ -17,7 +15,6 @@ AbutmentConstantTables abutmentConstants;
 void reset() {
   foundation = FoundationState{};
   abutmentConstants = AbutmentConstantTables{};
-  resetThreeCentred();
 }
 
 }  // namespace korva::link1

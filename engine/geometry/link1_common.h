@@ -28,6 +28,9 @@
 #include "common/card.h"
 #include "common/farray.h"
 #include "common/run_control.h"
+#include "geometry/foundation_pads.h"
+#include "geometry/three_centred_properties.h"
+#include "geometry/three_centred_tables.h"
 
 namespace korva::link1 {
 
@@ -383,6 +386,10 @@ struct Work {
   ArchLayout layout;
   AbutmentPoints abut;
   ArchAreas areas;
+  // The three-centred geometry's tables and properties, and the pads.
+  ThreeCentredTables threeCentred;
+  ThreeCentredProperties threeCentredProperties;
+  PadDescription pads;
 };
 
 // Returns the foundation stage's values to program start (all zero; the

@@ -101,7 +101,7 @@ struct HalfArch {
   // The cantilevers of the side that reach this arch, from the crown out.
   int32_t outward(int32_t n) const { return side == 1 ? 20 + n : 20 - n; }
   bool reaches(int32_t i) const {
-    return i >= threeCentred.ICOMDT(3) && i <= threeCentred.ICOMDT(4) && threeCentred.NOENTR(i) >= r;
+    return i >= w.threeCentred.ICOMDT(3) && i <= w.threeCentred.ICOMDT(4) && w.threeCentred.NOENTR(i) >= r;
   }
 
   void printBefore();
@@ -244,7 +244,7 @@ bool HalfArch::insertSections() {
 // offsets on the plain section (method 1), or of the shorter pad inside
 // the other by interpolating the other pad's projections (method 2).
 bool HalfArch::newSection(int32_t jn, bool longer, bool only) {
-  const ThreeCentredTables& t = threeCentred;
+  const ThreeCentredTables& t = w.threeCentred;
   float P = 0.0f;
   if (only) {
     P = PLEND > 0.0f ? PLEND : PLENU;
@@ -276,14 +276,14 @@ bool HalfArch::newSection(int32_t jn, bool longer, bool only) {
   const bool method1 = longer || (only && NCRN == 0);
   if (method1) {
     if (PLENU > PLEND) {
-      Tn = T + pads.OFFUS;
-      USPn = USP + pads.OFFUS;
+      Tn = T + w.pads.OFFUS;
+      USPn = USP + w.pads.OFFUS;
     } else if (PLENU < PLEND) {
-      Tn = T + pads.OFFDS;
+      Tn = T + w.pads.OFFDS;
       USPn = USP;
     } else {
-      Tn = T + pads.OFFUS + pads.OFFDS;
-      USPn = USP + pads.OFFUS;
+      Tn = T + w.pads.OFFUS + w.pads.OFFDS;
+      USPn = USP + w.pads.OFFUS;
     }
     PHI2 = phi;
     USP2 = USPn;
@@ -354,17 +354,17 @@ bool HalfArch::newSection(int32_t jn, bool longer, bool only) {
         USPin = USP2;
         DSPin = DSP2;
       }
-      USPout = PLENU > 0.0f ? USP + pads.OFFUS : USP;
-      DSPout = THCK(1) - USP + (PLEND > 0.0f ? pads.OFFDS : 0.0f);
+      USPout = PLENU > 0.0f ? USP + w.pads.OFFUS : USP;
+      DSPout = THCK(1) - USP + (PLEND > 0.0f ? w.pads.OFFDS : 0.0f);
       share = (STATON(1) - STATON(jn)) / (STATON(1) - STATON(jin));
     }
     const float USPi = USPout + share * (USPin - USPout);
     const float DSPi = DSPout + share * (DSPin - DSPout);
     if (PLEND > PLENU) {
-      Tn = USP + DSPi + pads.OFFUS;
-      USPn = USP + pads.OFFUS;
+      Tn = USP + DSPi + w.pads.OFFUS;
+      USPn = USP + w.pads.OFFUS;
     } else {
-      Tn = (T - USP) + USPi + pads.OFFDS;
+      Tn = (T - USP) + USPi + w.pads.OFFDS;
       USPn = USPi;
     }
   }
@@ -378,14 +378,14 @@ bool HalfArch::newSection(int32_t jn, bool longer, bool only) {
 // The top arch's abutment, where no cantilever stands: the pad's offsets.
 void HalfArch::abutmentAdjustment() {
   abutmentDone = true;
-  DELRE(1) = pads.TOPEL(e, 1, side) < elev ? 0.0f : pads.OFFUS;
-  if (pads.TOPEL(e, 1, side) == elev) THCK(1) += pads.OFFUS;
-  if (pads.TOPEL(e, 2, side) == elev) THCK(1) += pads.OFFDS;
+  DELRE(1) = w.pads.TOPEL(e, 1, side) < elev ? 0.0f : w.pads.OFFUS;
+  if (w.pads.TOPEL(e, 1, side) == elev) THCK(1) += w.pads.OFFUS;
+  if (w.pads.TOPEL(e, 2, side) == elev) THCK(1) += w.pads.OFFDS;
 }
 
 // Delta RE at the crown, the sections on cantilevers and the PCC.
 bool HalfArch::deltaRe() {
-  const ThreeCentredTables& t = threeCentred;
+  const ThreeCentredTables& t = w.threeCentred;
   // The upstream projection of cantilever i with its pad less without.
   auto padIncrease = [&](int32_t i, float phiDeg, float& dre) {
     auto failed = [&](const char* routine) {
@@ -438,9 +438,9 @@ bool HalfArch::deltaRe() {
     const float s1 = STATON(j + 1) - STATON(j), s2 = STATON(j + 2) - STATON(j);
     float t0 = THCK((j - 1) * NVOUS + 1);
     if (j > 1 && IBONT(j - 1) != 1) {
-      if (PLENU > PLEND) t0 -= pads.OFFDS;
-      else if (PLENU < PLEND) t0 -= pads.OFFUS;
-      else t0 -= pads.OFFUS + pads.OFFDS;
+      if (PLENU > PLEND) t0 -= w.pads.OFFDS;
+      else if (PLENU < PLEND) t0 -= w.pads.OFFUS;
+      else t0 -= w.pads.OFFUS + w.pads.OFFDS;
     }
     const float t2 = THCK((j + 1) * NVOUS + 1);
     THCK(j * NVOUS + 1) = t0 + s1 * (t2 - t0) / s2;
@@ -480,7 +480,7 @@ bool HalfArch::voussoirs() {
   for (int32_t j = js; j >= 1; --j) {
     const float tB = THCK(j * NVOUS + 1);
     float tA = THCK((j - 1) * NVOUS + 1);
-    if (j >= 2 && (IBONT(j - 1) == 2 || IBONT(j - 1) == 3)) tA -= PLENU > PLEND ? pads.OFFDS : pads.OFFUS;
+    if (j >= 2 && (IBONT(j - 1) == 2 || IBONT(j - 1) == 3)) tA -= PLENU > PLEND ? w.pads.OFFDS : w.pads.OFFUS;
     const float step = (tA - tB) / static_cast<float>(NVOUS);
     for (int32_t i = 1; i <= NVOUS - 1; ++i) THCK(j * NVOUS + 1 - i) = tB + static_cast<float>(i) * step;
   }
@@ -491,8 +491,8 @@ bool HalfArch::run() {
   w.lines.ELEV = elev;
   KI = side;
   if (!stationOfPcc()) return false;
-  PLENU = pads.PLEN(e, 1, side);
-  PLEND = pads.PLEN(e, 2, side);
+  PLENU = w.pads.PLEN(e, 1, side);
+  PLEND = w.pads.PLEN(e, 2, side);
   for (int32_t j = 2; j <= NSE() - 1; ++j) {
     if (PLENU == d(j)) PLENU += 1.0f;
     if (PLEND == d(j)) PLEND += 1.0f;
@@ -573,8 +573,8 @@ bool HalfArch::run() {
 }  // namespace
 
 void DI0160(Work& w) {
-  ThreeCentredProperties& p = threeCentredProperties;
-  const ThreeCentredTables& t = threeCentred;
+  ThreeCentredProperties& p = w.threeCentredProperties;
+  const ThreeCentredTables& t = w.threeCentred;
   const int32_t NARCH = t.ICOMDT(6);
   for (int32_t side = 1; side <= 2; ++side) {
     for (int32_t K = 1; K <= NARCH; ++K) {

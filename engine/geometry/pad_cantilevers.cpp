@@ -84,7 +84,8 @@ void printTable(const CantileverColumn& c, int32_t N, int32_t midFlag) {
 
 // The pad elevations of one face, after its top (and the point just above
 // it when `withTop`).
-void padElevations(std::vector<Entry>& list, int32_t face, float top, float CB, bool withTop, bool withBase) {
+void padElevations(const PadDescription& pads, std::vector<Entry>& list, int32_t face, float top, float CB,
+                   bool withTop, bool withBase) {
   if (withTop) {
     list.push_back({top, 1});
     list.push_back({top + 0.02f, 1});
@@ -102,8 +103,8 @@ void padElevations(std::vector<Entry>& list, int32_t face, float top, float CB, 
 
 // Cantilever column g recomputed with its pad; false after a message.
 bool withPad(Work& w, int32_t g) {
-  const ThreeCentredTables& t = threeCentred;
-  CantileverColumn& c = threeCentredProperties.cantilevers(g);
+  const ThreeCentredTables& t = w.threeCentred;
+  CantileverColumn& c = w.threeCentredProperties.cantilevers(g);
   const int32_t NC = c.h.number;
   const float CB = t.CBELEV(NC);
   int32_t K = 0;
@@ -115,7 +116,7 @@ bool withPad(Work& w, int32_t g) {
   }
   const int32_t S = NC >= 20 ? 1 : 2;
   KI = S;
-  const float TU = pads.TOPEL(K, 1, S), TD = pads.TOPEL(K, 2, S);
+  const float TU = w.pads.TOPEL(K, 1, S), TD = w.pads.TOPEL(K, 2, S);
   gtape::CantileverData& d = c.d;
   if (TU == 0.0f && TD == 0.0f) {
     if (rcb.mio(26) != 0) printTable(c, 2 * c.h.NSEC - 1, 0);
@@ -123,8 +124,8 @@ bool withPad(Work& w, int32_t g) {
   }
 
   std::vector<Entry> list;
-  if (TU != 0.0f) padElevations(list, 1, TU, CB, true, true);
-  if (TD != 0.0f) padElevations(list, 2, TD, CB, pads.IPADSW != 0, pads.HVDS != pads.HVUS);
+  if (TU != 0.0f) padElevations(w.pads, list, 1, TU, CB, true, true);
+  if (TD != 0.0f) padElevations(w.pads, list, 2, TD, CB, w.pads.IPADSW != 0, w.pads.HVDS != w.pads.HVUS);
   const size_t npad = list.size();
   for (int32_t j = 1; j <= c.h.NSEC; ++j) list.push_back({d.ELEVT(j), 0});
   const float ET = d.ELEVT(c.h.NSEC);
@@ -218,7 +219,7 @@ bool withPad(Work& w, int32_t g) {
 }  // namespace
 
 void DI0161(Work& w) {
-  for (int32_t g = 1; g <= threeCentredProperties.columns; ++g)
+  for (int32_t g = 1; g <= w.threeCentredProperties.columns; ++g)
     if (!withPad(w, g)) return;
   rcb.status = 0;
 }

@@ -32,15 +32,15 @@ using fmt::X;
 // The arch elevation index of cantilever n's base, 0 when none.
 int32_t baseArch(Work& w, int32_t n) {
   for (int32_t k = 1; k <= w.arches.NELEV; ++k)
-    if (w.arches.ELEVS(k) == threeCentred.CBELEV(n)) return k;
+    if (w.arches.ELEVS(k) == w.threeCentred.CBELEV(n)) return k;
   return 0;
 }
 
 // The cantilever of side s based at arch l, 0 when none.
 int32_t abutmentCantilever(Work& w, int32_t l, int32_t s) {
-  const int32_t from = s == 1 ? 20 : threeCentred.ICOMDT(3), to = s == 1 ? threeCentred.ICOMDT(4) : 20;
+  const int32_t from = s == 1 ? 20 : w.threeCentred.ICOMDT(3), to = s == 1 ? w.threeCentred.ICOMDT(4) : 20;
   for (int32_t m = from; m <= to; ++m)
-    if (threeCentred.CBELEV(m) == w.arches.ELEVS(l)) return m;
+    if (w.threeCentred.CBELEV(m) == w.arches.ELEVS(l)) return m;
   return 0;
 }
 
@@ -50,7 +50,7 @@ bool checkCrossings(Work& w, int32_t n, int32_t k, int32_t s, float TOPUS, float
   Tape& tape = units::tape(kPadTapeUnit);
   for (int32_t l = k + 1; l <= w.arches.NELEV - 1; ++l) {
     if (w.arches.ICNTRL(l) != 0) continue;
-    const float lengths[2] = {pads.PLEN(l, 1, s), pads.PLEN(l, 2, s)};
+    const float lengths[2] = {w.pads.PLEN(l, 1, s), w.pads.PLEN(l, 2, s)};
     const int32_t m = abutmentCantilever(w, l, s);
     if (m == 0) {
       printLine(X(10) + "NO CANTILEVER BASE ELEVATION COULD BE FOUND TO MATCH THE ARCH ELEVATION " +
@@ -58,12 +58,12 @@ bool checkCrossings(Work& w, int32_t n, int32_t k, int32_t s, float TOPUS, float
       printLine(X(10) + " IN SUBROUTINE SR1-59 DURING THE PAD DESCRIPTION CHECKING PROCEDURE");
       return false;
     }
-    const float DIST = std::fabs(threeCentred.S(n) - threeCentred.S(m));
+    const float DIST = std::fabs(w.threeCentred.S(n) - w.threeCentred.S(m));
     for (int32_t face = 1; face <= 2; ++face) {
       const float P = lengths[face - 1];
       // A face without a pad stands for a pad top at the cantilever's base.
       const float given = face == 1 ? TOPUS : TOPDS;
-      const float TOP = given == 0.0f ? threeCentred.CBELEV(n) : given;
+      const float TOP = given == 0.0f ? w.threeCentred.CBELEV(n) : given;
       const float H = TOP - w.arches.ELEVS(l);
       float length = P;
       if ((TOP > w.arches.ELEVS(l) && P <= DIST) || (TOP <= w.arches.ELEVS(l) && P >= DIST)) {
@@ -71,8 +71,8 @@ bool checkCrossings(Work& w, int32_t n, int32_t k, int32_t s, float TOPUS, float
       }
       if (length == P) continue;
       padtape::writeCorrection(tape, {w.arches.ELEVS(l), n, face});
-      pads.NPADAJ += 1;
-      pads.PLEN(l, face, s) = length;
+      w.pads.NPADAJ += 1;
+      w.pads.PLEN(l, face, s) = length;
       DPAGE(2);
       printLine("");
       printLine(X(10) + "THE PAD LENGTH ON ARCH ELEVATION " + F(w.arches.ELEVS(l), 8, 2) +
@@ -87,9 +87,9 @@ bool checkCrossings(Work& w, int32_t n, int32_t k, int32_t s, float TOPUS, float
 // The sections of cantilever n under its pad replaced by those with it;
 // false after message B.
 bool padSections(Work& w, int32_t n, int32_t k) {
-  ThreeCentredTables& t = threeCentred;
+  ThreeCentredTables& t = w.threeCentred;
   const int32_t s = n >= 20 ? 1 : 2;
-  const float TMAX = std::fmax(pads.TOPEL(k, 1, s), pads.TOPEL(k, 2, s));
+  const float TMAX = std::fmax(w.pads.TOPEL(k, 1, s), w.pads.TOPEL(k, 2, s));
   for (int32_t r = t.NOENTR(n); r >= 1; --r) {
     const float Z = t.STORE(n, r, 6);
     if (Z > TMAX) break;
@@ -118,7 +118,7 @@ bool padSections(Work& w, int32_t n, int32_t k) {
   return true;
 }
 
-void printTable() {
+void printTable(const ThreeCentredTables& threeCentred) {
   const ThreeCentredTables& t = threeCentred;
   DPAGE(-8);
   blankLines(3);
@@ -145,7 +145,7 @@ void printTable() {
 }  // namespace
 
 bool printPadCorrections(Work& w) {
-  const int32_t n = pads.NPADAJ;
+  const int32_t n = w.pads.NPADAJ;
   if (n == 0) return true;
   Tape& tape = units::tape(kPadTapeUnit);
   tape.rewind();
@@ -175,9 +175,9 @@ bool printPadCorrections(Work& w) {
 }
 
 void DI0159(Work& w) {
-  const ThreeCentredTables& t = threeCentred;
-  const ThreeCentredProperties& p = threeCentredProperties;
-  pads.NPADAJ = 0;
+  const ThreeCentredTables& t = w.threeCentred;
+  const ThreeCentredProperties& p = w.threeCentredProperties;
+  w.pads.NPADAJ = 0;
   // The pad tape holds this problem's corrections only.
   units::tape(kPadTapeUnit).clear();
   for (int32_t g = 1; g <= p.columns; ++g) {
@@ -186,7 +186,7 @@ void DI0159(Work& w) {
     if (k == 0) continue;
     int32_t s = n >= 20 ? 1 : 2;
     KI = s;
-    const float TOPUS = pads.TOPEL(k, 1, s), TOPDS = pads.TOPEL(k, 2, s);
+    const float TOPUS = w.pads.TOPEL(k, 1, s), TOPDS = w.pads.TOPEL(k, 2, s);
     if (!checkCrossings(w, n, k, s, TOPUS, TOPDS)) {
       rcb.status = 1;
       return;
@@ -210,7 +210,7 @@ void DI0159(Work& w) {
       return;
     }
   }
-  if (rcb.mio(24) != 0) printTable();
+  if (rcb.mio(24) != 0) printTable(w.threeCentred);
   rcb.status = 0;
 }
 

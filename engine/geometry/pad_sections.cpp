@@ -30,19 +30,19 @@ using fmt::X;
 // The pad face's offset at depth H below its top TOP on cantilever L;
 // false (message) when the depth lies below the face's last segment.
 bool padOffset(Work& w, int32_t L, float ELEV, int32_t face, float TOP, float H, float& x) {
-  const float HV = face == 1 ? pads.HVUS : pads.HVDS;
-  const float OFF = face == 1 ? pads.OFFUS : pads.OFFDS;
-  const int32_t n = face == 1 ? pads.NSEGUS : pads.NSEGDS;
-  const float d = TOP - threeCentred.CBELEV(L) - HV;
+  const float HV = face == 1 ? w.pads.HVUS : w.pads.HVDS;
+  const float OFF = face == 1 ? w.pads.OFFUS : w.pads.OFFDS;
+  const int32_t n = face == 1 ? w.pads.NSEGUS : w.pads.NSEGDS;
+  const float d = TOP - w.threeCentred.CBELEV(L) - HV;
   if (d <= 0.0f) {
     x = OFF;
     return true;
   }
   const float D = std::fmin(H, d);
   for (int32_t j = 1; j <= n; ++j) {
-    if (pads.PADDES(j, 2, face) < D) continue;
-    x = j == 1 ? OFF + D * pads.PADDES(1, 3, face)
-               : pads.PADDES(j - 1, 1, face) + (D - pads.PADDES(j - 1, 2, face)) * pads.PADDES(j, 3, face);
+    if (w.pads.PADDES(j, 2, face) < D) continue;
+    x = j == 1 ? OFF + D * w.pads.PADDES(1, 3, face)
+               : w.pads.PADDES(j - 1, 1, face) + (D - w.pads.PADDES(j - 1, 2, face)) * w.pads.PADDES(j, 3, face);
     return true;
   }
   w.lines.ELEV = ELEV;
@@ -66,7 +66,7 @@ void DI0163(Work& w, int32_t L, float ELEV, float& ANGLE, float& T, float& USP, 
   if (rcb.mio(30) != 0) {
     int32_t k = 0;
     for (int32_t i = 1; i <= w.arches.NELEV && k == 0; ++i)
-      if (w.arches.ELEVS(i) == threeCentred.CBELEV(L)) k = i;
+      if (w.arches.ELEVS(i) == w.threeCentred.CBELEV(L)) k = i;
     if (k == 0) {
       blankLines(2);
       printLine(X(5) + "THE BASE ELEVATION OF CANTILEVER" + I(L, 3) +
@@ -74,8 +74,8 @@ void DI0163(Work& w, int32_t L, float ELEV, float& ANGLE, float& T, float& USP, 
       return leave(1);
     }
     const int32_t side = L >= 20 ? 1 : 2;
-    TOPUS = pads.TOPEL(k, 1, side);
-    TOPDS = pads.TOPEL(k, 2, side);
+    TOPUS = w.pads.TOPEL(k, 1, side);
+    TOPDS = w.pads.TOPEL(k, 2, side);
     HUS = TOPUS - ELEV;
     HDS = TOPDS - ELEV;
   }

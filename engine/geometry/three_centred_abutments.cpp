@@ -48,8 +48,8 @@ void printHeading(int32_t side, int32_t N) {
 
 // The abutment points of one side; false after the message of a failure.
 bool side(Work& w, int32_t s, int32_t& cards) {
-  const ThreeCentredTables& t = threeCentred;
-  ThreeCentredProperties& p = threeCentredProperties;
+  const ThreeCentredTables& t = w.threeCentred;
+  ThreeCentredProperties& p = w.threeCentredProperties;
   const int32_t N = w.arches.NELEV;
   const bool left = s == 0;
   const bool listing = rcb.mio(10) != 0;
@@ -100,11 +100,11 @@ bool side(Work& w, int32_t s, int32_t& cards) {
       if (rcb.status != 0) return failed(std::string("THE ") + sideName(s) + " ABUTMENT OF THE TOP ARCH");
       // No cantilever stands there: the offsets of the arch's pads.
       if (rcb.mio(30) != 0) {
-        if (pads.PLEN(j, 1, s + 1) > 0.0f) {
-          TA += pads.OFFUS;
-          USPA += pads.OFFUS;
+        if (w.pads.PLEN(j, 1, s + 1) > 0.0f) {
+          TA += w.pads.OFFUS;
+          USPA += w.pads.OFFUS;
         }
-        if (pads.PLEN(j, 2, s + 1) > 0.0f) TA += pads.OFFDS;
+        if (w.pads.PLEN(j, 2, s + 1) > 0.0f) TA += w.pads.OFFDS;
       }
     } else {
       DI0163(w, c, ELEV, angle, TA, USPA, beta0);
@@ -182,7 +182,7 @@ bool side(Work& w, int32_t s, int32_t& cards) {
 // The table of the arch areas and the volume; false (status 99) when the
 // volume is no number.
 bool printAreas(Work& w) {
-  const ThreeCentredProperties& p = threeCentredProperties;
+  const ThreeCentredProperties& p = w.threeCentredProperties;
   const float volume = damVolume(w.arches, p.areaCount, p.VELEV, p.VAREA);
   if (!valuesFinite({volume, volume / 27.0f}, "VOLUME AND AREAS OF THE DAM", kStage)) return false;
   DPAGE(-(w.arches.NELEV + 5));
@@ -203,7 +203,7 @@ bool printAreas(Work& w) {
 }  // namespace
 
 bool abutmentData(Work& w) {
-  threeCentredProperties.areaCount = 0;
+  w.threeCentredProperties.areaCount = 0;
   int32_t cards = 0;
   if (!side(w, 0, cards) || !side(w, 1, cards) || !printAreas(w)) return false;
   rcb.status = 0;

@@ -108,8 +108,8 @@ constexpr float kSameAngle = 1.0e-5f;
 // Side `side` (0 left, 1 right) of arch row j; false after the message of
 // a failure.
 bool describeSide(Work& w, int32_t j, int32_t side) {
-  ThreeCentredTables& t = threeCentred;
-  ThreeCentredProperties& p = threeCentredProperties;
+  ThreeCentredTables& t = w.threeCentred;
+  ThreeCentredProperties& p = w.threeCentredProperties;
   ArchControlTables& c = p.control;
   const int32_t E = t.ICOMDT(6) + 1 - j;
   const int32_t D = 2 * j - 1;
@@ -233,8 +233,8 @@ bool describeSide(Work& w, int32_t j, int32_t side) {
 }  // namespace
 
 bool archSideProperties(Work& w) {
-  ThreeCentredTables& t = threeCentred;
-  ThreeCentredProperties& p = threeCentredProperties;
+  ThreeCentredTables& t = w.threeCentred;
+  ThreeCentredProperties& p = w.threeCentredProperties;
   const int32_t m = w.arches.NELEV;
   // The two abutment points of the top arch: their thickness and angle.
   t.STORE(p.AL, 1, 1) = t.COMDAT(11);

@@ -45,7 +45,7 @@ float DI0156(float A, float B, float C, float D, float E, float X1, float X2) {
 }
 
 void DI0155(Work& w, int32_t J, int32_t K, float& AREA) {
-  const ThreeCentredTables& t = threeCentred;
+  const ThreeCentredTables& t = w.threeCentred;
   AREA = 0.0f;
   const int32_t S = KI == 0 ? 0 : 1;
   const float s = static_cast<float>(1 - 2 * S);
@@ -189,7 +189,7 @@ void DI0155(Work& w, int32_t J, int32_t K, float& AREA) {
 }
 
 void DI0157(Work& w) {
-  ThreeCentredProperties& p = threeCentredProperties;
+  ThreeCentredProperties& p = w.threeCentredProperties;
   int32_t n = 0;
   for (int32_t j = 1; j <= w.arches.NELEV; ++j) {
     if (w.arches.ICNTRL(j) != 0 && (w.arches.PHIL(j) == 0.0f || w.arches.PHIR(j) == 0.0f)) continue;

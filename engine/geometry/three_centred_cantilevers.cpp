@@ -34,7 +34,7 @@ using fmt::F;
 using fmt::I;
 using fmt::X;
 
-void punchCantilever(const CantileverColumn& c, float base, int32_t P) {
+void punchCantilever(const ThreeCentredTables& threeCentred, const CantileverColumn& c, float base, int32_t P) {
   TextOut& punch = units::text(kPunchUnit);
   const gtape::CantileverHeader& h = c.h;
   punch.line("9" + X(3) + "3" + X(1) + I(h.IBASED, 1) + "1" + I(h.NSEC, 2) + F(h.WSUSP, 11, 5) + F(h.TWDSP, 11, 5) +
@@ -75,8 +75,8 @@ void printPropertyTable(const CantileverColumn& c, int32_t P) {
 
 // The properties of cantilever L; false after the message of a failure.
 bool propertiesOf(Work& w, int32_t L) {
-  ThreeCentredTables& t = threeCentred;
-  ThreeCentredProperties& p = threeCentredProperties;
+  ThreeCentredTables& t = w.threeCentred;
+  ThreeCentredProperties& p = w.threeCentredProperties;
   const int32_t P = t.NOENTR(L);
   const bool basic = rcb.mio(7) == 1;
   if (basic) {
@@ -118,7 +118,7 @@ bool propertiesOf(Work& w, int32_t L) {
               ")=" + F(wsusp, 9, 5));
   }
 
-  const int32_t g = cantileverColumn(L);
+  const int32_t g = cantileverColumn(t, L);
   p.columns = std::max(p.columns, g);
   CantileverColumn& c = p.cantilevers(g);
   c = CantileverColumn{};
@@ -188,7 +188,7 @@ bool propertiesOf(Work& w, int32_t L) {
                 F(RE, 12, 5) + X(4) + F(d.PHI(m), 7, 3) + X(3) + F(t.STORE(L, q, 4), 8, 3));
     }
   }
-  if (rcb.mio(19) != 0) punchCantilever(c, zb, P);
+  if (rcb.mio(19) != 0) punchCantilever(w.threeCentred, c, zb, P);
   if (rcb.mio(7) == 2) printPropertyTable(c, P);
   return true;
 }
@@ -196,8 +196,8 @@ bool propertiesOf(Work& w, int32_t L) {
 }  // namespace
 
 bool cantileverProperties(Work& w) {
-  const ThreeCentredTables& t = threeCentred;
-  threeCentredProperties.columns = 0;
+  const ThreeCentredTables& t = w.threeCentred;
+  w.threeCentredProperties.columns = 0;
   for (int32_t L = t.ICOMDT(3); L <= t.ICOMDT(4); ++L) {
     if (t.NOENTR(L) == 0) continue;
     if (!propertiesOf(w, L)) return false;

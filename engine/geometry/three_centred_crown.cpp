@@ -50,7 +50,7 @@ Card nextCard() {
   return card;
 }
 
-bool readCrownCard() {
+bool readCrownCard(ThreeCentredTables& threeCentred) {
   const Card card = nextCard();
   const int32_t format = readIntOr(card, 1, 1, -1);
   const int32_t link = readIntOr(card, 5, 1, -1);
@@ -86,7 +86,7 @@ bool readPccCards(Work& w) {
     float elev = 0.0f;
     if (format == 9) {
       elev = readReal(card, 11, 10, 4);
-      for (int c = 1; c <= 4; ++c) threeCentred.PHICCC(k, c) = readReal(card, 11 + 10 * c, 10, 5);
+      for (int c = 1; c <= 4; ++c) w.threeCentred.PHICCC(k, c) = readReal(card, 11 + 10 * c, 10, 5);
     }
     if (format != 9) {
       pageMessage(3, 30, "THE WRONG FORMAT CARD WAS READ (" + I(format, 1) + ") WHEN FORMAT 9 WAS EXPECTED IN SR1-51");
@@ -119,7 +119,7 @@ float referenceElevation(Work& w) {
 // Centres, radii and PCC angles at every computed elevation. False after
 // the message of the failure.
 bool computeCentres(Work& w) {
-  ThreeCentredTables& t = threeCentred;
+  ThreeCentredTables& t = w.threeCentred;
   const int32_t N = w.arches.NELEV;
   const float E0 = referenceElevation(w);
   int32_t n = 0;
@@ -196,7 +196,7 @@ bool computeCentres(Work& w) {
 // Centres and radii that are no numbers (an axial radius or stationing near
 // the top of the range of a real): refused before they are listed or laid
 // out; false with status 99.
-bool centresFinite() {
+bool centresFinite(const ThreeCentredTables& threeCentred) {
   const ThreeCentredTables& t = threeCentred;
   for (int32_t n = 1; n <= t.ICOMDT(1); ++n) {
     const std::string what = "CENTERS AND RADII AT ELEVATION" + F(t.HELEV(n), 8, 2);
@@ -208,7 +208,7 @@ bool centresFinite() {
   return true;
 }
 
-void printCentreTables(int32_t c) {
+void printCentreTables(const ThreeCentredTables& threeCentred, int32_t c) {
   const ThreeCentredTables& t = threeCentred;
   DPAGE(c + 9);
   blankLines(3);
@@ -258,7 +258,7 @@ void printCentreTables(int32_t c) {
 // The cantilevers the procedure-control digits lay out; hi and lo the
 // outermost numbers of the left and the right side.
 void describeCantilevers(Work& w, int32_t& hi, int32_t& lo, int32_t& count0) {
-  ThreeCentredTables& t = threeCentred;
+  ThreeCentredTables& t = w.threeCentred;
   const int32_t N = w.arches.NELEV;
   hi = 20;
   lo = 20;
@@ -305,7 +305,7 @@ void describeCantilevers(Work& w, int32_t& hi, int32_t& lo, int32_t& count0) {
 // The reference line and the layout counts; false (message A) when E0 is
 // not among the computed elevations.
 bool setReferenceLine(Work& w, int32_t hi, int32_t lo, int32_t count0) {
-  ThreeCentredTables& t = threeCentred;
+  ThreeCentredTables& t = w.threeCentred;
   const CrownCard& card = t.card;
   const int32_t c = t.ICOMDT(1);
   float left = 0.0f, right = 0.0f;
@@ -367,7 +367,7 @@ bool setReferenceLine(Work& w, int32_t hi, int32_t lo, int32_t count0) {
 
 // Base coordinates of every cantilever; false after the failure message.
 bool placeBases(Work& w, int32_t hi, int32_t lo) {
-  ThreeCentredTables& t = threeCentred;
+  ThreeCentredTables& t = w.threeCentred;
   if (rcb.mio(29) != 0) DPAGE(2 * (hi - lo));
   for (int32_t i = lo; i <= hi; ++i) {
     float zero = 0.0f, x = 0.0f, y = 0.0f;
@@ -383,7 +383,7 @@ bool placeBases(Work& w, int32_t hi, int32_t lo) {
   return true;
 }
 
-void printTransmittedConstants() {
+void printTransmittedConstants(const ThreeCentredTables& threeCentred) {
   const ThreeCentredTables& t = threeCentred;
   DPAGE(9);
   blankLines(3);
@@ -404,8 +404,8 @@ void printTransmittedConstants() {
 
 void DC0151(Work& w) {
   auto fail = [] { rcb.status = 1; };
-  if (!readCrownCard()) return fail();
-  const int32_t mode = threeCentred.card.mode;
+  if (!readCrownCard(w.threeCentred)) return fail();
+  const int32_t mode = w.threeCentred.card.mode;
   if (mode != 1 && mode != 3 && !readPccCards(w)) return fail();
   if (rcb.mio(30) != 0) {
     // The pad description follows the 9-1 cards.
@@ -416,14 +416,14 @@ void DC0151(Work& w) {
       return fail();
     }
   }
-  if (!computeCentres(w) || !centresFinite()) return fail();
-  if (rcb.mio(31) != 0) printCentreTables(threeCentred.ICOMDT(1));
+  if (!computeCentres(w) || !centresFinite(w.threeCentred)) return fail();
+  if (rcb.mio(31) != 0) printCentreTables(w.threeCentred, w.threeCentred.ICOMDT(1));
 
   int32_t hi = 20, lo = 20, count0 = 0;
   describeCantilevers(w, hi, lo, count0);
   if (!setReferenceLine(w, hi, lo, count0)) return fail();
   if (!placeBases(w, hi, lo)) return fail();
-  if (rcb.mio(33) != 0) printTransmittedConstants();
+  if (rcb.mio(33) != 0) printTransmittedConstants(w.threeCentred);
   rcb.status = 0;
 }
 

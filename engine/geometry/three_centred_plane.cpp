@@ -40,7 +40,7 @@ bool interpolatePcc(Work& w, float e, float P[5]) {
   }
   if (j == 0) return false;
   const float t = (e - w.arches.ELEVS(j - 1)) / (w.arches.ELEVS(j) - w.arches.ELEVS(j - 1));
-  const auto& tab = threeCentred.PHICCC;
+  const auto& tab = w.threeCentred.PHICCC;
   for (int c = 1; c <= 4; ++c) P[c] = tab(j - 1, c) + t * (tab(j, c) - tab(j - 1, c));
   return true;
 }
@@ -125,7 +125,7 @@ void DI0162(Work& w, float ELEV, float& REO, float& RIO, float& REI, float& RII)
 
 int32_t pccAngles(Work& w, float e, float xe, float ye, float xi, float yi, float RIi, float& PLE, float& PLI,
                   float& PRE, float& PRI) {
-  const CrownCard& card = threeCentred.card;
+  const CrownCard& card = w.threeCentred.card;
   float P[5] = {};
   if (!interpolatePcc(w, e, P)) return 1;
   if (card.mode == 1 || card.mode == 3) {
@@ -159,7 +159,7 @@ int32_t pccAngles(Work& w, float e, float xe, float ye, float xi, float yi, floa
 }
 
 void DI0164(Work& w, float ELEV) {
-  ReferencePlane& p = threeCentred.plane;
+  ReferencePlane& p = w.threeCentred.plane;
   w.lines.ELEV = ELEV;
   DI0162(w, ELEV, p.REO, p.RIO, p.REI, p.RII);
   if (rcb.status >= 1) {

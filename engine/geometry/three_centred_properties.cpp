@@ -22,17 +22,13 @@
 
 namespace korva::link1 {
 
-ThreeCentredProperties threeCentredProperties;
-
-void resetThreeCentredProperties() { threeCentredProperties = ThreeCentredProperties{}; }
-
 namespace {
 
 using fmt::F;
 using fmt::I;
 using fmt::X;
 
-void printArchControlTables(int32_t n) {
+void printArchControlTables(const ThreeCentredProperties& threeCentredProperties, int32_t n) {
   const ArchControlTables& c = threeCentredProperties.control;
   DPAGE(n + 7);
   blankLines(3);
@@ -56,7 +52,7 @@ void printArchControlTables(int32_t n) {
 // Length along the reference line from the crown to the top arch's
 // abutment at angle phi on a side of PCC angle u: the central arc alone
 // when the abutment lies inside the reference PCC.
-float topAbutmentLength(float phi, float u) {
+float topAbutmentLength(const ThreeCentredTables& threeCentred, float phi, float u) {
   const auto& k = threeCentred.COMDAT;
   if (phi - u < 0.0f) return k(7) * phi / kDegreesPerRadian;
   return (k(7) * u + k(8) * (phi - u)) / kDegreesPerRadian;
@@ -85,15 +81,15 @@ void printVolume(float cubicFeet) {
   printLine(X(50) + "VOLUME=" + fmt::E(cubicFeet / 27.0f, 16, 8) + " IN CUBIC YARDS.");
 }
 
-int32_t cantileverColumn(int32_t L) {
+int32_t cantileverColumn(const ThreeCentredTables& t, int32_t L) {
   if (L == 20) return 1;
   if (L > 20) return L - 19;
-  return threeCentred.ICOMDT(4) - L + 1;
+  return t.ICOMDT(4) - L + 1;
 }
 
 bool setUpArchControl(Work& w) {
-  ThreeCentredTables& t = threeCentred;
-  ThreeCentredProperties& p = threeCentredProperties;
+  ThreeCentredTables& t = w.threeCentred;
+  ThreeCentredProperties& p = w.threeCentredProperties;
   ArchControlTables& c = p.control;
   rcb.l1 = 3;
   rcb.l2 = 4;
@@ -109,8 +105,8 @@ bool setUpArchControl(Work& w) {
   const int32_t nR = t.ICOMDT(6) + t.ICOMDT(8);
   p.AL = 20 + nL;
   p.AR = 20 - nR;
-  const float LL = topAbutmentLength(w.arches.PHIL(m), t.COMDAT(9));
-  const float LR = topAbutmentLength(w.arches.PHIR(m), t.COMDAT(10));
+  const float LL = topAbutmentLength(w.threeCentred, w.arches.PHIL(m), t.COMDAT(9));
+  const float LR = topAbutmentLength(w.threeCentred, w.arches.PHIR(m), t.COMDAT(10));
   t.S(p.AL) = std::fabs(s0) + (s0 < 0.0f ? -LL : LL);
   t.S(p.AR) = std::fabs(s0) + (s0 > 0.0f ? -LR : LR);
 
@@ -143,7 +139,7 @@ bool setUpArchControl(Work& w) {
     c.IVAL(j) = a == 0 || a == 2 ? 0 : 1;
     c.IVAR(j) = a == 0 || a == 1 ? 0 : 1;
   }
-  if (rcb.mio(39) != 0) printArchControlTables(n);
+  if (rcb.mio(39) != 0) printArchControlTables(w.threeCentredProperties, n);
 
   // Linear temperature loads by crown point, from the base up: a zero at
   // the crown cantilever's base, then the ordinary arches.
@@ -162,7 +158,7 @@ bool setUpArchControl(Work& w) {
 }
 
 bool writeArchRecords(Work& w) {
-  ThreeCentredProperties& p = threeCentredProperties;
+  ThreeCentredProperties& p = w.threeCentredProperties;
   Tape& tape = units::tape(rcb.l2);
   tape.rewind();
   for (int32_t E = 1; E <= p.NA; ++E) {
@@ -176,7 +172,7 @@ bool writeArchRecords(Work& w) {
 }
 
 bool writeCantileverRecords(Work& w) {
-  ThreeCentredProperties& p = threeCentredProperties;
+  ThreeCentredProperties& p = w.threeCentredProperties;
   Tape& tape = units::tape(rcb.l2);
   for (int32_t g = 1; g <= p.columns; ++g) {
     const CantileverColumn& col = p.cantilevers(g);
@@ -206,8 +202,8 @@ void DC0153(Work& w) {
     if (rcb.status != 0) return fail();
   }
   // The arches above the grout elevation are not carried further.
-  w.layout.groutedArches = threeCentredProperties.NA;
-  archCountWord = threeCentredProperties.NA;
+  w.layout.groutedArches = w.threeCentredProperties.NA;
+  archCountWord = w.threeCentredProperties.NA;
   if (!writeArchRecords(w)) return fail();
   if (withPads) {
     DI0161(w);

@@ -12,10 +12,12 @@
 
 #include "common/farray.h"
 #include "common/run_control.h"
-#include "geometry/link1_common.h"
 #include "tapes/geometry_tape.h"
 
 namespace korva::link1 {
+
+struct ArchTables;
+struct Work;
 
 // Link 1's arch-count word: the arches the geometry tape carries (the
 // word links 5 and 6 call TABUTL).
@@ -75,11 +77,10 @@ struct ThreeCentredProperties {
   FArray<float, 15> exactLeft, exactRight, exactTotal, exactElev;
 };
 
-extern ThreeCentredProperties threeCentredProperties;
-void resetThreeCentredProperties();
+struct ThreeCentredTables;
 
-// The column of cantilever L.
-int32_t cantileverColumn(int32_t L);
+// The column of cantilever L in the cantilever records.
+int32_t cantileverColumn(const ThreeCentredTables& t, int32_t L);
 
 // The stages of DC0153, in their order (the pad stages of
 // geometry/foundation_pads.h between them); each false after its message

@@ -78,7 +78,7 @@ void DI0166(Work& w, int32_t N, float ELEV, float& PHI, float& THICK, float& USP
 // Station of the point of the reference line seen at angle t (degrees)
 // from the centre of the arc it lies on (the flank arc or the central
 // arc) on side `side`.
-float referenceStation(float t, bool flank, int32_t side);
+float referenceStation(const ThreeCentredTables& threeCentred, float t, bool flank, int32_t side);
 
 // A point where a radial line meets the reference line.
 struct AxisPoint {
@@ -94,7 +94,8 @@ enum class AxisCut { Found, NoIntersection, Bound };
 // the other; a point is accepted on the flank arc when |t| >= |u| and on
 // the central arc when |t| <= |u|. When both points miss their bound by
 // round-off (0.0005 degree) the nearer attempt in that order is taken.
-AxisCut referenceLineCut(float x0, float y0, float A, int32_t side, bool flankFirst, AxisPoint& p);
+AxisCut referenceLineCut(const ThreeCentredTables& threeCentred, float x0, float y0, float A, int32_t side,
+                         bool flankFirst, AxisPoint& p);
 
 // A circle of the downstream face.
 struct Circle {

@@ -129,7 +129,7 @@ TEST_F(ThreeCentredAreas, SideAreasOfEveryCaseAgainstThePolygonOfTheirArcs) {
     w.arches.ELEVS(1) = 1000.0f;
     w.arches.PHIL(1) = (float)a.A;
     w.arches.PHIR(1) = (float)a.A;
-    ThreeCentredTables& t = threeCentred;
+    ThreeCentredTables& t = w.threeCentred;
     const Pt ce{0, -390}, ci{0, a.yi};
     for (int side = 0; side <= 1; ++side) {
       const double sign = side == 0 ? 1 : -1;

@@ -22,8 +22,9 @@ namespace {
 
 using namespace fixtures;
 
-// ------------------------------------------------- computed elevations
 class ThreeCentredCrown : public fixtures::ThreeCentredTest {};
+
+// ------------------------------------------------- computed elevations
 
 TEST_F(ThreeCentredCrown, ComputedElevationsAndCantileverDescription) {
   struct Case {
@@ -102,7 +103,7 @@ TEST_F(ThreeCentredCrown, ComputedElevationsAndCantileverDescription) {
     loadCards({"8   1     3 0 0    20.00", kSentinel});
     DC0151(w);
     ASSERT_EQ(rcb.status, 0);
-    const ThreeCentredTables& t = threeCentred;
+    const ThreeCentredTables& t = w.threeCentred;
     ASSERT_EQ(t.ICOMDT(1), (int32_t)c.helev.size());
     for (size_t i = 0; i < c.helev.size(); ++i) EXPECT_EQ(t.HELEV((int)i + 1), c.helev[i]) << i;
     EXPECT_EQ(t.ICOMDT(2), c.reference);
@@ -245,7 +246,7 @@ TEST_F(ThreeCentredCrown, PadCardMissingAfterTheCrownCard) {
   EXPECT_EQ(rcb.status, 1);
   EXPECT_TRUE(listedPart("THE WRONG FORMAT CARD WAS READ (*) WHENFORMAT 10 WAS EXPECTED IN SR1-58"));
   EXPECT_TRUE(listed("          SR1-58 FAILED WHEN CALLED BY SR1-51 TO READ THEPAD DESCRIPTION"));
-  EXPECT_EQ(threeCentred.ICOMDT(1), 0);  // no centre computed
+  EXPECT_EQ(w.threeCentred.ICOMDT(1), 0);  // no centre computed
 }
 
 // --------------------------------------------------------- deck check

@@ -52,7 +52,7 @@ class ThreeCentredProperties : public fixtures::ThreeCentredTest {
 
 TEST_F(ThreeCentredProperties, CantileversOfTheParallelDamPerFootOfAxis) {
   ASSERT_TRUE(runLinkOne(deckCards("three_centred_parallel")));
-  const link1::ThreeCentredProperties& p = threeCentredProperties;
+  const link1::ThreeCentredProperties& p = w.threeCentredProperties;
   ASSERT_EQ(p.columns, 5);
   const int order[] = {20, 21, 22, 19, 18};
   for (int g = 1; g <= 5; ++g) {
@@ -96,7 +96,7 @@ TEST_F(ThreeCentredProperties, CantileversOfTheParallelDamPerFootOfAxis) {
 
 TEST_F(ThreeCentredProperties, ArchSidesOfTheParallelDam) {
   ASSERT_TRUE(runLinkOne(deckCards("three_centred_parallel")));
-  const link1::ThreeCentredProperties& p = threeCentredProperties;
+  const link1::ThreeCentredProperties& p = w.threeCentredProperties;
   ASSERT_EQ(p.NA, 3);
   const double abutment[] = {15, 30, 45};
   // Expected sections from the abutment: the angle at each section's end
@@ -160,7 +160,7 @@ TEST_F(ThreeCentredProperties, AbutmentDataAreasAndVolumeOfTheParallelDam) {
     }
   }
   // Both area tables: T x ZL on each side.
-  const link1::ThreeCentredProperties& p = threeCentredProperties;
+  const link1::ThreeCentredProperties& p = w.threeCentredProperties;
   ASSERT_EQ(p.areaCount, 3);
   double volume = 0, previousZ = 1000, previousArea = 0;
   for (int i = 1; i <= 3; ++i) {
@@ -258,7 +258,7 @@ TEST_F(ThreeCentredProperties, CantileverAtThePccMakesNoSectionOfZeroSpan) {
   ASSERT_TRUE(runLinkOne(cards));
   for (int E = 1; E <= 3; ++E) {
     for (int s = 1; s <= 2; ++s) {
-      const ArchSide& a = threeCentredProperties.sides(E, s);
+      const ArchSide& a = w.threeCentredProperties.sides(E, s);
       for (int J = 1; J <= a.h.sections; ++J) EXPECT_GT(a.d.DELPHI(J), 0.0f) << E << " " << s << " " << J;
       EXPECT_EQ(a.h.sections, a.h.adjustedPoints);  // the PCC falls on a cantilever
     }
@@ -274,11 +274,11 @@ TEST_F(ThreeCentredProperties, AbutmentAHairInsideThePccCountsOnlyTheSectionsMad
   ASSERT_TRUE(cantileverProperties(w));
   // The arch at 1200 (row 2): its PCC a hair beyond the abutment cantilever's
   // angle of 30 degrees.
-  threeCentredProperties.control.ACCL(2) = 30.0001f;
-  threeCentredProperties.control.ACCR(2) = 30.0001f;
+  w.threeCentredProperties.control.ACCL(2) = 30.0001f;
+  w.threeCentredProperties.control.ACCR(2) = 30.0001f;
   ASSERT_TRUE(archSideProperties(w));
   for (int s = 1; s <= 2; ++s) {
-    const ArchSide& a = threeCentredProperties.sides(2, s);
+    const ArchSide& a = w.threeCentredProperties.sides(2, s);
     EXPECT_EQ(a.h.sections, 2);
     for (int J = 1; J <= 2; ++J) EXPECT_EQ(a.d.ICONT(J), 1);
   }
@@ -287,17 +287,17 @@ TEST_F(ThreeCentredProperties, AbutmentAHairInsideThePccCountsOnlyTheSectionsMad
 TEST_F(ThreeCentredProperties, TopAbutmentInsideTheReferencePccTakesTheCentralArc) {
   auto cards = withCrownCards(deckCards("three_centred_parallel"), "8   1     1 0 0    50.00");
   ASSERT_TRUE(runLinkOne(cards));
-  const link1::ThreeCentredProperties& p = threeCentredProperties;
-  EXPECT_NEAR(threeCentred.S(p.AL), 1000.0 + kInner * 45.0 / kRad, kTol);
-  EXPECT_NEAR(threeCentred.S(p.AR), 1000.0 - kInner * 45.0 / kRad, kTol);
-  EXPECT_EQ(p.sides(3, 1).d.STATON(1), threeCentred.S(p.AL));
+  const link1::ThreeCentredProperties& p = w.threeCentredProperties;
+  EXPECT_NEAR(w.threeCentred.S(p.AL), 1000.0 + kInner * 45.0 / kRad, kTol);
+  EXPECT_NEAR(w.threeCentred.S(p.AR), 1000.0 - kInner * 45.0 / kRad, kTol);
+  EXPECT_EQ(p.sides(3, 1).d.STATON(1), w.threeCentred.S(p.AL));
 }
 
 TEST_F(ThreeCentredProperties, FailedSectionCutAbandonsBeforeAnyWorkTapeRecord) {
   ASSERT_EQ(runStages(problemCards("three_centred_parallel")), 0);
   // The PCC of the arch at 1200 moved to 95 degrees (its abutment to 100):
   // the radial line through it cannot be cut.
-  threeCentred.PHICC(5, 1) = 95.0f;
+  w.threeCentred.PHICC(5, 1) = 95.0f;
   w.arches.PHIL(3) = 100.0f;
   units::tape(4).clear();
   DC0153(w);
@@ -312,8 +312,8 @@ TEST_F(ThreeCentredProperties, ReservoirAboveTheTopTakesTheTopArchsProjection) {
   auto cards = deckCards("three_centred_parallel");
   setColumns(cards.at((size_t)cardIndex(cards, "4   0")), 29, " 1310.000");
   ASSERT_TRUE(runLinkOne(cards));
-  for (int g = 1; g <= threeCentredProperties.columns; ++g)
-    EXPECT_NEAR(threeCentredProperties.cantilevers(g).h.WSUSP, usp(1300), kTol) << g;
+  for (int g = 1; g <= w.threeCentredProperties.columns; ++g)
+    EXPECT_NEAR(w.threeCentredProperties.cantilevers(g).h.WSUSP, usp(1300), kTol) << g;
 }
 
 }  // namespace

@@ -101,7 +101,7 @@ TEST(LineCircleIntersection, RandomLinesMeetTheCircleUpstream) {
 class ParallelDam : public fixtures::ThreeCentredTest {
  protected:
   void SetUp() override { ASSERT_EQ(runStages(problemCards("three_centred_parallel")), 0); }
-  const ReferencePlane& plane() { return threeCentred.plane; }
+  const ReferencePlane& plane() { return w.threeCentred.plane; }
 };
 
 const double kElevations[] = {1000.0, 1037.5, 1050.0, 1100.0, 1150.0, 1199.25, 1200.0, 1250.0, 1300.0};
@@ -154,16 +154,16 @@ TEST_F(ParallelDam, CantileversKeepTheirAngleAndTheSectionOfTheCrown) {
                               : s * (kOuter - kInner) * std::sin(kU / kRad) - s * kOuter * std::sin(A / kRad);
     const double by = A <= kU ? -kInner + kInner * std::cos(A / kRad)
                               : -kInner - (kOuter - kInner) * std::cos(kU / kRad) + kOuter * std::cos(A / kRad);
-    EXPECT_NEAR(threeCentred.BASCOR(N, 1), bx, kTol);
-    EXPECT_NEAR(threeCentred.BASCOR(N, 2), by, kTol);
-    EXPECT_NEAR(threeCentred.S(N), stationB(A, side), kTol);
+    EXPECT_NEAR(w.threeCentred.BASCOR(N, 1), bx, kTol);
+    EXPECT_NEAR(w.threeCentred.BASCOR(N, 2), by, kTol);
+    EXPECT_NEAR(w.threeCentred.S(N), stationB(A, side), kTol);
 
     float phi = 0, xb = 0, yb = 0;
     DI0167(w, N, phi, xb, yb);
     ASSERT_EQ(rcb.status, 0);
     EXPECT_EQ(KI, side);
-    EXPECT_EQ(xb, threeCentred.BASCOR(N, 1));
-    EXPECT_EQ(yb, threeCentred.BASCOR(N, 2));
+    EXPECT_EQ(xb, w.threeCentred.BASCOR(N, 1));
+    EXPECT_EQ(yb, w.threeCentred.BASCOR(N, 2));
 
     for (double z : kElevations) {
       SCOPED_TRACE(z);
@@ -201,7 +201,7 @@ TEST_F(ParallelDam, SectionAlongAnyRadialLine) {
       EXPECT_NEAR(t, thickness(z), kCut);
       EXPECT_NEAR(u, usp(z), kTol);
       EXPECT_NEAR(beta, 0.0, kTol);
-      EXPECT_NEAR(threeCentred.S(0), stationB(std::fabs(A), A >= 0 ? 0 : 1), kTol);
+      EXPECT_NEAR(w.threeCentred.S(0), stationB(std::fabs(A), A >= 0 ? 0 : 1), kTol);
     }
   }
 }
@@ -223,7 +223,7 @@ TEST_F(ParallelDam, StationsOfAPccAndTheDirectionOfStationing) {
         float phi = side == 0 ? 12.0f : -12.0f, xb = 0, yb = 0;
         DI0167(w, 0, phi, xb, yb, side);
         ASSERT_EQ(rcb.status, 0);
-        EXPECT_NEAR(threeCentred.S(0), stationB(12.0, side, s0), kTol);
+        EXPECT_NEAR(w.threeCentred.S(0), stationB(12.0, side, s0), kTol);
       }
     }
   }
@@ -271,7 +271,7 @@ class EccentricDam : public fixtures::ThreeCentredTest {};
 // the line through their centres, on both faces and sides.
 TEST_F(EccentricDam, PccsAreTangencyPointsOfTheArcsTheyJoin) {
   ASSERT_EQ(runStages(problemCards("three_centred_eccentric"), 1), 0);
-  const ThreeCentredTables& t = threeCentred;
+  const ThreeCentredTables& t = w.threeCentred;
   ASSERT_EQ(t.ICOMDT(1), 13);
   for (int n = 1; n <= t.ICOMDT(1); ++n) {
     struct Joint {
