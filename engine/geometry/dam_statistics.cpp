@@ -402,7 +402,7 @@ void statisticsPage(Work& w, const DamStatistics& st) {
             F(st.volume * kCubicMetresPerYard, 10, 1) + " CUBIC METERS).");
   printLine("");
   printLine(" 8." + X(5) +
-            "LENGTH TO WIDTH RATIO OF THE IDEALIZED ABUTMENT CONTACT AREA (B/A)=" + F(foundation.BARAT, 5, 1) + ".");
+            "LENGTH TO WIDTH RATIO OF THE IDEALIZED ABUTMENT CONTACT AREA (B/A)=" + F(w.foundation.BARAT, 5, 1) + ".");
 }
 
 // The comparison with the properties the preliminary design criteria
@@ -467,7 +467,7 @@ void writeSummaryRecord(Work& w, const DamStatistics& st) {
   s.slenderness = value(st.slenderness);
   s.lengthToHeight = value(st.lengthToHeight);
   s.volume = st.volume;
-  s.BARAT = foundation.BARAT;
+  s.BARAT = w.foundation.BARAT;
   s.AXALRL = st.AXALRL;
   s.AXALRR = st.AXALRR;
   s.crestLength = st.L;

@@ -46,13 +46,13 @@ GeometryTapeSources tapeSources(const Work& w) {
   src.NCTO = w.layout.NCTO;
   src.NPTL = w.abut.NPTL;
   src.NPTR = w.abut.NPTR;
-  src.arch.AABUTL = abutmentConstants.AABUTL;
-  src.arch.AABUTR = abutmentConstants.AABUTR;
+  src.arch.AABUTL = w.abutmentConstants.AABUTL;
+  src.arch.AABUTR = w.abutmentConstants.AABUTR;
   src.cantilever.CTO = w.layout.CTO;
   src.cantilever.CELEV = w.layout.CELEV;
   src.cantilever.CTL03 = w.layout.CTL03;
-  src.cantilever.CABUTL = abutmentConstants.CABUTL;
-  src.cantilever.CABUTR = abutmentConstants.CABUTR;
+  src.cantilever.CABUTL = w.abutmentConstants.CABUTL;
+  src.cantilever.CABUTR = w.abutmentConstants.CABUTR;
   src.cantilever.TANSIL = w.abut.TANSIL;
   src.cantilever.TANSIR = w.abut.TANSIR;
   src.cantilever.RAXRAL = w.abut.RAXRAL;
@@ -112,14 +112,14 @@ void DC0200(Work& w) {
   }
   if (IOC(3) == 0) {
     if (IOC(4) == 0) DC0204(w);
-    DC0205();
+    DC0205(w.foundation);
     if (rcb.status != 0) {
       rcb.status = 99;
       return;
     }
   }
   if (IOC(5) == 0) {
-    DC0206();
+    DC0206(w.foundation);
     if (rcb.status != 0) {
       rcb.status = 99;
       return;
@@ -147,10 +147,10 @@ void DC0201(Work& w) {
       card = nextCard();
     } while (!endOfProblemCards(card) && idField(card, 77, 4) == 9999);
     keepProblemNumber(card);
-    foundation.ICARD = idField(card, 1, 1);
+    w.foundation.ICARD = idField(card, 1, 1);
     const int32_t link = idField(card, 5, 1);
     if (idField(card, 77, 4) == 9898) return;
-    if (foundation.ICARD != 1) {
+    if (w.foundation.ICARD != 1) {
       rcb.reason = 1;
       return;
     }
@@ -166,15 +166,15 @@ void DC0201(Work& w) {
   if (IOC(1) != 0) {
     // Dam-name card 2-2.
     const Card card = nextCard();
-    foundation.ICARD = idField(card, 1, 1);
+    w.foundation.ICARD = idField(card, 1, 1);
     const int32_t link = idField(card, 5, 1);
     auto name = card.cols(11, 30);
     rcb.damnam.setView(name.data(), name.size());
     auto study = card.cols(41, 4);
     rcb.study.setView(study.data(), study.size());
-    if (foundation.ICARD != 2 || link != rcb.link) {
+    if (w.foundation.ICARD != 2 || link != rcb.link) {
       rcb.caseNumber = readIntOr(card, 51, 2, rcb.caseNumber);
-      rcb.reason = foundation.ICARD != 2 ? 3 : 4;
+      rcb.reason = w.foundation.ICARD != 2 ? 3 : 4;
       return;
     }
     rcb.caseNumber = readInt(card, 51, 2);

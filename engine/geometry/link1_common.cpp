@@ -9,12 +9,6 @@ const FArray<int32_t, 40> KIOC = {{0, 1, 0, 0, 0, 0, 1, 0, 0, 1,  //
                                    0, 0, 0, 0, 0, 0, 0, 0, 0, 0,  //
                                    1, 0, 0, 0, 0, 0, 0, 0, 0, 0}};
 
-FoundationState foundation;
-AbutmentConstantTables abutmentConstants;
-
-void reset() {
-  foundation = FoundationState{};
-  abutmentConstants = AbutmentConstantTables{};
-}
+void reset() {}
 
 }  // namespace korva::link1

@@ -349,12 +349,6 @@ struct FoundationState {
   int32_t ICARD = 0;  // card number of the card being tested
 };
 
-extern FoundationState foundation;
-
-// The same words under their own names.
-inline float& BARAT = foundation.BARAT;
-inline int32_t& NPTS = foundation.NPTS;
-
 namespace link2 {
 
 // Link 2's option digits IOC(1) to IOC(40): the words MIO(1) to MIO(40).
@@ -369,13 +363,13 @@ inline int32_t& IOC(int k) {
 // and 4: arch sets of 4 values (ALFA, ALFA2, GAMA, BETA) in 64 words a
 // side, cantilever sets of 5 values (DELTA, GAMA CIRCLE, GAMA, ALFA,
 // ALFA2) in 60 words left and 55 right. Entries beyond the last set keep
-// what an earlier problem left.
+// what an earlier problem of the same call of the driver left (zero for the
+// first): for a symmetric dam the right-side sets stay zero.
 struct AbutmentConstantTables {
   FArray<float, 64> AABUTL, AABUTR;
   FArray<float, 60> CABUTL;
   FArray<float, 55> CABUTR;
 };
-extern AbutmentConstantTables abutmentConstants;
 
 // The work value of one call of link 1's driver, value-initialised at its
 // entry: every table zero, the voussoir count 1.
@@ -390,11 +384,15 @@ struct Work {
   ThreeCentredTables threeCentred;
   ThreeCentredProperties threeCentredProperties;
   PadDescription pads;
+  // The foundation stage's values and the packed abutment constants.
+  FoundationState foundation;
+  AbutmentConstantTables abutmentConstants;
 };
 
-// Returns the foundation stage's values to program start (all zero; the
-// run control words are the run control block's, which resetRunControl
-// clears).
+// Link 1 carries nothing of its own from one call of its driver to the
+// next (what it leaves for later links is the run control block, the
+// shared words and the geometry tape), so there is nothing to put back:
+// the engine's reset calls it with every link's.
 void reset();
 
 }  // namespace korva::link1

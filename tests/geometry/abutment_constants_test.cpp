@@ -33,9 +33,7 @@ class AbutmentConstants : public fixtures::Link1Test {
  protected:
   void SetUp() override {
     start();
-    foundation = FoundationState{};
-    abutmentConstants = AbutmentConstantTables{};
-    for (int k = 1; k <= 6; ++k) foundation.C(k) = (float)k;
+    for (int k = 1; k <= 6; ++k) w.foundation.C(k) = (float)k;
     rcb.rockModulus = 1.0e8f;
     IOC(7) = 1;  // tangents computed
     GRTEL = 1200.0f;
@@ -104,8 +102,11 @@ TEST_F(AbutmentConstants, SlopeOfTheAbutmentAtEachPoint) {
 // With C1..C6 = 1..6 every constant shows which factor it took, so the
 // packing order of the sets is visible.
 TEST_F(AbutmentConstants, SetsPackedAsTheControlCodesAsk) {
-  abutmentConstants.AABUTL.fill(-1.0f);
-  abutmentConstants.CABUTL.fill(-1.0f);
+  // What an earlier problem of the same driver call left in the tables.
+  w.abutmentConstants.AABUTL.fill(-1.0f);
+  w.abutmentConstants.CABUTL.fill(-1.0f);
+  w.abutmentConstants.AABUTR.fill(-1.0f);
+  w.abutmentConstants.CABUTR.fill(-1.0f);
   rcb.isym = 1;
   side(0, {{1000, 0, 1, 2.0f, 4.0f, 1.5f},  // vertical: cantilever set only
            {1100, 100, 3, 2.0f, 4.0f},      // horizontal: arch set only
@@ -114,8 +115,8 @@ TEST_F(AbutmentConstants, SetsPackedAsTheControlCodesAsk) {
   DC0212(w);
   ASSERT_EQ(rcb.status, 0);
   const float ER = 1.0e8f;
-  const auto& a = abutmentConstants.AABUTL;
-  const auto& c = abutmentConstants.CABUTL;
+  const auto& a = w.abutmentConstants.AABUTL;
+  const auto& c = w.abutmentConstants.CABUTL;
   // Cantilever set 1 at SI = 90 degrees: DELTA, GAMA CIRCLE, GAMA, ALFA, ALFA2.
   EXPECT_FLOAT_EQ(c(1), 1.5f * 2 / 16 / ER);
   EXPECT_FLOAT_EQ(c(2), 1.5f * 4 / ER);
@@ -127,11 +128,14 @@ TEST_F(AbutmentConstants, SetsPackedAsTheControlCodesAsk) {
   EXPECT_FLOAT_EQ(a(2), 6.0f / 2 / ER);
   EXPECT_FLOAT_EQ(a(3), 5.0f / ER);
   EXPECT_FLOAT_EQ(a(4), 3.0f / ER);
-  // The top point fills the second set of each; nothing beyond.
+  // The top point fills the second set of each; zero beyond, and zero on
+  // the right side of the symmetric dam, as in a problem run alone.
   EXPECT_GT(a(8), 0.0f);
-  EXPECT_EQ(a(9), -1.0f);
+  EXPECT_EQ(a(9), 0.0f);
   EXPECT_GT(c(10), 0.0f);
-  EXPECT_EQ(c(11), -1.0f);
+  EXPECT_EQ(c(11), 0.0f);
+  for (float v : w.abutmentConstants.AABUTR.v) EXPECT_EQ(v, 0.0f);
+  for (float v : w.abutmentConstants.CABUTR.v) EXPECT_EQ(v, 0.0f);
 }
 
 // The card images for links 4 and 3, by their columns.
@@ -220,7 +224,7 @@ TEST_F(AbutmentConstants, SetsThatCannotBeComputedOrHeldAreRefused) {
   for (const Case& c : cases) {
     SetUp();
     IOC(16) = 1;
-    abutmentConstants.AABUTL(1) = -1.0f;
+    w.abutmentConstants.AABUTL(1) = -1.0f;
     side(0, c.left);
     side(1, c.right);
     rcb.rockModulus = c.rock;
@@ -231,13 +235,13 @@ TEST_F(AbutmentConstants, SetsThatCannotBeComputedOrHeldAreRefused) {
       EXPECT_TRUE(listedPart(c.message)) << c.name;
       EXPECT_TRUE(listedPart("THE ABUTMENT CONSTANTS OF THIS PROBLEM CANNOT BE COMPUTED.")) << c.name;
       EXPECT_FALSE(listedPart("TABULATION OF ANGLE SI")) << c.name;
-      EXPECT_EQ(abutmentConstants.AABUTL(1), -1.0f) << c.name;
+      EXPECT_EQ(w.abutmentConstants.AABUTL(1), -1.0f) << c.name;
     } else {
       EXPECT_EQ(rcb.status, 0) << c.name;
       EXPECT_FALSE(listedPart("CANNOT BE COMPUTED")) << c.name;
     }
-    for (float v : abutmentConstants.CABUTL.v) EXPECT_TRUE(std::isfinite(v)) << c.name;
-    for (float v : abutmentConstants.AABUTL.v) EXPECT_TRUE(std::isfinite(v)) << c.name;
+    for (float v : w.abutmentConstants.CABUTL.v) EXPECT_TRUE(std::isfinite(v)) << c.name;
+    for (float v : w.abutmentConstants.AABUTL.v) EXPECT_TRUE(std::isfinite(v)) << c.name;
   }
 }
 

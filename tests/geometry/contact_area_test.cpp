@@ -73,21 +73,20 @@ class ContactArea : public fixtures::Link1Test {
  protected:
   void SetUp() override {
     start();
-    foundation = FoundationState{};
   }
   // An outline as the outline cards give it.
   void setOutline(const Outline& o) {
-    foundation.NPTS = static_cast<int32_t>(o.x.size());
+    w.foundation.NPTS = static_cast<int32_t>(o.x.size());
     for (size_t i = 0; i < o.x.size(); ++i) {
-      foundation.X(static_cast<int>(i) + 1) = static_cast<float>(o.x[i]);
-      foundation.Y(static_cast<int>(i) + 1) = static_cast<float>(o.y[i]);
+      w.foundation.X(static_cast<int>(i) + 1) = static_cast<float>(o.x[i]);
+      w.foundation.Y(static_cast<int>(i) + 1) = static_cast<float>(o.y[i]);
     }
   }
   Outline outlineNow() const {
     Outline o;
-    for (int i = 1; i <= foundation.NPTS; ++i) {
-      o.x.push_back(foundation.X(i));
-      o.y.push_back(foundation.Y(i));
+    for (int i = 1; i <= w.foundation.NPTS; ++i) {
+      o.x.push_back(w.foundation.X(i));
+      o.y.push_back(w.foundation.Y(i));
     }
     return o;
   }
@@ -105,7 +104,7 @@ class ContactArea : public fixtures::Link1Test {
   }
   // The search's B from B/A and the outline's area.
   double searchedWidth() const {
-    return std::sqrt(double(foundation.BARAT) * double(foundation.AREA(foundation.NPTS)));
+    return std::sqrt(double(w.foundation.BARAT) * double(w.foundation.AREA(w.foundation.NPTS)));
   }
 };
 
@@ -135,17 +134,17 @@ TEST_F(ContactArea, SymmetricOutlineMirrorsTheLeftSide) {
   rcb.isym = 1;
   rcb.mio(11) = 1;
   DC0204(w);
-  ASSERT_EQ(foundation.NPTS, 9);
+  ASSERT_EQ(w.foundation.NPTS, 9);
   // Middle point is left point 1; the top of the left side comes first.
-  EXPECT_EQ(foundation.X(1), 0.0f);
-  EXPECT_EQ(foundation.Y(1), 12.0f);
-  EXPECT_EQ(foundation.Y(5), 60.0f);
+  EXPECT_EQ(w.foundation.X(1), 0.0f);
+  EXPECT_EQ(w.foundation.Y(1), 12.0f);
+  EXPECT_EQ(w.foundation.Y(5), 60.0f);
   const double lowest = parabolaArc(60, 50);
-  EXPECT_NEAR(foundation.X(5) - foundation.X(4), lowest, 1e-3);
-  EXPECT_NEAR(foundation.X(2) - foundation.X(1), std::hypot(50.0, 60.0), 1e-4);
+  EXPECT_NEAR(w.foundation.X(5) - w.foundation.X(4), lowest, 1e-3);
+  EXPECT_NEAR(w.foundation.X(2) - w.foundation.X(1), std::hypot(50.0, 60.0), 1e-4);
   for (int i = 1; i <= 4; ++i) {
-    EXPECT_EQ(foundation.Y(10 - i), foundation.Y(i));
-    EXPECT_NEAR(foundation.X(9) - foundation.X(10 - i), foundation.X(i), 1e-3);
+    EXPECT_EQ(w.foundation.Y(10 - i), w.foundation.Y(i));
+    EXPECT_NEAR(w.foundation.X(9) - w.foundation.X(10 - i), w.foundation.X(i), 1e-3);
   }
   EXPECT_TRUE(listed(std::string(40, ' ') + "X AND Y COORDINATES OF THE CONTACT AREA"));
   EXPECT_TRUE(listed(std::string(48, ' ') + "    0.0000" + "    " + "  12.00000"));
@@ -206,12 +205,12 @@ TEST_F(ContactArea, RightSideOfAnUnsymmetricOutline) {
     }
     rcb.isym = 0;
     DC0204(w);
-    ASSERT_EQ(foundation.NPTS, 8);
-    EXPECT_NEAR(foundation.X(6) - foundation.X(5), c.bridging, 1e-3);
-    EXPECT_NEAR(foundation.X(7) - foundation.X(6), c.first, 1e-3);
-    EXPECT_NEAR(foundation.X(8) - foundation.X(7), c.second, 1e-3);
-    for (int i = 1; i <= 3; ++i) EXPECT_EQ(foundation.Y(5 + i), tc[i - 1]);
-    DC0205();
+    ASSERT_EQ(w.foundation.NPTS, 8);
+    EXPECT_NEAR(w.foundation.X(6) - w.foundation.X(5), c.bridging, 1e-3);
+    EXPECT_NEAR(w.foundation.X(7) - w.foundation.X(6), c.first, 1e-3);
+    EXPECT_NEAR(w.foundation.X(8) - w.foundation.X(7), c.second, 1e-3);
+    for (int i = 1; i <= 3; ++i) EXPECT_EQ(w.foundation.Y(5 + i), tc[i - 1]);
+    DC0205(w.foundation);
     EXPECT_EQ(rcb.status, 0);
   }
 }
@@ -244,10 +243,10 @@ TEST_F(ContactArea, SymmetricDamDescribedAsUnsymmetricGivesTheSameConstants) {
     rcb.rockPoisson = 0.2f;
     rcb.isym = 1;
     DC0204(w);
-    DC0205();
+    DC0205(w.foundation);
     ASSERT_EQ(rcb.status, 0);
-    DC0206();
-    const FoundationState symmetric = foundation;
+    DC0206(w.foundation);
+    const FoundationState symmetric = w.foundation;
 
     // The right side as the left, from point `first` up.
     const AbutmentPoints left = w.abut;
@@ -264,20 +263,20 @@ TEST_F(ContactArea, SymmetricDamDescribedAsUnsymmetricGivesTheSameConstants) {
     DC0204(w);
     // A shared point stands twice in the unsymmetric outline, at the same
     // abscissa; otherwise the outlines are the same point by point.
-    const int32_t n = foundation.NPTS, ns = symmetric.NPTS;
+    const int32_t n = w.foundation.NPTS, ns = symmetric.NPTS;
     const bool shared = c.first == 1;
     ASSERT_EQ(n, shared ? ns + 1 : ns);
     for (int i = 1; i <= ns; ++i) {
       const int j = shared && i > w.abut.NPTL ? i + 1 : i;
-      EXPECT_EQ(foundation.X(j), symmetric.X(i)) << i;
-      EXPECT_EQ(foundation.Y(j), symmetric.Y(i)) << i;
+      EXPECT_EQ(w.foundation.X(j), symmetric.X(i)) << i;
+      EXPECT_EQ(w.foundation.Y(j), symmetric.Y(i)) << i;
     }
-    DC0205();
+    DC0205(w.foundation);
     ASSERT_EQ(rcb.status, 0);
-    DC0206();
-    EXPECT_EQ(foundation.AREA(n), symmetric.AREA(ns));
-    EXPECT_EQ(foundation.BARAT, symmetric.BARAT);
-    for (int k = 1; k <= 6; ++k) EXPECT_EQ(foundation.C(k), symmetric.C(k)) << "C" << k;
+    DC0206(w.foundation);
+    EXPECT_EQ(w.foundation.AREA(n), symmetric.AREA(ns));
+    EXPECT_EQ(w.foundation.BARAT, symmetric.BARAT);
+    for (int k = 1; k <= 6; ++k) EXPECT_EQ(w.foundation.C(k), symmetric.C(k)) << "C" << k;
   }
 }
 
@@ -301,7 +300,7 @@ TEST_F(ContactArea, SearchFindsTheBalancedRectangle) {
     SetUp();
     setOutline(c.outline);
     rcb.mio(13) = 1;
-    DC0205();
+    DC0205(w.foundation);
     ASSERT_EQ(rcb.status, 0);
     const double at = areaUnder(c.outline, c.outline.x.back());
     const double b = balancedWidth(c.outline);
@@ -311,15 +310,15 @@ TEST_F(ContactArea, SearchFindsTheBalancedRectangle) {
   // The triangle's closed form.
   SetUp();
   setOutline(cases[0].outline);
-  DC0205();
-  EXPECT_NEAR(foundation.BARAT, 8.0f, 0.05f);
+  DC0205(w.foundation);
+  EXPECT_NEAR(w.foundation.BARAT, 8.0f, 0.05f);
 }
 
 TEST_F(ContactArea, SearchOnTheOutlineOfTheAbutmentPoints) {
   leftSide();
   rcb.isym = 1;
   DC0204(w);
-  DC0205();
+  DC0205(w.foundation);
   ASSERT_EQ(rcb.status, 0);
   const Outline o = outlineNow();
   const double at = areaUnder(o, o.x.back());
@@ -349,9 +348,9 @@ TEST_F(ContactArea, PointExactlyAtTheTrialHeight) {
     SCOPED_TRACE(c.name);
     SetUp();
     setOutline(c.plain);
-    DC0205();
+    DC0205(w.foundation);
     ASSERT_EQ(rcb.status, 0);
-    const float plainRatio = foundation.BARAT;
+    const float plainRatio = w.foundation.BARAT;
 
     // The first trial: B = 0.88 of the length, A = area / B.
     Outline touched = c.plain;
@@ -360,10 +359,10 @@ TEST_F(ContactArea, PointExactlyAtTheTrialHeight) {
     touched.y.insert(touched.y.begin() + c.touchAt, firstA);
     SetUp();
     setOutline(touched);
-    DC0205();
+    DC0205(w.foundation);
     EXPECT_EQ(rcb.status, 0);
-    EXPECT_EQ(foundation.AREA(foundation.NPTS), c.area);
-    EXPECT_NEAR(foundation.BARAT, plainRatio, 1e-4f * plainRatio);
+    EXPECT_EQ(w.foundation.AREA(w.foundation.NPTS), c.area);
+    EXPECT_NEAR(w.foundation.BARAT, plainRatio, 1e-4f * plainRatio);
   }
 }
 
@@ -376,34 +375,34 @@ TEST_F(ContactArea, LowestSegmentWithNoRiseOrNoRun) {
     else w.abut.ZLL(2) = w.abut.ZLL(1);
     rcb.isym = 1;
     DC0204(w);
-    for (int i = 1; i <= foundation.NPTS; ++i) ASSERT_TRUE(std::isfinite(foundation.X(i)));
-    EXPECT_FLOAT_EQ(foundation.X(5) - foundation.X(4), flat ? 60.0f : 50.0f);
-    DC0205();
+    for (int i = 1; i <= w.foundation.NPTS; ++i) ASSERT_TRUE(std::isfinite(w.foundation.X(i)));
+    EXPECT_FLOAT_EQ(w.foundation.X(5) - w.foundation.X(4), flat ? 60.0f : 50.0f);
+    DC0205(w.foundation);
     EXPECT_EQ(rcb.status, 0);
-    EXPECT_GT(foundation.BARAT, 0.0f);
+    EXPECT_GT(w.foundation.BARAT, 0.0f);
   }
 }
 
 TEST_F(ContactArea, ExactRectangle) {
   setOutline({{0, 100, 250}, {20, 20, 20}});
   rcb.mio(13) = 1;
-  DC0205();
+  DC0205(w.foundation);
   EXPECT_EQ(rcb.status, 0);
   EXPECT_TRUE(
       listed(" APPARENTLY THE SHAPE OF THE CONTACT AREA IS AN EXACT RECTANGLE, SO THE FOLLOWING VALUES OF B AND A "
              "WILL BE USED"));
   EXPECT_TRUE(listed(std::string(40, ' ') + "B=   250.00"));
   EXPECT_TRUE(listed(std::string(40, ' ') + "A=    20.00"));
-  EXPECT_FLOAT_EQ(foundation.BARAT, 12.5f);
+  EXPECT_FLOAT_EQ(w.foundation.BARAT, 12.5f);
   EXPECT_TRUE(listed(" B/A=  12.5" + std::string(10, ' ') + "B WAS 100.00 PERCENT OFTHE TOTAL CONTACT LENGTH " +
                      std::string(10, ' ') + "   0 TRIALS WERE REQUIRED"));
 }
 
 TEST_F(ContactArea, LongThinContactIsFlagged) {
   setOutline({{0, 1000, 2000}, {0, 50, 0}});
-  DC0205();
+  DC0205(w.foundation);
   ASSERT_EQ(rcb.status, 0);
-  EXPECT_NEAR(foundation.BARAT, 40.0f, 0.5f);
+  EXPECT_NEAR(w.foundation.BARAT, 40.0f, 0.5f);
   EXPECT_TRUE(listedPart(") EXCEEDS 30.0 AND CONSEQUENTLY THE ACCURACY OF VOGTS CONSTANTS CANNOT BE GUARANTEED."));
   EXPECT_EQ(rcb.mio(15), 1);
 }
@@ -412,7 +411,7 @@ TEST_F(ContactArea, LongThinContactIsFlagged) {
 // search is repeated once with its table, then abandoned.
 TEST_F(ContactArea, DivergentSearchIsRepeatedWithItsTableThenAbandoned) {
   setOutline({{0, 5000, 10000}, {0, 50, 0}});
-  DC0205();
+  DC0205(w.foundation);
   EXPECT_EQ(rcb.status, 1);
   EXPECT_EQ(rcb.mio(12), 1);
   const std::string message =
@@ -425,7 +424,7 @@ TEST_F(ContactArea, DivergentSearchIsRepeatedWithItsTableThenAbandoned) {
 // fails without a message.
 TEST_F(ContactArea, ExcursionThatNeverFallsBack) {
   setOutline({{0, 100, 200}, {5, 30, 60}});
-  DC0205();
+  DC0205(w.foundation);
   EXPECT_EQ(rcb.status, 1);
   EXPECT_TRUE(listing().empty());
 }
@@ -435,7 +434,7 @@ TEST_F(ContactArea, ExcursionThatNeverFallsBack) {
 // the outline.
 TEST_F(ContactArea, ShortContactWhoseWidthStepsToNothing) {
   setOutline({{0, 6, 20}, {0, 10, 0}});
-  DC0205();
+  DC0205(w.foundation);
   EXPECT_EQ(rcb.status, 1);
   EXPECT_EQ(rcb.mio(12), 1);
   EXPECT_TRUE(listedPart("SEEMS TO BE OUT OF CONTROL"));
@@ -454,8 +453,8 @@ TEST_F(ContactArea, CountsOutsideTheTables) {
     rcb.isym = c.isym;
     DC0204(w);
     EXPECT_EQ(rcb.status, 99);
-    EXPECT_EQ(foundation.NPTS, 0);
-    DC0205();
+    EXPECT_EQ(w.foundation.NPTS, 0);
+    DC0205(w.foundation);
     EXPECT_EQ(rcb.status, 99);
     EXPECT_EQ(listing().size(), 2u);  // the one message of the outline step
   }
@@ -463,8 +462,8 @@ TEST_F(ContactArea, CountsOutsideTheTables) {
   for (int32_t n : {41, 99, 1, 0}) {
     SCOPED_TRACE(n);
     SetUp();
-    foundation.NPTS = n;
-    DC0205();
+    w.foundation.NPTS = n;
+    DC0205(w.foundation);
     EXPECT_EQ(rcb.status, 99);
     EXPECT_TRUE(listedPart("POINTS, SO B/A CANNOT BE COMPUTED"));
   }
@@ -479,7 +478,7 @@ TEST_F(ContactArea, OutlinesThatCannotBeSearched) {
   for (const auto& o : cases) {
     SetUp();
     setOutline(o);
-    DC0205();
+    DC0205(w.foundation);
     EXPECT_EQ(rcb.status, 99);
     EXPECT_TRUE(listedPart("SO B/A CANNOT BE COMPUTED"));
   }
@@ -500,7 +499,7 @@ TEST_F(ContactArea, OutlinesThatAreNoNumbersAreRefusedUnlisted) {
   link2::IOC(11) = 1;
   DC0204(w);
   EXPECT_EQ(rcb.status, 99);
-  EXPECT_EQ(foundation.NPTS, 0);
+  EXPECT_EQ(w.foundation.NPTS, 0);
   EXPECT_TRUE(listedPart("THE X AND Y COORDINATES OF THE CONTACT AREA AT POINT  2 ARE NOT FINITE NUMBERS."));
   EXPECT_FALSE(listed(std::string(40, ' ') + "X AND Y COORDINATES OF THE CONTACT AREA"));  // no table
   EXPECT_TRUE(noStars());
@@ -508,7 +507,7 @@ TEST_F(ContactArea, OutlinesThatAreNoNumbersAreRefusedUnlisted) {
   // An outline of finite points whose area overflows.
   SetUp();
   setOutline({{0, 3.0e38, 3.4e38}, {1e30, 1e30, 1e30}});
-  DC0205();
+  DC0205(w.foundation);
   EXPECT_EQ(rcb.status, 99);
   EXPECT_TRUE(listedPart("THE LENGTH AND AREA OF THE CONTACT AREA ARE NOT FINITE NUMBERS."));
   EXPECT_TRUE(listedPart("THE CONTACT AREA IS NOT VALID AND THE PROBLEM IS ABANDONED."));
@@ -517,12 +516,12 @@ TEST_F(ContactArea, OutlinesThatAreNoNumbersAreRefusedUnlisted) {
 
 TEST_F(ContactArea, AreaUpToAnAbscissa) {
   setOutline({{0, 100, 200}, {10, 60, 10}});
-  DC0205();
+  DC0205(w.foundation);
   const float xs[] = {-5.0f, 0.0f, 50.0f, 100.0f, 150.0f, 200.0f, 260.0f};
   const Outline o{{0, 100, 200}, {10, 60, 10}};
   for (float x : xs) {
     float area = -1.0f;
-    DC0218(x, area);
+    DC0218(w.foundation, x, area);
     EXPECT_NEAR(area, areaUnder(o, std::clamp(double(x), 0.0, 200.0)), 1e-3) << x;
   }
   // Single precision in the order of the trapezoid: the square of the
@@ -530,8 +529,8 @@ TEST_F(ContactArea, AreaUpToAnAbscissa) {
   const float x = 104.4114f;
   const float d = x - 100.0f;
   float area = 0.0f;
-  DC0218(x, area);
-  EXPECT_EQ(area, foundation.AREA(2) + 60.0f * d + (10.0f - 60.0f) * (d * d) / (2.0f * (200.0f - 100.0f)));
+  DC0218(w.foundation, x, area);
+  EXPECT_EQ(area, w.foundation.AREA(2) + 60.0f * d + (10.0f - 60.0f) * (d * d) / (2.0f * (200.0f - 100.0f)));
 }
 
 }  // namespace

@@ -30,7 +30,6 @@ class DamStatistics : public fixtures::Link1Test {
  protected:
   void SetUp() override {
     start();
-    foundation = FoundationState{};
     rcb.l1 = 3;
     linesOfCentresCode = 0;
     topElevation = 1100.0f;
@@ -63,7 +62,7 @@ class DamStatistics : public fixtures::Link1Test {
     w.layout.TAVEL(3) = w.layout.TAVER(3) = 10.0f;
     w.layout.groutedArches = 2;
     concreteVolume = 80000.0f;
-    foundation.BARAT = 4.0f;
+    w.foundation.BARAT = 4.0f;
     MAINIO(4) = 1;
   }
 

@@ -53,7 +53,6 @@ class FoundationCards : public fixtures::Link1Test {
  protected:
   void SetUp() override {
     start();
-    foundation = FoundationState{};
     rcb.link = 2;
     rcb.rockModulus = 4.32e8f;
     rcb.rockPoisson = 0.2f;
@@ -127,14 +126,14 @@ TEST_F(FoundationCards, GroupsAsTheDigitsAskThem) {
   EXPECT_EQ(nextCard(), kSentinel);
   EXPECT_FLOAT_EQ(rcb.rockModulus, 2.88e8f);  // 2.00 million psi in pounds per square foot
   EXPECT_FLOAT_EQ(rcb.rockPoisson, 0.25f);
-  EXPECT_FLOAT_EQ(foundation.BARAT, 4.5f);
-  EXPECT_FLOAT_EQ(foundation.C(6), 6.0f);
+  EXPECT_FLOAT_EQ(w.foundation.BARAT, 4.5f);
+  EXPECT_FLOAT_EQ(w.foundation.C(6), 6.0f);
   EXPECT_EQ(w.abut.IABUTL(1), 1);
   EXPECT_EQ(w.abut.IABUTR(2), 3);
   EXPECT_FLOAT_EQ(w.abut.ZLL(2), 210.0f);
   EXPECT_FLOAT_EQ(w.abut.ERR(1), 4.32e8f);
-  EXPECT_EQ(foundation.NPTS, 4);
-  EXPECT_FLOAT_EQ(foundation.X(4), 150.0f);
+  EXPECT_EQ(w.foundation.NPTS, 4);
+  EXPECT_FLOAT_EQ(w.foundation.X(4), 150.0f);
   // The tangent cards lie within 0.01 foot of their points, the limit
   // included; right points make the dam unsymmetric.
   EXPECT_FLOAT_EQ(w.abut.TANSIL(2), 0.6f);
