@@ -17,14 +17,12 @@
 #include "arch/arch_fixtures.h"
 #include "arch/arch_input.h"
 #include "arch/arch_stations.h"
-#include "arch/link4_driver.h"
 #include "common/card.h"
 #include "common/card_unit.h"
 #include "common/fortran_format.h"
 #include "common/page_control.h"
 #include "common/run_control.h"
 #include "common/units.h"
-#include "geometry/link1_driver.h"
 #include "tapes/unit_load_tape.h"
 #include "test_support.h"
 
@@ -580,11 +578,7 @@ namespace {
 // record, and the last arch's crown equations are those of a stiff,
 // positive-definite structure.
 TEST(CrownEquationsOfTheExampleDam, ArePositiveDefinite) {
-  ASSERT_TRUE(test::loadExampleProblem());
-  link1::DCGEO3();
-  ASSERT_NE(rcb.problem, 9898);
-  link4::DC0400();
-  ASSERT_NE(rcb.problem, 9898);
+  ASSERT_TRUE(fixtures::throughLinkFour(test::exampleDeck()));
 
   Tape& t = units::tape(4);
   t.rewind();

@@ -22,11 +22,9 @@
 #include "arch/arch_fixtures.h"
 #include "arch/arch_input.h"
 #include "arch/crown_equations.h"
-#include "arch/link4_driver.h"
 #include "arch/load_loops.h"
 #include "common/run_control.h"
 #include "common/units.h"
-#include "geometry/link1_driver.h"
 #include "tapes/unit_load_tape.h"
 #include "test_support.h"
 
@@ -316,11 +314,7 @@ TEST(RealArches, BothHalvesMeetAtTheCrownUnderEveryLoad) {
                                std::string(KORVA_DECKS_DIR) + "/three_centred_front_end.dat"};
   for (const std::string& deck : decks) {
     SCOPED_TRACE(deck);
-    ASSERT_TRUE(test::loadProblem(test::readFile(deck)));
-    link1::DCGEO3();
-    ASSERT_NE(rcb.problem, 9898);
-    link4::DC0400();
-    ASSERT_NE(rcb.problem, 9898);
+    ASSERT_TRUE(fixtures::throughLinkFour(test::readFile(deck)));
     Tape& t = units::tape(4);
     t.rewind();
     ultape::JobHeader job;

@@ -16,11 +16,9 @@
 #include "arch/arch_input.h"
 #include "arch/arch_stations.h"
 #include "arch/crown_equations.h"
-#include "arch/link4_driver.h"
 #include "arch/load_loops.h"
 #include "common/run_control.h"
 #include "common/units.h"
-#include "geometry/link1_driver.h"
 #include "test_support.h"
 
 namespace korva::link4 {
@@ -494,11 +492,7 @@ TEST_F(HalfArchTest, IllegalBranches) {
 // The example dam's last arch, with the tables link 1 and the arch
 // constants left: every load of every kind gives finite values.
 TEST(HalfArchSolutionsOfTheExampleDam, EveryLoadIsFinite) {
-  ASSERT_TRUE(test::loadExampleProblem());
-  link1::DCGEO3();
-  ASSERT_NE(rcb.problem, 9898);
-  link4::DC0400();
-  ASSERT_NE(rcb.problem, 9898);
+  ASSERT_TRUE(fixtures::throughLinkFour(test::exampleDeck()));
   const bool symmetric = rcb.isym != 0;
   auto finite = [](const HalfArchTotals& t, int n) {
     for (int p = 1; p <= n + 1; ++p)
