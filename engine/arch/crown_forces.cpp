@@ -123,20 +123,11 @@ void writeRecords(int32_t nl, int32_t nr, bool symmetric) {
   Tape& tape = units::tape(archctl.outputTape);
   ultape::writeLoadHeader(tape, ultape::LoadHeader{LC, LN, LT, LSTAT});
   ultape::LoadData d;
-  d.ZML = singles(ZML);
-  d.ZHL = singles(ZHL);
-  d.ZVL = singles(ZVL);
-  d.D2L = singles(D2L);
-  d.D3L = singles(D3L);
-  d.D1L = singles(D1L);
-  if (!symmetric) {
-    d.ZMR = singles(ZMR);
-    d.ZHR = singles(ZHR);
-    d.ZVR = singles(ZVR);
-    d.D2R = singles(D2R);
-    d.D3R = singles(D3R);
-    d.D1R = singles(D1R);
-  }
+  // The left half's six tables, then (nonsymmetric) the right half's.
+  const StationPointTable* work[12] = {&ZML, &ZHL, &ZVL, &D2L, &D3L, &D1L, &ZMR, &ZHR, &ZVR, &D2R, &D3R, &D1R};
+  ultape::PointValues* held[12] = {&d.ZML, &d.ZHL, &d.ZVL, &d.D2L, &d.D3L, &d.D1L,
+                                   &d.ZMR, &d.ZHR, &d.ZVR, &d.D2R, &d.D3R, &d.D1R};
+  for (int k = 0; k < (symmetric ? 6 : 12); ++k) *held[k] = singles(*work[k]);
   ultape::writeLoadData(tape, d, nl + 1, nr + 1, symmetric);
 }
 
