@@ -2,9 +2,11 @@
 // uniform radial load, against the same arch worked in the test in extended
 // precision: its crown thrust (the ring thrust p R less the rib-shortening
 // correction), crown moment and shear, and the moments, thrusts, shears and
-// deflections of every point. And the two halves of real arches (the
-// example dam, a tall double-curvature dam, a three-centred dam) meeting at
-// the crown under every unit load on the unit-load tape.
+// deflections of every point. And two exact properties of real arches on
+// the unit-load tape: the two halves (of the example dam, a tall
+// double-curvature dam, a three-centred dam) meet at the crown under every
+// unit load, and the example's radial deflections under concentrated unit
+// loads are reciprocal.
 //
 // A fixed arch's deflections are small differences of the free half arch's
 // deflections and those its crown forces cause, the more so the thinner the
@@ -346,6 +348,65 @@ TEST(RealArches, BothHalvesMeetAtTheCrownUnderEveryLoad) {
     }
     EXPECT_GT(loads, 300);
   }
+}
+
+// The example dam under concentrated unit loading (control digit 10, an
+// effective height of 40 ft for every arch): the radial deflection of any
+// point under the radial unit load at another is the other's under the
+// load at the first, across the crown as well (Maxwell's reciprocity),
+// to a few units of the last place of the largest deflection of the arch.
+// Single-precision work broke it by up to 8.5E-6 of it.
+TEST(RealArches, RadialDeflectionsAreReciprocalUnderConcentratedUnitLoads) {
+  std::string deck;
+  for (std::string l : test::splitLines(test::exampleDeck())) {
+    if (!l.empty() && l.back() == '\r') l.pop_back();
+    if (l.rfind("1   4", 0) == 0) {
+      l.resize(80, ' ');
+      l[19] = '1';
+      deck += l + "\n";
+      for (int a = 1; a <= 8; ++a) deck += "81   " + std::to_string(a) + "         40.0000\n";
+      continue;
+    }
+    deck += l + "\n";
+  }
+  ASSERT_TRUE(fixtures::throughLinkFour(deck));
+  Tape& t = units::tape(4);
+  t.rewind();
+  ultape::JobHeader job;
+  ASSERT_EQ(ultape::readJobHeader(t, job), TapeStatus::Ok);
+  int pairs = 0;
+  for (int32_t first = 0; ultape::readFirstWord(t, first) == TapeStatus::Ok;) {
+    t.backspace();
+    if (first == ultape::kEndOfJob) break;
+    ultape::ArchRecord arch;
+    ASSERT_EQ(ultape::readArchRecord(t, arch, false), TapeStatus::Ok);
+    const int32_t npl = arch.NPL, npr = arch.NPR;
+    // The radial deflection at the point of load number ln (points around
+    // the crown point 20), of the radial unit loads by their numbers.
+    std::vector<std::vector<float>> radial(41);
+    auto at = [&](const ultape::LoadData& d, int32_t ln) {
+      return ln > 20 ? d.D2L(20 + npl - ln) : (ln < 20 ? d.D2R(ln - 20 + npr) : d.D2L(npl));
+    };
+    for (int32_t l = 1; l <= arch.NLOAD; ++l) {
+      ultape::LoadHeader h;
+      ultape::LoadData d;
+      ASSERT_EQ(ultape::readLoadHeader(t, h), TapeStatus::Ok);
+      ASSERT_EQ(ultape::readLoadData(t, d, npl, npr, false), TapeStatus::Ok);
+      if (h.LC != 1 || h.LT != 1) continue;
+      radial[(size_t)h.LN].resize(41);
+      for (int32_t ln = 21 - npr; ln <= 19 + npl; ++ln) radial[(size_t)h.LN][(size_t)ln] = at(d, ln);
+    }
+    // The points between the abutments, whose loads deform the arch.
+    double scale = 0;
+    for (int32_t i = 22 - npr; i <= 18 + npl; ++i)
+      for (int32_t j = 22 - npr; j <= 18 + npl; ++j) scale = std::fmax(scale, std::fabs(radial[(size_t)i][(size_t)j]));
+    ASSERT_GT(scale, 0.0);
+    for (int32_t i = 22 - npr; i <= 18 + npl; ++i)
+      for (int32_t j = i + 1; j <= 18 + npl; ++j, ++pairs)
+        EXPECT_NEAR(radial[(size_t)i][(size_t)j], radial[(size_t)j][(size_t)i], 5e-7 * scale)
+            << "arch " << arch.arch << " loads " << i << " and " << j;
+  }
+  EXPECT_GT(pairs, 300);
 }
 
 }  // namespace
