@@ -50,8 +50,8 @@ void illegalBranch() {
 }
 
 // One row of the basic arch data: six values to a line, each line
-// beginning with the label again; the values single, as link 4 keeps them
-// on its tape.
+// beginning with the label again; the values single, as every listing of
+// link 4 holds them.
 void printRow(const char* label, const double* v, int n) {
   for (int first = 0; first < n; first += 6) {
     std::string s = X(2) + label;
