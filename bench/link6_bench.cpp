@@ -4,10 +4,12 @@
 // the timing.
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <random>
 #include <vector>
 
 #include "coefficients/dynamic_rows.h"
+#include "coefficients/link6_common.h"
 #include "coefficients/link6_driver.h"
 #include "coefficients/matrix_inversion.h"
 #include "common/run_control.h"
@@ -58,20 +60,24 @@ static void Link6ExampleDam(benchmark::State& state) {
 BENCHMARK(Link6ExampleDam)->Unit(benchmark::kMicrosecond);
 
 // The dynamic path's coefficient step on the dynamic example: the eight
-// 64 x 64 flexibility blocks from the equation tape that link 6 left.
+// 64 x 64 flexibility blocks from the equation tape that link 6 left, on a
+// work value of its own with link 6's option digits, as the driver sets
+// them.
 static void DynamicRowsExample(benchmark::State& state) {
   if (!test::dynamicThroughLink6(test::readFile(std::string(KORVA_DECKS_DIR) + "/dynamic.dat"))) {
     state.SkipWithError("the dynamic example did not pass link 6");
     return;
   }
   const RunControlBlock start = rcb;
+  const auto w = std::make_unique<link6::Work>();
+  for (int k = 1; k <= 15; ++k) w->IOC(k) = rcb.mio(k + 5);
   for (auto _ : state) {
     state.PauseTiming();
     rcb = start;
     units::tape(10).clear();
     units::listing().clearLines();
     state.ResumeTiming();
-    link6::DC0640();
+    link6::DC0640(*w);
     benchmark::DoNotOptimize(rcb.status);
   }
   if (rcb.status != 0) state.SkipWithError("the dynamic rows failed");

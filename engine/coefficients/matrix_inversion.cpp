@@ -35,7 +35,7 @@ void refuseBlock(int32_t type, const std::string& why) {
 }
 
 // Reads one block's matrix into COEF and its right-hand record into RHM.
-bool readBlock(Tape& t, int32_t type, int32_t n) {
+bool readBlock(Work& w, Tape& t, int32_t type, int32_t n) {
   const int32_t words = n * n;
   int32_t s = 0;
   while (s < words) {
@@ -47,14 +47,14 @@ bool readBlock(Tape& t, int32_t type, int32_t n) {
                             fmt::I(s, 6) + " OF ITS" + fmt::I(words, 6) + " WORDS.");
       return false;
     }
-    st = coeftape::readChunkData(t, work.COEF.data() + s, h.count);
+    st = coeftape::readChunkData(t, w.COEF.data() + s, h.count);
     if (st != TapeStatus::Ok) {
       refuseBlock(type, "IS DAMAGED ON THE COEFFICIENT TAPE: A CHUNK IS " + std::string(statusText(st)) + ".");
       return false;
     }
     s += h.count;
   }
-  const TapeStatus st = coeftape::readRightHand(t, work.RHM, n);
+  const TapeStatus st = coeftape::readRightHand(t, w.RHM, n);
   if (st != TapeStatus::Ok) {
     refuseBlock(type,
                 "IS DAMAGED ON THE COEFFICIENT TAPE: ITS RIGHT-HAND RECORD IS " + std::string(statusText(st)) + ".");
@@ -110,13 +110,13 @@ bool finite(const double* z, int32_t words) {
 
 // The inverse of the block, column by column from its factors (in COEF),
 // for the inverse print.
-std::vector<double> inverseFromFactors(int32_t n, const int32_t* pivot) {
+std::vector<double> inverseFromFactors(const Work& w, int32_t n, const int32_t* pivot) {
   std::vector<double> inverse((size_t)n * n);
   std::vector<double> unit((size_t)n, 0.0);
   std::vector<double> column((size_t)n);
   for (int32_t j = 0; j < n; ++j) {
     unit[(size_t)j] = 1.0;
-    solveWithFactors(work.COEF.data(), pivot, n, unit.data(), column.data());
+    solveWithFactors(w.COEF.data(), pivot, n, unit.data(), column.data());
     unit[(size_t)j] = 0.0;
     for (int32_t i = 0; i < n; ++i) inverse[(size_t)i * n + j] = column[(size_t)i];
   }
@@ -125,7 +125,7 @@ std::vector<double> inverseFromFactors(int32_t n, const int32_t* pivot) {
 
 }  // namespace
 
-void DC0680() {
+void DC0680(Work& w) {
   Tape& coefficients = units::tape(rcb.l3);
   Tape& equations = units::tape(rcb.l1);
   const int32_t n = (int32_t)runwords::NEQUS;
@@ -133,22 +133,22 @@ void DC0680() {
   rcb.status = 0;
   coefficients.rewind();
   for (int32_t t = 1; t <= types; ++t) {
-    if (!readBlock(coefficients, t, n)) break;
-    if (IOC(8) != 0 && (t == 1 || IOC(8) >= 2)) printMatrix(false, t, n, work.COEF.data());
+    if (!readBlock(w, coefficients, t, n)) break;
+    if (w.IOC(8) != 0 && (t == 1 || w.IOC(8) >= 2)) printMatrix(false, t, n, w.COEF.data());
     // The factors take the matrix's place.
     FArray<int32_t, tapes::kEquations> pivot;
-    const int32_t failed = DC0681(work.COEF.data(), n, work.COEF.data(), pivot.data());
+    const int32_t failed = DC0681(w.COEF.data(), n, w.COEF.data(), pivot.data());
     if (failed != 0) {
       refuseBlock(t, "CANNOT BE INVERTED: ITS DIVISOR AT CONVERSION" + fmt::I(failed, 4) + " IS ZERO OR NOT FINITE.");
       break;
     }
-    if (!finite(work.COEF.data(), n * n)) {
+    if (!finite(w.COEF.data(), n * n)) {
       refuseBlock(t, "CANNOT BE INVERTED: ITS FACTORS HOLD VALUES THAT ARE NOT FINITE NUMBERS.");
       break;
     }
-    eqtape::writeFactors(equations, t, work.COEF.data(), pivot.data(), n, work.RHM);
-    if (IOC(9) != 0 && (t == 1 || IOC(9) >= 2)) {
-      const std::vector<double> inverse = inverseFromFactors(n, pivot.data());
+    eqtape::writeFactors(equations, t, w.COEF.data(), pivot.data(), n, w.RHM);
+    if (w.IOC(9) != 0 && (t == 1 || w.IOC(9) >= 2)) {
+      const std::vector<double> inverse = inverseFromFactors(w, n, pivot.data());
       DPAGE(-1);
       printMatrix(true, t, n, inverse.data());
     }

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "coefficients/link6_common.h"
+
 namespace korva::link6 {
 
 // Factors the block of N equations in Z (N rows of N coefficients, one
@@ -20,6 +22,6 @@ int32_t DC0681(const double* Z, int32_t N, double* lu, int32_t* pivot);
 // from the factors is printed. Status word 0, or 1 when a block is damaged
 // on the tape or singular: its lines are on the listing and no factor
 // records follow for it or a later type.
-void DC0680();
+void DC0680(Work& w);
 
 }  // namespace korva::link6

@@ -17,79 +17,12 @@ namespace {
 constexpr int kStressDataUnit = 19;
 }
 
-sdfile::StressStudy studyOfTables() {
-  sdfile::StressStudy s;
-  s.problem = rcb.problem;
-  s.damnam = rcb.damnam;
-  s.runDate = rcb.runDate;
-  s.study = rcb.study;
-  s.caseNumber = rcb.caseNumber;
-  s.n = IDXM1;
-  s.s = NS;
-  s.nu = NU;
-  s.imin = IMIN;
-  s.imax = IMAX;
-  s.noat = NOAT;
-  s.tabutl = TABUTL;
-  s.tabutr = TABUTR;
-  s.ld = LD;
-  s.isym = rcb.isym;
-  s.MCTL1 = nodes.MCTL1;
-  s.NODEA = nodes.NODEA;
-  s.NODEC = nodes.NODEC;
-  s.ZBETA = st.ZBETA;
-  s.SDS = st.SDS;
-  s.SUS = st.SUS;
-  s.ZT = st.ZT;
-  s.ELEV = st.ELEV;
-  s.PD = st.PD;
-  s.PU = st.PU;
-  s.TXZD = st.TXZD;
-  s.TXZU = st.TXZU;
-  s.CSDS = st.CSDS;
-  s.CSUS = st.CSUS;
-  s.TZYD = st.TZYD;
-  s.CSPFUS = st.CSPFUS;
-  s.CSPFDS = st.CSPFDS;
-  s.SI = st.SI;
-  s.AV = st.AV;
-  s.ASUS = st.ASUS;
-  s.ASDS = st.ASDS;
-  s.ASPFDS = st.ASPFDS;
-  s.STN = st.STN;
-  s.CCLD = st.CCLD;
-  s.CS = st.CS;
-  s.TXYM = st.TXYM;
-  s.TRYM = st.TRYM;
-  s.TRBM = st.TRBM;
-  s.TSIC = st.TSIC;
-  s.CWT = st.CWT;
-  s.VDIL = st.VDIL;
-  s.AM = st.AM;
-  s.AH = st.AH;
-  s.ZLG = st.ZLG;
-  s.ZI = st.ZI;
-  s.ZA = st.ZA;
-  s.TTM = st.TTM;
-  s.PSUSP1 = st.PSUSP1;
-  s.PSUSP2 = st.PSUSP2;
-  s.PSDSP1 = st.PSDSP1;
-  s.PSDSP2 = st.PSDSP2;
-  s.NDEGU = st.NDEGU;
-  s.NMINU = st.NMINU;
-  s.NDEGD = st.NDEGD;
-  s.NMIND = st.NMIND;
-  s.PRINST = st.PRINST;
-  s.IPRNST = st.IPRNST;
-  return s;
-}
-
-void DD0820() {
+void DD0820(const OptionDigits& IOC) {
   rcb.l3 = kStressDataUnit;
   const bool anew = IOC(8) >= 2;
   Tape& file = anew ? units::freshTape(kStressDataUnit) : units::tape(kStressDataUnit);
   const int32_t m = positionKeptFile(file, anew);
-  sdfile::StressStudy study = studyOfTables();
+  sdfile::StressStudy study = sdfile::studyOf(st);
   study.position = m + 1;
   sdfile::writeStudy(file, study);
   closeKeptFile(file);
