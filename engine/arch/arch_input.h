@@ -17,11 +17,11 @@ namespace korva::link4 {
 // (message on the listing, reason word set for codes 1 to 8), 3 no more
 // arches. Arches above the grout elevation are skipped inside the call
 // (IARCH and ISIDE then move on).
-void DS0409();
+void DS0409(Work& w);
 
 // The EC cards (format 11) of the current half: modify TABEC. False, with
 // its message, for a modulus that is too large to convert.
-bool DC0417();
+bool DC0417(Work& w);
 
 // Looks for x among TABLE(1..n) within 0.5: status 1 and the first such
 // index, else status 3 and index unchanged (also for n <= 0).

@@ -47,7 +47,6 @@ std::vector<std::string> exampleLinkOneCards(char mltlds = ' ', char istage = ' 
 // Link 1 on the example deck, then link 4 on the cards given.
 void runLinks(const std::vector<std::string>& linkFourCards, char mltlds = ' ', char istage = ' ') {
   test::resetEngine();
-  archctl = ArchControlWords{};
   rcb.version = 4.3f;
   rcb.versionDate.set("02/20/76");
   CardUnit& work = units::cards(units::kWorkingCopy);

@@ -28,13 +28,6 @@ TEST(EngineReset, EveryLinksDataIsBackAtProgramStart) {
   ASSERT_NE(link1::foundation.NPTS, 0);
   ASSERT_NE(link1::abutmentConstants.AABUTL(1), 0.0f);
   ASSERT_NE(link1::areas.NAREA, 0);
-  ASSERT_NE(link4::stations.NL, 0);
-  ASSERT_NE(link4::input.NSECT, 0);
-  ASSERT_NE(link4::crown.CMM, 0.0f);
-  ASSERT_NE(link4::totalsL.A1T(1), 0.0f);
-  ASSERT_NE(link4::summaryL.A1C, 0.0f);
-  ASSERT_NE(link4::archctl.IARCH, 0);
-  ASSERT_NE(link4::currentLoad.LSTAT, 0.0f);
   ASSERT_NE(static_cast<float>(link4::GRTEL), 0.0f);
   ASSERT_NE(dpageLineCount(), 0);
 
@@ -56,16 +49,4 @@ TEST(EngineReset, EveryLinksDataIsBackAtProgramStart) {
   EXPECT_EQ(link1::abutmentConstants.AABUTL(1), 0.0f);
   EXPECT_EQ(link1::areas.NAREA, 0);
   EXPECT_EQ(link1::work.BASSTA, 0.0f);
-  EXPECT_EQ(link4::stations.NL, 0);
-  EXPECT_EQ(link4::stations.A1L(1), 0.0f);
-  EXPECT_EQ(link4::input.NSECT, 0);
-  EXPECT_EQ(link4::crown.CMM, 0.0f);
-  EXPECT_EQ(link4::totalsL.A1T(1), 0.0f);
-  EXPECT_EQ(link4::totalsR.A1T(1), 0.0f);
-  EXPECT_EQ(link4::summaryL.A1C, 0.0f);
-  EXPECT_EQ(link4::archctl.IARCH, 0);
-  EXPECT_EQ(link4::archctl.inputTape, 3);  // its declared start
-  EXPECT_EQ(link4::archctl.STL02(1), 0.0f);
-  EXPECT_EQ(link4::currentLoad.LSTAT, 0.0f);
-  EXPECT_EQ(link4::arcon.PHIM, 0.0f);
 }
