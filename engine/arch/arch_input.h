@@ -2,9 +2,10 @@
 // from the geometry tape or from the arch cards, with its abutment constants,
 // temperature loads and concrete moduli by section.
 //
-// DS0409 fills these words for one half arch (IARCH, ISIDE of the driver);
-// they describe the half most recently read until the next call. The arch
-// constants, the station tables and the crown equations read them.
+// DS0409 fills the work value's per-arch input for one half arch (IARCH,
+// ISIDE of the driver); it describes the half most recently read until the
+// next call. The arch constants, the station tables and the crown equations
+// read it.
 #pragma once
 
 #include <cstdint>

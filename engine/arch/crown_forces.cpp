@@ -263,7 +263,7 @@ void DS0412(Work& w) {
 }
 
 void DS0414(Work& w, int32_t& point) {
-  (void)point;  // the load point plays no part: everything is in the shared words
+  (void)point;  // the load point plays no part: everything is in the work value
   const int32_t nl = w.stations.NL;
   const int32_t nr = w.stations.NR;
   if (!rowsFit(nl) || !rowsFit(nr) || !printBefore(w)) {

@@ -1,4 +1,4 @@
-// Link 4's common data: nothing that outlives a run of the link.
+// Link 4's reset: the link keeps nothing that outlives a run of it.
 #include "arch/link4_common.h"
 
 namespace korva::link4 {

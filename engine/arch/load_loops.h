@@ -6,7 +6,7 @@
 // which writes the arch record with the arch's load count NLOAD), then
 // works the loads in their fixed order; per load the half-arch solution
 // and the crown-force routine that writes the load's two records. The
-// words of the current load below pass between them.
+// work value's words of the current load pass between them.
 #pragma once
 
 #include <cstdint>
