@@ -171,6 +171,35 @@ TEST(HandMadeCards, LoadCardsOfAnotherFormatCantileverOrElevationAreRefused) {
   }
 }
 
+// A load the cards can give over unit thrusts near the top of the range of
+// a real: the thrust sums leave the range and the cantilever is refused by
+// name before they are listed or kept; a load no card field can hold is
+// refused on its card.
+TEST(HandMadeCards, LoadsWhoseForcesOverflowAndLoadsBeyondAnyDamAreRefused) {
+  resetLink3();
+  cardLoadCantilever();
+  for (int k = 1; k <= 25; ++k) tabs.TH(k) = 3.0e38f;
+  deckCards(loadCards(1.0f, 1.0f, 99999.0f));
+  DC0340();
+  EXPECT_EQ(rcb.status, 1);
+  EXPECT_EQ(rcb.reason, 33);
+  EXPECT_TRUE(
+      listed(" CANTILEVER 20 AT ELEVATION  1040.00: THE THRUSTS DUE TO THE LOADS OF ITS FORMAT-8 CARDS ARE NOT "
+             "FINITE NUMBERS."));
+
+  resetLink3();
+  cardLoadCantilever();
+  std::vector<std::string> cards = loadCards(1.0f, 1.0f, 1.0f);
+  cards[1].replace(18, 9, "    1.E10");
+  deckCards(cards);
+  DC0340();
+  EXPECT_EQ(rcb.status, 1);
+  EXPECT_EQ(rcb.reason, 33);
+  EXPECT_TRUE(
+      listed("1 THE LOAD IN COLUMNS 19-27 ON CARD 8 OF CANTILEVER 20 AT ELEVATION  1030.00, 1.E10, IS BEYOND THE "
+             "RANGE OF ANY DAM."));
+}
+
 TEST(HandMadeCards, BothLoadSetsAreReadTheResonanceSetFirstAndAMultiCaseRunReadsTheCaseFile) {
   resetLink3();
   cardLoadCantilever();
