@@ -176,28 +176,32 @@ TEST(HandMadeCards, LoadCardsOfAnotherFormatCantileverOrElevationAreRefused) {
 // name before they are listed or kept; a load no card field can hold is
 // refused on its card.
 TEST(HandMadeCards, LoadsWhoseForcesOverflowAndLoadsBeyondAnyDamAreRefused) {
-  resetLink3();
-  cardLoadCantilever();
-  for (int k = 1; k <= 25; ++k) tabs.TH(k) = 3.0e38f;
-  deckCards(loadCards(1.0f, 1.0f, 99999.0f));
-  DC0340();
-  EXPECT_EQ(rcb.status, 1);
-  EXPECT_EQ(rcb.reason, 33);
-  EXPECT_TRUE(
-      listed(" CANTILEVER 20 AT ELEVATION  1040.00: THE THRUSTS DUE TO THE LOADS OF ITS FORMAT-8 CARDS ARE NOT "
-             "FINITE NUMBERS."));
-
-  resetLink3();
-  cardLoadCantilever();
-  std::vector<std::string> cards = loadCards(1.0f, 1.0f, 1.0f);
-  cards[1].replace(18, 9, "    1.E10");
-  deckCards(cards);
-  DC0340();
-  EXPECT_EQ(rcb.status, 1);
-  EXPECT_EQ(rcb.reason, 33);
-  EXPECT_TRUE(
-      listed("1 THE LOAD IN COLUMNS 19-27 ON CARD 8 OF CANTILEVER 20 AT ELEVATION  1030.00, 1.E10, IS BEYOND THE "
-             "RANGE OF ANY DAM."));
+  std::vector<std::string> beyond = loadCards(1.0f, 1.0f, 1.0f);
+  beyond[1].replace(18, 9, "    1.E10");
+  const struct {
+    const char* what;
+    float unitThrust;  // every entry of the unit thrust table, or 0 to keep the numbered one
+    std::vector<std::string> cards;
+    const char* message;
+  } cases[] = {
+      {"thrusts beyond the range of a real", 3.0e38f, loadCards(1.0f, 1.0f, 99999.0f),
+       " CANTILEVER 20 AT ELEVATION  1040.00: THE THRUSTS DUE TO THE LOADS OF ITS FORMAT-8 CARDS ARE NOT FINITE "
+       "NUMBERS."},
+      {"a load no field can hold", 0.0f, beyond,
+       "1 THE LOAD IN COLUMNS 19-27 ON CARD 8 OF CANTILEVER 20 AT ELEVATION  1030.00, 1.E10, IS BEYOND THE RANGE OF "
+       "ANY DAM."},
+  };
+  for (const auto& c : cases) {
+    resetLink3();
+    cardLoadCantilever();
+    if (c.unitThrust != 0.0f)
+      for (int k = 1; k <= 25; ++k) tabs.TH(k) = c.unitThrust;
+    deckCards(c.cards);
+    DC0340();
+    EXPECT_EQ(rcb.status, 1) << c.what;
+    EXPECT_EQ(rcb.reason, 33) << c.what;
+    EXPECT_TRUE(listed(c.message)) << c.what;
+  }
 }
 
 TEST(HandMadeCards, BothLoadSetsAreReadTheResonanceSetFirstAndAMultiCaseRunReadsTheCaseFile) {
