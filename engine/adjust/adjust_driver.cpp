@@ -79,9 +79,9 @@ bool recordFits() {
 
 float largestLoad(int t) {
   float m = 0.0f;
-  for (int i = 1; i <= (int32_t)runwords::NEQUS; ++i) m = std::fmax(m, std::fabs(c7.SCLD(i, t)));
+  for (int i = 1; i <= (int32_t)runwords::NEQUS; ++i) m = std::fmax(m, (float)std::fabs(c7.SCLD(i, t)));
   for (int j = 1; j <= 2; ++j)
-    for (int i = 1; i <= (int32_t)runwords::NOAT; ++i) m = std::fmax(m, std::fabs(c7.ACLD(i, j, t)));
+    for (int i = 1; i <= (int32_t)runwords::NOAT; ++i) m = std::fmax(m, (float)std::fabs(c7.ACLD(i, j, t)));
   return m;
 }
 
@@ -206,10 +206,11 @@ bool runCycles(Summary& sm, int32_t cycles, int32_t& counter) {
   for (int t = 1; t <= 3; ++t) {
     for (int k = 1; k <= 2; ++k)
       for (int i = 1; i <= noat; ++i) {
-        r2.CCLD(i, k, t) = c7.CCLD(i, k, t);
-        r2.ACLD(i, k, t) = c7.ACLD(i, k, t);
+        r2.CCLD(i, k, t) = (float)c7.CCLD(i, k, t);
+        r2.ACLD(i, k, t) = (float)c7.ACLD(i, k, t);
       }
-    for (int i = 1; i <= neq; ++i) r2.SCLD(i, t) = c7.SCLD(i, t);
+    // The loads go to the stress link in single precision.
+    for (int i = 1; i <= neq; ++i) r2.SCLD(i, t) = (float)c7.SCLD(i, t);
   }
   adjtape::writeRecord2(units::tape(rcb.l2), r2, noat, neq);
   return true;

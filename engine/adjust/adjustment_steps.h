@@ -13,8 +13,9 @@ namespace korva::link7 {
 // preset loads, ELEV, ZLT, NEQUS and the first two right-hand members.
 void DC0733();
 
-// Solution of the adjustment equations of the type in hand: loads = the
-// inverse that the coefficient link stored times the right-hand members.
+// Solution of the adjustment equations of the type in hand with the factors
+// that the coefficient link stored: loads solved in double precision from
+// the right-hand members, stored in single precision.
 void DC0724();
 // run := 1 when IOC(12) lets the type in hand take part in the cycle;
 // otherwise its loads are set to 0, the message written, run := 0.
@@ -74,15 +75,17 @@ void integrateTwist(int j, const FArray<float, kMaxPoints>& moments, const FArra
 
 // The value at the base of cantilever column c on the straight line by
 // elevation through its values at its two lowest nodes (value(r) at node
-// r); a column with a single node gives that node's value.
+// r); a column with a single node gives that node's value. Worked in the
+// precision of the values (the loads are double, the tables single).
 template <class Value>
-float baseByElevation(int c, Value value) {
+auto baseByElevation(int c, Value value) -> decltype(value(1)) {
+  using Real = decltype(value(1));
   const int n = nodes.NODEC(1, c);
   if (n < 2) return value(n);
   const int o = nodes.MCTL1(c);
-  const float yn = value(n);
-  const float yp = value(n - 1);
-  return (yn - yp) * (c7.ELEV(o + n + 1) - c7.ELEV(o + n - 1)) / (c7.ELEV(o + n) - c7.ELEV(o + n - 1)) + yp;
+  const Real yn = value(n);
+  const Real yp = value(n - 1);
+  return (yn - yp) * (Real)(c7.ELEV(o + n + 1) - c7.ELEV(o + n - 1)) / (Real)(c7.ELEV(o + n) - c7.ELEV(o + n - 1)) + yp;
 }
 
 }  // namespace korva::link7

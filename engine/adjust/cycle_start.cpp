@@ -31,12 +31,12 @@ void DC0733() {
   const int types = tapeTypes();
   for (int t = 1; t <= 3; ++t) {
     // The loads of a type the tape does not carry stay zero.
-    for (int i = 1; i <= neq; ++i) c7.SCLD(i, t) = t <= types ? -1.0f : 0.0f;
+    for (int i = 1; i <= neq; ++i) c7.SCLD(i, t) = t <= types ? -1.0 : 0.0;
     for (int k = 1; k <= 2; ++k)
-      for (int i = 1; i <= noat; ++i) c7.CCLD(i, k, t) = 0.0f;
+      for (int i = 1; i <= noat; ++i) c7.CCLD(i, k, t) = 0.0;
     // A symmetric dam has no right side: its abutment loads stay zero.
     if (ki == 2)
-      for (int i = 1; i <= noat; ++i) c7.ACLD(i, 1, t) = 0.0f;
+      for (int i = 1; i <= noat; ++i) c7.ACLD(i, 1, t) = 0.0;
   }
   rcb.reason = 0;
 
@@ -50,8 +50,8 @@ void DC0733() {
     for (int j = 1; j <= noat; ++j)
       for (int i = 1; i <= (int32_t)runwords::NS; ++i) c7.ZLT(i, j, k) = geometry.ZLT(i, j, k);
 
-  eqtape::InverseHead head;
-  if (!fetchRecord(35, "", [&](Tape& t, int32_t r, int32_t& no) { return eqtape::readInverseHead(t, r, head, no); }))
+  eqtape::FactorHead head;
+  if (!fetchRecord(35, "", [&](Tape& t, int32_t r, int32_t& no) { return eqtape::readFactorHead(t, r, head, no); }))
     return;
   if (head.nequs != neq) {
     printLine(" JOB TERMINATED BECAUSE RECORD  35 GIVES" + I(head.nequs, 4) + " NODE EQUATIONS INSTEAD OF" + I(neq, 4));

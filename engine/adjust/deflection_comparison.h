@@ -25,8 +25,8 @@ struct ComparisonTables {
 
 // The loads the comparison works on: link 7's own, or copies.
 struct ComparisonLoads {
-  FArray2<float, kMaxEquations, 3>& SCLD;
-  FArray3<float, kMaxArches, 2, 3>& CCLD;
+  FArray2<double, kMaxEquations, 3>& SCLD;
+  FArray3<double, kMaxArches, 2, 3>& CCLD;
 };
 
 // Its results.

@@ -36,12 +36,16 @@ inline constexpr int kTwist = 3;
 inline constexpr int32_t kLastCycle = 99;
 
 struct Link7Common {
-  // The trial loads and right-hand members, per node equation and type.
-  FArray2<float, kMaxEquations, 3> SCLD;
-  FArray2<float, kMaxEquations, 3> SRHM;
+  // The trial loads and right-hand members, per node equation and type,
+  // held in double precision: on a dam with deep cracks the members reach
+  // tens of feet, and the loads must balance them to the comparison's
+  // millionth of a foot, which loads rounded to single precision cannot.
+  // The adjusted-load tape and the tables take the loads single.
+  FArray2<double, kMaxEquations, 3> SCLD;
+  FArray2<double, kMaxEquations, 3> SRHM;
   // Abutment and concentrated loads per arch, side and type.
-  FArray3<float, kMaxArches, 2, 3> ACLD;
-  FArray3<float, kMaxArches, 2, 3> CCLD;
+  FArray3<double, kMaxArches, 2, 3> ACLD;
+  FArray3<double, kMaxArches, 2, 3> CCLD;
   // Elevation of every cantilever point; length along each arch side from
   // its abutment to each station.
   FArray<float, kMaxPoints> ELEV;

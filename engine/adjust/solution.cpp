@@ -1,12 +1,14 @@
 // DC0724 and DC0736: the trial loads of one type solved directly with the
-// inverse that the coefficient link stored, half the rows at a time, and the
-// option digit IOC(12) that drops whole types from the cycle.
+// factors of its equations that the coefficient link stored, and the option
+// digit IOC(12) that drops whole types from the cycle.
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "adjust/adjustment_steps.h"
 #include "adjust/link7_common.h"
 #include "adjust/tape_input.h"
+#include "common/equation_factors.h"
 #include "common/fortran_format.h"
 #include "common/listing.h"
 #include "common/units.h"
@@ -22,8 +24,10 @@ namespace {
 const char* const kWord[3] = {"RADIAL", "TANGEN", "TWIST "};
 const char* const kTypeName[3] = {"RADIAL", "TANGENTIAL", "TWIST"};
 
-// One half of an inverse: at most 72 rows of 144.
-float g_coef[10370];
+// The factors of one type's equations and the loads solved with them.
+constexpr size_t kFactorValues = (size_t)kMaxEquations * kMaxEquations;
+std::vector<double> g_factors(kFactorValues);
+std::vector<double> g_loads(kMaxEquations);
 
 }  // namespace
 
@@ -40,7 +44,7 @@ void DC0736(int32_t& run) {
     run = 1;
     return;
   }
-  for (int i = 1; i <= (int32_t)runwords::NEQUS; ++i) c7.SCLD(i, t) = 0.0f;
+  for (int i = 1; i <= (int32_t)runwords::NEQUS; ++i) c7.SCLD(i, t) = 0.0;
   blankLines(2);
   printLine(X(10) + "ACCORDING TO THE SETTING OF IOC(12) (" + I(digit, 1) + ") THE " + kWord[t - 1] +
             " ADJUSTMENT IS BEING ELIMINATED FROM THE NORMAL CYCLE");
@@ -50,35 +54,35 @@ void DC0736(int32_t& run) {
 void DC0724() {
   const int t = c7.type;
   const int neq = (int32_t)runwords::NEQUS;
-  const int h = (neq + 1) / 2;
-  int first = 1;
-  int last = h;
-  int values = neq * h;
-  int32_t record = 4 * t + 32;
-  for (int part = 0; part < 2; ++part) {
-    if (!fetchRecord(record, "", [&](Tape& tape, int32_t r, int32_t& no) {
-          return eqtape::readInverseRows(tape, r, g_coef, values, no);
-        }))
-      return;
-    int32_t run = 0;
-    DC0736(run);
-    if (run == 0) {
-      rcb.status = 0;
-      return;
-    }
-    int o = 0;
-    for (int i = first; i <= last; ++i) {
-      float sum = 0.0f;
-      for (int j = 1; j <= neq; ++j) sum += g_coef[o + j - 1] * c7.SRHM(j, t);
-      c7.SCLD(i, t) = sum;
-      o += neq;
-    }
-    first = h + 1;
-    last = neq;
-    values = (neq - h) * neq;
-    record += 1;
+  const int h = eqtape::firstHalfRows(neq);
+  const int32_t record = eqtape::factorRecord(t);
+  eqtape::FactorHead head;
+  if (!fetchRecord(record, "",
+                   [&](Tape& tape, int32_t r, int32_t& no) { return eqtape::readFactorHead(tape, r, head, no); }))
+    return;
+  if (!fetchRecord(record + 1, "", [&](Tape& tape, int32_t r, int32_t& no) {
+        return eqtape::readFactorRows(tape, r, g_factors.data(), neq * h, no);
+      }))
+    return;
+  int32_t run = 0;
+  DC0736(run);
+  if (run == 0) {
+    rcb.status = 0;
+    return;
   }
-  // Loads that are not finite numbers (a bad inverse, or divergence) would
+  if (!fetchRecord(record + 2, "", [&](Tape& tape, int32_t r, int32_t& no) {
+        return eqtape::readFactorRows(tape, r, g_factors.data() + (size_t)neq * h, neq * (neq - h), no);
+      }))
+    return;
+  if (head.nequs != neq) {
+    printLine(" JOB TERMINATED BECAUSE RECORD" + I(record, 4) + " GIVES" + I(head.nequs, 4) +
+              " NODE EQUATIONS INSTEAD OF" + I(neq, 4));
+    rcb.status = 1;
+    return;
+  }
+  solveWithFactors(g_factors.data(), head.pivot.data(), neq, &c7.SRHM(1, t), g_loads.data());
+  for (int i = 1; i <= neq; ++i) c7.SCLD(i, t) = g_loads[(size_t)(i - 1)];
+  // Loads that are not finite numbers (bad factors, or divergence) would
   // spread into every table and into the stress link.
   for (int i = 1; i <= neq; ++i) {
     if (!std::isfinite(c7.SCLD(i, t))) {

@@ -21,7 +21,8 @@ using fmt::X;
 namespace {
 
 std::string half(int e) {
-  return I(e, 3) + X(4) + E(c7.SRHM(e, 1), 11, 4) + X(4) + E(c7.SRHM(e, 2), 11, 4) + X(4) + E(c7.SRHM(e, 3), 11, 4);
+  return I(e, 3) + X(4) + E((float)c7.SRHM(e, 1), 11, 4) + X(4) + E((float)c7.SRHM(e, 2), 11, 4) + X(4) +
+         E((float)c7.SRHM(e, 3), 11, 4);
 }
 
 }  // namespace
@@ -31,7 +32,7 @@ void DC0731(int32_t n) {
   float avr[3];
   for (int t = 1; t <= 3; ++t) {
     float sum = 0.0f;
-    for (int e = 1; e <= neq; ++e) sum += std::fabs(c7.SRHM(e, t));
+    for (int e = 1; e <= neq; ++e) sum += std::fabs((float)c7.SRHM(e, t));
     avr[t - 1] = sum / (float)neq;
   }
   DPAGE(-1);

@@ -97,7 +97,7 @@ void columnTwist(int j, TangentialTables& tt, float f) {
   // Only the crown cantilever turns at its base.
   if (j == kCrownColumn) tt.WDFTCN(o + n + 1) = tt.TWMOMT(o + n + 1) * tt.CABUT(1, kCrownColumn);
   integrateTwist(j, tt.TWMOMT, tt.ZI, f, right ? -1.0f : 1.0f, tt.WDFTCN);
-  for (int i = n; i >= 1; --i) c7.SRHM(NC(i + 2, j), 3) -= tt.WDFTCN(o + i);
+  for (int i = n; i >= 1; --i) c7.SRHM(NC(i + 2, j), 3) -= (double)tt.WDFTCN(o + i);
 }
 
 // Twist right-hand members of the arches for the twist moments at the bases
@@ -133,13 +133,13 @@ void archEffects(TangentialTables& tt) {
         // A node's member takes the value; so does the abutment station of
         // a vertical abutment, the bounding cantilever's node.
         if (i >= 2 || abutmentIsNode(a, s)) {
-          c7.SRHM(i >= 2 ? NA(i + 2, a, s) : abutmentNode(a, s), 3) -= value;
+          c7.SRHM(i >= 2 ? NA(i + 2, a, s) : abutmentNode(a, s), 3) -= (double)value;
           continue;
         }
         // An abutment with no cantilever base on it has no node equation.
         if (NA(2, a, s) != 0) continue;
         int c = NA(3, a, s);
-        for (int k = 1; k <= NC(1, c); ++k) c7.SRHM(NC(k + 2, c), 3) += value;
+        for (int k = 1; k <= NC(1, c); ++k) c7.SRHM(NC(k + 2, c), 3) += (double)value;
         const int mm = NA(1, a, s) - 1;
         if (a == noat && mm != 0) {
           const float w = tt.WDFTCN(nodes.MCTL1(ld) + NC(1, ld) + 1);
@@ -148,7 +148,7 @@ void archEffects(TangentialTables& tt) {
             c += s == 2 ? -1 : 1;
             const float r = c7.ZLT(k + 1, a, s);
             const float add = (z0 - r) / z0 * value - r / z0 * w;
-            for (int e = 1; e <= NC(1, c); ++e) c7.SRHM(NC(e + 2, c), 3) += add;
+            for (int e = 1; e <= NC(1, c); ++e) c7.SRHM(NC(e + 2, c), 3) += (double)add;
           }
         }
       }

@@ -195,7 +195,7 @@ void DM0713() {
     for (int p = 2; p <= m; ++p) {
       c += s == 1 ? 1 : -1;
       const float part = tr.crownBaseDeflection * c7.ZLT(p, noat, s) / z0;
-      for (int e = 1; e <= NC(1, c); ++e) c7.SRHM(NC(e + 2, c), 1) -= part;
+      for (int e = 1; e <= NC(1, c); ++e) c7.SRHM(NC(e + 2, c), 1) -= (double)part;
     }
   }
 
@@ -203,7 +203,7 @@ void DM0713() {
   l2.rewind();
   for (int j = imin; j <= imax; ++j) {
     const int o = nodes.MCTL1(j);
-    for (int i = 1; i <= NC(1, j); ++i) c7.SRHM(NC(i + 2, j), 1) -= tr.ZRDFT(o + i);
+    for (int i = 1; i <= NC(1, j); ++i) c7.SRHM(NC(i + 2, j), 1) -= (double)tr.ZRDFT(o + i);
   }
   for (int p = 1; p <= n; ++p) {
     r1.radialDeflections(p) = tr.ZRDFT(p);

@@ -112,9 +112,9 @@ TEST(AdjustDriver, TheTwelfthDigitDropsAdjustmentTypes) {
                                   names[t - 1] + " ADJUSTMENT IS BEING ELIMINATED FROM THE NORMAL CYCLE";
       EXPECT_EQ(countLines(message), runs ? 0 : t == 1 ? 3 : 2) << names[t - 1];
       // A dropped type's loads are zero from its first solution on.
-      float largest = 0.0f;
+      double largest = 0.0;
       for (int e = 1; e <= (int32_t)runwords::NEQUS; ++e) largest = std::max(largest, std::fabs(c7.SCLD(e, t)));
-      EXPECT_EQ(largest == 0.0f, !runs);
+      EXPECT_EQ(largest == 0.0, !runs);
     }
   }
 }
@@ -131,12 +131,13 @@ TEST(AdjustDriver, RecordTwoHoldsTheLoadsOfTheRun) {
   ASSERT_EQ(adjtape::readRecord2(l2, r2, runwords::NOAT, runwords::NEQUS), TapeStatus::Ok);
   RecordIn rest;
   EXPECT_NE(l2.read(rest), TapeRead::Ok);
+  // The loads, held in double precision, go to the stress link single.
   for (int t = 1; t <= 3; ++t) {
-    for (int e = 1; e <= (int32_t)runwords::NEQUS; ++e) EXPECT_EQ(r2.SCLD(e, t), c7.SCLD(e, t));
+    for (int e = 1; e <= (int32_t)runwords::NEQUS; ++e) EXPECT_EQ(r2.SCLD(e, t), (float)c7.SCLD(e, t));
     for (int k = 1; k <= 2; ++k)
       for (int a = 1; a <= 2; ++a) {
-        EXPECT_EQ(r2.ACLD(a, k, t), c7.ACLD(a, k, t));
-        EXPECT_EQ(r2.CCLD(a, k, t), c7.CCLD(a, k, t));
+        EXPECT_EQ(r2.ACLD(a, k, t), (float)c7.ACLD(a, k, t));
+        EXPECT_EQ(r2.CCLD(a, k, t), (float)c7.CCLD(a, k, t));
       }
   }
   // The concentrated loads stand only where a cantilever stands on an

@@ -1,6 +1,6 @@
 // Fixtures of link 7's tests: small dams laid out as the data-organization
 // link numbers them, an equation tape of smooth made-up unit data for them,
-// and inverses whose equations are built by probing the deflection
+// and the factors of equations built by probing the deflection
 // comparison's own formulas with unit loads. With such a tape every
 // comparison right after a solution must close: arch and cantilever agree
 // at every node to the precision of single-precision arithmetic, and that
@@ -20,6 +20,7 @@
 #include "adjust/link7_common.h"
 #include "common/clocks.h"
 #include "common/deflection_maxima.h"
+#include "common/equation_factors.h"
 #include "common/page_control.h"
 #include "common/run_control.h"
 #include "common/run_stop.h"
@@ -399,63 +400,32 @@ inline std::vector<double> residual(int t, const Records& rec, const std::vector
   return out;
 }
 
-// Inverse of a square matrix, rows after rows, in double precision.
-inline std::vector<double> invert(std::vector<double> a, int n) {
-  std::vector<double> inv((size_t)(n * n), 0.0);
-  for (int i = 0; i < n; ++i) inv[(size_t)(i * n + i)] = 1.0;
-  for (int col = 0; col < n; ++col) {
-    int piv = col;
-    for (int r = col + 1; r < n; ++r)
-      if (std::fabs(a[(size_t)(r * n + col)]) > std::fabs(a[(size_t)(piv * n + col)])) piv = r;
-    for (int k = 0; k < n; ++k) {
-      std::swap(a[(size_t)(col * n + k)], a[(size_t)(piv * n + k)]);
-      std::swap(inv[(size_t)(col * n + k)], inv[(size_t)(piv * n + k)]);
-    }
-    const double d = a[(size_t)(col * n + col)];
-    for (int k = 0; k < n; ++k) {
-      a[(size_t)(col * n + k)] /= d;
-      inv[(size_t)(col * n + k)] /= d;
-    }
-    for (int r = 0; r < n; ++r) {
-      if (r == col) continue;
-      const double f = a[(size_t)(r * n + col)];
-      for (int k = 0; k < n; ++k) {
-        a[(size_t)(r * n + k)] -= f * a[(size_t)(col * n + k)];
-        inv[(size_t)(r * n + k)] -= f * inv[(size_t)(col * n + k)];
-      }
-    }
-  }
-  return inv;
-}
-
-// The inverse and right-hand members of every type, from the comparison's
-// formulas probed with unit loads: records 35 to 46, as the rows of the
-// inverse (rows after rows) and the right-hand members.
-struct Inverses {
-  std::vector<float> rows[3];
+// The equations and right-hand members of every type, from the comparison's
+// formulas probed with unit loads: the matrices (rows after rows) whose
+// factors records 35 to 46 carry, and the right-hand members.
+struct Equations {
+  std::vector<double> matrix[3];
   eqtape::RightHand rhm[3];
 };
 
-inline Inverses makeInverses(const Records& rec, int mio16 = 0) {
+inline Equations makeEquations(const Records& rec, int mio16 = 0) {
   const int neq = runwords::NEQUS;
   loadGeometry(rec);
   c7.IOC(7) = 0;
   c7.IOC(11) = mio16;
   c7.cycle = 1;
-  Inverses out;
+  Equations out;
   for (int t = 1; t <= 3; ++t) {
     std::vector<double> zero((size_t)neq, 0.0);
     std::vector<double> r0 = residual(t, rec, zero, true);
-    std::vector<double> k((size_t)(neq * neq), 0.0);
+    out.matrix[t - 1].assign((size_t)(neq * neq), 0.0);
     for (int j = 0; j < neq; ++j) {
       std::vector<double> x = zero;
       x[(size_t)j] = 1.0;
       std::vector<double> rj = residual(t, rec, x, false);
-      for (int i = 0; i < neq; ++i) k[(size_t)(i * neq + j)] = rj[(size_t)i];
+      for (int i = 0; i < neq; ++i) out.matrix[t - 1][(size_t)(i * neq + j)] = rj[(size_t)i];
     }
-    std::vector<double> inv = invert(k, neq);
-    for (double v : inv) out.rows[t - 1].push_back((float)v);
-    for (int i = 0; i < neq; ++i) out.rhm[t - 1](i + 1) = (float)-r0[(size_t)i];
+    for (int i = 0; i < neq; ++i) out.rhm[t - 1](i + 1) = -r0[(size_t)i];
   }
   return out;
 }
@@ -468,8 +438,8 @@ void take(Table& table, const std::vector<float>& items, size_t at, int n) {
 
 // Writes the equation tape through its writers: the run control record
 // from the run control block and the node tables, records 2 to 34 from rec,
-// then the inverses.
-inline void writeEquationTape(Tape& t, const Records& rec, const Inverses& inv) {
+// then the factors of the equations.
+inline void writeEquationTape(Tape& t, const Records& rec, const Equations& eq) {
   t.clear();
   const tapes::Counts c = tapes::countsOfRunControl();
   const int n = c.idxm1;
@@ -560,8 +530,12 @@ inline void writeEquationTape(Tape& t, const Records& rec, const Inverses& inv) 
     eqtape::writeBaseAndInitial(t, 31, r, c);
   }
   for (int number : {32, 33, 34}) square(number);
-  for (int type = 1; type <= 3; ++type)
-    eqtape::writeInverse(t, type, inv.rows[type - 1].data(), c.nequs, inv.rhm[type - 1]);
+  std::vector<double> factors((size_t)(c.nequs * c.nequs));
+  std::vector<int32_t> pivot((size_t)c.nequs);
+  for (int type = 1; type <= 3; ++type) {
+    factorEquations(eq.matrix[type - 1].data(), c.nequs, factors.data(), pivot.data());
+    eqtape::writeFactors(t, type, factors.data(), pivot.data(), c.nequs, eq.rhm[type - 1]);
+  }
   t.rewind();
 }
 
@@ -592,9 +566,9 @@ inline Records prepare(const DamLayout& d, const Options& mio = {}, const std::f
   rcb.zmuc = 0.2f;
   Records rec = makeRecords(d, seed);
   if (edit) edit(rec);
-  Inverses inv = makeInverses(rec, rcb.mio(16));
+  Equations eq = makeEquations(rec, rcb.mio(16));
   link7::reset();
-  writeEquationTape(units::tape(4), rec, inv);
+  writeEquationTape(units::tape(4), rec, eq);
   return rec;
 }
 

@@ -74,10 +74,10 @@ TEST(DeflectionComparison, LimitOfEachType) {
 
 TEST(DeflectionComparison, AFailedLimitIsCountedAndTheLinkGoesOn) {
   Records rec = prepare(twoArchDam());
-  Inverses inv = makeInverses(rec);
-  for (float& v : inv.rows[1]) v *= 0.9f;  // a tangential inverse ten per cent short
+  Equations eq = makeEquations(rec);
+  for (double& v : eq.matrix[1]) v /= 0.9;  // tangential equations that give loads ten per cent short
   link7::reset();
-  writeEquationTape(units::tape(4), rec, inv);
+  writeEquationTape(units::tape(4), rec, eq);
   DC0700();
   const auto& lines = units::listing().lines();
   EXPECT_EQ(rcb.problem, 3);
@@ -154,7 +154,7 @@ TEST(DeflectionComparison, TheFrontEndReadsTheCantileverSection) {
     EXPECT_NEAR(elevation, c7.ELEV(p), 0.005f);
     const float load = std::stof(cols(l, 40, 49));
     const bool base = points == nodes.NODEC(1, column) + 1;
-    const float want = base ? c7.BCLD(column) : c7.SCLD(nodes.NODEC(points + 2, column), 1);
+    const float want = base ? c7.BCLD(column) : (float)c7.SCLD(nodes.NODEC(points + 2, column), 1);
     EXPECT_NEAR(load, want, 5.0e-5f * std::max(1.0f, std::fabs(want)));
     EXPECT_NEAR(std::stof(cols(l, 55, 66)), c7.CDEFT(points, column), 5.0e-10f);
     if (base) {

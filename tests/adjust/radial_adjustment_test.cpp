@@ -66,13 +66,12 @@ TEST(RadialAdjustment, TheRadialAndTemperatureOnlyAnalysesAdjustTheRadialLoadsAl
     EXPECT_EQ(count(r.listing, "TANGEN ADJUSTMENT"), 0);
     EXPECT_EQ(count(r.listing, "TWIST  ADJUSTMENT"), 0);
     EXPECT_GT(r.largest[0], 0.01);
-    // The radial analysis closes as the complete one does. The temperature-
-    // only analysis has no arch unit loads: its equations are the
-    // cantilevers' alone, some fifteen times worse conditioned, and single
-    // precision leaves about a per cent (the listing says the limit is
-    // exceeded).
-    EXPECT_LE(r.rms[0], (ianal == 2 ? 2.0e-4 : 2.0e-2) * r.largest[0]) << r.rms[0] / r.largest[0];
-    EXPECT_EQ(rdb.cracking.failedRms, 1);
+    // Both close within the radial limit, as the complete one does; the
+    // temperature-only analysis too, although its equations are the
+    // cantilevers' alone (no arch unit loads) and some fifteen times worse
+    // conditioned.
+    EXPECT_LT(r.rms[0], 1.0e-6);
+    EXPECT_EQ(rdb.cracking.failedRms, 0);
 
     // No tangential or twist load, in memory or on the adjusted-load tape.
     const int neq = runwords::NEQUS;
@@ -90,7 +89,7 @@ TEST(RadialAdjustment, TheRadialAndTemperatureOnlyAnalysesAdjustTheRadialLoadsAl
     float radial = 0.0f;
     for (int i = 1; i <= neq; ++i) {
       radial = std::fmax(radial, std::fabs(r2.SCLD(i, 1)));
-      EXPECT_EQ(r2.SCLD(i, 1), c7.SCLD(i, 1));
+      EXPECT_EQ(r2.SCLD(i, 1), (float)c7.SCLD(i, 1));
       for (int t = 2; t <= 3; ++t) EXPECT_EQ(r2.SCLD(i, t), 0.0f) << i;
     }
     EXPECT_GT(radial, 1.0f);

@@ -45,7 +45,7 @@ bool runDam(const std::string& deck) {
 // The mode shape along and across the stream of every mode, from the mode
 // tape's first pass of the mode.
 std::vector<std::vector<double>> shapes(int32_t ne) {
-  Tape& t = units::tape(work.units.mode);
+  Tape& t = units::tape(modetape::kUnit);
   t.rewind();
   std::vector<std::vector<double>> out;
   std::vector<float> load((size_t)ne), def((size_t)ne), energy((size_t)ne);
@@ -76,7 +76,7 @@ TEST(DamModes, SymmetricCylinderSymmetricModesMoveAlongTheStreamAntisymmetricOne
   ASSERT_TRUE(runDam(korva::test::readDeck("dynamic_cylinder.dat"))) << test::listingText();
   const std::vector<Node> nodes = cylinderNodes();
   const int32_t n = (int32_t)nodes.size();
-  ASSERT_EQ(work.NEQUS, n);
+  ASSERT_EQ(test::massTapeNodes(), n);
   const std::string l = test::listingText();
   const std::vector<double> pf = test::listed(l, "PARTICIPATION FACTOR=", 17),
                             pf2 = test::listed(l, "PART FACT CSTR=", 16);
@@ -285,7 +285,7 @@ TEST(DamModes, FirstModeOfADamOfFlexibleArchesIsTheCrownCantileversBeamMode) {
   for (int32_t N : {4, 6, 8}) {
     SCOPED_TRACE("arches " + std::to_string(N));
     ASSERT_TRUE(runDam(crownCantileverDeck(N))) << test::listingText();
-    const int32_t n = work.NEQUS;
+    const int32_t n = test::massTapeNodes();
     ASSERT_EQ(n, N * N);
     // The mode is the crown cantilever's alone: its nodes are the middle
     // of each arch, the top node moves most, and the arches' sliver moves

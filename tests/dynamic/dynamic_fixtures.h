@@ -1,6 +1,7 @@
 // Helpers of link 14's tests: a working folder of its own (the load card
-// files and the matrix tape are files of the working folder), link 14's
-// unit words as its driver sets them, and the listing and console text.
+// files and the matrix tape are files of the working folder), a work value
+// of the test's own as the driver creates it, and the listing and console
+// text.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -15,8 +16,10 @@
 #include "dense_matrix.h"
 #include "dynamic/link14_common.h"
 #include "tapes/coefficient_tape.h"
+#include "tapes/mass_tape.h"
 #include "tapes/mode_tape.h"
 #include "test_support.h"
+#include "work_fixture.h"
 
 namespace korva::link14::test {
 
@@ -28,17 +31,29 @@ struct Folder : korva::test::Folder {
       : korva::test::Folder(std::string("link14_") + ::testing::UnitTest::GetInstance()->current_test_info()->name()) {}
 };
 
-// The engine at program start with link 14's unit words set.
-inline void startLink14() {
-  korva::test::resetEngine();
-  setUnitWords();
+// A test of link 14's steps on a work value of its own, as the driver
+// creates it (the unit words set, everything else zero).
+using Link14Test = korva::test::WorkTest<Work>;
+
+// The listing from line `from` on, one string.
+inline std::string listingText(size_t from = 0) {
+  std::string s;
+  const std::vector<std::string>& lines = units::listing().lines();
+  for (size_t k = from; k < lines.size(); ++k) s += lines[k] + "\n";
+  return s;
 }
 
-// The listing so far, one string.
-inline std::string listingText() {
-  std::string s;
-  for (const std::string& l : units::listing().lines()) s += l + "\n";
-  return s;
+// The nodes of the mass tape (its record 3), as link 14 takes them; 0 when
+// the tape does not hold them.
+inline int32_t massTapeNodes() {
+  Tape& t = units::tape(15);
+  t.rewind();
+  masstape::Header head;
+  masstape::TopArch top;
+  const bool read = masstape::readHeader(t, head) == TapeStatus::Ok && t.skipRecord() == TapeRead::Ok &&
+                    masstape::readTopArch(t, top) == TapeStatus::Ok;
+  t.rewind();
+  return read ? top.nequs : 0;
 }
 
 // The values that follow each occurrence of a label on the listing.

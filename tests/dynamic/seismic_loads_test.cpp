@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,15 +22,20 @@
 namespace korva::link14 {
 namespace {
 
-void setCurve(std::vector<std::pair<float, float>> points) {
-  work.settings.NPTS = (int32_t)points.size();
+class ResponseSpectrum : public test::Link14Test {};
+class LoadCards : public test::Link14Test {};
+
+void setCurve(Work& w, std::vector<std::pair<float, float>> points) {
+  w.settings.NPTS = (int32_t)points.size();
   for (size_t i = 0; i < points.size(); ++i) {
-    work.X((int)i + 1) = points[i].first;
-    work.Y((int)i + 1) = points[i].second;
+    w.X((int)i + 1) = points[i].first;
+    w.Y((int)i + 1) = points[i].second;
   }
 }
 
-TEST(ResponseSpectrum, InterpolationOnTheCurveAndBeyondItsEnds) {
+// The interpolation on a work value of its own, the engine not reset: the
+// messages are the lines it adds to the listing.
+TEST_F(ResponseSpectrum, InterpolationOnTheCurveAndBeyondItsEnds) {
   struct Case {
     float cps, sa;
     const char* message;  // nullptr: no message
@@ -40,12 +46,13 @@ TEST(ResponseSpectrum, InterpolationOnTheCurveAndBeyondItsEnds) {
                         {0.5f, 0.05f, "IS LESS THAN THE SMALLEST X VALUE"},
                         {1.0f, 0.10f, nullptr}};
   for (const Case& c : cases) {
-    test::startLink14();
-    setCurve({{1.0f, 0.1f}, {5.0f, 0.5f}, {10.0f, 0.3f}});
+    const auto w = std::make_unique<Work>();
+    setCurve(*w, {{1.0f, 0.1f}, {5.0f, 0.5f}, {10.0f, 0.3f}});
+    const size_t from = units::listing().lines().size();
     float sa = 0.0f;
-    DC1451(c.cps, sa);
+    DC1451(*w, c.cps, sa);
     EXPECT_NEAR(sa, c.sa, 1e-6f) << c.cps;
-    const std::string l = test::listingText();
+    const std::string l = test::listingText(from);
     EXPECT_EQ(test::countOf(l, "***AN ERROR HAS OCCURRED IN THE LINEAR INTERPOLATION ROUTINE"), c.message ? 1 : 0);
     if (c.message) {
       EXPECT_EQ(test::countOf(l, c.message), 1) << l;
@@ -56,19 +63,19 @@ TEST(ResponseSpectrum, InterpolationOnTheCurveAndBeyondItsEnds) {
 
 // A grid of arches lo..hi, lo+1..hi-1, ... with one node fewer on each side
 // below, and each cantilever one level below its last node.
-void setGrid(int32_t lo, int32_t hi) {
-  work.topFirst = lo;
-  work.topLast = hi;
+void setGrid(Work& w, int32_t lo, int32_t hi) {
+  w.topFirst = lo;
+  w.topLast = hi;
   int32_t nodes = 0, arches = 0;
   for (int32_t l = lo, u = hi; l <= u; ++l, --u) {
     nodes += u - l + 1;
     ++arches;
   }
-  work.NEQUS = nodes;
-  work.arches = arches;
+  w.NEQUS = nodes;
+  w.arches = arches;
   for (int32_t j = lo; j <= hi; ++j) {
-    work.NELEV(j) = std::min(j - lo, hi - j) + 2;
-    for (int32_t a = 1; a <= 13; ++a) work.ELEV(j, a) = 1000.0f - 50.0f * (float)a;
+    w.NELEV(j) = std::min(j - lo, hi - j) + 2;
+    for (int32_t a = 1; a <= 13; ++a) w.ELEV(j, a) = 1000.0f - 50.0f * (float)a;
   }
 }
 
@@ -79,12 +86,12 @@ void curveCards(const std::vector<std::string>& lines) {
   cards.rewind();
 }
 
-TEST(ResponseSpectrum, TwoModesCombineByTheThreeMethodsAndTheCombinedLoadsBecomeCards) {
+TEST_F(ResponseSpectrum, TwoModesCombineByTheThreeMethodsAndTheCombinedLoadsBecomeCards) {
   test::Folder folder;
-  test::startLink14();
+  Work& w = start();
   rcb.problem = 17;
-  setGrid(20, 20);  // one node: component 1 radial, 2 tangential
-  work.settings.NPTS = 2;
+  setGrid(w, 20, 20);  // one node: component 1 radial, 2 tangential
+  w.settings.NPTS = 2;
   const float sa = 1.0f / 32.2f;  // a true acceleration of 1
   curveCards({"    1.0000" + fmt::F(sa, 10, 7), "   10.0000" + fmt::F(sa, 10, 7)});
   Tape& t = units::tape(modetape::kUnit);
@@ -95,16 +102,16 @@ TEST(ResponseSpectrum, TwoModesCombineByTheThreeMethodsAndTheCombinedLoadsBecome
     modetape::writeModeLoads(t, {1, 3.0f, 0.5f}, loads, shape, 2);
     modetape::writeEnergies(t, energies, 2);
   }
-  DC1450();
+  DC1450(w);
   EXPECT_EQ(rcb.status, 0);
   const float ta = sa * 32.2f;
-  EXPECT_NEAR(work.ACC(1, 1), std::sqrt(5.0f) * ta, 1e-6f);  // the square root of 4 + 1
-  EXPECT_NEAR(work.ACC(1, 2), 1.0f * ta, 1e-6f);             // algebraic
-  EXPECT_NEAR(work.ACC(1, 3), 3.0f * ta, 1e-6f);             // absolute
-  EXPECT_NEAR(work.ALDINT(1), 2.2360680f, 1e-6f);
-  EXPECT_NEAR(work.ALDINT(2), -2.2360680f, 1e-6f);            // tangential: negated
-  EXPECT_NEAR(work.ASUM2(1), std::sqrt(4.0f + 1.0f), 1e-5f);  // energies squared once
-  EXPECT_EQ(work.mode.KMODE, 99);
+  EXPECT_NEAR(w.ACC(1, 1), std::sqrt(5.0f) * ta, 1e-6f);  // the square root of 4 + 1
+  EXPECT_NEAR(w.ACC(1, 2), 1.0f * ta, 1e-6f);             // algebraic
+  EXPECT_NEAR(w.ACC(1, 3), 3.0f * ta, 1e-6f);             // absolute
+  EXPECT_NEAR(w.ALDINT(1), 2.2360680f, 1e-6f);
+  EXPECT_NEAR(w.ALDINT(2), -2.2360680f, 1e-6f);            // tangential: negated
+  EXPECT_NEAR(w.ASUM2(1), std::sqrt(4.0f + 1.0f), 1e-5f);  // energies squared once
+  EXPECT_EQ(w.mode.KMODE, 99);
   EXPECT_EQ(rdb.restart, 1);
 
   const std::string l = test::listingText();
@@ -127,14 +134,14 @@ TEST(ResponseSpectrum, TwoModesCombineByTheThreeMethodsAndTheCombinedLoadsBecome
 // 77-80 of every card. A mode's tangential loads toward the right abutment
 // go on the cards toward the crown on each half, negative on the right
 // half; the bases take unsigned zeros.
-TEST(LoadCards, CantileversFromTheCrownOutwardUnderTheirModeLine) {
+TEST_F(LoadCards, CantileversFromTheCrownOutwardUnderTheirModeLine) {
   test::Folder folder;
-  test::startLink14();
+  Work& w = start();
   rcb.problem = 5;
-  setGrid(17, 23);
+  setGrid(w, 17, 23);
   for (int32_t j = 17; j <= 23; ++j)
-    for (int32_t a = 1; a <= 5; ++a) work.TAN(j, a) = 0.25f;
-  DC1436(3);
+    for (int32_t a = 1; a <= 5; ++a) w.TAN(j, a) = 0.25f;
+  DC1436(w, 3);
   const std::vector<std::string> lines = test::cardFileLines("fort.18");
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(lines[0], "  3");
@@ -158,21 +165,21 @@ TEST(LoadCards, CantileversFromTheCrownOutwardUnderTheirModeLine) {
 // (20 up, then 19 down), each from its top point to its base. Link 3 gets
 // the cantilever, elevation and loads link 14 computed, to the four
 // decimals of the card's load fields, and zeros at the base.
-TEST(LoadCards, Link3ReadsTheCombinedCardsAsTheLoadsComputed) {
+TEST_F(LoadCards, Link3ReadsTheCombinedCardsAsTheLoadsComputed) {
   test::Folder folder;
-  test::startLink14();
+  Work& w = start();
   rcb.problem = 5;
-  setGrid(17, 23);
+  setGrid(w, 17, 23);
   const float levels[5] = {1204.37f, 1150.05f, 1098.61f, 1012.9f, 957.33f};
   for (int32_t j = 17; j <= 23; ++j)
     for (int32_t a = 1; a <= 5; ++a) {
-      work.ELEV(j, a) = levels[a - 1];
-      work.RAD(j, a) = 1.2345678f * (float)j - 3.3333333f * (float)a;
-      work.TAN(j, a) = -0.0123456f * (float)(j * a) + 0.00004f;
+      w.ELEV(j, a) = levels[a - 1];
+      w.RAD(j, a) = 1.2345678f * (float)j - 3.3333333f * (float)a;
+      w.TAN(j, a) = -0.0123456f * (float)(j * a) + 0.00004f;
     }
-  const Grid rad = work.RAD, tan = work.TAN;
-  const FArray<int32_t, kColumns> nelev = work.NELEV;
-  DC1436(99);
+  const Grid rad = w.RAD, tan = w.TAN;
+  const FArray<int32_t, kColumns> nelev = w.NELEV;
+  DC1436(w, 99);
   EXPECT_EQ(rdb.restart, 1);
 
   // A restart run: the engine anew, fort.17 in the working folder.
@@ -196,7 +203,7 @@ TEST(LoadCards, Link3ReadsTheCombinedCardsAsTheLoadsComputed) {
   EXPECT_TRUE(units::cards(17).atEnd());
 }
 
-TEST(ResponseSpectrum, ACurveThatCannotBeInterpolatedIsRefused) {
+TEST_F(ResponseSpectrum, ACurveThatCannotBeInterpolatedIsRefused) {
   struct Case {
     int32_t npts;
     std::vector<std::string> cards;
@@ -209,11 +216,11 @@ TEST(ResponseSpectrum, ACurveThatCannotBeInterpolatedIsRefused) {
   };
   for (const Case& c : cases) {
     test::Folder folder;
-    test::startLink14();
-    setGrid(20, 20);
-    work.settings.NPTS = c.npts;
+    Work& w = start();
+    setGrid(w, 20, 20);
+    w.settings.NPTS = c.npts;
     curveCards(c.cards);
-    DC1450();
+    DC1450(w);
     EXPECT_EQ(rcb.status, 1);
     const std::string l = test::listingText();
     EXPECT_EQ(test::countOf(l, c.words), 1) << l;

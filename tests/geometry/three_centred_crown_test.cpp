@@ -324,15 +324,16 @@ TEST(ThreeCentredCrown, DeckShapesThePathCannotLayOutAreRefused) {
 }
 
 TEST(ThreeCentredCrown, CentresThatAreNoNumbersAbandonTheProblem) {
-  // An axial radius near the top of the range of a real (card 3-1 refuses
-  // one, so it is set here after the cards are read) leaves centres and
-  // radii that are no numbers: refused before they are listed or laid out.
+  // Faces and lines of centres whose slopes are near the top of the range
+  // of a real (no TYPE 5 card gives one any more, so they are set here in
+  // the line description after the cards) leave centres and radii that
+  // are no numbers: refused before they are listed or laid out.
   ASSERT_EQ(runStages(problemCards("three_centred_details"), 0), 0);
-  work.AXALRL = 1.0e30f;
+  for (int n = 1; n <= lines.elementCount; ++n) lines.RAD(n) = 3.0e38f;
   rcb.mio(31) = 1;  // the centre tables would be listed
   DC0151();
   EXPECT_EQ(rcb.status, 1);
-  EXPECT_TRUE(listedPart(" THE CENTERS AND RADII AT ELEVATION 1000.00 ARE NOT FINITE NUMBERS."));
+  EXPECT_TRUE(listedPart(" THE CENTERS AND RADII AT ELEVATION 1050.00 ARE NOT FINITE NUMBERS."));
   EXPECT_TRUE(listedPart(" THE THREE-CENTERED GEOMETRY IS NOT VALID AND THE PROBLEM IS ABANDONED."));
   EXPECT_EQ(find("X-Y COORDINATES"), -1);
 }

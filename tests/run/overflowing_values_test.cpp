@@ -53,7 +53,6 @@ std::set<std::string> asteriskFields(const std::string& listing) {
   return lines;
 }
 
-
 // Values near the ends of the range of a real in the fields whose
 // arithmetic overflowed on the way to a listing, or that their listing
 // field could not hold, and the smallest modulus and radius whose quotients
@@ -191,7 +190,7 @@ TEST(OverflowingValues, CardValuesNearTheEndsOfTheRangeAreRefusedByName) {
        link1},
       {"one_centred_twin.dat",
        {"axial radius 1.E-38", "3   1", 1, 51, "    1.E-38",
-        " ARCSINE ROUTINE ENTERED WITH AN ARGUMENT THAT IS NOT A FINITE NUMBER"},
+        " THE GEOMETRIC PROPERTIES OF CANTILEVER NUMBER 20 AT ELEVATION 1000.00 ARE NOT FINITE NUMBERS."},
        link1},
   };
   auto given = [](const std::string& deck) {
