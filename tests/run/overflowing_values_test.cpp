@@ -74,6 +74,9 @@ TEST(OverflowingValues, CardValuesNearTheEndsOfTheRangeAreRefusedByName) {
       // weight and inertia forces; the reservoir surface only listed as
       // asterisks.
       {"", {"concrete modulus 1.E30 million psi", "3   0", 1, 26, "  1.E30", ""}, link1},
+      // The cantilevers without flexibility against the arches once met a
+      // zero pivot of the twist equations in link 6.
+      {"", {"concrete modulus 1.E24 million psi", "3   0", 1, 26, "  1.E24", ""}, link1},
       {"", {"unit weight of concrete 4.E35", "3   0", 1, 45, "  4.E35", ""}, link1},
       {"", {"unit weight of concrete 1E30", "3   0", 1, 45, "   1E30", ""}, link1},
       // Poisson's ratio of the rock "0.25-" and an earthquake coefficient of 3.E38.
