@@ -4,6 +4,7 @@
 // (the factor records read from the equation tape, then the substitutions).
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <random>
 #include <vector>
 
@@ -56,11 +57,12 @@ static void AdjustmentSolution(benchmark::State& state) {
   std::vector<int32_t> pivot((size_t)n);
   factorEquations(randomBlock(n).data(), n, lu.data(), pivot.data());
   eqtape::writeFactors(tape, 1, lu.data(), pivot.data(), n, eqtape::RightHand{});
-  for (int32_t i = 1; i <= n; ++i) link7::c7.SRHM(i, 1) = 1.0;
-  link7::c7.type = 1;
+  const auto w = std::make_unique<link7::Work>();
+  for (int32_t i = 1; i <= n; ++i) w->c7.SRHM(i, 1) = 1.0;
+  w->c7.type = 1;
   for (auto _ : state) {
-    link7::DC0724();
-    benchmark::DoNotOptimize(link7::c7.SCLD.data());
+    link7::DC0724(*w);
+    benchmark::DoNotOptimize(w->c7.SCLD.data());
   }
   if (rcb.status != 0) state.SkipWithError("the solution failed");
 }

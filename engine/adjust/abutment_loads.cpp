@@ -25,7 +25,7 @@ namespace {
 const char* const kWord[3] = {"RADIAL", "TANGEN", "TWIST "};
 
 // Abutment load of arch a, side s, type t.
-double abutmentLoad(int a, int s, int t) {
+double abutmentLoad(const Link7Common& c7, int a, int s, int t) {
   const auto& NA = nodes.NODEA;
   const auto& NC = nodes.NODEC;
   const auto& SCLD = c7.SCLD;
@@ -59,7 +59,7 @@ double abutmentLoad(int a, int s, int t) {
   return (y1 - y0) * (double)(E(k + 1) - E(k - 1)) / (double)(E(k) - E(k - 1)) + y0;
 }
 
-void loadTable(int t) {
+void loadTable(const Link7Common& c7, int t) {
   const int noat = (int32_t)runwords::NOAT;
   DPAGE(noat + 6);
   blankLines(2);
@@ -75,13 +75,13 @@ void loadTable(int t) {
 
 }  // namespace
 
-void DC0730(int32_t t) {
+void DC0730(Link7Common& c7, int32_t t) {
   const auto& NA = nodes.NODEA;
   const auto& NC = nodes.NODEC;
   const int ki = (int32_t)runwords::KI;
   const int noat = (int32_t)runwords::NOAT;
   for (int s = ki; s <= 2; ++s)
-    for (int a = 1; a <= noat; ++a) c7.ACLD(a, s, t) = abutmentLoad(a, s, t);
+    for (int a = 1; a <= noat; ++a) c7.ACLD(a, s, t) = abutmentLoad(c7, a, s, t);
 
   for (int a = 2; a <= noat; ++a) {
     for (int s = ki; s <= 2; ++s) {
@@ -95,7 +95,7 @@ void DC0730(int32_t t) {
       c7.CCLD(a, s, t) = -sum * 0.001;
     }
   }
-  if (c7.IOC(7) != 0) loadTable(t);
+  if (c7.IOC(7) != 0) loadTable(c7, t);
 }
 
 }  // namespace korva::link7

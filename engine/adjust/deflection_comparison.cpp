@@ -33,14 +33,12 @@ const char* const kTag = " IN SR 7-14.";
 const char* const kWord[3] = {"RADIAL", "TANGEN", "TWIST "};
 const float kLimit[3] = {1.0e-6f, 1.0e-6f, 1.0e-10f};
 
-ComparisonTables g_tables;
-
-bool readTables(int t, ComparisonTables& ct) {
+bool readTables(Link7Common& c7, int t, ComparisonTables& ct) {
   const int n = (int32_t)runwords::IDXM1;
   const tapes::Counts c = counts();
   ct = ComparisonTables{};
   units::tape(rcb.l2).rewind();
-  if (!fetchRecord(9, kTag, [&](Tape& tp, int32_t r, int32_t& no) {
+  if (!fetchRecord(c7, 9, kTag, [&](Tape& tp, int32_t r, int32_t& no) {
         return eqtape::readArchTemperature(tp, r, ct.TDATA, c, no);
       }))
     return false;
@@ -56,20 +54,20 @@ bool readTables(int t, ComparisonTables& ct) {
   // stay zero.
   for (int q = 1; q <= tapeTypes(); ++q) {
     const int32_t nrec = 12 + t + 6 * (q - 1);
-    if (!fetchRecord(nrec, kTag, [&](Tape& tp, int32_t r, int32_t& no) {
+    if (!fetchRecord(c7, nrec, kTag, [&](Tape& tp, int32_t r, int32_t& no) {
           return eqtape::readArchUnitData(tp, r, ct.ZDEFT[q - 1], c, no);
         }))
       return false;
   }
   eqtape::ArchGeometry geometry;
-  if (!fetchRecord(30, kTag,
+  if (!fetchRecord(c7, 30, kTag,
                    [&](Tape& tp, int32_t r, int32_t& no) { return eqtape::readArchGeometry(tp, r, geometry, c, no); }))
     return false;
   for (int k = (int32_t)runwords::KI; k <= 2; ++k)
     for (int j = 1; j <= (int32_t)runwords::NOAT; ++j)
       for (int i = 1; i <= (int32_t)runwords::NS; ++i) c7.STATN(i, j, k) = geometry.STATN(i, j, k);
   eqtape::BaseAndInitial values;
-  if (!fetchRecord(31, kTag,
+  if (!fetchRecord(c7, 31, kTag,
                    [&](Tape& tp, int32_t r, int32_t& no) { return eqtape::readBaseAndInitial(tp, r, values, c, no); }))
     return false;
   if (t == kRadial) {
@@ -81,7 +79,7 @@ bool readTables(int t, ComparisonTables& ct) {
 }
 
 // In the first cycle the tables of later steps of the cycle are cleared.
-void firstCycleClearing(int t, ComparisonTables& ct, ComparisonLoads loads) {
+void firstCycleClearing(const Link7Common& c7, int t, ComparisonTables& ct, ComparisonLoads loads) {
   if (c7.cycle > 1) return;
   const int neq = (int32_t)runwords::NEQUS;
   ct.CRDWLD.fill(0.0f);
@@ -121,7 +119,8 @@ int archStations(int j) {
 // it only bounds the arch (flag 1).
 int stationOf(int c, int j) { return nodes.NODEA(3, j, 2) - c + boundingStation(j, 2); }
 
-void archDeflections(int t, const ComparisonTables& ct, ComparisonLoads loads, ComparisonResults out) {
+void archDeflections(const Link7Common& c7, int t, const ComparisonTables& ct, ComparisonLoads loads,
+                     ComparisonResults out) {
   const auto& NA = nodes.NODEA;
   const auto& NC = nodes.NODEC;
   const bool symmetric = rcb.isym != 0;
@@ -155,7 +154,8 @@ void archDeflections(int t, const ComparisonTables& ct, ComparisonLoads loads, C
   }
 }
 
-void cantileverDeflections(int t, const ComparisonTables& ct, ComparisonLoads loads, ComparisonResults out) {
+void cantileverDeflections(const Link7Common& c7, int t, const ComparisonTables& ct, ComparisonLoads loads,
+                           ComparisonResults out) {
   const auto& NA = nodes.NODEA;
   const auto& NC = nodes.NODEC;
   const bool symmetric = rcb.isym != 0;
@@ -176,7 +176,7 @@ void cantileverDeflections(int t, const ComparisonTables& ct, ComparisonLoads lo
           // A free base: the load by elevation from the last two nodes; the
           // base moves with the lowest arch between its abutment and the
           // crown cantilever's base.
-          base = baseByElevation(c, [&](int node) { return loads.SCLD(NC(node + 2, c), t); });
+          base = baseByElevation(c7, c, [&](int node) { return loads.SCLD(NC(node + 2, c), t); });
           if (c == ld) {
             db = 0.0;
           } else {
@@ -215,7 +215,8 @@ void cantileverDeflections(int t, const ComparisonTables& ct, ComparisonLoads lo
     for (int c = (int32_t)runwords::IMIN; c <= ld - 1; ++c) column(c, 1);
 }
 
-void DM0714(float& largest, bool binding) {
+void DM0714(Work& w, float& largest, bool binding) {
+  Link7Common& c7 = w.c7;
   const int t = c7.type;
   // An extra comparison (IOC(6)) works on copies of the loads and results.
   FArray2<double, kMaxEquations, 3> scld = c7.SCLD;
@@ -228,33 +229,33 @@ void DM0714(float& largest, bool binding) {
   res.ADEFT.fill(0.0f);
   res.CDEFT.fill(0.0f);
 
-  ComparisonTables& ct = g_tables;
-  if (!readTables(t, ct)) return;
-  firstCycleClearing(t, ct, loads);
-  archDeflections(t, ct, loads, res);
+  ComparisonTables& ct = w.comparison;
+  if (!readTables(c7, t, ct)) return;
+  firstCycleClearing(c7, t, ct, loads);
+  archDeflections(c7, t, ct, loads, res);
   const int32_t cantilever = 31 + t;
-  if (!fetchRecord(cantilever, kTag, [&](Tape& tp, int32_t r, int32_t& no) {
+  if (!fetchRecord(c7, cantilever, kTag, [&](Tape& tp, int32_t r, int32_t& no) {
         return eqtape::readSquareTable(tp, r, ct.RDFTCN, counts(), no);
       }))
     return;
-  cantileverDeflections(t, ct, loads, res);
+  cantileverDeflections(c7, t, ct, loads, res);
 
   // The comparison at every node, the base points left out.
   const auto& NC = nodes.NODEC;
   const int ld = (int32_t)runwords::LD;
   double sum = 0.0;
-  cantileverSectionStart(t);
+  cantileverSectionStart(c7, t);
   for (int c = (int32_t)runwords::IMIN; c <= (int32_t)runwords::IMAX; ++c) {
-    cantileverHeader(t, c);
+    cantileverHeader(c7, t, c);
     const int n = NC(1, c);
     for (int r = 1; r <= n; ++r) {
       const float a = res.ADEFT(stationOf(c, r), r);
       const float cd = res.CDEFT(r, c);
       const double diff = (double)cd - (double)a;
       sum += diff * diff;
-      cantileverNodeRow(t, c, r, (float)loads.SCLD(NC(r + 2, c), t), cd, a);
+      cantileverNodeRow(c7, t, c, r, (float)loads.SCLD(NC(r + 2, c), t), cd, a);
     }
-    cantileverBaseRow(t, c, res.BCLD(c), res.CDEFT(n + 1, c));
+    cantileverBaseRow(c7, t, c, res.BCLD(c), res.CDEFT(n + 1, c));
   }
   const float rms = (float)std::sqrt(sum / (double)(int32_t)runwords::NEQUS);
   blankLines(2);
@@ -283,7 +284,7 @@ void DM0714(float& largest, bool binding) {
   printLine(X(3) + "THE MAXIMUM " + kWord[t - 1] + " DEFLECTION=" + F(deflection, 12, 9) + " LOCATED ON CANTILEVER" +
             I(number, 3) + " AT ELEVATION " + F(elevation, 7, 1));
 
-  if (c7.IOC(5) == 0 && rcb.reason == kLastCycle && !archTables(t, loads, res, largest)) return;
+  if (c7.IOC(5) == 0 && rcb.reason == kLastCycle && !archTables(c7, t, loads, res, largest)) return;
   rcb.status = 0;
 }
 

@@ -45,7 +45,7 @@ void DC0702(int32_t n) {
   rcb.status = 0;
 }
 
-void DC0701(int32_t k) {
+void DC0701(Link7Common& c7, int32_t k) {
   Tape& tape = units::tape(rcb.l3);
   const int t = c7.type;
   const int32_t neq = runwords::NEQUS;
@@ -69,12 +69,12 @@ void DC0701(int32_t k) {
   rcb.status = coeftape::readRightHand(tape, rhs, neq) == TapeStatus::Ok ? 0 : 1;
 }
 
-void DC0703() {
+void DC0703(Link7Common& c7) {
   units::tape(rcb.l3).rewind();
   const int t = c7.type;
   DC0702(4 * (t - 1));
   if (rcb.status != 0) return;
-  DC0701(t);
+  DC0701(c7, t);
 }
 
 }  // namespace korva::link7

@@ -3,7 +3,6 @@
 // digit IOC(12) that drops whole types from the cycle.
 #include <cmath>
 #include <string>
-#include <vector>
 
 #include "adjust/adjustment_steps.h"
 #include "adjust/link7_common.h"
@@ -24,11 +23,6 @@ namespace {
 const char* const kWord[3] = {"RADIAL", "TANGEN", "TWIST "};
 const char* const kTypeName[3] = {"RADIAL", "TANGENTIAL", "TWIST"};
 
-// The factors of one type's equations and the loads solved with them.
-constexpr size_t kFactorValues = (size_t)kMaxEquations * kMaxEquations;
-std::vector<double> g_factors(kFactorValues);
-std::vector<double> g_loads(kMaxEquations);
-
 }  // namespace
 
 bool typeRuns(int32_t digit, int32_t t) {
@@ -37,7 +31,7 @@ bool typeRuns(int32_t digit, int32_t t) {
   return (digit & bit) != 0;
 }
 
-void DC0736(int32_t& run) {
+void DC0736(Link7Common& c7, int32_t& run) {
   const int t = c7.type;
   const int32_t digit = c7.IOC(12);
   if (typeRuns(digit, t)) {
@@ -51,27 +45,29 @@ void DC0736(int32_t& run) {
   run = 0;
 }
 
-void DC0724() {
+void DC0724(Work& w) {
+  Link7Common& c7 = w.c7;
+  double* const factors = w.solution.factors.data();
   const int t = c7.type;
   const int neq = (int32_t)runwords::NEQUS;
   const int h = eqtape::firstHalfRows(neq);
   const int32_t record = eqtape::factorRecord(t);
   eqtape::FactorHead head;
-  if (!fetchRecord(record, "",
+  if (!fetchRecord(c7, record, "",
                    [&](Tape& tape, int32_t r, int32_t& no) { return eqtape::readFactorHead(tape, r, head, no); }))
     return;
-  if (!fetchRecord(record + 1, "", [&](Tape& tape, int32_t r, int32_t& no) {
-        return eqtape::readFactorRows(tape, r, g_factors.data(), neq * h, no);
+  if (!fetchRecord(c7, record + 1, "", [&](Tape& tape, int32_t r, int32_t& no) {
+        return eqtape::readFactorRows(tape, r, factors, neq * h, no);
       }))
     return;
   int32_t run = 0;
-  DC0736(run);
+  DC0736(c7, run);
   if (run == 0) {
     rcb.status = 0;
     return;
   }
-  if (!fetchRecord(record + 2, "", [&](Tape& tape, int32_t r, int32_t& no) {
-        return eqtape::readFactorRows(tape, r, g_factors.data() + (size_t)neq * h, neq * (neq - h), no);
+  if (!fetchRecord(c7, record + 2, "", [&](Tape& tape, int32_t r, int32_t& no) {
+        return eqtape::readFactorRows(tape, r, factors + (size_t)neq * h, neq * (neq - h), no);
       }))
     return;
   if (head.nequs != neq) {
@@ -80,8 +76,9 @@ void DC0724() {
     rcb.status = 1;
     return;
   }
-  solveWithFactors(g_factors.data(), head.pivot.data(), neq, &c7.SRHM(1, t), g_loads.data());
-  for (int i = 1; i <= neq; ++i) c7.SCLD(i, t) = g_loads[(size_t)(i - 1)];
+  FArray<double, kMaxEquations> loads;
+  solveWithFactors(factors, head.pivot.data(), neq, &c7.SRHM(1, t), loads.data());
+  for (int i = 1; i <= neq; ++i) c7.SCLD(i, t) = loads(i);
   // Loads that are not finite numbers (bad factors, or divergence) would
   // spread into every table and into the stress link.
   for (int i = 1; i <= neq; ++i) {

@@ -96,7 +96,7 @@ TEST(AdjustDriver, TheTwelfthDigitDropsAdjustmentTypes) {
   for (int digit = 0; digit <= 9; ++digit) {
     SCOPED_TRACE(digit);
     prepare(twoArchDam(), {{32, digit}});
-    DC0700();
+    const auto w = adjusted();
     if (digit >= 8) {
       EXPECT_EQ(rcb.problem, 9898);
       EXPECT_EQ(countLines("IOC(12) = " + std::to_string(digit) + " CHOOSES NO ADJUSTMENT TYPES"), 1);
@@ -113,7 +113,7 @@ TEST(AdjustDriver, TheTwelfthDigitDropsAdjustmentTypes) {
       EXPECT_EQ(countLines(message), runs ? 0 : t == 1 ? 3 : 2) << names[t - 1];
       // A dropped type's loads are zero from its first solution on.
       double largest = 0.0;
-      for (int e = 1; e <= (int32_t)runwords::NEQUS; ++e) largest = std::max(largest, std::fabs(c7.SCLD(e, t)));
+      for (int e = 1; e <= (int32_t)runwords::NEQUS; ++e) largest = std::max(largest, std::fabs(w->c7.SCLD(e, t)));
       EXPECT_EQ(largest == 0.0, !runs);
     }
   }
@@ -121,7 +121,8 @@ TEST(AdjustDriver, TheTwelfthDigitDropsAdjustmentTypes) {
 
 TEST(AdjustDriver, RecordTwoHoldsTheLoadsOfTheRun) {
   prepare(fiveColumnDam());
-  DC0700();
+  const auto w = adjusted();
+  const Link7Common& c7 = w->c7;
   ASSERT_EQ(rcb.problem, 3);
   Tape& l2 = units::tape(3);
   l2.rewind();
@@ -153,13 +154,13 @@ TEST(AdjustDriver, RecordTwoHoldsTheLoadsOfTheRun) {
 
 TEST(AdjustDriver, EveryOptionTablePrintsAndChangesNoLoad) {
   prepare(fiveColumnDam());
-  DC0700();
-  const std::vector<float> plain(c7.SCLD.data(), c7.SCLD.data() + kMaxEquations * 3);
+  const auto w = adjusted();
+  const std::vector<float> plain(w->c7.SCLD.data(), w->c7.SCLD.data() + kMaxEquations * 3);
   // IOC(1), (3), (7), (8), (9), (10): MIO(21), (23), (27), (28), (29), (30).
   prepare(fiveColumnDam(), {{21, 1}, {23, 1}, {27, 1}, {28, 1}, {29, 1}, {30, 1}});
-  DC0700();
+  const auto tabled = adjusted();
   ASSERT_EQ(rcb.problem, 3);
-  EXPECT_EQ(std::vector<float>(c7.SCLD.data(), c7.SCLD.data() + kMaxEquations * 3), plain);
+  EXPECT_EQ(std::vector<float>(tabled->c7.SCLD.data(), tabled->c7.SCLD.data() + kMaxEquations * 3), plain);
   for (const char* title :
        {"MODIFICATION BY SUBROUTINE 7-10 AT ADJUSTMENT CYCLE  1", "MODIFICATION BY SUBROUTINE 7-11",
         "MODIFICATION BY SUBROUTINE 7-12", "MODIFICATION BY SUBROUTINE 7-13",

@@ -41,6 +41,7 @@ TEST(DeflectionComparison, ArchDeflectionOfSingleLoads) {
     nodes.NODEA(5, 1, 2) = 2;
     nodes.NODEA(1, 1, 1) = 1;
     nodes.NODEA(4, 1, 1) = 2;
+    Link7Common c7;
     ComparisonTables ct;
     for (int s = 1; s <= 4; ++s) ct.TDATA(s, 1, 1) = 0.01f * (float)s;
     const int stations = 4, station = 3;
@@ -51,7 +52,7 @@ TEST(DeflectionComparison, ArchDeflectionOfSingleLoads) {
     FArray2<float, kMaxStations, kMaxArches> adeft;
     FArray2<float, kMaxColumnPoints, kMaxColumns> cdeft;
     FArray<float, kMaxColumns> bcld;
-    archDeflections(1, ct, {c7.SCLD, c7.CCLD}, {adeft, cdeft, bcld});
+    archDeflections(c7, 1, ct, {c7.SCLD, c7.CCLD}, {adeft, cdeft, bcld});
     for (int s = 1; s <= 4; ++s) {
       const float want = (s == station ? (float)c.sign * c.load * 0.003f : 0.0f) + 0.01f * (float)s;
       EXPECT_FLOAT_EQ(adeft(s, 1), want) << s;
@@ -76,7 +77,6 @@ TEST(DeflectionComparison, AFailedLimitIsCountedAndTheLinkGoesOn) {
   Records rec = prepare(twoArchDam());
   Equations eq = makeEquations(rec);
   for (double& v : eq.matrix[1]) v /= 0.9;  // tangential equations that give loads ten per cent short
-  link7::reset();
   writeEquationTape(units::tape(4), rec, eq);
   DC0700();
   const auto& lines = units::listing().lines();
@@ -119,7 +119,8 @@ TEST(DeflectionComparison, TheLargestDeflectionKeepsItsSign) {
 // end reads.
 TEST(DeflectionComparison, TheFrontEndReadsTheCantileverSection) {
   prepare(fiveColumnDam());
-  DC0700();
+  const auto w = adjusted();
+  const Link7Common& c7 = w->c7;
   ASSERT_EQ(rcb.problem, 3);
   const auto& plot = units::plot().lines();
   auto cols = [](const std::string& l, int from, int to) {

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -90,13 +91,15 @@ TEST(ExampleClosure, TheComparisonProbedWithUnitLoadsGivesLinkSixsEquations) {
       ASSERT_EQ(coeftape::readRightHand(coef, rhs, n), TapeStatus::Ok);
     }
     EXPECT_TRUE(coef.atEnd());
-    fixtures::startSteps();
+    const auto w = std::make_unique<Work>();
+    Link7Common& c7 = w->c7;
+    fixtures::startSteps(c7);
     Tape& eq = units::tape(4);
     // The record holding, in this layout, the complete layout's record.
     auto fetch = [&](int32_t record, auto&& read) {
       const int32_t r = eqtape::recordInLayout(record, eqtape::layoutOf(rcb.ianal));
       ASSERT_NE(r, 0) << record;
-      DC0734(r);
+      DC0734(c7, r);
       int32_t number = 0;
       ASSERT_EQ(read(r, number), TapeStatus::Ok) << record;
     };
@@ -128,12 +131,12 @@ TEST(ExampleClosure, TheComparisonProbedWithUnitLoadsGivesLinkSixsEquations) {
         ct.RDFTIL = initial ? base.RDFTIL : tapes::PointTable{};
         ct.TDFTEQ = initial ? base.TDFTEQ : tapes::PointTable{};
         c7.type = t;
-        DC0730(t);
+        DC0730(c7, t);
         FArray2<float, kMaxStations, kMaxArches> adeft;
         FArray2<float, kMaxColumnPoints, kMaxColumns> cdeft;
         FArray<float, kMaxColumns> bcld;
-        archDeflections(t, ct, {c7.SCLD, c7.CCLD}, {adeft, cdeft, bcld});
-        cantileverDeflections(t, ct, {c7.SCLD, c7.CCLD}, {adeft, cdeft, bcld});
+        archDeflections(c7, t, ct, {c7.SCLD, c7.CCLD}, {adeft, cdeft, bcld});
+        cantileverDeflections(c7, t, ct, {c7.SCLD, c7.CCLD}, {adeft, cdeft, bcld});
         std::vector<double> out((size_t)n);
         for (int c = runwords::IMIN; c <= (int32_t)runwords::IMAX; ++c)
           for (int r = 1; r <= nodes.NODEC(1, c); ++r)

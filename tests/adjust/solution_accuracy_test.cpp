@@ -11,12 +11,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "adjust/adjustment_steps.h"
 #include "adjust/link7_common.h"
-#include "adjust/link7_driver.h"
 #include "adjust/tape_input.h"
 #include "coefficients/example_tapes.h"
 #include "coefficients/link6_driver.h"
@@ -93,15 +93,17 @@ struct Link7Check {
 const double kLimit[3] = {1.0e-6, 1.0e-6, 1.0e-10};
 
 // Link 7 on the equation tape link 6 just wrote: first its steps one by
-// one in the driver's order, each solution checked against the reference,
-// then the driver itself, whose listing and loads are compared.
+// one in the driver's order on a work value of their own, each solution
+// checked against the reference, then the driver's run on a fresh one,
+// whose listing and loads are compared.
 Link7Check checkLink7() {
   Link7Check out;
   const bool alternate = rdb.crackingMode != 0 || rdb.io(14) != 0;
   rcb.l1 = alternate ? 2 : 4;
   rcb.l2 = alternate ? 1 : 3;
   rcb.l3 = 10;
-  link7::reset();
+  const auto w = std::make_unique<Work>();
+  Link7Common& c7 = w->c7;
   Tape& l1 = units::tape(rcb.l1);
   l1.rewind();
   terminal::RunControlImage image;
@@ -114,7 +116,7 @@ Link7Check checkLink7() {
   if ((int)blocks.size() != types) return out;
   for (int i = 1; i <= 20; ++i) c7.IOC(i) = rcb.mio(20 + i);
   if (rdb.crackingMode != 0) c7.IOC(5) = 1;
-  DC0733();
+  DC0733(c7);
   c7.IOC(11) = rcb.mio(16);
   int cycles = 10 * rcb.mio(40) + rcb.mio(41);
   if (cycles == 0) cycles = 2;
@@ -123,9 +125,9 @@ Link7Check checkLink7() {
     std::vector<double> b((size_t)n);
     for (int i = 1; i <= n; ++i) b[(size_t)(i - 1)] = c7.SRHM(i, t);
     c7.type = t;
-    DC0724();
+    DC0724(*w);
     float rms = 0.0f, average = 0.0f;
-    DV0723(rms, average);
+    DV0723(c7, rms, average);
     const std::vector<double> x = reference(blocks[(size_t)(t - 1)], b);
     double largest = 0.0, off = 0.0;
     for (int i = 0; i < n; ++i) {
@@ -135,36 +137,36 @@ Link7Check checkLink7() {
     out.worst[t - 1] = std::max(out.worst[t - 1], off / largest);
     ++out.solutions;
   };
-  auto compare = [] {
+  auto compare = [&] {
     float none = 0.0f;
-    DM0714(none, true);
+    DM0714(*w, none, true);
   };
   for (;;) {
     solve(kRadial);
     if (rcb.reason == kLastCycle) break;
-    DM0710();
+    DM0710(c7);
     if (c7.cycle == cycles) rcb.reason = kLastCycle;
     if (types == 1) {
       c7.cycle += 1;
       continue;
     }
     solve(kTangential);
-    DM0711();
+    DM0711(c7);
     if (rcb.reason == kLastCycle) compare();
     solve(kTwist);
-    DM0712();
+    DM0712(c7);
     if (rcb.reason == kLastCycle) compare();
-    DM0713();
+    DM0713(c7);
     c7.cycle += 1;
   }
-  DM0710();
+  DM0710(c7);
   compare();
-  const auto steps = c7.SCLD;
 
   const size_t from = units::listing().lines().size();
-  DC0700();
+  const auto driven = std::make_unique<Work>();
+  runAdjustment(*driven);
   EXPECT_NE(rcb.problem, 9898);
-  out.sameAsDriver = std::equal(steps.data(), steps.data() + steps.size(), c7.SCLD.data());
+  out.sameAsDriver = std::equal(c7.SCLD.data(), c7.SCLD.data() + c7.SCLD.size(), driven->c7.SCLD.data());
   out.failed = rdb.cracking.failedRms;
   const std::vector<std::string>& lines = units::listing().lines();
   for (size_t k = from; k < lines.size(); ++k) {

@@ -10,6 +10,7 @@
 
 #include "adjust/adjustment_steps.h"
 #include "adjust/link7_common.h"
+#include "adjust_fixtures.h"
 #include "common/equation_factors.h"
 #include "common/fortran_format.h"
 #include "common/units.h"
@@ -33,11 +34,18 @@ std::vector<double> tridiagonal(int n) {
   return a;
 }
 
-// An equation tape that holds the factors of the equations a of type t
-// after records numbered 1 up to them; with damage, damage(factors) first.
-void factorTape(int t, int n, const std::vector<double>& a,
-                const std::function<void(std::vector<double>&)>& damage = nullptr) {
-  test::resetEngine();
+class Solution : public fixtures::Link7Test {
+ protected:
+  Work& factorTape(int t, int n, const std::vector<double>& a,
+                   const std::function<void(std::vector<double>&)>& damage = nullptr);
+};
+
+// The work value and the engine at their start, and an equation tape that
+// holds the factors of the equations a of type t after records numbered 1
+// up to them; with damage, damage(factors) first.
+Work& Solution::factorTape(int t, int n, const std::vector<double>& a,
+                           const std::function<void(std::vector<double>&)>& damage) {
+  Work& w = start();
   rcb.ianal = 3;  // the complete layout, which holds the three types
   rcb.l1 = 4;
   runwords::NEQUS = n;
@@ -45,93 +53,98 @@ void factorTape(int t, int n, const std::vector<double>& a,
   for (int k = 1; k < eqtape::factorRecord(t); ++k) tape.write(RecordOut().i(k));
   std::vector<double> lu((size_t)(n * n));
   std::vector<int32_t> pivot((size_t)n);
-  ASSERT_EQ(factorEquations(a.data(), n, lu.data(), pivot.data()).failedAt, 0);
+  EXPECT_EQ(factorEquations(a.data(), n, lu.data(), pivot.data()).failedAt, 0);
   if (damage) damage(lu);
   eqtape::writeFactors(tape, t, lu.data(), pivot.data(), n, eqtape::RightHand{});
   tape.rewind();
+  return w;
 }
 
-TEST(Solution, LoadsSolveTheEquationsToTheirLastPlace) {
+TEST_F(Solution, LoadsSolveTheEquationsToTheirLastPlace) {
   for (int n : {35, 2, 1, 144}) {
     for (int t = 1; t <= 3; ++t) {
       SCOPED_TRACE(std::to_string(n) + " equations, type " + std::to_string(t));
-      factorTape(t, n, tridiagonal(n));
+      Work& w = factorTape(t, n, tridiagonal(n));
+      Link7Common& c7 = w.c7;
       // Right-hand members of the loads x(i) = 1 + i / 10, exact in single
       // precision.
       auto x = [](int i) { return 1.0 + i / 10.0; };
       for (int i = 1; i <= n; ++i)
         c7.SRHM(i, t) = (float)(2.0 * x(i) - (i > 1 ? x(i - 1) : 0.0) - (i < n ? x(i + 1) : 0.0));
       c7.type = t;
-      DC0724();
+      DC0724(w);
       ASSERT_EQ(rcb.status, 0);
       // The loads of the right-hand members as stored, rounded once.
       for (int i = 1; i <= n; ++i) EXPECT_NEAR(c7.SCLD(i, t), x(i), 1.2e-7 * x(i)) << i;
     }
   }
   // One equation: the second half of the factors holds no value.
-  factorTape(1, 1, {2.0f});
-  c7.SRHM(1, 1) = 3.0f;
-  c7.type = 1;
-  DC0724();
-  EXPECT_EQ(c7.SCLD(1, 1), 1.5f);
+  Work& one = factorTape(1, 1, {2.0f});
+  one.c7.SRHM(1, 1) = 3.0f;
+  one.c7.type = 1;
+  DC0724(one);
+  EXPECT_EQ(one.c7.SCLD(1, 1), 1.5f);
   // Rows that need interchanging: (0 1 / 1 0) swaps the loads.
-  factorTape(2, 2, {0.0f, 1.0f, 1.0f, 0.0f});
-  c7.SRHM(1, 2) = 3.0f;
-  c7.SRHM(2, 2) = -5.0f;
-  c7.type = 2;
-  DC0724();
-  EXPECT_EQ(c7.SCLD(1, 2), -5.0f);
-  EXPECT_EQ(c7.SCLD(2, 2), 3.0f);
+  Work& two = factorTape(2, 2, {0.0f, 1.0f, 1.0f, 0.0f});
+  two.c7.SRHM(1, 2) = 3.0f;
+  two.c7.SRHM(2, 2) = -5.0f;
+  two.c7.type = 2;
+  DC0724(two);
+  EXPECT_EQ(two.c7.SCLD(1, 2), -5.0f);
+  EXPECT_EQ(two.c7.SCLD(2, 2), 3.0f);
 }
 
-TEST(Solution, ALoadThatIsNotANumberStopsTheRun) {
-  factorTape(2, 4, tridiagonal(4), [](std::vector<double>& lu) { lu[5] = std::numeric_limits<double>::quiet_NaN(); });
-  for (int i = 1; i <= 4; ++i) c7.SRHM(i, 2) = 1.0f;
-  c7.type = 2;
-  c7.cycle = 3;
-  DC0724();
+TEST_F(Solution, ALoadThatIsNotANumberStopsTheRun) {
+  Work& w = factorTape(2, 4, tridiagonal(4),
+                       [](std::vector<double>& lu) { lu[5] = std::numeric_limits<double>::quiet_NaN(); });
+  for (int i = 1; i <= 4; ++i) w.c7.SRHM(i, 2) = 1.0f;
+  w.c7.type = 2;
+  w.c7.cycle = 3;
+  DC0724(w);
   EXPECT_EQ(rcb.status, 1);
   EXPECT_EQ(units::listing().lines().back(),
             " THE TANGENTIAL TRIAL LOADS OF ADJUSTMENT CYCLE  3 ARE NOT FINITE NUMBERS, SO THIS RUN IS BEING ABORTED");
 }
 
-TEST(Solution, AMissingFactorRecordStopsTheRun) {
-  factorTape(1, 4, tridiagonal(4));
+TEST_F(Solution, AMissingFactorRecordStopsTheRun) {
+  Work& w = factorTape(1, 4, tridiagonal(4));
   Tape& tape = units::tape(4);
   tape.clear();
   for (int k = 1; k <= 36; ++k) tape.write(RecordOut().i(k));
   tape.rewind();
-  c7.type = 1;
-  DC0724();
+  w.c7.type = 1;
+  DC0724(w);
   EXPECT_EQ(rcb.status, 1);
   EXPECT_EQ(units::listing().lines().back(), " JOB TERMINATED BECAUSE RECORD  35 OF THE EQUATION TAPE IS SHORT");
 }
 
+// The step on a work value of its own, whatever the engine holds beside
+// the node-equation count.
 TEST(LoadChanges, FiguresOfTheFirstAndLaterCycles) {
-  test::resetEngine();
   runwords::NEQUS = 4;
+  Link7Common c7;
   float rms = 0.0f, average = 0.0f;
   c7.type = 2;
   c7.cycle = 1;
   // Zero loads in the first cycle change by 1.0 from the preset -1.0.
-  DV0723(rms, average);
+  DV0723(c7, rms, average);
   EXPECT_EQ(rms, 1.0f);
   EXPECT_EQ(average, 0.0f);
   // A type that stays dropped changes no more.
   c7.cycle = 2;
-  DV0723(rms, average);
+  DV0723(c7, rms, average);
   EXPECT_EQ(rms, 0.0f);
   EXPECT_EQ(average, 0.0f);
   // Loads 1, -2, 3, -4 after zeros: rms sqrt(30 / 4), average 10 / 4.
   for (int i = 1; i <= 4; ++i) c7.SCLD(i, 2) = (float)(i % 2 == 1 ? i : -i);
   c7.cycle = 3;
-  DV0723(rms, average);
+  DV0723(c7, rms, average);
   EXPECT_FLOAT_EQ(rms, std::sqrt(7.5f));
   EXPECT_EQ(average, 2.5f);
   // The other types keep their own old loads.
   c7.type = 1;
   c7.cycle = 3;
-  DV0723(rms, average);
+  DV0723(c7, rms, average);
   EXPECT_EQ(rms, 0.0f);
 }
 
@@ -144,12 +157,13 @@ TEST(LoadChanges, TableOfEveryNodeInOneOrTwoParts) {
     SCOPED_TRACE(c.neq);
     test::resetEngine();
     runwords::NEQUS = c.neq;
+    Link7Common c7;
     c7.IOC(3) = 1;
     c7.type = 1;
     c7.cycle = 1;
     for (int i = 1; i <= c.neq; ++i) c7.SCLD(i, 1) = 0.5f * (float)i;
     float rms = 0.0f, average = 0.0f;
-    DV0723(rms, average);
+    DV0723(c7, rms, average);
     int rows = 0, headings = 0;
     std::string last;
     for (const std::string& l : units::listing().lines()) {
@@ -193,9 +207,10 @@ TEST(IterativePath, SubtractsTheMatrixOfTheTypeTimesItsLoads) {
     rcb.l3 = 10;
     runwords::NEQUS = 5;
     coefficientTape(5);
+    Link7Common c7;
     c7.type = t;
     for (int i = 1; i <= 5; ++i) c7.SCLD(i, t) = (float)i;
-    DC0703();
+    DC0703(c7);
     ASSERT_EQ(rcb.status, 0);
     // The type's own block is block 4(t - 1) + 1, diagonal 4t - 3.
     const float diagonal = (float)(4 * t - 3);

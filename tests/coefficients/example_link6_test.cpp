@@ -11,14 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "adjust/link7_common.h"
-#include "adjust/link7_driver.h"
 #include "coefficients/link6_driver.h"
 #include "common/fortran_format.h"
 #include "common/node_tables.h"
 #include "common/run_control.h"
 #include "common/units.h"
 #include "example_tapes.h"
+#include "tapes/adjusted_load_tape.h"
 #include "tapes/coefficient_tape.h"
 #include "tapes/equation_tape.h"
 
@@ -148,11 +147,18 @@ void nextProblem(const std::string& deckText) {
   rcb.problem = 0;
 }
 
-// The radial loads the example's adjustment ends with.
-std::vector<double> adjustedLoads() {
+// The radial loads the example's adjustment ends with, as it hands them on
+// the adjusted-load tape to the stress link.
+std::vector<float> adjustedLoads() {
   EXPECT_TRUE(test::throughLink7());
-  std::vector<double> out;
-  for (int32_t i = 1; i <= (int32_t)runwords::NEQUS; ++i) out.push_back(link7::c7.SCLD(i, 1));
+  Tape& l2 = units::tape(rcb.l2);
+  l2.rewind();
+  adjtape::LoadRecord1 r1;
+  adjtape::LoadRecord2 r2;
+  EXPECT_EQ(adjtape::readRecord1(l2, r1, runwords::IDXM1), TapeStatus::Ok);
+  EXPECT_EQ(adjtape::readRecord2(l2, r2, runwords::NOAT, runwords::NEQUS), TapeStatus::Ok);
+  std::vector<float> out;
+  for (int32_t i = 1; i <= (int32_t)runwords::NEQUS; ++i) out.push_back(r2.SCLD(i, 1));
   return out;
 }
 
@@ -166,7 +172,7 @@ std::vector<double> adjustedLoads() {
 // what it gives alone.
 TEST(ExampleDam, ASingularBlockIsRefusedAndTheNextProblemRuns) {
   ASSERT_TRUE(test::loadExampleProblem());
-  const std::vector<double> alone = adjustedLoads();
+  const std::vector<float> alone = adjustedLoads();
 
   ASSERT_TRUE(test::exampleThroughLink5(test::optionCard(), 0));
   std::vector<std::optional<std::string>> records = recordsOf(units::tape(3));

@@ -16,13 +16,14 @@
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "adjust/adjustment_steps.h"
 #include "adjust/link7_common.h"
-#include "adjust/link7_driver.h"
 #include "arch/link4_driver.h"
 #include "cantilever/cantilever_fixtures.h"
 #include "cantilever/link3_driver.h"
@@ -92,11 +93,12 @@ Adjusted adjust(const std::string& deck) {
   }
   link5::runLink5();
   link6::runLink6();
-  link7::DC0700();
+  const auto work = std::make_unique<link7::Work>();
+  link7::runAdjustment(*work);
   EXPECT_NE(rcb.problem, 9898) << units::listing().lines().back();
   const int32_t crown = (int32_t)runwords::LD;
   for (int32_t c = runwords::IMIN; c <= (int32_t)runwords::IMAX; ++c)
-    for (int32_t p = 1; p <= nodes.NODEC(1, c) + 1; ++p) out.radial[{p, 20 + c - crown}] = link7::c7.CDEFT(p, c);
+    for (int32_t p = 1; p <= nodes.NODEC(1, c) + 1; ++p) out.radial[{p, 20 + c - crown}] = work->c7.CDEFT(p, c);
   return out;
 }
 
