@@ -114,8 +114,10 @@ struct StressState {
   FText<3> unitLabel;         // "PSI" or "TSM"
 };
 
-// The tables, cleared by link 8 at its every start and by the engine's reset.
+// The tables, cleared by link 8 at its every start and when a problem starts.
 extern StressState st;
+// Back to program start (all zero).
+void resetStressTables();
 
 // Stations of arch a: M(a) = NODEA(1,a,2) + 1, plus NODEA(1,a,1) for a
 // dam that is not symmetric.
