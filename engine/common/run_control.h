@@ -158,6 +158,28 @@ inline constexpr RunInt link5Word{53};
 // shared words back to program start (all zero).
 void resetRunControl();
 
+// Run control words that a step saves and overwrites for a while (a loading
+// condition's water surface and problem words, the previous stage's
+// water), put back on every way out of the scope: a return after a refused
+// card or a failed step as well as the normal end. Made with the saved
+// words and the routine that puts them back:
+//   const RestoredOnExit keep(saved(), restore);
+// A status word that reports the step is set after the scope ends, so that
+// it is never among the words put back.
+template <class Saved>
+class RestoredOnExit {
+ public:
+  RestoredOnExit(Saved saved, void (*restore)(const Saved&)) : saved_(saved), restore_(restore) {}
+  ~RestoredOnExit() { restore_(saved_); }
+  RestoredOnExit(const RestoredOnExit&) = delete;
+  RestoredOnExit& operator=(const RestoredOnExit&) = delete;
+  const Saved& saved() const { return saved_; }
+
+ private:
+  Saved saved_;
+  void (*restore_)(const Saved&);
+};
+
 // Blank-padded text of a fixed-width member as a string.
 template <int N>
 std::string text(const FText<N>& t) {
