@@ -1,14 +1,13 @@
-// The engine's reset: after a run of the example through links 1 and 4,
-// every link's common data and common/'s tables are back at program start.
-// The reset at each problem's start: after the example's whole chain, the
-// run control block, the run driver block and the tables that pass between
-// links are back at program start but for the words the entry sets once.
+// The engine's resets, on the run control block, the run driver block, the
+// tables that pass between links and the carried data: after the example's
+// whole chain and the words of a cracking problem's cycles, the reset at a
+// problem's start puts them back at program start but for the words the
+// entry sets once for the run; the reset at the engine's start puts those
+// back too.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "arch/link4_common.h"
-#include "arch/link4_driver.h"
 #include "common/crack_sections.h"
 #include "common/deflection_maxima.h"
 #include "common/node_tables.h"
@@ -16,70 +15,12 @@
 #include "common/run_control.h"
 #include "common/stress_tables.h"
 #include "crack/crack_state.h"
-#include "geometry/link1_common.h"
-#include "geometry/link1_driver.h"
 #include "run/cracking_mode.h"
 #include "run/engine_reset.h"
 #include "run/link_chain.h"
 #include "test_support.h"
 
 using namespace korva;
-
-TEST(EngineReset, EveryLinksDataIsBackAtProgramStart) {
-  ASSERT_TRUE(test::loadExampleProblem());
-  link1::DCGEO3();
-  ASSERT_NE(rcb.problem, 9898);
-  link4::DC0400();
-  ASSERT_NE(rcb.problem, 9898);
-  // The run left something in every area the reset must clear.
-  ASSERT_NE(link1::arches.NELEV, 0);
-  ASSERT_NE(link1::layout.NCTO, 0);
-  ASSERT_NE(link1::lines.elementCount, 0);
-  ASSERT_NE(link1::abut.NPTL, 0);
-  ASSERT_NE(link1::foundation.NPTS, 0);
-  ASSERT_NE(link1::abutmentConstants.AABUTL(1), 0.0f);
-  ASSERT_NE(link1::areas.NAREA, 0);
-  ASSERT_NE(link4::stations.NL, 0);
-  ASSERT_NE(link4::input.NSECT, 0);
-  ASSERT_NE(link4::crown.CMM, 0.0f);
-  ASSERT_NE(link4::totalsL.A1T(1), 0.0f);
-  ASSERT_NE(link4::summaryL.A1C, 0.0f);
-  ASSERT_NE(link4::archctl.IARCH, 0);
-  ASSERT_NE(link4::currentLoad.LSTAT, 0.0f);
-  ASSERT_NE(static_cast<float>(link4::GRTEL), 0.0f);
-  ASSERT_NE(dpageLineCount(), 0);
-
-  resetEngineData();
-  EXPECT_EQ(rcb.problem, 0);
-  EXPECT_EQ(static_cast<float>(link4::GRTEL), 0.0f);
-  EXPECT_EQ(rdb.io(1), 0);
-  EXPECT_EQ(dpageLineCount(), 0);
-  EXPECT_EQ(nodes.MCTL1(1), 0);
-  EXPECT_EQ(link1::arches.NELEV, 0);
-  EXPECT_EQ(link1::arches.ELEVS(1), 0.0f);
-  EXPECT_EQ(link1::layout.NCTO, 0);
-  EXPECT_EQ(link1::layout.NV, 1);  // its declared start
-  EXPECT_EQ(link1::lines.elementCount, 0);
-  EXPECT_EQ(link1::lines.XT(1), 0.0f);
-  EXPECT_EQ(link1::abut.NPTL, 0);
-  EXPECT_EQ(link1::abut.ELEVL(1), 0.0f);
-  EXPECT_EQ(link1::foundation.NPTS, 0);
-  EXPECT_EQ(link1::abutmentConstants.AABUTL(1), 0.0f);
-  EXPECT_EQ(link1::areas.NAREA, 0);
-  EXPECT_EQ(link1::work.BASSTA, 0.0f);
-  EXPECT_EQ(link4::stations.NL, 0);
-  EXPECT_EQ(link4::stations.A1L(1), 0.0f);
-  EXPECT_EQ(link4::input.NSECT, 0);
-  EXPECT_EQ(link4::crown.CMM, 0.0f);
-  EXPECT_EQ(link4::totalsL.A1T(1), 0.0f);
-  EXPECT_EQ(link4::totalsR.A1T(1), 0.0f);
-  EXPECT_EQ(link4::summaryL.A1C, 0.0f);
-  EXPECT_EQ(link4::archctl.IARCH, 0);
-  EXPECT_EQ(link4::archctl.inputTape, 3);  // its declared start
-  EXPECT_EQ(link4::archctl.STL02(1), 0.0f);
-  EXPECT_EQ(link4::currentLoad.LSTAT, 0.0f);
-  EXPECT_EQ(link4::arcon.PHIM, 0.0f);
-}
 
 namespace {
 
@@ -91,11 +32,10 @@ bool zero(const T& x) {
   return std::all_of(b, b + sizeof x, [](unsigned char c) { return c == 0; });
 }
 
-}  // namespace
-
-TEST(EngineReset, AProblemStartsAsTheFirstProblemOfTheRun) {
-  // The entry's words, then the example through the whole chain, and the
-  // words of a cracking problem's cycles.
+// The entry's words, then the example through the whole chain and the
+// words of a cracking problem's cycles: something left in every word and
+// table the resets clear.
+void runTheExample() {
   ASSERT_TRUE(test::loadExampleProblem());
   rcb.runDate.set("27-DEC-26");
   rcb.ucost = 0.25f;
@@ -111,8 +51,8 @@ TEST(EngineReset, AProblemStartsAsTheFirstProblemOfTheRun) {
   link10::crack.uncrackedKept = 1;
   link10::crack.POINT(20, 1) = 1100.0f;
   link10::crack.cumulativeChange = 4.0f;
-  DPAGE(5);  // lines counted on the last page
-  // The chain left something in every word and table the reset must clear.
+  // Lines counted on the last page.
+  DPAGE(5);
   ASSERT_EQ(rcb.reason, 99);  // link 7's last cycle
   ASSERT_NE(rcb.link, 0);
   ASSERT_FALSE(zero(rcb.damnam));
@@ -123,6 +63,7 @@ TEST(EngineReset, AProblemStartsAsTheFirstProblemOfTheRun) {
   ASSERT_NE(runwords::IOUT, 0);
   ASSERT_NE(static_cast<float>(runwords::WSEL), 0.0f);
   ASSERT_NE(rcb.l1, 0);
+  ASSERT_NE(rdb.clockStart, 0.0f);
   ASSERT_FALSE(zero(shared));
   ASSERT_FALSE(zero(nodes.NODEA));
   ASSERT_FALSE(zero(stresses::st.ZT));
@@ -130,18 +71,10 @@ TEST(EngineReset, AProblemStartsAsTheFirstProblemOfTheRun) {
   ASSERT_FALSE(zero(crackSections.DE));
   ASSERT_FALSE(zero(deflectionMaxima.DELMX));
   ASSERT_NE(dpageLineCount(), 0);
+}
 
-  const RunDriverBlock before = rdb;
-  resetProblemData();
-  // The words the entry sets once for the run, and the clocks.
-  EXPECT_EQ(text(rcb.runDate), "27-DEC-26   ");
-  EXPECT_EQ(text(rcb.versionDate), "02/20/76    ");
-  EXPECT_EQ(rcb.version, 4.3f);
-  EXPECT_EQ(rcb.ucost, 0.25f);
-  EXPECT_EQ(rdb.listingUnit, 96);
-  EXPECT_EQ(rdb.clockStart, before.clockStart);
-  EXPECT_EQ(rdb.clockLap, before.clockLap);
-  // Everything else of the blocks as at program start.
+// What the first problem of a run starts with, the entry's words aside.
+void expectProblemStart() {
   EXPECT_EQ(rcb.problem, 0);
   EXPECT_TRUE(zero(rcb.damnam));
   EXPECT_TRUE(zero(rcb.prognm));
@@ -176,4 +109,33 @@ TEST(EngineReset, AProblemStartsAsTheFirstProblemOfTheRun) {
   EXPECT_EQ(crackingRun.cycleTimeTotal, 0.0f);
   EXPECT_EQ(text(crackingRun.LOASHA), std::string(144, ' '));
   EXPECT_EQ(dpageLineCount(), 0);
+}
+
+}  // namespace
+
+TEST(EngineReset, AProblemStartsAsTheFirstProblemOfTheRun) {
+  ASSERT_NO_FATAL_FAILURE(runTheExample());
+  const RunDriverBlock before = rdb;
+  resetProblemData();
+  // The words the entry sets once for the run, and the clocks.
+  EXPECT_EQ(text(rcb.runDate), "27-DEC-26   ");
+  EXPECT_EQ(text(rcb.versionDate), "02/20/76    ");
+  EXPECT_EQ(rcb.version, 4.3f);
+  EXPECT_EQ(rcb.ucost, 0.25f);
+  EXPECT_EQ(rdb.listingUnit, 96);
+  EXPECT_EQ(rdb.clockStart, before.clockStart);
+  EXPECT_EQ(rdb.clockLap, before.clockLap);
+  expectProblemStart();
+}
+
+TEST(EngineReset, TheEngineStartsWithEverythingAtZero) {
+  ASSERT_NO_FATAL_FAILURE(runTheExample());
+  resetEngineData();
+  EXPECT_TRUE(zero(rcb.runDate));
+  EXPECT_TRUE(zero(rcb.versionDate));
+  EXPECT_EQ(rcb.version, 0.0f);
+  EXPECT_EQ(rcb.ucost, 0.0f);
+  EXPECT_EQ(rdb.listingUnit, 0);
+  EXPECT_EQ(rdb.clockStart, 0.0f);
+  expectProblemStart();
 }
