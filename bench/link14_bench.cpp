@@ -5,8 +5,9 @@
 
 #include <cmath>
 #include <filesystem>
-#include <string>
+#include <memory>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "common/card_unit.h"
@@ -34,9 +35,23 @@ std::vector<float> dominant(int32_t n, unsigned seed) {
   return a;
 }
 
-void start() {
+// The engine at program start and a work value of link 14's own, as its
+// driver creates it.
+std::unique_ptr<link14::Work> start() {
   test::resetEngine();
-  link14::setUnitWords();
+  return std::make_unique<link14::Work>();
+}
+
+// The passes of both iterations of every mode, from the lines of the
+// listing's mode pages.
+int32_t listedPasses() {
+  int32_t passes = 0;
+  for (const std::string& l : units::listing().lines())
+    for (const char* label : {"NO.OF ITERATIONS REQUIRED BY EIGEN(1)= ,", "NO. OF ITERATIONS REQUIRED BY EIGEN(2)="}) {
+      const size_t at = l.find(label);
+      if (at != std::string::npos) passes += std::stoi(l.substr(at + std::string(label).size(), 5));
+    }
+  return passes;
 }
 
 }  // namespace
@@ -59,16 +74,16 @@ BENCHMARK(Link14Inversion)->Arg(32)->Arg(64)->Arg(128)->Unit(benchmark::kMicrose
 
 static void Link14RowProduct(benchmark::State& state) {
   const int32_t m = 128;
-  start();
+  const auto w = start();
   const std::vector<float> a = dominant(m, 4);
-  std::copy(a.begin(), a.end(), link14::work.COEF.data());
+  std::copy(a.begin(), a.end(), w->COEF.data());
   Tape& in = units::tape(13);
   for (int32_t r = 1; r <= m; ++r) masstape::writeRow(in, r, a.data() + (size_t)(r - 1) * m, m);
   Tape& out = units::tape(14);
   for (auto _ : state) {
     in.rewind();
     out.clear();
-    link14::DC1413(m, in, out, 5);
+    link14::DC1413(*w, m, in, out, 5);
   }
   state.counters["multiply_adds"] = (double)m * m * m;
 }
@@ -76,7 +91,6 @@ BENCHMARK(Link14RowProduct)->Unit(benchmark::kMicrosecond);
 
 static void Link14EigenPass(benchmark::State& state) {
   const int32_t ne = 128;
-  start();
   std::vector<float> u((size_t)link14::kOrder * link14::kOrder, 0.0f);
   const std::vector<float> a = dominant(ne, 5);
   for (int32_t i = 0; i < ne; ++i)
@@ -93,7 +107,7 @@ BENCHMARK(Link14EigenPass)->Unit(benchmark::kMicrosecond);
 
 static void Link14FlexibilityStep(benchmark::State& state) {
   const int32_t n = 64, m = 128;
-  start();
+  const auto w = start();
   const std::vector<float> c = dominant(m, 6), a = dominant(m, 7);
   Tape coef(10);
   const int32_t r0[4] = {0, n, 0, n}, c0[4] = {0, 0, n, n};
@@ -111,7 +125,7 @@ static void Link14FlexibilityStep(benchmark::State& state) {
   masstape::TopArch top;
   top.nequs = n;
   masstape::writeTopArch(head, top);
-  link14::work.NEQUS = n;
+  w->NEQUS = n;
   for (auto _ : state) {
     state.PauseTiming();
     units::tape(10) = coef;
@@ -121,7 +135,7 @@ static void Link14FlexibilityStep(benchmark::State& state) {
     units::tape(14).clear();
     units::listing().clearLines();
     state.ResumeTiming();
-    link14::DC1410();
+    link14::DC1410(*w);
   }
   if (rcb.status != 0) state.SkipWithError("the flexibility step failed");
 }
@@ -131,7 +145,8 @@ BENCHMARK(Link14FlexibilityStep)->Unit(benchmark::kMillisecond);
 // links 5 and 6 leave, with the listings of the grids and the load cards
 // per mode off (the operational control card with places 1 and 2 only), in
 // a working folder of its own for the matrix tape and the load cards. The
-// passes of the iteration, which the table of modes lists, are reported.
+// passes of the iteration, as the pages of the modes list them, are
+// reported.
 static void Link14DynamicExample(benchmark::State& state) {
   const std::filesystem::path home = std::filesystem::current_path();
   const std::filesystem::path folder = std::filesystem::temp_directory_path() / "korva-link14-bench";
@@ -156,7 +171,6 @@ static void Link14DynamicExample(benchmark::State& state) {
   const Tape coefficients = units::tape(10);
   const Tape masses = units::tape(15);
   const RunControlBlock start = rcb;
-  int32_t passes = 0;
   for (auto _ : state) {
     state.PauseTiming();
     rcb = start;
@@ -166,13 +180,8 @@ static void Link14DynamicExample(benchmark::State& state) {
     units::listing().clearLines();
     state.ResumeTiming();
     link14::DC1400();
-    state.PauseTiming();
-    passes = 0;
-    for (int k = 1; k <= link14::work.mode.KMODE && k <= link14::kTablePage; ++k)
-      passes += link14::work.table.KNO1(k) + link14::work.table.KNO2(k);
-    state.ResumeTiming();
   }
-  state.counters["passes"] = passes;
+  state.counters["passes"] = listedPasses();
   std::filesystem::current_path(home);
   std::filesystem::remove_all(folder);
 }

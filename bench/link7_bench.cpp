@@ -16,7 +16,7 @@ using namespace korva::link7;
 namespace {
 
 // Runs link 7 over and over from the run control block and equation tape
-// as they stand.
+// as they stand, each run on the fresh work value its driver makes.
 void repeat(benchmark::State& state) {
   const RunControlBlock start = rcb;
   for (auto _ : state) {
@@ -26,7 +26,7 @@ void repeat(benchmark::State& state) {
     units::plot().clearLines();
     state.ResumeTiming();
     DC0700();
-    benchmark::DoNotOptimize(c7.SCLD.data());
+    benchmark::ClobberMemory();
   }
   if (rcb.problem == 9898) state.SkipWithError("the adjustment was abandoned");
 }

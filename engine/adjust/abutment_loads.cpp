@@ -25,7 +25,7 @@ namespace {
 const char* const kWord[3] = {"RADIAL", "TANGEN", "TWIST "};
 
 // Abutment load of arch a, side s, type t.
-float abutmentLoad(int a, int s, int t) {
+double abutmentLoad(const Link7Common& c7, int a, int s, int t) {
   const auto& NA = nodes.NODEA;
   const auto& NC = nodes.NODEC;
   const auto& SCLD = c7.SCLD;
@@ -37,11 +37,11 @@ float abutmentLoad(int a, int s, int t) {
     // The line through the two stations next to the abutment, taken there.
     // Past the crown (right side, two stations) the crown's tangential and
     // twist loads count in the sense of the left side.
-    float u1 = SCLD(e1, t);
-    float u2 = SCLD(NA(5, a, s), t);
+    const double u1 = SCLD(e1, t);
+    double u2 = SCLD(NA(5, a, s), t);
     if (s == 1 && p == 2 && t >= 2) u2 = -u2;
-    const float z2 = c7.ZLT(2, a, s);
-    const float z3 = c7.ZLT(3, a, s);
+    const double z2 = c7.ZLT(2, a, s);
+    const double z3 = c7.ZLT(3, a, s);
     return (u1 - u2) * z3 / (z3 - z2) + u2;
   }
   if (t == 1) return SCLD(e1, 1);
@@ -53,13 +53,13 @@ float abutmentLoad(int a, int s, int t) {
   const int n = NC(1, c);
   if (a < 3 || n < 2 || n < a - 1) return SCLD(e1, t);
   const int k = nodes.MCTL1(c) + n;
-  const float y1 = SCLD(NC(a + 1, c), t);
-  const float y0 = SCLD(NC(a, c), t);
+  const double y1 = SCLD(NC(a + 1, c), t);
+  const double y0 = SCLD(NC(a, c), t);
   const auto& E = c7.ELEV;
-  return (y1 - y0) * (E(k + 1) - E(k - 1)) / (E(k) - E(k - 1)) + y0;
+  return (y1 - y0) * (double)(E(k + 1) - E(k - 1)) / (double)(E(k) - E(k - 1)) + y0;
 }
 
-void loadTable(int t) {
+void loadTable(const Link7Common& c7, int t) {
   const int noat = (int32_t)runwords::NOAT;
   DPAGE(noat + 6);
   blankLines(2);
@@ -68,20 +68,20 @@ void loadTable(int t) {
   printLine(X(25) + "ARCH" + X(5) + "CONCENTRATED LOADS" + X(24) + "ABUTMENT LOADS");
   printLine(X(26) + "NO" + X(4) + "RIGHT SIDE" + X(3) + "LEFT SIDE" + X(17) + "RIGHT SIDE" + X(5) + "LEFT SIDE");
   for (int a = 1; a <= noat; ++a) {
-    printLine(X(26) + I(a, 2) + X(4) + F(c7.CCLD(a, 1, t), 9, 0) + X(4) + F(c7.CCLD(a, 2, t), 9, 0) + X(17) +
-              F(c7.ACLD(a, 1, t), 10, 3) + X(4) + F(c7.ACLD(a, 2, t), 10, 3));
+    printLine(X(26) + I(a, 2) + X(4) + F((float)c7.CCLD(a, 1, t), 9, 0) + X(4) + F((float)c7.CCLD(a, 2, t), 9, 0) +
+              X(17) + F((float)c7.ACLD(a, 1, t), 10, 3) + X(4) + F((float)c7.ACLD(a, 2, t), 10, 3));
   }
 }
 
 }  // namespace
 
-void DC0730(int32_t t) {
+void DC0730(Link7Common& c7, int32_t t) {
   const auto& NA = nodes.NODEA;
   const auto& NC = nodes.NODEC;
   const int ki = (int32_t)runwords::KI;
   const int noat = (int32_t)runwords::NOAT;
   for (int s = ki; s <= 2; ++s)
-    for (int a = 1; a <= noat; ++a) c7.ACLD(a, s, t) = abutmentLoad(a, s, t);
+    for (int a = 1; a <= noat; ++a) c7.ACLD(a, s, t) = abutmentLoad(c7, a, s, t);
 
   for (int a = 2; a <= noat; ++a) {
     for (int s = ki; s <= 2; ++s) {
@@ -89,13 +89,13 @@ void DC0730(int32_t t) {
       const int c = NA(3, a, s);
       const int n = NC(1, c);
       const int o = nodes.MCTL1(c);
-      float sum = 0.0f;
-      for (int i = 1; i <= n; ++i) sum += c7.BASEV(o + i) * c7.SCLD(NC(i + 2, c), t);
-      sum = sum + c7.ACLD(a, s, t) * c7.BASEV(o + n + 1) + c7.BASEIV(c);
-      c7.CCLD(a, s, t) = -sum * 0.001f;
+      double sum = 0.0;
+      for (int i = 1; i <= n; ++i) sum += (double)c7.BASEV(o + i) * c7.SCLD(NC(i + 2, c), t);
+      sum = sum + c7.ACLD(a, s, t) * (double)c7.BASEV(o + n + 1) + (double)c7.BASEIV(c);
+      c7.CCLD(a, s, t) = -sum * 0.001;
     }
   }
-  if (c7.IOC(7) != 0) loadTable(t);
+  if (c7.IOC(7) != 0) loadTable(c7, t);
 }
 
 }  // namespace korva::link7

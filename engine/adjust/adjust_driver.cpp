@@ -7,6 +7,7 @@
 // and load-convergence summary. A failed step abandons the problem with the
 // summary up to the cycle in progress and no record 2.
 #include <cmath>
+#include <memory>
 #include <string>
 
 #include "adjust/adjustment_steps.h"
@@ -77,11 +78,11 @@ bool recordFits() {
   return true;
 }
 
-float largestLoad(int t) {
+float largestLoad(const Link7Common& c7, int t) {
   float m = 0.0f;
-  for (int i = 1; i <= (int32_t)runwords::NEQUS; ++i) m = std::fmax(m, std::fabs(c7.SCLD(i, t)));
+  for (int i = 1; i <= (int32_t)runwords::NEQUS; ++i) m = std::fmax(m, (float)std::fabs(c7.SCLD(i, t)));
   for (int j = 1; j <= 2; ++j)
-    for (int i = 1; i <= (int32_t)runwords::NOAT; ++i) m = std::fmax(m, std::fabs(c7.ACLD(i, j, t)));
+    for (int i = 1; i <= (int32_t)runwords::NOAT; ++i) m = std::fmax(m, (float)std::fabs(c7.ACLD(i, j, t)));
   return m;
 }
 
@@ -125,14 +126,15 @@ void printSummary(const Summary& sm, int lines) {
 }
 
 // The adjustment of the type in hand: solution and load changes, timed.
-bool solve(Summary& sm, int t) {
+bool solve(Work& w, Summary& sm, int t) {
+  Link7Common& c7 = w.c7;
   c7.type = t;
   const int c = c7.cycle;
   float seconds = 0.0f;
   DC0908(1, seconds);
-  DC0724();
+  DC0724(w);
   if (rcb.status != 0) return false;
-  DV0723(sm.RMSCL(t, c), sm.AVELD(t, c));
+  DV0723(c7, sm.RMSCL(t, c), sm.AVELD(t, c));
   if (rcb.status != 0) return false;
   DC0908(1, sm.TIME(t, c));
   return true;
@@ -140,30 +142,31 @@ bool solve(Summary& sm, int t) {
 
 // The deflection comparison after the tangential or twist step; in the last
 // cycle it counts and, with MIO(58), goes to the deflection-data file.
-bool compare(int t, int32_t& counter) {
+bool compare(Work& w, int t, int32_t& counter) {
   const bool last = rcb.reason == kLastCycle;
-  if (c7.IOC(6) == 0) return true;
-  float largest = last ? largestLoad(t) : 0.0f;
-  DM0714(largest, last);
+  if (w.c7.IOC(6) == 0) return true;
+  float largest = last ? largestLoad(w.c7, t) : 0.0f;
+  DM0714(w, largest, last);
   if (rcb.status == 1) return false;
   if (last) {
     ++counter;
-    if (rcb.mio(58) != 0) DC0715(counter);
+    if (rcb.mio(58) != 0) DC0715(w.c7, counter);
   }
   return true;
 }
 
 // The cycles and the final radial adjustment; false on a failed step.
-bool runCycles(Summary& sm, int32_t cycles, int32_t& counter) {
+bool runCycles(Work& w, Summary& sm, int32_t cycles, int32_t& counter) {
+  Link7Common& c7 = w.c7;
   for (;;) {
-    if (!solve(sm, kRadial)) return false;
+    if (!solve(w, sm, kRadial)) return false;
     if (rcb.reason == kLastCycle) break;
-    DM0710();
+    DM0710(c7);
     if (rcb.status == 1) return false;
     if (c7.cycle == cycles) rcb.reason = kLastCycle;
     if (c7.IOC(6) != 0) {
       float none = 0.0f;
-      DM0714(none, false);
+      DM0714(w, none, false);
       if (rcb.status == 1) return false;
     }
     if (tapeTypes() == 1) {
@@ -174,29 +177,29 @@ bool runCycles(Summary& sm, int32_t cycles, int32_t& counter) {
     }
 
     if (rcb.reason == kLastCycle) c7.IOC(6) = 1;
-    if (!solve(sm, kTangential)) return false;
-    DM0711();
+    if (!solve(w, sm, kTangential)) return false;
+    DM0711(c7);
     if (rcb.status == 1) return false;
-    if (!compare(kTangential, counter)) return false;
+    if (!compare(w, kTangential, counter)) return false;
 
-    if (!solve(sm, kTwist)) return false;
-    DM0712();
+    if (!solve(w, sm, kTwist)) return false;
+    DM0712(c7);
     if (rcb.status == 1) return false;
-    if (!compare(kTwist, counter)) return false;
+    if (!compare(w, kTwist, counter)) return false;
 
-    DM0713();
+    DM0713(c7);
     if (rcb.status == 1) return false;
     c7.cycle += 1;
   }
 
   // The final radial adjustment.
-  DM0710();
+  DM0710(c7);
   if (rcb.status == 1) return false;
   float none = 0.0f;
-  DM0714(none, true);
+  DM0714(w, none, true);
   if (rcb.status == 1) return false;
   ++counter;
-  if (rcb.mio(58) != 0) DC0715(counter);
+  if (rcb.mio(58) != 0) DC0715(c7, counter);
 
   adjtape::LoadRecord1 r1;
   if (!readLoadRecord1(r1)) return false;
@@ -206,10 +209,11 @@ bool runCycles(Summary& sm, int32_t cycles, int32_t& counter) {
   for (int t = 1; t <= 3; ++t) {
     for (int k = 1; k <= 2; ++k)
       for (int i = 1; i <= noat; ++i) {
-        r2.CCLD(i, k, t) = c7.CCLD(i, k, t);
-        r2.ACLD(i, k, t) = c7.ACLD(i, k, t);
+        r2.CCLD(i, k, t) = (float)c7.CCLD(i, k, t);
+        r2.ACLD(i, k, t) = (float)c7.ACLD(i, k, t);
       }
-    for (int i = 1; i <= neq; ++i) r2.SCLD(i, t) = c7.SCLD(i, t);
+    // The loads go to the stress link in single precision.
+    for (int i = 1; i <= neq; ++i) r2.SCLD(i, t) = (float)c7.SCLD(i, t);
   }
   adjtape::writeRecord2(units::tape(rcb.l2), r2, noat, neq);
   return true;
@@ -217,12 +221,12 @@ bool runCycles(Summary& sm, int32_t cycles, int32_t& counter) {
 
 // The run control record, its checks and the option digits; false when the
 // problem cannot be adjusted.
-bool startLink(int32_t& cycles) {
+bool startLink(Link7Common& c7, int32_t& cycles) {
   c7.IOC(10) = 0;
-  DC0734(0);
+  DC0734(c7, 0);
   units::tape(rcb.l2).rewind();
   rcb.prognm.set(kTitle);
-  DC0734(1);
+  DC0734(c7, 1);
   if (rcb.status != 0) return false;
   terminal::RunControlImage image;
   const TapeStatus s = terminal::readRunControlRecord(units::tape(rcb.l1), image);
@@ -245,7 +249,7 @@ bool startLink(int32_t& cycles) {
     abortLine("IOC(12) =" + I(c7.IOC(12), 2) + " CHOOSES NO ADJUSTMENT TYPES (THE DIGIT RUNS FROM 0 TO 7)");
     return false;
   }
-  DC0733();
+  DC0733(c7);
   if (rcb.status != 0) return false;
   c7.IOC(11) = rcb.mio(16);
   return true;
@@ -256,7 +260,11 @@ bool startLink(int32_t& cycles) {
 void DC0700() {
   // Link 7's work tables hold nothing of an earlier run of the link: the
   // adjustment starts from zero loads and empty tables every time.
-  link7::reset();
+  const auto w = std::make_unique<Work>();
+  runAdjustment(*w);
+}
+
+void runAdjustment(Work& w) {
   Summary sm;
   float seconds = 0.0f;
   DC0908(0, seconds);
@@ -269,14 +277,14 @@ void DC0700() {
   rcb.l3 = 10;
 
   int32_t cycles = 0;
-  if (startLink(cycles) && runCycles(sm, cycles, counter)) {
+  if (startLink(w.c7, cycles) && runCycles(w, sm, cycles, counter)) {
     DPAGE(-2);
-    printSummary(sm, c7.cycle);
+    printSummary(sm, w.c7.cycle);
     return;
   }
   rcb.problem = 9898;
   DPAGE(60);
-  printSummary(sm, c7.cycle);
+  printSummary(sm, w.c7.cycle);
 }
 
 }  // namespace korva::link7

@@ -1,6 +1,7 @@
 // The routines of link 7 that the driver DC0700 calls, and the routines they
-// share. Each works on link 7's common data (link7_common.h) and reports
-// failure in the status word of the run control block (0 done, 1 failed).
+// share. Each works on the part of the link's work value (link7_common.h)
+// that it is given and reports failure in the status word of the run
+// control block (0 done, 1 failed).
 #pragma once
 
 #include <cstdint>
@@ -9,16 +10,21 @@
 
 namespace korva::link7 {
 
+// The whole adjustment on the work value w, which DC0700 makes fresh for
+// each run: start, cycles, final radial adjustment, record 2 and summary.
+void runAdjustment(Work& w);
+
 // Cycle initialisation: record 1 of the adjusted-load tape (zeros), the
 // preset loads, ELEV, ZLT, NEQUS and the first two right-hand members.
-void DC0733();
+void DC0733(Link7Common& c7);
 
-// Solution of the adjustment equations of the type in hand: loads = the
-// inverse that the coefficient link stored times the right-hand members.
-void DC0724();
+// Solution of the adjustment equations of the type in hand with the factors
+// that the coefficient link stored: loads solved in double precision from
+// the right-hand members, stored in single precision.
+void DC0724(Work& w);
 // run := 1 when IOC(12) lets the type in hand take part in the cycle;
 // otherwise its loads are set to 0, the message written, run := 0.
-void DC0736(int32_t& run);
+void DC0736(Link7Common& c7, int32_t& run);
 // Whether IOC(12) = digit (0 to 7) runs adjustment type t.
 bool typeRuns(int32_t digit, int32_t t);
 
@@ -26,26 +32,26 @@ bool typeRuns(int32_t digit, int32_t t);
 // matrices of the coefficient tape (L3), subtracts one matrix times the
 // current loads from the right-hand members of column k, and the two by
 // adjustment type.
-void DC0701(int32_t k);
+void DC0701(Link7Common& c7, int32_t k);
 void DC0702(int32_t n);
-void DC0703();
+void DC0703(Link7Common& c7);
 
 // Load changes of the type in hand since the previous cycle.
-void DV0723(float& rms, float& avgload);
+void DV0723(Link7Common& c7, float& rms, float& avgload);
 
 // The three adjustment steps and the effects of the rate of change of twist.
-void DM0710();
-void DM0711();
-void DM0712();
-void DM0713();
+void DM0710(Link7Common& c7);
+void DM0711(Link7Common& c7);
+void DM0712(Link7Common& c7);
+void DM0713(Link7Common& c7);
 
 // Abutment and concentrated loads of type t, and their table under IOC(7).
-void DC0730(int32_t t);
+void DC0730(Link7Common& c7, int32_t t);
 // Right-hand members of columns p and q corrected for the arch deflections
 // of all loads of the type in hand.
-void DC0732(int32_t p, int32_t q);
+void DC0732(Link7Common& c7, int32_t p, int32_t q);
 // Table of the right-hand members after the step numbered n (7-n).
-void DC0731(int32_t n);
+void DC0731(const Link7Common& c7, int32_t n);
 
 // Deflection comparison of the type in hand. largest is the largest
 // absolute load of the type (passed on to the arch plot preparation).
@@ -53,9 +59,9 @@ void DC0731(int32_t n);
 // failed-RMS count, the maxima are kept and the concentrated loads are
 // rewritten); an extra comparison asked for by IOC(6) works on copies and
 // only prints.
-void DM0714(float& largest, bool binding = true);
+void DM0714(Work& w, float& largest, bool binding = true);
 // Deflection-data record of the compared adjustment number count.
-void DC0715(int32_t& count);
+void DC0715(const Link7Common& c7, int32_t& count);
 
 // Arch plot preparation: prepares nothing that any output shows.
 void DC0740(float* sta, float* adef, float* zld, float& p1, const char* word, int32_t& elevation, int32_t& two,
@@ -69,20 +75,22 @@ void pointTable(const char* title, const float* values, int n);
 // by the trapezoid rule: moments[o + i] the twist moment at point i, zi the
 // moments of inertia, f the flexibility factor (1 + ZMUC) / EC, sign -1 on
 // the right side; rotation(o + N + 1) holds the base rotation on entry.
-void integrateTwist(int j, const FArray<float, kMaxPoints>& moments, const FArray<float, kMaxPoints>& zi, float f,
-                    float sign, FArray<float, kMaxPoints>& rotation);
+void integrateTwist(const Link7Common& c7, int j, const FArray<float, kMaxPoints>& moments,
+                    const FArray<float, kMaxPoints>& zi, float f, float sign, FArray<float, kMaxPoints>& rotation);
 
 // The value at the base of cantilever column c on the straight line by
 // elevation through its values at its two lowest nodes (value(r) at node
-// r); a column with a single node gives that node's value.
+// r); a column with a single node gives that node's value. Worked in the
+// precision of the values (the loads are double, the tables single).
 template <class Value>
-float baseByElevation(int c, Value value) {
+auto baseByElevation(const Link7Common& c7, int c, Value value) -> decltype(value(1)) {
+  using Real = decltype(value(1));
   const int n = nodes.NODEC(1, c);
   if (n < 2) return value(n);
   const int o = nodes.MCTL1(c);
-  const float yn = value(n);
-  const float yp = value(n - 1);
-  return (yn - yp) * (c7.ELEV(o + n + 1) - c7.ELEV(o + n - 1)) / (c7.ELEV(o + n) - c7.ELEV(o + n - 1)) + yp;
+  const Real yn = value(n);
+  const Real yp = value(n - 1);
+  return (yn - yp) * (Real)(c7.ELEV(o + n + 1) - c7.ELEV(o + n - 1)) / (Real)(c7.ELEV(o + n) - c7.ELEV(o + n - 1)) + yp;
 }
 
 }  // namespace korva::link7

@@ -13,13 +13,13 @@ namespace korva::link7 {
 namespace {
 
 // Subtracts f x d1 and f x d2 from the members of every node of column c.
-void spreadOverColumn(int c, int p, int q, float f, float d1, float d2, bool weighted) {
+void spreadOverColumn(Link7Common& c7, int c, int p, int q, float f, double d1, double d2, bool weighted) {
   const auto& NC = nodes.NODEC;
   for (int j = 1; j <= NC(1, c); ++j) {
     const int e = NC(j + 2, c);
     if (weighted) {
-      c7.SRHM(e, p) -= f * d1;
-      c7.SRHM(e, q) -= f * d2;
+      c7.SRHM(e, p) -= (double)f * d1;
+      c7.SRHM(e, q) -= (double)f * d2;
     } else {
       c7.SRHM(e, p) -= d1;
       c7.SRHM(e, q) -= d2;
@@ -31,19 +31,19 @@ void spreadOverColumn(int c, int p, int q, float f, float d1, float d2, bool wei
 // it: the arch's own, or, on a vertical abutment (flag 2 or more), the one
 // at the lowest arch that its bounding cantilever crosses, in full on that
 // arch and nowhere above it.
-float concentratedLoad(int a, int u, int t) {
+double concentratedLoad(const Link7Common& c7, int a, int u, int t) {
   const auto& NA = nodes.NODEA;
   if (NA(2, a, u) <= 1) return c7.CCLD(a, u, t);
   const int c = NA(3, a, u);
   const int g = c >= 1 && c <= kCantileverIndexes ? nodes.NODEC(1, c) : 0;
-  if (g < 1 || g > kNodeArches) return 0.0f;
+  if (g < 1 || g > kNodeArches) return 0.0;
   const int w = g == 1 ? (a == g ? 1 : 0) : (a - 1) / (g - 1);
-  return c7.CCLD(g, u, t) * (float)w;
+  return c7.CCLD(g, u, t) * (double)w;
 }
 
 }  // namespace
 
-void DC0732(int32_t p, int32_t q) {
+void DC0732(Link7Common& c7, int32_t p, int32_t q) {
   const auto& NA = nodes.NODEA;
   const int t = c7.type;
   const bool symmetric = rcb.isym != 0;
@@ -56,20 +56,24 @@ void DC0732(int32_t p, int32_t q) {
       const int points = s == 2 ? NA(1, a, 2) + 1 : NA(1, a, 1);
       for (int i = 1; i <= points; ++i) {
         const int r = s == 2 ? i : b + 1 - i;
-        // Deflections at row r due to the loads of both sides.
-        float d1 = 0.0f;
-        float d2 = 0.0f;
+        // Deflections at row r due to the loads of both sides. The terms
+        // of the abutment, node and concentrated loads are far larger than
+        // their sum, and the sum corrects members that the deflection
+        // comparison checks to a few units of the last place of single
+        // precision: it is accumulated in double precision.
+        double d1 = 0.0;
+        double d2 = 0.0;
         for (int u = 2; u >= lastSide; --u) {
           const int base = nodes.MCTL3(a, u) + r;
           const int loads = u == 2 ? NA(1, a, 2) : NA(1, a, 1) - 1;
-          auto add = [&](float load, int column) {
+          auto add = [&](double load, int column) {
             const int m = base + (column - 1) * b;
-            d1 += load * c7.AD1(m, u);
-            d2 += load * c7.AD2(m, u);
+            d1 += load * (double)c7.AD1(m, u);
+            d2 += load * (double)c7.AD2(m, u);
           };
           add(-c7.ACLD(a, u, t), 1);
           for (int k = 1; k <= loads; ++k) add(-c7.SCLD(NA(3 + k, a, u), t), 1 + k);
-          add(concentratedLoad(a, u, t), loads + 2);
+          add(concentratedLoad(c7, a, u, t), loads + 2);
         }
         // A node's members take the deflections; the abutment station is a
         // node on a vertical abutment.
@@ -80,7 +84,7 @@ void DC0732(int32_t p, int32_t q) {
           continue;
         }
         // The abutment: the cantilever standing on it moves with it.
-        if (NA(2, a, s) == 0) spreadOverColumn(NA(3, a, s), p, q, 1.0f, d1, d2, false);
+        if (NA(2, a, s) == 0) spreadOverColumn(c7, NA(3, a, s), p, q, 1.0f, d1, d2, false);
         // Along the lowest arch the abutment's movement is spread over the
         // cantilevers towards the crown, falling off with the arch length.
         const int m = NA(1, a, s) - 1;
@@ -89,7 +93,7 @@ void DC0732(int32_t p, int32_t q) {
           for (int k = 1; k <= m; ++k) {
             const int c = s == 2 ? NA(3, a, s) - k : NA(3, a, s) + k;
             const float f = (z - c7.ZLT(k + 1, a, s)) / z;
-            spreadOverColumn(c, p, q, f, d1, d2, true);
+            spreadOverColumn(c7, c, p, q, f, d1, d2, true);
           }
         }
       }

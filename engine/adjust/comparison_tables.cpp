@@ -27,26 +27,26 @@ namespace {
 
 const char* const kWord[3] = {"RADIAL", "TANGEN", "TWIST "};
 
-bool listing() { return c7.IOC(5) == 0; }
+bool listing(const Link7Common& c7) { return c7.IOC(5) == 0; }
 
 void both(int t, const std::string& line) {
   printLine(line);
   if (t == kRadial) units::plot().line(line);
 }
 
-std::string rowStart(int c, int point, float load) {
+std::string rowStart(const Link7Common& c7, int c, int point, float load) {
   return X(28) + F(c7.ELEV(nodes.MCTL1(c) + point), 9, 2) + F(load, 12, 4) + X(5);
 }
 
 }  // namespace
 
-void cantileverSectionStart(int t) {
-  if (listing()) DPAGE(-1);
+void cantileverSectionStart(const Link7Common& c7, int t) {
+  if (listing(c7)) DPAGE(-1);
   if (t == kRadial) units::plot().line(fmt::ListLine().text(" * RADIAL ADJUSTMENT CANTILEVER DEFLECTIONS").str());
 }
 
-void cantileverHeader(int t, int c) {
-  if (!listing()) return;
+void cantileverHeader(const Link7Common& c7, int t, int c) {
+  if (!listing(c7)) return;
   const int n = nodes.NODEC(1, c);
   const int number = c + 20 - (int32_t)runwords::LD;
   DPAGE(n + 6);
@@ -57,24 +57,24 @@ void cantileverHeader(int t, int c) {
   if (t == kRadial) units::plot().line(fmt::ListLine().i(number).i(n).str());
 }
 
-void cantileverNodeRow(int t, int c, int r, float load, float cantilever, float arch) {
-  if (!listing()) return;
-  both(t, rowStart(c, r, load) + F(cantilever, 12, 9) + X(1) + F(arch, 12, 9) + X(1) + F(cantilever - arch, 12, 9));
+void cantileverNodeRow(const Link7Common& c7, int t, int c, int r, float load, float cantilever, float arch) {
+  if (!listing(c7)) return;
+  both(t, rowStart(c7, c, r, load) + F(cantilever, 12, 9) + X(1) + F(arch, 12, 9) + X(1) + F(cantilever - arch, 12, 9));
 }
 
-void cantileverBaseRow(int t, int c, float load, float cantilever) {
-  if (!listing()) return;
-  both(t, rowStart(c, nodes.NODEC(1, c) + 1, load) + F(cantilever, 12, 9));
+void cantileverBaseRow(const Link7Common& c7, int t, int c, float load, float cantilever) {
+  if (!listing(c7)) return;
+  both(t, rowStart(c7, c, nodes.NODEC(1, c) + 1, load) + F(cantilever, 12, 9));
 }
 
-bool archTables(int t, ComparisonLoads loads, ComparisonResults res, float& largest) {
+bool archTables(const Link7Common& c7, int t, ComparisonLoads loads, ComparisonResults res, float& largest) {
   const auto& NA = nodes.NODEA;
   const bool symmetric = rcb.isym != 0;
   const int ld = (int32_t)runwords::LD;
   const int noat = (int32_t)runwords::NOAT;
   DPAGE(-1);
   eqtape::Pressures pressures;
-  if (!fetchRecord(7, " IN SR 7-14.",
+  if (!fetchRecord(c7, 7, " IN SR 7-14.",
                    [&](Tape& tp, int32_t, int32_t& no) { return eqtape::readPressures(tp, pressures, counts(), no); }))
     return false;
   const FArray<float, kMaxPoints>& pu = pressures.PU;

@@ -33,14 +33,12 @@ const char* const kTag = " IN SR 7-14.";
 const char* const kWord[3] = {"RADIAL", "TANGEN", "TWIST "};
 const float kLimit[3] = {1.0e-6f, 1.0e-6f, 1.0e-10f};
 
-ComparisonTables g_tables;
-
-bool readTables(int t, ComparisonTables& ct) {
+bool readTables(Link7Common& c7, int t, ComparisonTables& ct) {
   const int n = (int32_t)runwords::IDXM1;
   const tapes::Counts c = counts();
   ct = ComparisonTables{};
   units::tape(rcb.l2).rewind();
-  if (!fetchRecord(9, kTag, [&](Tape& tp, int32_t r, int32_t& no) {
+  if (!fetchRecord(c7, 9, kTag, [&](Tape& tp, int32_t r, int32_t& no) {
         return eqtape::readArchTemperature(tp, r, ct.TDATA, c, no);
       }))
     return false;
@@ -56,20 +54,20 @@ bool readTables(int t, ComparisonTables& ct) {
   // stay zero.
   for (int q = 1; q <= tapeTypes(); ++q) {
     const int32_t nrec = 12 + t + 6 * (q - 1);
-    if (!fetchRecord(nrec, kTag, [&](Tape& tp, int32_t r, int32_t& no) {
+    if (!fetchRecord(c7, nrec, kTag, [&](Tape& tp, int32_t r, int32_t& no) {
           return eqtape::readArchUnitData(tp, r, ct.ZDEFT[q - 1], c, no);
         }))
       return false;
   }
   eqtape::ArchGeometry geometry;
-  if (!fetchRecord(30, kTag,
+  if (!fetchRecord(c7, 30, kTag,
                    [&](Tape& tp, int32_t r, int32_t& no) { return eqtape::readArchGeometry(tp, r, geometry, c, no); }))
     return false;
   for (int k = (int32_t)runwords::KI; k <= 2; ++k)
     for (int j = 1; j <= (int32_t)runwords::NOAT; ++j)
       for (int i = 1; i <= (int32_t)runwords::NS; ++i) c7.STATN(i, j, k) = geometry.STATN(i, j, k);
   eqtape::BaseAndInitial values;
-  if (!fetchRecord(31, kTag,
+  if (!fetchRecord(c7, 31, kTag,
                    [&](Tape& tp, int32_t r, int32_t& no) { return eqtape::readBaseAndInitial(tp, r, values, c, no); }))
     return false;
   if (t == kRadial) {
@@ -81,7 +79,7 @@ bool readTables(int t, ComparisonTables& ct) {
 }
 
 // In the first cycle the tables of later steps of the cycle are cleared.
-void firstCycleClearing(int t, ComparisonTables& ct, ComparisonLoads loads) {
+void firstCycleClearing(const Link7Common& c7, int t, ComparisonTables& ct, ComparisonLoads loads) {
   if (c7.cycle > 1) return;
   const int neq = (int32_t)runwords::NEQUS;
   ct.CRDWLD.fill(0.0f);
@@ -121,7 +119,8 @@ int archStations(int j) {
 // it only bounds the arch (flag 1).
 int stationOf(int c, int j) { return nodes.NODEA(3, j, 2) - c + boundingStation(j, 2); }
 
-void archDeflections(int t, const ComparisonTables& ct, ComparisonLoads loads, ComparisonResults out) {
+void archDeflections(const Link7Common& c7, int t, const ComparisonTables& ct, ComparisonLoads loads,
+                     ComparisonResults out) {
   const auto& NA = nodes.NODEA;
   const auto& NC = nodes.NODEC;
   const bool symmetric = rcb.isym != 0;
@@ -133,29 +132,30 @@ void archDeflections(int t, const ComparisonTables& ct, ComparisonLoads loads, C
       if (flag == 0 || flag == 2) continue;
       const int nf = NC(1, NA(3, j, k));
       const int f = nf > 0 ? (j - 1) / nf : 0;
-      for (int q = 1; q <= 3; ++q) loads.CCLD(j, k, q) = f == 0 ? 0.0f : (float)f * loads.CCLD(nf + 1, k, q);
+      for (int q = 1; q <= 3; ++q) loads.CCLD(j, k, q) = f == 0 ? 0.0 : (double)f * loads.CCLD(nf + 1, k, q);
     }
     const int tj = archStations(j);
     for (int s = 1; s <= tj; ++s) {
-      float d = 0.0f;
+      double d = 0.0;
       for (int k = 2; k >= (symmetric ? 2 : 1); --k) {
         const int points = k == 2 ? NA(1, j, 2) + 1 : NA(1, j, 1);
         int p = nodes.MCTL3(j, k) + s;
-        for (int q = 1; q <= 3; ++q) d -= c7.ACLD(j, k, q) * ct.ZDEFT[q - 1](p, k);
+        for (int q = 1; q <= 3; ++q) d -= c7.ACLD(j, k, q) * (double)ct.ZDEFT[q - 1](p, k);
         for (int i = 2; i <= points; ++i) {
           p += tj;
           const int u = NA(i + 2, j, k);
-          for (int q = 1; q <= 3; ++q) d -= loads.SCLD(u, q) * ct.ZDEFT[q - 1](p, k);
+          for (int q = 1; q <= 3; ++q) d -= loads.SCLD(u, q) * (double)ct.ZDEFT[q - 1](p, k);
         }
         p += tj;
-        for (int q = 1; q <= 3; ++q) d += loads.CCLD(j, k, q) * ct.ZDEFT[q - 1](p, k);
+        for (int q = 1; q <= 3; ++q) d += loads.CCLD(j, k, q) * (double)ct.ZDEFT[q - 1](p, k);
       }
-      out.ADEFT(s, j) = d + ct.TDATA(s, t, j);
+      out.ADEFT(s, j) = (float)(d + (double)ct.TDATA(s, t, j));
     }
   }
 }
 
-void cantileverDeflections(int t, const ComparisonTables& ct, ComparisonLoads loads, ComparisonResults out) {
+void cantileverDeflections(const Link7Common& c7, int t, const ComparisonTables& ct, ComparisonLoads loads,
+                           ComparisonResults out) {
   const auto& NA = nodes.NODEA;
   const auto& NC = nodes.NODEC;
   const bool symmetric = rcb.isym != 0;
@@ -166,18 +166,19 @@ void cantileverDeflections(int t, const ComparisonTables& ct, ComparisonLoads lo
     const int o = nodes.MCTL1(c);
     const int m = nodes.MCTL2(c);
     const int rows = c == ld ? n + 1 : n;
-    float db = 0.0f;
+    double db = 0.0;
+    double base = 0.0;  // the load at the base, kept in double precision
     for (int r = 1; r <= rows; ++r) {
-      float d = 0.0f;
-      for (int i = 1; i <= n; ++i) d += loads.SCLD(NC(i + 2, c), t) * ct.RDFTCN(m + (i - 1) * (n + 1) + r);
+      double d = 0.0;
+      for (int i = 1; i <= n; ++i) d += loads.SCLD(NC(i + 2, c), t) * (double)ct.RDFTCN(m + (i - 1) * (n + 1) + r);
       if (r == 1) {
         if (NC(2, c) <= 0) {
           // A free base: the load by elevation from the last two nodes; the
           // base moves with the lowest arch between its abutment and the
           // crown cantilever's base.
-          out.BCLD(c) = baseByElevation(c, [&](int node) { return loads.SCLD(NC(node + 2, c), t); });
+          base = baseByElevation(c7, c, [&](int node) { return loads.SCLD(NC(node + 2, c), t); });
           if (c == ld) {
-            db = 0.0f;
+            db = 0.0;
           } else {
             const int a = noat;
             const int dist = c > ld ? c - ld : ld - c;
@@ -185,38 +186,41 @@ void cantileverDeflections(int t, const ComparisonTables& ct, ComparisonLoads lo
             const int mm = NA(1, a, k) + 1;
             const float z = c7.ZLT(mm - dist, a, k);
             const float zz = c7.ZLT(mm, a, k);
-            db = ((zz - z) / zz) * out.ADEFT(sa, a) + (z / zz) * out.CDEFT(noat + 1, kCrownColumn);
+            db = (double)((zz - z) / zz) * (double)out.ADEFT(sa, a) +
+                 (double)(z / zz) * (double)out.CDEFT(noat + 1, kCrownColumn);
           }
         } else {
           // A base on the abutment of the arch below the last node.
           const int a = n + 1;
-          out.BCLD(c) = c7.ACLD(a, k, t);
-          db = out.ADEFT(k == 1 && !symmetric ? archStations(a) : 1, a);
+          base = c7.ACLD(a, k, t);
+          db = (double)out.ADEFT(k == 1 && !symmetric ? archStations(a) : 1, a);
         }
       }
-      d = d + out.BCLD(c) * ct.RDFTCN(m + n * (n + 1) + r) + db;
+      out.BCLD(c) = (float)base;
+      d = d + base * (double)ct.RDFTCN(m + n * (n + 1) + r) + db;
       const int e = o + r;
       if (t == kRadial) {
-        d = d + ct.RDFTIL(e) + ct.CRDWLD(e);
+        d = d + (double)ct.RDFTIL(e) + (double)ct.CRDWLD(e);
       } else if (t == kTangential) {
-        d = d + ct.TDFTEQ(e);
+        d = d + (double)ct.TDFTEQ(e);
       } else {
-        d = d + ct.CWDTLD(e);
+        d = d + (double)ct.CWDTLD(e);
       }
-      out.CDEFT(r, c) = d;
+      out.CDEFT(r, c) = (float)d;
     }
-    if (c != ld) out.CDEFT(n + 1, c) = db;
+    if (c != ld) out.CDEFT(n + 1, c) = (float)db;
   };
   for (int c = ld; c <= (int32_t)runwords::IMAX; ++c) column(c, 2);
   if (!symmetric)
     for (int c = (int32_t)runwords::IMIN; c <= ld - 1; ++c) column(c, 1);
 }
 
-void DM0714(float& largest, bool binding) {
+void DM0714(Work& w, float& largest, bool binding) {
+  Link7Common& c7 = w.c7;
   const int t = c7.type;
   // An extra comparison (IOC(6)) works on copies of the loads and results.
-  FArray2<float, kMaxEquations, 3> scld = c7.SCLD;
-  FArray3<float, kMaxArches, 2, 3> ccld = c7.CCLD;
+  FArray2<double, kMaxEquations, 3> scld = c7.SCLD;
+  FArray3<double, kMaxArches, 2, 3> ccld = c7.CCLD;
   FArray2<float, kMaxStations, kMaxArches> adeft;
   FArray2<float, kMaxColumnPoints, kMaxColumns> cdeft;
   FArray<float, kMaxColumns> bcld;
@@ -225,35 +229,35 @@ void DM0714(float& largest, bool binding) {
   res.ADEFT.fill(0.0f);
   res.CDEFT.fill(0.0f);
 
-  ComparisonTables& ct = g_tables;
-  if (!readTables(t, ct)) return;
-  firstCycleClearing(t, ct, loads);
-  archDeflections(t, ct, loads, res);
+  ComparisonTables& ct = w.comparison;
+  if (!readTables(c7, t, ct)) return;
+  firstCycleClearing(c7, t, ct, loads);
+  archDeflections(c7, t, ct, loads, res);
   const int32_t cantilever = 31 + t;
-  if (!fetchRecord(cantilever, kTag, [&](Tape& tp, int32_t r, int32_t& no) {
+  if (!fetchRecord(c7, cantilever, kTag, [&](Tape& tp, int32_t r, int32_t& no) {
         return eqtape::readSquareTable(tp, r, ct.RDFTCN, counts(), no);
       }))
     return;
-  cantileverDeflections(t, ct, loads, res);
+  cantileverDeflections(c7, t, ct, loads, res);
 
   // The comparison at every node, the base points left out.
   const auto& NC = nodes.NODEC;
   const int ld = (int32_t)runwords::LD;
-  float sum = 0.0f;
-  cantileverSectionStart(t);
+  double sum = 0.0;
+  cantileverSectionStart(c7, t);
   for (int c = (int32_t)runwords::IMIN; c <= (int32_t)runwords::IMAX; ++c) {
-    cantileverHeader(t, c);
+    cantileverHeader(c7, t, c);
     const int n = NC(1, c);
     for (int r = 1; r <= n; ++r) {
       const float a = res.ADEFT(stationOf(c, r), r);
       const float cd = res.CDEFT(r, c);
-      const float diff = cd - a;
+      const double diff = (double)cd - (double)a;
       sum += diff * diff;
-      cantileverNodeRow(t, c, r, loads.SCLD(NC(r + 2, c), t), cd, a);
+      cantileverNodeRow(c7, t, c, r, (float)loads.SCLD(NC(r + 2, c), t), cd, a);
     }
-    cantileverBaseRow(t, c, res.BCLD(c), res.CDEFT(n + 1, c));
+    cantileverBaseRow(c7, t, c, res.BCLD(c), res.CDEFT(n + 1, c));
   }
-  const float rms = std::sqrt(sum / (float)(int32_t)runwords::NEQUS);
+  const float rms = (float)std::sqrt(sum / (double)(int32_t)runwords::NEQUS);
   blankLines(2);
   printLine(X(3) + "THE R.M.S. OF THE DIFFERENCES BETWEEN CANTILEVER AND ARCH DEFLECTIONS FOR " + kWord[t - 1] +
             " ADJUSTMENT NO " + I(c7.cycle, 2) + " IS " + E(rms, 9, 2));
@@ -280,7 +284,7 @@ void DM0714(float& largest, bool binding) {
   printLine(X(3) + "THE MAXIMUM " + kWord[t - 1] + " DEFLECTION=" + F(deflection, 12, 9) + " LOCATED ON CANTILEVER" +
             I(number, 3) + " AT ELEVATION " + F(elevation, 7, 1));
 
-  if (c7.IOC(5) == 0 && rcb.reason == kLastCycle && !archTables(t, loads, res, largest)) return;
+  if (c7.IOC(5) == 0 && rcb.reason == kLastCycle && !archTables(c7, t, loads, res, largest)) return;
   rcb.status = 0;
 }
 

@@ -10,23 +10,10 @@
 
 namespace korva::link7 {
 
-// What the comparison reads afresh at every call.
-struct ComparisonTables {
-  FArray3<float, kMaxStations, 3, kMaxArches> TDATA;  // arch deflections of the initial loads
-  // ZDEFT[q - 1](p, k): deflection of the type compared due to unit loads
-  // of type q, arch unit data of side k.
-  FArray2<float, kMaxArchData, 2> ZDEFT[3];
-  FArray<float, kMaxPoints> RDFTIL;  // radial deflections of the initial loads
-  FArray<float, kMaxPoints> TDFTEQ;  // tangential deflections not due to the trial loads
-  FArray<float, kMaxPoints> CWDTLD;  // twist deflections of the tangential loads
-  FArray<float, kMaxPoints> CRDWLD;  // radial deflections of the rate of change of twist
-  FArray<float, kMaxSquare> RDFTCN;  // cantilever deflections due to unit loads
-};
-
 // The loads the comparison works on: link 7's own, or copies.
 struct ComparisonLoads {
-  FArray2<float, kMaxEquations, 3>& SCLD;
-  FArray3<float, kMaxArches, 2, 3>& CCLD;
+  FArray2<double, kMaxEquations, 3>& SCLD;
+  FArray3<double, kMaxArches, 2, 3>& CCLD;
 };
 
 // Its results.
@@ -41,11 +28,15 @@ int archStations(int j);
 int stationOf(int c, int j);
 
 // Deflections of type t at every station of every arch (the concentrated
-// loads of arches without a cantilever base at an abutment rewritten first).
-void archDeflections(int t, const ComparisonTables& ct, ComparisonLoads loads, ComparisonResults out);
+// loads of arches without a cantilever base at an abutment rewritten first),
+// with the abutment loads of c7.
+void archDeflections(const Link7Common& c7, int t, const ComparisonTables& ct, ComparisonLoads loads,
+                     ComparisonResults out);
 // Deflections of type t at every point of every cantilever column, the
-// crown column first; the loads at the bases into BCLD.
-void cantileverDeflections(int t, const ComparisonTables& ct, ComparisonLoads loads, ComparisonResults out);
+// crown column first; the loads at the bases into BCLD. The abutment
+// loads, elevations and arch lengths are those of c7.
+void cantileverDeflections(const Link7Common& c7, int t, const ComparisonTables& ct, ComparisonLoads loads,
+                           ComparisonResults out);
 
 // The limit test of type t: an RMS below the type's limit passes; one at or
 // above it, or not a number, fails.

@@ -20,7 +20,7 @@ using fmt::X;
 
 inline constexpr int kDeflectionDataUnit = 20;
 
-void DC0715(int32_t& count) {
+void DC0715(const Link7Common& c7, int32_t& count) {
   rcb.l3 = kDeflectionDataUnit;
   Tape& file = units::tape(kDeflectionDataUnit);
   const bool fresh = rcb.mio(58) > 1 && count == 1;

@@ -1,6 +1,6 @@
 // DC0701, DC0702 and DC0703: the iterative way of solving the adjustment
 // equations from the coefficient matrices themselves (the coefficient tape,
-// unit L3). No routine calls them: the cycles solve with the inverses. A
+// unit L3). No routine calls them: the cycles solve with the factors. A
 // matrix on the coefficient tape is a series of chunks of whole rows, each a
 // header and a data record, closed by the record of its right-hand members;
 // the tape holds the nine matrices of the load kinds and deflection types in
@@ -45,11 +45,11 @@ void DC0702(int32_t n) {
   rcb.status = 0;
 }
 
-void DC0701(int32_t k) {
+void DC0701(Link7Common& c7, int32_t k) {
   Tape& tape = units::tape(rcb.l3);
   const int t = c7.type;
   const int32_t neq = runwords::NEQUS;
-  std::vector<float> coef(coeftape::kCapacity);
+  std::vector<double> coef(coeftape::kCapacity);
   int row = 0;
   while (row < neq) {
     coeftape::ChunkHeader h;
@@ -60,7 +60,7 @@ void DC0701(int32_t k) {
     }
     for (int o = 0; o < h.count && row < neq; o += neq) {
       ++row;
-      float sum = 0.0f;
+      double sum = 0.0;
       for (int j = 1; j <= neq; ++j) sum += coef[(size_t)(o + j - 1)] * c7.SCLD(j, t);
       c7.SRHM(row, k) -= sum;
     }
@@ -69,12 +69,12 @@ void DC0701(int32_t k) {
   rcb.status = coeftape::readRightHand(tape, rhs, neq) == TapeStatus::Ok ? 0 : 1;
 }
 
-void DC0703() {
+void DC0703(Link7Common& c7) {
   units::tape(rcb.l3).rewind();
   const int t = c7.type;
   DC0702(4 * (t - 1));
   if (rcb.status != 0) return;
-  DC0701(t);
+  DC0701(c7, t);
 }
 
 }  // namespace korva::link7

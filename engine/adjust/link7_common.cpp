@@ -3,9 +3,7 @@
 
 namespace korva::link7 {
 
-Link7Common c7;
-
-void reset() { c7 = Link7Common{}; }
+void reset() {}
 
 int32_t archForceCount() { return (int32_t)runwords::link5Word; }
 

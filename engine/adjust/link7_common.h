@@ -1,10 +1,12 @@
-// Link 7's common data: the work tables that the adjustment cycles share
-// (trial loads, right-hand members, abutment and concentrated loads, the
-// per-point elevations and arch lengths, the tables the steps load from the
-// equation tape), the words of the cycle in progress, link 7's option digits
-// and the results of the deflection comparison. Everything starts at zero;
-// reset() returns it there. Nothing of it passes to another link in memory
-// except what the deflection comparison leaves in common/deflection_maxima.h.
+// Link 7's work data: the tables that the adjustment cycles share (trial
+// loads, right-hand members, abutment and concentrated loads, the per-point
+// elevations and arch lengths, the tables the steps load from the equation
+// tape), the words of the cycle in progress, link 7's option digits, the
+// results of the deflection comparison, and the tables the comparison and
+// the solution fill afresh at every call. The driver creates it, all zero,
+// for each run of the link and hands it to the steps; nothing of it passes
+// to another link or to a later run in memory. What link 7 leaves for link
+// 10 (the deflection maxima) is in common/deflection_maxima.h.
 #pragma once
 
 #include <cstdint>
@@ -36,12 +38,16 @@ inline constexpr int kTwist = 3;
 inline constexpr int32_t kLastCycle = 99;
 
 struct Link7Common {
-  // The trial loads and right-hand members, per node equation and type.
-  FArray2<float, kMaxEquations, 3> SCLD;
-  FArray2<float, kMaxEquations, 3> SRHM;
+  // The trial loads and right-hand members, per node equation and type,
+  // held in double precision: on a dam with deep cracks the members reach
+  // tens of feet, and the loads must balance them to the comparison's
+  // millionth of a foot, which loads rounded to single precision cannot.
+  // The adjusted-load tape and the tables take the loads single.
+  FArray2<double, kMaxEquations, 3> SCLD;
+  FArray2<double, kMaxEquations, 3> SRHM;
   // Abutment and concentrated loads per arch, side and type.
-  FArray3<float, kMaxArches, 2, 3> ACLD;
-  FArray3<float, kMaxArches, 2, 3> CCLD;
+  FArray3<double, kMaxArches, 2, 3> ACLD;
+  FArray3<double, kMaxArches, 2, 3> CCLD;
   // Elevation of every cantilever point; length along each arch side from
   // its abutment to each station.
   FArray<float, kMaxPoints> ELEV;
@@ -72,9 +78,34 @@ struct Link7Common {
   FArray3<float, kMaxSideStations, kMaxArches, 2> STATN;
 };
 
-extern Link7Common c7;
+// What the deflection comparison reads afresh at every call.
+struct ComparisonTables {
+  FArray3<float, kMaxStations, 3, kMaxArches> TDATA;  // arch deflections of the initial loads
+  // ZDEFT[q - 1](p, k): deflection of the type compared due to unit loads
+  // of type q, arch unit data of side k.
+  FArray2<float, kMaxArchData, 2> ZDEFT[3];
+  FArray<float, kMaxPoints> RDFTIL;  // radial deflections of the initial loads
+  FArray<float, kMaxPoints> TDFTEQ;  // tangential deflections not due to the trial loads
+  FArray<float, kMaxPoints> CWDTLD;  // twist deflections of the tangential loads
+  FArray<float, kMaxPoints> CRDWLD;  // radial deflections of the rate of change of twist
+  FArray<float, kMaxSquare> RDFTCN;  // cantilever deflections due to unit loads
+};
 
-// Back to program start: every table and word zero.
+// The factors of the type in hand's equations as the solution reads them
+// from the equation tape: NEQUS rows of NEQUS values, one after the other.
+struct SolutionFactors {
+  FArray<double, kMaxEquations * kMaxEquations> factors;
+};
+
+// One run of link 7: the driver makes it, all zero, at its start.
+struct Work {
+  Link7Common c7;
+  ComparisonTables comparison;  // of the deflection comparison (DM0714)
+  SolutionFactors solution;     // of the solution (DC0724)
+};
+
+// Link 7 carries nothing of its own from one run to the next, so there is
+// nothing to put back: the engine's reset calls it with every link's.
 void reset();
 
 // The arch-force count: arch unit data entries per side on the equation tape.

@@ -25,7 +25,7 @@ const char* const kWord[3] = {"RADIAL", "TANGEN", "TWIST "};
 
 }  // namespace
 
-void DV0723(float& rms, float& avgload) {
+void DV0723(Link7Common& c7, float& rms, float& avgload) {
   const int t = c7.type;
   const int neq = (int32_t)runwords::NEQUS;
   if (c7.cycle <= 1)

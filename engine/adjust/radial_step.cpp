@@ -11,20 +11,21 @@
 
 namespace korva::link7 {
 
-void DM0710() {
+void DM0710(Link7Common& c7) {
   const int neq = (int32_t)runwords::NEQUS;
   const tapes::Counts c = counts();
   eqtape::BaseLoads base;
-  if (!fetchRecord(6, "", [&](Tape& t, int32_t, int32_t& no) { return eqtape::readBaseLoads(t, base, no); })) return;
+  if (!fetchRecord(c7, 6, "", [&](Tape& t, int32_t, int32_t& no) { return eqtape::readBaseLoads(t, base, no); }))
+    return;
   c7.BASEIV = base.VDIL;
   for (int32_t nrec : {14, 15}) {
     auto& table = nrec == 14 ? c7.AD1 : c7.AD2;
-    if (!fetchRecord(nrec, "",
+    if (!fetchRecord(c7, nrec, "",
                      [&](Tape& t, int32_t r, int32_t& no) { return eqtape::readArchUnitData(t, r, table, c, no); }))
       return;
   }
   eqtape::BaseAndInitial values;
-  if (!fetchRecord(31, "",
+  if (!fetchRecord(c7, 31, "",
                    [&](Tape& t, int32_t r, int32_t& no) { return eqtape::readBaseAndInitial(t, r, values, c, no); }))
     return;
   c7.BASEV = values.RSRRSI;
@@ -34,16 +35,16 @@ void DM0710() {
   if (others) {
     const int32_t twist = 46 + 9 * c7.recordOffset;
     eqtape::RightHand rhm;
-    if (!fetchRecord(twist, "",
+    if (!fetchRecord(c7, twist, "",
                      [&](Tape& t, int32_t r, int32_t& no) { return eqtape::readRightHand(t, r, rhm, neq, no); }))
       return;
     for (int e = 1; e <= neq; ++e) c7.SRHM(e, 3) = rhm(e);
   }
 
-  DC0730(kRadial);
+  DC0730(c7, kRadial);
   if (rcb.reason != kLastCycle) {
-    if (others) DC0732(2, 3);
-    if (c7.IOC(1) != 0) DC0731(10);
+    if (others) DC0732(c7, 2, 3);
+    if (c7.IOC(1) != 0) DC0731(c7, 10);
   }
   rcb.status = 0;
 }

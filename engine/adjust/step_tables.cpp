@@ -20,18 +20,19 @@ using fmt::X;
 
 namespace {
 
-std::string half(int e) {
-  return I(e, 3) + X(4) + E(c7.SRHM(e, 1), 11, 4) + X(4) + E(c7.SRHM(e, 2), 11, 4) + X(4) + E(c7.SRHM(e, 3), 11, 4);
+std::string half(const Link7Common& c7, int e) {
+  return I(e, 3) + X(4) + E((float)c7.SRHM(e, 1), 11, 4) + X(4) + E((float)c7.SRHM(e, 2), 11, 4) + X(4) +
+         E((float)c7.SRHM(e, 3), 11, 4);
 }
 
 }  // namespace
 
-void DC0731(int32_t n) {
+void DC0731(const Link7Common& c7, int32_t n) {
   const int neq = (int32_t)runwords::NEQUS;
   float avr[3];
   for (int t = 1; t <= 3; ++t) {
     float sum = 0.0f;
-    for (int e = 1; e <= neq; ++e) sum += std::fabs(c7.SRHM(e, t));
+    for (int e = 1; e <= neq; ++e) sum += std::fabs((float)c7.SRHM(e, t));
     avr[t - 1] = sum / (float)neq;
   }
   DPAGE(-1);
@@ -47,8 +48,8 @@ void DC0731(int32_t n) {
     printLine(X(5) + "NODE NO." + X(5) + "RADIAL" + X(7) + "TANGENTIAL" + X(8) + "TWIST" + X(7) + "NODE NO." + X(6) +
               "RADIAL" + X(7) + "TANGENTIAL" + X(8) + "TWIST");
     for (int e = f; e <= l; e += 2) {
-      std::string line = X(8) + half(e);
-      if (e + 1 <= l) line += X(9) + half(e + 1);
+      std::string line = X(8) + half(c7, e);
+      if (e + 1 <= l) line += X(9) + half(c7, e + 1);
       printLine(line);
     }
   }

@@ -29,40 +29,42 @@ struct TangentialTables {
   FArray<float, kMaxPoints> WDFTCN;
 };
 
-bool readTables(TangentialTables& tt) {
+bool readTables(Link7Common& c7, TangentialTables& tt) {
   const int neq = (int32_t)runwords::NEQUS;
   const tapes::Counts c = counts();
   eqtape::SectionTables sections;
-  if (!fetchRecord(2, "", [&](Tape& t, int32_t, int32_t& no) { return eqtape::readSectionTables(t, sections, c, no); }))
+  if (!fetchRecord(c7, 2, "",
+                   [&](Tape& t, int32_t, int32_t& no) { return eqtape::readSectionTables(t, sections, c, no); }))
     return false;
   tt.ZI = sections.ZI;
   tt.RXRAS = sections.RXRAS;
   for (int e = 1; e <= neq; ++e) tt.CLD(e) = c7.SCLD(e, kTangential);
   eqtape::BaseLoads base;
-  if (!fetchRecord(6, "", [&](Tape& t, int32_t, int32_t& no) { return eqtape::readBaseLoads(t, base, no); }))
+  if (!fetchRecord(c7, 6, "", [&](Tape& t, int32_t, int32_t& no) { return eqtape::readBaseLoads(t, base, no); }))
     return false;
   c7.BASEIV = base.VDEL;
   for (int32_t nrec : {19, 21}) {
     auto& table = nrec == 19 ? c7.AD1 : c7.AD2;
-    if (!fetchRecord(nrec, "",
+    if (!fetchRecord(c7, nrec, "",
                      [&](Tape& t, int32_t r, int32_t& no) { return eqtape::readArchUnitData(t, r, table, c, no); }))
       return false;
   }
   eqtape::TwistSquares squares;
-  if (!fetchRecord(28, "", [&](Tape& t, int32_t, int32_t& no) { return eqtape::readTwistSquares(t, squares, c, no); }))
+  if (!fetchRecord(c7, 28, "",
+                   [&](Tape& t, int32_t, int32_t& no) { return eqtape::readTwistSquares(t, squares, c, no); }))
     return false;
   tt.TMTEC = squares.TECCN;
-  if (!fetchRecord(29, "",
+  if (!fetchRecord(c7, 29, "",
                    [&](Tape& t, int32_t, int32_t& no) { return eqtape::readAbutmentConstants(t, tt.CABUT, no); }))
     return false;
   eqtape::BaseAndInitial values;
-  if (!fetchRecord(31, "",
+  if (!fetchRecord(c7, 31, "",
                    [&](Tape& t, int32_t r, int32_t& no) { return eqtape::readBaseAndInitial(t, r, values, c, no); }))
     return false;
   c7.BASEV = values.TMRRSI;
   const int32_t radial = 38 + 3 * c7.recordOffset;
   eqtape::RightHand rhm;
-  if (!fetchRecord(radial, "",
+  if (!fetchRecord(c7, radial, "",
                    [&](Tape& t, int32_t r, int32_t& no) { return eqtape::readRightHand(t, r, rhm, neq, no); }))
     return false;
   for (int e = 1; e <= neq; ++e) c7.SRHM(e, 1) = rhm(e);
@@ -71,7 +73,7 @@ bool readTables(TangentialTables& tt) {
 
 // Twist moments of the tangential loads at every point of column j, and the
 // twist rotations they cause, taken from the twist right-hand members.
-void columnTwist(int j, TangentialTables& tt, float f) {
+void columnTwist(Link7Common& c7, int j, TangentialTables& tt, float f) {
   const auto& NC = nodes.NODEC;
   const int n = NC(1, j);
   const int o = nodes.MCTL1(j);
@@ -86,7 +88,7 @@ void columnTwist(int j, TangentialTables& tt, float f) {
       if (q <= n) {
         load = tt.CLD(NC(q + 2, j));
       } else if (NC(2, j) == 0) {
-        load = baseByElevation(j, [&](int r) { return tt.CLD(NC(r + 2, j)); });
+        load = baseByElevation(c7, j, [&](int r) { return tt.CLD(NC(r + 2, j)); });
       } else {
         load = c7.ACLD(n + 1, side, kTangential);
       }
@@ -96,13 +98,13 @@ void columnTwist(int j, TangentialTables& tt, float f) {
   }
   // Only the crown cantilever turns at its base.
   if (j == kCrownColumn) tt.WDFTCN(o + n + 1) = tt.TWMOMT(o + n + 1) * tt.CABUT(1, kCrownColumn);
-  integrateTwist(j, tt.TWMOMT, tt.ZI, f, right ? -1.0f : 1.0f, tt.WDFTCN);
-  for (int i = n; i >= 1; --i) c7.SRHM(NC(i + 2, j), 3) -= tt.WDFTCN(o + i);
+  integrateTwist(c7, j, tt.TWMOMT, tt.ZI, f, right ? -1.0f : 1.0f, tt.WDFTCN);
+  for (int i = n; i >= 1; --i) c7.SRHM(NC(i + 2, j), 3) -= (double)tt.WDFTCN(o + i);
 }
 
 // Twist right-hand members of the arches for the twist moments at the bases
 // of their abutment cantilevers.
-void archEffects(TangentialTables& tt) {
+void archEffects(Link7Common& c7, TangentialTables& tt) {
   const auto& NA = nodes.NODEA;
   const auto& NC = nodes.NODEC;
   const bool symmetric = rcb.isym != 0;
@@ -133,13 +135,13 @@ void archEffects(TangentialTables& tt) {
         // A node's member takes the value; so does the abutment station of
         // a vertical abutment, the bounding cantilever's node.
         if (i >= 2 || abutmentIsNode(a, s)) {
-          c7.SRHM(i >= 2 ? NA(i + 2, a, s) : abutmentNode(a, s), 3) -= value;
+          c7.SRHM(i >= 2 ? NA(i + 2, a, s) : abutmentNode(a, s), 3) -= (double)value;
           continue;
         }
         // An abutment with no cantilever base on it has no node equation.
         if (NA(2, a, s) != 0) continue;
         int c = NA(3, a, s);
-        for (int k = 1; k <= NC(1, c); ++k) c7.SRHM(NC(k + 2, c), 3) += value;
+        for (int k = 1; k <= NC(1, c); ++k) c7.SRHM(NC(k + 2, c), 3) += (double)value;
         const int mm = NA(1, a, s) - 1;
         if (a == noat && mm != 0) {
           const float w = tt.WDFTCN(nodes.MCTL1(ld) + NC(1, ld) + 1);
@@ -148,7 +150,7 @@ void archEffects(TangentialTables& tt) {
             c += s == 2 ? -1 : 1;
             const float r = c7.ZLT(k + 1, a, s);
             const float add = (z0 - r) / z0 * value - r / z0 * w;
-            for (int e = 1; e <= NC(1, c); ++e) c7.SRHM(NC(e + 2, c), 3) += add;
+            for (int e = 1; e <= NC(1, c); ++e) c7.SRHM(NC(e + 2, c), 3) += (double)add;
           }
         }
       }
@@ -158,8 +160,8 @@ void archEffects(TangentialTables& tt) {
 
 }  // namespace
 
-void integrateTwist(int j, const FArray<float, kMaxPoints>& moments, const FArray<float, kMaxPoints>& zi, float f,
-                    float sign, FArray<float, kMaxPoints>& rotation) {
+void integrateTwist(const Link7Common& c7, int j, const FArray<float, kMaxPoints>& moments,
+                    const FArray<float, kMaxPoints>& zi, float f, float sign, FArray<float, kMaxPoints>& rotation) {
   const int n = nodes.NODEC(1, j);
   const int o = nodes.MCTL1(j);
   FArray<float, kMaxColumnPoints> zmo2gi;
@@ -171,22 +173,22 @@ void integrateTwist(int j, const FArray<float, kMaxPoints>& moments, const FArra
   }
 }
 
-void DM0711() {
+void DM0711(Link7Common& c7) {
   const int n = (int32_t)runwords::IDXM1;
   units::tape(rcb.l2).rewind();
   TangentialTables tt;
-  if (!readTables(tt)) return;
+  if (!readTables(c7, tt)) return;
 
-  DC0730(kTangential);
-  DC0732(1, 3);
+  DC0730(c7, kTangential);
+  DC0732(c7, 1, 3);
   const float f = (1.0f + rcb.zmuc) / rcb.ec;
-  for (int j = (int32_t)runwords::IMIN; j <= (int32_t)runwords::IMAX; ++j) columnTwist(j, tt, f);
+  for (int j = (int32_t)runwords::IMIN; j <= (int32_t)runwords::IMAX; ++j) columnTwist(c7, j, tt, f);
 
-  if (!fetchRecord(27, "", [&](Tape& t, int32_t r, int32_t& no) {
+  if (!fetchRecord(c7, 27, "", [&](Tape& t, int32_t r, int32_t& no) {
         return eqtape::readArchUnitData(t, r, c7.AD2, counts(), no);
       }))
     return;
-  archEffects(tt);
+  archEffects(c7, tt);
 
   adjtape::LoadRecord1 r1;
   if (!readLoadRecord1(r1)) return;
@@ -199,7 +201,7 @@ void DM0711() {
   r1.number = 1;
   adjtape::writeRecord1(l2, r1, n);
 
-  if (c7.IOC(1) != 0) DC0731(11);
+  if (c7.IOC(1) != 0) DC0731(c7, 11);
   if (c7.IOC(8) != 0) {
     DPAGE(2 * (n / 10 + 1));
     pointTable("TWIST MOMENTS DUE TO TANGENTIAL LOADS", tt.TWMOMT.data(), n);

@@ -12,7 +12,7 @@ namespace korva::link7 {
 
 using fmt::I;
 
-void DC0734(int32_t nrec) { DC0608(nrec, c7.IOC(10)); }
+void DC0734(const Link7Common& c7, int32_t nrec) { DC0608(nrec, c7.IOC(10)); }
 
 void wrongRecordLine(int32_t read, int32_t expected, const char* tag, const char* instead) {
   printLine(" JOB TERMINATED BECAUSE RECORD" + I(read, 4) + instead + I(expected, 4) + tag);

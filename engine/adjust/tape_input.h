@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+#include "adjust/link7_common.h"
 #include "common/run_control.h"
 #include "common/tape.h"
 #include "common/units.h"
@@ -20,8 +21,8 @@ namespace korva::link7 {
 
 // Positions L1 so that the next read returns record nrec (0: rewind): the
 // shared positioner of links 6 and 7, tracing every positioning under
-// IOC(10). Status word 0 when positioned, 1 when the run must stop.
-void DC0734(int32_t nrec);
+// IOC(10) of c7. Status word 0 when positioned, 1 when the run must stop.
+void DC0734(const Link7Common& c7, int32_t nrec);
 
 // " JOB TERMINATED BECAUSE RECORD" read " WAS READ INSTEAD OF" expected tag;
 // instead is the text between the two numbers.
@@ -44,19 +45,19 @@ inline tapes::Counts counts() { return tapes::countsOfRunControl(); }
 // analysis type.
 inline int32_t tapeTypes() { return eqtape::adjustmentTypes(eqtape::layoutOf(rcb.ianal)); }
 
-// Positions the equation tape for the record that holds, in this problem's
-// layout, what the complete layout holds in record nrec, and reads it with
-// read(tape, number on the tape, number read), one of the equation tape's
-// readers. False (message written, status word 1) when the layout has no
+// Positions the equation tape (traced under IOC(10) of c7) for the record
+// that holds, in this problem's layout, what the complete layout holds in
+// record nrec, and reads it with read(tape, number on the tape, number
+// read), one of the equation tape's readers. False (message written, status word 1) when the layout has no
 // such record, the positioning fails or the record is not read whole.
 template <class Read>
-bool fetchRecord(int32_t nrec, const char* tag, Read&& read) {
+bool fetchRecord(const Link7Common& c7, int32_t nrec, const char* tag, Read&& read) {
   const int32_t onTape = eqtape::recordInLayout(nrec, eqtape::layoutOf(rcb.ianal));
   if (onTape == 0) {
     missingFromLayout(nrec, tag);
     return false;
   }
-  DC0734(onTape);
+  DC0734(c7, onTape);
   if (rcb.status != 0) {
     rcb.status = 1;
     return false;

@@ -21,12 +21,13 @@ struct TwistRateTables {
   float crownBaseDeflection = 0.0f;
 };
 
-// Weights of the three-point derivative along every arch below the top.
-void derivativeWeights(TwistRateTables& tr);
-// Half heights of the cantilever segments.
-void halfHeights(TwistRateTables& tr);
+// Weights of the three-point derivative along every arch below the top,
+// from the arch lengths of c7.
+void derivativeWeights(const Link7Common& c7, TwistRateTables& tr);
+// Half heights of the cantilever segments, from the elevations of c7.
+void halfHeights(const Link7Common& c7, TwistRateTables& tr);
 // CBM at the crossings, the abutment ends and the free bases.
-void rateAlongArches(TwistRateTables& tr);
+void rateAlongArches(const Link7Common& c7, TwistRateTables& tr);
 // BM of column j, by the trapezoid rule from the top down.
 void rateBendingMoments(int j, TwistRateTables& tr);
 // ZRDFT of column j, integrated twice from its base up.

@@ -27,7 +27,7 @@ int crossing(int a, int c) { return nodes.MCTL1(c) + a; }
 
 }  // namespace
 
-void derivativeWeights(TwistRateTables& tr) {
+void derivativeWeights(const Link7Common& c7, TwistRateTables& tr) {
   const auto& NA = nodes.NODEA;
   const bool symmetric = rcb.isym != 0;
   const int ld = (int32_t)runwords::LD;
@@ -63,14 +63,14 @@ void derivativeWeights(TwistRateTables& tr) {
   }
 }
 
-void halfHeights(TwistRateTables& tr) {
+void halfHeights(const Link7Common& c7, TwistRateTables& tr) {
   for (int j = (int32_t)runwords::IMIN; j <= (int32_t)runwords::IMAX; ++j) {
     const int o = nodes.MCTL1(j);
     for (int i = 1; i <= nodes.NODEC(1, j); ++i) tr.DELZO2(o + i) = (c7.ELEV(o + i) - c7.ELEV(o + i + 1)) * 0.5f;
   }
 }
 
-void rateAlongArches(TwistRateTables& tr) {
+void rateAlongArches(const Link7Common& c7, TwistRateTables& tr) {
   const auto& NA = nodes.NODEA;
   const auto& NC = nodes.NODEC;
   const bool symmetric = rcb.isym != 0;
@@ -115,7 +115,7 @@ void rateAlongArches(TwistRateTables& tr) {
   for (int j = (int32_t)runwords::IMIN; j <= (int32_t)runwords::IMAX; ++j) {
     if (NC(2, j) != 0) continue;
     const int o = nodes.MCTL1(j);
-    tr.CBM(o + NC(1, j) + 1) = baseByElevation(j, [&](int r) { return tr.CBM(o + r); });
+    tr.CBM(o + NC(1, j) + 1) = baseByElevation(c7, j, [&](int r) { return tr.CBM(o + r); });
   }
 }
 
@@ -152,7 +152,7 @@ void rateDeflections(int j, TwistRateTables& tr) {
   }
 }
 
-void DM0713() {
+void DM0713(Link7Common& c7) {
   const int n = (int32_t)runwords::IDXM1;
   const auto& NA = nodes.NODEA;
   const auto& NC = nodes.NODEC;
@@ -160,12 +160,12 @@ void DM0713() {
   TwistRateTables tr;
   const tapes::Counts sizes = counts();
   eqtape::SectionTables sections;
-  if (!fetchRecord(2, kTag,
+  if (!fetchRecord(c7, 2, kTag,
                    [&](Tape& t, int32_t, int32_t& no) { return eqtape::readSectionTables(t, sections, sizes, no); }))
     return;
   tr.ZI = sections.ZI;
   tr.RXRAS = sections.RXRAS;
-  if (!fetchRecord(29, kTag,
+  if (!fetchRecord(c7, 29, kTag,
                    [&](Tape& t, int32_t, int32_t& no) { return eqtape::readAbutmentConstants(t, tr.CABUT, no); }))
     return;
 
@@ -176,9 +176,9 @@ void DM0713() {
   tr.ZRDFT = r1.radialDeflections;
   tr.CBM = r1.bendingMoments;
 
-  derivativeWeights(tr);
-  halfHeights(tr);
-  rateAlongArches(tr);
+  derivativeWeights(c7, tr);
+  halfHeights(c7, tr);
+  rateAlongArches(c7, tr);
   const int imin = (int32_t)runwords::IMIN;
   const int imax = (int32_t)runwords::IMAX;
   for (int j = imin; j <= imax; ++j) rateBendingMoments(j, tr);
@@ -195,7 +195,7 @@ void DM0713() {
     for (int p = 2; p <= m; ++p) {
       c += s == 1 ? 1 : -1;
       const float part = tr.crownBaseDeflection * c7.ZLT(p, noat, s) / z0;
-      for (int e = 1; e <= NC(1, c); ++e) c7.SRHM(NC(e + 2, c), 1) -= part;
+      for (int e = 1; e <= NC(1, c); ++e) c7.SRHM(NC(e + 2, c), 1) -= (double)part;
     }
   }
 
@@ -203,7 +203,7 @@ void DM0713() {
   l2.rewind();
   for (int j = imin; j <= imax; ++j) {
     const int o = nodes.MCTL1(j);
-    for (int i = 1; i <= NC(1, j); ++i) c7.SRHM(NC(i + 2, j), 1) -= tr.ZRDFT(o + i);
+    for (int i = 1; i <= NC(1, j); ++i) c7.SRHM(NC(i + 2, j), 1) -= (double)tr.ZRDFT(o + i);
   }
   for (int p = 1; p <= n; ++p) {
     r1.radialDeflections(p) = tr.ZRDFT(p);
@@ -212,7 +212,7 @@ void DM0713() {
   r1.number = 1;
   adjtape::writeRecord1(l2, r1, n);
 
-  if (c7.IOC(1) != 0) DC0731(13);
+  if (c7.IOC(1) != 0) DC0731(c7, 13);
   if (c7.IOC(9) != 0) {
     DPAGE(-4 * (n / 10 + 1));
     pointTable("TOTAL TWIST MOMENTS", tr.TTWM.data(), n);

@@ -19,7 +19,7 @@ const char* const kInstead = ",WAS READ INSTEAD OF";
 
 }  // namespace
 
-void DM0712() {
+void DM0712(Link7Common& c7) {
   const int n = (int32_t)runwords::IDXM1;
   const int neq = (int32_t)runwords::NEQUS;
   const auto& NC = nodes.NODEC;
@@ -32,31 +32,31 @@ void DM0712() {
 
   const tapes::Counts sizes = counts();
   eqtape::SectionTables sections;
-  if (!fetchRecord(2, kTag,
+  if (!fetchRecord(c7, 2, kTag,
                    [&](Tape& t, int32_t, int32_t& no) { return eqtape::readSectionTables(t, sections, sizes, no); }))
     return;
   const FArray<float, kMaxColumns>& rxras = sections.RXRAS;
   for (int32_t nrec : {25, 26}) {
     auto& table = nrec == 25 ? c7.AD1 : c7.AD2;
-    if (!fetchRecord(nrec, kTag,
+    if (!fetchRecord(c7, nrec, kTag,
                      [&](Tape& t, int32_t r, int32_t& no) { return eqtape::readArchUnitData(t, r, table, sizes, no); }))
       return;
   }
   // Twist moment at point i due to a unit twist load at point q.
   eqtape::TwistSquares squares;
-  if (!fetchRecord(28, kTag,
+  if (!fetchRecord(c7, 28, kTag,
                    [&](Tape& t, int32_t, int32_t& no) { return eqtape::readTwistSquares(t, squares, sizes, no); }))
     return;
   const FArray<float, kMaxSquare>& thtwcn = squares.ZM;
   eqtape::BaseAndInitial values;
-  if (!fetchRecord(31, kTag, [&](Tape& t, int32_t r, int32_t& no) {
+  if (!fetchRecord(c7, 31, kTag, [&](Tape& t, int32_t r, int32_t& no) {
         return eqtape::readBaseAndInitial(t, r, values, sizes, no);
       }))
     return;
   c7.BASEV = values.TMRRSI;
   const int32_t tangential = 42 + 6 * c7.recordOffset;
   eqtape::RightHand rhm;
-  if (!fetchRecord(tangential, kTag,
+  if (!fetchRecord(c7, tangential, kTag,
                    [&](Tape& t, int32_t r, int32_t& no) { return eqtape::readRightHand(t, r, rhm, neq, no); }))
     return;
   for (int e = 1; e <= neq; ++e) c7.SRHM(e, 2) = rhm(e);
@@ -67,8 +67,8 @@ void DM0712() {
   const int imax = (int32_t)runwords::IMAX;
   for (int c = imin; c <= imax; ++c) c7.BASEIV(c) = wmomt(nodes.MCTL1(c) + NC(1, c) + 1) * rxras(c);
 
-  DC0730(kTwist);
-  DC0732(1, 2);
+  DC0730(c7, kTwist);
+  DC0732(c7, 1, 2);
 
   for (int c = imin; c <= imax; ++c) {
     const int nn = NC(1, c);
@@ -83,7 +83,7 @@ void DM0712() {
         if (q <= nn) {
           load = cld(NC(q + 2, c));
         } else if (NC(2, c) == 0) {
-          load = baseByElevation(c, [&](int r) { return cld(NC(r + 2, c)); });
+          load = baseByElevation(c7, c, [&](int r) { return cld(NC(r + 2, c)); });
         } else {
           load = c7.ACLD(nn + 1, side, kTwist);
         }
@@ -99,7 +99,7 @@ void DM0712() {
   r1.twistMoments = wmomt;
   adjtape::writeRecord1(l2, r1, n);
 
-  if (c7.IOC(1) != 0) DC0731(12);
+  if (c7.IOC(1) != 0) DC0731(c7, 12);
   rcb.status = 0;
 }
 

@@ -27,27 +27,8 @@ using fmt::I;
 using fmt::X;
 
 ultape::JobHeader jobHeaderRecord() {
-  ultape::JobHeader h;
-  h.ICK414.fill(ultape::kJobIdWord);
-  h.problem = rcb.problem;
-  h.damnam = rcb.damnam;
-  h.study = rcb.study;
-  h.caseNumber = rcb.caseNumber;
-  h.runDate = rcb.runDate;
-  h.noat = NOAT;
-  h.grtel = GRTEL;
-  h.ianal = rcb.ianal;
-  h.isym = rcb.isym;
-  h.versionDate = rcb.versionDate;
-  h.wsel = WSEL;
-  h.tofcon = TOFCON;
-  h.istage = ISTAGE;
-  h.mltlds = MLTLDS;
-  h.ucost = rcb.ucost;
+  ultape::JobHeader h = ultape::jobHeaderOf();
   h.trouble = archctl.trouble;
-  for (int k = 1; k <= 15; ++k) h.icomm(k) = rcb.icomm(k);
-  for (int k = 1; k <= 14; ++k) h.comm(k) = rcb.comm(k);
-  h.comm(15) = rcb.version;
   return h;
 }
 
@@ -56,31 +37,6 @@ namespace {
 CardUnit& deck() { return units::cards(units::kWorkingCopy); }
 Tape& geometryTape() { return units::tape(archctl.inputTape); }
 Tape& unitLoadTape() { return units::tape(archctl.outputTape); }
-
-// The header record words of both job inputs, up to UCOST.
-void takeHeader(const gtape::ArchGeneral& g) {
-  rcb.damnam = g.damnam;
-  rcb.study = g.study;
-  rcb.caseNumber = g.caseNumber;
-  rcb.ianal = g.ianal;
-  rcb.isym = g.isym;
-  rcb.ec = g.ec;
-  rcb.c = g.c;
-  rcb.zmuc = g.zmuc;
-  rcb.itemp2 = g.itemp2;
-  rcb.itemp3 = g.itemp3;
-  rcb.itemp5 = g.itemp5;
-  NOAT = g.groutedArches;
-  GRTEL = g.grtel;
-  MLTLDS = g.digit13;
-  rcb.rockModulus = g.rockModulus;
-  rcb.rockPoisson = g.rockPoisson;
-  rcb.versionDate = g.versionDate;
-  WSEL = g.wsel;
-  TOFCON = g.tofcon;
-  ISTAGE = g.stageConstruction;
-  rcb.ucost = g.ucost;
-}
 
 // A geometry tape record that is not there, or not whole: the job cannot
 // be set up from it.
@@ -311,10 +267,7 @@ void DS0407() {
       tapeRecordFault("HEADER", s);
       return;
     }
-    takeHeader(g);
-    for (int k = 1; k <= 15; ++k) rcb.icomm(k) = g.icomm(k);
-    for (int k = 1; k <= 14; ++k) rcb.comm(k) = g.comm(k);
-    rcb.version = g.comm(15);
+    gtape::takeArchGeneral(g, gtape::kArchGeneralForFirstJob);
     if (NOAT > kMaxArches || NOAT < 0) {
       tapeRecordFault("HEADER", TapeStatus::OverLimit);
       return;
@@ -456,7 +409,7 @@ void DS0408() {
     return;
   }
   // The first job's header words up to UCOST; ICOMM and COMM stay.
-  takeHeader(g);
+  gtape::takeArchGeneral(g, gtape::kArchGeneralForFurtherJob);
   rcb.ianal = 0;
 
   for (;;) {

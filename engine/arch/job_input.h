@@ -14,8 +14,8 @@ namespace korva::link4 {
 inline constexpr const char* kArchTitle = "* * ARCH UNIT DATA PROGRAM * *";
 inline constexpr float kMillionPsi = 1.44e8f;  // million psi to lb/ft2
 
-// The job header record as the run control block and link 4's words hold
-// it now (ten 545s first).
+// The job header record as the run control block holds it now, with the
+// trouble indicator of the job.
 ultape::JobHeader jobHeaderRecord();
 
 }  // namespace korva::link4

@@ -135,35 +135,10 @@ bool readLoadCards() {
 }
 
 void writeControlRecord() {
-  ultape::CantileverControl r;
-  r.EC = rcb.ec;
+  ultape::CantileverControl r = ultape::controlRecordOf();
   r.CABUTL = prob.CABUTL;
-  r.ianal = rcb.ianal;
-  r.isym = rcb.isym;
-  r.zmuc = rcb.zmuc;
-  r.study = rcb.study;
-  r.caseNumber = rcb.caseNumber;
-  r.problem = rcb.problem;
-  r.earthquake = cst.earthquake;
-  r.damnam = rcb.damnam;
-  r.runDate = rcb.runDate;
   r.CABUTR = prob.CABUTR;
-  r.IDCHK.fill(ultape::kCantileverIdWord);
-  r.wsel = WSEL;
-  r.mltlds = MLTLDS;
-  r.rockModulus = rcb.rockModulus;
-  r.rockPoisson = rcb.rockPoisson;
-  r.versionDate = rcb.versionDate;
-  r.istage = ISTAGE;
-  r.ucost = rcb.ucost;
-  r.icomm = rcb.icomm;
-  for (int k = 1; k <= 14; ++k) r.comm(k) = rcb.comm(k);
-  r.comm(15) = rcb.version;
-  r.itemp2 = rcb.itemp2;
-  r.itemp3 = rcb.itemp3;
-  r.itemp5 = rcb.itemp5;
-  r.tofcon = TOFCON;
-  r.grtel = GRTEL;
+  r.earthquake = cst.earthquake;
   ultape::writeCantileverControl(units::tape(prob.outputTape), r);
 }
 

@@ -56,16 +56,17 @@ void listCondition(int j, int arches) {
   blankLines(2);
   printLine(X(38) + "DATA FOR ADDITIONAL LOADING CONDITION NUMBER" + I(j, 4));
   blankLines(2);
-  printLine(X(10) + A(text(cond.QDAMNM(j)), 30) + X(4) + A(text(cond.QSTUDY(j)), 4));
+  const ultape::JobHeader& h = cond.header(j);
+  printLine(X(10) + A(text(h.damnam), 30) + X(4) + A(text(h.study), 4));
   blankLines(2);
   std::string words = X(10);
-  for (int32_t v : {cond.IQPROB(j), cond.IQCASE(j), cond.IQSKIP(j), cond.IQTRBL(j), cond.IQTEMP(1, j),
-                    cond.IQTEMP(2, j), cond.IQTEMP(3, j)}) {
+  for (int32_t v : {h.problem, h.caseNumber, cond.IQSKIP(j), cond.IQTRBL(j), cond.IQTEMP(1, j), cond.IQTEMP(2, j),
+                    cond.IQTEMP(3, j)}) {
     words += I(v, 6) + X(4);
   }
   printLine(words);
   blankLines(2);
-  printLine(X(6) + X(4) + E(cond.QGRTEL(j), 14, 7) + X(4) + E(cond.QWSEL(j), 14, 7) + X(4) + E(cond.QTCON(j), 14, 7));
+  printLine(X(6) + X(4) + E(h.grtel, 14, 7) + X(4) + E(h.wsel, 14, 7) + X(4) + E(h.tofcon, 14, 7));
   blankLines(2);
   // The uniform loads of the arches followed directly by the linear ones,
   // sixteen to a line; the lines after the first without the margin.
@@ -107,14 +108,8 @@ bool readBackArchPart() {
       missingTrailer(j);
       return false;
     }
-    cond.IQPROB(j) = h.problem;
-    cond.QDAMNM(j) = h.damnam;
-    cond.QSTUDY(j) = h.study;
-    cond.IQCASE(j) = h.caseNumber;
+    cond.header(j) = h;
     arches = h.noat;
-    cond.QGRTEL(j) = h.grtel;
-    cond.QWSEL(j) = h.wsel;
-    cond.QTCON(j) = h.tofcon;
     if (h.problem == kSkipMark || h.problem == kAbandoned) {
       cond.IQSKIP(j) = 0;
       continue;

@@ -22,6 +22,7 @@
 
 #include "common/farray.h"
 #include "common/run_control.h"
+#include "tapes/unit_load_tape.h"
 
 namespace korva::link3 {
 
@@ -180,12 +181,12 @@ struct KeptUnitLoads {
   PerLoad BASEM, BASEV;  // scaled by the abutment factor
 };
 
-// Additional loading conditions read back from the arch part.
+// Additional loading conditions read back from the arch part: each
+// condition's job header (its problem, dam name, study, case, GRTEL, WSEL
+// and TOFCON) and what its totals trailer says.
 struct Conditions {
-  FArray<int32_t, kMaxConditions> IQPROB, IQCASE, IQSKIP, IQTRBL;
-  FArray<FText<30>, kMaxConditions> QDAMNM;
-  FArray<FText<4>, kMaxConditions> QSTUDY;
-  FArray<float, kMaxConditions> QGRTEL, QWSEL, QTCON;
+  FArray<ultape::JobHeader, kMaxConditions> header;
+  FArray<int32_t, kMaxConditions> IQSKIP, IQTRBL;
   FArray2<int32_t, 3, kMaxConditions> IQTEMP;
   FArray2<float, kArchSlots, kMaxConditions> QTL02, QTL03;
 };

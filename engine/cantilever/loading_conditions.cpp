@@ -31,24 +31,18 @@ namespace {
 // The option digits of the condition card, columns 27 to 42 in this order.
 constexpr int kConditionDigits[16] = {2, 3, 5, 10, 18, 19, 25, 30, 31, 32, 33, 37, 38, 51, 6, 11};
 
-// The run control words of the main loading that a condition replaces.
+// The run control words of the main loading that a condition replaces:
+// those a condition takes from its job header, the temperature controls
+// of its totals trailer and the option digits of its card.
 struct MainLoading {
-  int32_t problem = 0, caseNumber = 0, itemp2 = 0, itemp3 = 0, itemp5 = 0;
-  FText<30> damnam;
-  FText<4> study;
-  float grtel = 0.0f, wsel = 0.0f, tofcon = 0.0f;
+  ultape::JobHeader header;
+  int32_t itemp2 = 0, itemp3 = 0, itemp5 = 0;
   FArray<int32_t, 60> digits;
 };
 
 MainLoading mainLoading() {
   MainLoading m;
-  m.problem = rcb.problem;
-  m.damnam = rcb.damnam;
-  m.study = rcb.study;
-  m.caseNumber = rcb.caseNumber;
-  m.grtel = GRTEL;
-  m.wsel = WSEL;
-  m.tofcon = TOFCON;
+  m.header = ultape::jobHeaderOf();
   m.itemp2 = rcb.itemp2;
   m.itemp3 = rcb.itemp3;
   m.itemp5 = rcb.itemp5;
@@ -58,13 +52,7 @@ MainLoading mainLoading() {
 
 // The main loading's words back in the block.
 void restore(const MainLoading& m) {
-  rcb.problem = m.problem;
-  rcb.damnam = m.damnam;
-  rcb.study = m.study;
-  rcb.caseNumber = m.caseNumber;
-  GRTEL = m.grtel;
-  WSEL = m.wsel;
-  TOFCON = m.tofcon;
+  ultape::takeJobHeader(m.header);
   rcb.itemp2 = m.itemp2;
   rcb.itemp3 = m.itemp3;
   rcb.itemp5 = m.itemp5;
@@ -94,13 +82,7 @@ bool readConditionCard() {
 }
 
 void takeConditionWords(int j) {
-  rcb.problem = cond.IQPROB(j);
-  rcb.damnam = cond.QDAMNM(j);
-  rcb.study = cond.QSTUDY(j);
-  rcb.caseNumber = cond.IQCASE(j);
-  GRTEL = cond.QGRTEL(j);
-  WSEL = cond.QWSEL(j);
-  TOFCON = cond.QTCON(j);
+  ultape::takeJobHeader(cond.header(j));
   rcb.itemp2 = cond.IQTEMP(1, j);
   rcb.itemp3 = cond.IQTEMP(2, j);
   rcb.itemp5 = cond.IQTEMP(3, j);

@@ -220,30 +220,8 @@ bool readArchSection(Tape& geo) {
     geometryTapeFault(s, "ARCH GENERAL RECORD");
     return false;
   }
-  rcb.damnam = g.damnam;
-  rcb.study = g.study;
-  rcb.caseNumber = g.caseNumber;
-  rcb.ianal = g.ianal;
-  rcb.isym = g.isym;
-  rcb.ec = g.ec;
-  rcb.c = g.c;
-  rcb.zmuc = g.zmuc;
-  rcb.itemp2 = g.itemp2;
-  rcb.itemp3 = g.itemp3;
-  rcb.itemp5 = g.itemp5;
+  gtape::takeArchGeneral(g, gtape::kArchGeneralForCantilevers);
   prob.archCount = g.groutedArches;
-  GRTEL = g.grtel;
-  MLTLDS = g.digit13;
-  rcb.rockModulus = g.rockModulus;
-  rcb.rockPoisson = g.rockPoisson;
-  rcb.versionDate = g.versionDate;
-  WSEL = g.wsel;
-  TOFCON = g.tofcon;
-  ISTAGE = g.stageConstruction;
-  rcb.ucost = g.ucost;
-  rcb.icomm = g.icomm;
-  for (int k = 1; k <= 14; ++k) rcb.comm(k) = g.comm(k);
-  rcb.version = g.comm(15);
   if (!countFits("THE NUMBER OF ADDITIONAL LOADING CONDITIONS", MLTLDS, 0, kMaxConditions - 1)) return false;
 
   return passArchSides(geo);
@@ -274,40 +252,19 @@ bool readCantileverSection(Tape& geo) {
     geometryTapeFault(s, "CANTILEVER GENERAL RECORD");
     return false;
   }
-  rcb.damnam = g.damnam;
-  rcb.study = g.study;
-  rcb.caseNumber = g.caseNumber;
-  rcb.ianal = g.ianal;
-  rcb.isym = g.isym;
-  rcb.ec = g.ec;
-  rcb.zmuc = g.zmuc;
-  rcb.c = g.c;
-  WSEL = g.wsel;
+  gtape::takeCantileverGeneral(g, gtape::kCantileverGeneralForCantilevers);
   prob.TWELEV = g.twelev;
-  rcb.itemp3 = g.itemp3;
   prob.NCTO = g.NCTO;
   prob.NPTL = g.NPTL - 1;
   prob.NPTR = g.NPTR > 0 ? g.NPTR - 1 : g.NPTR;
   prob.ITAIL = g.ITAIL;
-  MLTLDS = g.digit13;
-  rcb.itemp5 = g.itemp5;
   prob.ISILT = g.ISILT;
   prob.ICE = g.ICE;
   prob.UWC = g.UWC;
-  GRTEL = g.grtel;
   prob.ZLMDA = g.ZLMDA;
   prob.BASEL = g.BASEL;
-  TOFCON = g.tofcon;
   prob.BOFCON = g.BOFCON;
-  ISTAGE = g.stageConstruction;
-  rcb.rockModulus = g.rockModulus;
-  rcb.rockPoisson = g.rockPoisson;
   prob.IDYNEQ = g.IDYNEQ;
-  rcb.ucost = g.ucost;
-  rcb.versionDate = g.versionDate;
-  rcb.icomm = g.icomm;
-  for (int k = 1; k <= 14; ++k) rcb.comm(k) = g.comm(k);
-  rcb.version = g.comm(15);
   if (!countFits("THE NUMBER OF CROWN ELEVATIONS", prob.NCTO, 1, kMaxCrownEntries) ||
       !countFits("THE LEFT ABUTMENT COUNT", prob.NPTL, 0, kAbutmentPoints) ||
       !countFits("THE RIGHT ABUTMENT COUNT", prob.NPTR, 0, kAbutmentPoints) ||

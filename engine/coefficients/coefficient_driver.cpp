@@ -1,6 +1,7 @@
 // Driver of link 6: the terminal record, the run control record, the
 // reorganization, the coefficient rows and the inversion, the sizing
 // summary and the time table.
+#include <memory>
 #include <string>
 
 #include "coefficients/coefficient_rows.h"
@@ -78,16 +79,16 @@ bool countsWithinTables() {
 
 // The steps after the run control record; false when the problem is
 // abandoned.
-bool steps() {
+bool steps(Work& w) {
   float lap = 0.0f;
-  DM0601();
+  DM0601(w);
   DC0908(1, lap);
-  work.reorganizationTime = lap;
+  w.reorganizationTime = lap;
   if (rcb.status == 1) return false;
   units::tape(rcb.l1).rewind();
 
   const int32_t nequs = (int32_t)runwords::NEQUS;
-  if (IOC(12) != 0) {
+  if (w.IOC(12) != 0) {
     if (rcb.ianal != 3) {
       // The radial layout carries no tangential data to build the blocks from.
       printLine("");
@@ -106,15 +107,15 @@ bool steps() {
       return false;
     }
     // The dynamic path takes no lap times.
-    DC0640();
+    DC0640(w);
     return rcb.status == 0;
   }
 
-  DC0602();
+  DC0602(w);
   DC0908(1, lap);
-  work.coefficientTime = lap;
+  w.coefficientTime = lap;
   if (rcb.status == 1) return false;
-  if (IOC(13) != 0) {
+  if (w.IOC(13) != 0) {
     if (nequs > kIterativeNodes) {
       printLine("");
       printLine("");
@@ -125,14 +126,12 @@ bool steps() {
       printLine("");
       printLine("");
     }
-    printLine(fmt::X(20) +
-              "THE ITERATIVE APPROACH IS NOT AVAILABLE IN THIS BUILD: THE EQUATIONS ARE SOLVED WITH THE"
-              " INVERSE.");
-    IOC(13) = 0;
+    printLine(fmt::X(20) + "THE ITERATIVE APPROACH IS NOT AVAILABLE IN THIS BUILD: THE EQUATIONS ARE SOLVED DIRECTLY.");
+    w.IOC(13) = 0;
   }
-  DC0680();
+  DC0680(w);
   DC0908(1, lap);
-  work.inversionTime = lap;
+  w.inversionTime = lap;
   return rcb.status == 0;
 }
 
@@ -142,13 +141,15 @@ void runLink6() {
   float total = 0.0f;
   rcb.prognm.set("*   GENERATE COEFFICIENTS    *");
   DC0908(0, total);
-  reset();
+  // The work value of this run: the row buffer's capacity set, everything
+  // else zero.
+  const auto work = std::make_unique<Work>();
+  Work& w = *work;
   rcb.link = 6;
   const bool alternate = rdb.crackingMode != 0 || rdb.io(14) != 0;
   rcb.l1 = alternate ? 2 : 4;
   rcb.l2 = alternate ? 1 : 3;
   rcb.l3 = 10;
-  work.capacity = kCapacity;
   units::tape(rcb.l1).rewind();
   units::tape(rcb.l2).rewind();
   units::tape(rcb.l3).rewind();
@@ -157,24 +158,24 @@ void runLink6() {
   bool ok = findTerminalRecord(image);
   if (ok) {
     terminal::restoreRunControl(image, true);
-    work.link5ArchTime = image.archTime;
-    for (int k = 1; k <= 15; ++k) IOC(k) = rcb.mio(k + 5);
+    w.link5ArchTime = image.archTime;
+    for (int k = 1; k <= 15; ++k) w.IOC(k) = rcb.mio(k + 5);
     units::tape(rcb.l2).rewind();
     DPAGE(-1);
     ok = countsWithinTables();
     if (ok) {
-      if (IOC(1) != 0) printNodeTables();
+      if (w.IOC(1) != 0) printNodeTables();
       terminal::writeRunControlRecord(units::tape(rcb.l1), image);
-      ok = steps();
+      ok = steps(w);
     }
   }
   if (!ok) abandon();
 
   units::tape(rcb.l1).rewind();
-  if (IOC(2) != 0) printSizingSummary();
+  if (w.IOC(2) != 0) printSizingSummary();
   DC0908(2, total);
   TLINK(2) = total;
-  if (IOC(7) != 0) printTimeTable(total);
+  if (w.IOC(7) != 0) printTimeTable(w, total);
 }
 
 void DC0600() { runLink6(); }

@@ -31,13 +31,13 @@ void occurred() {
 }
 
 template <class Read>
-bool positionAndRead(int32_t n, Read&& read) {
-  return readNumbered(n, read);
+bool positionAndRead(const Work& w, int32_t n, Read&& read) {
+  return readNumbered(w, n, read);
 }
 
 }  // namespace
 
-bool readNumbered(int32_t n, const std::function<TapeStatus(Tape&, int32_t, int32_t&)>& read) {
+bool readNumbered(const Work& w, int32_t n, const std::function<TapeStatus(Tape&, int32_t, int32_t&)>& read) {
   const int32_t onTape = eqtape::recordInLayout(n, eqtape::layoutOf(rcb.ianal));
   if (onTape == 0) {
     printLine(" THE RADIAL LAYOUT OF THE EQUATION TAPE HOLDS NO RECORD FOR RECORD" + fmt::I(n, 4) +
@@ -45,7 +45,7 @@ bool readNumbered(int32_t n, const std::function<TapeStatus(Tape&, int32_t, int3
     occurred();
     return false;
   }
-  DC0608(onTape, IOC(9));
+  DC0608(onTape, w.IOC(9));
   if (rcb.status != 0) {
     occurred();
     return false;
@@ -72,13 +72,13 @@ struct Block {
   bool chunkAtLastRow = false;
 };
 
-bool floorTerm(Block& b, int32_t c, int32_t s) {
+bool floorTerm(Work& w, Block& b, int32_t c, int32_t s) {
   const int32_t ld = (int32_t)runwords::LD;
   const int32_t noat = (int32_t)runwords::NOAT;
   const int32_t d = std::abs(c - ld);
   const int32_t j0 = nodes.NODEA(1, noat, s) + 1;
   const int32_t j = j0 - d;
-  const auto& ZLT = work.geometry.ZLT;
+  const auto& ZLT = w.geometry.ZLT;
   const float z0 = j0 >= 1 && j0 <= tapes::kHalfStations ? ZLT(j0, noat, s) : 0.0f;
   if (j < 1 || z0 == 0.0f) {
     printLine(" THE FLOOR TERM OF CANTILEVER" + fmt::I(c - ld + 20, 4) + " CANNOT BE FORMED: THE LOWEST ARCH HAS" +
@@ -90,35 +90,35 @@ bool floorTerm(Block& b, int32_t c, int32_t s) {
   const float z = ZLT(j, noat, s);
   const float f1 = (z0 - z) / z0;
   const float f2 = z / z0;
-  if (b.diagonal()) DC0603(ld, noat + 1, f2, 2, 2);
-  DC0606(noat, 1, s, 7, -f1);
-  DC0605(noat, 1, s, 8, f1);
+  if (b.diagonal()) DC0603(w, ld, noat + 1, f2, 2, 2);
+  DC0606(w, noat, 1, s, 7, -f1);
+  DC0605(w, noat, 1, s, 8, f1);
   return true;
 }
 
-bool row(Block& b, int32_t a, int32_t p, int32_t s, int32_t c) {
+bool row(Work& w, Block& b, int32_t a, int32_t p, int32_t s, int32_t c) {
   const auto& NODEC = nodes.NODEC;
-  work.node = NODEC(a + 2, c);
-  work.accumulator = 0.0f;
-  if (IOC(4) != 0) DC0607(0, 0);
-  if (b.diagonal()) DC0603(c, a, 1.0f, 1, s);
+  w.node = NODEC(a + 2, c);
+  w.accumulator = 0.0f;
+  if (w.IOC(4) != 0) DC0607(w, 0, 0);
+  if (b.diagonal()) DC0603(w, c, a, 1.0f, 1, s);
   if (NODEC(2, c) == 0 && c != (int32_t)runwords::LD) {
-    if (!floorTerm(b, c, s)) return false;
+    if (!floorTerm(w, b, c, s)) return false;
   }
   if (NODEC(2, c) != 0) {
     const int32_t base = NODEC(1, c) + 1;
-    DC0606(base, 1, s, 3, -1.0f);
-    DC0605(base, 1, s, 4, b.diagonal() ? 1.0f : -1.0f);
+    DC0606(w, base, 1, s, 3, -1.0f);
+    DC0605(w, base, 1, s, 4, b.diagonal() ? 1.0f : -1.0f);
   }
-  DC0605(a, p, s, 9, -1.0f);
-  DC0606(a, p, s, 10, 1.0f);
-  work.RHCZ(work.node) = work.accumulator;
-  if (IOC(3) != 0) DC0607(0, 50);
-  if (IOC(10) != 0) {
-    for (int32_t i = 1; i <= (int32_t)runwords::NEQUS; ++i) b.coefficientSum = b.coefficientSum + work.ZCOFZ(i);
-    b.rightSum = b.rightSum + work.accumulator;
+  DC0605(w, a, p, s, 9, -1.0f);
+  DC0606(w, a, p, s, 10, 1.0f);
+  w.RHCZ(w.node) = w.accumulator;
+  if (w.IOC(3) != 0) DC0607(w, 0, 50);
+  if (w.IOC(10) != 0) {
+    for (int32_t i = 1; i <= (int32_t)runwords::NEQUS; ++i) b.coefficientSum = b.coefficientSum + (float)w.ZCOFZ(i);
+    b.rightSum = b.rightSum + (float)w.accumulator;
   }
-  b.chunkAtLastRow = storeRow(work.node);
+  b.chunkAtLastRow = storeRow(w, w.node);
   return true;
 }
 
@@ -133,71 +133,71 @@ void printSums(const Block& b) {
 
 }  // namespace
 
-bool storeRow(int32_t node) {
+bool storeRow(Work& w, int32_t node) {
   const int32_t n = (int32_t)runwords::NEQUS;
-  work.chunkCount = (node - 1) * n - work.blockOffset;
+  w.chunkCount = (node - 1) * n - w.blockOffset;
   for (int32_t i = 1; i <= n; ++i) {
-    work.COFZ(++work.chunkCount) = work.ZCOFZ(i);
-    work.ZCOFZ(i) = 0.0f;
+    w.COFZ(++w.chunkCount) = w.ZCOFZ(i);
+    w.ZCOFZ(i) = 0.0f;
   }
-  if (work.capacity - work.chunkCount > n) return false;
-  work.blockOffset += work.chunkCount;
+  if (w.capacity - w.chunkCount > n) return false;
+  w.blockOffset += w.chunkCount;
   Tape& t = units::tape(rcb.l3);
-  coeftape::writeChunkHeader(t, {n, work.chunkCount, work.blockOffset});
-  coeftape::writeChunkData(t, work.COFZ.data(), work.chunkCount);
+  coeftape::writeChunkHeader(t, {n, w.chunkCount, w.blockOffset});
+  coeftape::writeChunkData(t, w.COFZ.data(), w.chunkCount);
   return true;
 }
 
-void closeBlock(bool lastRowClosedChunk) {
+void closeBlock(Work& w, bool lastRowClosedChunk) {
   const int32_t n = (int32_t)runwords::NEQUS;
   Tape& t = units::tape(rcb.l3);
   if (!lastRowClosedChunk) {
-    coeftape::writeChunkHeader(t, {n, work.chunkCount, work.blockOffset});
-    coeftape::writeChunkData(t, work.COFZ.data(), work.chunkCount);
+    coeftape::writeChunkHeader(t, {n, w.chunkCount, w.blockOffset});
+    coeftape::writeChunkData(t, w.COFZ.data(), w.chunkCount);
   }
-  coeftape::writeRightHand(t, work.RHCZ, n);
+  coeftape::writeRightHand(t, w.RHCZ, n);
 }
 
-void DC0602() {
+void DC0602(Work& w) {
   using namespace eqtape;
   const Counts c = tapes::countsOfRunControl();
   // A complete adjustment builds the nine blocks of (L, D); any other
   // analysis the radial block (1, 1) alone, the only one its layout holds
   // the tables for.
   const int32_t types = adjustmentTypes(layoutOf(rcb.ianal));
-  DC0608(0, IOC(9));
-  for (int32_t i = 1; i <= (int32_t)runwords::NEQUS; ++i) work.ZCOFZ(i) = 0.0f;
-  if (!positionAndRead(kBaseLoadRecord,
-                       [&](Tape& t, int32_t, int32_t& n) { return readBaseLoads(t, work.baseLoads, n); }))
+  DC0608(0, w.IOC(9));
+  for (int32_t i = 1; i <= (int32_t)runwords::NEQUS; ++i) w.ZCOFZ(i) = 0.0f;
+  if (!positionAndRead(w, kBaseLoadRecord,
+                       [&](Tape& t, int32_t, int32_t& n) { return readBaseLoads(t, w.baseLoads, n); }))
     return;
-  if (!positionAndRead(kArchDeflectionRecord, [&](Tape& t, int32_t r, int32_t& n) {
-        return readArchTemperature(t, r, work.archDeflections, c, n);
+  if (!positionAndRead(w, kArchDeflectionRecord, [&](Tape& t, int32_t r, int32_t& n) {
+        return readArchTemperature(t, r, w.archDeflections, c, n);
       }))
     return;
-  if (!positionAndRead(30, [&](Tape& t, int32_t r, int32_t& n) { return readArchGeometry(t, r, work.geometry, c, n); }))
+  if (!positionAndRead(w, 30, [&](Tape& t, int32_t r, int32_t& n) { return readArchGeometry(t, r, w.geometry, c, n); }))
     return;
   if (!positionAndRead(
-          31, [&](Tape& t, int32_t r, int32_t& n) { return readBaseAndInitial(t, r, work.baseAndInitial, c, n); }))
+          w, 31, [&](Tape& t, int32_t r, int32_t& n) { return readBaseAndInitial(t, r, w.baseAndInitial, c, n); }))
     return;
 
   for (int32_t L = 1; L <= types; ++L) {
     for (int32_t D = 1; D <= types; ++D) {
       Block b{L, D};
-      work.L = L;
-      work.blockOffset = 0;
-      work.chunkCount = 0;
-      if (!positionAndRead(6 * (L + 1) + D,
-                           [&](Tape& t, int32_t r, int32_t& n) { return readArchUnitData(t, r, work.ZDEFT, c, n); }))
+      w.L = L;
+      w.blockOffset = 0;
+      w.chunkCount = 0;
+      if (!positionAndRead(w, 6 * (L + 1) + D,
+                           [&](Tape& t, int32_t r, int32_t& n) { return readArchUnitData(t, r, w.ZDEFT, c, n); }))
         return;
       if (b.diagonal()) {
-        if (!positionAndRead(31 + L,
-                             [&](Tape& t, int32_t r, int32_t& n) { return readSquareTable(t, r, work.RDFTCN, c, n); }))
+        if (!positionAndRead(w, 31 + L,
+                             [&](Tape& t, int32_t r, int32_t& n) { return readSquareTable(t, r, w.RDFTCN, c, n); }))
           return;
       }
       for (int32_t a = 1; a <= (int32_t)runwords::NOAT; ++a)
-        if (!walkArchRows(a, [&](int32_t p, int32_t s, int32_t k) { return row(b, a, p, s, k); })) return;
-      closeBlock(b.chunkAtLastRow);
-      if (IOC(10) != 0) printSums(b);
+        if (!walkArchRows(w, a, [&](int32_t p, int32_t s, int32_t k) { return row(w, b, a, p, s, k); })) return;
+      closeBlock(w, b.chunkAtLastRow);
+      if (w.IOC(10) != 0) printSums(b);
     }
   }
   rcb.status = 0;

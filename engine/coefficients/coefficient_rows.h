@@ -20,14 +20,14 @@ namespace korva::link6 {
 // A side bounded by a cantilever (abutment flag not 0) starts on it; a
 // vertical abutment on it (flag 2 or more) is itself a node, point 1.
 template <class Row>
-bool walkArchRows(int32_t a, Row&& row) {
+bool walkArchRows(Work& w, int32_t a, Row&& row) {
   const auto& NODEA = nodes.NODEA;
   int32_t c = NODEA(3, a, 2) - (NODEA(2, a, 2) != 0 ? 0 : 1);
-  work.sideDirection = -1;
+  w.sideDirection = -1;
   for (int32_t p = abutmentIsNode(a, 2) ? 1 : 2; p <= NODEA(1, a, 2) + 1; ++p, --c)
     if (!row(p, 2, c)) return false;
   if (rcb.isym == 0) {
-    work.sideDirection = 1;
+    w.sideDirection = 1;
     for (int32_t p = NODEA(1, a, 1); p >= (abutmentIsNode(a, 1) ? 1 : 2); --p, --c)
       if (!row(p, 1, c)) return false;
   }
@@ -38,13 +38,13 @@ bool walkArchRows(int32_t a, Row&& row) {
 // writes the nine blocks on the coefficient tape (L3). Status word 0, or 1
 // after a positioning or read failure or a floor term that cannot be
 // formed, with its lines on the listing.
-void DC0602();
+void DC0602(Work& w);
 
 // Positions the equation tape (L1) for the record that holds, in this
 // problem's layout, what the complete layout holds in record n, and reads
 // it with read(tape, number on the tape, number read); false (status 1,
 // lines printed) when either fails.
-bool readNumbered(int32_t n, const std::function<TapeStatus(Tape&, int32_t, int32_t&)>& read);
+bool readNumbered(const Work& w, int32_t n, const std::function<TapeStatus(Tape&, int32_t, int32_t&)>& read);
 
 // The chunking of a block onto the coefficient tape (used by DC0602 and
 // kept apart for its tests). storeRow moves the row in ZCOFZ, the equation
@@ -52,7 +52,7 @@ bool readNumbered(int32_t n, const std::function<TapeStatus(Tape&, int32_t, int3
 // written as soon as the next row might not fit. True when this row
 // closed a chunk. closeBlock writes what is left of the block (unless its
 // last row closed a chunk) and the block's right-hand record RHCZ.
-bool storeRow(int32_t node);
-void closeBlock(bool lastRowClosedChunk);
+bool storeRow(Work& w, int32_t node);
+void closeBlock(Work& w, bool lastRowClosedChunk);
 
 }  // namespace korva::link6

@@ -1,13 +1,8 @@
+// Link 6's reset.
 #include "coefficients/link6_common.h"
 
 namespace korva::link6 {
 
-Link6Common work;
-TapeArray memoryArray;
-
-void reset() {
-  work = Link6Common{};
-  memoryArray = TapeArray{};
-}
+void reset() {}
 
 }  // namespace korva::link6

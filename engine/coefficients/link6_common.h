@@ -1,6 +1,9 @@
-// Link 6's common data: its option digits, the work tables of the
+// Link 6's work data: its option digits, the work tables of the
 // reorganization, the tables and the row being built of the coefficient
-// step, and the matrix of the inversion. Cleared at every run of the link.
+// step, the matrix of the inversion and the array of the tape-array
+// routines. The driver creates it at entry and hands it to its steps; it
+// lives for one run of the link, and nothing of it is carried to a later
+// link or problem.
 #pragma once
 
 #include <cstdint>
@@ -16,11 +19,22 @@ inline constexpr int kCapacity = 6920;       // words of the coefficient-row buf
 inline constexpr int kMatrixWords = 21000;   // COEF
 inline constexpr int kDynamicNodes = 64;     // limit of the dynamic path
 inline constexpr int kIterativeNodes = 120;  // limit of the iterative approach
+inline constexpr int kArrayWords = 26244;    // the tape-array routines' array
 
-struct Link6Common {
-  // IOC(1..15) = MIO(6..20).
+// The array in memory of the tape-array routines, row after row, with its
+// column and row counts.
+struct TapeArray {
+  FArray<float, kArrayWords> COEF;
+  int32_t NC = 0;
+  int32_t NR = 0;
+};
+
+// The work value of one run of link 6; value-initialised it is the start
+// of the run: the row buffer's capacity set, everything else zero.
+struct Work {
+  // IOC(1..15) = MIO(6..20), copied from the restored run control block.
   FArray<int32_t, 15> IOC;
-  int32_t capacity = 0;
+  int32_t capacity = kCapacity;  // words of the coefficient-row buffer
 
   // The reorganization's work tables, as read from link 5's records.
   reorg::CantileverTables cantilever;  // record 2
@@ -43,14 +57,17 @@ struct Link6Common {
   eqtape::ArchUnitTable ZDEFT;              // deflections of the block's kinds
   tapes::SquareTable RDFTCN;                // cantilever deflections of the block's kind
 
-  // The row being built and its context.
-  FArray<float, tapes::kEquations> ZCOFZ;  // coefficient of node i in place i
-  FArray<float, tapes::kEquations> RHCZ;   // right-hand members of the block, by node
-  FArray<float, kCapacity> COFZ;           // chunk buffer
-  int32_t L = 0;                           // load kind of the block: 1 radial, 2 tangential, 3 twist
-  int32_t node = 0;                        // node of the row
-  float accumulator = 0.0f;                // right-hand member of the row
-  int32_t sideDirection = 0;               // -1 side 2, +1 side 1
+  // The row being built and its context. A coefficient is the difference
+  // of cantilever and arch deflections far larger than itself, and a
+  // right-hand member on a cracked cantilever reaches tens of feet: the
+  // rows are summed and kept in double precision.
+  FArray<double, tapes::kEquations> ZCOFZ;  // coefficient of node i in place i
+  FArray<double, tapes::kEquations> RHCZ;   // right-hand members of the block, by node
+  FArray<double, kCapacity> COFZ;           // chunk buffer
+  int32_t L = 0;                            // load kind of the block: 1 radial, 2 tangential, 3 twist
+  int32_t node = 0;                         // node of the row
+  double accumulator = 0.0;                 // right-hand member of the row
+  int32_t sideDirection = 0;                // -1 side 2, +1 side 1
   int32_t chunkCount = 0;
   int32_t blockOffset = 0;
 
@@ -58,8 +75,9 @@ struct Link6Common {
   FArray<float, tapes::kEquations> COMPAR;
   float previousRight = 0.0f;
 
-  // The inversion: one matrix, row after row, and its right-hand members.
-  FArray<float, kMatrixWords> COEF;
+  // The solution step: one matrix, row after row, then its factors in its
+  // place, and its right-hand members.
+  FArray<double, kMatrixWords> COEF;
   eqtape::RightHand RHM;
 
   // Times of the steps and link 5's arch-data time from the terminal record.
@@ -67,26 +85,13 @@ struct Link6Common {
   float coefficientTime = 0.0f;
   float inversionTime = 0.0f;
   float link5ArchTime = 0.0f;
+
+  // The tape-array routines' array (no step of a run uses it).
+  TapeArray memoryArray;
 };
 
-extern Link6Common work;
-
-inline constexpr int kArrayWords = 26244;
-
-// The array in memory of the tape-array routines, row after row, with its
-// column and row counts.
-struct TapeArray {
-  FArray<float, kArrayWords> COEF;
-  int32_t NC = 0;
-  int32_t NR = 0;
-};
-
-extern TapeArray memoryArray;
-
-// Link 6's option digit k.
-inline int32_t& IOC(int k) { return work.IOC(k); }
-
-// Back to program start: every table zero.
+// Back to program start. Link 6 carries nothing from one run to the next:
+// its work data starts clean with each call of the driver.
 void reset();
 
 }  // namespace korva::link6

@@ -5,7 +5,7 @@ namespace korva::link6 {
 
 // Finds link 5's terminal record, restores the run control block from it,
 // writes the equation tape (the run control record, the data records and
-// the inverses) and leaves the problem number at 9898 when it fails.
+// the factors of the equations) and leaves the problem number at 9898 when it fails.
 void DC0600();
 
 // The same, for the tests that run the links one by one.

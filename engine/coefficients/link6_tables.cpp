@@ -144,16 +144,16 @@ void printSizingSummary() {
   }
 }
 
-void printTimeTable(float total) {
+void printTimeTable(const Work& w, float total) {
   DPAGE(60);
   blankLines(2);
   printLine(X(48) + "TIME IN SECONDS FOR LINK 6");
   printLine("");
-  printLine(X(40) + "1. REORGANIZEARCH AND CANTILEVER DATA = ," + F(work.reorganizationTime, 6, 3));
+  printLine(X(40) + "1. REORGANIZEARCH AND CANTILEVER DATA = ," + F(w.reorganizationTime, 6, 3));
   printLine("");
-  printLine(X(40) + "2. GENERATE COEFFICIENT MATRICES" + X(7) + "= " + F(work.coefficientTime, 6, 3));
+  printLine(X(40) + "2. GENERATE COEFFICIENT MATRICES" + X(7) + "= " + F(w.coefficientTime, 6, 3));
   printLine("");
-  printLine(X(40) + "3. INVERSION OF COEFFICIENT MATRICES" + X(3) + "= " + F(work.inversionTime, 6, 3));
+  printLine(X(40) + "3. INVERSION OF COEFFICIENT MATRICES" + X(3) + "= " + F(w.inversionTime, 6, 3));
   printLine("");
   printLine(X(40) + "4. TOTAL TIME" + X(26) + "= " + F(total, 6, 3));
   blankLines(3);

@@ -2,6 +2,8 @@
 // parameters, the table-sizing summary and the time table.
 #pragma once
 
+#include "coefficients/link6_common.h"
+
 namespace korva::link6 {
 
 // The node A, node C, MCTL and CABUT tables, the option digits and the
@@ -10,6 +12,6 @@ void printNodeTables();
 // The table-sizing requirements of the configuration (option 2).
 void printSizingSummary();
 // Link 6's times and cost (option 7), on a new page.
-void printTimeTable(float total);
+void printTimeTable(const Work& w, float total);
 
 }  // namespace korva::link6

@@ -1,12 +1,12 @@
-// The in-place inversion of the coefficient matrix.
+// The factors of the coefficient matrices of the adjustment equations.
 #include "coefficients/matrix_inversion.h"
 
 #include <cmath>
 #include <vector>
 
 #include "coefficients/link6_common.h"
+#include "common/equation_factors.h"
 #include "common/fortran_format.h"
-#include "common/matrix_conversion.h"
 #include "common/page_control.h"
 #include "common/run_control.h"
 #include "common/units.h"
@@ -15,15 +15,13 @@
 
 namespace korva::link6 {
 
-int32_t DC0681(float* Z, int32_t N, int32_t M) {
-  const int32_t L = N + M;
-  if (N < 1 || L < 1) return 0;
-  std::vector<float> Q((size_t)L + 1);
-  const Conversion c = convertMatrix(Z, N, M, Q.data());
-  if (c.failedAt == 0) return 0;
-  printLine(c.zeroDivisor ? "  THE DIVISOR= 0 AT THE" + fmt::I(c.failedAt, 3) + " CONVERSION"
-                          : "  THE DIVISOR IS NOT A FINITE NUMBER AT THE" + fmt::I(c.failedAt, 3) + " CONVERSION");
-  return c.failedAt;
+int32_t DC0681(const double* Z, int32_t N, double* lu, int32_t* pivot) {
+  if (N < 1) return 0;
+  const Factoring f = factorEquations(Z, N, lu, pivot);
+  if (f.failedAt == 0) return 0;
+  printLine(f.zeroPivot ? "  THE DIVISOR= 0 AT THE" + fmt::I(f.failedAt, 3) + " CONVERSION"
+                        : "  THE DIVISOR IS NOT A FINITE NUMBER AT THE" + fmt::I(f.failedAt, 3) + " CONVERSION");
+  return f.failedAt;
 }
 
 namespace {
@@ -37,7 +35,7 @@ void refuseBlock(int32_t type, const std::string& why) {
 }
 
 // Reads one block's matrix into COEF and its right-hand record into RHM.
-bool readBlock(Tape& t, int32_t type, int32_t n) {
+bool readBlock(Work& w, Tape& t, int32_t type, int32_t n) {
   const int32_t words = n * n;
   int32_t s = 0;
   while (s < words) {
@@ -49,14 +47,14 @@ bool readBlock(Tape& t, int32_t type, int32_t n) {
                             fmt::I(s, 6) + " OF ITS" + fmt::I(words, 6) + " WORDS.");
       return false;
     }
-    st = coeftape::readChunkData(t, work.COEF.data() + s, h.count);
+    st = coeftape::readChunkData(t, w.COEF.data() + s, h.count);
     if (st != TapeStatus::Ok) {
       refuseBlock(type, "IS DAMAGED ON THE COEFFICIENT TAPE: A CHUNK IS " + std::string(statusText(st)) + ".");
       return false;
     }
     s += h.count;
   }
-  const TapeStatus st = coeftape::readRightHand(t, work.RHM, n);
+  const TapeStatus st = coeftape::readRightHand(t, w.RHM, n);
   if (st != TapeStatus::Ok) {
     refuseBlock(type,
                 "IS DAMAGED ON THE COEFFICIENT TAPE: ITS RIGHT-HAND RECORD IS " + std::string(statusText(st)) + ".");
@@ -85,8 +83,9 @@ bool skipBlock(Tape& t, int32_t type, int32_t n) {
   return true;
 }
 
-// One heading and the row's values, eleven to a line, for every row.
-void printMatrix(bool inverse, int32_t type, int32_t n) {
+// One heading and the row's values, eleven to a line, for every row of
+// the n x n matrix z.
+void printMatrix(bool inverse, int32_t type, int32_t n, const double* z) {
   for (int32_t p = 1; p <= n; ++p) {
     DPAGE(n / 11 + 5);
     printLine("");
@@ -94,24 +93,39 @@ void printMatrix(bool inverse, int32_t type, int32_t n) {
     printLine(inverse ? fmt::X(37) + kWord[type - 1] + " ROW NUMBER" + fmt::I(p, 4) + " FROM THE INVERSE MATRIX"
                       : fmt::X(36) + kWord[type - 1] + " EQUATION NUMBER" + fmt::I(p, 4) + " FROM THE INPUT MATRIX");
     printLine("");
-    const float* row = work.COEF.data() + (size_t)(p - 1) * n;
+    const double* row = z + (size_t)(p - 1) * n;
     for (int32_t k = 0; k < n; k += 11) {
       std::string line = " ";
-      for (int32_t j = k; j < n && j < k + 11; ++j) line += fmt::E(row[j], 11, 4);
+      for (int32_t j = k; j < n && j < k + 11; ++j) line += fmt::E((float)row[j], 11, 4);
       printLine(line);
     }
   }
 }
 
-bool finite(const float* z, int32_t words) {
+bool finite(const double* z, int32_t words) {
   for (int32_t k = 0; k < words; ++k)
     if (!std::isfinite(z[k])) return false;
   return true;
 }
 
+// The inverse of the block, column by column from its factors (in COEF),
+// for the inverse print.
+std::vector<double> inverseFromFactors(const Work& w, int32_t n, const int32_t* pivot) {
+  std::vector<double> inverse((size_t)n * n);
+  std::vector<double> unit((size_t)n, 0.0);
+  std::vector<double> column((size_t)n);
+  for (int32_t j = 0; j < n; ++j) {
+    unit[(size_t)j] = 1.0;
+    solveWithFactors(w.COEF.data(), pivot, n, unit.data(), column.data());
+    unit[(size_t)j] = 0.0;
+    for (int32_t i = 0; i < n; ++i) inverse[(size_t)i * n + j] = column[(size_t)i];
+  }
+  return inverse;
+}
+
 }  // namespace
 
-void DC0680() {
+void DC0680(Work& w) {
   Tape& coefficients = units::tape(rcb.l3);
   Tape& equations = units::tape(rcb.l1);
   const int32_t n = (int32_t)runwords::NEQUS;
@@ -119,21 +133,24 @@ void DC0680() {
   rcb.status = 0;
   coefficients.rewind();
   for (int32_t t = 1; t <= types; ++t) {
-    if (!readBlock(coefficients, t, n)) break;
-    if (IOC(8) != 0 && (t == 1 || IOC(8) >= 2)) printMatrix(false, t, n);
-    const int32_t failed = DC0681(work.COEF.data(), n, 0);
+    if (!readBlock(w, coefficients, t, n)) break;
+    if (w.IOC(8) != 0 && (t == 1 || w.IOC(8) >= 2)) printMatrix(false, t, n, w.COEF.data());
+    // The factors take the matrix's place.
+    FArray<int32_t, tapes::kEquations> pivot;
+    const int32_t failed = DC0681(w.COEF.data(), n, w.COEF.data(), pivot.data());
     if (failed != 0) {
       refuseBlock(t, "CANNOT BE INVERTED: ITS DIVISOR AT CONVERSION" + fmt::I(failed, 4) + " IS ZERO OR NOT FINITE.");
       break;
     }
-    if (!finite(work.COEF.data(), n * n)) {
-      refuseBlock(t, "CANNOT BE INVERTED: ITS INVERSE HOLDS VALUES THAT ARE NOT FINITE NUMBERS.");
+    if (!finite(w.COEF.data(), n * n)) {
+      refuseBlock(t, "CANNOT BE INVERTED: ITS FACTORS HOLD VALUES THAT ARE NOT FINITE NUMBERS.");
       break;
     }
-    eqtape::writeInverse(equations, t, work.COEF.data(), n, work.RHM);
-    if (IOC(9) != 0 && (t == 1 || IOC(9) >= 2)) {
+    eqtape::writeFactors(equations, t, w.COEF.data(), pivot.data(), n, w.RHM);
+    if (w.IOC(9) != 0 && (t == 1 || w.IOC(9) >= 2)) {
+      const std::vector<double> inverse = inverseFromFactors(w, n, pivot.data());
       DPAGE(-1);
-      printMatrix(true, t, n);
+      printMatrix(true, t, n, inverse.data());
     }
     if (t < types) {
       bool skipped = true;

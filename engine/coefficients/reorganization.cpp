@@ -22,6 +22,7 @@ namespace {
 // against the number expected.
 struct Reader {
   Tape& tape;
+  bool listed;  // option 5: every record read is printed
   int32_t expected = 2;
   bool failed = false;
 
@@ -48,7 +49,7 @@ struct Reader {
   bool checked(Read&& read) {
     std::vector<float> values;
     int32_t number = 0;
-    const TapeStatus s = read(tape, number, IOC(5) == 1 ? &values : nullptr);
+    const TapeStatus s = read(tape, number, listed ? &values : nullptr);
     runwords::recordCounter = number;
     if (s == TapeStatus::Foreign) {
       printLine(" COMPUTER WAS EXPECTING RECORD" + fmt::I(expected, 4) + ",BUT READ RECORD" + fmt::I(number, 4) +
@@ -62,7 +63,7 @@ struct Reader {
       failed = true;
       return false;
     }
-    if (IOC(5) == 1) print(number, values);
+    if (listed) print(number, values);
     return true;
   }
 
@@ -79,14 +80,13 @@ struct Reader {
 
 }  // namespace
 
-void DM0601() {
+void DM0601(Work& w) {
   using namespace reorg;
   namespace eq = eqtape;
   const tapes::Counts c = tapes::countsOfRunControl();
   const bool complete = rcb.ianal == 3;
   Tape& out = units::tape(rcb.l1);
-  Reader in{units::tape(rcb.l2)};
-  Link6Common& w = work;
+  Reader in{units::tape(rcb.l2), w.IOC(5) == 1};
   rcb.status = 0;
 
   if (!in.skip()) return;

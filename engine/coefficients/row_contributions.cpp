@@ -26,46 +26,48 @@ int32_t archPoints(int32_t a) {
 }
 
 // The arch point of point p of side s in the row's direction.
-int32_t archPoint(int32_t a, int32_t p, int32_t s) { return (2 - s) * (archPoints(a) + 1) - work.sideDirection * p; }
+int32_t archPoint(const Work& w, int32_t a, int32_t p, int32_t s) {
+  return (2 - s) * (archPoints(a) + 1) - w.sideDirection * p;
+}
 
 // Unit loads at the nodes of side s: the crown counts on side 2.
 int32_t sideNodes(int32_t a, int32_t s) { return s == 2 ? nodes.NODEA(1, a, 2) : nodes.NODEA(1, a, 1) - 1; }
 
-void changes(int32_t step) {
-  if (IOC(4) != 0) DC0607(1, step);
+void changes(Work& w, int32_t step) {
+  if (w.IOC(4) != 0) DC0607(w, 1, step);
 }
 
 }  // namespace
 
-void cantileverNodeTerms(int32_t c, int32_t i, float f, int32_t step, int32_t s) {
+void cantileverNodeTerms(Work& w, int32_t c, int32_t i, float f, int32_t step, int32_t s) {
   const auto& NODEC = nodes.NODEC;
   const int32_t n = NODEC(1, c);
   int32_t k = nodes.MCTL2(c) + i;
   for (int32_t j = 1; j <= n; ++j) {
-    work.ZCOFZ(NODEC(j + 2, c)) += work.RDFTCN(k) * f;
+    w.ZCOFZ(NODEC(j + 2, c)) += (double)w.RDFTCN(k) * (double)f;
     k += n + 1;
   }
-  changes(step);
-  DC0604(c, n + 1, s, n, work.RDFTCN(k), f);
+  changes(w, step);
+  DC0604(w, c, n + 1, s, n, w.RDFTCN(k), f);
 }
 
-void DC0603(int32_t c, int32_t i, float f, int32_t step, int32_t s) {
-  cantileverNodeTerms(c, i, f, step, s);
+void DC0603(Work& w, int32_t c, int32_t i, float f, int32_t step, int32_t s) {
+  cantileverNodeTerms(w, c, i, f, step, s);
   const int32_t p = nodes.MCTL1(c) + i;
-  if (work.L == 1) {
-    work.accumulator -= work.baseAndInitial.RDFTIL(p) * f;
-  } else if (work.L == 2) {
-    work.accumulator -= work.baseAndInitial.TDFTEQ(p) * f;
+  if (w.L == 1) {
+    w.accumulator -= (double)w.baseAndInitial.RDFTIL(p) * (double)f;
+  } else if (w.L == 2) {
+    w.accumulator -= (double)w.baseAndInitial.TDFTEQ(p) * (double)f;
   }
-  changes(step);
+  changes(w, step);
 }
 
-void DC0604(int32_t c, int32_t b, int32_t s, int32_t n, float v, float f) {
+void DC0604(Work& w, int32_t c, int32_t b, int32_t s, int32_t n, float v, float f) {
   const auto& NODEA = nodes.NODEA;
   const auto& NODEC = nodes.NODEC;
-  auto& ZCOFZ = work.ZCOFZ;
-  const float w = v * f;
-  const int32_t L = work.L;
+  auto& ZCOFZ = w.ZCOFZ;
+  const double share = (double)v * (double)f;
+  const int32_t L = w.L;
   // A free base has no arch under it: b is then not looked at.
   const bool free = NODEC(2, c) == 0;
   const bool fewPoints = !free && NODEA(1, b, s) < 2;
@@ -73,37 +75,37 @@ void DC0604(int32_t c, int32_t b, int32_t s, int32_t n, float v, float f) {
     // Along the cantilever, from its two lowest nodes; a cantilever with a
     // single node gives that node the whole value.
     if (n < 2) {
-      ZCOFZ(NODEC(3, c)) += w;
+      ZCOFZ(NODEC(3, c)) += share;
       return;
     }
-    const auto& ELEV = work.geometry.ELEV;
+    const auto& ELEV = w.geometry.ELEV;
     const int32_t m = nodes.MCTL1(c);
     const float e = ELEV(m + n + 1);
     const float e0 = ELEV(m + n);
     const float e1 = ELEV(m + n - 1);
     const float rho = (e0 - e) / (e1 - e0);
-    ZCOFZ(NODEC(n + 2, c)) += w * (rho + 1.0f);
-    ZCOFZ(NODEC(n + 1, c)) += w * (-rho);
-  } else if ((fewPoints && L == 1) || IOC(11) == 1) {
-    ZCOFZ(NODEA(4, b, s)) += w;
+    ZCOFZ(NODEC(n + 2, c)) += share * ((double)rho + 1.0);
+    ZCOFZ(NODEC(n + 1, c)) += share * (double)(-rho);
+  } else if ((fewPoints && L == 1) || w.IOC(11) == 1) {
+    ZCOFZ(NODEA(4, b, s)) += share;
   } else {
     // Along the arch, from the side's two points next to its abutment.
-    const auto& ZLT = work.geometry.ZLT;
+    const auto& ZLT = w.geometry.ZLT;
     const float z2 = ZLT(2, b, s);
     const float z3 = ZLT(3, b, s);
     const float rho = z2 / (z3 - z2);
     // On a side of two points the second is the crown, a node of side 2.
     const float sigma = (NODEA(1, b, s) == 2 && s == 1 && L >= 2) ? -1.0f : 1.0f;
-    ZCOFZ(NODEA(4, b, s)) += w * (rho + 1.0f);
-    ZCOFZ(NODEA(5, b, s)) += w * (-rho) * sigma;
+    ZCOFZ(NODEA(4, b, s)) += share * ((double)rho + 1.0);
+    ZCOFZ(NODEA(5, b, s)) += share * (double)(-rho) * (double)sigma;
   }
 }
 
-void DC0605(int32_t a, int32_t p, int32_t s, int32_t step, float f) {
+void DC0605(Work& w, int32_t a, int32_t p, int32_t s, int32_t step, float f) {
   const auto& NODEA = nodes.NODEA;
   const auto& NODEC = nodes.NODEC;
   const int32_t NA = archPoints(a);
-  const int32_t r = archPoint(a, p, s);
+  const int32_t r = archPoint(w, a, p, s);
   for (int32_t side = 2; side >= (symmetric() ? 2 : 1); --side) {
     if (NODEA(2, a, side) == 0) {
       const int32_t c = NODEA(3, a, side);
@@ -113,75 +115,75 @@ void DC0605(int32_t a, int32_t p, int32_t s, int32_t step, float f) {
       // at each of its points.
       std::vector<float> CBS((size_t)n + 2);
       for (int32_t k = 1; k <= n + 1; ++k)
-        CBS[(size_t)k] = work.L == 1 ? -work.baseAndInitial.RSRRSI(m + k) : -work.baseAndInitial.TMRRSI(m + k);
-      const float x = work.ZDEFT(nodes.MCTL3(a, side) + r + (sideNodes(a, side) + 1) * NA, side) * f / 1000.0f;
-      for (int32_t k = 1; k <= n; ++k) work.ZCOFZ(NODEC(k + 2, c)) += x * CBS[(size_t)k];
-      changes(step);
-      DC0604(c, a, side, n, CBS[(size_t)n + 1] * x, 1.0f);
-      if (work.L == 1) {
-        work.accumulator += work.baseLoads.VDIL(c) * x;
-      } else if (work.L == 2) {
-        work.accumulator += work.baseLoads.VDEL(c) * x;
+        CBS[(size_t)k] = w.L == 1 ? -w.baseAndInitial.RSRRSI(m + k) : -w.baseAndInitial.TMRRSI(m + k);
+      const float x = w.ZDEFT(nodes.MCTL3(a, side) + r + (sideNodes(a, side) + 1) * NA, side) * f / 1000.0f;
+      for (int32_t k = 1; k <= n; ++k) w.ZCOFZ(NODEC(k + 2, c)) += (double)x * (double)CBS[(size_t)k];
+      changes(w, step);
+      DC0604(w, c, a, side, n, CBS[(size_t)n + 1] * x, 1.0f);
+      if (w.L == 1) {
+        w.accumulator += (double)w.baseLoads.VDIL(c) * (double)x;
+      } else if (w.L == 2) {
+        w.accumulator += (double)w.baseLoads.VDEL(c) * (double)x;
       }
     }
-    changes(step);
+    changes(w, step);
   }
 }
 
-void archNodeTerms(int32_t a, int32_t p, int32_t s, int32_t step, float f, int32_t side) {
+void archNodeTerms(Work& w, int32_t a, int32_t p, int32_t s, int32_t step, float f, int32_t side) {
   const auto& NODEA = nodes.NODEA;
   const int32_t NA = archPoints(a);
-  const int32_t k0 = nodes.MCTL3(a, side) + archPoint(a, p, s);
+  const int32_t k0 = nodes.MCTL3(a, side) + archPoint(w, a, p, s);
   const int32_t m = sideNodes(a, side);
-  for (int32_t j = 1; j <= m; ++j) work.ZCOFZ(NODEA(3 + j, a, side)) += work.ZDEFT(k0 + j * NA, side) * f;
-  if (m >= 1) changes(step);
+  for (int32_t j = 1; j <= m; ++j) w.ZCOFZ(NODEA(3 + j, a, side)) += (double)w.ZDEFT(k0 + j * NA, side) * (double)f;
+  if (m >= 1) changes(w, step);
   // The load at the abutment: on a vertical abutment the node there takes
   // it; elsewhere it is shared out to the nodes next to the abutment.
   const int32_t c = NODEA(3, a, side);
   const int32_t e = abutmentNode(a, side);
   if (e != 0) {
-    work.ZCOFZ(e) += work.ZDEFT(k0, side) * f;
+    w.ZCOFZ(e) += (double)w.ZDEFT(k0, side) * (double)f;
   } else {
-    DC0604(c, a, side, nodes.NODEC(1, c), work.ZDEFT(k0, side), f);
+    DC0604(w, c, a, side, nodes.NODEC(1, c), w.ZDEFT(k0, side), f);
   }
-  changes(step);
+  changes(w, step);
 }
 
-void DC0606(int32_t a, int32_t p, int32_t s, int32_t step, float f) {
-  const int32_t r = archPoint(a, p, s);
+void DC0606(Work& w, int32_t a, int32_t p, int32_t s, int32_t step, float f) {
+  const int32_t r = archPoint(w, a, p, s);
   for (int32_t side = 2; side >= (symmetric() ? 2 : 1); --side) {
-    archNodeTerms(a, p, s, step, f, side);
+    archNodeTerms(w, a, p, s, step, f, side);
     if (side == 2) {
-      work.accumulator += work.archDeflections(r, work.L, a) * f;
-      changes(step);
+      w.accumulator += (double)w.archDeflections(r, w.L, a) * (double)f;
+      changes(w, step);
     }
   }
 }
 
-void DC0607(int32_t mode, int32_t step) {
+void DC0607(Work& w, int32_t mode, int32_t step) {
   static const char* const kWord[3] = {"RADIAL", "TANGEN", "TWIST "};
   const int32_t nequs = (int32_t)runwords::NEQUS;
   if (mode != 1) {
-    for (int32_t i = 1; i <= nequs; ++i) work.COMPAR(i) = 0.0f;
-    work.previousRight = 0.0f;
+    for (int32_t i = 1; i <= nequs; ++i) w.COMPAR(i) = 0.0f;
+    w.previousRight = 0.0f;
   }
   std::vector<std::pair<int32_t, float>> pairs;
   for (int32_t i = 1; i <= nequs; ++i) {
-    const float z = work.ZCOFZ(i);
+    const float z = w.ZCOFZ(i);
     if (z == 0.0f) continue;
-    const float d = z - work.COMPAR(i);
+    const float d = z - w.COMPAR(i);
     if (d == 0.0f) continue;
     pairs.emplace_back(i, d);
-    work.COMPAR(i) = z;
+    w.COMPAR(i) = z;
   }
-  const float rightChange = work.accumulator - work.previousRight;
-  work.previousRight = work.accumulator;
+  const float rightChange = (float)w.accumulator - w.previousRight;
+  w.previousRight = (float)w.accumulator;
   if (!pairs.empty()) {
     DPAGE((int32_t)pairs.size() / 6 + 5);
     printLine("");
     printLine("");
-    printLine(fmt::X(32) + "COEFFICIENT CHANGES FOR " + kWord[(work.L >= 1 && work.L <= 3) ? work.L - 1 : 0] + " NODE" +
-              fmt::I(work.node, 4) + " THROUGH STEP" + fmt::I(step, 3));
+    printLine(fmt::X(32) + "COEFFICIENT CHANGES FOR " + kWord[(w.L >= 1 && w.L <= 3) ? w.L - 1 : 0] + " NODE" +
+              fmt::I(w.node, 4) + " THROUGH STEP" + fmt::I(step, 3));
     printLine("");
     for (size_t k = 0; k < pairs.size(); k += 6) {
       std::string line;

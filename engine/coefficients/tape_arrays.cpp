@@ -3,8 +3,8 @@
 
 #include <string>
 #include <vector>
-#include "coefficients/link6_common.h"
 
+#include "coefficients/link6_common.h"
 #include "common/fortran_format.h"
 #include "common/units.h"
 #include "tapes/array_tape.h"
@@ -18,9 +18,8 @@ using fmt::X;
 
 enum class Operation { Add, Load, Subtract };
 
-int32_t operate(int32_t unit, Operation op, const char* routine) {
+int32_t operate(TapeArray& m, int32_t unit, Operation op, const char* routine) {
   Tape& t = units::tape(unit);
-  TapeArray& m = memoryArray;
   arraytape::ArrayHeader h;
   const TapeStatus hs = arraytape::readArrayHeader(t, h);
   if (hs != TapeStatus::Ok) {
@@ -73,8 +72,8 @@ int32_t operate(int32_t unit, Operation op, const char* routine) {
 
 }  // namespace
 
-int32_t DC0621(int32_t unit) { return operate(unit, Operation::Add, "0621"); }
-int32_t DC0622(int32_t unit) { return operate(unit, Operation::Load, "0622"); }
-int32_t DC0667(int32_t unit) { return operate(unit, Operation::Subtract, "0667"); }
+int32_t DC0621(TapeArray& m, int32_t unit) { return operate(m, unit, Operation::Add, "0621"); }
+int32_t DC0622(TapeArray& m, int32_t unit) { return operate(m, unit, Operation::Load, "0622"); }
+int32_t DC0667(TapeArray& m, int32_t unit) { return operate(m, unit, Operation::Subtract, "0667"); }
 
 }  // namespace korva::link6

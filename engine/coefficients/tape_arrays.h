@@ -5,14 +5,17 @@
 
 #include <cstdint>
 
+#include "coefficients/link6_common.h"
+
 namespace korva::link6 {
 
-// Each works on memoryArray (link6_common.h) and reads the array from the tape on `unit` at its current position
-// and returns the result word: 0 done, 1 refused (its lines printed). Add
-// and subtract need the tape's dimensions to be those in memory; load
-// takes the tape's. A row record out of order stops the routine there.
-int32_t DC0621(int32_t unit);  // add
-int32_t DC0622(int32_t unit);  // load
-int32_t DC0667(int32_t unit);  // subtract
+// Each works on the array in memory m (the work value's memoryArray),
+// reads the array from the tape on `unit` at its current position and
+// returns the result word: 0 done, 1 refused (its lines printed). Add and
+// subtract need the tape's dimensions to be those in memory; load takes
+// the tape's. A row record out of order stops the routine there.
+int32_t DC0621(TapeArray& m, int32_t unit);  // add
+int32_t DC0622(TapeArray& m, int32_t unit);  // load
+int32_t DC0667(TapeArray& m, int32_t unit);  // subtract
 
 }  // namespace korva::link6

@@ -56,6 +56,15 @@ RecordOut& RecordOut::reals(const float* v, int n) {
   return *this;
 }
 
+RecordOut& RecordOut::doubles(const double* v, int n) {
+  for (int k = 0; k < n; ++k) {
+    const uint64_t bits = std::bit_cast<uint64_t>(v[k]);
+    putWord(b_, (uint32_t)(bits & 0xFFFFFFFFu));
+    putWord(b_, (uint32_t)(bits >> 32));
+  }
+  return *this;
+}
+
 // ---- RecordIn ----
 
 // Takes n bytes; when fewer are left the record is short and the reader
@@ -105,6 +114,18 @@ void RecordIn::ints(int32_t* v, int n) {
 
 void RecordIn::reals(float* v, int n) {
   for (int k = 0; k < n; ++k) v[k] = r();
+}
+
+void RecordIn::doubles(double* v, int n) {
+  for (int k = 0; k < n; ++k) {
+    uint8_t w[8];
+    if (!take(w, 8)) {
+      v[k] = 0.0;
+      continue;
+    }
+    const uint64_t bits = (uint64_t)getWord(w) | ((uint64_t)getWord(w + 4) << 32);
+    v[k] = std::bit_cast<double>(bits);
+  }
 }
 
 void RecordIn::skip(int words) {

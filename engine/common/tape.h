@@ -1,6 +1,6 @@
 // Tapes: sequential files of unformatted records passed from one link to
 // the next. A record is a run of 4-byte integers and reals (and characters
-// of the dam name and dates). A reader may take fewer items than a record
+// of the dam name and dates; 8-byte reals where double precision is kept). A reader may take fewer items than a record
 // holds; taking more, or reading at the end, is reported, never silent.
 // End-of-file marks may stand inside a tape, and reading goes on past them.
 #pragma once
@@ -20,6 +20,8 @@ class RecordOut {
   RecordOut& chars(std::string_view s);  // the characters as they stand
   RecordOut& ints(const int32_t* v, int n);
   RecordOut& reals(const float* v, int n);
+  // Double-precision reals, 8 bytes each: the low word of the bits first.
+  RecordOut& doubles(const double* v, int n);
   const std::vector<uint8_t>& bytes() const { return b_; }
 
  private:
@@ -37,6 +39,7 @@ class RecordIn {
   std::string chars(int n);
   void ints(int32_t* v, int n);
   void reals(float* v, int n);
+  void doubles(double* v, int n);
   void skip(int words);
   bool ok() const { return !short_; }
   bool isShort() const { return short_; }

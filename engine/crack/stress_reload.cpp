@@ -28,49 +28,6 @@ void refuse(const std::string& why) {
   printLine(" THE STRESS RELOAD FILE fort.1 " + why + " THE PROBLEM IS ABANDONED.");
 }
 
-void store(const reload::StressReloadRecord& r) {
-  rcb.problem = r.problem;
-  rcb.damnam = r.damnam;
-  rcb.runDate = r.runDate;
-  rcb.study = r.study;
-  rcb.caseNumber = r.caseNumber;
-  IDXM1 = r.N;
-  NS = r.S;
-  NU = r.U;
-  IMIN = r.IMIN;
-  IMAX = r.IMAX;
-  NOAT = r.A;
-  TABUTL = r.TABUTL;
-  TABUTR = r.TABUTR;
-  LD = r.LD;
-  rcb.isym = r.ISYM;
-  nodes.MCTL1 = r.MCTL1;
-  nodes.NODEA = r.NODEA;
-  nodes.NODEC = r.NODEC;
-  st.ZBETA = r.ZBETA;
-  st.SDS = r.SDS;
-  st.SUS = r.SUS;
-  st.ZT = r.ZT;
-  st.ELEV = r.ELEV;
-  st.PD = r.PD;
-  st.PU = r.PU;
-  st.TXZD = r.TXZD;
-  st.TXZU = r.TXZU;
-  st.CSDS = r.CSDS;
-  st.CSUS = r.CSUS;
-  st.TZYD = r.TZYD;
-  st.CSPFUS = r.CSPFUS;
-  st.CSPFDS = r.CSPFDS;
-  st.SI = r.SI;
-  st.AV = r.AV;
-  st.ASUS = r.ASUS;
-  st.ASDS = r.ASDS;
-  st.ASPFDS = r.ASPFDS;
-  st.STN = r.STN;
-  st.CCLD = r.CCLD;
-  st.CS = r.CS;
-}
-
 }  // namespace
 
 bool reloadStresses() {
@@ -91,7 +48,7 @@ bool reloadStresses() {
       return false;
     default: refuse("HOLDS A SHORT RECORD."); return false;
   }
-  store(*r);
+  reload::takeReloadRecord(*r, st);
   thisRun.reloaded = 1;
   return true;
 }

@@ -2,6 +2,7 @@
 // and the heading data card, the three timed places (flexibility matrix;
 // masses, modes and response spectrum; a third place where nothing runs)
 // and the time usage page, which is printed on every exit.
+#include <memory>
 #include <string>
 
 #include "common/card.h"
@@ -23,48 +24,35 @@ namespace korva::link14 {
 
 namespace {
 
-void rewindTapes() {
-  units::tape(work.units.coefficient).rewind();
-  units::tape(work.units.mass).rewind();
-  units::tape(work.units.mode).rewind();
-  units::tape(work.units.matrix).rewind();
+void rewindTapes(const UnitWords& u) {
+  units::tape(u.coefficient).rewind();
+  units::tape(u.mass).rewind();
+  units::tape(u.mode).rewind();
+  units::tape(u.matrix).rewind();
 }
 
-// The head of the mass tape: record 1 refreshes the run control block,
-// record 2 is passed over, record 3 gives NEQUS. An empty text when it was
-// read whole, else the message.
-std::string readMassHead() {
-  Tape& mass = units::tape(work.units.mass);
+}  // namespace
+
+std::string readMassHead(Work& w) {
+  Tape& mass = units::tape(w.units.mass);
   masstape::Header h;
   TapeStatus st = masstape::readHeader(mass, h);
   if (st != TapeStatus::Ok) return std::string("ITS RECORD 1 IS ") + statusText(st);
-  rcb.problem = h.problem;
-  rcb.damnam = h.damnam;
-  rcb.study = h.study;
-  rcb.caseNumber = h.caseNumber;
-  rcb.runDate = h.runDate;
-  rcb.versionDate = h.versionDate;
-  rcb.version = h.version;
-  rcb.ucost = h.ucost;
-  rcb.isym = h.isym;
-  rcb.ianal = h.ianal;
-  rcb.icomm = h.icomm;
-  rcb.comm = h.comm;
-  work.tapeArches = h.groutArches;
+  masstape::takeHeader(h);
+  w.tapeArches = h.groutArches;
   if (mass.skipRecord() != TapeRead::Ok) return "ITS RECORD 2 IS MISSING";
   masstape::TopArch top;
   st = masstape::readTopArch(mass, top);
   if (st != TapeStatus::Ok) return std::string("ITS RECORD 3 IS ") + statusText(st);
-  work.NEQUS = top.nequs;
+  w.NEQUS = top.nequs;
   if (top.nequs < 1 || top.nequs > kNodes) {
     return "ITS RECORD 3 GIVES" + fmt::I(top.nequs, 5) + " NODES; LINK 14 TAKES 1 TO" + fmt::I(kNodes, 3);
   }
   return "";
 }
 
-// Cards 10014 and 20014; false after the message of a wrong card.
-bool readCards() {
-  CardUnit& cards = units::cards(work.units.cards);
+bool readCards(Work& w) {
+  CardUnit& cards = units::cards(w.units.cards);
   Card control = cards.read();
   const int32_t id = readIntOr(control, 1, 5, 0);
   if (id != 10014) {
@@ -87,7 +75,7 @@ bool readCards() {
     printLine(" INSTEAD, THIS WAS OBTAINED" + fmt::I(hid, 7));
     return false;
   }
-  Settings& s = work.settings;
+  Settings& s = w.settings;
   s.NMODES = readInt(headingCard, 11, 5);
   int32_t digit = readInt(headingCard, 20, 1);
   s.MAXIT = readInt(headingCard, 25, 6);
@@ -102,6 +90,8 @@ bool readCards() {
   s.ACCLIM = 1.0f / power;
   return true;
 }
+
+namespace {
 
 void timeUsagePage(float t1, float t2, float t3, float total) {
   DPAGE(60);
@@ -129,13 +119,15 @@ void DC1400() {
   float t0 = 0.0f;
   SECNDS(t0);
 
-  setUnitWords();
-  rewindTapes();
+  // The work value of this run: the unit words set, everything else zero.
+  const auto work = std::make_unique<Work>();
+  Work& w = *work;
+  rewindTapes(w.units);
   // The matrix tape is written from its start before it is read: a file
   // left by an earlier run is not read.
-  units::freshTape(work.units.matrix);
+  units::freshTape(w.units.matrix);
 
-  const std::string headFault = readMassHead();
+  const std::string headFault = readMassHead(w);
   DPAGE(-1);
 
   float t1 = 0.0f;
@@ -145,12 +137,12 @@ void DC1400() {
     blankLines(2);
     printLine(fmt::X(10) + "THE MASS TAPE DOES NOT HOLD WHAT LINK 14 READS: " + headFault + ".");
     rcb.problem = 9898;
-  } else if (!readCards()) {
+  } else if (!readCards(w)) {
     rcb.problem = 9898;
   } else {
     rcb.status = 0;
     if (MIO(1) != 0) {
-      DC1410();
+      DC1410(w);
       float now = 0.0f;
       SECNDS(now);
       t1 = now - t0;
@@ -158,7 +150,7 @@ void DC1400() {
       if (rcb.status != 0) rcb.problem = 9898;
     }
     if (rcb.problem != 9898 && MIO(2) != 0) {
-      DC1430();
+      DC1430(w);
       DC0908(1, t2);
       if (rcb.status != 0) rcb.problem = 9898;
     }
@@ -171,7 +163,7 @@ void DC1400() {
     }
   }
 
-  rewindTapes();
+  rewindTapes(w.units);
   float te = 0.0f;
   SECNDS(te);
   timeUsagePage(t1, t2, t3, te - t0);

@@ -40,9 +40,9 @@ void modeShapeLines(const float* shape, int32_t ne) {
 // ones toward the right abutment): node i's radial line makes the angle
 // PHA(i) with the stream, positive toward the right abutment, so that its
 // pair (R, T) turns into (R cos a + T sin a, T cos a - R sin a).
-void turnToStream(const float* v, float* out, int32_t n) {
+void turnToStream(const Work& w, const float* v, float* out, int32_t n) {
   for (int32_t i = 0; i < n; ++i) {
-    const float a = work.PHA(i + 1) * PI / 180.0f;
+    const float a = w.PHA(i + 1) * PI / 180.0f;
     const float r = v[i];
     const float t = v[n + i];
     out[i] = r * std::cos(a) + t * std::sin(a);
@@ -52,12 +52,12 @@ void turnToStream(const float* v, float* out, int32_t n) {
 
 }  // namespace
 
-void DC1434() {
-  const Settings& s = work.settings;
-  ModeRecord& md = work.mode;
-  const int32_t n = work.NEQUS;
+void DC1434(Work& w) {
+  const Settings& s = w.settings;
+  ModeRecord& md = w.mode;
+  const int32_t n = w.NEQUS;
   const int32_t ne = 2 * n;
-  Tape& modeTape = units::tape(work.units.mode);
+  Tape& modeTape = units::tape(w.units.mode);
   modeTape.rewind();
   md.ACMAS = 0.0f;
 
@@ -77,25 +77,25 @@ void DC1434() {
       blankLines(2);
       printLine(fmt::X(50) + "ROW " + fmt::I(i, 3) + " OF THE -U- MATRIX");
     }
-    for (int32_t j = 1; j <= ne; ++j) work.F(i, j) *= work.ZM(j);
+    for (int32_t j = 1; j <= ne; ++j) w.F(i, j) *= w.ZM(j);
     if (MIO(23) != 0) {
       for (int32_t k = 1; k <= ne; k += 9) {
         std::string line;
-        for (int32_t j = k; j <= ne && j < k + 9; ++j) line += fmt::E(work.F(i, j), 14, 4);
+        for (int32_t j = k; j <= ne && j < k + 9; ++j) line += fmt::E(w.F(i, j), 14, 4);
         printLine(line);
       }
     }
   }
 
-  float* zm = work.ZM.data();
-  float* def = work.DEF.data();
+  float* zm = w.ZM.data();
+  float* def = w.DEF.data();
   const int32_t modes = s.NMODES < ne ? s.NMODES : ne;
   for (int32_t k = 1; k <= modes; ++k) {
     md.KMODE = k;
     float unused = 0.0f;
     DCTIME(0, unused);
     float eigval = 0.0f;
-    DC1431(ne, k, eigval, def, s.ACCLIM, s.MAXIT, md.NO1, md.NO2, md.RMS1, md.RMS2, zm, work.F.data());
+    DC1431(ne, k, eigval, def, s.ACCLIM, s.MAXIT, md.NO1, md.NO2, md.RMS1, md.RMS2, zm, w.F.data());
     if (md.NO1 == 0) {
       blankLines(3);
       printLine(fmt::X(5) + "THE EIGEN VECTOR ROUTINE HAS ABORTED PREMATURELY, CHECK YOUR INPUT AND RESULTS");
@@ -119,7 +119,7 @@ void DC1434() {
     printLine(fmt::X(20) + "FREQUENCY (CPS)=" + fmt::F(md.CPS, 10, 5));
     printLine(fmt::X(20) + "PERIOD=" + fmt::F(md.PEROD, 10, 5));
     printLine(fmt::X(20) + "FREQUENCY (RAD./SEC.)=" + fmt::F(omega, 10, 5));
-    DC1440(md.KMODE, 1, def);
+    DC1440(w, md.KMODE, 1, def);
 
     // The participation factor of a unit ground acceleration along the
     // stream (the first) and across it (the second): that direction's
@@ -129,7 +129,7 @@ void DC1434() {
     float turned[kOrder];
     float inertia[kOrder];
     for (int32_t i = 0; i < ne; ++i) inertia[i] = zm[i] * def[i];
-    turnToStream(inertia, turned, n);
+    turnToStream(w, inertia, turned, n);
     float s1 = 0.0f;
     float s2 = 0.0f;
     float s3 = 0.0f;
@@ -140,7 +140,7 @@ void DC1434() {
     }
     md.PF = s1 / s3;
     const float pf2 = s2 / s3;
-    turnToStream(def, turned, n);  // the shape along and across the stream
+    turnToStream(w, def, turned, n);  // the shape along and across the stream
     printLine(fmt::X(20) + "PARTICIPATION FACTOR= " + fmt::E(md.PF, 16, 8));
     printLine(fmt::X(20) + "PART FACT CSTR=" + fmt::E(pf2, 16, 8));
     printLine("");
@@ -171,32 +171,32 @@ void DC1434() {
     // component at the mode's spectral velocity.
     for (int32_t pass = 1; pass <= 2; ++pass) {
       const float pp = pass == 1 ? md.PF : pf2;
-      for (int32_t i = 1; i <= ne; ++i) work.ZLDIN(i) = zm[i - 1] * def[i - 1] * pp / work.ANOD(i);
+      for (int32_t i = 1; i <= ne; ++i) w.ZLDIN(i) = zm[i - 1] * def[i - 1] * pp / w.ANOD(i);
       if (MIO(28) != 0) {
         blankLines(2);
         printLine(fmt::X(24) + "LOAD INTENSITY MATRIX IN KIPS/SQ.FT. (BASED ONA UNIT SPECTRAL ACELERATION) ");
         printLine("");
-        vectorLines(work.ZLDIN.data(), ne);
+        vectorLines(w.ZLDIN.data(), ne);
       }
-      modetape::writeModeLoads(modeTape, {md.KMODE, md.CPS, md.PF}, work.ZLDIN.data(), turned, ne);
-      DC1439(0);
+      modetape::writeModeLoads(modeTape, {md.KMODE, md.CPS, md.PF}, w.ZLDIN.data(), turned, ne);
+      DC1439(w, 0);
 
       for (int32_t i = 1; i <= ne; ++i) {
         const float v = def[i - 1] * pp / ((PI + PI) * md.CPS);
-        work.SKENRGY(i) = zm[i - 1] * 0.5f * (v * v);
+        w.SKENRGY(i) = zm[i - 1] * 0.5f * (v * v);
       }
-      modetape::writeEnergies(modeTape, work.SKENRGY.data(), ne);
+      modetape::writeEnergies(modeTape, w.SKENRGY.data(), ne);
 
       if (MIO(25) != 0) {
-        DC1440(md.KMODE, 3, work.SKENRGY.data());
-        DC1440(md.KMODE, 2, work.ZLDIN.data());
-        DC1436(md.KMODE);
+        DC1440(w, md.KMODE, 3, w.SKENRGY.data());
+        DC1440(w, md.KMODE, 2, w.ZLDIN.data());
+        DC1436(w, md.KMODE);
         if (md.CPS > 12.0f) {
           blankLines(3);
           printLine(" ALTHOUGH" + fmt::I(s.NMODES, 4) + " MODES WERE REQUESTED THEFREQUENCY (," + fmt::F(md.CPS, 5, 1) +
                     "CPS) FOR MODE" + fmt::I(k, 3));
           printLine(" EXCEEDS 12CPSAND FOR THIS REASON ADDITIONAL MODES WILL NOT BE COMPUTED. ");
-          DC1439(1);
+          DC1439(w, 1);
           return;
         }
       }
@@ -204,7 +204,7 @@ void DC1434() {
 
     modeShapeLines(def, ne);
   }
-  DC1439(1);
+  DC1439(w, 1);
 }
 
 }  // namespace korva::link14

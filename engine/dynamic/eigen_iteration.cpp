@@ -66,8 +66,10 @@ void DC1431(int32_t NE, int32_t K, float& EIGVAL, float* EIGVEC, float ACC, int3
   ITER1 = 0;
   ITER2 = 0;
   if (K < 1 || NE < 1 || NE > kOrder) return;
-  float* v = work.V.data();
-  float* q = work.Q.data();
+  // The iteration's work vectors: the previous vector and, from the third
+  // mode on, the transposed matrix's vector; each call sets them anew.
+  float v[kOrder] = {};
+  float q[kOrder] = {};
   auto at = [a](int32_t i, int32_t j) -> float& { return a[(size_t)j * kLead + i]; };  // 0-based
 
   int32_t is = 0;

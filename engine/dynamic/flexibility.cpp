@@ -4,11 +4,12 @@
 // memory at a time; the products are formed row by row from tape to tape.
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "common/clocks.h"
+#include "common/equation_factors.h"
 #include "common/fortran_format.h"
 #include "common/listing.h"
-#include "common/matrix_conversion.h"
 #include "common/run_control.h"
 #include "common/units.h"
 #include "dynamic/link14_common.h"
@@ -72,9 +73,9 @@ void outOfOrder(const char* routine, int32_t expected, int32_t found, TapeStatus
 
 // Reads row r of a matrix tape into TEMP; false (the message printed,
 // status 1) when the tape is out of step.
-bool readRowInto(Tape& t, const char* routine, int32_t r, int32_t m) {
+bool readRowInto(Work& w, Tape& t, const char* routine, int32_t r, int32_t m) {
   int32_t row = 0;
-  TapeStatus st = masstape::readRow(t, row, work.TEMP.data(), m);
+  TapeStatus st = masstape::readRow(t, row, w.TEMP.data(), m);
   if (st != TapeStatus::Ok || row != r) {
     outOfOrder(routine, r, row, st);
     return false;
@@ -104,7 +105,7 @@ bool abortStep() {
 }
 
 // Both passes: the blocks of C, then of A, stored, tested and written.
-bool assemble(Tape& coef, int32_t n, int32_t m) {
+bool assemble(Work& w, Tape& coef, int32_t n, int32_t m) {
   for (int32_t pass = 1; pass <= 2; ++pass) {
     coef.rewind();
     if (pass == 2 && !passOver(coef, 1)) return false;
@@ -113,64 +114,64 @@ bool assemble(Tape& coef, int32_t n, int32_t m) {
     for (int32_t b = 0; b < 4; ++b) {
       const int32_t record = 2 * b + pass;
       if (b > 0 && !passOver(coef, record - 1)) return false;
-      DC1414(r0[b] + 1, c0[b] + 1, n, m, record);
+      DC1414(w, r0[b] + 1, c0[b] + 1, n, m, record);
       if (rcb.status != 0) return false;
     }
-    DC1418(m, pass);
-    DC1415(m, pass);
+    DC1418(w, m, pass);
+    DC1415(w, m, pass);
   }
   return true;
 }
 
 }  // namespace
 
-void DC1410() {
+void DC1410(Work& w) {
   float unused = 0.0f;
   DC0908(0, unused);
   rcb.status = 0;
-  const int32_t n = work.NEQUS;
+  const int32_t n = w.NEQUS;
   const int32_t m = 2 * n;
-  Tape& coef = units::tape(work.units.coefficient);
-  Tape& matrix = units::tape(work.units.matrix);
-  Tape& mode = units::tape(work.units.mode);
-  Tape& mass = units::tape(work.units.mass);
+  Tape& coef = units::tape(w.units.coefficient);
+  Tape& matrix = units::tape(w.units.matrix);
+  Tape& mode = units::tape(w.units.mode);
+  Tape& mass = units::tape(w.units.mass);
 
-  if (!assemble(coef, n, m)) {
+  if (!assemble(w, coef, n, m)) {
     abortStep();
     return;
   }
   timingLine("TIME REQUIRED TO ASSEMBLE THE MATRICES=");
 
   matrix.rewind();
-  DC1411(m);
+  DC1411(w, m);
   if (rcb.status != 0) return (void)abortStep();
   timingLine("TIME REQUIRED TO ADD THE  C  AND  A  MATRICES=");
 
-  DC1416(m, 0, work.COEF.data(), work.TEMP.data());
+  DC1416(m, 0, w.COEF.data(), w.TEMP.data());
   if (rcb.status != 0) return (void)abortStep();
   timingLine("TIME REQUIRED TO INVERT THE  C+A  MATRIX=");
 
   // The matrix tape now stands at the rows of A.
-  DC1413(m, matrix, mode, 5);
+  DC1413(w, m, matrix, mode, 5);
   if (rcb.status != 0) return (void)abortStep();
   timingLine("TIME REQUIRED TO MULTIPLY  A  TIMES  C+A INVERSE=");
 
   matrix.rewind();
   mode.rewind();
-  DC1412(m);
+  DC1412(w, m);
   if (rcb.status != 0) return (void)abortStep();
   timingLine("TIME REQUIRED TO READ THE  C  MATRIX INTO MEMORY=");
 
   matrix.rewind();
-  DC1413(m, mode, mass, 6);
+  DC1413(w, m, mode, mass, 6);
   if (rcb.status != 0) return (void)abortStep();
   timingLine("TIME REQUIRED TO MULTIPLY  X  TIMES  C=");
 }
 
-void DC1414(int32_t r0, int32_t c0, int32_t n, int32_t m, int32_t record) {
-  Tape& coef = units::tape(work.units.coefficient);
+void DC1414(Work& w, int32_t r0, int32_t c0, int32_t n, int32_t m, int32_t record) {
+  Tape& coef = units::tape(w.units.coefficient);
   coeftape::BlockHead head;
-  TapeStatus st = coeftape::readDynamicBlock(coef, head, work.TEMP.data(), kBlockWords);
+  TapeStatus st = coeftape::readDynamicBlock(coef, head, w.TEMP.data(), kBlockWords);
   if (st == TapeStatus::OverLimit) {
     return missingBlock(
         record, "HOLDS" + fmt::I(head.count, 7) + " VALUES, MORE THAN ITS BUFFER OF" + fmt::I(kBlockWords, 5) + ".");
@@ -180,8 +181,8 @@ void DC1414(int32_t r0, int32_t c0, int32_t n, int32_t m, int32_t record) {
     return missingBlock(record, "HOLDS" + fmt::I(head.count, 7) + " VALUES WHERE A BLOCK OF" + fmt::I(n, 3) +
                                     " NODES HAS" + fmt::I(n * n, 6) + ".");
   }
-  float* coefv = work.COEF.data();
-  const float* temp = work.TEMP.data();
+  float* coefv = w.COEF.data();
+  const float* temp = w.TEMP.data();
   for (int32_t j = 1; j <= n; ++j) {
     for (int32_t k = 1; k <= n; ++k) {
       const int32_t target = (r0 + j - 2) * m + c0 + k - 1;
@@ -197,8 +198,8 @@ void DC1414(int32_t r0, int32_t c0, int32_t n, int32_t m, int32_t record) {
   }
 }
 
-void DC1418(int32_t m, int32_t pass) {
-  float* a = work.COEF.data();
+void DC1418(Work& w, int32_t m, int32_t pass) {
+  float* a = w.COEF.data();
   float s1 = 0.0f;
   float s2 = 0.0f;
   int32_t pairs = 0;
@@ -236,10 +237,10 @@ void DC1418(int32_t m, int32_t pass) {
             " SIGNIFICANT DIGITS");
 }
 
-void DC1415(int32_t m, int32_t pass) {
-  Tape& matrix = units::tape(work.units.matrix);
+void DC1415(Work& w, int32_t m, int32_t pass) {
+  Tape& matrix = units::tape(w.units.matrix);
   for (int32_t r = 1; r <= m; ++r) {
-    const float* row = work.COEF.data() + (size_t)(r - 1) * m;
+    const float* row = w.COEF.data() + (size_t)(r - 1) * m;
     masstape::writeRow(matrix, r, row, m);
     if (MIO(12) != 0) {
       rowHeading(r, pass, true);
@@ -248,42 +249,69 @@ void DC1415(int32_t m, int32_t pass) {
   }
 }
 
-void DC1411(int32_t m) {
-  Tape& matrix = units::tape(work.units.matrix);
+void DC1411(Work& w, int32_t m) {
+  Tape& matrix = units::tape(w.units.matrix);
   for (int32_t r = 1; r <= m; ++r) {
-    if (!readRowInto(matrix, "1411", r, m)) return;
-    float* row = work.COEF.data() + (size_t)(r - 1) * m;
-    for (int32_t c = 0; c < m; ++c) row[c] += work.TEMP.data()[c];
+    if (!readRowInto(w, matrix, "1411", r, m)) return;
+    float* row = w.COEF.data() + (size_t)(r - 1) * m;
+    for (int32_t c = 0; c < m; ++c) row[c] += w.TEMP.data()[c];
   }
   rcb.status = 0;
 }
 
-void DC1412(int32_t m) {
-  Tape& matrix = units::tape(work.units.matrix);
+void DC1412(Work& w, int32_t m) {
+  Tape& matrix = units::tape(w.units.matrix);
   for (int32_t r = 1; r <= m; ++r) {
-    if (!readRowInto(matrix, "1412", r, m)) return;
-    float* row = work.COEF.data() + (size_t)(r - 1) * m;
-    for (int32_t c = 0; c < m; ++c) row[c] = work.TEMP.data()[c];
+    if (!readRowInto(w, matrix, "1412", r, m)) return;
+    float* row = w.COEF.data() + (size_t)(r - 1) * m;
+    for (int32_t c = 0; c < m; ++c) row[c] = w.TEMP.data()[c];
   }
   rcb.status = 0;
 }
 
 void DC1416(int32_t n, int32_t m, float* q, float* z) {
-  const Conversion c = convertMatrix(q, n, m, z);
-  if (c.failedAt == 0) return;
-  consoleLine(c.zeroDivisor ? "  THE DIVISOR= 0 AT THE" + fmt::I(c.failedAt, 3) + " CONVERSION"
-                            : "  THE DIVISOR IS NOT A FINITE NUMBER AT THE" + fmt::I(c.failedAt, 3) + " CONVERSION");
-  rcb.status = 1;
+  (void)z;
+  if (n < 1) return;
+  // The combined flexibility is far from the identity in scale and
+  // condition: its inverse is worked from the factors of elimination with
+  // row interchanges in double precision, column by column, and stored
+  // single. Each row ends as the conversions leave it: its m solutions,
+  // then its row of the inverse.
+  const size_t N = (size_t)n, L = N + (size_t)m;
+  std::vector<double> a(N * N), lu(N * N), rhs(N * (size_t)m);
+  std::vector<int32_t> pivot(N);
+  for (size_t i = 0; i < N; ++i) {
+    for (size_t j = 0; j < N; ++j) a[i * N + j] = (double)q[i * L + j];
+    for (size_t k = 0; k < (size_t)m; ++k) rhs[k * N + i] = (double)q[i * L + N + k];
+  }
+  const Factoring f = factorEquations(a.data(), n, lu.data(), pivot.data());
+  if (f.failedAt != 0) {
+    consoleLine(f.zeroPivot ? "  THE DIVISOR= 0 AT THE" + fmt::I(f.failedAt, 3) + " CONVERSION"
+                            : "  THE DIVISOR IS NOT A FINITE NUMBER AT THE" + fmt::I(f.failedAt, 3) + " CONVERSION");
+    rcb.status = 1;
+    return;
+  }
+  std::vector<double> unit(N, 0.0), x(N);
+  for (size_t k = 0; k < (size_t)m; ++k) {
+    solveWithFactors(lu.data(), pivot.data(), n, rhs.data() + k * N, x.data());
+    for (size_t i = 0; i < N; ++i) q[i * L + k] = (float)x[i];
+  }
+  for (size_t j = 0; j < N; ++j) {
+    unit[j] = 1.0;
+    solveWithFactors(lu.data(), pivot.data(), n, unit.data(), x.data());
+    unit[j] = 0.0;
+    for (size_t i = 0; i < N; ++i) q[i * L + (size_t)m + j] = (float)x[i];
+  }
 }
 
-void DC1413(int32_t m, Tape& in, Tape& out, int32_t tag) {
-  const float* coef = work.COEF.data();
-  float* __restrict product = work.TEMP2.data();
+void DC1413(Work& w, int32_t m, Tape& in, Tape& out, int32_t tag) {
+  const float* coef = w.COEF.data();
+  float* __restrict product = w.TEMP2.data();
   for (int32_t r = 1; r <= m; ++r) {
     int32_t row = 0;
-    TapeStatus st = masstape::readRow(in, row, work.TEMP.data(), m);
+    TapeStatus st = masstape::readRow(in, row, w.TEMP.data(), m);
     if (st != TapeStatus::Ok || row != r) return outOfOrder("1413", r, row, st);
-    const float* temp = work.TEMP.data();
+    const float* temp = w.TEMP.data();
     for (int32_t c = 0; c < m; ++c) product[c] = 0.0f;
     // Every sum in the order k = 1, 2, ..., the columns side by side.
     for (int32_t k = 0; k < m; ++k) {

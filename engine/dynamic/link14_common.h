@@ -1,12 +1,16 @@
-// Link 14's common data: its unit words and settings, the matrices of the
+// Link 14's work data: its unit words and settings, the matrices of the
 // flexibility step, the mass grid and mass matrix, the mode record, the
 // table of modes, the grid tables of the listings and the tables of the
-// response spectrum. All storage is fixed in size; nothing is allocated.
+// response spectrum. The driver creates it at entry and hands it to its
+// steps; it lives for one run of the link (one problem), and nothing of it
+// is carried to a later problem. All storage is fixed in size.
 #pragma once
 
 #include <cstdint>
 
 #include "common/farray.h"
+#include "common/units.h"
+#include "tapes/mode_tape.h"
 
 namespace korva::link14 {
 
@@ -20,14 +24,14 @@ inline constexpr int kCurvePoints = 25;   // points of the spectral curve
 inline constexpr int kTablePage = 20;     // rows of a page of the table of modes
 inline constexpr float PI = 3.1415927f;
 
-// The unit words, set by the driver on entry.
+// The unit words, as the driver sets them on entry.
 struct UnitWords {
-  int32_t cards = 0;        // 95, the deck working copy
-  int32_t listing = 0;      // 96
-  int32_t coefficient = 0;  // 10, link 6's dynamic blocks
-  int32_t mass = 0;         // 15, link 5's records and the flexibility rows
-  int32_t mode = 0;         // the mode tape
-  int32_t matrix = 0;       // 13, scratch of the flexibility step
+  int32_t cards = units::kWorkingCopy;  // 95, the deck working copy
+  int32_t listing = units::kListing;    // 96
+  int32_t coefficient = 10;             // link 6's dynamic blocks
+  int32_t mass = 15;                    // link 5's records and the flexibility rows
+  int32_t mode = modetape::kUnit;       // the mode tape
+  int32_t matrix = 13;                  // scratch of the flexibility step
 };
 
 // The settings of the heading data card, after the defaults.
@@ -67,7 +71,9 @@ using Matrix = FArray2<float, kOrder, kOrder>;   // column by column
 using Grid = FArray2<float, kColumns, kLevels>;  // by cantilever number and arch
 using Vector = FArray<float, kOrder>;
 
-struct Link14Common {
+// The work value of one run of link 14; value-initialised it is the start
+// of the run: the unit words set, everything else zero.
+struct Work {
   UnitWords units;
   Settings settings;
   int32_t NEQUS = 0;
@@ -89,10 +95,6 @@ struct Link14Common {
   Vector ZM;    // mass of each component, kip s^2/ft
   Vector ANOD;  // area of each component, ft^2
   Matrix F;     // flexibility matrix, then the dynamic matrix U, deflated mode by mode
-
-  // The eigenvector iteration's work vectors.
-  FArray<float, 144> V;
-  FArray<float, 144> Q;
 
   // The eigen analysis.
   Vector DEF;      // the mode shape
@@ -120,15 +122,11 @@ struct Link14Common {
   Vector ASUM2;
 };
 
-extern Link14Common work;
-
-// Sets the unit words as the driver does on entry.
-void setUnitWords();
-
 // The option digit MIO(k) of the operational control card.
 int32_t MIO(int k);
 
-// Back to program start: everything zero.
+// Back to program start. Link 14 carries nothing from one run to the next:
+// its work data starts clean with each call of the driver.
 void reset();
 
 }  // namespace korva::link14

@@ -28,9 +28,9 @@ void missingRecord(const std::string& what, TapeStatus st) {
 }
 
 // A node grid that does not fit NEQUS: two lines, status 1.
-void gridRefused(const std::string& why) {
+void gridRefused(const Work& w, const std::string& why) {
   blankLines(2);
-  printLine(fmt::X(10) + "THE NODES OF THE MASS TAPE DO NOT MAKE WHOLE ARCHES OF" + fmt::I(work.NEQUS, 4) +
+  printLine(fmt::X(10) + "THE NODES OF THE MASS TAPE DO NOT MAKE WHOLE ARCHES OF" + fmt::I(w.NEQUS, 4) +
             " NODES, SO NO MASS MATRIX CAN BE BUILT:");
   printLine(fmt::X(10) + why);
   rcb.status = 1;
@@ -47,19 +47,19 @@ void massLines(const float* v, int32_t n) {
 
 }  // namespace
 
-void DC1430() {
-  Tape& mass = units::tape(work.units.mass);
+void DC1430(Work& w) {
+  Tape& mass = units::tape(w.units.mass);
   mass.rewind();
   bool failed = true;
   if (mass.skipRecord() != TapeRead::Ok) {
     missingRecord("ITS RECORD 1", TapeStatus::Missing);
   } else {
-    DC1432();
-    if (rcb.status == 0) DC1433();
-    if (rcb.status == 0) DC1434();
+    DC1432(w);
+    if (rcb.status == 0) DC1433(w);
+    if (rcb.status == 0) DC1434(w);
     if (rcb.status == 0) {
       failed = false;
-      DC1450();
+      DC1450(w);
       // A refused spectral curve keeps its status: no combination, no cards.
     }
   }
@@ -68,14 +68,14 @@ void DC1430() {
     printLine(fmt::X(10) + "THIS ERROR OCCURRED WHILE COMPUTING MODE SHAPES");
   }
   mass.rewind();
-  units::tape(work.units.mode).rewind();
+  units::tape(w.units.mode).rewind();
   // The load card files are appended to for the rest of the run.
   units::text(17).flush();
   units::text(18).flush();
 }
 
-void DC1432() {
-  Tape& mass = units::tape(work.units.mass);
+void DC1432(Work& w) {
+  Tape& mass = units::tape(w.units.mass);
   masstape::MassData d;
   TapeStatus st = masstape::readMassData(mass, d);
   if (st != TapeStatus::Ok) return missingRecord("ITS RECORD 2, THE BLOCK MASSES", st);
@@ -83,16 +83,16 @@ void DC1432() {
   st = masstape::readTopArch(mass, top);
   if (st != TapeStatus::Ok) return missingRecord("ITS RECORD 3, THE STATIONS OF THE TOP ARCH", st);
 
-  work.topFirst = d.lowest;
-  work.topLast = d.highest;
-  work.NELEV = d.NELEV;
-  work.ELEV = d.ELEV;
-  work.TOPSTA = top.TOPSTA;
-  const int32_t n = work.NEQUS;
+  w.topFirst = d.lowest;
+  w.topLast = d.highest;
+  w.NELEV = d.NELEV;
+  w.ELEV = d.ELEV;
+  w.TOPSTA = top.TOPSTA;
+  const int32_t n = w.NEQUS;
 
   if (d.lowest < 1 || d.highest > kColumns || d.lowest > d.highest) {
-    return gridRefused("THE TOP ARCH RUNS FROM CANTILEVER" + fmt::I(d.lowest, 4) + " TO CANTILEVER" +
-                       fmt::I(d.highest, 4) + ".");
+    return gridRefused(
+        w, "THE TOP ARCH RUNS FROM CANTILEVER" + fmt::I(d.lowest, 4) + " TO CANTILEVER" + fmt::I(d.highest, 4) + ".");
   }
 
   // Link 5's node order: arch by arch from the top, one cantilever fewer on
@@ -107,39 +107,39 @@ void DC1432() {
   int32_t j2 = d.highest;
   for (;;) {
     if (a > kLevels || j1 > j2) {
-      return gridRefused("THE ARCHES END AT ARCH" + fmt::I(a - 1, 3) + " WITH" + fmt::I(k, 4) + " NODES.");
+      return gridRefused(w, "THE ARCHES END AT ARCH" + fmt::I(a - 1, 3) + " WITH" + fmt::I(k, 4) + " NODES.");
     }
     for (int32_t j = j2; j >= j1; --j) {
       if (k == n) {
-        return gridRefused("NEQUS ENDS INSIDE ARCH" + fmt::I(a, 3) + ", BEFORE CANTILEVER" + fmt::I(j, 3) + ".");
+        return gridRefused(w, "NEQUS ENDS INSIDE ARCH" + fmt::I(a, 3) + ", BEFORE CANTILEVER" + fmt::I(j, 3) + ".");
       }
       const int32_t levels = d.NELEV(j);
       if (levels <= a || levels > kLevels) {
-        return gridRefused("CANTILEVER" + fmt::I(j, 3) + " HAS" + fmt::I(levels, 3) +
-                           " LEVELS AND DOES NOT REACH BELOW ARCH" + fmt::I(a, 3) + ", WHERE IT HAS A NODE.");
+        return gridRefused(w, "CANTILEVER" + fmt::I(j, 3) + " HAS" + fmt::I(levels, 3) +
+                                  " LEVELS AND DOES NOT REACH BELOW ARCH" + fmt::I(a, 3) + ", WHERE IT HAS A NODE.");
       }
       const float c = d.ZMASSC(j, a);
-      const float w = d.ZMASSW(j, a);
+      const float water = d.ZMASSW(j, a);
       sc += c;
-      sw += w;
+      sw += water;
       ++k;
-      work.ANOD(k) = d.FACEU(j, a);
-      work.ANOD(n + k) = d.FACEU(j, a);
-      work.ZM(k) = (c + w) / 1000.0f;
-      work.ZM(n + k) = c / 1000.0f;
+      w.ANOD(k) = d.FACEU(j, a);
+      w.ANOD(n + k) = d.FACEU(j, a);
+      w.ZM(k) = (c + water) / 1000.0f;
+      w.ZM(n + k) = c / 1000.0f;
       // The geometry gives the angle from the crown plane on either side;
       // the node's angle is positive toward the right abutment (cantilevers
       // 19, 18, ...).
-      work.PHA(k) = j < 20 ? d.PHI(j, a) : -d.PHI(j, a);
+      w.PHA(k) = j < 20 ? d.PHI(j, a) : -d.PHI(j, a);
     }
     if (k >= n) break;
     ++a;
     ++j1;
     --j2;
   }
-  work.arches = a;
+  w.arches = a;
 
-  if (a == work.tapeArches) {
+  if (a == w.tapeArches) {
     blankLines(3);
     printLine(fmt::X(10) + "TOTAL MASS IN DAM=" + fmt::E(2.0f * sc + sw, 21, 7) + kUnit + " ");
     printLine(fmt::X(10) + "MASS DUE TO CONCRETE=" + fmt::E(sc, 18, 7) + kUnit);
@@ -148,27 +148,27 @@ void DC1432() {
       blankLines(2);
       printLine(fmt::X(45) + "MASS MATRIX (CONCRETE+WATER AND CONCRETE ONLY)");
       printLine("");
-      massLines(work.ZM.data(), 2 * k);
+      massLines(w.ZM.data(), 2 * k);
     }
   } else {
     blankLines(2);
     printLine(fmt::X(10) + "THE NUMBER OF ARCHES CALCULATED IN S.R. 0692," + fmt::I(a, 3) + ",");
     printLine(fmt::X(10) + "DOES NOT AGREE WITH THE NUMBER OF ARCHES READ FROM THECOMMON TABLE,," +
-              fmt::I(work.tapeArches, 3) + ".");
+              fmt::I(w.tapeArches, 3) + ".");
   }
   rcb.status = 0;
 }
 
-void DC1433() {
-  Tape& mass = units::tape(work.units.mass);
-  const int32_t n = work.NEQUS;
+void DC1433(Work& w) {
+  Tape& mass = units::tape(w.units.mass);
+  const int32_t n = w.NEQUS;
   const int32_t m = 2 * n;
   float row[kOrder];
   for (int32_t i = 1; i <= m; ++i) {
     int32_t number = 0;
     TapeStatus st = masstape::readRow(mass, number, row, m);
     if (st != TapeStatus::Ok) return missingRecord("ROW" + fmt::I(i, 4) + " OF THE FLEXIBILITY MATRIX", st);
-    for (int32_t j = 1; j <= m; ++j) work.F(i, j) = row[j - 1];
+    for (int32_t j = 1; j <= m; ++j) w.F(i, j) = row[j - 1];
     if (MIO(22) != 0) {
       blankLines(2);
       printLine(fmt::X(5) + "FLEXIBILITY MATRIX - EQUATION NO. " + fmt::I(i, 3));
@@ -184,7 +184,7 @@ void DC1433() {
     float ss = 0.0f;
     for (int32_t i = 1; i <= n; ++i) {
       for (int32_t j = 1; j <= n; ++j) {
-        const float f = work.F(i, j);
+        const float f = w.F(i, j);
         s += std::fabs(f);
         ss += f * f;
       }

@@ -31,8 +31,8 @@ void tableHeading() {
             "(2)" + fmt::X(6) + "(SEC.)");
 }
 
-void tableRows(int32_t rows) {
-  const ModeTable& t = work.table;
+void tableRows(const Work& w, int32_t rows) {
+  const ModeTable& t = w.table;
   for (int32_t r = 1; r <= rows; ++r) {
     printLine(fmt::X(11) + fmt::I(t.KMOD(r), 2) + fmt::F(t.TCPS(r), 9, 2) + fmt::F(t.TPEROD(r), 9, 3) +
               fmt::F(t.TPF(r), 9, 3) + fmt::F(t.TPEM(r), 10, 2) + fmt::F(t.TACMAS(r), 10, 2) + fmt::I(t.KNO1(r), 8) +
@@ -54,7 +54,7 @@ void gridLines(const std::string& lead, const float* v, int32_t n, int w, int d)
   printLine(line);
 }
 
-void heading(const char* direction, int32_t itype) {
+void heading(const Work& w, const char* direction, int32_t itype) {
   if (itype == 4 || itype == 5) {
     printLine(fmt::X(46) + direction + " " + kType[itype - 1] + " FOR RESPONSE SPECTRUM");
     printLine("");
@@ -62,7 +62,7 @@ void heading(const char* direction, int32_t itype) {
     else printLine(fmt::X(63) + "KIP-FEET");
     printLine("");
   } else {
-    printLine(fmt::X(50) + direction + " " + kType[itype - 1] + " DATA FOR MODE" + fmt::I(work.mode.KMODE, 3));
+    printLine(fmt::X(50) + direction + " " + kType[itype - 1] + " DATA FOR MODE" + fmt::I(w.mode.KMODE, 3));
     printLine("");
     if (itype == 3) {
       printLine(fmt::X(63) + "KIP-FEET");
@@ -76,12 +76,12 @@ void heading(const char* direction, int32_t itype) {
 
 }  // namespace
 
-void DC1439(int32_t iflag) {
-  const ModeRecord& md = work.mode;
+void DC1439(Work& w, int32_t iflag) {
+  const ModeRecord& md = w.mode;
   int32_t r = md.KMODE % kTablePage;
   if (iflag == 0) {
     if (r == 0) r = kTablePage;
-    ModeTable& t = work.table;
+    ModeTable& t = w.table;
     t.KMOD(r) = md.KMODE;
     t.TCPS(r) = md.CPS;
     t.TPEROD(r) = md.PEROD;
@@ -95,34 +95,34 @@ void DC1439(int32_t iflag) {
     t.TET(r) = md.ET;
     if (r != kTablePage) return;
     tableHeading();
-    tableRows(kTablePage);
+    tableRows(w, kTablePage);
     return;
   }
   if (r == 0) return;
   DPAGE(60);
   tableHeading();
-  tableRows(r);
+  tableRows(w, r);
 }
 
-void DC1440(int32_t mode, int32_t itype, const float* data) {
-  DC1435(data);
-  DC1437(itype);
+void DC1440(Work& w, int32_t mode, int32_t itype, const float* data) {
+  DC1435(w, data);
+  DC1437(w, itype);
   DC1438(itype, mode);
 }
 
-void DC1435(const float* zin) {
-  const int32_t n = work.NEQUS;
+void DC1435(Work& w, const float* zin) {
+  const int32_t n = w.NEQUS;
   int32_t k = 0;
-  int32_t l = work.topFirst;
-  int32_t u = work.topLast;
+  int32_t l = w.topFirst;
+  int32_t u = w.topLast;
   // Link 5's node order: along each arch from the highest cantilever
   // number to the lowest.
-  for (int32_t j = 1; j <= work.arches; ++j) {
+  for (int32_t j = 1; j <= w.arches; ++j) {
     for (int32_t i = u; i >= l; --i) {
       ++k;
       if (k > n) continue;  // never beyond the vector
-      work.RAD(i, j) = zin[k - 1];
-      work.TAN(i, j) = zin[n + k - 1];
+      w.RAD(i, j) = zin[k - 1];
+      w.TAN(i, j) = zin[n + k - 1];
     }
     ++l;
     --u;
@@ -136,20 +136,20 @@ void DC1435(const float* zin) {
   }
 }
 
-void DC1437(int32_t itype) {
+void DC1437(const Work& w, int32_t itype) {
   DPAGE(60);
   for (int k = 0; k < 4; ++k) printLine("");
-  heading("RADIAL", itype);
-  DC1441(true, itype);
+  heading(w, "RADIAL", itype);
+  DC1441(w, true, itype);
   for (int k = 0; k < 4; ++k) printLine("");
-  heading("TANGEN", itype);
-  DC1441(false, itype);
+  heading(w, "TANGEN", itype);
+  DC1441(w, false, itype);
 }
 
-void DC1441(bool radial, int32_t itype) {
-  const Grid& tab = radial ? work.RAD : work.TAN;
-  int32_t l = work.topFirst;
-  int32_t u = work.topLast;
+void DC1441(const Work& w, bool radial, int32_t itype) {
+  const Grid& tab = radial ? w.RAD : w.TAN;
+  int32_t l = w.topFirst;
+  int32_t u = w.topLast;
   int32_t nc = u - l + 1;
   // The left margin centres the grid; at least one column.
   int32_t margin = 4 * (14 - nc) + 1;
@@ -157,15 +157,15 @@ void DC1441(bool radial, int32_t itype) {
   int32_t jx = -6;
 
   float row[kColumns];
-  for (int32_t i = l; i <= u; ++i) row[i - l] = work.TOPSTA(i);
+  for (int32_t i = l; i <= u; ++i) row[i - l] = w.TOPSTA(i);
   gridLines(fmt::X(10 + margin), row, nc, 8, 1);
   printLine("");
 
   const int decimals = itype == 5 ? 1 : 3;
-  for (int32_t j = 1; j <= work.arches && nc > 0; ++j) {
+  for (int32_t j = 1; j <= w.arches && nc > 0; ++j) {
     for (int32_t i = l; i <= u; ++i) row[i - l] = tab(i, j);
     jx += 8;
-    gridLines(fmt::X(margin) + fmt::F(work.ELEV(l, j), 8, 1) + fmt::X(jx), row, nc, 8, decimals);
+    gridLines(fmt::X(margin) + fmt::F(w.ELEV(l, j), 8, 1) + fmt::X(jx), row, nc, 8, decimals);
     printLine("");
     ++l;
     --u;

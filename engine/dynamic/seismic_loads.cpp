@@ -47,8 +47,8 @@ void curveRefused(const std::string& why) {
 }
 
 // Reads and prints the curve; false when it is refused.
-bool readCurve(int32_t m) {
-  const int32_t npts = work.settings.NPTS;
+bool readCurve(Work& w, int32_t m) {
+  const int32_t npts = w.settings.NPTS;
   DPAGE(60);
   blankLines(3);
   printLine(fmt::X(28) + "NUMBER OF ELEMENTS IN MODE SHAPE MATRIX=" + fmt::I(m, 5));
@@ -62,17 +62,17 @@ bool readCurve(int32_t m) {
   printLine(fmt::X(48) + "DEFINITION OF THE SPECTRAL ANALYSIS CURVE");
   printLine(fmt::X(60) + "FREQ" + fmt::X(4) + "ACCEL(G)");
   printLine("");
-  CardUnit& cards = units::cards(work.units.cards);
+  CardUnit& cards = units::cards(w.units.cards);
   int32_t refused = 0;
   for (int32_t i = 1; i <= npts; ++i) {
     Card card = cards.read();
-    work.X(i) = readReal(card, 1, 10, 5);
-    work.Y(i) = readReal(card, 11, 10, 5);
-    printLine(fmt::X(54) + fmt::F(work.X(i), 10, 2) + fmt::F(work.Y(i), 10, 2));
-    if (i > 1 && !(work.X(i) > work.X(i - 1)) && refused == 0) refused = i;
+    w.X(i) = readReal(card, 1, 10, 5);
+    w.Y(i) = readReal(card, 11, 10, 5);
+    printLine(fmt::X(54) + fmt::F(w.X(i), 10, 2) + fmt::F(w.Y(i), 10, 2));
+    if (i > 1 && !(w.X(i) > w.X(i - 1)) && refused == 0) refused = i;
   }
   if (refused != 0) {
-    curveRefused("THE FREQUENCY OF SPECTRAL CURVE CARD" + fmt::I(refused, 3) + " (" + fmt::F(work.X(refused), 10, 5) +
+    curveRefused("THE FREQUENCY OF SPECTRAL CURVE CARD" + fmt::I(refused, 3) + " (" + fmt::F(w.X(refused), 10, 5) +
                  ") IS NOT GREATER THAN THE ONE BEFORE; THE FREQUENCIES MUST RISE.");
     return false;
   }
@@ -80,15 +80,15 @@ bool readCurve(int32_t m) {
 }
 
 // One pair of the mode tape's records into the combinations.
-void combineMode(int32_t m, float frequency) {
-  ModeRecord& md = work.mode;
+void combineMode(Work& w, int32_t m, float frequency) {
+  ModeRecord& md = w.mode;
   blankLines(2);
   printLine(fmt::X(10) + "DATA FOR MODE" + fmt::I(md.KMODE, 3) + " FREQUENCY=" + fmt::F(frequency, 7, 2) + " HERTZ");
   blankLines(3);
-  vectorLines(work.TMP.data(), m);
+  vectorLines(w.TMP.data(), m);
 
   float sa = 0.0f;
-  DC1451(frequency, sa);
+  DC1451(w, frequency, sa);
   const float ta = sa * 32.2f;
   blankLines(2);
   printLine(fmt::X(15) + "SPECT. ACC. FOR THIS MODE=" + fmt::F(sa, 8, 4));
@@ -97,61 +97,61 @@ void combineMode(int32_t m, float frequency) {
   printLine(fmt::X(15) + "THE TRUE ACCELERATION SQUARED=" + fmt::F(ta2, 9, 2) + " FT./SEC.\"2");
 
   for (int32_t i = 1; i <= m; ++i) {
-    const float e = work.SKENRGY(i) * ta2;
-    work.SUM2(i) = e * e;
+    const float e = w.SKENRGY(i) * ta2;
+    w.SUM2(i) = e * e;
   }
-  work.RMS.fill(0.0f);
+  w.RMS.fill(0.0f);
   for (int32_t i = 1; i <= m; ++i) {
-    const float l = work.TMP(i) * ta;
+    const float l = w.TMP(i) * ta;
     const float s = l * l;
-    work.CHG(i, 1) = l;
-    work.CHG(i, 2) = s;
-    work.ACC(i, 1) += s;
-    work.ACC(i, 2) += l;
-    work.ACC(i, 3) += std::fabs(l);
-    work.ACC(i, 4) += work.SUM2(i);
-    work.RMS(1) += s * s;
-    work.RMS(2) += l * l;
-    work.RMS(3) += l * l;
+    w.CHG(i, 1) = l;
+    w.CHG(i, 2) = s;
+    w.ACC(i, 1) += s;
+    w.ACC(i, 2) += l;
+    w.ACC(i, 3) += std::fabs(l);
+    w.ACC(i, 4) += w.SUM2(i);
+    w.RMS(1) += s * s;
+    w.RMS(2) += l * l;
+    w.RMS(3) += l * l;
   }
   for (int k = 1; k <= 3; ++k) {
     printLine("");
     printLine(fmt::X(25) + "RMS AVERAGE OF THE CHANGE PRODUCED BY THIS MODE=" +
-              fmt::E(std::sqrt(work.RMS(k) / (float)m), 18, 7) + "BY THE METHOD " + kLabel[k - 1]);
+              fmt::E(std::sqrt(w.RMS(k) / (float)m), 18, 7) + "BY THE METHOD " + kLabel[k - 1]);
   }
   blankLines(2);
   printLine(fmt::X(45) + "LINEAR CHANGE MATRIX FOR MODE" + fmt::I(md.KMODE, 3));
   printLine("");
-  vectorLines(&work.CHG(1, 1), m);
+  vectorLines(&w.CHG(1, 1), m);
   blankLines(2);
   printLine(fmt::X(45) + "SQUARED CHANGE MATRIX FOR MODE" + fmt::I(md.KMODE, 3));
   printLine("");
-  vectorLines(&work.CHG(1, 2), m);
+  vectorLines(&w.CHG(1, 2), m);
   for (int k = 1; k <= 3; ++k) {
     blankLines(2);
     printLine(fmt::X(34) + "RESULTING MATRIX FOR THE " + kLabel[k - 1] + " METHOD FOR MODE" + fmt::I(md.KMODE, 3));
     printLine("");
-    vectorLines(&work.ACC(1, k), m);
+    vectorLines(&w.ACC(1, k), m);
   }
 }
 
 }  // namespace
 
-void DC1450() {
-  const int32_t n = work.NEQUS;
+void DC1450(Work& w) {
+  const int32_t n = w.NEQUS;
   const int32_t m = 2 * n;
-  Tape& modeTape = units::tape(work.units.mode);
+  Tape& modeTape = units::tape(w.units.mode);
   modeTape.rewind();
-  if (!readCurve(m)) return;
+  if (!readCurve(w, m)) return;
 
   for (int32_t i = 1; i <= m; ++i)
-    for (int k = 1; k <= 4; ++k) work.ACC(i, k) = 0.0f;
+    for (int k = 1; k <= 4; ++k) w.ACC(i, k) = 0.0f;
   DPAGE(60);
 
   for (;;) {
     modetape::ModeLoads loads;
-    TapeStatus st = modetape::readModeLoads(modeTape, loads, work.TMP.data(), nullptr, m);
-    if (st == TapeStatus::Ok) st = modetape::readEnergies(modeTape, work.SKENRGY.data(), m);
+    TapeStatus st = modetape::readModeLoads(modeTape, loads, w.TMP.data(), nullptr, m);
+    if (st == TapeStatus::Ok) st = modetape::readEnergies(modeTape, w.SKENRGY.data(), m);
     if (st != TapeStatus::Ok) {
       if (st != TapeStatus::Missing) {
         blankLines(2);
@@ -160,37 +160,37 @@ void DC1450() {
       }
       break;
     }
-    work.mode.KMODE = loads.KMODE;
-    work.mode.PF = loads.PF;
-    combineMode(m, loads.CPS);
+    w.mode.KMODE = loads.KMODE;
+    w.mode.PF = loads.PF;
+    combineMode(w, m, loads.CPS);
   }
 
   for (int32_t i = 1; i <= m; ++i) {
-    work.ACC(i, 1) = std::sqrt(work.ACC(i, 1));
-    work.ACC(i, 4) = std::sqrt(work.ACC(i, 4));
-    work.ASUM2(i) = work.ACC(i, 4);
-    work.ALDINT(i) = work.ACC(i, 1);
+    w.ACC(i, 1) = std::sqrt(w.ACC(i, 1));
+    w.ACC(i, 4) = std::sqrt(w.ACC(i, 4));
+    w.ASUM2(i) = w.ACC(i, 4);
+    w.ALDINT(i) = w.ACC(i, 1);
   }
-  for (int32_t i = n + 1; i <= m; ++i) work.ALDINT(i) = -work.ALDINT(i);
+  for (int32_t i = n + 1; i <= m; ++i) w.ALDINT(i) = -w.ALDINT(i);
 
   DPAGE(60);
   for (int k = 1; k <= 3; ++k) {
     printLine("");
     printLine(fmt::X(33) + "RESULTING MODE BY THE" + fmt::A(kLabel[k - 1], 9) + " METHOD OF COMBINATION");
     blankLines(2);
-    vectorLines(&work.ACC(1, k), m);
+    vectorLines(&w.ACC(1, k), m);
   }
 
-  work.mode.KMODE = 99;
-  DC1440(work.mode.KMODE, 4, work.ALDINT.data());
-  DC1436(work.mode.KMODE);
-  DC1440(work.mode.KMODE, 5, work.ASUM2.data());
+  w.mode.KMODE = 99;
+  DC1440(w, w.mode.KMODE, 4, w.ALDINT.data());
+  DC1436(w, w.mode.KMODE);
+  DC1440(w, w.mode.KMODE, 5, w.ASUM2.data());
 }
 
-void DC1451(float xv, float& yv) {
-  const int32_t npts = work.settings.NPTS;
-  const FArray<float, kCurvePoints>& x = work.X;
-  const FArray<float, kCurvePoints>& y = work.Y;
+void DC1451(const Work& w, float xv, float& yv) {
+  const int32_t npts = w.settings.NPTS;
+  const FArray<float, kCurvePoints>& x = w.X;
+  const FArray<float, kCurvePoints>& y = w.Y;
   int32_t a = 1;
   if (xv < x(1)) {
     blankLines(3);
@@ -216,21 +216,31 @@ void DC1451(float xv, float& yv) {
   yv = y(a) + (y(b) - y(a)) / (x(b) - x(a)) * (xv - x(a));
 }
 
-void DC1436(int32_t mode) {
+void DC1436(Work& w, int32_t mode) {
   TextOut& out = units::text(mode == 99 ? kCombinedFile : kCaseFile);
   if (mode != 99) out.line(fmt::I(mode, 3));
+  // Link 3 takes a tangential load positive toward the crown on each half
+  // (on the crown cantilever toward the right abutment). A mode's
+  // intensities are positive toward the right abutment across the whole
+  // dam, so the right half's (cantilevers 19, 18, ...) go on the cards with
+  // their sign turned. The combined intensities are magnitudes, the
+  // tangential ones made negative: toward each abutment in link 3's sense,
+  // with the radial ones downstream, as the inertia forces of a motion
+  // along the stream lie; they go on the cards as they are.
   auto cards = [&](int32_t j) {
-    const int32_t nb = work.NELEV(j);
+    const int32_t nb = w.NELEV(j);
     if (nb < 1 || nb > kLevels) return;
-    work.RAD(j, nb) = 0.0f;
-    work.TAN(j, nb) = 0.0f;
+    w.RAD(j, nb) = 0.0f;
+    w.TAN(j, nb) = 0.0f;
+    const bool turned = mode != 99 && j < 20;
     for (int32_t i = 1; i <= nb; ++i) {
-      out.line("8   3" + fmt::X(3) + fmt::I(j, 2) + fmt::F(work.ELEV(j, i), 8, 2) + fmt::F(work.RAD(j, i), 9, 4) +
-               fmt::F(work.TAN(j, i), 9, 4) + fmt::X(10) + fmt::I(mode, 3) + fmt::X(27) + fmt::I(rcb.problem, 4));
+      const float t = turned && w.TAN(j, i) != 0.0f ? -w.TAN(j, i) : w.TAN(j, i);  // a zero stays unsigned
+      out.line("8   3" + fmt::X(3) + fmt::I(j, 2) + fmt::F(w.ELEV(j, i), 8, 2) + fmt::F(w.RAD(j, i), 9, 4) +
+               fmt::F(t, 9, 4) + fmt::X(10) + fmt::I(mode, 3) + fmt::X(27) + fmt::I(rcb.problem, 4));
     }
   };
-  for (int32_t j = std::max(20, work.topFirst); j <= work.topLast; ++j) cards(j);
-  for (int32_t j = std::min(19, work.topLast); j >= work.topFirst; --j) cards(j);
+  for (int32_t j = std::max(20, w.topFirst); j <= w.topLast; ++j) cards(j);
+  for (int32_t j = std::min(19, w.topLast); j >= w.topFirst; --j) cards(j);
   rdb.restart = 1;
 }
 

@@ -31,14 +31,17 @@ float sineRatio(float num, float den, float s) {
 }  // namespace
 
 void DC0124(float a, float b, float cosc, float& c) {
-  const float squares = a * a + b * b;
-  const float arg = squares - 2.0f * a * b * cosc;
-  if (arg >= 0.0f) {
-    c = std::sqrt(arg);
+  // Two nearly equal sides about a small angle leave a third side far
+  // shorter than either: the squares cancel, so they are summed in double
+  // precision.
+  const double squares = (double)a * (double)a + (double)b * (double)b;
+  const double arg = squares - 2.0 * (double)a * (double)b * (double)cosc;
+  if (arg >= 0.0) {
+    c = (float)std::sqrt(arg);
     return;
   }
   c = 0.0f;
-  if (arg >= -kRoundOff * squares) return;
+  if (arg >= -(double)kRoundOff * squares) return;
   // Not round-off (or not a number): no triangle has these sides.
   printLine("");
   printLine("");

@@ -13,6 +13,7 @@
 #include "common/units.h"
 #include "geometry/arch_layout.h"
 #include "geometry/foundation_stage.h"
+#include "geometry/geometry_tape_copy.h"
 #include "geometry/geometry_utilities.h"
 #include "geometry/line_elements.h"
 #include "geometry/link1_common.h"
@@ -457,33 +458,12 @@ void listStatistics(const DamStatistics& st) {
 
 // The summary record behind the cantilever section of the geometry tape.
 void writeSummaryRecord(const DamStatistics& st) {
-  gtape::StatisticsSummary s;
-  s.caseNumber = rcb.caseNumber;
-  s.problem = rcb.problem;
-  s.ianal = rcb.ianal;
-  s.isym = rcb.isym;
+  gtape::StatisticsSummary s = gtape::statisticsSummaryOf(kTapeWords);
   s.groutedArches = st.NA;
   s.freeCantilevers = st.freeCantilevers;
   s.adjustmentPoints = st.adjustmentPoints;
-  s.IN = runwords::IN;
-  s.ITAIL = ITAIL;
-  s.ISILT = ISILT;
-  s.ICE = ICE;
-  s.linesOfCentresCode = linesOfCentresCode;
-  s.IVARER = IVARER;
-  s.stageConstruction = stageConstructionDigit;
-  s.digit13 = optionDigit13;
-  s.IDYNEQ = IDYNEQ;
   s.NELEV = st.N;
-  s.itemp2 = rcb.itemp2;
-  s.itemp3 = rcb.itemp3;
-  s.itemp5 = rcb.itemp5;
-  s.damnam = rcb.damnam;
-  s.study = rcb.study;
-  s.runDate = rcb.runDate;
-  s.versionDate = rcb.versionDate;
   s.height = st.H;
-  s.topElevation = topElevation;
   s.slenderness = value(st.slenderness);
   s.lengthToHeight = value(st.lengthToHeight);
   s.volume = st.volume;
@@ -505,17 +485,6 @@ void writeSummaryRecord(const DamStatistics& st) {
     s.DTAVRO(k + 1) = value(st.rows[k].DTAVRO);
     s.DRRC(k + 1) = value(st.rows[k].DRRC);
   }
-  s.ec = rcb.ec;
-  s.zmuc = rcb.zmuc;
-  s.c = rcb.c;
-  s.UWC = UWC;
-  s.rockModulus = rcb.rockModulus;
-  s.rockPoisson = rcb.rockPoisson;
-  s.ZLMDA = ZLMDA;
-  s.groutingTemperature = groutingTemperature;
-  s.wsel = WSEL;
-  s.twelev = TWELEV;
-  s.grtel = GRTEL;
   s.TL02 = arches.TL02;
   s.TL03 = arches.TL03;
   s.JELMNO = lines.JELMNO;

@@ -14,77 +14,6 @@ namespace korva::link1 {
 
 using namespace gtape;
 
-gtape::ArchGeneral archGeneralRecord(int32_t groutedArches) {
-  ArchGeneral g;
-  g.damnam = rcb.damnam;
-  g.study = rcb.study;
-  g.caseNumber = rcb.caseNumber;
-  g.runDate = rcb.runDate;
-  g.ianal = rcb.ianal;
-  g.isym = rcb.isym;
-  g.ec = rcb.ec;
-  g.c = rcb.c;
-  g.zmuc = rcb.zmuc;
-  g.itemp2 = rcb.itemp2;
-  g.itemp3 = rcb.itemp3;
-  g.itemp5 = rcb.itemp5;
-  g.groutedArches = groutedArches;
-  g.grtel = GRTEL;
-  g.digit13 = optionDigit13;
-  g.rockModulus = rcb.rockModulus;
-  g.rockPoisson = rcb.rockPoisson;
-  g.versionDate = rcb.versionDate;
-  g.wsel = WSEL;
-  g.tofcon = TOFCON;
-  g.stageConstruction = stageConstructionDigit;
-  g.ucost = rcb.ucost;
-  g.icomm = rcb.icomm;
-  for (int k = 1; k <= 14; ++k) g.comm(k) = rcb.comm(k);
-  g.comm(15) = rcb.version;
-  return g;
-}
-
-gtape::CantileverGeneral cantileverGeneralRecord(int32_t NCTO, int32_t NPTL, int32_t NPTR) {
-  CantileverGeneral g;
-  g.damnam = rcb.damnam;
-  g.runDate = rcb.runDate;
-  g.study = rcb.study;
-  g.caseNumber = rcb.caseNumber;
-  g.ianal = rcb.ianal;
-  g.isym = rcb.isym;
-  g.ec = rcb.ec;
-  g.zmuc = rcb.zmuc;
-  g.c = rcb.c;
-  g.wsel = WSEL;
-  g.twelev = TWELEV;
-  g.itemp3 = rcb.itemp3;
-  g.problem = rcb.problem;
-  g.NCTO = NCTO;
-  g.NPTL = NPTL;
-  g.NPTR = NPTR;
-  g.ITAIL = ITAIL;
-  g.digit13 = optionDigit13;
-  g.itemp5 = rcb.itemp5;
-  g.ISILT = ISILT;
-  g.ICE = ICE;
-  g.UWC = UWC;
-  g.grtel = GRTEL;
-  g.ZLMDA = ZLMDA;
-  g.BASEL = BASEL;
-  g.tofcon = TOFCON;
-  g.BOFCON = BOFCON;
-  g.stageConstruction = stageConstructionDigit;
-  g.rockModulus = rcb.rockModulus;
-  g.rockPoisson = rcb.rockPoisson;
-  g.IDYNEQ = IDYNEQ;
-  g.ucost = rcb.ucost;
-  g.versionDate = rcb.versionDate;
-  g.icomm = rcb.icomm;
-  for (int k = 1; k <= 14; ++k) g.comm(k) = rcb.comm(k);
-  g.comm(15) = rcb.version;
-  return g;
-}
-
 namespace {
 
 // The copy cannot go on: the reason, status 99, and a geometry tape that
@@ -142,7 +71,7 @@ void DC0003(const GeometryTapeSources& src) {
 
   // Arch section.
   writeIdentification(geo, kArchIdWord, rcb.problem);
-  writeArchGeneral(geo, archGeneralRecord(src.groutedArches));
+  writeArchGeneral(geo, archGeneralOf(kTapeWords, src.groutedArches));
   writeArchAbutments(geo, src.arch);
   ArchSideData side;
   for (;;) {
@@ -167,7 +96,7 @@ void DC0003(const GeometryTapeSources& src) {
 
   // Cantilever section.
   writeIdentification(geo, kCantileverIdWord, rcb.problem);
-  writeCantileverGeneral(geo, cantileverGeneralRecord(src.NCTO, src.NPTL, src.NPTR));
+  writeCantileverGeneral(geo, cantileverGeneralOf(kTapeWords, src.NCTO, src.NPTL, src.NPTR));
   writeCantileverConstants(geo, src.NCTO, src.cantilever);
   CantileverData cantilever;
   for (;;) {

@@ -1,9 +1,10 @@
 // The copy DC0003 that makes the geometry tape from link 1's work tape,
-// and the general records as link 1 fills them.
+// and link 1's words as its records take them.
 #pragma once
 
 #include <cstdint>
 
+#include "geometry/link1_common.h"
 #include "tapes/geometry_tape.h"
 
 namespace korva::link1 {
@@ -20,10 +21,25 @@ struct GeometryTapeSources {
   gtape::CantileverConstants cantilever;  // crown tables, CABUTL/R, per-point tables
 };
 
-// The general records as the run control block and link 1's words hold
-// them when the copy runs.
-gtape::ArchGeneral archGeneralRecord(int32_t groutedArches);
-gtape::CantileverGeneral cantileverGeneralRecord(int32_t NCTO, int32_t NPTL, int32_t NPTR);
+// Link 1's words as the general records and the statistics summary take
+// them from the run control block.
+inline constexpr gtape::Link1Words kTapeWords{
+    .general = {.WSEL = WSEL, .GRTEL = GRTEL, .TOFCON = TOFCON, .conditions = optionDigit13,
+                .stage = stageConstructionDigit},
+    .TWELEV = TWELEV,
+    .BASEL = BASEL,
+    .BOFCON = BOFCON,
+    .groutingTemperature = groutingTemperature,
+    .topElevation = topElevation,
+    .UWC = UWC,
+    .ZLMDA = ZLMDA,
+    .ITAIL = ITAIL,
+    .ISILT = ISILT,
+    .ICE = ICE,
+    .linesOfCentresCode = linesOfCentresCode,
+    .IVARER = IVARER,
+    .IDYNEQ = IDYNEQ,
+    .IN = runwords::IN};
 
 // Makes the geometry tape (L1) from the work tape (L2). On return the
 // geometry tape stands after its end-of-file mark and the work tape after

@@ -87,15 +87,21 @@ float UASIN(float X) {
 }
 
 void DC0117(float PHI, float SPHI, float& RD, float& BETA, float& T) {
+  // The thickness is the difference of the extrados radius and the
+  // distance to the intrados along the radial line, each many times the
+  // thickness near the top of a dam: worked in double precision, the sine
+  // of PHI included (SPHI, its single-precision value, marks the crown).
+  double rd = (double)lines.RI + (double)lines.D;
+  BETA = 0.0f;
   if (PHI != 0.0f && SPHI != 0.0f) {
-    const float arg = lines.D * SPHI == 0.0f ? 0.0f : lines.D * SPHI / lines.RI;
-    BETA = UASIN(arg);
-    RD = std::sin(BETA + PHI) * lines.RI / SPHI;
-  } else {
-    RD = lines.RI + lines.D;
-    BETA = 0.0f;
+    const double s = std::sin((double)PHI);
+    const double arg = lines.D * SPHI == 0.0f ? 0.0 : (double)lines.D * s / (double)lines.RI;
+    const double beta = std::fabs(arg) < 1.0 ? std::asin(arg) : (double)UASIN((float)arg);
+    BETA = (float)beta;
+    rd = std::sin(beta + (double)PHI) * (double)lines.RI / s;
   }
-  T = lines.RE - RD;
+  RD = (float)rd;
+  T = (float)((double)lines.RE - rd);
 }
 
 void DC0123(float PHI, float& A) {

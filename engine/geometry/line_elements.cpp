@@ -313,9 +313,12 @@ void DC0127(int32_t element, float& x) {
   const float y = lines.ELEV;
   if (element < 0) {
     const int32_t k = -element;
-    const float dy = y - lines.YT(k);
-    const float d = lines.RAD(k) * lines.RAD(k) - dy * dy;
-    if (d < 0.0f) {
+    // On a face circle of some 800 ft radius the abscissa is the
+    // difference of the centre's abscissa and the half chord, both of the
+    // radius's size: worked in double precision.
+    const double dy = (double)y - (double)lines.YT(k);
+    const double d = (double)lines.RAD(k) * (double)lines.RAD(k) - dy * dy;
+    if (d < 0.0) {
       DPAGE(6);
       printLine("");
       printLine(
@@ -329,8 +332,8 @@ void DC0127(int32_t element, float& x) {
       x = 0.0f;
       return;
     }
-    const float s = std::sqrt(d);
-    x = lines.RAD(k) > 0.0f ? lines.XT(k) + s : lines.XT(k) - s;
+    const double s = std::sqrt(d);
+    x = (float)(lines.RAD(k) > 0.0f ? (double)lines.XT(k) + s : (double)lines.XT(k) - s);
   } else if (element > 0) {
     x = lines.XT(element) - (y - lines.YT(element)) * lines.RAD(element);
   } else {

@@ -101,6 +101,10 @@ void punchSide(const ArchSide& a, int32_t side) {
              F(0.0f, 10, 8) + F(a.d.THCK(h.thicknesses), 10, 5) + X(22) + I(rcb.problem, 4));
 }
 
+// Angles closer than this, degrees, are one angle: a few units of the last
+// place of single precision at the angles of an arch.
+constexpr float kSameAngle = 1.0e-5f;
+
 // Side `side` (0 left, 1 right) of arch row j; false after the message of
 // a failure.
 bool describeSide(int32_t j, int32_t side) {
@@ -176,9 +180,9 @@ bool describeSide(int32_t j, int32_t side) {
     if (!pccDone && v < pcc) {
       pccDone = true;
       // An abutment already inside the PCC has no PCC section; a PCC at the
-      // section's start (a cantilever or abutment exactly at it) none of
-      // zero span: it counts as passed there.
-      if (!(K == 1 && H < pcc) && H - pcc > 0.0f) {
+      // section's start or end (a cantilever or abutment at it, within the
+      // rounding of the angles) none of zero span: it counts as passed there.
+      if (!(K == 1 && H < pcc) && H - pcc > kSameAngle && pcc - v > kSameAngle) {
         // The top arch's first section lies on the flank arcs at the top.
         const float re = j == 1 && K == 1 ? t.RADII(2 * arches.NELEV - 1, 3) : t.STORE(O - inward, D, 5);
         float station = 0.0f;

@@ -29,14 +29,19 @@ const char* const kSideNames[2] = {"LEFT ", "RIGHT"};
 }  // namespace
 
 float DI0156(float A, float B, float C, float D, float E, float X1, float X2) {
-  const float root = std::sqrt(B * B - 4.0f * A * C);
-  auto F = [&](float x) {
+  // The area is the difference of the integral at the ends of the arc,
+  // each far larger than the area of one section: double precision.
+  const double a = A, b = B, c = C, d = D, e = E;
+  const double root = std::sqrt(b * b - 4.0 * a * c);
+  auto F = [&](double x) {
     // Round-off can take the radicand a hair below zero at the end of the
     // arc: the arc meets its chord there.
-    const float R = std::fmax(A + B * x + C * x * x, 0.0f);
-    return E * x + (2.0f * C * x + B) * std::sqrt(R) / (4.0f * C) + UASIN((-2.0f * C * x - B) / root) / (2.0f * D);
+    const double R = std::fmax(a + b * x + c * x * x, 0.0);
+    const double sine = (-2.0 * c * x - b) / root;
+    const double angle = std::fabs(sine) < 1.0 ? std::asin(sine) : (double)UASIN((float)sine);
+    return e * x + (2.0 * c * x + b) * std::sqrt(R) / (4.0 * c) + angle / (2.0 * d);
   };
-  return F(X1) - F(X2);
+  return (float)(F((double)X1) - F((double)X2));
 }
 
 void DI0155(int32_t J, int32_t K, float& AREA) {

@@ -68,25 +68,29 @@ void DC0150(float X0, float Y0, float XC, float YC, float R, float ANG, float& X
     IERR = 1;
     return;
   }
-  const float a = ANG / kDegreesPerRadian;
-  const float m = -std::sin(a) / std::cos(a);
-  const float b = X0 - m * Y0;
-  const float d = b - XC;
-  const float A = m * m + 1.0f;
-  const float B = m * d - YC;
-  const float C = YC * YC + d * d - R * R;
-  const float D = B * B - A * C;
-  if (D < 0.0f) {
+  // The line passes close to the circle's centre at a distance near its
+  // radius: the squares of the quadratic cancel, so it is solved in double
+  // precision.
+  const double a = (double)ANG / (double)kDegreesPerRadian;
+  const double m = -std::sin(a) / std::cos(a);
+  const double b = (double)X0 - m * (double)Y0;
+  const double d = b - (double)XC;
+  const double A = m * m + 1.0;
+  const double B = m * d - (double)YC;
+  const double C = (double)YC * (double)YC + d * d - (double)R * (double)R;
+  const double D = B * B - A * C;
+  if (D < 0.0) {
     printLine("");
     printLine("");
-    printLine(fmt::X(10) +
-              "INTERSECTION OF LINE AND CIRCLE WOULD BE IMAGINARY, QUANTITY UNDER THE RADICAL SIGN=" + E(D, 15, 7));
+    printLine(fmt::X(10) + "INTERSECTION OF LINE AND CIRCLE WOULD BE IMAGINARY, QUANTITY UNDER THE RADICAL SIGN=" +
+              E((float)D, 15, 7));
     printIntersectionData(X0, Y0, XC, YC, R, ANG);
     IERR = 1;
     return;
   }
-  Y = -B / A + std::sqrt(D) / A;
-  X = m * Y + b;
+  const double y = -B / A + std::sqrt(D) / A;
+  Y = (float)y;
+  X = (float)(m * y + b);
   IERR = 0;
 }
 

@@ -1,6 +1,6 @@
 // Vogt's constants of the rock foundation (DC0206) and their factor
-// functions (DC0207 to DC0211). The factors hold 24/pi, 2/pi, 1/(2 pi) and
-// 0.2/pi as single-precision constants; all arithmetic is single precision.
+// functions (DC0207 to DC0211), evaluated in double precision with the
+// factors 24/pi, 2/pi, 1/(2 pi) and 0.2/pi; the constants are stored single.
 #include "geometry/vogt_constants.h"
 
 #include <cmath>
@@ -20,60 +20,61 @@ using fmt::F;
 using fmt::X;
 using link2::IOC;
 
-constexpr float kF1 = 7.6394372f;   // 24/pi
-constexpr float kF2 = 0.63661975f;  // 2/pi
-constexpr float kF4 = 0.15915494f;  // 1/(2 pi)
-constexpr float kF5 = 0.06366198f;  // 0.2/pi
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kF1 = 24.0 / kPi;
+constexpr double kF2 = 2.0 / kPi;
+constexpr double kF4 = 1.0 / (2.0 * kPi);
+constexpr double kF5 = 0.2 / kPi;
 
 // x ln((1 + s)/x), a term of F1, F2 and F3.
-float edgeTerm(float x, float s) { return x * std::log((1.0f + s) / x); }
+double edgeTerm(double x, double s) { return x * std::log((1.0 + s) / x); }
 
 }  // namespace
 
-float DC0207(float x) {
-  const float x2 = x * x;
-  const float x3 = x2 * x;
-  const float x4 = x2 * x2;
-  const float x5 = x4 * x;
-  const float s = std::sqrt(1.0f + x2);
-  return kF1 * ((s * (3.0f - 14.0f * x2 - 2.0f * x4) + 15.0f * x3 + 2.0f * x5 - 3.0f) / (15.0f * x) + edgeTerm(x, s));
+double DC0207(double x) {
+  const double x2 = x * x;
+  const double x3 = x2 * x;
+  const double x4 = x2 * x2;
+  const double x5 = x4 * x;
+  const double s = std::sqrt(1.0 + x2);
+  return kF1 * ((s * (3.0 - 14.0 * x2 - 2.0 * x4) + 15.0 * x3 + 2.0 * x5 - 3.0) / (15.0 * x) + edgeTerm(x, s));
 }
 
-float DC0208(float x) {
-  const float x2 = x * x;
-  const float x3 = x2 * x;
-  const float s = std::sqrt(1.0f + x2);
-  const float s3 = s * s * s;
-  return kF2 * (std::log(x + s) + edgeTerm(x, s) - (s3 - 1.0f - x3) / (3.0f * x));
+double DC0208(double x) {
+  const double x2 = x * x;
+  const double x3 = x2 * x;
+  const double s = std::sqrt(1.0 + x2);
+  const double s3 = s * s * s;
+  return kF2 * (std::log(x + s) + edgeTerm(x, s) - (s3 - 1.0 - x3) / (3.0 * x));
 }
 
-float DC0209(float x) {
-  const float x2 = x * x;
-  const float x3 = x2 * x;
-  const float s = std::sqrt(1.0f + x2);
-  return kF2 * (edgeTerm(x, s) - (s * (2.0f * x2 - 1.0f) - 2.0f * x3 + 1.0f) / (3.0f * x));
+double DC0209(double x) {
+  const double x2 = x * x;
+  const double x3 = x2 * x;
+  const double s = std::sqrt(1.0 + x2);
+  return kF2 * (edgeTerm(x, s) - (s * (2.0 * x2 - 1.0) - 2.0 * x3 + 1.0) / (3.0 * x));
 }
 
-float DC0210(float x) {
-  const float x2 = x * x;
-  const float x3 = x2 * x;
-  return 1.0f - kF4 * (4.0f * (x2 + 1.0f) * std::atan(1.0f / x) - 3.0f * x - x3 * std::log((x2 + 1.0f) / x2) +
-                       std::log(x2 + 1.0f) / x);
+double DC0210(double x) {
+  const double x2 = x * x;
+  const double x3 = x2 * x;
+  return 1.0 - kF4 * (4.0 * (x2 + 1.0) * std::atan(1.0 / x) - 3.0 * x - x3 * std::log((x2 + 1.0) / x2) +
+                      std::log(x2 + 1.0) / x);
 }
 
-float DC0211(float x) {
-  const float nu = rcb.rockPoisson;
-  const float u = 1.0f / x;
-  const float u2 = u * u;
-  const float u4 = u2 * u2;
-  const float u6 = u4 * u2;
-  const float a = 24.0f * u;
-  const float b = 5.0f * u2;
-  const float c = 0.375f * u4;
-  const float d = 0.08037143f * u6;
-  const float P = 90.0f - a + b - c + d;
-  const float Q = 90.0f - 2.0f * a + 3.0f * b - 5.0f * c + 7.0f * d;
-  const float R = a - 2.0f * b + 4.0f * c - 6.0f * d;
+double DC0211(double x) {
+  const double nu = (double)rcb.rockPoisson;
+  const double u = 1.0 / x;
+  const double u2 = u * u;
+  const double u4 = u2 * u2;
+  const double u6 = u4 * u2;
+  const double a = 24.0 * u;
+  const double b = 5.0 * u2;
+  const double c = 0.375 * u4;
+  const double d = 0.08037143 * u6;
+  const double P = 90.0 - a + b - c + d;
+  const double Q = 90.0 - 2.0 * a + 3.0 * b - 5.0 * c + 7.0 * d;
+  const double R = a - 2.0 * b + 4.0 * c - 6.0 * d;
   return kF5 * (P + nu * Q - nu * nu * R);
 }
 
@@ -92,17 +93,22 @@ void DC0206() {
   const float xh = 0.5f * x;   // B/2A
   const float xi = 1.0f / xh;  // 2A/B
 
-  const float k1 = 1.0f - nu * nu;
-  const float k2 = 1.0f - nu - 2.0f * nu * nu;
-  const float k3 = nu + nu * nu;
+  // The factors in double precision: near B/A = 28 the terms of F1 reach
+  // 3.5E+07 and cancel to a result near 1, those of F2 and F3 thousands of
+  // times theirs, and single precision errs in the second decimal of C1.
+  // The constants are stored single.
+  const double n = (double)nu, bOverA = (double)x, Xh = 0.5 * bOverA, Xi = 1.0 / Xh;
+  const double k1 = 1.0 - n * n;
+  const double k2 = 1.0 - n - 2.0 * n * n;
+  const double k3 = n + n * n;
 
-  f.C(1) = k1 * DC0207(x);
-  f.C(2) = DC0211(xh);
-  f.C(3) = k1 * DC0208(xh);
-  f.C(4) = k1 * DC0208(xi) + k3 * DC0209(xi);
-  if (IOC(23) != 0) f.C(4) = f.C(4) / xi;
-  f.C(5) = k1 * DC0208(x) + k3 * DC0209(x);
-  f.C(6) = k2 * DC0210(x);
+  f.C(1) = (float)(k1 * DC0207(bOverA));
+  f.C(2) = (float)DC0211(Xh);
+  f.C(3) = (float)(k1 * DC0208(Xh));
+  const double c4 = k1 * DC0208(Xi) + k3 * DC0209(Xi);
+  f.C(4) = (float)(IOC(23) != 0 ? c4 / Xi : c4);
+  f.C(5) = (float)(k1 * DC0208(bOverA) + k3 * DC0209(bOverA));
+  f.C(6) = (float)(k2 * DC0210(bOverA));
   // The rock's Poisson's ratio enters squared: a ratio far outside any rock
   // leaves constants that are not numbers, refused before they are listed
   // or used.

@@ -11,11 +11,13 @@ namespace korva::link1 {
 // status word 99.
 void DC0206();
 
-// The factor functions of one positive argument x.
-float DC0207(float x);  // F1: rotation under moment (C1)
-float DC0208(float x);  // F2: deflection under thrust and shear (C3, C4, C5)
-float DC0209(float x);  // F3: Poisson term of the shear deflections (C4, C5)
-float DC0210(float x);  // F4: cross term, rotation under shear (C6)
-float DC0211(float x);  // F5: rotation under twist (C2); reads the rock Poisson's ratio
+// The factor functions of one positive argument x, in double precision:
+// their terms grow as x to the fifth and cancel, so single precision would
+// lose every digit of them near x = 30.
+double DC0207(double x);  // F1: rotation under moment (C1)
+double DC0208(double x);  // F2: deflection under thrust and shear (C3, C4, C5)
+double DC0209(double x);  // F3: Poisson term of the shear deflections (C4, C5)
+double DC0210(double x);  // F4: cross term, rotation under shear (C6)
+double DC0211(double x);  // F5: rotation under twist (C2); reads the rock Poisson's ratio
 
 }  // namespace korva::link1

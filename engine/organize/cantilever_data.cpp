@@ -27,27 +27,11 @@ constexpr int kMaxNodes = kCantileverEntries - 2;  // arches a cantilever crosse
 
 std::string cantileverName(int32_t number) { return "CANTILEVER" + I(number, 3); }
 
-// The header of the cantilever part into the run control block.
-void takeControlRecord(const ultape::CantileverControl& h) {
-  rcb.ec = h.EC;
-  rcb.ianal = h.ianal;
-  rcb.isym = h.isym;
-  rcb.zmuc = h.zmuc;
-  rcb.study = h.study;
-  rcb.caseNumber = h.caseNumber;
-  rcb.problem = h.problem;
-  runwords::ITANG = h.earthquake;
-  rcb.damnam = h.damnam;
-  rcb.runDate = h.runDate;
+// The abutment constants of the cantilever part's header into link 5's
+// tables.
+void takeAbutmentConstants(const ultape::CantileverControl& h) {
   for (int k = 1; k <= 60; ++k) work.CABUTL(k) = h.CABUTL(k);
   for (int k = 1; k <= 55; ++k) work.CABUTR(k) = h.CABUTR(k);
-  runwords::WSEL = h.wsel;
-  runwords::MLTLDS = h.mltlds;
-  rcb.rockModulus = h.rockModulus;
-  rcb.rockPoisson = h.rockPoisson;
-  rcb.versionDate = h.versionDate;
-  runwords::ISTAGE = h.istage;
-  rcb.ucost = h.ucost;
 }
 
 // The packing of the cantilever being read.
@@ -260,7 +244,8 @@ void DC0504() {
     refuseRecord("HEADER RECORD OF THE CANTILEVER PART", st);
     return;
   }
-  takeControlRecord(header);
+  ultape::takeControlRecord(header);
+  takeAbutmentConstants(header);
   UDATE(rcb.runDate.c);
   DPAGE(60);
   if (rcb.ianal == 1) {

@@ -176,20 +176,8 @@ void DC1507() {
 
   gtape::ArchGeneral g;
   if (unread("ARCH GENERAL RECORD", gtape::readArchGeneral(geo, g))) return;
-  rcb.damnam = g.damnam;
-  rcb.study = g.study;
-  rcb.caseNumber = g.caseNumber;
-  rcb.runDate = g.runDate;
-  rcb.ianal = g.ianal;
-  rcb.isym = g.isym;
-  rcb.ec = g.ec;
+  gtape::takeArchGeneral(g, gtape::kArchGeneralForMassBranch);
   mass.groutArches = g.groutedArches;
-  rcb.versionDate = g.versionDate;
-  runwords::WSEL = g.wsel;
-  rcb.ucost = g.ucost;
-  rcb.icomm = g.icomm;
-  for (int k = 1; k <= 14; ++k) rcb.comm(k) = g.comm(k);
-  rcb.version = g.comm(15);
 
   gtape::ArchAbutments abutments;
   if (unread("ARCH ABUTMENT RECORD", gtape::readArchAbutments(geo, abutments))) return;
@@ -204,7 +192,7 @@ void DC1505() {
   Tape& geo = geometry();
   gtape::CantileverGeneral g;
   if (unread("CANTILEVER GENERAL RECORD", gtape::readCantileverGeneral(geo, g))) return;
-  runwords::WSEL = g.wsel;
+  gtape::takeCantileverGeneral(g, gtape::kCantileverGeneralForMassBranch);
   mass.unitWeight = g.UWC;
   mass.baseElevation = g.BASEL;
   gtape::CantileverConstants constants;
@@ -251,21 +239,8 @@ void DC1505() {
 
 void DC1506() {
   Tape& t = units::tape(kMassTape);
-  masstape::Header h;
-  h.problem = rcb.problem;
-  h.damnam = rcb.damnam;
-  h.study = rcb.study;
-  h.caseNumber = rcb.caseNumber;
-  h.runDate = rcb.runDate;
+  masstape::Header h = masstape::headerOf();
   h.groutArches = mass.groutArches;
-  h.versionDate = rcb.versionDate;
-  h.version = rcb.version;
-  h.ucost = rcb.ucost;
-  h.wsel = runwords::WSEL;
-  h.isym = rcb.isym;
-  h.ianal = rcb.ianal;
-  h.icomm = rcb.icomm;
-  h.comm = rcb.comm;
   masstape::writeHeader(t, h);
 
   masstape::MassData d;

@@ -192,20 +192,22 @@ void cantileverMoments() {
     for (int32_t i = 1; i <= N; ++i) {
       const int32_t t = m + i;
       int32_t x = i + nodes.MCTL2(c) - N;
-      float sum = 0.0f;
+      // The moments of the trial loads and of the initial loads nearly
+      // cancel (to a tenth of either low on the example's cantilevers):
+      // the moment is summed in double precision.
+      double trial = 0.0;
       for (int32_t p = 1; p <= i && p < N; ++p) {
         x = x + N;
-        sum += cantileverVector(x) * st.SCLD(nodes.NODEC(p + 2, c), 1);
+        trial += (double)cantileverVector(x) * (double)st.SCLD(nodes.NODEC(p + 2, c), 1);
       }
-      float A = sum;
-      if (complete) sum += st.CBM(t);
-      st.TRBM(t) = sum + st.CMIMC(t);
       if (i == N) {
         const float L = baseLoad(c, 1);
         x = x + N;
-        st.TRBM(t) += L * cantileverVector(x);
-        A += L * cantileverVector(x);
+        trial += (double)L * (double)cantileverVector(x);
       }
+      const double twist = complete ? (double)st.CBM(t) : 0.0;
+      st.TRBM(t) = (float)(trial + twist + (double)st.CMIMC(t));
+      const float A = (float)trial;
       if (print) {
         printLine(X(25) + F(st.ELEV(t), 9, 2) + F(A, 12, 0) + X(3) + F(st.CBM(t), 12, 0) + X(3) +
                   F(st.CMIMC(t), 12, 0) + X(3) + F(st.TRBM(t), 12, 0));

@@ -5,9 +5,6 @@
 
 namespace korva::link8 {
 
-// The study's stress state as the stress-data file holds it.
-sdfile::StressStudy studyOfTables();
-
 // DD0820: writes the study as seven records on unit 19 (L3 := 19), after
 // the studies the file holds (IOC(8) = 1) or as the file's only study
 // (IOC(8) of 2 or more, the old file not read), closes it with the end

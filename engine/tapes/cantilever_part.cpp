@@ -3,6 +3,8 @@
 // the arch jobs.
 #include "tapes/cantilever_part.h"
 
+#include "tapes/block_items.h"
+
 namespace korva::ultape {
 
 namespace {
@@ -243,6 +245,47 @@ TapeStatus findCantileverPart(Tape& t) {
     Totals totals;
     if (const TapeStatus js = skipToCantileverPart(t, totals); js != TapeStatus::Ok) return js;
   }
+}
+
+// ---- The control record and the run control block ----
+
+namespace {
+
+// The items of the control record that link 5 takes back into the block.
+template <class F, class R>
+void controlBlockItems(F f, R& r) {
+  tapes::problemItems(f, r);
+  f(r.EC, rcb.ec);
+  f(r.ianal, rcb.ianal);
+  f(r.isym, rcb.isym);
+  f(r.zmuc, rcb.zmuc);
+  f(r.wsel, runwords::WSEL);
+  f(r.mltlds, runwords::MLTLDS);
+  f(r.rockModulus, rcb.rockModulus);
+  f(r.rockPoisson, rcb.rockPoisson);
+  f(r.versionDate, rcb.versionDate);
+  f(r.istage, runwords::ISTAGE);
+  f(r.ucost, rcb.ucost);
+}
+
+}  // namespace
+
+CantileverControl controlRecordOf() {
+  CantileverControl r;
+  r.IDCHK.fill(kCantileverIdWord);
+  controlBlockItems(tapes::toRecord, r);
+  tapes::commentItems(tapes::toRecord, r);
+  r.itemp2 = rcb.itemp2;
+  r.itemp3 = rcb.itemp3;
+  r.itemp5 = rcb.itemp5;
+  r.tofcon = runwords::TOFCON;
+  r.grtel = runwords::GRTEL;
+  return r;
+}
+
+void takeControlRecord(const CantileverControl& r) {
+  controlBlockItems(tapes::fromRecord, r);
+  runwords::ITANG = r.earthquake;
 }
 
 }  // namespace korva::ultape

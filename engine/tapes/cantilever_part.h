@@ -170,4 +170,16 @@ TapeStatus readBaseThrusts(Tape& t, BaseThrusts& r, int32_t c);
 // Missing when the tape ends before it, Short when a job header is short.
 TapeStatus findCantileverPart(Tape& t);
 
+// ---- The control record and the run control block ----
+
+// The control record as the block holds it, the words in the layout of
+// links 3 to 8; CABUTL, CABUTR and the earthquake flag are the caller's.
+CantileverControl controlRecordOf();
+// What link 5 takes into the block: EC, IANAL, ISYM, ZMUC, DAMNAM, the
+// study, the case, the problem, the run date, WSEL, MLTLDS, the rock
+// modulus and Poisson's ratio, the version date, ISTAGE and UCOST, and the
+// earthquake flag as ITANG. It leaves ICOMM, COMM, the ITEMPs, TOFCON and
+// GRTEL as the block holds them.
+void takeControlRecord(const CantileverControl& r);
+
 }  // namespace korva::ultape

@@ -18,7 +18,7 @@ void writeChunkHeader(Tape& t, const ChunkHeader& h) {
   tapes::put(t, [&](auto& io) { headerItems(io, h); });
 }
 
-void writeChunkData(Tape& t, const float* data, int32_t count) {
+void writeChunkData(Tape& t, const double* data, int32_t count) {
   const int n = tapes::room(count, kCapacity);
   tapes::put(t, [&](auto& io) { io.span(data, n); });
 }
@@ -34,7 +34,7 @@ TapeStatus readChunkHeader(Tape& t, ChunkHeader& h) {
   return s;
 }
 
-TapeStatus readChunkData(Tape& t, float* data, int32_t count) {
+TapeStatus readChunkData(Tape& t, double* data, int32_t count) {
   const int n = tapes::room(count, kCapacity);
   return tapes::get(t, [&](auto& io) { io.span(data, n); });
 }

@@ -5,7 +5,8 @@
 // row in chunks of whole rows (at most the capacity, 6920 words), each a
 // chunk header and a chunk data record, and then its right-hand record.
 // The records carry no number; the counts of a block's chunks add up to
-// NEQUS x NEQUS.
+// NEQUS x NEQUS. Coefficients and right-hand members are held in double
+// precision, as the rows are summed.
 #pragma once
 
 #include <cstdint>
@@ -16,24 +17,24 @@
 
 namespace korva::coeftape {
 
-inline constexpr int32_t kCapacity = 6920;  // words of a chunk at most
+inline constexpr int32_t kCapacity = 6920;  // coefficients of a chunk at most
 inline constexpr int kBlocks = 9;
 
 struct ChunkHeader {
   int32_t nequs = 0;
-  int32_t count = 0;   // words of the chunk
+  int32_t count = 0;   // coefficients of the chunk
   int32_t offset = 0;  // block offset (see the tape's description in docs/formats.md)
 };
 
-using RightHand = FArray<float, tapes::kEquations>;
+using RightHand = FArray<double, tapes::kEquations>;
 
 void writeChunkHeader(Tape& t, const ChunkHeader& h);
-void writeChunkData(Tape& t, const float* data, int32_t count);
+void writeChunkData(Tape& t, const double* data, int32_t count);
 void writeRightHand(Tape& t, const RightHand& rhs, int32_t nequs);
 
 // OverLimit when NEQUS is outside 1..144 or the count outside 1..6920.
 TapeStatus readChunkHeader(Tape& t, ChunkHeader& h);
-TapeStatus readChunkData(Tape& t, float* data, int32_t count);
+TapeStatus readChunkData(Tape& t, double* data, int32_t count);
 TapeStatus readRightHand(Tape& t, RightHand& rhs, int32_t nequs);
 
 // The dynamic layout (link 6's dynamic path, read by link 14): eight block

@@ -2,6 +2,8 @@
 // writer and its reader.
 #include "tapes/equation_tape.h"
 
+#include "common/equation_factors.h"
+
 namespace korva::eqtape {
 
 using tapes::getNumbered;
@@ -72,10 +74,12 @@ void baseAndInitialItems(IO& io, R& r, const Counts& c, bool full) {
 }
 
 template <class IO, class R>
-void inverseHeadItems(IO& io, R& h) {
+void factorHeadItems(IO& io, R& h) {
   io(h.nequs);
   io(h.words);
   io(h.extra);
+  if (!io.within(h.nequs, 1, tapes::kEquations)) return;
+  io(h.pivot, h.nequs);
 }
 
 }  // namespace
@@ -133,13 +137,14 @@ void writeBaseAndInitial(Tape& t, int32_t number, const BaseAndInitial& r, const
   putNumbered(t, number, [&](auto& io) { baseAndInitialItems(io, r, c, complete(number)); });
 }
 
-void writeInverse(Tape& t, int type, const float* inverse, int32_t n, const RightHand& rhm) {
-  const int32_t r = inverseRecord(type);
+void writeFactors(Tape& t, int type, const double* factors, const int32_t* pivot, int32_t n, const RightHand& rhm) {
+  const int32_t r = factorRecord(type);
   const int32_t h = firstHalfRows(n);
-  const InverseHead head{n, n * n, 0};
-  putNumbered(t, r, [&](auto& io) { inverseHeadItems(io, head); });
-  putNumbered(t, r + 1, [&](auto& io) { io.span(inverse, n * h); });
-  putNumbered(t, r + 2, [&](auto& io) { io.span(inverse + (size_t)n * h, n * (n - h)); });
+  FactorHead head{n, n * n, 0, {}};
+  for (int32_t k = 1; k <= n; ++k) head.pivot(k) = pivot[k - 1];
+  putNumbered(t, r, [&](auto& io) { factorHeadItems(io, head); });
+  putNumbered(t, r + 1, [&](auto& io) { io.span(factors, n * h); });
+  putNumbered(t, r + 2, [&](auto& io) { io.span(factors + (size_t)n * h, n * (n - h)); });
   putNumbered(t, r + 3, [&](auto& io) { io(rhm, n); });
 }
 
@@ -196,14 +201,14 @@ TapeStatus readBaseAndInitial(Tape& t, int32_t expected, BaseAndInitial& r, cons
   return getNumbered(t, expected, number, [&](auto& io) { baseAndInitialItems(io, r, c, complete(expected)); });
 }
 
-TapeStatus readInverseHead(Tape& t, int32_t expected, InverseHead& h, int32_t& number) {
-  TapeStatus s = getNumbered(t, expected, number, [&](auto& io) { inverseHeadItems(io, h); });
-  if (s == TapeStatus::Ok && (h.nequs < 1 || h.nequs > tapes::kEquations || h.words != h.nequs * h.nequs))
-    return TapeStatus::OverLimit;
+TapeStatus readFactorHead(Tape& t, int32_t expected, FactorHead& h, int32_t& number) {
+  TapeStatus s = getNumbered(t, expected, number, [&](auto& io) { factorHeadItems(io, h); });
+  if (s != TapeStatus::Ok) return s;
+  if (h.words != h.nequs * h.nequs || !pivotsInRange(h.pivot.data(), h.nequs)) return TapeStatus::OverLimit;
   return s;
 }
 
-TapeStatus readInverseRows(Tape& t, int32_t expected, float* rows, int32_t count, int32_t& number) {
+TapeStatus readFactorRows(Tape& t, int32_t expected, double* rows, int32_t count, int32_t& number) {
   const int n = tapes::room(count, tapes::kEquations * tapes::kEquations);
   return getNumbered(t, expected, number, [&](auto& io) { io.span(rows, n); });
 }

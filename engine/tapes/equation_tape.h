@@ -21,8 +21,9 @@
 //          TSHS (in the place of PU)
 //   32     RDFTCN                             18
 //   33, 34 TDFTCN, WDFTCN                     -
-//   35-46  the inverse of each adjustment     35-38, the radial type's
-//          type, four records per type
+//   35-46  the factors of each adjustment     35-38, the radial type's
+//          type's equations, four records
+//          per type
 //
 // The readers of links 6, 7 and 8 ask for the complete layout's numbers and
 // find the record through recordInLayout, so no reader needs to know which
@@ -95,8 +96,8 @@ constexpr int32_t baseRecord(bool complete) { return recordInLayout(31, layoutFo
 constexpr int32_t cantileverDeflectionRecord(int L, bool complete) {
   return recordInLayout(31 + L, layoutFor(complete));
 }
-// First of the four inverse records of adjustment type t: 35, 39, 43.
-constexpr int32_t inverseRecord(int t) { return 35 + 4 * (t - 1); }
+// First of the four factor records of adjustment type t: 35, 39, 43.
+constexpr int32_t factorRecord(int t) { return 35 + 4 * (t - 1); }
 
 // Record 2.
 struct SectionTables {
@@ -149,16 +150,19 @@ struct BaseAndInitial {
   PointTable RSRRSI, TMRRSI, RDFTIL, TDFTEQ, TSHS;
 };
 
-// Record 35, 39 or 43.
-struct InverseHead {
+// Record 35, 39 or 43: the order of the equations of the type and the row
+// interchanges of their elimination.
+struct FactorHead {
   int32_t nequs = 0;
   int32_t words = 0;  // NEQUS x NEQUS
-  int32_t extra = 0;  // extra columns of the inversion: 0
+  int32_t extra = 0;  // extra columns of the elimination: 0
+  FArray<int32_t, tapes::kEquations> pivot;  // the row brought up at step k, k..NEQUS
 };
 
-using RightHand = FArray<float, tapes::kEquations>;
+// The right-hand members of the node equations, in double precision.
+using RightHand = FArray<double, tapes::kEquations>;
 
-// Rows in the first of the two inverse-row records: (N + 1) / 2.
+// Rows in the first of the two factor-row records: (N + 1) / 2.
 constexpr int32_t firstHalfRows(int32_t n) { return (n + 1) / 2; }
 
 // ---- Writers ----
@@ -177,9 +181,11 @@ void writeAbutmentConstants(Tape& t, const AbutmentConstants& CABUT);
 void writeArchGeometry(Tape& t, int32_t number, const ArchGeometry& r, const Counts& c);
 // Record 31 (complete) or 17 (radial).
 void writeBaseAndInitial(Tape& t, int32_t number, const BaseAndInitial& r, const Counts& c);
-// The four inverse records of adjustment type t: the head, rows 1..H and
-// rows H+1..N of the inverse (N reals a row), the right-hand members.
-void writeInverse(Tape& t, int type, const float* inverse, int32_t n, const RightHand& rhm);
+// The four factor records of adjustment type t: the head with the row
+// interchanges, rows 1..H and rows H+1..N of the factors (N double-
+// precision reals a row, common/equation_factors.h), the right-hand
+// members.
+void writeFactors(Tape& t, int type, const double* factors, const int32_t* pivot, int32_t n, const RightHand& rhm);
 
 // ---- Readers ----
 // Record 1: terminal::readRunControlRecord.
@@ -195,12 +201,12 @@ TapeStatus readTwistSquares(Tape& t, TwistSquares& r, const Counts& c, int32_t& 
 TapeStatus readAbutmentConstants(Tape& t, AbutmentConstants& CABUT, int32_t& number);
 TapeStatus readArchGeometry(Tape& t, int32_t expected, ArchGeometry& r, const Counts& c, int32_t& number);
 TapeStatus readBaseAndInitial(Tape& t, int32_t expected, BaseAndInitial& r, const Counts& c, int32_t& number);
-// OverLimit when the head's NEQUS is outside 1..144 or its word count is
-// not NEQUS squared.
-TapeStatus readInverseHead(Tape& t, int32_t expected, InverseHead& h, int32_t& number);
-// count reals of rows of the inverse into rows (count at most 144 x 72
-// for the first half).
-TapeStatus readInverseRows(Tape& t, int32_t expected, float* rows, int32_t count, int32_t& number);
+// OverLimit when the head's NEQUS is outside 1..144, its word count is not
+// NEQUS squared or a row interchange of step k lies outside k..NEQUS.
+TapeStatus readFactorHead(Tape& t, int32_t expected, FactorHead& h, int32_t& number);
+// count double-precision reals of rows of the factors into rows (count at
+// most 144 x 144).
+TapeStatus readFactorRows(Tape& t, int32_t expected, double* rows, int32_t count, int32_t& number);
 TapeStatus readRightHand(Tape& t, int32_t expected, RightHand& rhm, int32_t n, int32_t& number);
 
 }  // namespace korva::eqtape

@@ -9,6 +9,7 @@
 #include "common/page_control.h"
 #include "common/run_control.h"
 #include "common/units.h"
+#include "tapes/block_items.h"
 
 namespace korva::gtape {
 
@@ -461,6 +462,138 @@ void appendStatisticsSummary(Tape& geo, const StatisticsSummary& s) {
 
 TapeStatus readStatisticsSummary(Tape& geo, StatisticsSummary& s) {
   return get(geo, [&](auto& io) { summaryItems(io, s); });
+}
+
+// ---- The general records and the run control block ----
+
+namespace {
+
+// The items that both general records carry under the same names and
+// that every reader of the arch general record takes.
+template <class F, class R>
+void generalHeadItems(F f, R& g, const GeneralWords& w) {
+  tapes::studyItems(f, g);
+  f(g.ianal, rcb.ianal);
+  f(g.isym, rcb.isym);
+  f(g.ec, rcb.ec);
+  f(g.versionDate, rcb.versionDate);
+  f(g.wsel, w.WSEL);
+  f(g.ucost, rcb.ucost);
+}
+
+// The analysis words that both general records carry under the same
+// names.
+template <class F, class R>
+void generalAnalysisItems(F f, R& g, const GeneralWords& w) {
+  f(g.c, rcb.c);
+  f(g.zmuc, rcb.zmuc);
+  f(g.itemp3, rcb.itemp3);
+  f(g.itemp5, rcb.itemp5);
+  f(g.grtel, w.GRTEL);
+  f(g.digit13, w.conditions);
+  f(g.rockModulus, rcb.rockModulus);
+  f(g.rockPoisson, rcb.rockPoisson);
+  f(g.tofcon, w.TOFCON);
+  f(g.stageConstruction, w.stage);
+}
+
+// Every item of the arch general record that a reader may take back into
+// the block; the words in the layout w.
+template <class F, class R>
+void archGeneralBlockItems(F f, R& g, const GeneralWords& w, const ArchGeneralSelection& items) {
+  generalHeadItems(f, g, w);
+  if (items.runDate) f(g.runDate, rcb.runDate);
+  if (items.analysis) {
+    f(g.itemp2, rcb.itemp2);
+    generalAnalysisItems(f, g, w);
+  }
+  if (items.comments) tapes::commentItems(f, g);
+}
+
+// Every item of the cantilever general record that a reader may take back
+// into the block.
+template <class F, class R>
+void cantileverGeneralBlockItems(F f, R& g, const GeneralWords& w, const CantileverGeneralSelection& items) {
+  if (!items.analysis) {
+    f(g.wsel, w.WSEL);
+    return;
+  }
+  generalHeadItems(f, g, w);
+  generalAnalysisItems(f, g, w);
+  tapes::commentItems(f, g);
+}
+
+}  // namespace
+
+ArchGeneral archGeneralOf(const Link1Words& link1, int32_t groutedArches) {
+  ArchGeneral g;
+  archGeneralBlockItems(tapes::toRecord, g, link1.general, {.runDate = true, .analysis = true, .comments = true});
+  g.groutedArches = groutedArches;
+  return g;
+}
+
+CantileverGeneral cantileverGeneralOf(const Link1Words& link1, int32_t NCTO, int32_t NPTL, int32_t NPTR) {
+  CantileverGeneral g;
+  cantileverGeneralBlockItems(tapes::toRecord, g, link1.general, {.analysis = true});
+  g.runDate = rcb.runDate;
+  g.problem = rcb.problem;
+  g.NCTO = NCTO;
+  g.NPTL = NPTL;
+  g.NPTR = NPTR;
+  g.twelev = link1.TWELEV;
+  g.ITAIL = link1.ITAIL;
+  g.ISILT = link1.ISILT;
+  g.ICE = link1.ICE;
+  g.UWC = link1.UWC;
+  g.ZLMDA = link1.ZLMDA;
+  g.BASEL = link1.BASEL;
+  g.BOFCON = link1.BOFCON;
+  g.IDYNEQ = link1.IDYNEQ;
+  return g;
+}
+
+StatisticsSummary statisticsSummaryOf(const Link1Words& link1) {
+  StatisticsSummary s;
+  tapes::studyItems(tapes::toRecord, s);
+  s.problem = rcb.problem;
+  s.ianal = rcb.ianal;
+  s.isym = rcb.isym;
+  s.IN = link1.IN;
+  s.ITAIL = link1.ITAIL;
+  s.ISILT = link1.ISILT;
+  s.ICE = link1.ICE;
+  s.linesOfCentresCode = link1.linesOfCentresCode;
+  s.IVARER = link1.IVARER;
+  s.stageConstruction = link1.general.stage;
+  s.digit13 = link1.general.conditions;
+  s.IDYNEQ = link1.IDYNEQ;
+  s.itemp2 = rcb.itemp2;
+  s.itemp3 = rcb.itemp3;
+  s.itemp5 = rcb.itemp5;
+  s.runDate = rcb.runDate;
+  s.versionDate = rcb.versionDate;
+  s.topElevation = link1.topElevation;
+  s.ec = rcb.ec;
+  s.zmuc = rcb.zmuc;
+  s.c = rcb.c;
+  s.UWC = link1.UWC;
+  s.rockModulus = rcb.rockModulus;
+  s.rockPoisson = rcb.rockPoisson;
+  s.ZLMDA = link1.ZLMDA;
+  s.groutingTemperature = link1.groutingTemperature;
+  s.wsel = link1.general.WSEL;
+  s.twelev = link1.TWELEV;
+  s.grtel = link1.general.GRTEL;
+  return s;
+}
+
+void takeArchGeneral(const ArchGeneral& g, const ArchGeneralSelection& items) {
+  archGeneralBlockItems(tapes::fromRecord, g, kReaderWords, items);
+  if (items.archCount) runwords::NOAT = g.groutedArches;
+}
+
+void takeCantileverGeneral(const CantileverGeneral& g, const CantileverGeneralSelection& items) {
+  cantileverGeneralBlockItems(tapes::fromRecord, g, kReaderWords, items);
 }
 
 }  // namespace korva::gtape

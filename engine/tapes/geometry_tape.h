@@ -28,6 +28,7 @@
 #include <string>
 
 #include "common/farray.h"
+#include "common/run_control.h"
 #include "common/tape.h"
 #include "tapes/record_items.h"
 
@@ -313,5 +314,74 @@ TapeStatus readCantileverConstants(Tape& geo, int32_t NCTO, CantileverConstants&
 // writes the summary record and rewinds the tape.
 void appendStatisticsSummary(Tape& geo, const StatisticsSummary& s);
 TapeStatus readStatisticsSummary(Tape& geo, StatisticsSummary& s);
+
+// ---- The general records and the run control block ----
+
+// Where a layout of the block keeps the words (members 27 to 53) that the
+// general records carry and their readers take back. Link 1 writes the
+// records from its own layout (Link1Words); links 3, 4 and 5 take the
+// words into the layout of links 3 to 8 (kReaderWords).
+struct GeneralWords {
+  RunReal WSEL, GRTEL, TOFCON;
+  RunInt conditions;  // digit 13 of card 3-0; links 3 and 4: MLTLDS, the additional loading conditions
+  RunInt stage;       // the stage-construction digit of card 3-0; links 3 and 4: ISTAGE
+};
+
+inline constexpr GeneralWords kReaderWords{runwords::WSEL, runwords::GRTEL, runwords::TOFCON, runwords::MLTLDS,
+                                           runwords::ISTAGE};
+
+// Link 1's layout of the words that the general records and the
+// statistics summary carry (geometry/geometry_tape_copy.h): the general
+// words, and those that the readers keep in their own tables.
+struct Link1Words {
+  GeneralWords general;
+  RunReal TWELEV, BASEL, BOFCON, groutingTemperature, topElevation, UWC, ZLMDA;
+  RunInt ITAIL, ISILT, ICE, linesOfCentresCode, IVARER, IDYNEQ, IN;
+};
+
+// The items of the arch general record that a reader takes into the
+// block. Every reader takes DAMNAM, the study, the case, IANAL, ISYM, EC,
+// the version date, WSEL and UCOST.
+struct ArchGeneralSelection {
+  bool runDate = false;
+  bool analysis = false;   // C, ZMUC, ITEMP2/3/5, GRTEL, the conditions, the rock modulus and Poisson's ratio, TOFCON, ISTAGE
+  bool archCount = false;  // the grouted arch count, as NOAT
+  bool comments = false;   // ICOMM, COMM and the program version
+};
+// Link 4's first job (DS0407).
+inline constexpr ArchGeneralSelection kArchGeneralForFirstJob{.analysis = true, .archCount = true, .comments = true};
+// Each further job of link 4 (DS0408): ICOMM and COMM stay the first job's.
+inline constexpr ArchGeneralSelection kArchGeneralForFurtherJob{.analysis = true, .archCount = true};
+// Link 3 (DC0301), which keeps the arch count in its own tables.
+inline constexpr ArchGeneralSelection kArchGeneralForCantilevers{.analysis = true, .comments = true};
+// Link 5's mass branch (DC1507), which keeps the arch count in its own
+// tables and leaves the analysis words as link 3 left them in the block.
+inline constexpr ArchGeneralSelection kArchGeneralForMassBranch{.runDate = true, .comments = true};
+
+// The items of the cantilever general record that a reader takes into
+// the block. Every reader takes WSEL; neither takes the run date or the
+// problem number, and link 1's own words go to the readers' tables.
+struct CantileverGeneralSelection {
+  // DAMNAM, the study, the case, IANAL, ISYM, EC, ZMUC, C, ITEMP3, ITEMP5,
+  // the conditions, GRTEL, TOFCON, ISTAGE, the rock modulus and Poisson's
+  // ratio, UCOST, the version date, ICOMM, COMM and the program version
+  bool analysis = false;
+};
+// Link 3 (DC0301).
+inline constexpr CantileverGeneralSelection kCantileverGeneralForCantilevers{.analysis = true};
+// Link 5's mass branch (DC1505): WSEL alone.
+inline constexpr CantileverGeneralSelection kCantileverGeneralForMassBranch{};
+
+// The general records as the block and link 1's words hold them; the
+// counts come from link 1's tables.
+ArchGeneral archGeneralOf(const Link1Words& link1, int32_t groutedArches);
+CantileverGeneral cantileverGeneralOf(const Link1Words& link1, int32_t NCTO, int32_t NPTL, int32_t NPTR);
+// The items of the statistics summary that the block and link 1's words
+// hold; the caller adds the statistics and link 1's tables.
+StatisticsSummary statisticsSummaryOf(const Link1Words& link1);
+
+// The selected items back into the block, the words into kReaderWords.
+void takeArchGeneral(const ArchGeneral& g, const ArchGeneralSelection& items);
+void takeCantileverGeneral(const CantileverGeneral& g, const CantileverGeneralSelection& items);
 
 }  // namespace korva::gtape

@@ -2,6 +2,8 @@
 // tapes.
 #include "tapes/mass_tape.h"
 
+#include "tapes/block_items.h"
+
 namespace korva::masstape {
 
 namespace {
@@ -96,5 +98,33 @@ TapeStatus readRow(Tape& t, int32_t& row, float* values, int32_t m) {
     io.span(values, n);
   });
 }
+
+// ---- The header and the run control block ----
+
+namespace {
+
+// The items of record 1 that link 14 takes back into the block.
+template <class F, class R>
+void headerBlockItems(F f, R& h) {
+  tapes::problemItems(f, h);
+  f(h.versionDate, rcb.versionDate);
+  f(h.version, rcb.version);
+  f(h.ucost, rcb.ucost);
+  f(h.isym, rcb.isym);
+  f(h.ianal, rcb.ianal);
+  f(h.icomm, rcb.icomm);
+  f(h.comm, rcb.comm);
+}
+
+}  // namespace
+
+Header headerOf() {
+  Header h;
+  headerBlockItems(tapes::toRecord, h);
+  h.wsel = runwords::WSEL;
+  return h;
+}
+
+void takeHeader(const Header& h) { headerBlockItems(tapes::fromRecord, h); }
 
 }  // namespace korva::masstape

@@ -79,4 +79,12 @@ TapeStatus readTopArch(Tape& t, TopArch& a);
 bool writeRow(Tape& t, int32_t row, const float* values, int32_t m);
 TapeStatus readRow(Tape& t, int32_t& row, float* values, int32_t m);
 
+// ---- The header and the run control block ----
+
+// Record 1 as the block holds it (WSEL in the layout of links 3 to 8); the
+// grouted arch count is the caller's.
+Header headerOf();
+// What link 14 takes into the block: every item of the block but WSEL.
+void takeHeader(const Header& h);
+
 }  // namespace korva::masstape

@@ -73,8 +73,11 @@ struct Collect {
   void operator()(const FArray<float, N>& a, int n = N) {
     span(a.data(), room(n, N));
   }
+  template <int N>
+  void operator()(const FArray<double, N>&, int = N) {}
   void span(const float* p, int n) { values.insert(values.end(), p, p + n); }
   void span(const int32_t*, int) {}
+  void span(const double*, int) {}
   void word(const Word32&) {}
   bool within(int32_t, int, int) { return true; }
 };

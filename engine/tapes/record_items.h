@@ -19,7 +19,8 @@
 //   }
 //
 // An item is an int32_t, a float, an FText (its characters) or the first n
-// entries of an FArray (all of them when n is left out). A count that the
+// entries of an FArray (all of them when n is left out); a double-precision
+// real takes two words. A count that the
 // record itself carries is checked with io.within(n, lo, hi) before the
 // items it counts: the writer has checked it already (always true), the
 // reader stops and reports the record beyond the limits.
@@ -73,8 +74,13 @@ struct Put {
   void operator()(const FArray<float, N>& a, int n = N) {
     r.reals(a.data(), room(n, N));
   }
+  template <int N>
+  void operator()(const FArray<double, N>& a, int n = N) {
+    r.doubles(a.data(), room(n, N));
+  }
   // n values from p: a stretch of a larger table, or a whole table.
   void span(const float* p, int n) { r.reals(p, n); }
+  void span(const double* p, int n) { r.doubles(p, n); }
   void span(const int32_t* p, int n) { r.ints(p, n); }
   // A run-control word, its bits as they stand.
   void word(const Word32& w) { r.i(w.i()); }
@@ -100,7 +106,12 @@ struct Get {
   void operator()(FArray<float, N>& a, int n = N) {
     r.reals(a.data(), room(n, N));
   }
+  template <int N>
+  void operator()(FArray<double, N>& a, int n = N) {
+    r.doubles(a.data(), room(n, N));
+  }
   void span(float* p, int n) { r.reals(p, n); }
+  void span(double* p, int n) { r.doubles(p, n); }
   void span(int32_t* p, int n) { r.ints(p, n); }
   void word(Word32& w) { w.setI(r.i()); }
   // False (the items function returns) when the record ended before the

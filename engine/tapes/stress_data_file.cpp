@@ -2,6 +2,9 @@
 // writer and its reader.
 #include "tapes/stress_data_file.h"
 
+#include "common/node_tables.h"
+#include "tapes/block_items.h"
+
 namespace korva::sdfile {
 
 namespace {
@@ -119,5 +122,62 @@ TapeStatus readStudy(Tape& t, StressStudy& s) {
   }
   return TapeStatus::Ok;
 }
+
+// ---- The study and the stress tables ----
+
+namespace {
+
+// Every item of a study: the block's, the node tables' and the stress
+// tables'.
+template <class F, class R, class S>
+void studyBlockItems(F f, R& s, S& tables) {
+  tapes::problemItems(f, s);
+  f(s.n, runwords::IDXM1);
+  f(s.s, runwords::NS);
+  f(s.nu, runwords::NU);
+  f(s.imin, runwords::IMIN);
+  f(s.imax, runwords::IMAX);
+  f(s.noat, runwords::NOAT);
+  f(s.tabutl, runwords::TABUTL);
+  f(s.tabutr, runwords::TABUTR);
+  f(s.ld, runwords::LD);
+  f(s.isym, rcb.isym);
+  f(s.MCTL1, nodes.MCTL1);
+  f(s.NODEA, nodes.NODEA);
+  f(s.NODEC, nodes.NODEC);
+  reloadedTables(f, s, tables);
+  f(s.TXYM, tables.TXYM);
+  f(s.TRYM, tables.TRYM);
+  f(s.TRBM, tables.TRBM);
+  f(s.TSIC, tables.TSIC);
+  f(s.CWT, tables.CWT);
+  f(s.VDIL, tables.VDIL);
+  f(s.AM, tables.AM);
+  f(s.AH, tables.AH);
+  f(s.ZLG, tables.ZLG);
+  f(s.ZI, tables.ZI);
+  f(s.ZA, tables.ZA);
+  f(s.TTM, tables.TTM);
+  f(s.PSUSP1, tables.PSUSP1);
+  f(s.PSUSP2, tables.PSUSP2);
+  f(s.PSDSP1, tables.PSDSP1);
+  f(s.PSDSP2, tables.PSDSP2);
+  f(s.NDEGU, tables.NDEGU);
+  f(s.NMINU, tables.NMINU);
+  f(s.NDEGD, tables.NDEGD);
+  f(s.NMIND, tables.NMIND);
+  f(s.PRINST, tables.PRINST);
+  f(s.IPRNST, tables.IPRNST);
+}
+
+}  // namespace
+
+StressStudy studyOf(const stresses::StressState& tables) {
+  StressStudy s;
+  studyBlockItems(tapes::toRecord, s, tables);
+  return s;
+}
+
+void takeStudy(const StressStudy& s, stresses::StressState& tables) { studyBlockItems(tapes::fromRecord, s, tables); }
 
 }  // namespace korva::sdfile

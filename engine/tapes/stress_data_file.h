@@ -22,6 +22,7 @@
 #include <cstdint>
 
 #include "common/farray.h"
+#include "common/stress_tables.h"
 #include "common/tape.h"
 #include "tapes/record_items.h"
 
@@ -93,5 +94,43 @@ TapeStatus readRecord(Tape& t, int k, StressStudy& s);
 // The seven records of a study.
 bool writeStudy(Tape& t, const StressStudy& s);
 TapeStatus readStudy(Tape& t, StressStudy& s);
+
+// ---- The study and the stress tables ----
+
+// The study as the run control block, the node tables and link 8's stress
+// tables hold it; the record position is the caller's.
+StressStudy studyOf(const stresses::StressState& tables);
+// The whole study back into the block, the node tables and the stress
+// tables.
+void takeStudy(const StressStudy& s, stresses::StressState& tables);
+
+// The stress tables from ZBETA to CS, the part of a study that the stress
+// reload record carries too (tapes/stress_reload_tape.h): pairs (record
+// table, stress table) for a mapping (tapes/block_items.h) run either way.
+template <class F, class R, class S>
+void reloadedTables(F f, R& r, S& tables) {
+  f(r.ZBETA, tables.ZBETA);
+  f(r.SDS, tables.SDS);
+  f(r.SUS, tables.SUS);
+  f(r.ZT, tables.ZT);
+  f(r.ELEV, tables.ELEV);
+  f(r.PD, tables.PD);
+  f(r.PU, tables.PU);
+  f(r.TXZD, tables.TXZD);
+  f(r.TXZU, tables.TXZU);
+  f(r.CSDS, tables.CSDS);
+  f(r.CSUS, tables.CSUS);
+  f(r.TZYD, tables.TZYD);
+  f(r.CSPFUS, tables.CSPFUS);
+  f(r.CSPFDS, tables.CSPFDS);
+  f(r.SI, tables.SI);
+  f(r.AV, tables.AV);
+  f(r.ASUS, tables.ASUS);
+  f(r.ASDS, tables.ASDS);
+  f(r.ASPFDS, tables.ASPFDS);
+  f(r.STN, tables.STN);
+  f(r.CCLD, tables.CCLD);
+  f(r.CS, tables.CS);
+}
 
 }  // namespace korva::sdfile

@@ -1,6 +1,10 @@
 // The stress reload record: one layout for its writer and its reader.
 #include "tapes/stress_reload_tape.h"
 
+#include "common/node_tables.h"
+#include "tapes/block_items.h"
+#include "tapes/stress_data_file.h"
+
 namespace korva::reload {
 
 namespace {
@@ -72,6 +76,42 @@ bool writeStressReloadRecord(Tape& t, const StressReloadRecord& r) {
 
 TapeStatus readStressReloadRecord(Tape& t, StressReloadRecord& r) {
   return tapes::get(t, [&](auto& io) { recordItems(io, r); });
+}
+
+// ---- The record and the stress tables ----
+
+namespace {
+
+// Every item of the record but its identification word.
+template <class F, class R, class S>
+void recordBlockItems(F f, R& r, S& tables) {
+  tapes::problemItems(f, r);
+  f(r.N, runwords::IDXM1);
+  f(r.S, runwords::NS);
+  f(r.U, runwords::NU);
+  f(r.IMIN, runwords::IMIN);
+  f(r.IMAX, runwords::IMAX);
+  f(r.A, runwords::NOAT);
+  f(r.TABUTL, runwords::TABUTL);
+  f(r.TABUTR, runwords::TABUTR);
+  f(r.LD, runwords::LD);
+  f(r.ISYM, rcb.isym);
+  f(r.MCTL1, nodes.MCTL1);
+  f(r.NODEA, nodes.NODEA);
+  f(r.NODEC, nodes.NODEC);
+  sdfile::reloadedTables(f, r, tables);
+}
+
+}  // namespace
+
+StressReloadRecord reloadRecordOf(const stresses::StressState& tables) {
+  StressReloadRecord r;
+  recordBlockItems(tapes::toRecord, r, tables);
+  return r;
+}
+
+void takeReloadRecord(const StressReloadRecord& r, stresses::StressState& tables) {
+  recordBlockItems(tapes::fromRecord, r, tables);
 }
 
 }  // namespace korva::reload

@@ -13,6 +13,7 @@
 #include <cstdint>
 
 #include "common/farray.h"
+#include "common/stress_tables.h"
 #include "common/tape.h"
 #include "tapes/record_items.h"
 
@@ -59,5 +60,15 @@ bool writeStressReloadRecord(Tape& t, const StressReloadRecord& r);
 // it ends before its items, OverLimit when N, S, U, A or a cantilever index
 // (IMIN, IMAX, LD) is beyond the tables (the record is then not read on).
 TapeStatus readStressReloadRecord(Tape& t, StressReloadRecord& r);
+
+// ---- The record and the stress tables ----
+
+// The record as the run control block, the node tables and link 8's stress
+// tables hold a study (identification 0).
+StressReloadRecord reloadRecordOf(const stresses::StressState& tables);
+// The record into the block, the node tables and the stress tables, in
+// place of the study link 8 left there; the tables the record does not
+// carry keep their values.
+void takeReloadRecord(const StressReloadRecord& r, stresses::StressState& tables);
 
 }  // namespace korva::reload

@@ -2,6 +2,7 @@
 #include "tapes/terminal_record.h"
 
 #include "common/run_control.h"
+#include "tapes/block_items.h"
 
 namespace korva::terminal {
 
@@ -63,95 +64,67 @@ TapeStatus readWith(Tape& t, RunControlImage& m, bool terminal) {
   return s;
 }
 
+// Every item that the image and the block, the link words and the node
+// tables share; the arch-data time, the record counter and CABUT are not
+// among them.
+template <class F, class R>
+void blockItems(F f, R& m) {
+  tapes::problemItems(f, m);
+  f(m.versionDate, rcb.versionDate);
+  f(m.ianal, rcb.ianal);
+  f(m.isym, rcb.isym);
+  f(m.ec, rcb.ec);
+  f(m.zmuc, rcb.zmuc);
+  f(m.rockModulus, rcb.rockModulus);
+  f(m.rockPoisson, rcb.rockPoisson);
+  f(m.ucost, rcb.ucost);
+  f(m.itang, rcb.word(27));
+  f(m.mltlds, rcb.word(28));
+  f(m.istage, rcb.word(29));
+  f(m.grtel, rcb.word(30));
+  f(m.tofcon, rcb.word(31));
+  f(m.wsel, rcb.word(32));
+  f(m.mio, rcb.mio);
+  f(m.comm, rcb.comm);
+  f(m.icomm, rcb.icomm);
+  f(m.ns, runwords::NS);
+  f(m.nu, runwords::NU);
+  f(m.imin, runwords::IMIN);
+  f(m.imax, runwords::IMAX);
+  f(m.noat, runwords::NOAT);
+  f(m.ld, runwords::LD);
+  f(m.ki, runwords::KI);
+  f(m.in, runwords::IN);
+  f(m.iout, runwords::IOUT);
+  f(m.idxm1, runwords::IDXM1);
+  f(m.idxm2, runwords::IDXM2);
+  f(m.nequs, runwords::NEQUS);
+  f(m.tables.NODEA, nodes.NODEA);
+  f(m.tables.NODEC, nodes.NODEC);
+  f(m.tables.MCTL1, nodes.MCTL1);
+  f(m.tables.MCTL2, nodes.MCTL2);
+  f(m.tables.MCTL3, nodes.MCTL3);
+  f(m.tabutl, runwords::TABUTL);
+  f(m.tabutr, runwords::TABUTR);
+  f(m.archTableSize, runwords::link5Word);
+}
+
 }  // namespace
 
 RunControlImage imageOfRunControl(float archTime) {
   RunControlImage m;
-  m.damnam = rcb.damnam;
-  m.runDate = rcb.runDate;
-  m.study = rcb.study;
-  m.caseNumber = rcb.caseNumber;
-  m.problem = rcb.problem;
-  m.versionDate = rcb.versionDate;
-  m.ianal = rcb.ianal;
-  m.isym = rcb.isym;
-  m.ec = rcb.ec;
-  m.zmuc = rcb.zmuc;
-  m.rockModulus = rcb.rockModulus;
-  m.rockPoisson = rcb.rockPoisson;
-  m.itang = rcb.word(27);
-  m.ucost = rcb.ucost;
-  m.mltlds = rcb.word(28);
-  m.istage = rcb.word(29);
-  m.grtel = rcb.word(30);
-  m.tofcon = rcb.word(31);
-  m.wsel = rcb.word(32);
-  m.mio = rcb.mio;
+  blockItems(tapes::toRecord, m);
   m.archTime = archTime;
-  m.comm = rcb.comm;
-  m.icomm = rcb.icomm;
-  m.recordCounter = (int32_t)runwords::recordCounter;
-  m.ns = (int32_t)runwords::NS;
-  m.nu = (int32_t)runwords::NU;
-  m.imin = (int32_t)runwords::IMIN;
-  m.imax = (int32_t)runwords::IMAX;
-  m.noat = (int32_t)runwords::NOAT;
-  m.ld = (int32_t)runwords::LD;
-  m.ki = (int32_t)runwords::KI;
-  m.in = (int32_t)runwords::IN;
-  m.iout = (int32_t)runwords::IOUT;
-  m.idxm1 = (int32_t)runwords::IDXM1;
-  m.idxm2 = (int32_t)runwords::IDXM2;
-  m.nequs = (int32_t)runwords::NEQUS;
-  m.tables = nodes;
-  m.tabutl = (float)runwords::TABUTL;
-  m.tabutr = (float)runwords::TABUTR;
-  m.archTableSize = (int32_t)runwords::link5Word;
+  m.recordCounter = runwords::recordCounter;
+  m.tables.CABUT = nodes.CABUT;
   return m;
 }
 
 void restoreRunControl(const RunControlImage& m, bool withTerminalItems) {
-  rcb.damnam = m.damnam;
-  rcb.runDate = m.runDate;
-  rcb.study = m.study;
-  rcb.caseNumber = m.caseNumber;
-  rcb.problem = m.problem;
-  rcb.versionDate = m.versionDate;
-  rcb.ianal = m.ianal;
-  rcb.isym = m.isym;
-  rcb.ec = m.ec;
-  rcb.zmuc = m.zmuc;
-  rcb.rockModulus = m.rockModulus;
-  rcb.rockPoisson = m.rockPoisson;
-  rcb.word(27) = m.itang;
-  rcb.ucost = m.ucost;
-  rcb.word(28) = m.mltlds;
-  rcb.word(29) = m.istage;
-  rcb.word(30) = m.grtel;
-  rcb.word(31) = m.tofcon;
-  rcb.word(32) = m.wsel;
-  rcb.mio = m.mio;
-  rcb.comm = m.comm;
-  rcb.icomm = m.icomm;
-  if (withTerminalItems) runwords::recordCounter = m.recordCounter;
-  runwords::NS = m.ns;
-  runwords::NU = m.nu;
-  runwords::IMIN = m.imin;
-  runwords::IMAX = m.imax;
-  runwords::NOAT = m.noat;
-  runwords::LD = m.ld;
-  runwords::KI = m.ki;
-  runwords::IN = m.in;
-  runwords::IOUT = m.iout;
-  runwords::IDXM1 = m.idxm1;
-  runwords::IDXM2 = m.idxm2;
-  runwords::NEQUS = m.nequs;
-  const FArray2<float, 5, kCantileverIndexes> cabut = nodes.CABUT;
-  nodes = m.tables;
-  if (!withTerminalItems) nodes.CABUT = cabut;
-  runwords::TABUTL = m.tabutl;
-  runwords::TABUTR = m.tabutr;
-  runwords::link5Word = m.archTableSize;
+  blockItems(tapes::fromRecord, m);
+  if (!withTerminalItems) return;
+  runwords::recordCounter = m.recordCounter;
+  nodes.CABUT = m.tables.CABUT;
 }
 
 void writeTerminalRecord(Tape& t, const RunControlImage& m) {

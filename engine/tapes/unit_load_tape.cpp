@@ -4,6 +4,8 @@
 
 #include <initializer_list>
 
+#include "tapes/block_items.h"
+
 namespace korva::ultape {
 
 namespace {
@@ -191,5 +193,39 @@ TapeStatus skipToCantileverPart(Tape& t, Totals& s) {
     if (st == TapeStatus::Ok && word == kEndOfJob) return readTotals(t, s);
   }
 }
+
+// ---- The job header and the run control block ----
+
+namespace {
+
+// The items of the job header that a condition takes back into the block.
+template <class F, class R>
+void jobHeaderBlockItems(F f, R& h) {
+  f(h.problem, rcb.problem);
+  tapes::studyItems(f, h);
+  f(h.grtel, runwords::GRTEL);
+  f(h.wsel, runwords::WSEL);
+  f(h.tofcon, runwords::TOFCON);
+}
+
+}  // namespace
+
+JobHeader jobHeaderOf() {
+  JobHeader h;
+  h.ICK414.fill(kJobIdWord);
+  jobHeaderBlockItems(tapes::toRecord, h);
+  h.runDate = rcb.runDate;
+  h.noat = runwords::NOAT;
+  h.ianal = rcb.ianal;
+  h.isym = rcb.isym;
+  h.versionDate = rcb.versionDate;
+  h.istage = runwords::ISTAGE;
+  h.mltlds = runwords::MLTLDS;
+  h.ucost = rcb.ucost;
+  tapes::commentItems(tapes::toRecord, h);
+  return h;
+}
+
+void takeJobHeader(const JobHeader& h) { jobHeaderBlockItems(tapes::fromRecord, h); }
 
 }  // namespace korva::ultape

@@ -151,4 +151,13 @@ TapeStatus readFirstWord(Tape& t, int32_t& word);
 // where the cantilever part begins.
 TapeStatus skipToCantileverPart(Tape& t, Totals& s);
 
+// ---- The job header and the run control block ----
+
+// The job header as the block holds it, the words in the layout of links
+// 3 to 8 (common/run_control.h); the trouble indicator is the caller's.
+JobHeader jobHeaderOf();
+// What an additional loading condition takes from its job header into the
+// block: the problem, DAMNAM, the study, the case, GRTEL, WSEL and TOFCON.
+void takeJobHeader(const JobHeader& h);
+
 }  // namespace korva::ultape

@@ -96,7 +96,7 @@ TEST(AdjustDriver, TheTwelfthDigitDropsAdjustmentTypes) {
   for (int digit = 0; digit <= 9; ++digit) {
     SCOPED_TRACE(digit);
     prepare(twoArchDam(), {{32, digit}});
-    DC0700();
+    const auto w = adjusted();
     if (digit >= 8) {
       EXPECT_EQ(rcb.problem, 9898);
       EXPECT_EQ(countLines("IOC(12) = " + std::to_string(digit) + " CHOOSES NO ADJUSTMENT TYPES"), 1);
@@ -112,16 +112,17 @@ TEST(AdjustDriver, TheTwelfthDigitDropsAdjustmentTypes) {
                                   names[t - 1] + " ADJUSTMENT IS BEING ELIMINATED FROM THE NORMAL CYCLE";
       EXPECT_EQ(countLines(message), runs ? 0 : t == 1 ? 3 : 2) << names[t - 1];
       // A dropped type's loads are zero from its first solution on.
-      float largest = 0.0f;
-      for (int e = 1; e <= (int32_t)runwords::NEQUS; ++e) largest = std::max(largest, std::fabs(c7.SCLD(e, t)));
-      EXPECT_EQ(largest == 0.0f, !runs);
+      double largest = 0.0;
+      for (int e = 1; e <= (int32_t)runwords::NEQUS; ++e) largest = std::max(largest, std::fabs(w->c7.SCLD(e, t)));
+      EXPECT_EQ(largest == 0.0, !runs);
     }
   }
 }
 
 TEST(AdjustDriver, RecordTwoHoldsTheLoadsOfTheRun) {
   prepare(fiveColumnDam());
-  DC0700();
+  const auto w = adjusted();
+  const Link7Common& c7 = w->c7;
   ASSERT_EQ(rcb.problem, 3);
   Tape& l2 = units::tape(3);
   l2.rewind();
@@ -131,12 +132,13 @@ TEST(AdjustDriver, RecordTwoHoldsTheLoadsOfTheRun) {
   ASSERT_EQ(adjtape::readRecord2(l2, r2, runwords::NOAT, runwords::NEQUS), TapeStatus::Ok);
   RecordIn rest;
   EXPECT_NE(l2.read(rest), TapeRead::Ok);
+  // The loads, held in double precision, go to the stress link single.
   for (int t = 1; t <= 3; ++t) {
-    for (int e = 1; e <= (int32_t)runwords::NEQUS; ++e) EXPECT_EQ(r2.SCLD(e, t), c7.SCLD(e, t));
+    for (int e = 1; e <= (int32_t)runwords::NEQUS; ++e) EXPECT_EQ(r2.SCLD(e, t), (float)c7.SCLD(e, t));
     for (int k = 1; k <= 2; ++k)
       for (int a = 1; a <= 2; ++a) {
-        EXPECT_EQ(r2.ACLD(a, k, t), c7.ACLD(a, k, t));
-        EXPECT_EQ(r2.CCLD(a, k, t), c7.CCLD(a, k, t));
+        EXPECT_EQ(r2.ACLD(a, k, t), (float)c7.ACLD(a, k, t));
+        EXPECT_EQ(r2.CCLD(a, k, t), (float)c7.CCLD(a, k, t));
       }
   }
   // The concentrated loads stand only where a cantilever stands on an
@@ -152,13 +154,13 @@ TEST(AdjustDriver, RecordTwoHoldsTheLoadsOfTheRun) {
 
 TEST(AdjustDriver, EveryOptionTablePrintsAndChangesNoLoad) {
   prepare(fiveColumnDam());
-  DC0700();
-  const std::vector<float> plain(c7.SCLD.data(), c7.SCLD.data() + kMaxEquations * 3);
+  const auto w = adjusted();
+  const std::vector<float> plain(w->c7.SCLD.data(), w->c7.SCLD.data() + kMaxEquations * 3);
   // IOC(1), (3), (7), (8), (9), (10): MIO(21), (23), (27), (28), (29), (30).
   prepare(fiveColumnDam(), {{21, 1}, {23, 1}, {27, 1}, {28, 1}, {29, 1}, {30, 1}});
-  DC0700();
+  const auto tabled = adjusted();
   ASSERT_EQ(rcb.problem, 3);
-  EXPECT_EQ(std::vector<float>(c7.SCLD.data(), c7.SCLD.data() + kMaxEquations * 3), plain);
+  EXPECT_EQ(std::vector<float>(tabled->c7.SCLD.data(), tabled->c7.SCLD.data() + kMaxEquations * 3), plain);
   for (const char* title :
        {"MODIFICATION BY SUBROUTINE 7-10 AT ADJUSTMENT CYCLE  1", "MODIFICATION BY SUBROUTINE 7-11",
         "MODIFICATION BY SUBROUTINE 7-12", "MODIFICATION BY SUBROUTINE 7-13",

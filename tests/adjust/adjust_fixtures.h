@@ -1,6 +1,6 @@
 // Fixtures of link 7's tests: small dams laid out as the data-organization
 // link numbers them, an equation tape of smooth made-up unit data for them,
-// and inverses whose equations are built by probing the deflection
+// and the factors of equations built by probing the deflection
 // comparison's own formulas with unit loads. With such a tape every
 // comparison right after a solution must close: arch and cantilever agree
 // at every node to the precision of single-precision arithmetic, and that
@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "adjust/adjustment_steps.h"
@@ -20,6 +21,7 @@
 #include "adjust/link7_common.h"
 #include "common/clocks.h"
 #include "common/deflection_maxima.h"
+#include "common/equation_factors.h"
 #include "common/page_control.h"
 #include "common/run_control.h"
 #include "common/run_stop.h"
@@ -29,8 +31,12 @@
 #include "tapes/adjusted_load_tape.h"
 #include "tapes/equation_tape.h"
 #include "tapes/terminal_record.h"
+#include "work_fixture.h"
 
 namespace korva::link7::fixtures {
+
+// A test of link 7's steps on a work value of its own.
+using Link7Test = korva::test::WorkTest<Work>;
 
 struct Column {
   int nodes = 1;  // nodes above the base, on arches 1 .. nodes
@@ -349,7 +355,7 @@ inline void tablesFor(int t, const Records& rec, ComparisonTables& ct) {
 }
 
 // Link 7's elevations and arch lengths from record 30.
-inline void loadGeometry(const Records& rec) {
+inline void loadGeometry(Link7Common& c7, const Records& rec) {
   const int n = (int32_t)runwords::IDXM1;
   const int ns = (int32_t)runwords::NS;
   const int noat = (int32_t)runwords::NOAT;
@@ -367,8 +373,9 @@ inline void loadGeometry(const Records& rec) {
 // Cantilever minus arch deflection of type t at every node equation for the
 // trial loads x of type t, all other loads zero; without the deflections and
 // base values of the initial loads unless asked for (the equations' own
-// coefficients are then not rounded against them).
-inline std::vector<double> residual(int t, const Records& rec, const std::vector<double>& x, bool initial) {
+// coefficients are then not rounded against them). Worked on w.
+inline std::vector<double> residual(Work& w, int t, const Records& rec, const std::vector<double>& x, bool initial) {
+  Link7Common& c7 = w.c7;
   const int neq = (int32_t)runwords::NEQUS;
   const int n = (int32_t)runwords::IDXM1;
   c7.SCLD.fill(0.0f);
@@ -379,8 +386,8 @@ inline std::vector<double> residual(int t, const Records& rec, const std::vector
   for (int c = 1; c <= 25; ++c)
     c7.BASEIV(c) = t == 3 || !initial ? 0.0f : rec.at(6)[(size_t)((t == 1 ? 0 : 25) + c - 1)];
   c7.type = t;
-  DC0730(t);
-  static ComparisonTables ct;
+  DC0730(c7, t);
+  ComparisonTables& ct = w.comparison;
   tablesFor(t, rec, ct);
   if (!initial) {
     ct.TDATA.fill(0.0f);
@@ -390,8 +397,8 @@ inline std::vector<double> residual(int t, const Records& rec, const std::vector
   FArray2<float, kMaxStations, kMaxArches> adeft;
   FArray2<float, kMaxColumnPoints, kMaxColumns> cdeft;
   FArray<float, kMaxColumns> bcld;
-  archDeflections(t, ct, {c7.SCLD, c7.CCLD}, {adeft, cdeft, bcld});
-  cantileverDeflections(t, ct, {c7.SCLD, c7.CCLD}, {adeft, cdeft, bcld});
+  archDeflections(c7, t, ct, {c7.SCLD, c7.CCLD}, {adeft, cdeft, bcld});
+  cantileverDeflections(c7, t, ct, {c7.SCLD, c7.CCLD}, {adeft, cdeft, bcld});
   std::vector<double> out((size_t)neq, 0.0);
   for (int c = (int32_t)runwords::IMIN; c <= (int32_t)runwords::IMAX; ++c)
     for (int r = 1; r <= nodes.NODEC(1, c); ++r)
@@ -399,63 +406,34 @@ inline std::vector<double> residual(int t, const Records& rec, const std::vector
   return out;
 }
 
-// Inverse of a square matrix, rows after rows, in double precision.
-inline std::vector<double> invert(std::vector<double> a, int n) {
-  std::vector<double> inv((size_t)(n * n), 0.0);
-  for (int i = 0; i < n; ++i) inv[(size_t)(i * n + i)] = 1.0;
-  for (int col = 0; col < n; ++col) {
-    int piv = col;
-    for (int r = col + 1; r < n; ++r)
-      if (std::fabs(a[(size_t)(r * n + col)]) > std::fabs(a[(size_t)(piv * n + col)])) piv = r;
-    for (int k = 0; k < n; ++k) {
-      std::swap(a[(size_t)(col * n + k)], a[(size_t)(piv * n + k)]);
-      std::swap(inv[(size_t)(col * n + k)], inv[(size_t)(piv * n + k)]);
-    }
-    const double d = a[(size_t)(col * n + col)];
-    for (int k = 0; k < n; ++k) {
-      a[(size_t)(col * n + k)] /= d;
-      inv[(size_t)(col * n + k)] /= d;
-    }
-    for (int r = 0; r < n; ++r) {
-      if (r == col) continue;
-      const double f = a[(size_t)(r * n + col)];
-      for (int k = 0; k < n; ++k) {
-        a[(size_t)(r * n + k)] -= f * a[(size_t)(col * n + k)];
-        inv[(size_t)(r * n + k)] -= f * inv[(size_t)(col * n + k)];
-      }
-    }
-  }
-  return inv;
-}
-
-// The inverse and right-hand members of every type, from the comparison's
-// formulas probed with unit loads: records 35 to 46, as the rows of the
-// inverse (rows after rows) and the right-hand members.
-struct Inverses {
-  std::vector<float> rows[3];
+// The equations and right-hand members of every type, from the comparison's
+// formulas probed with unit loads: the matrices (rows after rows) whose
+// factors records 35 to 46 carry, and the right-hand members. The probing
+// works on a work value of its own, which it leaves behind.
+struct Equations {
+  std::vector<double> matrix[3];
   eqtape::RightHand rhm[3];
 };
 
-inline Inverses makeInverses(const Records& rec, int mio16 = 0) {
+inline Equations makeEquations(const Records& rec, int mio16 = 0) {
   const int neq = runwords::NEQUS;
-  loadGeometry(rec);
-  c7.IOC(7) = 0;
-  c7.IOC(11) = mio16;
-  c7.cycle = 1;
-  Inverses out;
+  const auto w = std::make_unique<Work>();
+  loadGeometry(w->c7, rec);
+  w->c7.IOC(7) = 0;
+  w->c7.IOC(11) = mio16;
+  w->c7.cycle = 1;
+  Equations out;
   for (int t = 1; t <= 3; ++t) {
     std::vector<double> zero((size_t)neq, 0.0);
-    std::vector<double> r0 = residual(t, rec, zero, true);
-    std::vector<double> k((size_t)(neq * neq), 0.0);
+    std::vector<double> r0 = residual(*w, t, rec, zero, true);
+    out.matrix[t - 1].assign((size_t)(neq * neq), 0.0);
     for (int j = 0; j < neq; ++j) {
       std::vector<double> x = zero;
       x[(size_t)j] = 1.0;
-      std::vector<double> rj = residual(t, rec, x, false);
-      for (int i = 0; i < neq; ++i) k[(size_t)(i * neq + j)] = rj[(size_t)i];
+      std::vector<double> rj = residual(*w, t, rec, x, false);
+      for (int i = 0; i < neq; ++i) out.matrix[t - 1][(size_t)(i * neq + j)] = rj[(size_t)i];
     }
-    std::vector<double> inv = invert(k, neq);
-    for (double v : inv) out.rows[t - 1].push_back((float)v);
-    for (int i = 0; i < neq; ++i) out.rhm[t - 1](i + 1) = (float)-r0[(size_t)i];
+    for (int i = 0; i < neq; ++i) out.rhm[t - 1](i + 1) = -r0[(size_t)i];
   }
   return out;
 }
@@ -468,8 +446,8 @@ void take(Table& table, const std::vector<float>& items, size_t at, int n) {
 
 // Writes the equation tape through its writers: the run control record
 // from the run control block and the node tables, records 2 to 34 from rec,
-// then the inverses.
-inline void writeEquationTape(Tape& t, const Records& rec, const Inverses& inv) {
+// then the factors of the equations.
+inline void writeEquationTape(Tape& t, const Records& rec, const Equations& eq) {
   t.clear();
   const tapes::Counts c = tapes::countsOfRunControl();
   const int n = c.idxm1;
@@ -560,24 +538,28 @@ inline void writeEquationTape(Tape& t, const Records& rec, const Inverses& inv) 
     eqtape::writeBaseAndInitial(t, 31, r, c);
   }
   for (int number : {32, 33, 34}) square(number);
-  for (int type = 1; type <= 3; ++type)
-    eqtape::writeInverse(t, type, inv.rows[type - 1].data(), c.nequs, inv.rhm[type - 1]);
+  std::vector<double> factors((size_t)(c.nequs * c.nequs));
+  std::vector<int32_t> pivot((size_t)c.nequs);
+  for (int type = 1; type <= 3; ++type) {
+    factorEquations(eq.matrix[type - 1].data(), c.nequs, factors.data(), pivot.data());
+    eqtape::writeFactors(t, type, factors.data(), pivot.data(), c.nequs, eq.rhm[type - 1]);
+  }
   t.rewind();
 }
 
-// The engine and link 7 at program start, the layout numbered, its records
-// made, probed and written on the equation tape (unit 4).
 // Option digits of the run control record: MIO(k) = value.
 using Options = std::map<int, int32_t>;
 
-// edit changes the made-up records before the equations are probed.
-// The engine and link 7 at program start.
+// The engine at program start.
 inline void resetAll() {
   units::reset();
   resetEngineData();
   setStopThrows(true);
 }
 
+// The engine at program start, the layout numbered, its records made,
+// probed and written on the equation tape (unit 4); edit changes the
+// made-up records before the equations are probed.
 inline Records prepare(const DamLayout& d, const Options& mio = {}, const std::function<void(Records&)>& edit = nullptr,
                        uint32_t seed = 7) {
   resetAll();
@@ -592,16 +574,22 @@ inline Records prepare(const DamLayout& d, const Options& mio = {}, const std::f
   rcb.zmuc = 0.2f;
   Records rec = makeRecords(d, seed);
   if (edit) edit(rec);
-  Inverses inv = makeInverses(rec, rcb.mio(16));
-  link7::reset();
-  writeEquationTape(units::tape(4), rec, inv);
+  Equations eq = makeEquations(rec, rcb.mio(16));
+  writeEquationTape(units::tape(4), rec, eq);
   return rec;
 }
 
+// Link 7 run as its driver runs it, on a work value that the test keeps.
+inline std::unique_ptr<Work> adjusted() {
+  auto w = std::make_unique<Work>();
+  runAdjustment(*w);
+  return w;
+}
+
 // The start of the link as the driver makes it, for tests that run the
-// steps one by one: units 4 and 3, the run control record, the option
-// digits and the cycle initialisation.
-inline void startSteps() {
+// steps one by one on c7: units 4 and 3, the run control record, the
+// option digits and the cycle initialisation.
+inline void startSteps(Link7Common& c7) {
   rcb.l1 = 4;
   rcb.l2 = 3;
   rcb.l3 = 10;
@@ -611,16 +599,16 @@ inline void startSteps() {
   terminal::readRunControlRecord(l1, image);
   terminal::restoreRunControl(image, false);
   for (int i = 1; i <= 20; ++i) c7.IOC(i) = rcb.mio(20 + i);
-  DC0733();
+  DC0733(c7);
   c7.IOC(11) = rcb.mio(16);
 }
 
 // The solution and load changes of type t.
-inline void solveType(int t) {
-  c7.type = t;
-  DC0724();
+inline void solveType(Work& w, int t) {
+  w.c7.type = t;
+  DC0724(w);
   float rms = 0.0f, average = 0.0f;
-  DV0723(rms, average);
+  DV0723(w.c7, rms, average);
 }
 
 // Record 1 of the adjusted-load tape as it stands.

@@ -7,6 +7,7 @@
 
 #include "adjust/adjustment_steps.h"
 #include "adjust/link7_common.h"
+#include "adjust_fixtures.h"
 #include "common/node_tables.h"
 #include "common/units.h"
 #include "test_support.h"
@@ -22,8 +23,13 @@ auto& NC = nodes.NODEC;
 // Arches 2 and 3: the crown alone (equations 5 and 6). Arch 3 stands on
 // the bases of its abutment cantilevers: 14 (two nodes, equations 1 and 5)
 // on the left, 12 (one node, equation 4) on the right.
-void threeArches() {
-  test::resetEngine();
+class AbutmentLoads : public fixtures::Link7Test {
+ protected:
+  Link7Common& threeArches();
+};
+
+Link7Common& AbutmentLoads::threeArches() {
+  Link7Common& c7 = start().c7;
   runwords::NOAT = 3;
   runwords::KI = 1;
   runwords::NEQUS = 6;
@@ -66,9 +72,10 @@ void threeArches() {
   for (int p = 1; p <= 5; ++p) c7.BASEV(p) = 0.5f + 0.25f * (float)p;
   c7.BASEIV(14) = 600.0f;
   c7.BASEIV(12) = -250.0f;
+  return c7;
 }
 
-TEST(AbutmentLoads, RulesByStationCountSideAndType) {
+TEST_F(AbutmentLoads, RulesByStationCountSideAndType) {
   struct Case {
     int t, ioc11, arch, side;
     float want;
@@ -90,18 +97,18 @@ TEST(AbutmentLoads, RulesByStationCountSideAndType) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.rule);
-    threeArches();
+    Link7Common& c7 = threeArches();
     c7.IOC(11) = c.ioc11;
-    DC0730(c.t);
+    DC0730(c7, c.t);
     EXPECT_FLOAT_EQ(c7.ACLD(c.arch, c.side, c.t), c.want);
   }
 }
 
-TEST(AbutmentLoads, ConcentratedLoadsBalanceTheCantileverBase) {
+TEST_F(AbutmentLoads, ConcentratedLoadsBalanceTheCantileverBase) {
   for (int t = 1; t <= 3; ++t) {
     SCOPED_TRACE(t);
-    threeArches();
-    DC0730(t);
+    Link7Common& c7 = threeArches();
+    DC0730(c7, t);
     // Only where a cantilever stands on the abutment (flag 0), below arch 1.
     for (int a = 1; a <= 2; ++a)
       for (int s = 1; s <= 2; ++s) EXPECT_EQ(c7.CCLD(a, s, t), 0.0f);
@@ -117,13 +124,13 @@ TEST(AbutmentLoads, ConcentratedLoadsBalanceTheCantileverBase) {
   }
 }
 
-TEST(AbutmentLoads, TableUnderTheSeventhDigit) {
-  threeArches();
+TEST_F(AbutmentLoads, TableUnderTheSeventhDigit) {
+  Link7Common& c7 = threeArches();
   c7.cycle = 2;
-  DC0730(2);
+  DC0730(c7, 2);
   EXPECT_TRUE(units::listing().lines().empty());
   c7.IOC(7) = 1;
-  DC0730(2);
+  DC0730(c7, 2);
   const auto& lines = units::listing().lines();
   ASSERT_EQ(lines.size(), 9u);
   EXPECT_EQ(lines[2], std::string(25, ' ') + "TANGEN CONCENTRATED AND ABUTMENT LOADS FOR ADJUSTMENT CYCLE NUMBER  2");
@@ -136,8 +143,13 @@ TEST(AbutmentLoads, TableUnderTheSeventhDigit) {
 // cantilevers standing on it: 10 (right) and 16 (left); stations 2 and 3
 // on cantilevers 15 and 14 (equations 1, 2) and 11 and 12 (5, 4); the crown
 // (3) on 13. Seven deflection points; the type in hand radial.
-void oneArch() {
-  test::resetEngine();
+class ArchCorrections : public fixtures::Link7Test {
+ protected:
+  Link7Common& oneArch();
+};
+
+Link7Common& ArchCorrections::oneArch() {
+  Link7Common& c7 = start().c7;
   runwords::NOAT = 1;
   runwords::KI = 1;
   runwords::NEQUS = 5;
@@ -166,9 +178,10 @@ void oneArch() {
   for (int e = 1; e <= 5; ++e) c7.SCLD(e, 1) = (float)e;
   c7.ACLD(1, 2, 1) = 0.5f;
   c7.ACLD(1, 1, 1) = 0.25f;
+  return c7;
 }
 
-TEST(ArchCorrections, OneUnitDataEntryChangesExactlyItsEquations) {
+TEST_F(ArchCorrections, OneUnitDataEntryChangesExactlyItsEquations) {
   const int b = 7;  // deflection points of the arch
   struct Case {
     int side;         // side of the loads whose column holds the entry
@@ -191,10 +204,10 @@ TEST(ArchCorrections, OneUnitDataEntryChangesExactlyItsEquations) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    oneArch();
+    Link7Common& c7 = oneArch();
     auto& table = c.second ? c7.AD2 : c7.AD1;
     table(nodes.MCTL3(1, c.side) + (c.column - 1) * b + c.row, c.side) = 1.0f;
-    DC0732(2, 3);
+    DC0732(c7, 2, 3);
     for (int e = 1; e <= 5; ++e) {
       EXPECT_FLOAT_EQ(c7.SRHM(e, c.second ? 3 : 2), c.change[e]) << e;
       EXPECT_EQ(c7.SRHM(e, c.second ? 2 : 3), 0.0f) << e;
@@ -203,15 +216,15 @@ TEST(ArchCorrections, OneUnitDataEntryChangesExactlyItsEquations) {
   }
 }
 
-TEST(ArchCorrections, AnAbutmentWithACantileverMovesAllItsNodes) {
-  oneArch();
+TEST_F(ArchCorrections, AnAbutmentWithACantileverMovesAllItsNodes) {
+  Link7Common& c7 = oneArch();
   NA(2, 1, 2) = 1;  // the left abutment without a cantilever base
   NC(1, 10) = 2;    // the right abutment cantilever with two nodes
   NC(3, 10) = 5;
   NC(4, 10) = 1;
   // Station 2's load on the left (equation 1) at the right abutment.
   c7.AD1(nodes.MCTL3(1, 2) + 7 + 7, 2) = 1.0f;
-  DC0732(2, 3);
+  DC0732(c7, 2, 3);
   // Equation 5: -d1 from the abutment cantilever and f = 0.8 along the
   // lowest arch; equation 1: -d1 from the abutment cantilever; 4: f = 0.4.
   EXPECT_FLOAT_EQ(c7.SRHM(5, 2), 1.0f + 0.8f);

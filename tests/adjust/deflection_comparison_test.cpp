@@ -41,6 +41,7 @@ TEST(DeflectionComparison, ArchDeflectionOfSingleLoads) {
     nodes.NODEA(5, 1, 2) = 2;
     nodes.NODEA(1, 1, 1) = 1;
     nodes.NODEA(4, 1, 1) = 2;
+    Link7Common c7;
     ComparisonTables ct;
     for (int s = 1; s <= 4; ++s) ct.TDATA(s, 1, 1) = 0.01f * (float)s;
     const int stations = 4, station = 3;
@@ -51,7 +52,7 @@ TEST(DeflectionComparison, ArchDeflectionOfSingleLoads) {
     FArray2<float, kMaxStations, kMaxArches> adeft;
     FArray2<float, kMaxColumnPoints, kMaxColumns> cdeft;
     FArray<float, kMaxColumns> bcld;
-    archDeflections(1, ct, {c7.SCLD, c7.CCLD}, {adeft, cdeft, bcld});
+    archDeflections(c7, 1, ct, {c7.SCLD, c7.CCLD}, {adeft, cdeft, bcld});
     for (int s = 1; s <= 4; ++s) {
       const float want = (s == station ? (float)c.sign * c.load * 0.003f : 0.0f) + 0.01f * (float)s;
       EXPECT_FLOAT_EQ(adeft(s, 1), want) << s;
@@ -74,10 +75,9 @@ TEST(DeflectionComparison, LimitOfEachType) {
 
 TEST(DeflectionComparison, AFailedLimitIsCountedAndTheLinkGoesOn) {
   Records rec = prepare(twoArchDam());
-  Inverses inv = makeInverses(rec);
-  for (float& v : inv.rows[1]) v *= 0.9f;  // a tangential inverse ten per cent short
-  link7::reset();
-  writeEquationTape(units::tape(4), rec, inv);
+  Equations eq = makeEquations(rec);
+  for (double& v : eq.matrix[1]) v /= 0.9;  // tangential equations that give loads ten per cent short
+  writeEquationTape(units::tape(4), rec, eq);
   DC0700();
   const auto& lines = units::listing().lines();
   EXPECT_EQ(rcb.problem, 3);
@@ -119,7 +119,8 @@ TEST(DeflectionComparison, TheLargestDeflectionKeepsItsSign) {
 // end reads.
 TEST(DeflectionComparison, TheFrontEndReadsTheCantileverSection) {
   prepare(fiveColumnDam());
-  DC0700();
+  const auto w = adjusted();
+  const Link7Common& c7 = w->c7;
   ASSERT_EQ(rcb.problem, 3);
   const auto& plot = units::plot().lines();
   auto cols = [](const std::string& l, int from, int to) {
@@ -154,7 +155,7 @@ TEST(DeflectionComparison, TheFrontEndReadsTheCantileverSection) {
     EXPECT_NEAR(elevation, c7.ELEV(p), 0.005f);
     const float load = std::stof(cols(l, 40, 49));
     const bool base = points == nodes.NODEC(1, column) + 1;
-    const float want = base ? c7.BCLD(column) : c7.SCLD(nodes.NODEC(points + 2, column), 1);
+    const float want = base ? c7.BCLD(column) : (float)c7.SCLD(nodes.NODEC(points + 2, column), 1);
     EXPECT_NEAR(load, want, 5.0e-5f * std::max(1.0f, std::fabs(want)));
     EXPECT_NEAR(std::stof(cols(l, 55, 66)), c7.CDEFT(points, column), 5.0e-10f);
     if (base) {

@@ -51,6 +51,7 @@ std::vector<std::string> run(int32_t mio58) {
   rcb.caseNumber = 3;
   rcb.runDate.set("05-MAR-26");
   rcb.mio(58) = mio58;
+  Link7Common c7;
   int32_t count = 0;
   for (int type : {2, 3, 1}) {
     c7.type = type;
@@ -59,7 +60,7 @@ std::vector<std::string> run(int32_t mio58) {
     for (int c = 1; c <= 25; ++c)
       for (int r = 1; r <= 13; ++r) c7.CDEFT(r, c) = -(float)type - 0.001f * (float)r;
     ++count;
-    DC0715(count);
+    DC0715(c7, count);
   }
   EXPECT_EQ(rcb.l3, 20);
   std::vector<std::string> lines = units::listing().lines();

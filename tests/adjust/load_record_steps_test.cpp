@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "adjust_fixtures.h"
@@ -28,33 +29,36 @@ adjtape::LoadRecord1 marked() {
   return r;
 }
 
-// The cycle up to just before the step of type t (4: the rate-of-change step).
-void upTo(int t) {
+// The cycle on a work value of its own up to just before the step of type
+// t (4: the rate-of-change step).
+std::unique_ptr<Work> upTo(int t) {
   prepare(fiveColumnDam());
-  startSteps();
-  solveType(kRadial);
-  DM0710();
-  solveType(kTangential);
-  if (t == kTangential) return;
-  DM0711();
-  solveType(kTwist);
-  if (t == kTwist) return;
-  DM0712();
+  auto w = std::make_unique<Work>();
+  startSteps(w->c7);
+  solveType(*w, kRadial);
+  DM0710(w->c7);
+  solveType(*w, kTangential);
+  if (t == kTangential) return w;
+  DM0711(w->c7);
+  solveType(*w, kTwist);
+  if (t == kTwist) return w;
+  DM0712(w->c7);
+  return w;
 }
 
 TEST(LoadRecordSteps, EachStepKeepsTheBlocksItDoesNotOwn) {
   struct Case {
     int step;
     bool keeps[4];  // blocks 1 to 4
-    std::function<void()> run;
+    void (*run)(Link7Common&);
   };
   for (const Case& c : {Case{2, {false, false, true, true}, DM0711}, Case{3, {false, true, true, true}, DM0712},
                         Case{4, {true, true, false, false}, DM0713}}) {
     SCOPED_TRACE(c.step);
-    upTo(c.step);
+    const auto w = upTo(c.step);
     const adjtape::LoadRecord1 before = c.step == 4 ? loadRecord1() : marked();
     if (c.step != 4) writeLoadRecord1(before);
-    c.run();
+    c.run(w->c7);
     ASSERT_EQ(rcb.status, 0);
     const adjtape::LoadRecord1 after = loadRecord1();
     const FArray<float, kMaxPoints>* b[4] = {&before.twistMoments, &before.twistDeflections, &before.radialDeflections,
@@ -78,41 +82,42 @@ TEST(LoadRecordSteps, EachStepKeepsTheBlocksItDoesNotOwn) {
 TEST(LoadRecordSteps, ARecordOneOutOfPlaceStopsTheStep) {
   struct Case {
     int step;  // 2 tangential, 3 twist, 4 rate of change, 5 comparison
-    std::function<void()> run;
+    std::function<void(Work&)> run;
     const char* line;
   };
-  auto compare = [] {
+  auto step = [](void (*dm)(Link7Common&)) { return [dm](Work& w) { dm(w.c7); }; };
+  auto compare = [](Work& w) {
     float none = 0.0f;
-    DM0714(none, true);
+    DM0714(w, none, true);
   };
-  for (const Case& c : {Case{2, DM0711, " JOB TERMINATED BECAUSE RECORD   2 WAS READ INSTEAD OF   1"},
-                        Case{3, DM0712, " JOB TERMINATED BECAUSE RECORD   2,WAS READ INSTEAD OF   1 IN SR 7-12."},
-                        Case{4, DM0713, " JOB TERMINATED BECAUSE RECORD   2 WAS READ INSTEAD OF   1 IN SR 7-13."},
+  for (const Case& c : {Case{2, step(DM0711), " JOB TERMINATED BECAUSE RECORD   2 WAS READ INSTEAD OF   1"},
+                        Case{3, step(DM0712), " JOB TERMINATED BECAUSE RECORD   2,WAS READ INSTEAD OF   1 IN SR 7-12."},
+                        Case{4, step(DM0713), " JOB TERMINATED BECAUSE RECORD   2 WAS READ INSTEAD OF   1 IN SR 7-13."},
                         Case{5, compare, " JOB TERMINATED BECAUSE RECORD   2 WAS READ INSTEAD OF   1 IN SR 7-14."}}) {
     SCOPED_TRACE(c.step);
-    upTo(c.step == 5 ? kTangential : c.step);
-    if (c.step == 5) DM0711();
+    const auto w = upTo(c.step == 5 ? kTangential : c.step);
+    if (c.step == 5) DM0711(w->c7);
     adjtape::LoadRecord1 r = loadRecord1();
     r.number = 2;
     writeLoadRecord1(r);
-    const auto srhm = c7.SRHM;
+    const auto srhm = w->c7.SRHM;
     units::listing().clearLines();
-    c.run();
+    c.run(*w);
     EXPECT_EQ(rcb.status, 1);
     ASSERT_FALSE(units::listing().lines().empty());
     EXPECT_EQ(units::listing().lines().back(), c.line);
     // The twist step refuses before it changes anything.
     if (c.step == 3) {
-      for (int e = 1; e <= (int32_t)runwords::NEQUS; ++e) EXPECT_EQ(c7.SRHM(e, 2), srhm(e, 2));
+      for (int e = 1; e <= (int32_t)runwords::NEQUS; ++e) EXPECT_EQ(w->c7.SRHM(e, 2), srhm(e, 2));
     }
   }
   // A record 1 cut short is refused the same way.
-  upTo(kTwist);
+  const auto w = upTo(kTwist);
   Tape& l2 = units::tape(3);
   l2.clear();
   l2.write(RecordOut().i(1).r(0.0f));
   l2.rewind();
-  DM0712();
+  DM0712(w->c7);
   EXPECT_EQ(rcb.status, 1);
   EXPECT_EQ(units::listing().lines().back(),
             " JOB TERMINATED BECAUSE RECORD   1 OF THE ADJUSTED-LOAD TAPE IS SHORT IN SR 7-12.");

@@ -6,11 +6,12 @@
 
 #include <cmath>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 
+#include "adjust/adjustment_steps.h"
 #include "adjust/link7_common.h"
-#include "adjust/link7_driver.h"
 #include "arch/link4_driver.h"
 #include "cantilever/link3_driver.h"
 #include "coefficients/example_tapes.h"
@@ -42,7 +43,9 @@ Loads adjust(const std::string& deck, int analysisType = 3) {
   EXPECT_NE(rcb.problem, 9898) << deck;
   link6::runLink6();
   EXPECT_NE(rcb.problem, 9898) << deck;
-  DC0700();
+  const auto w = std::make_unique<Work>();
+  const Link7Common& c7 = w->c7;
+  runAdjustment(*w);
   EXPECT_NE(rcb.problem, 9898) << deck;
   for (int c = runwords::IMIN; c <= (int32_t)runwords::IMAX; ++c)
     for (int a = 1; a <= nodes.NODEC(1, c); ++a) {

@@ -7,11 +7,12 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "adjust/adjustment_steps.h"
 #include "adjust/link7_common.h"
-#include "adjust/link7_driver.h"
 #include "coefficients/example_tapes.h"
 #include "coefficients/link6_driver.h"
 #include "common/run_control.h"
@@ -25,6 +26,7 @@ struct Adjusted {
   std::vector<std::string> listing;
   std::vector<double> rms, largest;  // of every comparison
   std::vector<float> crown;          // the crown cantilever's final radial deflections, top down
+  std::unique_ptr<Work> work;        // link 7's work value after the run
 };
 
 int count(const std::vector<std::string>& lines, const std::string& text) {
@@ -39,7 +41,8 @@ Adjusted adjustExample(int ianal) {
   link6::runLink6();
   EXPECT_NE(rcb.problem, 9898);
   units::listing().clearLines();
-  DC0700();
+  r.work = std::make_unique<Work>();
+  runAdjustment(*r.work);
   EXPECT_NE(rcb.problem, 9898);
   r.listing = units::listing().lines();
   for (const std::string& l : r.listing) {
@@ -50,7 +53,7 @@ Adjusted adjustExample(int ianal) {
     if (l.find("THE MAXIMUM") != std::string::npos && d != std::string::npos)
       r.largest.push_back(std::fabs(std::atof(l.substr(d + 11, 12).c_str())));
   }
-  for (int p = 1; p <= nodes.NODEC(1, kCrownColumn); ++p) r.crown.push_back(c7.CDEFT(p, kCrownColumn));
+  for (int p = 1; p <= nodes.NODEC(1, kCrownColumn); ++p) r.crown.push_back(r.work->c7.CDEFT(p, kCrownColumn));
   return r;
 }
 
@@ -66,13 +69,12 @@ TEST(RadialAdjustment, TheRadialAndTemperatureOnlyAnalysesAdjustTheRadialLoadsAl
     EXPECT_EQ(count(r.listing, "TANGEN ADJUSTMENT"), 0);
     EXPECT_EQ(count(r.listing, "TWIST  ADJUSTMENT"), 0);
     EXPECT_GT(r.largest[0], 0.01);
-    // The radial analysis closes as the complete one does. The temperature-
-    // only analysis has no arch unit loads: its equations are the
-    // cantilevers' alone, some fifteen times worse conditioned, and single
-    // precision leaves about a per cent (the listing says the limit is
-    // exceeded).
-    EXPECT_LE(r.rms[0], (ianal == 2 ? 2.0e-4 : 2.0e-2) * r.largest[0]) << r.rms[0] / r.largest[0];
-    EXPECT_EQ(rdb.cracking.failedRms, 1);
+    // Both close within the radial limit, as the complete one does; the
+    // temperature-only analysis too, although its equations are the
+    // cantilevers' alone (no arch unit loads) and some fifteen times worse
+    // conditioned.
+    EXPECT_LT(r.rms[0], 1.0e-6);
+    EXPECT_EQ(rdb.cracking.failedRms, 0);
 
     // No tangential or twist load, in memory or on the adjusted-load tape.
     const int neq = runwords::NEQUS;
@@ -90,7 +92,7 @@ TEST(RadialAdjustment, TheRadialAndTemperatureOnlyAnalysesAdjustTheRadialLoadsAl
     float radial = 0.0f;
     for (int i = 1; i <= neq; ++i) {
       radial = std::fmax(radial, std::fabs(r2.SCLD(i, 1)));
-      EXPECT_EQ(r2.SCLD(i, 1), c7.SCLD(i, 1));
+      EXPECT_EQ(r2.SCLD(i, 1), (float)r.work->c7.SCLD(i, 1));
       for (int t = 2; t <= 3; ++t) EXPECT_EQ(r2.SCLD(i, t), 0.0f) << i;
     }
     EXPECT_GT(radial, 1.0f);

@@ -1,14 +1,17 @@
-// The direct solution with the stored inverse, the load changes, and the
+// The direct solution with the stored factors, the load changes, and the
 // iterative path that nothing calls.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
 
 #include "adjust/adjustment_steps.h"
 #include "adjust/link7_common.h"
+#include "adjust_fixtures.h"
+#include "common/equation_factors.h"
 #include "common/fortran_format.h"
 #include "common/units.h"
 #include "tapes/coefficient_tape.h"
@@ -18,101 +21,130 @@
 namespace korva::link7 {
 namespace {
 
-// The inverse of the tridiagonal matrix (-1, 2, -1) of order n, rows after rows.
-std::vector<float> tridiagonalInverse(int n) {
-  std::vector<float> inv((size_t)(n * n));
-  for (int i = 1; i <= n; ++i)
-    for (int j = 1; j <= n; ++j)
-      inv[(size_t)((i - 1) * n + j - 1)] = (float)(std::min(i, j) * (n + 1 - std::max(i, j))) / (float)(n + 1);
-  return inv;
+// The tridiagonal matrix (-1, 2, -1) of order n, rows after rows: its
+// condition number grows as n squared (about 8,500 at 144), as those of a
+// double-curvature dam's blocks.
+std::vector<double> tridiagonal(int n) {
+  std::vector<double> a((size_t)(n * n), 0.0);
+  for (int i = 0; i < n; ++i) {
+    a[(size_t)(i * n + i)] = 2.0;
+    if (i > 0) a[(size_t)(i * n + i - 1)] = -1.0;
+    if (i + 1 < n) a[(size_t)(i * n + i + 1)] = -1.0;
+  }
+  return a;
 }
 
-// An equation tape that holds the inverse of type t after records
-// numbered 1 up to it.
-void inverseTape(int t, int n, const std::vector<float>& inverse) {
-  test::resetEngine();
-  rcb.ianal = 3;  // the complete layout, which holds the three inverses
+class Solution : public fixtures::Link7Test {
+ protected:
+  Work& factorTape(int t, int n, const std::vector<double>& a,
+                   const std::function<void(std::vector<double>&)>& damage = nullptr);
+};
+
+// The work value and the engine at their start, and an equation tape that
+// holds the factors of the equations a of type t after records numbered 1
+// up to them; with damage, damage(factors) first.
+Work& Solution::factorTape(int t, int n, const std::vector<double>& a,
+                           const std::function<void(std::vector<double>&)>& damage) {
+  Work& w = start();
+  rcb.ianal = 3;  // the complete layout, which holds the three types
   rcb.l1 = 4;
   runwords::NEQUS = n;
   Tape& tape = units::tape(4);
-  for (int k = 1; k < eqtape::inverseRecord(t); ++k) tape.write(RecordOut().i(k));
-  eqtape::writeInverse(tape, t, inverse.data(), n, eqtape::RightHand{});
+  for (int k = 1; k < eqtape::factorRecord(t); ++k) tape.write(RecordOut().i(k));
+  std::vector<double> lu((size_t)(n * n));
+  std::vector<int32_t> pivot((size_t)n);
+  EXPECT_EQ(factorEquations(a.data(), n, lu.data(), pivot.data()).failedAt, 0);
+  if (damage) damage(lu);
+  eqtape::writeFactors(tape, t, lu.data(), pivot.data(), n, eqtape::RightHand{});
   tape.rewind();
+  return w;
 }
 
-TEST(Solution, LoadsAreTheInverseTimesTheRightHandMembers) {
+TEST_F(Solution, LoadsSolveTheEquationsToTheirLastPlace) {
   for (int n : {35, 2, 1, 144}) {
     for (int t = 1; t <= 3; ++t) {
       SCOPED_TRACE(std::to_string(n) + " equations, type " + std::to_string(t));
-      inverseTape(t, n, tridiagonalInverse(n));
-      // Right-hand members of the loads x(i) = 1 + i / 10.
+      Work& w = factorTape(t, n, tridiagonal(n));
+      Link7Common& c7 = w.c7;
+      // Right-hand members of the loads x(i) = 1 + i / 10, exact in single
+      // precision.
       auto x = [](int i) { return 1.0 + i / 10.0; };
       for (int i = 1; i <= n; ++i)
         c7.SRHM(i, t) = (float)(2.0 * x(i) - (i > 1 ? x(i - 1) : 0.0) - (i < n ? x(i + 1) : 0.0));
       c7.type = t;
-      DC0724();
+      DC0724(w);
       ASSERT_EQ(rcb.status, 0);
-      for (int i = 1; i <= n; ++i) EXPECT_NEAR(c7.SCLD(i, t), x(i), 1.0e-4 * x(i)) << i;
+      // The loads of the right-hand members as stored, rounded once.
+      for (int i = 1; i <= n; ++i) EXPECT_NEAR(c7.SCLD(i, t), x(i), 1.2e-7 * x(i)) << i;
     }
   }
-  // One equation: the second half of the inverse holds no value.
-  inverseTape(1, 1, {0.5f});
-  c7.SRHM(1, 1) = 3.0f;
-  c7.type = 1;
-  DC0724();
-  EXPECT_EQ(c7.SCLD(1, 1), 1.5f);
+  // One equation: the second half of the factors holds no value.
+  Work& one = factorTape(1, 1, {2.0f});
+  one.c7.SRHM(1, 1) = 3.0f;
+  one.c7.type = 1;
+  DC0724(one);
+  EXPECT_EQ(one.c7.SCLD(1, 1), 1.5f);
+  // Rows that need interchanging: (0 1 / 1 0) swaps the loads.
+  Work& two = factorTape(2, 2, {0.0f, 1.0f, 1.0f, 0.0f});
+  two.c7.SRHM(1, 2) = 3.0f;
+  two.c7.SRHM(2, 2) = -5.0f;
+  two.c7.type = 2;
+  DC0724(two);
+  EXPECT_EQ(two.c7.SCLD(1, 2), -5.0f);
+  EXPECT_EQ(two.c7.SCLD(2, 2), 3.0f);
 }
 
-TEST(Solution, ALoadThatIsNotANumberStopsTheRun) {
-  std::vector<float> inverse = tridiagonalInverse(4);
-  inverse[5] = std::numeric_limits<float>::quiet_NaN();
-  inverseTape(2, 4, inverse);
-  for (int i = 1; i <= 4; ++i) c7.SRHM(i, 2) = 1.0f;
-  c7.type = 2;
-  c7.cycle = 3;
-  DC0724();
+TEST_F(Solution, ALoadThatIsNotANumberStopsTheRun) {
+  Work& w = factorTape(2, 4, tridiagonal(4),
+                       [](std::vector<double>& lu) { lu[5] = std::numeric_limits<double>::quiet_NaN(); });
+  for (int i = 1; i <= 4; ++i) w.c7.SRHM(i, 2) = 1.0f;
+  w.c7.type = 2;
+  w.c7.cycle = 3;
+  DC0724(w);
   EXPECT_EQ(rcb.status, 1);
   EXPECT_EQ(units::listing().lines().back(),
             " THE TANGENTIAL TRIAL LOADS OF ADJUSTMENT CYCLE  3 ARE NOT FINITE NUMBERS, SO THIS RUN IS BEING ABORTED");
 }
 
-TEST(Solution, AMissingInverseRecordStopsTheRun) {
-  inverseTape(1, 4, tridiagonalInverse(4));
+TEST_F(Solution, AMissingFactorRecordStopsTheRun) {
+  Work& w = factorTape(1, 4, tridiagonal(4));
   Tape& tape = units::tape(4);
   tape.clear();
   for (int k = 1; k <= 36; ++k) tape.write(RecordOut().i(k));
   tape.rewind();
-  c7.type = 1;
-  DC0724();
+  w.c7.type = 1;
+  DC0724(w);
   EXPECT_EQ(rcb.status, 1);
-  EXPECT_EQ(units::listing().lines().back(), " JOB TERMINATED BECAUSE RECORD  36 OF THE EQUATION TAPE IS SHORT");
+  EXPECT_EQ(units::listing().lines().back(), " JOB TERMINATED BECAUSE RECORD  35 OF THE EQUATION TAPE IS SHORT");
 }
 
+// The step on a work value of its own, whatever the engine holds beside
+// the node-equation count.
 TEST(LoadChanges, FiguresOfTheFirstAndLaterCycles) {
-  test::resetEngine();
   runwords::NEQUS = 4;
+  Link7Common c7;
   float rms = 0.0f, average = 0.0f;
   c7.type = 2;
   c7.cycle = 1;
   // Zero loads in the first cycle change by 1.0 from the preset -1.0.
-  DV0723(rms, average);
+  DV0723(c7, rms, average);
   EXPECT_EQ(rms, 1.0f);
   EXPECT_EQ(average, 0.0f);
   // A type that stays dropped changes no more.
   c7.cycle = 2;
-  DV0723(rms, average);
+  DV0723(c7, rms, average);
   EXPECT_EQ(rms, 0.0f);
   EXPECT_EQ(average, 0.0f);
   // Loads 1, -2, 3, -4 after zeros: rms sqrt(30 / 4), average 10 / 4.
   for (int i = 1; i <= 4; ++i) c7.SCLD(i, 2) = (float)(i % 2 == 1 ? i : -i);
   c7.cycle = 3;
-  DV0723(rms, average);
+  DV0723(c7, rms, average);
   EXPECT_FLOAT_EQ(rms, std::sqrt(7.5f));
   EXPECT_EQ(average, 2.5f);
   // The other types keep their own old loads.
   c7.type = 1;
   c7.cycle = 3;
-  DV0723(rms, average);
+  DV0723(c7, rms, average);
   EXPECT_EQ(rms, 0.0f);
 }
 
@@ -125,12 +157,13 @@ TEST(LoadChanges, TableOfEveryNodeInOneOrTwoParts) {
     SCOPED_TRACE(c.neq);
     test::resetEngine();
     runwords::NEQUS = c.neq;
+    Link7Common c7;
     c7.IOC(3) = 1;
     c7.type = 1;
     c7.cycle = 1;
     for (int i = 1; i <= c.neq; ++i) c7.SCLD(i, 1) = 0.5f * (float)i;
     float rms = 0.0f, average = 0.0f;
-    DV0723(rms, average);
+    DV0723(c7, rms, average);
     int rows = 0, headings = 0;
     std::string last;
     for (const std::string& l : units::listing().lines()) {
@@ -156,9 +189,9 @@ void coefficientTape(int n) {
   for (int b = 1; b <= 9; ++b) {
     for (int r0 = 0; r0 < n; r0 += 2) {
       const int rows = std::min(2, n - r0);
-      std::vector<float> chunk;
+      std::vector<double> chunk;
       for (int r = r0; r < r0 + rows; ++r)
-        for (int c = 0; c < n; ++c) chunk.push_back((r == c ? (float)b : 0.0f) + 1.0f);
+        for (int c = 0; c < n; ++c) chunk.push_back((r == c ? (double)b : 0.0) + 1.0);
       coeftape::writeChunkHeader(tape, {n, (int32_t)chunk.size(), r0 * n});
       coeftape::writeChunkData(tape, chunk.data(), (int32_t)chunk.size());
     }
@@ -174,9 +207,10 @@ TEST(IterativePath, SubtractsTheMatrixOfTheTypeTimesItsLoads) {
     rcb.l3 = 10;
     runwords::NEQUS = 5;
     coefficientTape(5);
+    Link7Common c7;
     c7.type = t;
     for (int i = 1; i <= 5; ++i) c7.SCLD(i, t) = (float)i;
-    DC0703();
+    DC0703(c7);
     ASSERT_EQ(rcb.status, 0);
     // The type's own block is block 4(t - 1) + 1, diagonal 4t - 3.
     const float diagonal = (float)(4 * t - 3);

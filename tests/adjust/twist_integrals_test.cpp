@@ -18,8 +18,13 @@ using namespace fixtures;
 
 // The crown cantilever alone with ten segments from the top at 1000 ft:
 // points 1 (top) to 11 (the base), unevenly spaced.
-void tenSegmentCantilever(bool even) {
-  test::resetEngine();
+class TwistIntegrals : public Link7Test {
+ protected:
+  Link7Common& tenSegmentCantilever(bool even);
+};
+
+Link7Common& TwistIntegrals::tenSegmentCantilever(bool even) {
+  Link7Common& c7 = start().c7;
   runwords::IMIN = 13;
   runwords::IMAX = 13;
   runwords::LD = 13;
@@ -30,11 +35,12 @@ void tenSegmentCantilever(bool even) {
     c7.ELEV(p) = e;
     e -= even ? 20.0f : 12.0f + 3.0f * (float)(p % 4);
   }
+  return c7;
 }
 
-TEST(TwistIntegrals, RotationOfALinearTwistMomentIsExact) {
+TEST_F(TwistIntegrals, RotationOfALinearTwistMomentIsExact) {
   for (float sign : {1.0f, -1.0f}) {
-    tenSegmentCantilever(false);
+    Link7Common& c7 = tenSegmentCantilever(false);
     const float top = c7.ELEV(1), base = c7.ELEV(11);
     FArray<float, kMaxPoints> moments, zi, rotation;
     const float k = 2.5e3f;  // kip-ft per ft below the top
@@ -43,7 +49,7 @@ TEST(TwistIntegrals, RotationOfALinearTwistMomentIsExact) {
       zi(p) = 3.0e5f;
     }
     const float f = (1.0f + 0.2f) / 4.32e8f;
-    integrateTwist(13, moments, zi, f, sign, rotation);
+    integrateTwist(c7, 13, moments, zi, f, sign, rotation);
     for (int p = 1; p <= 10; ++p) {
       const double z = c7.ELEV(p);
       // sign x (1 + nu) / (E I) x the integral of k (top - e) from the base up to z.
@@ -54,10 +60,10 @@ TEST(TwistIntegrals, RotationOfALinearTwistMomentIsExact) {
   }
 }
 
-TEST(TwistIntegrals, BendingMomentOfALinearRateIsExact) {
-  tenSegmentCantilever(false);
+TEST_F(TwistIntegrals, BendingMomentOfALinearRateIsExact) {
+  Link7Common& c7 = tenSegmentCantilever(false);
   TwistRateTables tr;
-  halfHeights(tr);
+  halfHeights(c7, tr);
   const float top = c7.ELEV(1);
   const float c = 40.0f;
   for (int p = 1; p <= 11; ++p) tr.CBM(p) = c * (top - c7.ELEV(p));
@@ -70,12 +76,12 @@ TEST(TwistIntegrals, BendingMomentOfALinearRateIsExact) {
   }
 }
 
-TEST(TwistIntegrals, DeflectionOfAUniformCantileverWithinOnePercent) {
-  tenSegmentCantilever(true);
+TEST_F(TwistIntegrals, DeflectionOfAUniformCantileverWithinOnePercent) {
+  Link7Common& c7 = tenSegmentCantilever(true);
   runwords::LD = 12;  // the cantilever is not the crown one: fixed at its base
   rcb.ec = 4.32e8f;
   TwistRateTables tr;
-  halfHeights(tr);
+  halfHeights(c7, tr);
   const double ei = 4.32e8 * 2.0e5;
   const float top = c7.ELEV(1);
   const float q = 3.0f;  // a moment growing as q s^2 / 2 from the top
@@ -99,9 +105,10 @@ TEST(TwistIntegrals, DeflectionOfAUniformCantileverWithinOnePercent) {
   EXPECT_NEAR(tr.ZRDFT(1), exact + 200.0 * (double)tr.BM(11) * 1.0e-9, 0.01 * exact);
 }
 
-TEST(TwistIntegrals, ThreePointDerivativeOfAQuadraticIsExact) {
+TEST_F(TwistIntegrals, ThreePointDerivativeOfAQuadraticIsExact) {
+  Link7Common& c7 = start().c7;
   prepare(fiveColumnDam());
-  loadGeometry(makeRecords(fiveColumnDam()));
+  loadGeometry(c7, makeRecords(fiveColumnDam()));
   // Arch 2: left abutment (cantilever 15's base), 14, the crown 13, then on
   // the right 12 and the abutment (11's base). Lengths from each abutment.
   const float left[3] = {0.0f, 70.0f, 150.0f};
@@ -117,8 +124,8 @@ TEST(TwistIntegrals, ThreePointDerivativeOfAQuadraticIsExact) {
   const float x[4] = {0.0f, 70.0f, 150.0f, 150.0f + 80.0f};
   const int columns[4] = {15, 14, 13, 12};
   for (int k = 0; k < 4; ++k) tr.TTWM(at(columns[k])) = (columns[k] < 13 ? -1.0f : 1.0f) * x[k] * x[k];
-  derivativeWeights(tr);
-  rateAlongArches(tr);
+  derivativeWeights(c7, tr);
+  rateAlongArches(c7, tr);
   EXPECT_NEAR(tr.CBM(at(14)), 2.0f * 70.0f, 1.0e-3f);
   EXPECT_NEAR(tr.CBM(at(13)), 2.0f * 150.0f, 1.0e-3f);
   // The abutment end: 2 (T(next) - T(abutment)) / spacing - the derivative next to it.

@@ -11,12 +11,13 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "adjust/adjustment_steps.h"
 #include "adjust/link7_common.h"
-#include "adjust/link7_driver.h"
 #include "arch/link4_driver.h"
 #include "cantilever/link3_driver.h"
 #include "coefficients/link6_driver.h"
@@ -97,7 +98,9 @@ Adjusted adjust(const std::string& text) {
   if (rcb.problem == 9898) return out;
   link6::runLink6();
   if (rcb.problem == 9898) return out;
-  DC0700();
+  const auto w = std::make_unique<Work>();
+  const Link7Common& c7 = w->c7;
+  runAdjustment(*w);
   if (rcb.problem == 9898) return out;
   out.abandoned = false;
   out.failed = rdb.cracking.failedRms;

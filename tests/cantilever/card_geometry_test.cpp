@@ -212,7 +212,11 @@ TEST(CardGeometry, TheExampleOnCardsGivesTheCantileverPartOfTheTapeRun) {
   ASSERT_EQ(cardRun.fault, "");
   EXPECT_TRUE(units::cards(units::kWorkingCopy).atEnd());
 
-  for (int j = 1; j <= prob.NCTO; ++j) EXPECT_NEAR(prob.CTO(j), CTO(j), 1e-5f) << j;
+  // The crown's half thicknesses: the tape run takes link 1's crown table,
+  // worked from the face lines; the cards give the crown cantilever's own
+  // sections, worked from the radii of some 450 ft, whose last place is
+  // 3e-5 ft.
+  for (int j = 1; j <= prob.NCTO; ++j) EXPECT_NEAR(prob.CTO(j), CTO(j), 3e-5f) << j;
   EXPECT_LE(relativeDifference(CABUTL, prob.CABUTL, 5), 1e-6f);
   for (int i = 2; i <= prob.NPTL; ++i) {
     EXPECT_NEAR(prob.CABUTL(5 * i - 1), CABUTL(5 * i - 1), 1e-7f * std::fabs(CABUTL(5 * i - 1))) << i;

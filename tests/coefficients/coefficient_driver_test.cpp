@@ -119,11 +119,12 @@ TEST(CoefficientDriver, RestoredCountsBeyondTheTablesAreRefusedBeforeUse) {
 }
 
 // A radial analysis writes the radial layout, records 1 to 18 and the radial
-// inverse as records 35 to 38. Its radial equations are those of the complete
+// factors as records 35 to 38. Its radial equations are those of the complete
 // analysis of the same unit loads: the coefficient step read the same tables
 // from the radial layout's own records.
 TEST(CoefficientDriver, ARadialAnalysisSolvesTheRadialEquationsOfTheCompleteOne) {
-  std::vector<float> inverse[2];
+  std::vector<double> factors[2];
+  std::vector<int32_t> pivots[2];
   eqtape::RightHand rhm[2];
   for (int run = 0; run < 2; ++run) {
     test::SyntheticDam d = test::twoArchDam();
@@ -152,15 +153,17 @@ TEST(CoefficientDriver, ARadialAnalysisSolvesTheRadialEquationsOfTheCompleteOne)
 
     const int32_t n = runwords::NEQUS;
     const int32_t h = eqtape::firstHalfRows(n);
-    inverse[run].assign((size_t)(n * n), 0.0f);
+    factors[run].assign((size_t)(n * n), 0.0);
     int32_t got = 0;
     DC0608(35, 0);
-    eqtape::InverseHead head;
-    ASSERT_EQ(eqtape::readInverseHead(t, 35, head, got), TapeStatus::Ok);
-    ASSERT_EQ(eqtape::readInverseRows(t, 36, inverse[run].data(), n * h, got), TapeStatus::Ok);
-    ASSERT_EQ(eqtape::readInverseRows(t, 37, inverse[run].data() + n * h, n * (n - h), got), TapeStatus::Ok);
+    eqtape::FactorHead head;
+    ASSERT_EQ(eqtape::readFactorHead(t, 35, head, got), TapeStatus::Ok);
+    pivots[run].assign(head.pivot.data(), head.pivot.data() + n);
+    ASSERT_EQ(eqtape::readFactorRows(t, 36, factors[run].data(), n * h, got), TapeStatus::Ok);
+    ASSERT_EQ(eqtape::readFactorRows(t, 37, factors[run].data() + n * h, n * (n - h), got), TapeStatus::Ok);
     ASSERT_EQ(eqtape::readRightHand(t, 38, rhm[run], n, got), TapeStatus::Ok);
   }
-  EXPECT_EQ(inverse[1], inverse[0]);
+  EXPECT_EQ(factors[1], factors[0]);
+  EXPECT_EQ(pivots[1], pivots[0]);
   for (int32_t i = 1; i <= (int32_t)runwords::NEQUS; ++i) EXPECT_EQ(rhm[1](i), rhm[0](i)) << i;
 }

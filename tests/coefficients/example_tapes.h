@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "adjust/link7_driver.h"
 #include "arch/link4_driver.h"
 #include "cantilever/link3_driver.h"
+#include "coefficients/link6_driver.h"
 #include "common/card.h"
 #include "common/card_unit.h"
 #include "common/run_control.h"
@@ -27,18 +29,33 @@ inline std::string optionCard(std::initializer_list<int> on = {}) {
   return card;
 }
 
+// Runs links 1, 4 and 3 on the problem in the deck working copy; false
+// when one of them abandons it.
+inline bool throughLink3() {
+  link1::DCGEO3();
+  if (rcb.problem == 9898) return false;
+  link4::DC0400();
+  if (rcb.problem == 9898) return false;
+  link3::DC0300();
+  return rcb.problem != 9898;
+}
+
+// Then links 5, 6 and 7; false when the problem was abandoned.
+inline bool throughLink7() {
+  if (!throughLink3()) return false;
+  link5::runLink5();
+  link6::runLink6();
+  link7::DC0700();
+  return rcb.problem != 9898;
+}
+
 // Runs links 1, 4, 3 and 5 on the example, link 5 reading `card` as its
 // option card, with the analysis type of card 3-0 (3, the complete
 // adjustment, as the deck gives it); true when link 5 has written the
 // reorganized-data tape (unit 3).
 inline bool exampleThroughLink5(const std::string& card = optionCard(), int analysisType = 3) {
   if (!loadProblem(withAnalysisType(exampleDeck(), analysisType))) return false;
-  link1::DCGEO3();
-  if (rcb.problem == 9898) return false;
-  link4::DC0400();
-  if (rcb.problem == 9898) return false;
-  link3::DC0300();
-  if (rcb.problem == 9898) return false;
+  if (!throughLink3()) return false;
   CardUnit& deck = units::cards(95);
   std::vector<Card> cards = deck.cards();
   const size_t at = deck.position();

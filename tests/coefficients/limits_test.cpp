@@ -71,7 +71,7 @@ TEST(Limits, TheLargestDamFillsEveryTableExactly) {
   for (int k = 1; k <= 37; ++k) {
     ASSERT_EQ(eq.read(r), TapeRead::Ok);
     if (k >= 36) {
-      EXPECT_EQ(r.size(), 4u * (1 + 72 * 144)) << k;
+      EXPECT_EQ(r.size(), 4u + 8u * 72 * 144) << k;  // rows of the factors in double precision
     }
   }
 }

@@ -11,6 +11,7 @@
 #include "common/node_tables.h"
 #include "common/run_control.h"
 #include "common/units.h"
+#include "link6_fixtures.h"
 #include "tapes/equation_tape.h"
 #include "tapes/reorganized_data_tape.h"
 #include "test_support.h"
@@ -100,10 +101,16 @@ void writeReorganizedTape(bool complete, bool wrongFive = false) {
   t.rewind();
 }
 
-void setUp(bool complete, bool symmetric) {
-  test::resetEngine();
+class Reorganization : public link6::test::Link6Test {
+ protected:
+  // The engine at program start with the counts of the small dam, and a
+  // fresh work value.
+  link6::Work& setUp(bool complete, bool symmetric);
+};
+
+link6::Work& Reorganization::setUp(bool complete, bool symmetric) {
+  link6::Work& w = start();
   resetNodeTables();
-  link6::reset();
   rcb.l1 = 4;
   rcb.l2 = 3;
   rcb.ianal = complete ? 3 : 2;
@@ -119,6 +126,7 @@ void setUp(bool complete, bool symmetric) {
   runwords::link5Word = 29;
   for (int k = 0; k < nodes.CABUT.size(); ++k) nodes.CABUT.data()[k] = (float)k;
   units::tape(4).write(RecordOut().i(1));  // the run control record stands first
+  return w;
 }
 
 std::map<int32_t, std::string> equationRecords() {
@@ -145,10 +153,10 @@ float valueAt(const std::string& record, int word) {
 
 }  // namespace
 
-TEST(Reorganization, CompleteLayoutTakesEachTableFromItsRecord) {
-  setUp(true, false);
+TEST_F(Reorganization, CompleteLayoutTakesEachTableFromItsRecord) {
+  link6::Work& w = setUp(true, false);
   writeReorganizedTape(true);
-  link6::DM0601();
+  link6::DM0601(w);
   ASSERT_EQ(rcb.status, 0);
   std::map<int32_t, std::string> eq = equationRecords();
   ASSERT_EQ(eq.size(), 34u);
@@ -179,10 +187,10 @@ TEST(Reorganization, CompleteLayoutTakesEachTableFromItsRecord) {
   EXPECT_TRUE(units::listing().lines().empty());
 }
 
-TEST(Reorganization, RadialLayoutAndASymmetricDam) {
-  setUp(false, true);
+TEST_F(Reorganization, RadialLayoutAndASymmetricDam) {
+  link6::Work& w = setUp(false, true);
   writeReorganizedTape(false);
-  link6::DM0601();
+  link6::DM0601(w);
   ASSERT_EQ(rcb.status, 0);
   std::map<int32_t, std::string> eq = equationRecords();
   ASSERT_EQ(eq.size(), 18u);
@@ -194,10 +202,10 @@ TEST(Reorganization, RadialLayoutAndASymmetricDam) {
   EXPECT_EQ(valueAt(eq[15], 1), tag(20, 1, 1715));  // side 2 of record 20
 }
 
-TEST(Reorganization, AMisnumberedOrMissingRecordStopsTheStep) {
-  setUp(true, false);
+TEST_F(Reorganization, AMisnumberedOrMissingRecordStopsTheStep) {
+  link6::Work& w = setUp(true, false);
   writeReorganizedTape(true, true);
-  link6::DM0601();
+  link6::DM0601(w);
   EXPECT_EQ(rcb.status, 1);
   EXPECT_EQ(equationRecords().size(), 2u);
   ASSERT_FALSE(units::listing().lines().empty());
@@ -209,22 +217,22 @@ TEST(Reorganization, AMisnumberedOrMissingRecordStopsTheStep) {
   for (int k = 0; k < 20; ++k) t.skipRecord();
   t.write(RecordOut().i(21).r(1.0f));  // record 21 short, nothing after it
   t.rewind();
-  link6::DM0601();
+  link6::DM0601(w);
   EXPECT_EQ(rcb.status, 1);
   EXPECT_EQ(units::listing().lines().back(), " COMPUTER WAS EXPECTING RECORD  21,BUT THE RECORD IS SHORT IN SR 6-6.");
 
   setUp(false, false);  // an empty tape
-  link6::DM0601();
+  link6::DM0601(w);
   EXPECT_EQ(rcb.status, 1);
   EXPECT_EQ(units::listing().lines().back(),
             " COMPUTER WAS EXPECTING A RECORD TO PASS OVER BEFORE RECORD   2, BUT THE TAPE ENDS IN SR 6-6.");
 }
 
-TEST(Reorganization, OptionFivePrintsEveryRecordReadAsItMatches) {
-  setUp(false, false);
+TEST_F(Reorganization, OptionFivePrintsEveryRecordReadAsItMatches) {
+  link6::Work& w = setUp(false, false);
   writeReorganizedTape(false);
-  link6::IOC(5) = 1;
-  link6::DM0601();
+  w.IOC(5) = 1;
+  link6::DM0601(w);
   ASSERT_EQ(rcb.status, 0);
   const auto& out = units::listing().lines();
   ASSERT_GE(out.size(), 3u);

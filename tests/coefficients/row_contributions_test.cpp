@@ -10,6 +10,7 @@
 #include "common/node_tables.h"
 #include "common/run_control.h"
 #include "common/units.h"
+#include "link6_fixtures.h"
 #include "test_support.h"
 
 using namespace korva;
@@ -19,8 +20,13 @@ namespace {
 // Cantilever 13 with nodes 7 and 9 at elevations 100 and 90 above its base
 // at 85 (points 4 to 6 of the packed tables); arch 2 side 1 with the nodes
 // 11 and 12 at lengths 0, 4 and 12 along it.
-void layout(int32_t nodesOfCantilever) {
-  test::resetEngine();
+class RowContributions : public link6::test::Link6Test {
+ protected:
+  link6::Work& layout(int32_t nodesOfCantilever);
+};
+
+link6::Work& RowContributions::layout(int32_t nodesOfCantilever) {
+  link6::Work& w = start();
   auto& n = nodes;
   runwords::NEQUS = 20;
   n.MCTL1(13) = 3;
@@ -28,88 +34,88 @@ void layout(int32_t nodesOfCantilever) {
   if (nodesOfCantilever == 2) {
     n.NODEC(3, 13) = 7;
     n.NODEC(4, 13) = 9;
-    link6::work.geometry.ELEV(4) = 100.0f;
-    link6::work.geometry.ELEV(5) = 90.0f;
-    link6::work.geometry.ELEV(6) = 85.0f;
+    w.geometry.ELEV(4) = 100.0f;
+    w.geometry.ELEV(5) = 90.0f;
+    w.geometry.ELEV(6) = 85.0f;
   } else {
     n.NODEC(3, 13) = 7;
-    link6::work.geometry.ELEV(4) = 100.0f;
-    link6::work.geometry.ELEV(5) = 85.0f;
+    w.geometry.ELEV(4) = 100.0f;
+    w.geometry.ELEV(5) = 85.0f;
   }
   n.NODEA(1, 2, 1) = 3;
   n.NODEA(4, 2, 1) = 11;
   n.NODEA(5, 2, 1) = 12;
-  link6::work.geometry.ZLT(2, 2, 1) = 4.0f;
-  link6::work.geometry.ZLT(3, 2, 1) = 12.0f;
+  w.geometry.ZLT(2, 2, 1) = 4.0f;
+  w.geometry.ZLT(3, 2, 1) = 12.0f;
+  return w;
 }
 
 }  // namespace
 
-TEST(RowContributions, PointDistribution) {
+TEST_F(RowContributions, PointDistribution) {
   // Free base: extrapolated from the two lowest nodes, rho = (90 - 85) / (100 - 90).
-  layout(2);
-  link6::work.L = 1;
-  link6::DC0604(13, 2, 1, 2, 2.0f, 3.0f);
-  EXPECT_FLOAT_EQ(link6::work.ZCOFZ(9), 6.0f * 1.5f);
-  EXPECT_FLOAT_EQ(link6::work.ZCOFZ(7), 6.0f * -0.5f);
+  link6::Work& w = layout(2);
+  w.L = 1;
+  link6::DC0604(w, 13, 2, 1, 2, 2.0f, 3.0f);
+  EXPECT_FLOAT_EQ(w.ZCOFZ(9), 6.0f * 1.5f);
+  EXPECT_FLOAT_EQ(w.ZCOFZ(7), 6.0f * -0.5f);
 
   // A cantilever with a single node gives it the whole value.
   layout(1);
-  link6::work.L = 1;
-  link6::DC0604(13, 2, 1, 1, 2.0f, 3.0f);
-  EXPECT_EQ(link6::work.ZCOFZ(7), 6.0f);
-  EXPECT_EQ(link6::work.ZCOFZ(1), 0.0f);  // not the base control taken as a node
+  w.L = 1;
+  link6::DC0604(w, 13, 2, 1, 1, 2.0f, 3.0f);
+  EXPECT_EQ(w.ZCOFZ(7), 6.0f);
+  EXPECT_EQ(w.ZCOFZ(1), 0.0f);  // not the base control taken as a node
 
   // Based: along the arch, rho = 4 / (12 - 4).
   layout(2);
   nodes.NODEC(2, 13) = 1;
-  link6::work.L = 1;
-  link6::DC0604(13, 2, 1, 2, 1.0f, 1.0f);
-  EXPECT_FLOAT_EQ(link6::work.ZCOFZ(11), 1.5f);
-  EXPECT_FLOAT_EQ(link6::work.ZCOFZ(12), -0.5f);
+  w.L = 1;
+  link6::DC0604(w, 13, 2, 1, 2, 1.0f, 1.0f);
+  EXPECT_FLOAT_EQ(w.ZCOFZ(11), 1.5f);
+  EXPECT_FLOAT_EQ(w.ZCOFZ(12), -0.5f);
 
   // Side 1 of two points, tangential: its second point is the crown, of
   // side 2, so its share changes sign.
   layout(2);
   nodes.NODEC(2, 13) = 1;
   nodes.NODEA(1, 2, 1) = 2;
-  link6::work.L = 2;
-  link6::DC0604(13, 2, 1, 2, 1.0f, 1.0f);
-  EXPECT_FLOAT_EQ(link6::work.ZCOFZ(12), 0.5f);
+  w.L = 2;
+  link6::DC0604(w, 13, 2, 1, 2, 1.0f, 1.0f);
+  EXPECT_FLOAT_EQ(w.ZCOFZ(12), 0.5f);
 
   // Option 11: the whole value to the side's first node.
   layout(2);
   nodes.NODEC(2, 13) = 1;
-  link6::IOC(11) = 1;
-  link6::work.L = 1;
-  link6::DC0604(13, 2, 1, 2, 1.0f, 2.0f);
-  EXPECT_EQ(link6::work.ZCOFZ(11), 2.0f);
-  EXPECT_EQ(link6::work.ZCOFZ(12), 0.0f);
+  w.IOC(11) = 1;
+  w.L = 1;
+  link6::DC0604(w, 13, 2, 1, 2, 1.0f, 2.0f);
+  EXPECT_EQ(w.ZCOFZ(11), 2.0f);
+  EXPECT_EQ(w.ZCOFZ(12), 0.0f);
 
   // A side of one point: radial rows give it to that node, tangential
   // rows extrapolate along the cantilever.
   layout(2);
   nodes.NODEC(2, 13) = 1;
   nodes.NODEA(1, 2, 1) = 1;
-  link6::work.L = 1;
-  link6::DC0604(13, 2, 1, 2, 1.0f, 1.0f);
-  EXPECT_EQ(link6::work.ZCOFZ(11), 1.0f);
-  link6::work.ZCOFZ(11) = 0.0f;
-  link6::work.L = 3;
-  link6::DC0604(13, 2, 1, 2, 1.0f, 1.0f);
-  EXPECT_FLOAT_EQ(link6::work.ZCOFZ(9), 1.5f);
-  EXPECT_EQ(link6::work.ZCOFZ(11), 0.0f);
+  w.L = 1;
+  link6::DC0604(w, 13, 2, 1, 2, 1.0f, 1.0f);
+  EXPECT_EQ(w.ZCOFZ(11), 1.0f);
+  w.ZCOFZ(11) = 0.0f;
+  w.L = 3;
+  link6::DC0604(w, 13, 2, 1, 2, 1.0f, 1.0f);
+  EXPECT_FLOAT_EQ(w.ZCOFZ(9), 1.5f);
+  EXPECT_EQ(w.ZCOFZ(11), 0.0f);
 }
 
-TEST(RowContributions, ChangePrintListsWhatChangedSinceTheLastCall) {
-  test::resetEngine();
+TEST_F(RowContributions, ChangePrintListsWhatChangedSinceTheLastCall) {
+  link6::Work& w = start();
   runwords::NEQUS = 8;
-  auto& w = link6::work;
   w.L = 2;
   w.node = 5;
   for (int i = 1; i <= 7; ++i) w.ZCOFZ(i) = 0.5f * (float)i;
   w.accumulator = -2.0f;
-  link6::DC0607(0, 50);  // a fresh start lists the whole row and right-hand member
+  link6::DC0607(w, 0, 50);  // a fresh start lists the whole row and right-hand member
   const auto& out = units::listing().lines();
   ASSERT_EQ(out.size(), 8u);
   EXPECT_EQ(out[2], std::string(32, ' ') + "COEFFICIENT CHANGES FOR TANGEN NODE   5 THROUGH STEP 50");
@@ -124,7 +130,7 @@ TEST(RowContributions, ChangePrintListsWhatChangedSinceTheLastCall) {
   units::listing().clearLines();
   w.ZCOFZ(3) = 1.75f;
   w.ZCOFZ(7) = 0.0f;
-  link6::DC0607(1, 9);
+  link6::DC0607(w, 1, 9);
   ASSERT_EQ(out.size(), 5u);
   EXPECT_EQ(out[4], "    3= 0.25000000E+00");
 }

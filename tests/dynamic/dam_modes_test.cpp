@@ -42,18 +42,10 @@ bool runDam(const std::string& deck) {
   return ok;
 }
 
-// The values that follow each occurrence of a label on the listing.
-std::vector<double> listed(const std::string& l, const std::string& label, size_t width) {
-  std::vector<double> out;
-  for (size_t at = l.find(label); at != std::string::npos; at = l.find(label, at + 1))
-    out.push_back(std::stod(l.substr(at + label.size(), width)));
-  return out;
-}
-
 // The mode shape along and across the stream of every mode, from the mode
 // tape's first pass of the mode.
 std::vector<std::vector<double>> shapes(int32_t ne) {
-  Tape& t = units::tape(work.units.mode);
+  Tape& t = units::tape(modetape::kUnit);
   t.rewind();
   std::vector<std::vector<double>> out;
   std::vector<float> load((size_t)ne), def((size_t)ne), energy((size_t)ne);
@@ -84,9 +76,10 @@ TEST(DamModes, SymmetricCylinderSymmetricModesMoveAlongTheStreamAntisymmetricOne
   ASSERT_TRUE(runDam(korva::test::readDeck("dynamic_cylinder.dat"))) << test::listingText();
   const std::vector<Node> nodes = cylinderNodes();
   const int32_t n = (int32_t)nodes.size();
-  ASSERT_EQ(work.NEQUS, n);
+  ASSERT_EQ(test::massTapeNodes(), n);
   const std::string l = test::listingText();
-  const std::vector<double> pf = listed(l, "PARTICIPATION FACTOR=", 17), pf2 = listed(l, "PART FACT CSTR=", 16);
+  const std::vector<double> pf = test::listed(l, "PARTICIPATION FACTOR=", 17),
+                            pf2 = test::listed(l, "PART FACT CSTR=", 16);
   const std::vector<std::vector<double>> shape = shapes(2 * n);
   ASSERT_EQ(pf.size(), (size_t)(2 * n));  // every mode
   ASSERT_EQ(shape.size(), pf.size());
@@ -156,7 +149,7 @@ TEST(DamModes, SymmetricCylinderSymmetricModesMoveAlongTheStreamAntisymmetricOne
   }
   // Together the two directions carry the concrete twice and the water
   // once: the listing's total mass of the dam.
-  const std::vector<double> total = listed(l, "TOTAL MASS IN DAM=", 21);
+  const std::vector<double> total = test::listed(l, "TOTAL MASS IN DAM=", 21);
   ASSERT_EQ(total.size(), 1u);
   EXPECT_NEAR(total[0] / 1000.0, 2.0 * concrete + water, 1e-5 * total[0] / 1000.0);
   EXPECT_NEAR(along + across, 2.0 * concrete + water, 1e-9 * along);
@@ -166,9 +159,9 @@ TEST(DamModes, SymmetricCylinderSymmetricModesMoveAlongTheStreamAntisymmetricOne
   // the modes rise toward the rigid motions' masses: within a per cent
   // once every mode is in (the higher modes of the single-precision
   // iteration are less exact than the first).
-  const std::vector<double> s1 = listed(l, "ACCUM. RADIAL MASS * DELTA R=", 17);
-  const std::vector<double> s2 = listed(l, "ACCUM. TANGEN MASS * DELTA T=", 17);
-  const std::vector<double> s3 = listed(l, "ACCUM. MASS * (DELTA)'2=", 17);
+  const std::vector<double> s1 = test::listed(l, "ACCUM. RADIAL MASS * DELTA R=", 17);
+  const std::vector<double> s2 = test::listed(l, "ACCUM. TANGEN MASS * DELTA T=", 17);
+  const std::vector<double> s3 = test::listed(l, "ACCUM. MASS * (DELTA)'2=", 17);
   ASSERT_EQ(s1.size(), pf.size());
   ASSERT_EQ(s3.size(), pf.size());
   std::vector<double> sumAlong, sumAcross;
@@ -292,7 +285,7 @@ TEST(DamModes, FirstModeOfADamOfFlexibleArchesIsTheCrownCantileversBeamMode) {
   for (int32_t N : {4, 6, 8}) {
     SCOPED_TRACE("arches " + std::to_string(N));
     ASSERT_TRUE(runDam(crownCantileverDeck(N))) << test::listingText();
-    const int32_t n = work.NEQUS;
+    const int32_t n = test::massTapeNodes();
     ASSERT_EQ(n, N * N);
     // The mode is the crown cantilever's alone: its nodes are the middle
     // of each arch, the top node moves most, and the arches' sliver moves
@@ -310,7 +303,8 @@ TEST(DamModes, FirstModeOfADamOfFlexibleArchesIsTheCrownCantileversBeamMode) {
     }
     EXPECT_EQ(std::fabs(shape[0][(size_t)(N - 1)]), 1.0);
     const std::string l = test::listingText();
-    const std::vector<double> f = listed(l, "FREQUENCY (CPS)=", 10), pf = listed(l, "PARTICIPATION FACTOR=", 17);
+    const std::vector<double> f = test::listed(l, "FREQUENCY (CPS)=", 10),
+                              pf = test::listed(l, "PARTICIPATION FACTOR=", 17);
     ASSERT_EQ(f.size(), 1u);
     ASSERT_EQ(pf.size(), 1u);
     const double frequencyError = (f[0] / beam.frequency - 1.0) * N * N;

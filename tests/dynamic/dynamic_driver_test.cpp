@@ -86,37 +86,47 @@ std::string timeLine(int place) {
   return l.substr(at + std::string(text[place - 1]).size(), place == 2 ? 10 : 8);
 }
 
-TEST(Link14Driver, CardsDefaultsAndTheTimePageWithNothingRun) {
+class Link14Driver : public test::Link14Test {};
+
+// The driver's run with nothing to do, then its reading steps again on the
+// same tape and cards with a work value of the test's own.
+TEST_F(Link14Driver, CardsDefaultsAndTheTimePageWithNothingRun) {
   struct Case {
     std::string heading;
-    int32_t nmodes, maxit;
+    int32_t nmodes, maxit, npts;
     float acclim, pemlim;
   };
-  const Case cases[] = {{kBlankHeading, 999, 1000, 1.0e-5f, 1.0f},
-                        {headingCard(7, 3, 250, 4, "  2.5"), 7, 250, 0.001f, 2.5f},
-                        {headingCard(0, 0, 0, 0, "12345"), 999, 1000, 1.0e-5f, 12.345f}};
+  const Case cases[] = {{kBlankHeading, 999, 1000, 0, 1.0e-5f, 1.0f},
+                        {headingCard(7, 3, 250, 4, "  2.5"), 7, 250, 4, 0.001f, 2.5f},
+                        {headingCard(0, 0, 0, 0, "12345"), 999, 1000, 0, 1.0e-5f, 12.345f}};
   for (const Case& c : cases) {
-    test::startLink14();
+    Work& w = start();
     writeMassHead(smallDam(), 4);
     cards({"10014", c.heading});
     DC1400();
     EXPECT_NE(rcb.problem, 9898);
     EXPECT_EQ(rcb.problem, 41);  // from the mass tape
-    EXPECT_EQ(work.NEQUS, 4);
-    const Settings& s = work.settings;
-    EXPECT_EQ(s.NMODES, c.nmodes);
-    EXPECT_EQ(s.MAXIT, c.maxit);
-    EXPECT_EQ(s.ACCLIM, c.acclim);
-    EXPECT_FLOAT_EQ(s.PEMLIM, c.pemlim);
     for (int place = 1; place <= 3; ++place) EXPECT_EQ(timeLine(place), place == 2 ? "     0.000" : "   0.000");
     const std::string l = test::listingText();
     EXPECT_EQ(test::countOf(l, "TIME USAGE BREAK DOWN FOR LINK 14"), 1);
     EXPECT_EQ(test::countOf(l, "LINK 14-     DYNAMIC ANALYSIS PROGRAM  "), 1) << l;
+
+    units::tape(w.units.mass).rewind();
+    units::cards(w.units.cards).rewind();
+    EXPECT_EQ(readMassHead(w), "");
+    EXPECT_EQ(w.NEQUS, 4);
+    EXPECT_EQ(w.tapeArches, 2);
+    ASSERT_TRUE(readCards(w));
+    const Settings& s = w.settings;
+    EXPECT_EQ(s.NMODES, c.nmodes);
+    EXPECT_EQ(s.MAXIT, c.maxit);
+    EXPECT_EQ(s.NPTS, c.npts);
+    EXPECT_EQ(s.ACCLIM, c.acclim);
+    EXPECT_FLOAT_EQ(s.PEMLIM, c.pemlim);
   }
-  EXPECT_EQ(work.settings.NPTS, 0);
 }
 
-TEST(Link14Driver, WrongCardsAndAMissingHeadAbandonTheProblem) {
+TEST_F(Link14Driver, WrongCardsAndAMissingHeadAbandonTheProblem) {
   struct Case {
     std::vector<std::string> cards;
     bool massTape;
@@ -128,7 +138,7 @@ TEST(Link14Driver, WrongCardsAndAMissingHeadAbandonTheProblem) {
       {{"10014", kBlankHeading}, false, "THE MASS TAPE DOES NOT HOLD WHAT LINK 14 READS: ITS RECORD 1 IS MISSING."},
   };
   for (const Case& c : cases) {
-    test::startLink14();
+    start();
     if (c.massTape) writeMassHead(smallDam(), 4);
     cards(c.cards);
     DC1400();
@@ -142,9 +152,9 @@ TEST(Link14Driver, WrongCardsAndAMissingHeadAbandonTheProblem) {
   EXPECT_EQ(units::cards(units::kWorkingCopy).position(), 0u);
 }
 
-TEST(Link14Driver, AFailedFlexibilityStepStopsThePlacesAfterIt) {
+TEST_F(Link14Driver, AFailedFlexibilityStepStopsThePlacesAfterIt) {
   test::Folder folder;
-  test::startLink14();
+  start();
   writeMassHead(smallDam(), 4);
   cards({"10014     111", kBlankHeading});  // no coefficient tape
   DC1400();
@@ -157,9 +167,9 @@ TEST(Link14Driver, AFailedFlexibilityStepStopsThePlacesAfterIt) {
   EXPECT_EQ(timeLine(3), "   0.000");
 }
 
-TEST(Link14Driver, AWholeRunGivesTheFrequenciesOfTheCombinedFlexibilityAndTheLoadCards) {
+TEST_F(Link14Driver, AWholeRunGivesTheFrequenciesOfTheCombinedFlexibilityAndTheLoadCards) {
   test::Folder folder;
-  test::startLink14();
+  start();
   const masstape::MassData d = smallDam();
   writeMassHead(d, 4);
   const Mat c = test::spd(8, 2.0e-6, 1.5);

@@ -22,32 +22,33 @@ namespace {
 
 // A grid of arches of cantilevers lo..hi, lo+1..hi-1, ..., with node k at
 // the elevation of its arch; the settings of a blank heading card.
-void setGrid(int32_t lo, int32_t hi, int32_t arches) {
-  work.topFirst = lo;
-  work.topLast = hi;
-  work.arches = arches;
+void setGrid(Work& w, int32_t lo, int32_t hi, int32_t arches) {
+  w.topFirst = lo;
+  w.topLast = hi;
+  w.arches = arches;
   for (int32_t j = lo; j <= hi; ++j) {
-    work.NELEV(j) = std::min(j - lo, hi - j) + 2;
-    work.TOPSTA(j) = 100.0f * (float)(j - 20);
-    for (int32_t a = 1; a <= 13; ++a) work.ELEV(j, a) = 1000.0f - 50.0f * (float)a;
+    w.NELEV(j) = std::min(j - lo, hi - j) + 2;
+    w.TOPSTA(j) = 100.0f * (float)(j - 20);
+    for (int32_t a = 1; a <= 13; ++a) w.ELEV(j, a) = 1000.0f - 50.0f * (float)a;
   }
-  work.settings = {999, 1e-6f, 1000, 0, 1.0f};
+  w.settings = {999, 1e-6f, 1000, 0, 1.0f};
 }
 
 // The two-mass chain: F = [[1, 1], [1, 2]] / k, masses m and m.
-void chain(float k, float m) {
-  test::startLink14();
-  work.NEQUS = 1;
-  setGrid(20, 20, 1);
-  work.F(1, 1) = 1.0f / k;
-  work.F(1, 2) = 1.0f / k;
-  work.F(2, 1) = 1.0f / k;
-  work.F(2, 2) = 2.0f / k;
-  work.ZM(1) = m;
-  work.ZM(2) = m;
-  work.ANOD(1) = 1.0f;
-  work.ANOD(2) = 1.0f;
+void chain(Work& w, float k, float m) {
+  w.NEQUS = 1;
+  setGrid(w, 20, 20, 1);
+  w.F(1, 1) = 1.0f / k;
+  w.F(1, 2) = 1.0f / k;
+  w.F(2, 1) = 1.0f / k;
+  w.F(2, 2) = 2.0f / k;
+  w.ZM(1) = m;
+  w.ZM(2) = m;
+  w.ANOD(1) = 1.0f;
+  w.ANOD(2) = 1.0f;
 }
+
+class EigenAnalysis : public test::Link14Test {};
 
 struct ModePair {
   modetape::ModeLoads loads;
@@ -74,16 +75,17 @@ std::vector<ModePair> modeTape(int32_t ne) {
 // stream: a unit ground acceleration along the stream moves the node by
 // cos a radially and sin a tangentially (toward the right abutment), one
 // across the stream by -sin a and cos a.
-TEST(EigenAnalysis, TwoMassChainFrequenciesAndParticipationFactorsAlongAndAcrossTheStream) {
+TEST_F(EigenAnalysis, TwoMassChainFrequenciesAndParticipationFactorsAlongAndAcrossTheStream) {
   test::Folder folder;
   const double golden = (1.0 + std::sqrt(5.0)) / 2.0;
   // Mode 1: shape (1/golden, 1), generalised mass r^2 + t^2 (masses 1).
   const double r1 = 1.0 / golden, t1 = 1.0, m1 = r1 * r1 + t1 * t1;
   for (double degrees : {0.0, 90.0, 30.0, -30.0}) {
     SCOPED_TRACE(degrees);
-    chain(1.0f, 1.0f);
-    work.PHA(1) = (float)degrees;
-    DC1434();
+    Work& w = start();
+    chain(w, 1.0f, 1.0f);
+    w.PHA(1) = (float)degrees;
+    DC1434(w);
     ASSERT_EQ(rcb.status, 0);
     const std::string l = test::listingText();
     EXPECT_EQ(test::countOf(l, "FREQUENCY (CPS)=   0.09836"), 1) << l;
@@ -121,27 +123,27 @@ TEST(EigenAnalysis, TwoMassChainFrequenciesAndParticipationFactorsAlongAndAcross
     EXPECT_NEAR((pf * pf + pf2 * pf2) * m1, 1.0, 1e-12);
     EXPECT_NEAR(tape[2].loads.CPS, golden / (2.0 * 3.14159265), 1e-5);
     // The masses are left as they were for the next mode.
-    EXPECT_EQ(work.ZM(1), 1.0f);
-    EXPECT_EQ(work.ZM(2), 1.0f);
+    EXPECT_EQ(w.ZM(1), 1.0f);
+    EXPECT_EQ(w.ZM(2), 1.0f);
     EXPECT_EQ(test::countOf(l, "DYNAMIC ANALYSIS DETAILS"), 1);
     EXPECT_EQ(test::countOf(l, "RADIAL MODE SHAPE DATA FOR MODE  2"), 1);
   }
 }
 
-TEST(EigenAnalysis, NodeOrderOfAGridAndThreeModesOnTheModeTape) {
+TEST_F(EigenAnalysis, NodeOrderOfAGridAndThreeModesOnTheModeTape) {
   test::Folder folder;
-  test::startLink14();
-  work.NEQUS = 9;
-  setGrid(18, 22, 3);
-  work.settings.NMODES = 3;
+  Work& w = start();
+  w.NEQUS = 9;
+  setGrid(w, 18, 22, 3);
+  w.settings.NMODES = 3;
   // Diagonal flexibility: node k's radial component has the k-th largest
   // f m, so mode k is node k alone.
   for (int k = 1; k <= 18; ++k) {
-    work.F(k, k) = k <= 9 ? 1.0f / (float)k : 0.001f;
-    work.ZM(k) = 2.0f;
-    work.ANOD(k) = 1.0f;
+    w.F(k, k) = k <= 9 ? 1.0f / (float)k : 0.001f;
+    w.ZM(k) = 2.0f;
+    w.ANOD(k) = 1.0f;
   }
-  DC1434();
+  DC1434(w);
   const std::string l = test::listingText();
   EXPECT_EQ(modeTape(18).size(), 6u);  // three modes, twelve records
   EXPECT_EQ(units::tape(modetape::kUnit).records(), 12u);
@@ -165,15 +167,16 @@ TEST(EigenAnalysis, NodeOrderOfAGridAndThreeModesOnTheModeTape) {
   }
 }
 
-TEST(EigenAnalysis, AFailedIterationEndsTheModesAndNoModeAtAllFailsTheStep) {
+TEST_F(EigenAnalysis, AFailedIterationEndsTheModesAndNoModeAtAllFailsTheStep) {
   test::Folder folder;
   for (bool none : {false, true}) {
-    chain(1.0f, 1.0f);
-    work.F(1, 2) = 0.0f;
-    work.F(2, 1) = 0.0f;
-    work.F(2, 2) = 0.0f;  // one mode only: the deflated matrix is zero
-    if (none) work.F(1, 1) = 0.0f;
-    DC1434();
+    Work& w = start();
+    chain(w, 1.0f, 1.0f);
+    w.F(1, 2) = 0.0f;
+    w.F(2, 1) = 0.0f;
+    w.F(2, 2) = 0.0f;  // one mode only: the deflated matrix is zero
+    if (none) w.F(1, 1) = 0.0f;
+    DC1434(w);
     const std::string l = test::listingText();
     EXPECT_EQ(test::countOf(l, "THE EIGEN VECTOR ROUTINE HAS ABORTED PREMATURELY, CHECK YOUR INPUT AND RESULTS"), 1);
     EXPECT_EQ(rcb.status, none ? 1 : 0);
@@ -183,12 +186,13 @@ TEST(EigenAnalysis, AFailedIterationEndsTheModesAndNoModeAtAllFailsTheStep) {
   }
 }
 
-TEST(EigenAnalysis, AboveTwelveCyclesTheModesStopAfterTheFirstPassWhenAskedTo) {
+TEST_F(EigenAnalysis, AboveTwelveCyclesTheModesStopAfterTheFirstPassWhenAskedTo) {
   test::Folder folder;
   for (int mio25 : {0, 1}) {
-    chain(1.0e5f, 1.0f);  // 31 and 81 cycles per second
+    Work& w = start();
+    chain(w, 1.0e5f, 1.0f);  // 31 and 81 cycles per second
     rcb.mio(25) = mio25;
-    DC1434();
+    DC1434(w);
     const std::string l = test::listingText();
     EXPECT_EQ(modeTape(2).size(), mio25 ? 1u : 4u);
     EXPECT_EQ(test::countOf(l, "EXCEEDS 12CPSAND FOR THIS REASON ADDITIONAL MODES WILL NOT BE COMPUTED."), mio25);

@@ -29,7 +29,6 @@ struct Iteration {
 };
 
 TEST(EigenIteration, DiagonalMatrixGivesItsModesInOrderAndThePassesCanBeFollowed) {
-  test::startLink14();
   for (int maxit : {1, 2}) {
     Iteration it;
     it.at(1, 1) = 4.0f;
@@ -68,7 +67,6 @@ TEST(EigenIteration, DiagonalMatrixGivesItsModesInOrderAndThePassesCanBeFollowed
 }
 
 TEST(EigenIteration, SignAccuracyAndFailures) {
-  test::startLink14();
   {  // A dominant component of negative sign comes back as -1.
     Iteration it;
     const float x[3] = {-3.0f, 2.0f, 2.0f};
@@ -105,7 +103,6 @@ TEST(EigenIteration, SignAccuracyAndFailures) {
 // Ten equal masses on a cantilever of unit length, stiffness and mass per
 // length, half a mass at the tip; f_ij = x_i^2 (3 x_j - x_i) / 6 for x_i <= x_j.
 TEST(EigenIteration, LumpedCantileverBeamAgainstADoublePrecisionSolveAndTheContinuousBeam) {
-  test::startLink14();
   const int n = 10;
   std::vector<double> x(n), m(n, 0.1);
   m[n - 1] = 0.05;

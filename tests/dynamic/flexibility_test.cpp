@@ -61,16 +61,21 @@ double relativeError(const Mat& got, const Mat& want) {
   return err / big;
 }
 
-Mat runStep(const Mat& c, const Mat& a) {
-  const int m = (int)c.size();
-  test::startLink14();
-  work.NEQUS = m / 2;
-  writeBlocks(c, a, m / 2);
-  massHead(m / 2);
-  DC1410();
-  EXPECT_EQ(rcb.status, 0) << test::listingText();
-  return flexibilityRows(m);
-}
+class FlexibilityStep : public test::Link14Test {
+ protected:
+  Mat runStep(const Mat& c, const Mat& a) {
+    const int m = (int)c.size();
+    Work& w = start();
+    w.NEQUS = m / 2;
+    writeBlocks(c, a, m / 2);
+    massHead(m / 2);
+    DC1410(w);
+    EXPECT_EQ(rcb.status, 0) << test::listingText();
+    return flexibilityRows(m);
+  }
+};
+class SymmetryTest : public test::Link14Test {};
+class MatrixTape : public test::Link14Test {};
 
 TEST(Inversion, TwoByTwoAndTheSecondDifferenceMatrixOfOrder128) {
   float q[4] = {4.0f, 1.0f, 1.0f, 3.0f};
@@ -96,9 +101,11 @@ TEST(Inversion, TwoByTwoAndTheSecondDifferenceMatrixOfOrder128) {
       const double exact = (double)std::min(i, j) * (n + 1 - std::max(i, j)) / (n + 1);
       worst = std::max(worst, std::fabs((double)t[(size_t)(i - 1) * n + j - 1] - exact) / exact);
     }
-  EXPECT_LT(worst, 1e-4);
+  // Worked in double precision, every element is its exact value rounded
+  // once, although the matrix's condition number is some 6,700.
+  EXPECT_LT(worst, 1.2e-7);
 
-  // A divisor that is not a finite number stops the conversions as a zero one does.
+  // A divisor that is not a finite number stops the inversion as a zero one does.
   float bad[4] = {std::nanf(""), 1.0f, 1.0f, 3.0f};
   testing::internal::CaptureStdout();
   DC1416(2, 0, bad, z);
@@ -106,7 +113,7 @@ TEST(Inversion, TwoByTwoAndTheSecondDifferenceMatrixOfOrder128) {
   EXPECT_EQ(rcb.status, 1);
 }
 
-TEST(FlexibilityStep, EqualCAndAGiveHalfOfAAndTheProductsAreTheCombinedFlexibility) {
+TEST_F(FlexibilityStep, EqualCAndAGiveHalfOfAAndTheProductsAreTheCombinedFlexibility) {
   test::Folder folder;
   const Mat a = spd(8, 1e-4, 2.0);
   Mat f = runStep(a, a);
@@ -126,7 +133,7 @@ TEST(FlexibilityStep, EqualCAndAGiveHalfOfAAndTheProductsAreTheCombinedFlexibili
   EXPECT_LT(relativeError(f, inverse(sum)), 1e-4);
 }
 
-TEST(FlexibilityStep, TwoNodesGiveEightMatrixRowsAndFourFlexibilityRowsWithTheTimingLines) {
+TEST_F(FlexibilityStep, TwoNodesGiveEightMatrixRowsAndFourFlexibilityRowsWithTheTimingLines) {
   test::Folder folder;
   runStep(spd(4, 1.0, 1.0), spd(4, 2.0, 1.0));
   Tape& matrix = units::tape(13);
@@ -144,7 +151,7 @@ TEST(FlexibilityStep, TwoNodesGiveEightMatrixRowsAndFourFlexibilityRowsWithTheTi
 }
 
 // Single-precision pairs: the upper term against the lower one.
-TEST(SymmetryTest, SignificantDigitsOfSinglePrecisionPairs) {
+TEST_F(SymmetryTest, SignificantDigitsOfSinglePrecisionPairs) {
   struct Case {
     float upper, lower;
     bool agrees;
@@ -154,14 +161,14 @@ TEST(SymmetryTest, SignificantDigitsOfSinglePrecisionPairs) {
                         {1.0e-6f, 1.00001e-6f, false},  {1.0e-4f, next(1.0e-4f), false},
                         {1.1e-4f, next(1.1e-4f), true}, {100.0f, 100.0f + 1.0e-5f * 100.0f, false}};
   for (const Case& c : cases) {
-    test::startLink14();
+    Work& w = start();
     rcb.mio(11) = 1;
-    float* q = work.COEF.data();
+    float* q = w.COEF.data();
     q[0] = 1.0f;
     q[1] = c.upper;
     q[2] = c.lower;
     q[3] = 1.0f;
-    DC1418(2, 1);
+    DC1418(w, 2, 1);
     const std::string l = test::listingText();
     EXPECT_EQ(q[1], c.agrees ? c.upper : c.lower) << c.upper;
     EXPECT_EQ(test::countOf(l, (c.agrees ? "    0" : "    1") + std::string(" TERMS WERE NOT-SYMMETRICAL")), 1) << l;
@@ -170,13 +177,13 @@ TEST(SymmetryTest, SignificantDigitsOfSinglePrecisionPairs) {
   }
 }
 
-TEST(FlexibilityStep, RefusalsNameTheRecordAndAbortTheStep) {
+TEST_F(FlexibilityStep, RefusalsNameTheRecordAndAbortTheStep) {
   test::Folder folder;
   const std::string abortLine = "THIS RUN HAS BEEN ABORTED DUE TO THE ABOVE STATED REASON IN SR14-10";
   struct Case {
     int dropRecords;    // records left out at the end of the coefficient tape
     int wrongCount;     // a block of this record holds one value less
-    bool zeroDivisor;   // C + A with a zero first element
+    bool singular;      // C + A singular: A = -C
     const char* words;  // in the listing
   };
   const Case cases[] = {
@@ -186,14 +193,13 @@ TEST(FlexibilityStep, RefusalsNameTheRecordAndAbortTheStep) {
       {0, 0, true, ""},
   };
   for (const Case& c : cases) {
-    test::startLink14();
-    work.NEQUS = 2;
+    Work& w = start();
+    w.NEQUS = 2;
     Mat cm = spd(4, 1.0, 1.0);
     Mat am = spd(4, 1.0, 1.0);
-    if (c.zeroDivisor) {
-      cm[0][0] = 1.0;
-      am[0][0] = -1.0;
-    }
+    if (c.singular)
+      for (size_t i = 0; i < am.size(); ++i)
+        for (size_t j = 0; j < am.size(); ++j) am[i][j] = -cm[i][j];
     writeBlocks(cm, am, 2);
     Tape& t = units::tape(10);
     if (c.dropRecords > 0) {
@@ -215,30 +221,30 @@ TEST(FlexibilityStep, RefusalsNameTheRecordAndAbortTheStep) {
     }
     massHead(2);
     testing::internal::CaptureStdout();
-    DC1410();
+    DC1410(w);
     const std::string console = testing::internal::GetCapturedStdout();
     const std::string l = test::listingText();
     EXPECT_EQ(rcb.status, 1);
     EXPECT_EQ(test::countOf(l, abortLine), 1) << l;
-    if (c.zeroDivisor) EXPECT_EQ(console, "  THE DIVISOR= 0 AT THE  1 CONVERSION\n");
+    if (c.singular) EXPECT_EQ(console, "  THE DIVISOR= 0 AT THE  1 CONVERSION\n");
     else EXPECT_EQ(test::countOf(l, c.words), 1) << l;
     EXPECT_EQ(units::tape(15).records(), 3u);  // no row of F
   }
 }
 
-TEST(MatrixTape, AnOutOfOrderRowStopsEachReaderWithItsMessage) {
+TEST_F(MatrixTape, AnOutOfOrderRowStopsEachReaderWithItsMessage) {
   test::Folder folder;
   for (int routine : {1411, 1412, 1413}) {
-    test::startLink14();
+    Work& w = start();
     Tape& matrix = units::tape(13);
     const float row[2] = {1.0f, 2.0f};
     masstape::writeRow(matrix, 1, row, 2);
     masstape::writeRow(matrix, 3, row, 2);
     matrix.rewind();
     testing::internal::CaptureStdout();
-    if (routine == 1411) DC1411(2);
-    if (routine == 1412) DC1412(2);
-    if (routine == 1413) DC1413(2, matrix, units::tape(14), 5);
+    if (routine == 1411) DC1411(w, 2);
+    if (routine == 1412) DC1412(w, 2);
+    if (routine == 1413) DC1413(w, 2, matrix, units::tape(14), 5);
     const std::string console = testing::internal::GetCapturedStdout();
     EXPECT_EQ(rcb.status, 1);
     EXPECT_NE(console.find("ERROR DETECTED WHILE READING THE TAPE IN SR " + std::to_string(routine) + "."),

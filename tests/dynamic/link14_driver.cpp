@@ -11,9 +11,10 @@
 // KORVA_UPDATE_EXPECTED=1), and checks, apart from the link's own
 // arithmetic:
 // - the flexibility rows it appended to the mass tape are symmetric;
-// - every node of link 14's mass matrix is the node link 5 numbered: the
-//   masses, face area and angle of link 5's cantilever and arch for node
-//   k, from the mass tape's block masses and angles;
+// - every node of link 14's mass matrix (built again by its step on a work
+//   value of the driver's own, from the mass tape link 14 read) is the node
+//   link 5 numbered: the masses, face area and angle of link 5's cantilever
+//   and arch for node k, from the mass tape's block masses and angles;
 // - its first five frequencies (fewer when fewer were computed) are those
 //   of the same flexibility rows and block masses solved again in double
 //   precision, within 1E-3;
@@ -26,6 +27,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -35,6 +37,7 @@
 #include "dynamic/dense_matrix.h"
 #include "dynamic/link14_common.h"
 #include "dynamic/link14_driver.h"
+#include "dynamic/link14_steps.h"
 #include "tapes/mass_tape.h"
 #include "test_support.h"
 
@@ -91,15 +94,15 @@ std::vector<Node> linkFiveNodes(int32_t n) {
 // Node by node, link 14's masses, areas and plan angle (positive on the
 // right half, cantilevers below 20) against the block of link 5's node:
 // the number of nodes that differ.
-int misplacedNodes(const masstape::MassData& d, const std::vector<Node>& at, int32_t n) {
+int misplacedNodes(const link14::Work& w, const masstape::MassData& d, const std::vector<Node>& at, int32_t n) {
   int bad = 0;
   for (int32_t k = 1; k <= n; ++k) {
     const int32_t j = at[(size_t)k].cantilever, a = at[(size_t)k].arch;
     const bool same = j >= 1 && j <= masstape::kColumns && a >= 1 && a <= masstape::kLevels &&
-                      link14::work.ZM(k) == (d.ZMASSC(j, a) + d.ZMASSW(j, a)) / 1000.0f &&
-                      link14::work.ZM(n + k) == d.ZMASSC(j, a) / 1000.0f && link14::work.ANOD(k) == d.FACEU(j, a) &&
-                      link14::work.ANOD(n + k) == d.FACEU(j, a) && std::fabs(link14::work.PHA(k)) == d.PHI(j, a) &&
-                      (j == 20 || (link14::work.PHA(k) > 0.0f) == (j < 20));
+                      w.ZM(k) == (d.ZMASSC(j, a) + d.ZMASSW(j, a)) / 1000.0f &&
+                      w.ZM(n + k) == d.ZMASSC(j, a) / 1000.0f && w.ANOD(k) == d.FACEU(j, a) &&
+                      w.ANOD(n + k) == d.FACEU(j, a) && std::fabs(w.PHA(k)) == d.PHI(j, a) &&
+                      (j == 20 || (w.PHA(k) > 0.0f) == (j < 20));
     if (!same) {
       std::printf("node %d: link 5's cantilever %d, arch %d is not link 14's node\n", k, j, a);
       ++bad;
@@ -168,22 +171,31 @@ int main(int argc, char** argv) {
     ++failures;
   }
 
-  const int32_t n = link14::work.NEQUS, m = 2 * n;
+  Tape& mass = units::tape(15);
+  mass.rewind();
+  masstape::Header head;
+  masstape::MassData blocks;
+  masstape::TopArch top;
+  if (masstape::readHeader(mass, head) != TapeStatus::Ok || masstape::readMassData(mass, blocks) != TapeStatus::Ok ||
+      masstape::readTopArch(mass, top) != TapeStatus::Ok) {
+    std::printf("the mass tape's records 1 to 3 cannot be read\n");
+    return 1;
+  }
+  const int32_t n = top.nequs, m = 2 * n;
   const Mat f = flexibilityRows(m);
   const double asym = f.empty() ? -1.0 : asymmetry(f);
   std::printf("flexibility rows of order %d: largest asymmetry %.3g of the largest term\n", m, asym);
   if (asym < 0.0 || asym > 2e-4) ++failures;
 
-  Tape& mass = units::tape(15);
+  // Link 14's mass matrix from the mass tape, as its second part builds it.
+  const auto w = std::make_unique<link14::Work>();
+  w->NEQUS = n;
+  w->tapeArches = head.groutArches;
   mass.rewind();
-  masstape::Header head;
-  masstape::MassData blocks;
-  if (masstape::readHeader(mass, head) != TapeStatus::Ok || masstape::readMassData(mass, blocks) != TapeStatus::Ok) {
-    std::printf("the mass tape's records 1 and 2 cannot be read\n");
-    return 1;
-  }
+  mass.skipRecord();
+  link14::DC1432(*w);
   const std::vector<Node> at = linkFiveNodes(n);
-  const int misplaced = misplacedNodes(blocks, at, n);
+  const int misplaced = rcb.status != 0 ? n : misplacedNodes(*w, blocks, at, n);
   std::printf("nodes of link 14's mass matrix against link 5's numbering: %d of %d differ\n", misplaced, n);
   failures += misplaced;
 

@@ -39,28 +39,34 @@ masstape::MassData grid(int32_t lo, int32_t hi) {
   return d;
 }
 
-void writeMassTape(const masstape::MassData& d, int32_t nequs, int32_t tapeArches) {
-  test::startLink14();
-  work.NEQUS = nequs;
-  work.tapeArches = tapeArches;
-  Tape& t = units::tape(15);
-  masstape::writeHeader(t, {});
-  masstape::writeMassData(t, d);
-  masstape::TopArch top;
-  top.nequs = nequs;
-  masstape::writeTopArch(t, top);
-  t.rewind();
-  t.skipRecord();
-}
+class MassMatrix : public test::Link14Test {
+ protected:
+  // The engine at program start, the mass tape standing after its first
+  // record and a work value of the driver's reading of it.
+  Work& writeMassTape(const masstape::MassData& d, int32_t nequs, int32_t tapeArches) {
+    Work& w = start();
+    w.NEQUS = nequs;
+    w.tapeArches = tapeArches;
+    Tape& t = units::tape(15);
+    masstape::writeHeader(t, {});
+    masstape::writeMassData(t, d);
+    masstape::TopArch top;
+    top.nequs = nequs;
+    masstape::writeTopArch(t, top);
+    t.rewind();
+    t.skipRecord();
+    return w;
+  }
+};
 
-TEST(MassMatrix, NodesComeArchByArchFromTheHighestCantileverAndTheTotalsCountConcreteTwice) {
+TEST_F(MassMatrix, NodesComeArchByArchFromTheHighestCantileverAndTheTotalsCountConcreteTwice) {
   masstape::MassData d = grid(18, 22);
   d.ZMASSC(22, 1) = 2000.0f;
   d.ZMASSW(22, 1) = 500.0f;
-  writeMassTape(d, 8, 2);
-  DC1432();
+  Work& w = writeMassTape(d, 8, 2);
+  DC1432(w);
   ASSERT_EQ(rcb.status, 0);
-  EXPECT_EQ(work.arches, 2);
+  EXPECT_EQ(w.arches, 2);
   // Arch 1: cantilevers 22, 21, 20, 19, 18; arch 2: 21, 20, 19. Radial
   // masses concrete and water, tangential concrete alone, in kips; the
   // angle negative on the left (above 20), positive on the right.
@@ -72,12 +78,12 @@ TEST(MassMatrix, NodesComeArchByArchFromTheHighestCantileverAndTheTotalsCountCon
                         {18.11f, 18.01f, 18.01f, 10.5f}, {21.22f, 21.02f, 21.02f, -6.0f},
                         {20.22f, 20.02f, 20.02f, 0.0f},  {19.22f, 19.02f, 19.02f, 6.0f}};
   for (int k = 1; k <= 8; ++k) {
-    const Node& w = want[k - 1];
-    EXPECT_FLOAT_EQ(work.ZM(k), w.radial) << k;
-    EXPECT_FLOAT_EQ(work.ZM(8 + k), w.tangential) << k;
-    EXPECT_FLOAT_EQ(work.ANOD(k), w.area) << k;
-    EXPECT_FLOAT_EQ(work.ANOD(8 + k), w.area) << k;
-    EXPECT_EQ(work.PHA(k), w.angle) << k;
+    const Node& node = want[k - 1];
+    EXPECT_FLOAT_EQ(w.ZM(k), node.radial) << k;
+    EXPECT_FLOAT_EQ(w.ZM(8 + k), node.tangential) << k;
+    EXPECT_FLOAT_EQ(w.ANOD(k), node.area) << k;
+    EXPECT_FLOAT_EQ(w.ANOD(8 + k), node.area) << k;
+    EXPECT_EQ(w.PHA(k), node.angle) << k;
   }
   // Concrete 140,100 and water 1,500 lb s^2/ft at the nodes; the total
   // counts the concrete of both directions.
@@ -88,19 +94,17 @@ TEST(MassMatrix, NodesComeArchByArchFromTheHighestCantileverAndTheTotalsCountCon
   EXPECT_EQ(test::countOf(l, "DOES NOT AGREE"), 0);
 }
 
-TEST(MassMatrix, OneNodeCountsTwiceItsConcreteAndOnceItsWater) {
+TEST_F(MassMatrix, OneNodeCountsTwiceItsConcreteAndOnceItsWater) {
   masstape::MassData d = grid(20, 20);
   d.ZMASSC(20, 1) = 2000.0f;
   d.ZMASSW(20, 1) = 500.0f;
-  writeMassTape(d, 1, 1);
-  DC1432();
+  DC1432(writeMassTape(d, 1, 1));
   EXPECT_EQ(test::countOf(test::listingText(), "TOTAL MASS IN DAM=        0.4500000E+04 LBS.*SEC'2/FT. "), 1)
       << test::listingText();
 }
 
-TEST(MassMatrix, AnotherArchCountIsReportedAndTheRunGoesOn) {
-  writeMassTape(grid(18, 22), 8, 3);
-  DC1432();
+TEST_F(MassMatrix, AnotherArchCountIsReportedAndTheRunGoesOn) {
+  DC1432(writeMassTape(grid(18, 22), 8, 3));
   EXPECT_EQ(rcb.status, 0);
   const std::string l = test::listingText();
   EXPECT_EQ(test::countOf(l,
@@ -111,7 +115,7 @@ TEST(MassMatrix, AnotherArchCountIsReportedAndTheRunGoesOn) {
   EXPECT_EQ(test::countOf(l, "TOTAL MASS"), 0);
 }
 
-TEST(MassMatrix, WalksThatDoNotMakeWholeArchesAreRefused) {
+TEST_F(MassMatrix, WalksThatDoNotMakeWholeArchesAreRefused) {
   struct Case {
     int32_t nequs;
     int32_t shortCantilever;  // a cantilever that ends on the arch of its node; 0 none
@@ -125,8 +129,7 @@ TEST(MassMatrix, WalksThatDoNotMakeWholeArchesAreRefused) {
   for (const Case& c : cases) {
     masstape::MassData d = grid(18, 22);
     if (c.shortCantilever) d.NELEV(c.shortCantilever) = 2;
-    writeMassTape(d, c.nequs, 3);
-    DC1432();
+    DC1432(writeMassTape(d, c.nequs, 3));
     EXPECT_EQ(rcb.status, 1) << c.words;
     const std::string l = test::listingText();
     EXPECT_EQ(test::countOf(l, "THE NODES OF THE MASS TAPE DO NOT MAKE WHOLE ARCHES OF"), 1) << l;
@@ -134,13 +137,13 @@ TEST(MassMatrix, WalksThatDoNotMakeWholeArchesAreRefused) {
   }
 }
 
-TEST(MassMatrix, MissingRecordsAreNamed) {
-  test::startLink14();
-  work.NEQUS = 1;
+TEST_F(MassMatrix, MissingRecordsAreNamed) {
+  Work& w = start();
+  w.NEQUS = 1;
   masstape::writeHeader(units::tape(15), {});
   units::tape(15).rewind();
   testing::internal::CaptureStdout();
-  DC1430();
+  DC1430(w);
   testing::internal::GetCapturedStdout();
   EXPECT_EQ(rcb.status, 1);
   const std::string l = test::listingText();

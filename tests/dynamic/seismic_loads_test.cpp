@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,15 +22,20 @@
 namespace korva::link14 {
 namespace {
 
-void setCurve(std::vector<std::pair<float, float>> points) {
-  work.settings.NPTS = (int32_t)points.size();
+class ResponseSpectrum : public test::Link14Test {};
+class LoadCards : public test::Link14Test {};
+
+void setCurve(Work& w, std::vector<std::pair<float, float>> points) {
+  w.settings.NPTS = (int32_t)points.size();
   for (size_t i = 0; i < points.size(); ++i) {
-    work.X((int)i + 1) = points[i].first;
-    work.Y((int)i + 1) = points[i].second;
+    w.X((int)i + 1) = points[i].first;
+    w.Y((int)i + 1) = points[i].second;
   }
 }
 
-TEST(ResponseSpectrum, InterpolationOnTheCurveAndBeyondItsEnds) {
+// The interpolation on a work value of its own, the engine not reset: the
+// messages are the lines it adds to the listing.
+TEST_F(ResponseSpectrum, InterpolationOnTheCurveAndBeyondItsEnds) {
   struct Case {
     float cps, sa;
     const char* message;  // nullptr: no message
@@ -41,12 +46,13 @@ TEST(ResponseSpectrum, InterpolationOnTheCurveAndBeyondItsEnds) {
                         {0.5f, 0.05f, "IS LESS THAN THE SMALLEST X VALUE"},
                         {1.0f, 0.10f, nullptr}};
   for (const Case& c : cases) {
-    test::startLink14();
-    setCurve({{1.0f, 0.1f}, {5.0f, 0.5f}, {10.0f, 0.3f}});
+    const auto w = std::make_unique<Work>();
+    setCurve(*w, {{1.0f, 0.1f}, {5.0f, 0.5f}, {10.0f, 0.3f}});
+    const size_t from = units::listing().lines().size();
     float sa = 0.0f;
-    DC1451(c.cps, sa);
+    DC1451(*w, c.cps, sa);
     EXPECT_NEAR(sa, c.sa, 1e-6f) << c.cps;
-    const std::string l = test::listingText();
+    const std::string l = test::listingText(from);
     EXPECT_EQ(test::countOf(l, "***AN ERROR HAS OCCURRED IN THE LINEAR INTERPOLATION ROUTINE"), c.message ? 1 : 0);
     if (c.message) {
       EXPECT_EQ(test::countOf(l, c.message), 1) << l;
@@ -57,19 +63,19 @@ TEST(ResponseSpectrum, InterpolationOnTheCurveAndBeyondItsEnds) {
 
 // A grid of arches lo..hi, lo+1..hi-1, ... with one node fewer on each side
 // below, and each cantilever one level below its last node.
-void setGrid(int32_t lo, int32_t hi) {
-  work.topFirst = lo;
-  work.topLast = hi;
+void setGrid(Work& w, int32_t lo, int32_t hi) {
+  w.topFirst = lo;
+  w.topLast = hi;
   int32_t nodes = 0, arches = 0;
   for (int32_t l = lo, u = hi; l <= u; ++l, --u) {
     nodes += u - l + 1;
     ++arches;
   }
-  work.NEQUS = nodes;
-  work.arches = arches;
+  w.NEQUS = nodes;
+  w.arches = arches;
   for (int32_t j = lo; j <= hi; ++j) {
-    work.NELEV(j) = std::min(j - lo, hi - j) + 2;
-    for (int32_t a = 1; a <= 13; ++a) work.ELEV(j, a) = 1000.0f - 50.0f * (float)a;
+    w.NELEV(j) = std::min(j - lo, hi - j) + 2;
+    for (int32_t a = 1; a <= 13; ++a) w.ELEV(j, a) = 1000.0f - 50.0f * (float)a;
   }
 }
 
@@ -80,21 +86,12 @@ void curveCards(const std::vector<std::string>& lines) {
   cards.rewind();
 }
 
-std::vector<std::string> fileLines(const char* name) {
-  units::text(17).flush();
-  units::text(18).flush();
-  std::ifstream in(name);
-  std::vector<std::string> out;
-  for (std::string l; std::getline(in, l);) out.push_back(l);
-  return out;
-}
-
-TEST(ResponseSpectrum, TwoModesCombineByTheThreeMethodsAndTheCombinedLoadsBecomeCards) {
+TEST_F(ResponseSpectrum, TwoModesCombineByTheThreeMethodsAndTheCombinedLoadsBecomeCards) {
   test::Folder folder;
-  test::startLink14();
+  Work& w = start();
   rcb.problem = 17;
-  setGrid(20, 20);  // one node: component 1 radial, 2 tangential
-  work.settings.NPTS = 2;
+  setGrid(w, 20, 20);  // one node: component 1 radial, 2 tangential
+  w.settings.NPTS = 2;
   const float sa = 1.0f / 32.2f;  // a true acceleration of 1
   curveCards({"    1.0000" + fmt::F(sa, 10, 7), "   10.0000" + fmt::F(sa, 10, 7)});
   Tape& t = units::tape(modetape::kUnit);
@@ -105,16 +102,16 @@ TEST(ResponseSpectrum, TwoModesCombineByTheThreeMethodsAndTheCombinedLoadsBecome
     modetape::writeModeLoads(t, {1, 3.0f, 0.5f}, loads, shape, 2);
     modetape::writeEnergies(t, energies, 2);
   }
-  DC1450();
+  DC1450(w);
   EXPECT_EQ(rcb.status, 0);
   const float ta = sa * 32.2f;
-  EXPECT_NEAR(work.ACC(1, 1), std::sqrt(5.0f) * ta, 1e-6f);  // the square root of 4 + 1
-  EXPECT_NEAR(work.ACC(1, 2), 1.0f * ta, 1e-6f);             // algebraic
-  EXPECT_NEAR(work.ACC(1, 3), 3.0f * ta, 1e-6f);             // absolute
-  EXPECT_NEAR(work.ALDINT(1), 2.2360680f, 1e-6f);
-  EXPECT_NEAR(work.ALDINT(2), -2.2360680f, 1e-6f);            // tangential: negated
-  EXPECT_NEAR(work.ASUM2(1), std::sqrt(4.0f + 1.0f), 1e-5f);  // energies squared once
-  EXPECT_EQ(work.mode.KMODE, 99);
+  EXPECT_NEAR(w.ACC(1, 1), std::sqrt(5.0f) * ta, 1e-6f);  // the square root of 4 + 1
+  EXPECT_NEAR(w.ACC(1, 2), 1.0f * ta, 1e-6f);             // algebraic
+  EXPECT_NEAR(w.ACC(1, 3), 3.0f * ta, 1e-6f);             // absolute
+  EXPECT_NEAR(w.ALDINT(1), 2.2360680f, 1e-6f);
+  EXPECT_NEAR(w.ALDINT(2), -2.2360680f, 1e-6f);            // tangential: negated
+  EXPECT_NEAR(w.ASUM2(1), std::sqrt(4.0f + 1.0f), 1e-5f);  // energies squared once
+  EXPECT_EQ(w.mode.KMODE, 99);
   EXPECT_EQ(rdb.restart, 1);
 
   const std::string l = test::listingText();
@@ -124,7 +121,7 @@ TEST(ResponseSpectrum, TwoModesCombineByTheThreeMethodsAndTheCombinedLoadsBecome
   EXPECT_EQ(test::countOf(l, "TANGEN  ENERGY    FOR RESPONSE SPECTRUM"), 1);
 
   // The combined load cards: the node, then the base point with zeros.
-  const std::vector<std::string> cards = fileLines("fort.17");
+  const std::vector<std::string> cards = test::cardFileLines("fort.17");
   ASSERT_EQ(cards.size(), 2u);
   EXPECT_EQ(cards[0],
             "8   3   20  950.00   2.2361  -2.2361" + std::string(10, ' ') + " 99" + std::string(27, ' ') + "  17");
@@ -134,14 +131,18 @@ TEST(ResponseSpectrum, TwoModesCombineByTheThreeMethodsAndTheCombinedLoadsBecome
 
 // The case file: each mode's cards after its mode line, the cantilevers
 // from the crown outward, the mode in columns 47-49 and the problem in
-// 77-80 of every card.
-TEST(LoadCards, CantileversFromTheCrownOutwardUnderTheirModeLine) {
+// 77-80 of every card. A mode's tangential loads toward the right abutment
+// go on the cards toward the crown on each half, negative on the right
+// half; the bases take unsigned zeros.
+TEST_F(LoadCards, CantileversFromTheCrownOutwardUnderTheirModeLine) {
   test::Folder folder;
-  test::startLink14();
+  Work& w = start();
   rcb.problem = 5;
-  setGrid(17, 23);
-  DC1436(3);
-  const std::vector<std::string> lines = fileLines("fort.18");
+  setGrid(w, 17, 23);
+  for (int32_t j = 17; j <= 23; ++j)
+    for (int32_t a = 1; a <= 5; ++a) w.TAN(j, a) = 0.25f;
+  DC1436(w, 3);
+  const std::vector<std::string> lines = test::cardFileLines("fort.18");
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(lines[0], "  3");
   std::vector<int> order;
@@ -152,6 +153,8 @@ TEST(LoadCards, CantileversFromTheCrownOutwardUnderTheirModeLine) {
     EXPECT_EQ(readInt(c, 77, 4), 5);
     const int j = readInt(c, 9, 2);
     if (order.empty() || order.back() != j) order.push_back(j);
+    const bool base = k + 1 == lines.size() || Card::fromLine(lines[k + 1]).cols(9, 2) != c.cols(9, 2);
+    EXPECT_EQ(c.cols(28, 9), std::string(base ? "   0.0000" : j < 20 ? "  -0.2500" : "   0.2500")) << lines[k];
   }
   EXPECT_EQ(order, (std::vector<int>{20, 21, 22, 23, 19, 18, 17}));
   EXPECT_EQ(lines.size(), 1u + 2 + 3 + 4 + 5 + 4 + 3 + 2);
@@ -162,21 +165,21 @@ TEST(LoadCards, CantileversFromTheCrownOutwardUnderTheirModeLine) {
 // (20 up, then 19 down), each from its top point to its base. Link 3 gets
 // the cantilever, elevation and loads link 14 computed, to the four
 // decimals of the card's load fields, and zeros at the base.
-TEST(LoadCards, Link3ReadsTheCombinedCardsAsTheLoadsComputed) {
+TEST_F(LoadCards, Link3ReadsTheCombinedCardsAsTheLoadsComputed) {
   test::Folder folder;
-  test::startLink14();
+  Work& w = start();
   rcb.problem = 5;
-  setGrid(17, 23);
+  setGrid(w, 17, 23);
   const float levels[5] = {1204.37f, 1150.05f, 1098.61f, 1012.9f, 957.33f};
   for (int32_t j = 17; j <= 23; ++j)
     for (int32_t a = 1; a <= 5; ++a) {
-      work.ELEV(j, a) = levels[a - 1];
-      work.RAD(j, a) = 1.2345678f * (float)j - 3.3333333f * (float)a;
-      work.TAN(j, a) = -0.0123456f * (float)(j * a) + 0.00004f;
+      w.ELEV(j, a) = levels[a - 1];
+      w.RAD(j, a) = 1.2345678f * (float)j - 3.3333333f * (float)a;
+      w.TAN(j, a) = -0.0123456f * (float)(j * a) + 0.00004f;
     }
-  const Grid rad = work.RAD, tan = work.TAN;
-  const FArray<int32_t, kColumns> nelev = work.NELEV;
-  DC1436(99);
+  const Grid rad = w.RAD, tan = w.TAN;
+  const FArray<int32_t, kColumns> nelev = w.NELEV;
+  DC1436(w, 99);
   EXPECT_EQ(rdb.restart, 1);
 
   // A restart run: the engine anew, fort.17 in the working folder.
@@ -200,7 +203,7 @@ TEST(LoadCards, Link3ReadsTheCombinedCardsAsTheLoadsComputed) {
   EXPECT_TRUE(units::cards(17).atEnd());
 }
 
-TEST(ResponseSpectrum, ACurveThatCannotBeInterpolatedIsRefused) {
+TEST_F(ResponseSpectrum, ACurveThatCannotBeInterpolatedIsRefused) {
   struct Case {
     int32_t npts;
     std::vector<std::string> cards;
@@ -213,11 +216,11 @@ TEST(ResponseSpectrum, ACurveThatCannotBeInterpolatedIsRefused) {
   };
   for (const Case& c : cases) {
     test::Folder folder;
-    test::startLink14();
-    setGrid(20, 20);
-    work.settings.NPTS = c.npts;
+    Work& w = start();
+    setGrid(w, 20, 20);
+    w.settings.NPTS = c.npts;
     curveCards(c.cards);
-    DC1450();
+    DC1450(w);
     EXPECT_EQ(rcb.status, 1);
     const std::string l = test::listingText();
     EXPECT_EQ(test::countOf(l, c.words), 1) << l;

@@ -113,10 +113,10 @@ TEST(RefusedCards, ValuesTheGeometryCannotUseAreRefusedByName) {
        "MORE."},
       {"right phi angle of half a turn", changed("7   1", 29, " 180.00", 2),
        "THE RIGHT PHI ANGLE TO THE RADIAL ABUTMENT ON THE ELEVATION CARD FOR ELEVATION   1041.00 IS 180 DEGREES"},
-      // An axial radius that stays finite but leaves the crown cantilever's
-      // projection at the water surface beyond the range of a real.
+      // An axial radius that stays finite but leaves a cantilever's section
+      // properties beyond the range of a real.
       {"axial radius too large for the cantilever sections", changed("3   1", 51, "     4.E33"),
-       "THE GEOMETRIC PROPERTIES OF CANTILEVER NUMBER 20 AT ELEVATION 1320.00 ARE NOT FINITE NUMBERS."},
+       "THE GEOMETRIC PROPERTIES OF CANTILEVER NUMBER 21 AT ELEVATION 1041.00 ARE NOT FINITE NUMBERS."},
   };
   for (const Case& c : cases) expectAbandonedThenNextRuns(c.what, c.first, c.message);
 

@@ -1,6 +1,7 @@
 // Vogt's constants of the rock foundation: the worked values at B/A 1 and 4,
-// the classical tables of the foundation-deformation constants, the listed
-// table and a B/A that cannot be used.
+// the classical tables of the foundation-deformation constants, every
+// constant against an extended-precision evaluation, the listed table and a
+// B/A that cannot be used.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -98,6 +99,81 @@ TEST_F(VogtConstants, ListedTable) {
   units::listing().clearLines();
   compute(1.0f, 0.2f, false, false);
   EXPECT_TRUE(listing().empty());
+}
+
+// The factor functions in extended precision, as the closed forms give
+// them: near B/A = 30 the terms of F1 cancel from some 5E+07 to a result
+// near 1, which extended precision still resolves to some eleven digits.
+namespace reference {
+using R = long double;
+const R kPi = 3.14159265358979323846264338327950288L;
+R edge(R x, R s) { return x * std::log((1 + s) / x); }
+R F1(R x) {
+  const R s = std::sqrt(1 + x * x);
+  return 24 / kPi *
+         ((s * (3 - 14 * x * x - 2 * x * x * x * x) + 15 * x * x * x + 2 * x * x * x * x * x - 3) / (15 * x) +
+          edge(x, s));
+}
+R F2(R x) {
+  const R s = std::sqrt(1 + x * x);
+  return 2 / kPi * (std::log(x + s) + edge(x, s) - (s * s * s - 1 - x * x * x) / (3 * x));
+}
+R F3(R x) {
+  const R s = std::sqrt(1 + x * x);
+  return 2 / kPi * (edge(x, s) - (s * (2 * x * x - 1) - 2 * x * x * x + 1) / (3 * x));
+}
+R F4(R x) {
+  return 1 -
+         1 / (2 * kPi) *
+             (4 * (x * x + 1) * std::atan(1 / x) - 3 * x - x * x * x * std::log1p(1 / (x * x)) + std::log1p(x * x) / x);
+}
+R F5(R x, R nu) {
+  const R u = 1 / x, a = 24 * u, b = 5 * u * u, c = 0.375L * u * u * u * u, d = 0.08037143L * u * u * u * u * u * u;
+  return 0.2L / kPi *
+         ((90 - a + b - c + d) + nu * (90 - 2 * a + 3 * b - 5 * c + 7 * d) - nu * nu * (a - 2 * b + 4 * c - 6 * d));
+}
+// C1 to C6 of B/A x and Poisson's ratio nu.
+std::vector<R> constants(R x, R nu, bool divideC4) {
+  const R k1 = 1 - nu * nu, k2 = 1 - nu - 2 * nu * nu, k3 = nu + nu * nu, h = x / 2, i = 1 / h;
+  const R c4 = k1 * F2(i) + k3 * F3(i);
+  return {k1 * F1(x), F5(h, nu), k1 * F2(h), divideC4 ? c4 / i : c4, k1 * F2(x) + k3 * F3(x), k2 * F4(x)};
+}
+}  // namespace reference
+
+// Over the shapes the contact areas give (B/A 1 to 30) and the rocks'
+// Poisson's ratios (0.1 to 0.35), each stored constant is its value rounded
+// once to single precision: within one unit of its last place.
+TEST_F(VogtConstants, EachConstantIsItsValueRoundedOnce) {
+  for (int i = 0; i <= 116; ++i) {
+    const float ba = 1.0f + 0.25f * (float)i;
+    for (float nu : {0.1f, 0.15f, 0.2f, 0.25f, 0.3f, 0.35f})
+      for (bool divide : {false, true}) {
+        compute(ba, nu, divide);
+        const std::vector<reference::R> want = reference::constants(ba, nu, divide);
+        for (int k = 1; k <= 6; ++k) {
+          const float w = (float)want[(size_t)(k - 1)];
+          const float ulp = std::nextafter(std::fabs(w), INFINITY) - std::fabs(w);
+          EXPECT_LE(std::fabs(foundation.C(k) - w), ulp) << "B/A " << ba << ", nu " << nu << ", C" << k;
+        }
+      }
+  }
+}
+
+// Two dams whose contact areas give B/A 28.187178 and 28.187153 have the
+// same constants to the four decimals listed (C1 5.4487 at Poisson's ratio
+// 0.2).
+TEST_F(VogtConstants, DamsOfNearlyEqualShapeListEqualConstants) {
+  std::vector<std::string> tables[2];
+  const float shapes[2] = {28.187178f, 28.187153f};
+  for (int d = 0; d < 2; ++d) {
+    SetUp();
+    compute(shapes[d], 0.2f, false, true);
+    for (const std::string& l : listing())
+      if (l.find("USED IN THE COMPUTATION OF") != std::string::npos) tables[d].push_back(l);
+  }
+  ASSERT_EQ(tables[0].size(), 6u);
+  EXPECT_EQ(tables[1], tables[0]);
+  EXPECT_EQ(tables[0][0].substr(24, 10), "C1= 5.4487");
 }
 
 TEST_F(VogtConstants, BaRatioThatIsNotPositive) {

@@ -607,15 +607,14 @@ RunEnd crackingRun(const std::string& deckText, const std::string& autocra, std:
 }
 
 TEST(CrackingModeWithTheRealLinks, InterruptedEqualsUninterrupted) {
-  // The V-canyon dam solves every cycle; the example dam fails link 7's
-  // load-change tests, so its cycles from the second on halve the cracks
-  // and count the failed cycles.
+  // Both dams obtain a solution in every cycle: no cycle halves the cracks
+  // or counts as failed.
   struct Case {
     const char* deck;
     const char* threshold;
     int32_t failedCycles;
   };
-  const Case cases[] = {{"v_canyon_symmetric.dat", "   10", 0}, {"../../examples/dam.dat", "  100", 3}};
+  const Case cases[] = {{"v_canyon_symmetric.dat", "   10", 0}, {"../../examples/dam.dat", "  100", 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.deck);
     const std::string deck = test::readFile(std::string(KORVA_DECKS_DIR) + "/" + c.deck);

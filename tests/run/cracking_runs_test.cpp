@@ -335,6 +335,19 @@ TEST(CrackingRuns, TheCylinderInAVCanyonCracksAndConverges) {
   EXPECT_EQ(checked, 19u);  // 2 cracks at passes 2 and 3, 3 from pass 4 to the final recycle
 }
 
+// The example cracking at 10 psi: every cycle's adjustment meets its limits,
+// so no cycle halves the cracks, and the run ends at its cycle limit with
+// its history tape.
+TEST(CrackingRuns, TheExampleObtainsASolutionInEveryCycle) {
+  const EngineRun r = test::runEngine(crackingProblem("AUTOCRA    9  0   10    2  1.0", false));
+  ASSERT_EQ(r.status, 0) << r.console;
+  EXPECT_FALSE(contains(r.listing, "A SOLUTION WAS NOT OBTAINED"));
+  EXPECT_FALSE(contains(r.listing, "NOT PROPERLY COMPUTED"));
+  EXPECT_TRUE(contains(r.listing, "CRACK LOCATIONS AND DEPTHS RESULTING FROM CYCLE  9 STRESSES"));
+  EXPECT_TRUE(contains(r.listing, " THE MAXIMUM NUMBER OF CYCLES PERMITTED FOR THIS RUN (  9) HAVE BEEN PROCESSED"));
+  EXPECT_TRUE(contains(r.listing, " THE HISTORY TAPE IS COMPLETE"));
+}
+
 TEST(CrackingRuns, TheSameDamDescribedUnsymmetricCracksAlikeOnBothSides) {
   // The cylinder of examples/cracking.dat described as an unsymmetric dam:
   // every cycle cracks the cantilevers of the left side (19, 18, ...) where

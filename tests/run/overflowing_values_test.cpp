@@ -61,8 +61,8 @@ TEST(OverflowingValues, TheAdjustmentStopsAtLoadChangesThatAreNotNumbers) {
        " THE TWIST  LOAD CHANGES OF ADJUSTMENT CYCLE  1 GIVE NO FINITE R.M.S. OR AVERAGE LOAD FROM NODE  61 ON"},
       {"uniform arch temperature 1.E30", "7   1", 5, 50, " 1.E30",
        " THE RADIAL LOAD CHANGES OF ADJUSTMENT CYCLE  1 GIVE NO FINITE R.M.S. OR AVERAGE LOAD FROM NODE   1 ON"},
-      {"concrete modulus 1.E30 million psi", "3   0", 1, 26, "  1.E30",
-       " THE TANGEN LOAD CHANGES OF ADJUSTMENT CYCLE  2 GIVE NO FINITE R.M.S. OR AVERAGE LOAD FROM NODE   3 ON"},
+      {"concrete modulus 1.E24 million psi", "3   0", 1, 26, "  1.E24",
+       " THE TWIST  LOAD CHANGES OF ADJUSTMENT CYCLE  1 GIVE NO FINITE R.M.S. OR AVERAGE LOAD FROM NODE   1 ON"},
   };
   for (const Change& c : cases) {
     EngineRun r = runEngine(changedExample(c));
@@ -167,7 +167,7 @@ TEST(OverflowingValues, CardValuesNearTheEndsOfTheRangeAreRefusedByName) {
        link1},
       {"one_centred_twin.dat",
        {"axial radius 1.E-38", "3   1", 1, 51, "    1.E-38",
-        " ARCSINE ROUTINE ENTERED WITH AN ARGUMENT THAT IS NOT A FINITE NUMBER"},
+        " THE GEOMETRIC PROPERTIES OF CANTILEVER NUMBER 20 AT ELEVATION 1000.00 ARE NOT FINITE NUMBERS."},
        link1},
   };
   for (const Case& c : cases) {

@@ -19,12 +19,7 @@
 #include <utility>
 #include <vector>
 
-#include "adjust/link7_driver.h"
-#include "arch/link4_driver.h"
-#include "cantilever/link3_driver.h"
-#include "coefficients/link6_driver.h"
-#include "geometry/link1_driver.h"
-#include "organize/link5_driver.h"
+#include "coefficients/example_tapes.h"
 #include "stress/abutment_resolution.h"
 #include "stress/stress_driver.h"
 #include "stress/stress_state.h"
@@ -50,13 +45,7 @@ std::string symmetricExample() {
 
 bool runThroughLink8(const std::string& deck, int analysisType) {
   if (!test::loadProblem(test::withAnalysisType(deck, analysisType))) return false;
-  link1::DCGEO3();
-  link4::DC0400();
-  link3::DC0300();
-  link5::runLink5();
-  link6::runLink6();
-  link7::DC0700();
-  if (rcb.problem == 9898) return false;
+  if (!test::throughLink7()) return false;
   runStressLink();
   return rcb.problem != 9898;
 }

@@ -1,5 +1,5 @@
 // The equation tape: both layouts read back as written at the largest
-// counts, the radial layout's numbering, and the inverse records.
+// counts, the radial layout's numbering, and the factor records.
 #include "tapes/equation_tape.h"
 
 #include <gtest/gtest.h>
@@ -32,7 +32,8 @@ struct Records {
   AbutmentConstants r29;
   ArchGeometry r30;
   BaseAndInitial r31;
-  std::vector<float> inverse[3];
+  std::vector<double> factors[3];
+  std::vector<int32_t> pivot[3];
   RightHand rhm[3];
 };
 
@@ -55,9 +56,11 @@ void fill(Records& x, int32_t n) {
   pattern(x.r30.ZLT, 71.0f);
   pattern(x.r30.STATN, 72.0f);
   for (int t = 0; t < 3; ++t) {
-    x.inverse[t].resize((size_t)n * n);
-    for (size_t k = 0; k < x.inverse[t].size(); ++k) x.inverse[t][k] = (float)t + 0.5f * (float)k;
-    pattern(x.rhm[t], 80.0f + (float)t);
+    x.factors[t].resize((size_t)n * n);
+    for (size_t k = 0; k < x.factors[t].size(); ++k) x.factors[t][k] = (double)t + 0.1 * (double)k;
+    x.pivot[t].resize((size_t)n);
+    for (int32_t k = 1; k <= n; ++k) x.pivot[t][(size_t)(k - 1)] = k + (k + t) % (n - k + 1);
+    for (int32_t k = 1; k <= n; ++k) x.rhm[t](k) = 80.0 + (double)t + (double)k / 3.0;
   }
 }
 
@@ -87,7 +90,8 @@ void writeAll(Tape& t, const Records& x, const Counts& c, bool complete, int32_t
     writeSquareTable(t, cantileverDeflectionRecord(3, true), x.r34, c);
   }
   const int types = adjustmentTypes(complete ? Layout::Complete : Layout::Radial);
-  for (int type = 1; type <= types; ++type) writeInverse(t, type, x.inverse[type - 1].data(), n, x.rhm[type - 1]);
+  for (int type = 1; type <= types; ++type)
+    writeFactors(t, type, x.factors[type - 1].data(), x.pivot[type - 1].data(), n, x.rhm[type - 1]);
 }
 
 // Reads every record in order into y, as links 7 and 8 do after positioning.
@@ -118,13 +122,14 @@ void readAll(Tape& t, Records& y, const Counts& c, bool complete, int32_t n) {
   }
   const int32_t h = firstHalfRows(n);
   for (int type = 1; type <= (complete ? 3 : 1); ++type) {
-    const int32_t r = inverseRecord(type);
-    InverseHead head;
-    ASSERT_EQ(readInverseHead(t, r, head, got), TapeStatus::Ok);
+    const int32_t r = factorRecord(type);
+    FactorHead head;
+    ASSERT_EQ(readFactorHead(t, r, head, got), TapeStatus::Ok);
     EXPECT_EQ(head.nequs, n);
-    y.inverse[type - 1].assign((size_t)n * n, 0.0f);
-    ASSERT_EQ(readInverseRows(t, r + 1, y.inverse[type - 1].data(), n * h, got), TapeStatus::Ok);
-    ASSERT_EQ(readInverseRows(t, r + 2, y.inverse[type - 1].data() + n * h, n * (n - h), got), TapeStatus::Ok);
+    y.pivot[type - 1].assign(head.pivot.data(), head.pivot.data() + n);
+    y.factors[type - 1].assign((size_t)n * n, 0.0);
+    ASSERT_EQ(readFactorRows(t, r + 1, y.factors[type - 1].data(), n * h, got), TapeStatus::Ok);
+    ASSERT_EQ(readFactorRows(t, r + 2, y.factors[type - 1].data() + n * h, n * (n - h), got), TapeStatus::Ok);
     ASSERT_EQ(readRightHand(t, r + 3, y.rhm[type - 1], n, got), TapeStatus::Ok);
     EXPECT_EQ(got, r + 3);
   }
@@ -156,7 +161,7 @@ TEST(EquationTape, BothLayoutsReadBackAsWrittenAtTheLargestCounts) {
       Tape t;
       writeAll(t, x, c, complete, 144);
       // The complete layout numbers its records 1 to 46 without a gap; the
-      // radial layout 1 to 18, then its inverse 35 to 38.
+      // radial layout 1 to 18, then its factors 35 to 38.
       std::vector<int32_t> expected;
       for (int32_t k = 1; k <= (complete ? 46 : 18); ++k) expected.push_back(k);
       if (!complete)
@@ -180,30 +185,39 @@ TEST(EquationTape, BothLayoutsReadBackAsWrittenAtTheLargestCounts) {
     }
 }
 
-TEST(EquationTape, InverseRecordsSplitTheRowsAtHalfRoundedUp) {
+TEST(EquationTape, FactorRecordsSplitTheRowsAtHalfRoundedUp) {
   struct Case {
     int32_t n;
-    size_t first, second;  // reals of records 36 and 37
+    size_t first, second;  // double-precision values of records 36 and 37
   };
   for (const Case& k : {Case{3, 6, 3}, Case{1, 1, 0}, Case{4, 8, 8}, Case{144, 72 * 144, 72 * 144}}) {
-    std::vector<float> inv((size_t)k.n * k.n);
-    for (size_t i = 0; i < inv.size(); ++i) inv[i] = (float)i;
+    std::vector<double> lu((size_t)k.n * k.n);
+    for (size_t i = 0; i < lu.size(); ++i) lu[i] = (double)i;
+    std::vector<int32_t> pivot((size_t)k.n);
+    for (int32_t i = 1; i <= k.n; ++i) pivot[(size_t)(i - 1)] = k.n;
     RightHand rhm;
-    rhm(1) = 7.0f;
+    rhm(1) = 7.0;
     Tape t;
-    writeInverse(t, 1, inv.data(), k.n, rhm);
+    writeFactors(t, 1, lu.data(), pivot.data(), k.n, rhm);
     const std::vector<std::string> rec = test::recordsOf(t);
     ASSERT_EQ(rec.size(), 4u);
-    int32_t head[4];
-    std::memcpy(head, rec[0].data(), 16);
-    EXPECT_EQ(rec[0].size(), 16u);
+    // The head: number, N, N x N, 0, then the N row interchanges.
+    std::vector<int32_t> head(4 + (size_t)k.n);
+    ASSERT_EQ(rec[0].size(), 4 * head.size());
+    std::memcpy(head.data(), rec[0].data(), rec[0].size());
     EXPECT_EQ(head[0], 35);
     EXPECT_EQ(head[1], k.n);
     EXPECT_EQ(head[2], k.n * k.n);
     EXPECT_EQ(head[3], 0);
-    EXPECT_EQ(rec[1].size(), 4 * (1 + k.first)) << k.n;
-    EXPECT_EQ(rec[2].size(), 4 * (1 + k.second)) << k.n;
-    EXPECT_EQ(rec[3].size(), 4 * (1 + (size_t)k.n)) << k.n;
+    EXPECT_EQ(head[4], k.n);
+    EXPECT_EQ(rec[1].size(), 4 + 8 * k.first) << k.n;
+    EXPECT_EQ(rec[2].size(), 4 + 8 * k.second) << k.n;
+    EXPECT_EQ(rec[3].size(), 4 + 8 * (size_t)k.n) << k.n;
+    double value = 0.0;
+    if (k.n > 1) {
+      std::memcpy(&value, rec[1].data() + 4 + 8, 8);  // little-endian, as the tape files
+      EXPECT_EQ(value, 1.0);
+    }
   }
 }
 
@@ -221,13 +235,25 @@ TEST(EquationTape, MisnumberedShortAndOddHeadsAreRefused) {
   EXPECT_EQ(readBaseLoads(t, x.r6, got), TapeStatus::Ok);
   EXPECT_EQ(readBaseLoads(t, x.r6, got), TapeStatus::Missing);
 
-  Tape shortHead;
-  shortHead.write(RecordOut().i(35).i(3));
-  shortHead.rewind();
-  InverseHead h;
-  EXPECT_EQ(readInverseHead(shortHead, 35, h, got), TapeStatus::Short);
-  Tape oddHead;
-  oddHead.write(RecordOut().i(35).i(3).i(8).i(0));
-  oddHead.rewind();
-  EXPECT_EQ(readInverseHead(oddHead, 35, h, got), TapeStatus::OverLimit);
+  struct Head {
+    const char* what;
+    RecordOut record;
+    TapeStatus status;
+  };
+  const Head heads[] = {
+      {"no word count", RecordOut().i(35).i(3), TapeStatus::Short},
+      {"interchanges missing", RecordOut().i(35).i(3).i(9).i(0).i(3), TapeStatus::Short},
+      {"a word count that is not N squared", RecordOut().i(35).i(3).i(8).i(0).i(1).i(2).i(3), TapeStatus::OverLimit},
+      {"too many equations", RecordOut().i(35).i(145).i(145 * 145).i(0), TapeStatus::OverLimit},
+      {"an interchange above its step", RecordOut().i(35).i(3).i(9).i(0).i(1).i(1).i(3), TapeStatus::OverLimit},
+      {"an interchange past the last row", RecordOut().i(35).i(3).i(9).i(0).i(1).i(4).i(3), TapeStatus::OverLimit},
+      {"whole", RecordOut().i(35).i(3).i(9).i(0).i(3).i(2).i(3), TapeStatus::Ok},
+  };
+  for (const Head& k : heads) {
+    Tape head;
+    head.write(k.record);
+    head.rewind();
+    FactorHead h;
+    EXPECT_EQ(readFactorHead(head, 35, h, got), k.status) << k.what;
+  }
 }
