@@ -1,7 +1,7 @@
-// Speed of link 8 on the example dam: the whole link (every table, plot
-// section, the abutment table and both stress grids, output kept in memory)
-// on the tapes that links 1 to 7 wrote outside the timing; and the
-// principal stresses at one face point.
+// Speed of link 8 on the example dam: the whole link (its work value
+// created at entry, every table, plot section, the abutment table and both
+// stress grids, output kept in memory) on the tapes that links 1 to 7
+// wrote outside the timing; and the principal stresses at one face point.
 #include <benchmark/benchmark.h>
 
 #include <cmath>

@@ -27,15 +27,9 @@ namespace korva::link8 {
 
 namespace {
 
-// Unit-load forces of the records being worked on: the arch groups of one
-// kind by quantity (1 moment, 2 thrust, 3 shear), each (entry, side); a
-// cantilever vector.
-eqtape::ArchUnitTable AFRC[3];
-eqtape::SquareTable cantileverVector;
-
 void plotLine(const fmt::ListLine& l) { units::plot().line(l.str()); }
 
-void addArchForces(int32_t kind) {
+void addArchForces(const ArchGroups& AFRC, int32_t kind) {
   const int32_t noat = NOAT;
   const bool symmetric = rcb.isym != 0;
   for (int32_t j = 1; j <= noat; ++j) {
@@ -65,7 +59,7 @@ void addArchForces(int32_t kind) {
 
 // Reads one kind's three arch side groups (records first..first+2) and
 // passes over its three deflection groups.
-bool readArchGroups(Tape& eq, int32_t first) {
+bool readArchGroups(Tape& eq, int32_t first, ArchGroups& AFRC) {
   const tapes::Counts c = tapes::countsOfRunControl();
   for (int q = 0; q < 3; ++q) {
     int32_t number = 0;
@@ -78,16 +72,15 @@ bool readArchGroups(Tape& eq, int32_t first) {
 // The cantilever moments due to unit radial loads (record 4), or the
 // tangential shears due to unit tangential loads (the first vector of
 // record 28).
-bool readCantileverVector(Tape& eq, int32_t expected) {
+bool readCantileverVector(Tape& eq, int32_t expected, Work& w) {
   const tapes::Counts c = tapes::countsOfRunControl();
   int32_t number = 0;
   TapeStatus s;
   if (expected == eqtape::kTwistSquareRecord) {
-    static eqtape::TwistSquares r;
-    s = eqtape::readTwistSquares(eq, r, c, number);
-    cantileverVector = r.ZM;
+    s = eqtape::readTwistSquares(eq, w.twistSquares, c, number);
+    w.cantileverVector = w.twistSquares.ZM;
   } else {
-    s = eqtape::readSquareTable(eq, expected, cantileverVector, c, number);
+    s = eqtape::readSquareTable(eq, expected, w.cantileverVector, c, number);
   }
   return recordInPlace(LinkTape::Equation, s, number, expected);
 }
@@ -129,7 +122,7 @@ void printArchTable() {
 }
 
 // VC at the base of every cantilever.
-void horizontalShears() {
+void horizontalShears(const OptionDigits& IOC) {
   const int32_t imin = IMIN, imax = IMAX;
   const bool print = IOC(1) != 0;
   if (print) {
@@ -163,7 +156,7 @@ void horizontalShears() {
 }
 
 // M at every point.
-void cantileverMoments() {
+void cantileverMoments(const OptionDigits& IOC, const eqtape::SquareTable& cantileverVector) {
   const int32_t imin = IMIN, imax = IMAX;
   const bool print = IOC(1) + IOC(5) != 0;
   if (print) {
@@ -218,7 +211,7 @@ void cantileverMoments() {
 }
 
 // VTA at every point.
-void tangentialShears() {
+void tangentialShears(const OptionDigits& IOC, const eqtape::SquareTable& cantileverVector) {
   const int32_t imin = IMIN, imax = IMAX;
   const bool print = IOC(1) != 0;
   if (print) {
@@ -275,7 +268,7 @@ float baseLoad(int32_t c, int32_t kind) {
   return sn * (e0 - e2) / (e1 - e2) + sp * (e1 - e0) / (e1 - e2);
 }
 
-void DT0816() {
+void DT0816(Work& w) {
   Tape& eq = units::tape(rcb.l1);
   // The load kinds whose arch unit data this problem's layout carries: all
   // three in the complete adjustment, the radial kind alone otherwise.
@@ -283,26 +276,26 @@ void DT0816() {
   const int32_t kinds = eqtape::adjustmentTypes(layout);
   int32_t counter = 9;
   for (int32_t kind = 1; kind <= kinds; ++kind) {
-    if (!readArchGroups(eq, counter + 1)) return;
+    if (!readArchGroups(eq, counter + 1, w.AFRC)) return;
     counter += 6;
-    addArchForces(kind);
+    addArchForces(w.AFRC, kind);
   }
-  if (IOC(1) != 0) printArchTable();
-  horizontalShears();
+  if (w.IOC(1) != 0) printArchTable();
+  horizontalShears(w.IOC);
 
   eq.rewind();
-  if (!passOver(LinkTape::Equation, eq, 1, 3) || !readCantileverVector(eq, 4)) return;
-  cantileverMoments();
+  if (!passOver(LinkTape::Equation, eq, 1, 3) || !readCantileverVector(eq, 4, w)) return;
+  cantileverMoments(w.IOC, w.cantileverVector);
   // The tangential unit shears of VTA (record 28), which the radial layout
   // lacks: a radial analysis has no tangential loads, so their shears are
   // taken as zero.
   const int32_t shearsAt = eqtape::recordInLayout(eqtape::kTwistSquareRecord, layout);
   if (shearsAt == 0) {
-    cantileverVector = {};
-  } else if (!passOver(LinkTape::Equation, eq, 5, shearsAt - 5) || !readCantileverVector(eq, shearsAt)) {
+    w.cantileverVector = {};
+  } else if (!passOver(LinkTape::Equation, eq, 5, shearsAt - 5) || !readCantileverVector(eq, shearsAt, w)) {
     return;
   }
-  tangentialShears();
+  tangentialShears(w.IOC, w.cantileverVector);
   if (shearsAt == 0) noTangentialOrTwistLoads();
   rcb.status = 0;
 }

@@ -36,13 +36,13 @@ float DC0846(float A, float B, float C) {
 
 namespace {
 
-bool printForces() { return IOC(1) != 0 || IOC(5) != 0; }
+bool printForces(const OptionDigits& IOC) { return IOC(1) != 0 || IOC(5) != 0; }
 
 float tanDegrees(float deg, float factor) { return std::sin(deg * factor) / std::cos(deg * factor); }
 
 // Section 1: the tangential shear TXZ at both faces of every point.
-void shearStresses() {
-  const bool print = printForces();
+void shearStresses(const OptionDigits& IOC) {
+  const bool print = printForces(IOC);
   const int32_t imin = IMIN, imax = IMAX;
   if (print) {
     DPAGE(-11);
@@ -85,8 +85,8 @@ void shearStresses() {
 }
 
 // Section 2: arch stresses at both faces, and parallel to the downstream face.
-void archStresses() {
-  const bool print = printForces();
+void archStresses(const OptionDigits& IOC) {
+  const bool print = printForces(IOC);
   const int32_t noat = NOAT, ld = LD;
   if (print) {
     DPAGE(-3);
@@ -130,8 +130,8 @@ float crownBaseElevation() {
 }
 
 // Section 3: cantilever stresses at both faces, parallel to them, and TZY.
-void cantileverStresses() {
-  const bool print = printForces();
+void cantileverStresses(const OptionDigits& IOC) {
+  const bool print = printForces(IOC);
   const int32_t imin = IMIN, imax = IMAX, ld = LD, noat = NOAT;
   const float g = st.degreeFactor;
   const float eb = crownBaseElevation();
@@ -196,7 +196,7 @@ void cantileverStresses() {
 // Section 5: radial shear on the rock plane at every base and at the arch
 // abutments, each reduced to the extreme of its parabola across the
 // thickness.
-void rockPlaneStresses() {
+void rockPlaneStresses(const OptionDigits& IOC) {
   const bool print = IOC(1) != 0;
   const int32_t imin = IMIN, imax = IMAX, ld = LD, noat = NOAT;
   const float g = st.degreeFactor;
@@ -261,12 +261,12 @@ void rockPlaneStresses() {
 
 }  // namespace
 
-void DT0817() {
-  shearStresses();
-  archStresses();
-  cantileverStresses();
+void DT0817(const OptionDigits& IOC) {
+  shearStresses(IOC);
+  archStresses(IOC);
+  cantileverStresses(IOC);
   if (shared.stageConstruction == 0) DC0850();
-  rockPlaneStresses();
+  rockPlaneStresses(IOC);
   rcb.status = 0;
 }
 

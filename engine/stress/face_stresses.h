@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "stress/stress_state.h"
+
 namespace korva::link8 {
 
 // DC0846: A and B are the values at the two faces of a parabolic
@@ -21,6 +23,6 @@ float DC0846(float A, float B, float C);
 // the arch abutments. Tables on the listing when IOC(1) or IOC(5) is set
 // (the rock-plane table with IOC(1)), in lb/ft². The divisors were checked
 // when the input was read.
-void DT0817();
+void DT0817(const OptionDigits& IOC);
 
 }  // namespace korva::link8

@@ -23,9 +23,6 @@ constexpr float kDegreesPerRadian = 57.29578f;
 std::string E16(float v) { return fmt::E(static_cast<double>(v), 16, 7); }
 std::string F(float v, int w, int d) { return fmt::F(static_cast<double>(v), w, d); }
 
-// The most recent upstream result, printed beside the downstream one.
-Principal lastUpstream;
-
 std::string principalLine(float elevation, const Principal& up, const Principal& down) {
   return fmt::X(15) + F(elevation, 7, 1) + fmt::X(4) + F(up.P1, 6, 0) + fmt::X(4) + F(up.P2, 6, 0) + fmt::X(4) +
          fmt::I(up.degrees, 3) + fmt::X(1) + fmt::I(up.minutes, 2) + fmt::X(20) + F(down.P1, 6, 0) + fmt::X(4) +
@@ -83,8 +80,9 @@ Principal principalAtPoint(const FacePoint& f, float factor) {
   return r;
 }
 
-bool DC0845(const FacePoint& f, int32_t station, int32_t arch, int32_t face, int32_t baseCantilever, float elevation) {
-  const bool trace = IOC(7) >= 1;
+bool DC0845(Work& w, const FacePoint& f, int32_t station, int32_t arch, int32_t face, int32_t baseCantilever,
+            float elevation) {
+  const bool trace = w.IOC(7) >= 1;
   if (trace) {
     printLine("");
     printLine("");
@@ -112,7 +110,7 @@ bool DC0845(const FacePoint& f, int32_t station, int32_t arch, int32_t face, int
       st.PSUSP2(station, arch) = r.P2;
       st.NDEGU(station, arch) = r.degrees;
       st.NMINU(station, arch) = r.minutes;
-      lastUpstream = r;
+      w.lastUpstream = r;
       return true;
     case 2:
       st.PSDSP1(station, arch) = r.P1;
@@ -125,7 +123,7 @@ bool DC0845(const FacePoint& f, int32_t station, int32_t arch, int32_t face, int
       st.PRINST(row, 2) = r.P2;
       st.IPRNST(row, 1) = r.degrees;
       st.IPRNST(row, 2) = r.minutes;
-      lastUpstream = r;
+      w.lastUpstream = r;
       return true;
     default:
       st.PRINST(row, 3) = r.P1;
@@ -136,8 +134,8 @@ bool DC0845(const FacePoint& f, int32_t station, int32_t arch, int32_t face, int
       st.PRINSTFILLED(row) = 1;
       break;
   }
-  if (IOC(4) >= 1) {
-    const std::string line = principalLine(elevation, lastUpstream, r);
+  if (w.IOC(4) >= 1) {
+    const std::string line = principalLine(elevation, w.lastUpstream, r);
     printLine(line);
     units::plot().line(line);
   }

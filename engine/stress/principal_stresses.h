@@ -7,6 +7,8 @@
 
 namespace korva::link8 {
 
+struct Work;
+
 // The stress state at one face point, lb/ft².
 struct FacePoint {
   float AS = 0.0f;        // arch stress parallel to the face
@@ -45,11 +47,13 @@ Principal principalAtPoint(const FacePoint& f, float factor);
 // for a point on an arch (results at (station, arch)), else the index of a
 // cantilever whose base lies below the lowest arch (results in its PRINST
 // row). An upstream call keeps its result for the downstream call of the
-// same point, which writes the principal-stress line on the listing and the
-// plot file when IOC(4) is 1 or more. IOC(7) adds the diagnostic lines.
+// same point (in the work value), which writes the principal-stress line
+// on the listing and the plot file when IOC(4) is 1 or more. IOC(7) adds
+// the diagnostic lines.
 // When P1 or P2 is not a finite number nothing is stored or written: one
 // line names the point, the status becomes 1 and the result is false (the
 // problem is abandoned).
-bool DC0845(const FacePoint& f, int32_t station, int32_t arch, int32_t face, int32_t baseCantilever, float elevation);
+bool DC0845(Work& w, const FacePoint& f, int32_t station, int32_t arch, int32_t face, int32_t baseCantilever,
+            float elevation);
 
 }  // namespace korva::link8

@@ -25,18 +25,18 @@ namespace korva::link8 {
 namespace {
 
 // The steps after the run control record; false when one of them failed.
-bool runSteps() {
+bool runSteps(Work& w) {
   DPAGE(-1);
   DM0815();
   if (rcb.status == 1) return false;
-  DT0816();
+  DT0816(w);
   if (rcb.status == 1) return false;
-  DT0817();
+  DT0817(w.IOC);
   if (rcb.status == 1) return false;
-  DT0818();
+  DT0818(w);
   if (rcb.status == 1) return false;
-  if (IOC(3) > 0) DC0819();
-  if (IOC(8) > 0) DD0820();
+  if (w.IOC(3) > 0) DC0819(w.IOC);
+  if (w.IOC(8) > 0) DD0820(w.IOC);
   return true;
 }
 
@@ -73,6 +73,7 @@ void printCommunicationWords() {
 }  // namespace
 
 void runStressLink() {
+  Work w{};
   rcb.prognm.set("*       STRESS PROGRAM       *");
   float seconds = 0.0f;
   DC0908(0, seconds);
@@ -95,8 +96,8 @@ void runStressLink() {
     recordCounter = image.marker;
   }
   if (recordInPlace(LinkTape::Equation, s, image.marker, 1)) {
-    for (int32_t i = 1; i <= 10; ++i) IOC(i) = rcb.mio(50 + i);
-    if (!runSteps()) rcb.problem = 9898;
+    for (int32_t i = 1; i <= 10; ++i) w.IOC(i) = rcb.mio(50 + i);
+    if (!runSteps(w)) rcb.problem = 9898;
     DC0908(1, computation);
     timed = true;
   } else {
@@ -109,7 +110,7 @@ void runStressLink() {
   DC0908(2, linkTime);
   TLINK(4) = linkTime;
   printTimes(computation, linkTime);
-  if (IOC(9) != 0) printCommunicationWords();
+  if (w.IOC(9) != 0) printCommunicationWords();
 }
 
 void DC0800() { runStressLink(); }

@@ -246,7 +246,7 @@ void archGrid(int W, bool symmetric) {
 
 }  // namespace
 
-void DC0819() {
+void DC0819(const OptionDigits& IOC) {
   const bool symmetric = rcb.isym != 0;
   // The margin keeps column 1, the carriage control, blank: an elevation
   // there would start a page.

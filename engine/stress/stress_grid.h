@@ -1,6 +1,8 @@
 // The stress grid parallel to the faces (DC0819).
 #pragma once
 
+#include "stress/stress_state.h"
+
 namespace korva::link8 {
 
 // DC0819: the cantilever and arch stresses parallel to the faces laid out
@@ -10,6 +12,6 @@ namespace korva::link8 {
 // cantilever or arch end. An unsymmetric dam gets two facing pages per
 // grid (the left half right-aligned on the first). The grid starts its own
 // pages ("1" in column 1) outside the page control.
-void DC0819();
+void DC0819(const OptionDigits& IOC);
 
 }  // namespace korva::link8

@@ -2,13 +2,8 @@
 
 namespace korva::link8 {
 
-Link8Options options;
-
 void clearTables() { st = StressState{}; }
 
-void reset() {
-  clearTables();
-  options = Link8Options{};
-}
+void reset() { clearTables(); }
 
 }  // namespace korva::link8

@@ -1,13 +1,16 @@
 // Link 8's own words beside the stress tables it fills
-// (common/stress_tables.h): its option digits, its names of the run control
-// block's link words, and the clearing of its tables.
+// (common/stress_tables.h): its names of the run control block's link
+// words, its work value, and the clearing of its tables.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "common/farray.h"
 #include "common/run_control.h"
 #include "common/stress_tables.h"
+#include "stress/principal_stresses.h"
+#include "tapes/equation_tape.h"
 
 namespace korva::link8 {
 
@@ -33,19 +36,39 @@ inline constexpr RunInt archForceCount{53};
 // The stress tables and their station functions under link 8's names.
 using namespace stresses;
 
-// Link 8's option digits IOC(1..10), a copy of MIO(51..60) made at every
-// start of the link after the run control record is read.
-struct Link8Options {
-  FArray<int32_t, 10> IOC;
-};
+// Link 8's option digits IOC(1..10).
+using OptionDigits = FArray<int32_t, 10>;
+// The arch side groups of one load kind's unit-load forces on the equation
+// tape, by quantity (1 moment, 2 thrust, 3 shear), each (entry, side).
+using ArchGroups = std::array<eqtape::ArchUnitTable, 3>;
 
-extern Link8Options options;
-inline int32_t& IOC(int k) { return options.IOC(k); }
+// The work value of one run of link 8; value-initialised it is the start
+// of the run, everything zero. The driver creates it at entry and hands it
+// to its steps; nothing of it is carried to a later link or problem.
+struct Work {
+  // IOC(1..10) = MIO(51..60), copied once the run control record is
+  // restored; the stress tables put in the defaults of IOC(2) and IOC(6)
+  // for the rest of the run.
+  OptionDigits IOC;
+
+  // The unit-load forces of the records DT0816 works on: the arch groups
+  // of one load kind; the cantilever vector of the moments or of the
+  // tangential shears; record 28 as read, whose first vector is the
+  // tangential shears.
+  ArchGroups AFRC;
+  eqtape::SquareTable cantileverVector;
+  eqtape::TwistSquares twistSquares;
+
+  // DC0845: the upstream result of the face point being worked on, printed
+  // beside the downstream one.
+  Principal lastUpstream;
+};
 
 // Clears every table (at every start of link 8, so that entries a path does
 // not reach never keep an earlier problem's values).
 void clearTables();
-// Back to program start: the tables and the option digits.
+// Back to program start: the stress tables, which link 8 carries to link
+// 10.
 void reset();
 
 }  // namespace korva::link8

@@ -102,12 +102,12 @@ void principalTitle(int32_t number) {
 }
 
 // An end of the top arch: the arch stress alone.
-bool topArchEnd(int32_t station) {
+bool topArchEnd(Work& w, int32_t station) {
   const float etop = archElevation(1);
   FacePoint up, down;
   up.AS = st.ASUS(station, 1);
   down.AS = st.ASPFDS(station, 1);
-  return DC0845(up, station, 1, 0, 0, etop) && DC0845(down, station, 1, 1, 0, etop);
+  return DC0845(w, up, station, 1, 0, 0, etop) && DC0845(w, down, station, 1, 1, 0, etop);
 }
 
 FacePoint upstreamPoint(float as, int32_t p) {
@@ -134,17 +134,17 @@ FacePoint downstreamPoint(float as, int32_t p) {
 
 // False when a point's principal stresses are not finite (the problem is
 // abandoned there).
-bool principalStresses() {
+bool principalStresses(Work& w) {
   const int32_t imin = IMIN, imax = IMAX, ld = LD, noat = NOAT;
   const int32_t d = 20 - ld;
-  const bool print = IOC(4) >= 1;
+  const bool print = w.IOC(4) >= 1;
   plotMarker("* CANTILEVER PRINCIPAL STRESSES");
   // An end of the top arch beyond its outer cantilever has the arch stress
   // alone; one on a vertical abutment is that cantilever's top node.
   if (print) DPAGE(-8);
   if (!abutmentIsNode(1, 2)) {
     if (print) principalTitle(imax + d + 1);
-    if (!topArchEnd(1)) return false;
+    if (!topArchEnd(w, 1)) return false;
   }
   const float eb = baseElevation();
   for (int32_t c = imax; c >= imin; --c) {
@@ -158,8 +158,8 @@ bool principalStresses() {
     for (int32_t k = 1; k <= n; ++k) {
       const int32_t p = nodes.MCTL1(c) + k;
       const int32_t t = stationOnCantilever(k, c);
-      if (!DC0845(upstreamPoint(st.ASUS(t, k), p), t, k, 0, 0, st.ELEV(p)) ||
-          !DC0845(downstreamPoint(st.ASPFDS(t, k), p), t, k, 1, 0, st.ELEV(p)))
+      if (!DC0845(w, upstreamPoint(st.ASUS(t, k), p), t, k, 0, 0, st.ELEV(p)) ||
+          !DC0845(w, downstreamPoint(st.ASPFDS(t, k), p), t, k, 1, 0, st.ELEV(p)))
         return false;
     }
     if (freeBase) {
@@ -168,8 +168,8 @@ bool principalStresses() {
       const int32_t p = nodes.MCTL1(c) + m;
       const float r = (st.ELEV(p) - eb) / (st.ELEV(p - 1) - eb);
       const int32_t a = c >= ld ? 1 : nodes.NODEA(1, noat, 1) + nodes.NODEA(1, noat, 2) + 1;
-      if (!DC0845(upstreamPoint(r * st.ASUS(a, noat), p), 0, 0, 0, c, st.ELEV(p)) ||
-          !DC0845(downstreamPoint(r * st.ASPFDS(a, noat), p), 0, 0, 1, c, st.ELEV(p)))
+      if (!DC0845(w, upstreamPoint(r * st.ASUS(a, noat), p), 0, 0, 0, c, st.ELEV(p)) ||
+          !DC0845(w, downstreamPoint(r * st.ASPFDS(a, noat), p), 0, 0, 1, c, st.ELEV(p)))
         return false;
     }
   }
@@ -178,7 +178,7 @@ bool principalStresses() {
       DPAGE(8);
       principalTitle(imin + d - 1);
     }
-    return topArchEnd(stationCount(1));
+    return topArchEnd(w, stationCount(1));
   }
   return true;
 }
@@ -272,26 +272,26 @@ void metricNote() {
 
 }  // namespace
 
-void DT0818() {
-  if (IOC(6) == 0) IOC(6) = 1;
-  if (IOC(6) != 1 && IOC(6) != 2) {
-    printLine(" STRESS UNIT OPTION" + I(IOC(6), 2) + " IS NOT DEFINED: THE STRESSES ARE PRINTED IN PSI");
-    IOC(6) = 1;
+void DT0818(Work& w) {
+  if (w.IOC(6) == 0) w.IOC(6) = 1;
+  if (w.IOC(6) != 1 && w.IOC(6) != 2) {
+    printLine(" STRESS UNIT OPTION" + I(w.IOC(6), 2) + " IS NOT DEFINED: THE STRESSES ARE PRINTED IN PSI");
+    w.IOC(6) = 1;
   }
-  st.stressFactor = kConfac[IOC(6) - 1];
-  st.unitLabel.set(kLable[IOC(6) - 1]);
+  st.stressFactor = kConfac[w.IOC(6) - 1];
+  st.unitLabel.set(kLable[w.IOC(6) - 1]);
   for (int32_t row = 1; row <= kBaseRows; ++row) {
     st.PRINST(row, 5) = 0.0f;
     st.PRINSTFILLED(row) = 0;
   }
-  if (IOC(2) == 0) IOC(2) = 1;
-  for (int32_t pass = 1; pass <= IOC(2); ++pass) {
+  if (w.IOC(2) == 0) w.IOC(2) = 1;
+  for (int32_t pass = 1; pass <= w.IOC(2); ++pass) {
     archStresses();
     cantileverStresses();
-    if ((pass == 1 || IOC(4) >= 1) && !principalStresses()) return;
+    if ((pass == 1 || w.IOC(4) >= 1) && !principalStresses(w)) return;
     abutmentTables();
   }
-  if (IOC(6) == 2) metricNote();
+  if (w.IOC(6) == 2) metricNote();
   rcb.status = 0;
 }
 

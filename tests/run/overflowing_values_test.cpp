@@ -61,8 +61,6 @@ TEST(OverflowingValues, TheAdjustmentStopsAtLoadChangesThatAreNotNumbers) {
        " THE TWIST  LOAD CHANGES OF ADJUSTMENT CYCLE  1 GIVE NO FINITE R.M.S. OR AVERAGE LOAD FROM NODE  61 ON"},
       {"uniform arch temperature 1.E30", "7   1", 5, 50, " 1.E30",
        " THE RADIAL LOAD CHANGES OF ADJUSTMENT CYCLE  1 GIVE NO FINITE R.M.S. OR AVERAGE LOAD FROM NODE   1 ON"},
-      {"concrete modulus 1.E24 million psi", "3   0", 1, 26, "  1.E24",
-       " THE TWIST  LOAD CHANGES OF ADJUSTMENT CYCLE  1 GIVE NO FINITE R.M.S. OR AVERAGE LOAD FROM NODE   1 ON"},
   };
   for (const Change& c : cases) {
     EngineRun r = runEngine(changedExample(c));
@@ -71,6 +69,22 @@ TEST(OverflowingValues, TheAdjustmentStopsAtLoadChangesThatAreNotNumbers) {
     EXPECT_TRUE(contains(r.listing, "TIME REQUIREMENTS AND LOAD CONVERGENCE")) << c.what;
     EXPECT_FALSE(contains(r.listing, "STRESS PROGRAM")) << c.what;  // nothing passed on to the stress link
   }
+}
+
+// A concrete modulus of 1.E24 million psi on card 3-0 (link 4 takes its
+// own from its job card) leaves the cantilevers' flexibilities some 1E-30
+// against the arches': the twist block of the adjustment equations, the
+// arches' alone, meets a zero pivot, and link 6 abandons the problem
+// before any adjustment.
+TEST(OverflowingValues, CantileversWithoutFlexibilityStopAtTheirSingularEquations) {
+  const Change c{"concrete modulus 1.E24 million psi", "3   0", 1, 26, "  1.E24",
+                 " THE TWIST  COEFFICIENT MATRIX CANNOT BE INVERTED: ITS DIVISOR AT CONVERSION  37 IS ZERO OR NOT "
+                 "FINITE."};
+  EngineRun r = runEngine(changedExample(c));
+  EXPECT_EQ(r.status, 0) << r.console;
+  EXPECT_TRUE(contains(r.listing, c.message));
+  EXPECT_TRUE(contains(r.listing, "NO INVERSE CAN BE WRITTEN FOR IT, AND THE PROBLEM IS ABANDONED."));
+  EXPECT_FALSE(contains(r.listing, "ADJUSTMENT PROGRAM"));
 }
 
 TEST(OverflowingValues, TheCantileverStopsAtConcreteForcesThatAreNotNumbers) {

@@ -17,30 +17,36 @@ namespace {
 
 using namespace fixtures;
 
-void setUp(const Layout& l) {
-  resetAll();
-  applyLayout(l);
-  fillSections();
-}
-
-// Reads the tapes and runs the step; the loads are link 8's tables as the
-// test left them before writing.
-void run(const Coefficients& k) {
-  writeTapes(k);
-  DM0815();
-  ASSERT_EQ(rcb.status, 0) << units::listing().lines().back();
-  DT0816();
-  ASSERT_EQ(rcb.status, 0) << units::listing().lines().back();
-}
+// The step on a work value of the test's own.
+class Forces : public Link8Test {
+ protected:
+  Work& dam(const Layout& l) {
+    Work& w = start();
+    applyLayout(l);
+    fillSections();
+    return w;
+  }
+  // Reads the tapes and runs the step; the loads are link 8's tables as the
+  // test left them before writing.
+  void run(Work& w, const Coefficients& k) {
+    writeTapes(k);
+    DM0815();
+    ASSERT_EQ(rcb.status, 0) << units::listing().lines().back();
+    DT0816(w);
+    ASSERT_EQ(rcb.status, 0) << units::listing().lines().back();
+  }
+};
+class ArchForces : public Forces {};
+class CantileverForces : public Forces {};
 
 // Coefficient at entry x of side k, quantity q: a code of all three.
 float code(int32_t kind, int32_t q, int32_t k, int32_t x) {
   return static_cast<float>(100000 * kind + 10000 * q + 5000 * k + x);
 }
 
-TEST(ArchForces, EveryLoadRecoversItsColumnWithItsSign) {
+TEST_F(ArchForces, EveryLoadRecoversItsColumnWithItsSign) {
   for (bool symmetric : {false, true}) {
-    setUp(twoArches(symmetric));
+    Work& w = dam(twoArches(symmetric));
     Coefficients k;
     for (int32_t kind = 1; kind <= 3; ++kind)
       for (int32_t q = 1; q <= 3; ++q)
@@ -64,7 +70,7 @@ TEST(ArchForces, EveryLoadRecoversItsColumnWithItsSign) {
               st.CCLD(j, side, kind) = 1.0f;
               sign = 1.0f;
             }
-            run(k);
+            run(w, k);
             const int32_t nst = stationCount(j);
             for (int32_t s = 1; s <= nst; ++s) {
               const int32_t x = s + nodes.MCTL3(j, side) + b * nst;
@@ -80,18 +86,18 @@ TEST(ArchForces, EveryLoadRecoversItsColumnWithItsSign) {
   }
 }
 
-TEST(ArchForces, InitialLoadForcesAreAddedOnce) {
-  setUp(twoArches());
+TEST_F(ArchForces, InitialLoadForcesAreAddedOnce) {
+  Work& w = dam(twoArches());
   for (int32_t s = 1; s <= 5; ++s)
     for (int32_t q = 1; q <= 3; ++q) st.ATFRS(s, q, 1) = 10.0f * q + s;
-  run(Coefficients{});
+  run(w, Coefficients{});
   EXPECT_EQ(st.AM(4, 1), 14.0f);
   EXPECT_EQ(st.AH(4, 1), 24.0f);
   EXPECT_EQ(st.AV(4, 1), 34.0f);
 }
 
-TEST(CantileverForces, MomentsOfTheNodeLoadsAndTheBaseLoad) {
-  setUp(twoArches());
+TEST_F(CantileverForces, MomentsOfTheNodeLoadsAndTheBaseLoad) {
+  Work& w = dam(twoArches());
   Coefficients k;
   const float baseArm = 0.37f;
   const int32_t imin = IMIN, imax = IMAX;
@@ -116,7 +122,7 @@ TEST(CantileverForces, MomentsOfTheNodeLoadsAndTheBaseLoad) {
     st.TVEI(j) = 0.5f * j;
   }
   ITANG = 1;
-  run(k);
+  run(w, k);
 
   for (int32_t c = imin; c <= imax; ++c) {
     const int32_t N = pointCount(c), m = nodes.MCTL1(c);

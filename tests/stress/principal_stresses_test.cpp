@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <random>
 
 #include "stress/stress_state.h"
@@ -109,16 +110,41 @@ TEST(PrincipalStresses, AngleInDegreesAndTruncatedMinutes) {
   EXPECT_EQ(r.minutes, 14);  // 14.994: truncated, never rounded
 }
 
-TEST(PrincipalStresses, StoresByFaceAndPrintsTheDownstreamLine) {
-  fixtures::resetAll();
+// Face points on a work value of the test's own.
+class FacePoints : public fixtures::Link8Test {};
+
+// Two runs' work values side by side, the engine not reset: a downstream
+// point's line pairs it with the upstream result of its own run, and a run
+// whose option digits ask for no lines writes none.
+TEST(PrincipalStresses, EachRunPairsTheDownstreamPointWithItsOwnUpstreamResult) {
+  const auto printed = std::make_unique<Work>(), silent = std::make_unique<Work>();
+  printed->IOC(4) = 1;
+  st.stressFactor = 1.0f;
+  const size_t listed = units::listing().lines().size(), plotted = units::plot().lines().size();
+  EXPECT_TRUE(DC0845(*printed, FacePoint{100.0f, 300.0f, 0, 0, 0, 0, 0}, 1, 1, 0, 0, 950.0f));
+  EXPECT_TRUE(DC0845(*silent, FacePoint{-500.0f, 700.0f, 0, 0, 0, 0, 0}, 1, 1, 0, 0, 950.0f));
+  EXPECT_TRUE(DC0845(*silent, FacePoint{-40.0f, 10.0f, 0, 0, 0, 0, 0}, 1, 1, 1, 0, 950.0f));
+  EXPECT_EQ(units::listing().lines().size(), listed);
+  EXPECT_TRUE(DC0845(*printed, FacePoint{50.0f, 20.0f, 0, 0, 0, 0, 0}, 1, 1, 1, 0, 950.0f));
+  ASSERT_EQ(units::listing().lines().size(), listed + 1);
+  ASSERT_EQ(units::plot().lines().size(), plotted + 1);
+  //        upstream P1 300 P2 100 (the cantilever stress the larger), downstream P1 20 P2 50
+  EXPECT_EQ(
+      units::listing().lines().back(),
+      "                 950.0      300.      100.      0  0                       20.       50.      0  0      950.0");
+  EXPECT_EQ(units::plot().lines().back(), units::listing().lines().back());
+}
+
+TEST_F(FacePoints, StoresByFaceAndPrintsTheDownstreamLine) {
+  Work& w = start();
   LD = 13;
-  IOC(4) = 1;
+  w.IOC(4) = 1;
   st.stressFactor = 0.006944444f;
   FacePoint up{14400.0f, 28800.0f, 0, 0, 0, 0, 0};
   FacePoint down{-1440.0f, 7200.0f, 0, 0, 0, 0, 0};
-  DC0845(up, 3, 2, 0, 0, 910.5f);
+  DC0845(w, up, 3, 2, 0, 0, 910.5f);
   EXPECT_TRUE(units::listing().lines().empty());
-  DC0845(down, 3, 2, 1, 0, 910.5f);
+  DC0845(w, down, 3, 2, 1, 0, 910.5f);
   EXPECT_FLOAT_EQ(st.PSUSP1(3, 2), 200.0f);
   EXPECT_FLOAT_EQ(st.PSUSP2(3, 2), 100.0f);
   EXPECT_FLOAT_EQ(st.PSDSP1(3, 2), 50.0f);
@@ -133,22 +159,22 @@ TEST(PrincipalStresses, StoresByFaceAndPrintsTheDownstreamLine) {
 
   // A base below the lowest arch: its PRINST row, marked filled even at
   // elevation 0.
-  DC0845(up, 0, 0, 0, 14, 0.0f);
-  DC0845(down, 0, 0, 1, 14, 0.0f);
+  DC0845(w, up, 0, 0, 0, 14, 0.0f);
+  DC0845(w, down, 0, 0, 1, 14, 0.0f);
   EXPECT_FLOAT_EQ(st.PRINST(4, 1), 200.0f);
   EXPECT_FLOAT_EQ(st.PRINST(4, 4), -10.0f);
   EXPECT_EQ(st.PRINSTFILLED(4), 1);
   EXPECT_EQ(st.PRINSTFILLED(3), 0);
 }
 
-TEST(PrincipalStresses, DiagnosticLinesPrecedeTheLineAndLeaveThePlotFileAlone) {
-  fixtures::resetAll();
+TEST_F(FacePoints, DiagnosticLinesPrecedeTheLineAndLeaveThePlotFileAlone) {
+  Work& w = start();
   LD = 13;
-  IOC(4) = 1;
-  IOC(7) = 1;
+  w.IOC(4) = 1;
+  w.IOC(7) = 1;
   st.stressFactor = 1.0f;
-  DC0845(FacePoint{1, 2, 0, 0, 0, 0, 0}, 1, 1, 0, 0, 1.0f);
-  DC0845(FacePoint{1, 2, 0, 0, 0, 0, 0}, 1, 1, 1, 0, 1.0f);
+  DC0845(w, FacePoint{1, 2, 0, 0, 0, 0, 0}, 1, 1, 0, 0, 1.0f);
+  DC0845(w, FacePoint{1, 2, 0, 0, 0, 0, 0}, 1, 1, 1, 0, 1.0f);
   const auto& l = units::listing().lines();
   ASSERT_EQ(l.size(), 11u);
   EXPECT_EQ(l[2].substr(0, 4), " AS=");
@@ -157,16 +183,16 @@ TEST(PrincipalStresses, DiagnosticLinesPrecedeTheLineAndLeaveThePlotFileAlone) {
   EXPECT_EQ(units::plot().lines().size(), 1u);
 }
 
-TEST(PrincipalStresses, StressesBeyondTheRealRangeAbandonTheProblemAtThePoint) {
-  fixtures::resetAll();
+TEST_F(FacePoints, StressesBeyondTheRealRangeAbandonTheProblemAtThePoint) {
+  Work& w = start();
   LD = 13;
-  IOC(4) = 1;
+  w.IOC(4) = 1;
   st.stressFactor = 1.0f;
   // Finite face stresses whose half difference overflows.
   const FacePoint f{3.0e38f, -3.0e38f, 0, 0, 0, 0, 0};
   EXPECT_FALSE(principalAtPoint(f, 1.0f).finite);
-  EXPECT_TRUE(DC0845(FacePoint{1, 2, 0, 0, 0, 0, 0}, 0, 0, 0, 14, 1000.0f));
-  EXPECT_FALSE(DC0845(f, 0, 0, 1, 14, 1000.0f));
+  EXPECT_TRUE(DC0845(w, FacePoint{1, 2, 0, 0, 0, 0, 0}, 0, 0, 0, 14, 1000.0f));
+  EXPECT_FALSE(DC0845(w, f, 0, 0, 1, 14, 1000.0f));
   EXPECT_EQ(rcb.status, 1);
   EXPECT_EQ(st.PRINSTFILLED(4), 0);
   EXPECT_TRUE(units::plot().lines().empty());

@@ -150,6 +150,24 @@ TEST(StressLink, RecordsOutOfPlaceAbandonTheProblem) {
   EXPECT_TRUE(listingHas(" THE ADJUSTED-LOAD TAPE (UNIT  3) ENDED BEFORE RECORD   2"));
 }
 
+// A run whose run control record is out of place takes no option digits:
+// after a run that listed the communication words (IOC(9)), the next run of
+// the link, the engine not reset, lists none, as the first run of the
+// engine lists none.
+TEST(StressLink, ARunWithoutItsRunControlRecordTakesNoOptionDigitsOfAnEarlierRun) {
+  const std::string words = std::string(40, ' ') + "ICOMM" + std::string(20, ' ') + "COMM";
+  runLink(twoArches());
+  ASSERT_NE(rcb.problem, 9898) << units::listing().lines().back();
+  ASSERT_TRUE(listingHas(words));
+  writeTapes(plausibleDam(), TapeEdit{false, 1, 5});
+  units::listing().clearLines();
+  runStressLink();
+  EXPECT_EQ(rcb.problem, 9898);
+  EXPECT_TRUE(listingHas(" JOB TERMINATED BECAUSE RECORD   5 WAS READ INSTEAD OF   1"));
+  expectTimePages("run control record out of place");
+  EXPECT_FALSE(listingHas(words));
+}
+
 // The radial layout (analysis types 2 and 0) read in sequence with its own
 // numbers: 16 and 17 stand where the complete layout has 30 and 31.
 TEST(StressLink, RadialLayoutRecordsOutOfPlaceAbandonTheProblem) {

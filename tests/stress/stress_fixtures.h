@@ -1,7 +1,8 @@
 // Fixtures of link 8's tests: small dam layouts with their node and control
 // tables numbered as link 5 numbers them, plausible section data at every
-// point, and an equation tape and adjusted-load tape written from link 8's
-// tables and a set of unit-load coefficients.
+// point, an equation tape and adjusted-load tape written from link 8's
+// tables and a set of unit-load coefficients, and a work value of the
+// test's own for the link's steps.
 #pragma once
 
 #include <algorithm>
@@ -24,6 +25,7 @@
 #include "tapes/numbered_records.h"
 #include "tapes/terminal_record.h"
 #include "test_support.h"
+#include "work_fixture.h"
 
 namespace korva::link8::fixtures {
 
@@ -381,5 +383,17 @@ inline void resetAll() {
   rcb.l1 = 4;
   rcb.l2 = 3;
 }
+
+// A test of link 8's steps on a work value of its own, as the driver
+// creates it (everything zero), on a clean engine with the tape units set.
+class Link8Test : public korva::test::WorkTest<Work> {
+ protected:
+  Work& start() {
+    Work& w = korva::test::WorkTest<Work>::start();
+    rcb.l1 = 4;
+    rcb.l2 = 3;
+    return w;
+  }
+};
 
 }  // namespace korva::link8::fixtures

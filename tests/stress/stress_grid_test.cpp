@@ -44,8 +44,9 @@ std::vector<std::string> runGrid(const Layout& l, int repetitions = 1) {
   applyLayout(l);
   fillSections();
   fillStresses();
+  OptionDigits IOC;
   IOC(3) = repetitions;
-  DC0819();
+  DC0819(IOC);
   return units::listing().lines();
 }
 
