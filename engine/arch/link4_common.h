@@ -619,11 +619,12 @@ inline StationPointTable& TZVR = currentLoad.TZVR;
 // the abutment-force flag (1: the load is a force or moment applied at the
 // abutment), the load class (1 triangular or concentrated, 2 at an
 // abutment, 3 temperature, 4 uniform radial), the abutment side (6 left,
-// 7 right) and the listing mode of the unit arch data.
-inline int32_t& IABFOR = rcb.mio(65);
-inline int32_t& LC = rcb.mio(66);
-inline int32_t& IABSID = rcb.mio(67);
-inline int32_t& IDTLST = rcb.mio(68);
+// 7 right) and the listing mode of the unit arch data: MIO(65) to MIO(68),
+// bound when the program is loaded.
+inline int32_t& IABFOR = rcb.mio.v[65 - 1];
+inline int32_t& LC = rcb.mio.v[66 - 1];
+inline int32_t& IABSID = rcb.mio.v[67 - 1];
+inline int32_t& IDTLST = rcb.mio.v[68 - 1];
 
 // Returns every value above to program start (all zero; the run control
 // words are the run control block's, which resetRunControl clears).
