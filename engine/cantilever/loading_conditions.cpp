@@ -11,6 +11,7 @@
 #include <string>
 
 #include "cantilever/link3_common.h"
+#include "cantilever/link3_listing.h"
 #include "cantilever/link3_steps.h"
 #include "common/card_unit.h"
 #include "common/fortran_format.h"
@@ -50,7 +51,7 @@ MainLoading mainLoading() {
   return m;
 }
 
-// Links 5 to 8 analyse the main loading: they find its words in the block.
+// The main loading's words back in the block.
 void restore(const MainLoading& m) {
   ultape::takeJobHeader(m.header);
   rcb.itemp2 = m.itemp2;
@@ -61,7 +62,8 @@ void restore(const MainLoading& m) {
 
 // The condition card (format 10): special loads, sixteen option digits,
 // the tail water and the linear temperature load at the base of the crown.
-// False when it is not a format-10 card of link 3.
+// False when it is not a format-10 card of link 3, or (named, reason 33)
+// when it holds a value no dam can have.
 bool readConditionCard() {
   CardUnit& cards = units::cards(rdb.cardUnit);
   Card card = cards.read();
@@ -78,7 +80,9 @@ bool readConditionCard() {
   for (int i = 0; i < 16; ++i) IPRTC3(kConditionDigits[i]) = readInt(card, 27 + i, 1);
   prob.TWELEV = readReal(card, 47, 11, 5);
   prob.TL03(1) = readReal(card, 58, 8, 3);
-  return true;
+  // As the condition's listing and summary sheet show them.
+  return cardValueShown(prob.TWELEV, 7, 1, card, 47, 11, "TAILWATER SURFACE ELEVATION", "10-3") &&
+         cardValueShown(prob.TL03(1), 8, 3, card, 58, 8, "LINEAR TEMPERATURE LOAD AT THE BASE OF THE CROWN", "10-3");
 }
 
 void takeConditionWords(int j) {
@@ -192,6 +196,42 @@ bool conditionCantilevers() {
   return true;
 }
 
+// The conditions one after the other: 0 when each was worked or skipped, 1
+// after a refused card or a failed step.
+int32_t workConditions() {
+  const int conditions = MLTLDS;
+  for (int j = 1; j <= conditions; ++j) {
+    if (!readConditionCard()) return 1;
+    if (cond.IQSKIP(j) == 0) {
+      DPAGE(60);
+      blankLines(3);
+      printLine(" APPARENTLY THE ARCH PROGRAM SKIPPED ADDITIONAL LOAD CONDITION NUMBER" + I(j, 4));
+      continue;
+    }
+    takeConditionWords(j);
+    DPAGE(-1);
+    if (IPRTC3(11) != 0) conditionListing(j);
+
+    // The geometry input from its first cantilever again: past the head of
+    // the geometry tape, or from the start of the card-mode tape.
+    if (IPRTC3(40) != 0) {
+      if (!passGeometryTapeHead()) return 1;
+    } else {
+      units::tape(prob.inputTape).rewind();
+    }
+
+    // In the cracking mode every condition sees the cracks of the cycle:
+    // the main loading has read the crack-card file to its end.
+    if (IPRTC3(44) != 0) units::cards(rdb.crackCardUnit).rewind();
+    cant.leftCount = 0;
+    cant.rightCount = 0;
+    DC0306();
+    if (rcb.status > 1) return 1;
+    if (!conditionCantilevers()) return 1;
+  }
+  return 0;
+}
+
 }  // namespace
 
 void keepUnitLoads() {
@@ -210,51 +250,15 @@ void keepUnitLoads() {
 }
 
 void DC0327() {
-  const MainLoading main = mainLoading();
-  const int conditions = MLTLDS;
-  for (int j = 1; j <= conditions; ++j) {
-    if (!readConditionCard()) {
-      rcb.status = 1;
-      return;
-    }
-    if (cond.IQSKIP(j) == 0) {
-      DPAGE(60);
-      blankLines(3);
-      printLine(" APPARENTLY THE ARCH PROGRAM SKIPPED ADDITIONAL LOAD CONDITION NUMBER" + I(j, 4));
-      continue;
-    }
-    takeConditionWords(j);
-    DPAGE(-1);
-    if (IPRTC3(11) != 0) conditionListing(j);
-
-    // The geometry input from its first cantilever again: past the head of
-    // the geometry tape, or from the start of the card-mode tape.
-    if (IPRTC3(40) != 0) {
-      if (!passGeometryTapeHead()) {
-        rcb.status = 1;
-        return;
-      }
-    } else {
-      units::tape(prob.inputTape).rewind();
-    }
-
-    // In the cracking mode every condition sees the cracks of the cycle:
-    // the main loading has read the crack-card file to its end.
-    if (IPRTC3(44) != 0) units::cards(rdb.crackCardUnit).rewind();
-    cant.leftCount = 0;
-    cant.rightCount = 0;
-    DC0306();
-    if (rcb.status > 1) {
-      rcb.status = 1;
-      return;
-    }
-    if (!conditionCantilevers()) {
-      rcb.status = 1;
-      return;
-    }
+  int32_t status = 0;
+  {
+    // Links 5 to 8 analyse the main loading, and the abandonment message
+    // after a refused condition names it: its words are put back whichever
+    // way the conditions end.
+    const RestoredOnExit mainWords(mainLoading(), restore);
+    status = workConditions();
   }
-  restore(main);
-  rcb.status = 0;
+  rcb.status = status;
 }
 
 }  // namespace korva::link3

@@ -28,52 +28,31 @@ namespace {
 // read.
 float EP = 0.0f;
 
-}  // namespace
+// The present reservoir: its surface and the elevation index below it.
+struct Reservoir {
+  float wsel = 0.0f;
+  int32_t naws = 0;
+};
+Reservoir presentReservoir() { return {WSEL, cant.NAWS}; }
+void putBack(const Reservoir& r) {
+  WSEL = r.wsel;
+  cant.NAWS = r.naws;
+}
 
-void DC0337(const Points& UPW, const Points& UPM, const Points& XLG) {
+// The weight and moment of the vertical water that the previous stage's
+// surface puts on the upstream face, taken off the loads from elevation
+// index w up (w counted from the top), with the horizontal water of that
+// surface.
+void removeVerticalWater(const Points& UPW, const Points& UPM, const Points& XLG, int w) {
   const int M = cant.M;
-  if (cst.card15 != 0) {
-    CardUnit& cards = units::cards(rdb.cardUnit);
-    Card card = cards.read();
-    if (endOfProblemCards(card)) cards.backspace();
-    const int32_t id = readIntOr(card, 1, 2, -1);
-    if (id != 15) {
-      printLine("1");
-      blankLines(1);
-      printLine(X(8) + "THE WRONG CARD WAS READ BY SR0337.  IT WAS IDENTIFIED BY" + I(id, 3) +
-                " IN COLS. 1 AND 2.  IT SHOULD HAVE BEEN 15.");
-      rcb.status = 1;
-      return;
-    }
-    EP = readReal(card, 11, 9, 3);
-  }
-  int32_t J = 0;
-  DC0329(cant.ELEV.data(), M, EP, J);
-  int w = 0;
-  if (rcb.status == 1) {
-    w = M - J;
-  } else if (rcb.status == 2) {
-    w = M - J + 1;
-  } else {
-    printLine("1");
-    blankLines(1);
-    printLine(" THE ELEVATION OF WATER GIVEN FOR THE PREVIOUS STAGE (" + E(EP, 10, 3) +
-              ") SEEMS TO BE OUT OF RANGE OF THE ELEVATIONS ON THE DAM.");
-    rcb.status = 1;
-    return;
-  }
-  cst.card15 = 0;
-  if (cant.ELEV(1) >= EP) {
-    rcb.status = 0;
-    return;
-  }
-
-  Elevations TTW, TZMVW;
-  const float wsel = WSEL;
-  const int32_t naws = cant.NAWS;
+  // The horizontal water of the previous stage is worked at its surface;
+  // the present reservoir is put back on every way out.
+  const RestoredOnExit present(presentReservoir(), putBack);
   WSEL = EP;
   cant.NAWS = w;
   DC0322(0);
+
+  Elevations TTW, TZMVW;
 
   // The face at the previous surface, on the half interval that holds it.
   int b0 = M - w + 1;
@@ -137,8 +116,49 @@ void DC0337(const Points& UPW, const Points& UPM, const Points& XLG) {
     for (int r = 1; r <= M - w; ++r)
       printLine(X(38) + F(cant.ELEV(r), 7, 1) + X(4) + E(TTW(r), 14, 7) + X(4) + E(TZMVW(r), 14, 7));
   }
-  WSEL = wsel;
-  cant.NAWS = naws;
+}
+
+}  // namespace
+
+void DC0337(const Points& UPW, const Points& UPM, const Points& XLG) {
+  const int M = cant.M;
+  if (cst.card15 != 0) {
+    CardUnit& cards = units::cards(rdb.cardUnit);
+    Card card = cards.read();
+    if (endOfProblemCards(card)) cards.backspace();
+    const int32_t id = readIntOr(card, 1, 2, -1);
+    if (id != 15) {
+      printLine("1");
+      blankLines(1);
+      printLine(X(8) + "THE WRONG CARD WAS READ BY SR0337.  IT WAS IDENTIFIED BY" + I(id, 3) +
+                " IN COLS. 1 AND 2.  IT SHOULD HAVE BEEN 15.");
+      rcb.status = 1;
+      return;
+    }
+    EP = readReal(card, 11, 9, 3);
+  }
+  int32_t J = 0;
+  DC0329(cant.ELEV.data(), M, EP, J);
+  int w = 0;
+  if (rcb.status == 1) {
+    w = M - J;
+  } else if (rcb.status == 2) {
+    w = M - J + 1;
+  } else {
+    printLine("1");
+    blankLines(1);
+    printLine(" THE ELEVATION OF WATER GIVEN FOR THE PREVIOUS STAGE (" + E(EP, 10, 3) +
+              ") SEEMS TO BE OUT OF RANGE OF THE ELEVATIONS ON THE DAM.");
+    rcb.status = 1;
+    return;
+  }
+  cst.card15 = 0;
+  if (cant.ELEV(1) >= EP) {
+    rcb.status = 0;
+    return;
+  }
+
+  removeVerticalWater(UPW, UPM, XLG, w);
   rcb.status = 0;
 }
 
