@@ -127,11 +127,11 @@ StationTable& StationTables::rightTable(int k) { return this->*memberOf(kRight, 
 const StationTable& StationTables::leftTable(int k) const { return this->*memberOf(kLeft, k); }
 const StationTable& StationTables::rightTable(int k) const { return this->*memberOf(kRight, k); }
 
-void DS0405() {
+void DS0405(StationTables& stations) {
   namespace z = zdat;
-  const RowValues c = ZDATI;   // current section, before the merge
-  const RowValues& p = ZDATT;  // pending piece
-  RowValues& r = ZDATI;
+  const RowValues c = stations.ZDATI;   // current section, before the merge
+  const RowValues& p = stations.ZDATT;  // pending piece
+  RowValues& r = stations.ZDATI;
 
   MergeFrame f;
   f.x = c(z::XSEC);
@@ -210,17 +210,17 @@ void DS0405() {
   r(z::CSEC) = f.cp * co - s * f.sp;
 }
 
-void DS0404(int32_t ID) {
+void DS0404(Work& w, int32_t ID) {
   if (ID < 1 || ID > kStationRows) {
     // More stored sections than the tables hold.
     illegalBranchNotice(" THE JOB WAS TERMINATED DUE TO TAKING AN ILLEGAL BRANCH IN SUBROUTINE 0404 ");
     rcb.status = 0;
     return;
   }
-  const bool left = archctl.ISIDE == 0;
+  const bool left = w.archctl.ISIDE == 0;
   for (int k = 1; k <= kRowValues; ++k) {
-    StationTable& t = left ? stations.leftTable(k) : stations.rightTable(k);
-    t(ID) = ZDATI(k);
+    StationTable& t = left ? w.stations.leftTable(k) : w.stations.rightTable(k);
+    t(ID) = w.stations.ZDATI(k);
   }
 }
 

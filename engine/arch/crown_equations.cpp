@@ -33,13 +33,13 @@ struct AbutmentConstants {
   double gamma;  // displacement across the axis per unit force across it
 };
 
-AbutmentConstants leftConstants() {
-  const ArchInput& in = input;
+AbutmentConstants leftConstants(const Work& w) {
+  const ArchInput& in = w.input;
   return {in.ABALFL, in.ABAL2L, in.ABBETL, in.ABGAML};
 }
 
-AbutmentConstants rightConstants() {
-  const ArchInput& in = input;
+AbutmentConstants rightConstants(const Work& w) {
+  const ArchInput& in = w.input;
   return {in.ABALFR, in.ABAL2R, in.ABBETR, in.ABGAMR};
 }
 
@@ -100,9 +100,10 @@ bool dataFinite(const HalfArchTotals& t, int32_t n) {
   return true;
 }
 
-bool halfToCrown(int32_t side, int32_t n, const AbutmentConstants& ab, HalfArchTotals& t, HalfCrownSummary& sum) {
+bool halfToCrown(Work& w, int32_t side, int32_t n, const AbutmentConstants& ab, HalfArchTotals& t,
+                 HalfCrownSummary& sum) {
   namespace z = zdat;
-  const StationTables& st = stations;
+  const StationTables& st = w.stations;
   const StationTable& A1 = st.table(side, z::A1);
   const StationTable& B1 = st.table(side, z::B1);
   const StationTable& C1 = st.table(side, z::C1);
@@ -239,10 +240,10 @@ bool halfToCrown(int32_t side, int32_t n, const AbutmentConstants& ab, HalfArchT
 
 // A half whose basic arch data are not all numbers is refused before they
 // are listed.
-void nonFiniteArchData(int32_t side) {
+void nonFiniteArchData(const Work& w, int32_t side) {
   blankLines(2);
   printLine(X(20) + " THE BASIC ARCH DATA OF THE " + std::string(side == 0 ? "LEFT" : "RIGHT") + " HALF OF ARCH NO." +
-            I(archctl.IARCH, 3) + " ARE NOT FINITE NUMBERS.");
+            I(w.archctl.IARCH, 3) + " ARE NOT FINITE NUMBERS.");
 }
 
 // The sums the load routines use in place of entries 1, 3, 6 and 8.
@@ -253,52 +254,52 @@ void foldAbutmentTerms(FArray<double, 10>& ts) {
   ts(8) = ts(8) + ts(10);
 }
 
-void symmetricCrownEquations(const AbutmentConstants& ab) {
-  const FArray<double, 10>& ts = TSL;
-  const double xa = summaryL.XA;
-  const double ya = summaryL.YA;
-  const double sa = summaryL.SA;
-  const double ca = summaryL.CA;
-  const int32_t nl = stations.NL;
-  CMM = A1TL(nl) + ab.alfa;
-  CMH = B1TL(nl) + ts(1) + ts(4);
-  CHH = B3TL(nl) + ts(1) * ya - ts(2) * ca + ts(3) * sa + 2.0 * ts(5) * sa;
-  CVV = C2TL(nl) + ts(6) * xa + ts(7) * sa + ts(8) * ca + 2.0 * ts(10) * ca;
-  DETC = CMM * CHH - CMH * CMH;
-  foldAbutmentTerms(TSL);
-  CD1 = D1CL;
-  CD2 = 0.0;
-  CD3 = D3CL;
+void symmetricCrownEquations(Work& w, const AbutmentConstants& ab) {
+  const FArray<double, 10>& ts = w.totalsL.TS;
+  const double xa = w.summaryL.XA;
+  const double ya = w.summaryL.YA;
+  const double sa = w.summaryL.SA;
+  const double ca = w.summaryL.CA;
+  const int32_t nl = w.stations.NL;
+  w.crown.CMM = w.totalsL.A1T(nl) + ab.alfa;
+  w.crown.CMH = w.totalsL.B1T(nl) + ts(1) + ts(4);
+  w.crown.CHH = w.totalsL.B3T(nl) + ts(1) * ya - ts(2) * ca + ts(3) * sa + 2.0 * ts(5) * sa;
+  w.crown.CVV = w.totalsL.C2T(nl) + ts(6) * xa + ts(7) * sa + ts(8) * ca + 2.0 * ts(10) * ca;
+  w.crown.DETC = w.crown.CMM * w.crown.CHH - w.crown.CMH * w.crown.CMH;
+  foldAbutmentTerms(w.totalsL.TS);
+  w.crown.CD1 = w.summaryL.D1C;
+  w.crown.CD2 = 0.0;
+  w.crown.CD3 = w.summaryL.D3C;
 }
 
-void nonsymmetricCrownEquations(const AbutmentConstants& abl, const AbutmentConstants& abr) {
-  const FArray<double, 10>& l = TSL;
-  const FArray<double, 10>& r = TSR;
-  const double xaL = summaryL.XA, yaL = summaryL.YA, saL = summaryL.SA, caL = summaryL.CA;
-  const double xaR = summaryR.XA, yaR = summaryR.YA, saR = summaryR.SA, caR = summaryR.CA;
-  const int32_t nl = stations.NL;
-  const int32_t nr = stations.NR;
-  CMM = A1TL(nl) + A1TR(nr) + abl.alfa + abr.alfa;
-  CMH = B1TL(nl) + B1TR(nr) + l(1) + l(4) + r(1) + r(4);
-  CMV = C1TL(nl) - C1TR(nr) + l(6) + l(9) + r(6) + r(9);
-  CHV = B2TL(nl) - B2TR(nr) + l(1) * xaL + l(2) * saL + l(3) * caL + l(4) * xaL + l(5) * caL - r(1) * xaR - r(2) * saR -
-        r(3) * caR - r(4) * xaR - r(5) * caR;
-  CVV = C2TL(nl) + C2TR(nr) + l(6) * xaL + l(7) * saL + l(8) * caL + 2.0 * l(9) * xaL - r(6) * xaR - r(7) * saR -
-        r(8) * caR - 2.0 * r(9) * xaR;
-  CHH = B3TL(nl) + B3TR(nr) + l(1) * yaL - l(2) * caL + l(3) * saL + 2.0 * l(4) * yaL + r(1) * yaR - r(2) * caR +
-        r(3) * saR + 2.0 * r(4) * yaR;
-  CD1 = D1CL + D1CR;
-  CD2 = D2CL - D2CR;
-  CD3 = D3CL + D3CR;
-  COF11 = CHH * CVV - CHV * CHV;
-  COF12 = CMH * CVV - CMV * CHV;
-  COF13 = CHH * CMV - CMH * CHV;
-  DETC = CMM * COF11 - CMH * COF12 - CMV * COF13;
-  COF22 = CMM * CVV - CMV * CMV;
-  COF23 = CMH * CMV - CMM * CHV;
-  COF33 = CMM * CHH - CMH * CMH;
-  foldAbutmentTerms(TSL);
-  foldAbutmentTerms(TSR);
+void nonsymmetricCrownEquations(Work& w, const AbutmentConstants& abl, const AbutmentConstants& abr) {
+  const FArray<double, 10>& l = w.totalsL.TS;
+  const FArray<double, 10>& r = w.totalsR.TS;
+  const double xaL = w.summaryL.XA, yaL = w.summaryL.YA, saL = w.summaryL.SA, caL = w.summaryL.CA;
+  const double xaR = w.summaryR.XA, yaR = w.summaryR.YA, saR = w.summaryR.SA, caR = w.summaryR.CA;
+  const int32_t nl = w.stations.NL;
+  const int32_t nr = w.stations.NR;
+  w.crown.CMM = w.totalsL.A1T(nl) + w.totalsR.A1T(nr) + abl.alfa + abr.alfa;
+  w.crown.CMH = w.totalsL.B1T(nl) + w.totalsR.B1T(nr) + l(1) + l(4) + r(1) + r(4);
+  w.crown.CMV = w.totalsL.C1T(nl) - w.totalsR.C1T(nr) + l(6) + l(9) + r(6) + r(9);
+  w.crown.CHV = w.totalsL.B2T(nl) - w.totalsR.B2T(nr) + l(1) * xaL + l(2) * saL + l(3) * caL + l(4) * xaL + l(5) * caL -
+                r(1) * xaR - r(2) * saR - r(3) * caR - r(4) * xaR - r(5) * caR;
+  w.crown.CVV = w.totalsL.C2T(nl) + w.totalsR.C2T(nr) + l(6) * xaL + l(7) * saL + l(8) * caL + 2.0 * l(9) * xaL -
+                r(6) * xaR - r(7) * saR - r(8) * caR - 2.0 * r(9) * xaR;
+  w.crown.CHH = w.totalsL.B3T(nl) + w.totalsR.B3T(nr) + l(1) * yaL - l(2) * caL + l(3) * saL + 2.0 * l(4) * yaL +
+                r(1) * yaR - r(2) * caR + r(3) * saR + 2.0 * r(4) * yaR;
+  w.crown.CD1 = w.summaryL.D1C + w.summaryR.D1C;
+  w.crown.CD2 = w.summaryL.D2C - w.summaryR.D2C;
+  w.crown.CD3 = w.summaryL.D3C + w.summaryR.D3C;
+  w.crown.COF11 = w.crown.CHH * w.crown.CVV - w.crown.CHV * w.crown.CHV;
+  w.crown.COF12 = w.crown.CMH * w.crown.CVV - w.crown.CMV * w.crown.CHV;
+  w.crown.COF13 = w.crown.CHH * w.crown.CMV - w.crown.CMH * w.crown.CHV;
+  w.crown.DETC = w.crown.CMM * w.crown.COF11 - w.crown.CMH * w.crown.COF12 - w.crown.CMV * w.crown.COF13;
+  w.crown.COF22 = w.crown.CMM * w.crown.CVV - w.crown.CMV * w.crown.CMV;
+  w.crown.COF23 = w.crown.CMH * w.crown.CMV - w.crown.CMM * w.crown.CHV;
+  w.crown.COF33 = w.crown.CMM * w.crown.CHH - w.crown.CMH * w.crown.CMH;
+  foldAbutmentTerms(w.totalsL.TS);
+  foldAbutmentTerms(w.totalsR.TS);
 }
 
 // Below this fraction of the diagonal product the determinant is rounding.
@@ -306,40 +307,40 @@ constexpr double kSingularRatio = 1.0e-6;
 
 // The crown equations can be solved: every word the solution divides by
 // or multiplies with is a number, and the divisors are not zero.
-bool solvable(bool symmetric) {
+bool solvable(const Work& w, bool symmetric) {
   auto finite = [](double v) { return std::isfinite(v); };
-  bool ok = finite(CMM) && finite(CMH) && finite(CHH) && finite(CVV) && finite(DETC) && finite(CD1) && finite(CD2) &&
-            finite(CD3);
+  bool ok = finite(w.crown.CMM) && finite(w.crown.CMH) && finite(w.crown.CHH) && finite(w.crown.CVV) &&
+            finite(w.crown.DETC) && finite(w.crown.CD1) && finite(w.crown.CD2) && finite(w.crown.CD3);
   // A determinant that is zero to within the rounding of its terms: the
   // product of the diagonal's sizes measures them.
-  double scale = std::fabs(CMM) * std::fabs(CHH);
-  if (!symmetric) scale = scale * std::fabs(CVV);
-  ok = ok && std::fabs(DETC) > kSingularRatio * scale;
-  if (symmetric) return ok && CVV != 0.0;
-  return ok && finite(CMV) && finite(CHV) && finite(COF11) && finite(COF12) && finite(COF13) && finite(COF22) &&
-         finite(COF23) && finite(COF33);
+  double scale = std::fabs(w.crown.CMM) * std::fabs(w.crown.CHH);
+  if (!symmetric) scale = scale * std::fabs(w.crown.CVV);
+  ok = ok && std::fabs(w.crown.DETC) > kSingularRatio * scale;
+  if (symmetric) return ok && w.crown.CVV != 0.0;
+  return ok && finite(w.crown.CMV) && finite(w.crown.CHV) && finite(w.crown.COF11) && finite(w.crown.COF12) &&
+         finite(w.crown.COF13) && finite(w.crown.COF22) && finite(w.crown.COF23) && finite(w.crown.COF33);
 }
 
-void singularEquations() {
+void singularEquations(const Work& w) {
   printLine("");
   printLine("");
-  printLine(X(20) + " THE CROWN EQUATIONS OF ARCH NO." + I(archctl.IARCH, 3) +
+  printLine(X(20) + " THE CROWN EQUATIONS OF ARCH NO." + I(w.archctl.IARCH, 3) +
             " CANNOT BE SOLVED: THEIR DETERMINANT IS ZERO OR NOT A NUMBER.");
   illegalBranch();
 }
 
 // The arch record: the crown point's ZLRO value, which no row holds, is
 // written as 0.
-void writeArchRecord(bool symmetric) {
-  const StationTables& st = stations;
-  const ArchInput& in = input;
+void writeArchRecord(const Work& w, bool symmetric) {
+  const StationTables& st = w.stations;
+  const ArchInput& in = w.input;
   ultape::ArchRecord a;
-  a.arch = archctl.IARCH;
+  a.arch = w.archctl.IARCH;
   // The arch's own elevation, its left half's: a right half read from its
   // own header card may give another.
-  a.elevation = arcon.ELEVL;
-  a.NLOAD = archctl.NLOAD;
-  a.IVERTL = arcon.IVERTL;
+  a.elevation = w.arcon.ELEVL;
+  a.NLOAD = w.archctl.NLOAD;
+  a.IVERTL = w.arcon.IVERTL;
   a.NPL = st.NL + 1;
   for (int32_t k = 1; k <= a.NPL; ++k) {
     a.STATNL(k) = st.STATNL(k);
@@ -347,7 +348,7 @@ void writeArchRecord(bool symmetric) {
     a.SECTL(k) = st.SECTL(k);
   }
   if (!symmetric) {
-    a.IVERTR = arcon.IVERTR;
+    a.IVERTR = w.arcon.IVERTR;
     a.NPR = st.NR + 1;
     for (int32_t k = 1; k <= a.NPR; ++k) {
       a.STATNR(k) = st.STATNR(k);
@@ -355,20 +356,20 @@ void writeArchRecord(bool symmetric) {
       a.SECT(k) = st.SECT(k);
     }
   }
-  a.KWEDL = arcon.KWEDL;
+  a.KWEDL = w.arcon.KWEDL;
   a.ALFAL = in.ALFAL;
-  a.ANGWL = single(ANGWL);
+  a.ANGWL = single(w.summaryL.ANGW);
   a.ARLSTL = in.ARLSTL;
-  a.KWEDR = arcon.KWEDR;
+  a.KWEDR = w.arcon.KWEDR;
   a.ALFAR = in.ALFAR;
-  a.ANGWR = single(ANGWR);
+  a.ANGWR = single(w.summaryR.ANGW);
   a.ARLSTR = in.ARLSTR;
-  ultape::writeArchRecord(units::tape(archctl.outputTape), a, symmetric);
+  ultape::writeArchRecord(units::tape(w.archctl.outputTape), a, symmetric);
 }
 
 // An arch that cannot be prepared gets no loads and no arch record.
-void fail() {
-  archctl.NLOAD = 0;
+void fail(Work& w) {
+  w.archctl.NLOAD = 0;
   rcb.status = 0;
 }
 
@@ -382,67 +383,67 @@ int32_t archLoadCount(int32_t ianal, bool symmetric, int32_t npl, int32_t npr, b
   return 3 * npl + 3 * npr + 5 + (extraRotation ? 2 : 0);
 }
 
-void DS0406() {
-  const int32_t nl = stations.NL;
+void DS0406(Work& w) {
+  const int32_t nl = w.stations.NL;
   // A negative print digit is an illegal branch, as are halves without
   // rows or with more rows than the station tables hold.
   if (!rowsFit(nl) || IOC(19) < 0) {
     illegalBranch();
-    fail();
+    fail(w);
     return;
   }
-  const AbutmentConstants abl = leftConstants();
-  if (!halfToCrown(0, nl, abl, totalsL, summaryL)) {
-    nonFiniteArchData(0);
+  const AbutmentConstants abl = leftConstants(w);
+  if (!halfToCrown(w, 0, nl, abl, w.totalsL, w.summaryL)) {
+    nonFiniteArchData(w, 0);
     illegalBranch();
-    fail();
+    fail(w);
     return;
   }
 
   if (rcb.isym < 0) {
     illegalBranch();
-    fail();
+    fail(w);
     return;
   }
   const bool symmetric = rcb.isym > 0;
   const bool extra = IOC(14) != 0;
   if (symmetric) {
-    symmetricCrownEquations(abl);
-    if (!solvable(true)) {
-      singularEquations();
-      fail();
+    symmetricCrownEquations(w, abl);
+    if (!solvable(w, true)) {
+      singularEquations(w);
+      fail(w);
       return;
     }
-    archctl.NLOAD = archLoadCount(rcb.ianal, true, nl + 1, 0, extra);
-    writeArchRecord(true);
+    w.archctl.NLOAD = archLoadCount(rcb.ianal, true, nl + 1, 0, extra);
+    writeArchRecord(w, true);
     rcb.status = 1;
     return;
   }
 
   // Nonsymmetric arch: the right half is checked before the arch record is
   // written, so that an arch that fails leaves nothing on the tape.
-  input.KWEDGE = arcon.KWEDR + arcon.KWEDL;
-  const int32_t nr = stations.NR;
+  w.input.KWEDGE = w.arcon.KWEDR + w.arcon.KWEDL;
+  const int32_t nr = w.stations.NR;
   if (!rowsFit(nr)) {
     illegalBranch();
-    fail();
+    fail(w);
     return;
   }
-  const AbutmentConstants abr = rightConstants();
-  if (!halfToCrown(1, nr, abr, totalsR, summaryR)) {
-    nonFiniteArchData(1);
+  const AbutmentConstants abr = rightConstants(w);
+  if (!halfToCrown(w, 1, nr, abr, w.totalsR, w.summaryR)) {
+    nonFiniteArchData(w, 1);
     illegalBranch();
-    fail();
+    fail(w);
     return;
   }
-  nonsymmetricCrownEquations(abl, abr);
-  if (!solvable(false)) {
-    singularEquations();
-    fail();
+  nonsymmetricCrownEquations(w, abl, abr);
+  if (!solvable(w, false)) {
+    singularEquations(w);
+    fail(w);
     return;
   }
-  archctl.NLOAD = archLoadCount(rcb.ianal, false, nl + 1, nr + 1, extra);
-  writeArchRecord(false);
+  w.archctl.NLOAD = archLoadCount(rcb.ianal, false, nl + 1, nr + 1, extra);
+  writeArchRecord(w, false);
   rcb.status = 1;
 }
 

@@ -49,7 +49,7 @@ struct HalfArch {
 };
 
 // Half 0 (left) or 1 (right) of the current arch.
-HalfArch halfArch(int side);
+HalfArch halfArch(Work& w, int side);
 
 // The load terms of segment j.
 void setLoadTerms(HalfArch& h, int j, const Terms& t);
@@ -61,7 +61,7 @@ int32_t loadNumber(const HalfArch& h, int32_t L);
 // The load's start: no deflection at the fixed abutment, no force at the
 // free crown; for the right half also the left half's (a right load reaches
 // the crown forces with the left half unloaded, or with its kept part).
-void startLoad(HalfArch& h);
+void startLoad(Work& w, HalfArch& h);
 
 // A unit movement of the abutment, kind 0 or 1 radial, 2 tangential,
 // otherwise the rotation: the half moves as a rigid body and carries
@@ -88,11 +88,11 @@ void crownTerms(HalfArch& h);
 
 // The left half's results of a crown-point (or uniform) load, kept in its
 // work arrays for the right half's call, and put back by it.
-void keepLeftCrownPart(int32_t nl);
-void restoreLeftCrownPart(int32_t nl);
+void keepLeftCrownPart(Work& w, int32_t nl);
+void restoreLeftCrownPart(Work& w, int32_t nl);
 
 // The half of the given side unloaded: no deflection or force at points 1
 // to n + 1 (within the tables), no abutment force.
-void clearHalfResults(int side, int32_t n);
+void clearHalfResults(Work& w, int side, int32_t n);
 
 }  // namespace korva::link4

@@ -26,7 +26,7 @@ using fmt::F;
 using fmt::I;
 using fmt::X;
 
-ultape::JobHeader jobHeaderRecord() {
+ultape::JobHeader jobHeaderRecord(const ArchControlWords& archctl) {
   ultape::JobHeader h = ultape::jobHeaderOf();
   h.trouble = archctl.trouble;
   return h;
@@ -35,8 +35,8 @@ ultape::JobHeader jobHeaderRecord() {
 namespace {
 
 CardUnit& deck() { return units::cards(units::kWorkingCopy); }
-Tape& geometryTape() { return units::tape(archctl.inputTape); }
-Tape& unitLoadTape() { return units::tape(archctl.outputTape); }
+Tape& geometryTape(const ArchControlWords& archctl) { return units::tape(archctl.inputTape); }
+Tape& unitLoadTape(const ArchControlWords& archctl) { return units::tape(archctl.outputTape); }
 
 // A geometry tape record that is not there, or not whole: the job cannot
 // be set up from it.
@@ -47,9 +47,9 @@ void tapeRecordFault(const char* record, TapeStatus s) {
   rcb.status = 0;
 }
 
-bool readAbutments() {
+bool readAbutments(ArchControlWords& archctl) {
   gtape::ArchAbutments a;
-  TapeStatus s = gtape::readArchAbutments(geometryTape(), a);
+  TapeStatus s = gtape::readArchAbutments(geometryTape(archctl), a);
   if (s != TapeStatus::Ok) {
     tapeRecordFault("ABUTMENT CONSTANTS", s);
     return false;
@@ -170,7 +170,7 @@ void outOfOrderTable(int32_t expected, int32_t format, int32_t number) {
 }
 
 // Job card 4-4 and the shape and load description cards after it.
-bool readSecondJobCard() {
+bool readSecondJobCard(ArchControlWords& archctl) {
   Card card;
   if (!takeJobCard(4, 13, 14, card)) return false;
   rcb.ianal = readInt(card, 6, 1);
@@ -233,9 +233,9 @@ void setTemperatureOptions() {
   rcb.icomm(2) = 0;
 }
 
-void finishFirstJob() {
+void finishFirstJob(ArchControlWords& archctl) {
   setTemperatureOptions();
-  ultape::writeJobHeader(unitLoadTape(), jobHeaderRecord());
+  ultape::writeJobHeader(unitLoadTape(archctl), jobHeaderRecord(archctl));
   // The count of jobs is the geometry tape's, set once per problem: each
   // later job's control card takes the count as it stands.
   if (!archctl.jobCountSet) {
@@ -249,7 +249,7 @@ void finishFirstJob() {
 
 }  // namespace
 
-void DS0407() {
+void DS0407(ArchControlWords& archctl) {
   rcb.prognm.set(kArchTitle);
   archctl.WORD(1).set("LEFT ");
   archctl.WORD(2).set("RIGHT");
@@ -262,7 +262,7 @@ void DS0407() {
   bool tape = IOC(20) < 2;
   bool readJobCard = true;
   if (tape) {
-    Tape& geo = geometryTape();
+    Tape& geo = geometryTape(archctl);
     geo.rewind();
     gtape::Identification id;
     TapeStatus s = gtape::readIdentification(geo, gtape::kArchIdWord, id);
@@ -292,7 +292,7 @@ void DS0407() {
         // The tape belongs to another problem, or to an abandoned one.
         rcb.status = 2;
         rcb.problem = gtape::kAbandoned;
-        finishFirstJob();
+        finishFirstJob(archctl);
         return;
       }
     }
@@ -314,14 +314,14 @@ void DS0407() {
 
   if (readJobCard && !readFirstJobCard()) return;
   if (IOC(14) != 0) jobIdentificationPage();
-  if (IOC(2) != 0 && !readSecondJobCard()) return;
+  if (IOC(2) != 0 && !readSecondJobCard(archctl)) return;
   if (IOC(15) != 0) {
     printLine(X(1) + "EC=" + E(rcb.ec, 12, 5) + X(5) + "C=" + E(rcb.c, 12, 5) + X(5) + "MUC=" + F(rcb.zmuc, 5, 2) +
               X(5) + "PROBLEM NUMBER=" + I(rcb.problem, 5));
   }
-  if (tape && !readAbutments()) return;
+  if (tape && !readAbutments(archctl)) return;
   rcb.status = 1;
-  finishFirstJob();
+  finishFirstJob(archctl);
 }
 
 namespace {
@@ -364,7 +364,7 @@ NextJob readNextJobCard() {
 // number) and counts what is wrong with them in the trouble indicator.
 // Returns false when the listing of the loads is due, or (refused set)
 // when a card holds a value no arch can have.
-bool readArchTemperatures(int32_t& lastFormat, float& lastElevation, bool& refused) {
+bool readArchTemperatures(ArchControlWords& archctl, int32_t& lastFormat, float& lastElevation, bool& refused) {
   const int32_t n = NOAT;
   int32_t k = 1;
   while (k <= n) {
@@ -419,7 +419,7 @@ bool readArchTemperatures(int32_t& lastFormat, float& lastElevation, bool& refus
   return archctl.trouble == 0;
 }
 
-void troubleListing(int32_t lastFormat, float lastElevation) {
+void troubleListing(const ArchControlWords& archctl, int32_t lastFormat, float lastElevation) {
   DPAGE(-56);
   printLine(" THE LAST CARD READ WAS FORMAT " + I(lastFormat, 1) + ", FOR ELEVATION" + F(lastElevation, 8, 2) +
             ". THE WATER SURFACE IS AT ELEVATION" + F(WSEL, 8, 2));
@@ -439,8 +439,8 @@ void troubleListing(int32_t lastFormat, float lastElevation) {
 
 }  // namespace
 
-void DS0408() {
-  Tape& geo = geometryTape();
+void DS0408(ArchControlWords& archctl) {
+  Tape& geo = geometryTape(archctl);
   geo.rewind();
   gtape::Identification id;
   gtape::ArchGeneral g;
@@ -498,20 +498,20 @@ void DS0408() {
         int32_t lastFormat = 0;
         float lastElevation = 0.0f;
         bool refused = false;
-        if (!readArchTemperatures(lastFormat, lastElevation, refused)) {
+        if (!readArchTemperatures(archctl, lastFormat, lastElevation, refused)) {
           if (refused) {
             rcb.problem = gtape::kAbandoned;
             rcb.status = 0;
             return;
           }
-          troubleListing(lastFormat, lastElevation);
+          troubleListing(archctl, lastFormat, lastElevation);
         }
       }
     }
 
-    ultape::writeJobHeader(unitLoadTape(), jobHeaderRecord());
+    ultape::writeJobHeader(unitLoadTape(archctl), jobHeaderRecord(archctl));
     if (rcb.problem < gtape::kAbandoned) {
-      readAbutments();
+      readAbutments(archctl);
       return;
     }
     if (rcb.problem == gtape::kAbandoned) {

@@ -23,18 +23,18 @@ constexpr float kRightAngleTolerance = 1.0e-3f;
 // angles to the section, or no concrete modulus cannot be built: the piece
 // then becomes one that changes nothing when merged (no flexibility, no
 // load, no length, no turn) and the routine reports its illegal branch.
-void refuseWedge() {
-  ZDATT.fill(0.0);
-  ZDATT(zdat::CSEC) = 1.0;
+void refuseWedge(Work& work) {
+  work.stations.ZDATT.fill(0.0);
+  work.stations.ZDATT(zdat::CSEC) = 1.0;
   illegalBranchNotice(" THE JOB WAS TERMINATED DUE TO TAKING AN ILLEGAL BRANCH IN SUBROUTINE 0403 ");
   rcb.status = 0;
 }
 
 }  // namespace
 
-void DS0403(float W) {
+void DS0403(Work& work, float W) {
   namespace z = zdat;
-  const ArchInput& in = input;
+  const ArchInput& in = work.input;
   const double alfa = in.ALFA;
   const double s = std::sin(alfa);
   const double c = std::cos(alfa);
@@ -46,10 +46,10 @@ void DS0403(float W) {
   // abutment face at right angles is found from the angle itself.
   const bool rightAngle = std::fabs(in.ALFA - kHalfPi) <= kRightAngleTolerance;
   if (!(W > 0.0f) || !(E > 0.0) || rightAngle || !withinSingle(H)) {
-    refuseWedge();
+    refuseWedge(work);
     return;
   }
-  RowValues& v = ZDATT;
+  RowValues& v = work.stations.ZDATT;
 
   // Arch constants of a straight piece of length H and depth W.
   const double A1 = 6.0 * H / (E * w * w * w);

@@ -175,10 +175,10 @@ struct ArchCase {
 };
 
 // One half into the station tables, as link 4's input would give it.
-void prepareHalf(int32_t side, const ArchCase& c) {
-  ArchInput& in = link4::input;
+void prepareHalf(Work& w, int32_t side, const ArchCase& c) {
+  ArchInput& in = w.input;
   const std::vector<float>& angles = side == 0 ? c.left : c.right;
-  archctl.ISIDE = side;
+  w.archctl.ISIDE = side;
   in.ELEV = 1000.0f;
   in.NSECT = static_cast<int32_t>(angles.size());
   in.NVOUS = c.nvous;
@@ -194,32 +194,33 @@ void prepareHalf(int32_t side, const ArchCase& c) {
     in.STATON(i + 1) = in.STATON(i) + c.R * angles[(size_t)i - 1];
   }
   for (int32_t k = 1; k <= in.NTHCK; ++k) in.THCK(k) = c.t;
-  integrateHalfArch();
+  integrateHalfArch(w);
 }
 
 // The uniform radial load through link 4 on rigid rock.
-bool uniformLoad(const ArchCase& c) {
-  fixtures::resetLink4Words();
-  fixtures::setConcreteArch1();
+bool uniformLoad(Work& w, const ArchCase& c) {
+  test::resetEngine();
+  w = Work{};
+  fixtures::setConcreteArch1(w);
   const bool symmetric = c.right.empty();
   rcb.isym = symmetric ? 1 : 0;
-  prepareHalf(0, c);
+  prepareHalf(w, 0, c);
   if (rcb.status != 1) return false;
   if (!symmetric) {
-    prepareHalf(1, c);
+    prepareHalf(w, 1, c);
     if (rcb.status != 1) return false;
   }
-  DS0406();
+  DS0406(w);
   if (rcb.status != 1) return false;
-  LC = 4;
-  int32_t K = 0, L = stations.NL + 1;
-  DS0413(L, K);
+  LC() = 4;
+  int32_t K = 0, L = w.stations.NL + 1;
+  DS0413(w, L, K);
   if (symmetric) {
-    DS0412();
+    DS0412(w);
   } else {
-    L = stations.NR + 1;
-    DS0415(L, K);
-    DS0414(L);
+    L = w.stations.NR + 1;
+    DS0415(w, L, K);
+    DS0414(w, L);
   }
   return rcb.status == 1;
 }
@@ -243,7 +244,9 @@ double largest(const StationPointTable& a, int32_t n) {
 // 2E-4 and 2E-2).
 constexpr double kTolerance = 2e-9;
 
-TEST(FixedCircularArch, UniformLoadAgainstTheArchWorkedInExtendedPrecision) {
+class FixedCircularArch : public fixtures::Link4Test {};
+
+TEST_F(FixedCircularArch, UniformLoadAgainstTheArchWorkedInExtendedPrecision) {
   const ArchCase cases[] = {
       {"thick arch of 104 degrees", 300.0f, 20.0f, std::vector<float>(6, 0.15f), {}, 4},
       {"the same arch as two halves", 300.0f, 20.0f, std::vector<float>(6, 0.15f), std::vector<float>(6, 0.15f), 4},
@@ -254,7 +257,7 @@ TEST(FixedCircularArch, UniformLoadAgainstTheArchWorkedInExtendedPrecision) {
   };
   for (const ArchCase& c : cases) {
     SCOPED_TRACE(c.what);
-    ASSERT_TRUE(uniformLoad(c));
+    ASSERT_TRUE(uniformLoad(w, c));
     const bool symmetric = c.right.empty();
     const Real E = rcb.ec, mu = rcb.zmuc;
     const CircularHalf left{c.R, c.t, sum(c.left), E, mu};
@@ -265,9 +268,9 @@ TEST(FixedCircularArch, UniformLoadAgainstTheArchWorkedInExtendedPrecision) {
     // The ring thrust p R, less the rib shortening's share: the thinner the
     // arch, the nearer the ring.
     const Real PR = left.P * c.R;
-    EXPECT_NEAR(CH0, (double)X[1], kTolerance * (double)PR);
-    EXPECT_NEAR(CM0, (double)X[0], kTolerance * (double)(PR * c.t));
-    EXPECT_NEAR(CV0, (double)X[2], kTolerance * (double)PR);
+    EXPECT_NEAR(w.crown.CH0, (double)X[1], kTolerance * (double)PR);
+    EXPECT_NEAR(w.crown.CM0, (double)X[0], kTolerance * (double)(PR * c.t));
+    EXPECT_NEAR(w.crown.CV0, (double)X[2], kTolerance * (double)PR);
     EXPECT_LT(X[1], PR);
     EXPECT_GT(X[1], PR * (c.t > 5.0f ? 0.9L : 0.999L));
 
@@ -277,7 +280,7 @@ TEST(FixedCircularArch, UniformLoadAgainstTheArchWorkedInExtendedPrecision) {
     for (int side = 0; side < (symmetric ? 1 : 2); ++side) {
       const CircularHalf& h = side == 0 ? left : right;
       const std::vector<float>& angles = side == 0 ? c.left : c.right;
-      const HalfArchTotals& T = side == 0 ? totalsL : totalsR;
+      const HalfArchTotals& T = side == 0 ? w.totalsL : w.totalsR;
       const int32_t points = static_cast<int32_t>(angles.size()) + 1;
       const Real x0 = X[0], x1 = X[1], x2 = side == 0 ? X[2] : -X[2];
       const double mirror = side == 0 ? 1.0 : -1.0;
@@ -305,18 +308,20 @@ TEST(FixedCircularArch, UniformLoadAgainstTheArchWorkedInExtendedPrecision) {
 
 // ---- Real arches: the halves meet at the crown ----
 
+class RealArches : public fixtures::Link4Test {};
+
 // On the unit-load tape of a dam's arches, every load leaves the crown
 // point with the same deflections on both halves (the crown forces are
 // what makes them meet), to a few units of the last place of the largest
 // deflection of the half. Single-precision work left them apart by up to
 // 2E-4 of it on these dams.
-TEST(RealArches, BothHalvesMeetAtTheCrownUnderEveryLoad) {
+TEST_F(RealArches, BothHalvesMeetAtTheCrownUnderEveryLoad) {
   const std::string decks[] = {std::string(KORVA_EXAMPLES_DIR) + "/dam.dat",
                                std::string(KORVA_DECKS_DIR) + "/tall_double_curvature.dat",
                                std::string(KORVA_DECKS_DIR) + "/three_centred_front_end.dat"};
   for (const std::string& deck : decks) {
     SCOPED_TRACE(deck);
-    ASSERT_TRUE(fixtures::throughLinkFour(test::readFile(deck)));
+    ASSERT_TRUE(fixtures::throughLinkFour(w, test::readFile(deck)));
     Tape& t = units::tape(4);
     t.rewind();
     ultape::JobHeader job;
@@ -356,7 +361,7 @@ TEST(RealArches, BothHalvesMeetAtTheCrownUnderEveryLoad) {
 // load at the first, across the crown as well (Maxwell's reciprocity),
 // to a few units of the last place of the largest deflection of the arch.
 // Single-precision work broke it by up to 8.5E-6 of it.
-TEST(RealArches, RadialDeflectionsAreReciprocalUnderConcentratedUnitLoads) {
+TEST_F(RealArches, RadialDeflectionsAreReciprocalUnderConcentratedUnitLoads) {
   std::string deck;
   for (std::string l : test::splitLines(test::exampleDeck())) {
     if (!l.empty() && l.back() == '\r') l.pop_back();
@@ -369,7 +374,7 @@ TEST(RealArches, RadialDeflectionsAreReciprocalUnderConcentratedUnitLoads) {
     }
     deck += l + "\n";
   }
-  ASSERT_TRUE(fixtures::throughLinkFour(deck));
+  ASSERT_TRUE(fixtures::throughLinkFour(w, deck));
   Tape& t = units::tape(4);
   t.rewind();
   ultape::JobHeader job;
