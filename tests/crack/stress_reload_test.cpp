@@ -69,14 +69,15 @@ void expectRefused(const std::string& text) {
   const float before = st.CSUS(3);
   const int32_t imax = IMAX;
   workingCopy({"1  10      1        1    1"});
-  DC1000();
+  Work w;
+  runOnFreshWork(w);
   EXPECT_EQ(rcb.problem, 9898);
   EXPECT_GE(find(text), 0) << text;
   EXPECT_EQ(find("MAX-MIN"), -1);
   EXPECT_EQ(find("TIME REQUIRED"), -1);
   EXPECT_EQ(st.CSUS(3), before);
   EXPECT_EQ(IMAX, imax);
-  EXPECT_EQ(thisRun.reloaded, 0);
+  EXPECT_EQ(w.thisRun.reloaded, 0);
 }
 
 TEST(StressReload, RefusalsLeaveTheTablesAsTheyWere) {
