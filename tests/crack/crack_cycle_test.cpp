@@ -126,6 +126,37 @@ TEST(CrackCycle, HalvingAfterACycleWithoutSolution) {
   EXPECT_EQ(h.stresses(7, 1), 0.0f);
 }
 
+TEST(CrackCycle, TheHalvingWorksOnTheCycleItIsGiven) {
+  // A cycle of its own beside another, the engine not reset: node 7
+  // cracked 6 ft upstream, node 8 uncracked but with the depth of the cycle
+  // before in its next slot, which the halving must not keep.
+  st.ELEV(7) = 900.0f;
+  st.ELEV(8) = 800.0f;
+  CrackCycle mine, other;
+  for (CrackCycle* c : {&mine, &other}) {
+    c->ICUR = 2;
+    c->INXT = 1;
+  }
+  mine.CRKDEP(7, 1, 2) = 6.0f;
+  mine.CRKDEP(8, 2, 1) = 4.0f;
+  other.CRKDEP(7, 1, 2) = 10.0f;
+  units::listing().clearLines();
+  for (const int32_t ip : {7, 8})
+    for (const int32_t face : {1, 2}) DC1005(mine, ip, face, 20);
+  EXPECT_EQ(mine.CRKDEP(7, 1, 1), 3.0f);
+  EXPECT_EQ(mine.CRKDEP(7, 2, 1), 0.0f);
+  EXPECT_EQ(mine.CRKDEP(8, 2, 1), 0.0f);
+  EXPECT_EQ(mine.CRKDEC, 3.0f);
+  EXPECT_EQ(mine.NREV, 1);
+  // One line, for the crack that was there.
+  EXPECT_GE(find(std::string(42, ' ') + "20        900.00        3.00        0.00"), 0);
+  EXPECT_EQ(find("800.00"), -1);
+  EXPECT_EQ(other.CRKDEP(7, 1, 1), 0.0f);
+  EXPECT_EQ(other.CRKDEP(7, 1, 2), 10.0f);
+  EXPECT_EQ(other.CRKDEC, 0.0f);
+  EXPECT_EQ(other.NREV, 0);
+}
+
 TEST(CrackCycle, AClosedCrackStaysClosed) {
   threeArchDam();
   units::cards(12).clear();

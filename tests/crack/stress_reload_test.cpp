@@ -158,5 +158,32 @@ TEST(StressReload, RefusalsLeaveTheTablesAsTheyWere) {
   }
 }
 
+TEST(StressReload, ARunAfterAReloadListsThePrincipalStressesInMemory) {
+  // Two runs of link 10 without a reset between them: the first takes its
+  // tables from the reload file, the second those in memory; nothing of
+  // the first run's reload reaches the second.
+  threeArchDam();
+  reload::StressReloadRecord r;
+  r.N = 7;
+  r.S = 3;
+  r.U = 5;
+  r.A = 2;
+  r.IMIN = 12;
+  r.IMAX = 14;
+  r.LD = 13;
+  ASSERT_TRUE(reload::writeStressReloadRecord(units::tape(1), r));
+  units::tape(1).rewind();
+  workingCopy({"1  10      1        1    1", "1  10      1             1"});
+  DC1000();
+  DC1000();
+  ASSERT_NE(rcb.problem, 9898);
+  const int first = find("MAX-MIN PRINCIPAL STRESSES");
+  ASSERT_GE(first, 0);
+  EXPECT_EQ(line(first + 1), " NOT LISTED: THE STRESS RELOAD RECORD CARRIES NO PRINCIPAL STRESSES.");
+  const int second = find("MAX-MIN PRINCIPAL STRESSES", first + 1);
+  ASSERT_GE(second, 0);
+  EXPECT_EQ(line(second + 1), "   PSI  ELEV. CANT.  FACE");
+}
+
 }  // namespace
 }  // namespace korva::link10
