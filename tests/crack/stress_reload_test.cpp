@@ -80,15 +80,21 @@ void expectRefused(const std::string& text) {
   EXPECT_EQ(w.thisRun.reloaded, 0);
 }
 
+// A record of a dam of three cantilevers and two arches, within the tables.
+reload::StressReloadRecord smallDam() {
+  reload::StressReloadRecord r;
+  r.N = 7;
+  r.S = 3;
+  r.U = 5;
+  r.A = 2;
+  r.IMIN = 12;
+  r.IMAX = 14;
+  r.LD = 13;
+  return r;
+}
+
 TEST(StressReload, RefusalsLeaveTheTablesAsTheyWere) {
-  reload::StressReloadRecord good;
-  good.N = 7;
-  good.S = 3;
-  good.U = 5;
-  good.A = 2;
-  good.IMIN = 12;
-  good.IMAX = 14;
-  good.LD = 13;
+  reload::StressReloadRecord good = smallDam();
   good.CSUS(3) = -1.0f;
 
   {
@@ -163,15 +169,7 @@ TEST(StressReload, ARunAfterAReloadListsThePrincipalStressesInMemory) {
   // tables from the reload file, the second those in memory; nothing of
   // the first run's reload reaches the second.
   threeArchDam();
-  reload::StressReloadRecord r;
-  r.N = 7;
-  r.S = 3;
-  r.U = 5;
-  r.A = 2;
-  r.IMIN = 12;
-  r.IMAX = 14;
-  r.LD = 13;
-  ASSERT_TRUE(reload::writeStressReloadRecord(units::tape(1), r));
+  ASSERT_TRUE(reload::writeStressReloadRecord(units::tape(1), smallDam()));
   units::tape(1).rewind();
   workingCopy({"1  10      1        1    1", "1  10      1             1"});
   DC1000();
