@@ -11,6 +11,7 @@
 #include <string>
 
 #include "cantilever/link3_common.h"
+#include "cantilever/link3_listing.h"
 #include "cantilever/link3_steps.h"
 #include "common/card_unit.h"
 #include "common/fortran_format.h"
@@ -61,7 +62,8 @@ void restore(const MainLoading& m) {
 
 // The condition card (format 10): special loads, sixteen option digits,
 // the tail water and the linear temperature load at the base of the crown.
-// False when it is not a format-10 card of link 3.
+// False when it is not a format-10 card of link 3, or (named, reason 33)
+// when it holds a value no dam can have.
 bool readConditionCard() {
   CardUnit& cards = units::cards(rdb.cardUnit);
   Card card = cards.read();
@@ -78,7 +80,9 @@ bool readConditionCard() {
   for (int i = 0; i < 16; ++i) IPRTC3(kConditionDigits[i]) = readInt(card, 27 + i, 1);
   prob.TWELEV = readReal(card, 47, 11, 5);
   prob.TL03(1) = readReal(card, 58, 8, 3);
-  return true;
+  // As the condition's listing and summary sheet show them.
+  return cardValueShown(prob.TWELEV, 7, 1, card, 47, 11, "TAILWATER SURFACE ELEVATION", "10-3") &&
+         cardValueShown(prob.TL03(1), 8, 3, card, 58, 8, "LINEAR TEMPERATURE LOAD AT THE BASE OF THE CROWN", "10-3");
 }
 
 void takeConditionWords(int j) {

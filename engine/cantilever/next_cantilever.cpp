@@ -115,7 +115,7 @@ void store(const gtape::CantileverData& d) {
 }
 
 // The width card; false (status 4, message) when it is not the card of
-// this cantilever or its width is not above zero.
+// this cantilever or its width is not above zero or beyond any dam.
 bool readWidthCard() {
   CardUnit& cards = units::cards(rdb.cardUnit);
   Card card = cards.read();
@@ -145,6 +145,12 @@ bool readWidthCard() {
     const std::string given = punched(card, 13, 12);
     beyondLimits(cant.number, "THE EFFECTIVE WIDTH ON ITS CANTILEVER WIDTH CARD (CARD NO." + I(card.number, 5) +
                                   "), " + (given.empty() ? std::string("BLANK") : given) + ", IS NOT ABOVE ZERO.");
+    return false;
+  }
+  // A width the listing cannot show is no width of a cantilever.
+  if (!fitsListingField(cant.width, 12, 4)) {
+    beyondLimits(cant.number, "THE EFFECTIVE WIDTH ON ITS CANTILEVER WIDTH CARD (CARD NO." + I(card.number, 5) +
+                                  "), " + punched(card, 13, 12) + ", IS BEYOND THE RANGE OF ANY DAM.");
     return false;
   }
   DPAGE(3);

@@ -196,6 +196,24 @@ TEST(InitialLoads, AConcreteTaperWeighsAsItsTrapezoidAndStressesItsBaseAsAPlainS
   EXPECT_LT(rel(tabs.TW(M), 0.5 * 62.5 * 100.0 * 10.0), 1e-6);
 }
 
+// Concrete so heavy (a unit weight no card can give any more) that its
+// weight and moment sums leave the range of a real: the cantilever is
+// refused by name before the loads are listed or kept.
+TEST(InitialLoads, ConcreteWhoseWeightOverflowsAbandonsTheCantilever) {
+  resetLink3();
+  Synthetic c;
+  c.elev = elevations(1000.0f, 20.0f, 6);
+  problemWords(1100.0f);
+  cst.UWCO3 = 1.0e38f;  // the unit weight over three, as the link keeps it
+  ASSERT_TRUE(readCantilever(c));
+  clearLoads();
+  DC0320(cant.USP, cant.USP, cant.ZLG);
+  EXPECT_EQ(rcb.status, 2);
+  EXPECT_EQ(rcb.reason, 33);
+  EXPECT_TRUE(
+      listed(" CANTILEVER 20 AT ELEVATION  1080.00: THE WEIGHT, WATER AND INERTIA FORCES ARE NOT FINITE NUMBERS."));
+}
+
 TEST(InitialLoads, DeadLoadMinimaKeepTheirTiesAndASingleElevationHasNone) {
   resetLink3();
   Synthetic c;
