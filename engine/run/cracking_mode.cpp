@@ -204,7 +204,7 @@ void DCMN02() {
   c.stop = 0;
   c.failedCycles = 0;
   c.oscillations = 0;
-  link10::crack.cumulativeChange = 0.0f;
+  link10::carried.cumulativeChange = 0.0f;
   rdb.historyUnits(1) = 8;
   rdb.historyUnits(2) = 9;
   rdb.crackCardUnit = kCrackCardUnit;
@@ -285,7 +285,7 @@ void DCTIMR(float& total, float& unused, int32_t& count) {
 
 void DCMN03() {
   CrackingControls& c = rdb.cracking;
-  link10::crack.endOfCracking = 0;
+  link10::carried.endOfCracking = 0;
   int finalRecycles = 0;
   for (;;) {
     DCTIMR(crackingRun.cycleTimeTotal, crackingRun.cycleTimeSecond, c.cycle);
@@ -315,7 +315,7 @@ void DCMN03() {
         cycleFailure();
         return;
       }
-      if (c.convergence == 0 || link10::crack.endOfCracking == 1) {
+      if (c.convergence == 0 || link10::carried.endOfCracking == 1) {
         blankLines(2);
         printLine(" THE STRESSES IN ALL OF THE CRACKS ARE WITHIN THE PERMITTED TOLARANCE" + F(c.stressTolerance, 7, 1));
         if (rdb.crackingMode == 0 || ++finalRecycles > 1) {

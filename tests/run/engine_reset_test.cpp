@@ -47,10 +47,10 @@ void runTheExample() {
   rdb.cracking.convergence = 1;
   rdb.historyUnits(1) = 8;
   crackingRun.cycleTimeTotal = 2.5f;
-  link10::crack.ORIGT(1) = 60.0f;
-  link10::crack.uncrackedKept = 1;
-  link10::crack.POINT(20, 1) = 1100.0f;
-  link10::crack.cumulativeChange = 4.0f;
+  link10::carried.ORIGT(1) = 60.0f;
+  link10::carried.uncrackedKept = 1;
+  link10::carried.POINT(20, 1) = 1100.0f;
+  link10::carried.cumulativeChange = 4.0f;
   // Lines counted on the last page.
   DPAGE(5);
   ASSERT_EQ(rcb.reason, 99);  // link 7's last cycle
@@ -105,7 +105,7 @@ void expectProblemStart() {
   EXPECT_TRUE(zero(stresses::st.PSUSP1));
   EXPECT_TRUE(zero(crackSections));
   EXPECT_TRUE(zero(deflectionMaxima));
-  EXPECT_TRUE(zero(link10::crack));
+  EXPECT_TRUE(zero(link10::carried));
   EXPECT_EQ(crackingRun.cycleTimeTotal, 0.0f);
   EXPECT_EQ(text(crackingRun.LOASHA), std::string(144, ' '));
   EXPECT_EQ(dpageLineCount(), 0);
