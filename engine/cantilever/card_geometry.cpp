@@ -38,7 +38,6 @@ struct OrderWords {
   int32_t format = 0, side = 0, link = 0, number = 0;
   float elevation = 0.0f;
 };
-OrderWords expected, got;
 
 // Text placed from column col of a listing line (column 1 the carriage
 // control); the line is filled with blanks up to it.
@@ -47,7 +46,32 @@ void at(std::string& line, int col, const std::string& text) {
   line += text;
 }
 
-void orderDiagnostic() {
+// The cantilever geometry cards of one call of DC0303 as they are read:
+// the words the deck-order diagnostic shows, the cantilever being read with
+// its base elevation, and whether the crown cantilever has been read.
+struct CantileverCards {
+  OrderWords expected, got;
+  gtape::CantileverHeader h;
+  gtape::CantileverData d;
+  float baseElevation = 0.0f;
+  bool crownRead = false;
+
+  // The whole deck of cantilever cards, as DC0303 reads it.
+  void read();
+  void orderDiagnostic();
+  Card nextCard(bool numbered, int sideCol = 0);
+  float elevationOf(const Card& card, int col);
+  bool identified(int32_t format) const;
+  bool sectionRule(int K, int J, float R, bool atElevation);
+  bool sectionCard(int K, int J, bool atElevation, float previous, int32_t& format, float& R, float& elevation);
+  bool propertiesCard(int K, int J, bool atElevation, float elevation);
+  bool newPoint(int side, const float c[5]);
+  void cantileverTable() const;
+  bool readCantilever(const Card& header);
+  bool abutmentCards(bool left);
+};
+
+void CantileverCards::orderDiagnostic() {
   printLine("1" + X(12) +
             "THE INPUT DATA DECK SEEMS TO BE OUT OF ORDER, THE FOLLOWING DATA SHOULD CLARIFY THE SITUATION.");
   blankLines(2);
@@ -97,7 +121,7 @@ CardUnit& deck() { return units::cards(rdb.cardUnit); }
 // The next card; its identifying fields go into the words the diagnostic
 // shows (read leniently: a field that is not a number shows -1). The
 // elevation is NaN when it does not read.
-Card nextCard(bool numbered, int sideCol = 0) {
+Card CantileverCards::nextCard(bool numbered, int sideCol) {
   Card card = deck().read();
   if (endOfProblemCards(card)) deck().backspace();
   got.format = readIntOr(card, 1, 1, -1);
@@ -111,7 +135,7 @@ Card nextCard(bool numbered, int sideCol = 0) {
 // 4, 5, 6, 7 and 9) is one of its data fields, read strictly: one that is
 // not a number stops the run naming the card. On another card it is read
 // leniently, for the diagnostic of a deck out of order.
-float elevationOf(const Card& card, int col) {
+float CantileverCards::elevationOf(const Card& card, int col) {
   static constexpr int32_t kGeometryFormats[] = {1, 2, 4, 5, 6, 7, 9};
   if (got.link == expected.link && std::ranges::find(kGeometryFormats, got.format) != std::end(kGeometryFormats)) {
     got.elevation = readReal(card, col, 8, 2);
@@ -123,18 +147,12 @@ float elevationOf(const Card& card, int col) {
   return e;
 }
 
-bool identified(int32_t format) { return got.format == format && got.link == expected.link; }
-
-// The cantilever being read.
-gtape::CantileverHeader h;
-gtape::CantileverData d;
-float baseElevation = 0.0f;
-bool crownRead = false;
+bool CantileverCards::identified(int32_t format) const { return got.format == format && got.link == expected.link; }
 
 // The section of unit width at point K of a thickness-and-radius card; at
 // an elevation (K = 2J - 1) also its inertia and face ratios. False when
 // the crown's half thickness at the elevation is not known.
-bool sectionRule(int K, int J, float R, bool atElevation) {
+bool CantileverCards::sectionRule(int K, int J, float R, bool atElevation) {
   const float T = d.CT(K), U = d.USP(K);
   const float RAXIS = R - U;
   const float r1 = R / RAXIS;
@@ -166,7 +184,8 @@ bool sectionRule(int K, int J, float R, bool atElevation) {
 // A section card (format 6) or thickness-and-radius card (format 5) at
 // point K: its values, with the link, cantilever and order checks. False
 // after the diagnostic.
-bool sectionCard(int K, int J, bool atElevation, float previous, int32_t& format, float& R, float& elevation) {
+bool CantileverCards::sectionCard(int K, int J, bool atElevation, float previous, int32_t& format, float& R,
+                                  float& elevation) {
   const Card c = nextCard(true);
   got.number = readIntOr(c, 67, 2, -1);
   elevation = elevationOf(c, 69);
@@ -194,7 +213,7 @@ bool sectionCard(int K, int J, bool atElevation, float previous, int32_t& format
 
 // The section properties card (format 7) after a section card. False after
 // the diagnostic.
-bool propertiesCard(int K, int J, bool atElevation, float elevation) {
+bool CantileverCards::propertiesCard(int K, int J, bool atElevation, float elevation) {
   const Card c = nextCard(true);
   got.number = readIntOr(c, 67, 2, -1);
   const float e = elevationOf(c, 69);
@@ -216,7 +235,7 @@ bool propertiesCard(int K, int J, bool atElevation, float elevation) {
 
 // The foundation constants of a new abutment point of the side. False
 // beyond the tables' room.
-bool newPoint(int side, const float c[5]) {
+bool CantileverCards::newPoint(int side, const float c[5]) {
   const bool left = side == 0;
   int32_t& count = left ? prob.NPTL : prob.NPTR;
   if (count + 1 > (left ? kMaxLeftGroups : kMaxRightGroups)) {
@@ -232,7 +251,7 @@ bool newPoint(int side, const float c[5]) {
   return true;
 }
 
-void cantileverTable() {
+void CantileverCards::cantileverTable() const {
   const int M = h.NSEC;
   DPAGE(2 * M + 11);
   blankLines(3);
@@ -319,7 +338,7 @@ void crownTable() {
 }
 
 // One cantilever from its header card on. False after a refusal.
-bool readCantilever(const Card& header) {
+bool CantileverCards::readCantilever(const Card& header) {
   h = gtape::CantileverHeader{};
   d = gtape::CantileverData{};
   h.IBASED = readInt(header, 7, 1);
@@ -418,7 +437,7 @@ bool readCantilever(const Card& header) {
 }
 
 // The abutment data cards of one side. False after the diagnostic.
-bool abutmentCards(bool left) {
+bool CantileverCards::abutmentCards(bool left) {
   const int32_t n = left ? prob.NPTL : prob.NPTR;
   expected.side = left ? 0 : 1;
   for (int i = 1; i <= n; ++i) {
@@ -436,13 +455,8 @@ bool abutmentCards(bool left) {
   return true;
 }
 
-}  // namespace
-
-void DC0303() {
-  expected = OrderWords{};
-  got = OrderWords{};
+void CantileverCards::read() {
   expected.link = rcb.link;
-  crownRead = false;
   prob.NPTL = 0;
   prob.NPTR = 0;
   // A problem's abutment points never mix with an earlier problem's.
@@ -506,5 +520,9 @@ void DC0303() {
   }
   rcb.status = 1;
 }
+
+}  // namespace
+
+void DC0303() { CantileverCards().read(); }
 
 }  // namespace korva::link3

@@ -33,10 +33,6 @@ constexpr int kRestartCards = 17;
 const char* const kQuantity[] = {"MOMENTS ", "THRUSTS ", "SHEARS  ", "RAD.DEF.", "TAN.DEF."};
 const char* const kQuantityNamed[] = {"MOMENTS", "THRUSTS", "SHEARS", "RADIAL DEFLECTIONS", "TANGENTIAL DEFLECTIONS"};
 
-// The load distributions of the two routines, by load point from the top.
-PerLoad sr40First, sr40Second;
-FArray2<float, kMaxLoadPoints, 2> ZLOAD;
-
 }  // namespace
 
 void DC0338(PerLoad& ZLOAD1, PerLoad& ZLOAD2) {
@@ -116,6 +112,9 @@ void DC0339(const PerLoad& load, const Table& unit, Elevations& force, int32_t t
 }
 
 void DC0340() {
+  // The radial and tangential load distributions, by load point from the
+  // top.
+  PerLoad sr40First, sr40Second;
   DC0338(sr40First, sr40Second);
   if (rcb.status != 0) {
     blankLines(2);
@@ -139,6 +138,7 @@ void DC0304() {
     rcb.status = 1;
     return;
   }
+  FArray2<float, kMaxLoadPoints, 2> ZLOAD;
   for (int m = 1; m <= kMaxLoadPoints; ++m) {
     ZLOAD(m, 1) = first(m);
     ZLOAD(m, 2) = second(m);

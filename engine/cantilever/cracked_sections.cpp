@@ -27,14 +27,9 @@ namespace {
 
 const char* const kFaceWord[2] = {"  UP", "DOWN"};
 
-// The elevation where DC0342 found a cracked section it cannot work on
-// (NaN when there is none), and what is wrong with it.
-float faultAt = NAN;
-const char* fault = "";
-
 void sectionFault(float elevation, const char* text) {
-  faultAt = elevation;
-  fault = text;
+  crack.faultAt = elevation;
+  crack.fault = text;
 }
 
 // The block of the cracks read, face by face.
@@ -153,7 +148,7 @@ void DC0342() {
   // elevation worked, for the pseudo elevations after it.
   float g = 1.0f;
   bool neighbour = false;
-  faultAt = NAN;
+  crack.faultAt = NAN;
 
   for (int k = 1; k <= M; ++k) {
     for (int j = 1; j <= 2; ++j) {
@@ -292,12 +287,12 @@ void DC0333() {
     return;
   }
   if (ncrack != 0) DC0342();
-  if (!std::isnan(faultAt)) {
+  if (!std::isnan(crack.faultAt)) {
     blankLines(2);
-    printLine(" CANTILEVER" + I(cant.number, 3) + " AT ELEVATION" + F(faultAt, 9, 2) + ": " + fault);
+    printLine(" CANTILEVER" + I(cant.number, 3) + " AT ELEVATION" + F(crack.faultAt, 9, 2) + ": " + crack.fault);
     blankLines(3);
     printLine(X(10) + "THIS PROBLEM OCCURRED WHILE PROCESSING SR3-33");
-    faultAt = NAN;
+    crack.faultAt = NAN;
     rcb.status = 1;
     return;
   }

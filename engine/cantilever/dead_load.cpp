@@ -25,9 +25,14 @@ using fmt::X;
 
 namespace {
 
-// Per point of a stage (from the top) and per stage.
-Elevations DLW, DLM, SU, SD;
-Elevations DELEV, DSD, DSU, WELEV, DW, DM, UELEV, USU, USD, UW, UM;
+// The smallest stresses of each stage, by stage from the top: the
+// elevation of the smallest downstream stress, that stress and the
+// upstream stress there, the reservoir level that cancels a downstream
+// tension, the weight and moment there; the same for the smallest upstream
+// stress.
+struct StageMinima {
+  Elevations DELEV, DSD, DSU, WELEV, DW, DM, UELEV, USU, USD, UW, UM;
+};
 
 void inputTable() {
   const int M = cant.M;
@@ -45,7 +50,7 @@ void inputTable() {
   }
 }
 
-void minimumTable() {
+void minimumTable(const StageMinima& s) {
   const int M = cant.M;
   const bool crown = cant.number == 20;
   DPAGE((M - 1) + (crown ? 18 : 7));
@@ -79,10 +84,10 @@ void minimumTable() {
   for (int j = 1; j <= M - 1; ++j) {
     const float Ec = cant.ELEV(M - j + 1);
     std::string row;
-    for (float v : {Ec, DELEV(j), DSD(j), DSU(j), WELEV(j)}) row += X(2) + F(v, 6, 0);
-    for (float v : {DW(j), DM(j)}) row += X(2) + E(v, 12, 5);
-    for (float v : {UELEV(j), USU(j), USD(j)}) row += X(2) + F(v, 6, 0);
-    for (float v : {UW(j), UM(j)}) row += X(2) + E(v, 12, 5);
+    for (float v : {Ec, s.DELEV(j), s.DSD(j), s.DSU(j), s.WELEV(j)}) row += X(2) + F(v, 6, 0);
+    for (float v : {s.DW(j), s.DM(j)}) row += X(2) + E(v, 12, 5);
+    for (float v : {s.UELEV(j), s.USU(j), s.USD(j)}) row += X(2) + F(v, 6, 0);
+    for (float v : {s.UW(j), s.UM(j)}) row += X(2) + E(v, 12, 5);
     printLine(row);
   }
 }
@@ -94,6 +99,10 @@ void DC0305(float& DMINS, float& DELS, float& DELC, float& UMINS, float& UELS, f
   DMINS = 1000000.0f;
   UMINS = 1000000.0f;
   if (IPRTC3(22) != 0) inputTable();
+
+  // Weight, moment and face stresses by point of a stage, from the top.
+  Elevations DLW, DLM, SU, SD;
+  StageMinima s;
 
   for (int j = 1; j <= M - 1; ++j) {
     const float Ec = cant.ELEV(M - j + 1);
@@ -129,15 +138,15 @@ void DC0305(float& DMINS, float& DELS, float& DELC, float& UMINS, float& UELS, f
     const int kh = M - h + 1, ph = 2 * kh - 1;
     if (SD(h) < 0.0f) {
       const float d = std::pow(6.0f * (-SD(h)) * cant.ZI(kh) / ((cant.CT(ph) - cant.ZLG(ph)) * 62.5f), 0.3333333f);
-      WELEV(j) = cant.ELEV(kh) + d;
+      s.WELEV(j) = cant.ELEV(kh) + d;
     } else {
-      WELEV(j) = 0.0f;
+      s.WELEV(j) = 0.0f;
     }
-    DELEV(j) = cant.ELEV(kh);
-    DSD(j) = SD(h) / 144.0f;
-    DSU(j) = SU(h) / 144.0f;
-    DW(j) = DLW(h);
-    DM(j) = DLM(h);
+    s.DELEV(j) = cant.ELEV(kh);
+    s.DSD(j) = SD(h) / 144.0f;
+    s.DSU(j) = SU(h) / 144.0f;
+    s.DW(j) = DLW(h);
+    s.DM(j) = DLM(h);
 
     // Smallest upstream stress, from the placement level down: ties keep
     // the higher.
@@ -145,24 +154,24 @@ void DC0305(float& DMINS, float& DELS, float& DELC, float& UMINS, float& UELS, f
     for (int r = j + 2; r <= M; ++r)
       if (SU(r) < SU(g)) g = r;
     const int kg = M - g + 1;
-    UELEV(j) = cant.ELEV(kg);
-    USU(j) = SU(g) / 144.0f;
-    USD(j) = SD(g) / 144.0f;
-    UW(j) = DLW(g);
-    UM(j) = DLM(g);
+    s.UELEV(j) = cant.ELEV(kg);
+    s.USU(j) = SU(g) / 144.0f;
+    s.USD(j) = SD(g) / 144.0f;
+    s.UW(j) = DLW(g);
+    s.UM(j) = DLM(g);
 
-    if (!(USU(j) >= UMINS)) {
-      UMINS = USU(j);
-      UELS = UELEV(j);
+    if (!(s.USU(j) >= UMINS)) {
+      UMINS = s.USU(j);
+      UELS = s.UELEV(j);
       UELC = Ec;
     }
-    if (!(DSD(j) >= DMINS)) {
-      DMINS = DSD(j);
-      DELS = DELEV(j);
+    if (!(s.DSD(j) >= DMINS)) {
+      DMINS = s.DSD(j);
+      DELS = s.DELEV(j);
       DELC = Ec;
     }
   }
-  if (IPRTC3(24) != 0) minimumTable();
+  if (IPRTC3(24) != 0) minimumTable(s);
 }
 
 }  // namespace korva::link3

@@ -18,6 +18,7 @@
 // top of the grouted part due to unit load i.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 #include "common/farray.h"
@@ -113,6 +114,7 @@ struct ProblemConstants {
   FArray<float, 6> silt;        // the SILT LOADING CARD's six values
   int32_t finalPage = 0;        // copy of digit 49 of the last accepted control card
   int32_t card15 = 0;           // raised at the start of each problem, lowered when card 15 is read
+  float EP = 0.0f;              // the previous stage's water surface, from card 15, for the rest of the problem
 };
 
 // The current cantilever, as DC0307 reads it.
@@ -203,6 +205,10 @@ struct CrackedSections {
   FArray2<float, kMaxElevations, 2> CD, CS;
   Points FA, FT, FUSP, FZLG, PA, PT, PUSP, PZLG;
   Elevations FZI, PZI, PCTO;
+  // The elevation where DC0342 found a cracked section it cannot work on
+  // (NaN when there is none), and what is wrong with it.
+  float faultAt = NAN;
+  const char* fault = "";
   // The face and axis radii DE, DD, DAXIS and the weight moments ZMCNWGT,
   // which link 10 reads too, are in common/crack_sections.h.
 };

@@ -22,14 +22,6 @@ using fmt::F;
 using fmt::I;
 using fmt::X;
 
-namespace {
-
-// The previous stage's water surface, kept for the problem once card 15 is
-// read.
-float EP = 0.0f;
-
-}  // namespace
-
 void DC0337(const Points& UPW, const Points& UPM, const Points& XLG) {
   const int M = cant.M;
   if (cst.card15 != 0) {
@@ -45,8 +37,9 @@ void DC0337(const Points& UPW, const Points& UPM, const Points& XLG) {
       rcb.status = 1;
       return;
     }
-    EP = readReal(card, 11, 9, 3);
+    cst.EP = readReal(card, 11, 9, 3);
   }
+  const float EP = cst.EP;
   int32_t J = 0;
   DC0329(cant.ELEV.data(), M, EP, J);
   int w = 0;

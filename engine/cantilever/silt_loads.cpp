@@ -29,10 +29,6 @@ namespace {
 constexpr float kWater = 62.4f;
 constexpr float kSubmergedSilt = 57.6f;
 
-// By elevation from the base: the upstream horizontal silt; by elevation
-// from the top: the downstream horizontal and vertical silt (tables).
-Elevations VQ, QM, VH, ZMH, WVWS, ZMVWS;
-
 bool diagnostics() { return IPRTC3(55) != 0; }
 
 void cardValues() {
@@ -56,14 +52,17 @@ int firstBelow(float z) {
   return 0;
 }
 
-void horizontalTable(const std::string& heading, int firstK, int lastR, bool byK) {
+// The shears VQ and moments QM of the upstream horizontal silt, by
+// elevation from the base.
+void horizontalTable(const Elevations& VQ, const Elevations& QM, const std::string& heading, int firstK, int lastR,
+                     bool byK) {
   DPAGE(cant.M - cant.NAWS + 9);
   blankLines(4);
   printLine(heading);
   printLine(X(57) + "UPSTREAM FACE");
   blankLines(3);
   printLine(X(36) + "ELEVATION" + X(9) + "SHEAR" + X(14) + "MOMENT");
-  auto row = [](int r) { printLine(X(36) + F(cant.ELEV(r), 8, 2) + E(VQ(r), 20, 8) + E(QM(r), 20, 8)); };
+  auto row = [&](int r) { printLine(X(36) + F(cant.ELEV(r), 8, 2) + E(VQ(r), 20, 8) + E(QM(r), 20, 8)); };
   if (byK) {
     for (int K = firstK; K <= cant.M; ++K) row(cant.M - K + 1);
   } else {
@@ -81,8 +80,9 @@ void d1(int Ka, int r, int K, float d, float h, float S, float ta, float tb, flo
 }
 
 // The horizontal silt on the upstream face from the level z (the silt top,
-// or its bottom for the take-off) down to the base, times sign.
-void upstreamHorizontal(float z, int K0, float e, float sign) {
+// or its bottom for the take-off) down to the base, times sign; its shears
+// and moments also into VQ and QM.
+void upstreamHorizontal(Elevations& VQ, Elevations& QM, float z, int K0, float e, float sign) {
   const int M = cant.M;
   int r = M - K0 + 1;
   float h = z - cant.ELEV(r);
@@ -251,14 +251,17 @@ void upstreamFace() {
   }
   cardValues();
   const float e = gu - kWater;
-  upstreamHorizontal(Tu, Ka, e, 1.0f);
-  horizontalTable(X(24) + "MOMENTS AND SHEARS DUE TO HORIZONTAL  SILT LOADING ON CANTILEVER NUMBER" + I(cant.number, 3),
+  Elevations VQ, QM;
+  upstreamHorizontal(VQ, QM, Tu, Ka, e, 1.0f);
+  horizontalTable(VQ, QM,
+                  X(24) + "MOMENTS AND SHEARS DUE TO HORIZONTAL  SILT LOADING ON CANTILEVER NUMBER" + I(cant.number, 3),
                   0, cant.M - cant.NAWS, false);
   if (Bu != prob.BASEL) {
     const int Kb = firstBelow(Bu);
     if (Kb != 0) {
-      upstreamHorizontal(Bu, Kb, e, -1.0f);
-      horizontalTable(X(23) + "MOMENTS AND SHEARS AS A RESULT OF HORIZONTAL SILT LOAD BEING TAKEN OFF BELOW ELEVATION" +
+      upstreamHorizontal(VQ, QM, Bu, Kb, e, -1.0f);
+      horizontalTable(VQ, QM,
+                      X(23) + "MOMENTS AND SHEARS AS A RESULT OF HORIZONTAL SILT LOAD BEING TAKEN OFF BELOW ELEVATION" +
                           F(Bu, 9, 2),
                       Kb, 0, true);
     }
@@ -288,6 +291,9 @@ void downstreamFace() {
     printLine(X(10) + "FIRST ELEVATION BELOW SILT ON THE DOWNSTREAM FACE= " + F(cant.ELEV(rd), 9, 2));
   }
   auto DSP = [](int p) { return cant.CT(p) - cant.USP(p); };
+  // The horizontal and vertical silt by elevation from the top, for the
+  // table.
+  Elevations VH, ZMH, WVWS, ZMVWS;
 
   // Horizontal silt at the first elevation below the silt top.
   const float e = gd - kWater;
@@ -426,7 +432,6 @@ bool siltTopAboveTop(float gamma, float top, const char* face) {
 }  // namespace
 
 void DC0332() {
-  for (Elevations* t : {&VQ, &QM, &VH, &ZMH, &WVWS, &ZMVWS}) *t = Elevations{};
   const FArray<float, 6>& s = cst.silt;
   if (siltTopAboveTop(s(1), s(3), "UPSTREAM") || siltTopAboveTop(s(2), s(5), "DOWNSTREAM")) {
     rcb.status = 1;

@@ -20,18 +20,12 @@ using fmt::F;
 using fmt::I;
 using fmt::X;
 
-namespace {
-
-// Horizontal shear and moment, weight of vertical water and its moment,
-// by elevation from the top, for the table.
-Elevations VH, ZMH, WVWV, ZMVWV;
-
-}  // namespace
-
 void DC0330(const Points& UPW, const Points& UPM, const Points& XLG, const Points& CTW) {
   const int M = cant.M;
   const int NATWS = cant.NATWS;
-  for (Elevations* t : {&VH, &ZMH, &WVWV, &ZMVWV}) *t = Elevations{};
+  // Horizontal shear and moment, weight of vertical water and its moment,
+  // by elevation from the top, for the table.
+  Elevations VH, ZMH, WVWV, ZMVWV;
   for (int K = 1; K <= NATWS && K <= M; ++K) tabs.PD(K) = 0.0f;
   if (M <= NATWS) {
     DPAGE(5);

@@ -29,10 +29,6 @@ void YINTER(float X0, const float* XTAB, const float* YTAB, int32_t I0, int32_t 
 
 namespace {
 
-// Linear temperature load at each elevation, from the base (0.0: none
-// given), and the temperature deflection at each elevation (table).
-Elevations XTL03, QM;
-
 bool fail() {
   rcb.status = 0;
   return false;
@@ -46,11 +42,11 @@ void cardProblem() {
   printLine(" A PROBLEM OCCURED");
 }
 
-// Cards 7-3 of the cantilever, ending with its base card.
-bool loadsFromCards() {
+// Cards 7-3 of the cantilever, ending with its base card, into the loads
+// XTL03 by elevation from the base (0.0: none given).
+bool loadsFromCards(Elevations& XTL03) {
   const int M = cant.M;
   CardUnit& cards = units::cards(rdb.cardUnit);
-  XTL03 = Elevations{};
   for (;;) {
     Card card = cards.read();
     if (endOfProblemCards(card)) cards.backspace();
@@ -93,7 +89,7 @@ bool loadsFromCards() {
 // Loads of the crown table at the cantilever's elevations, the base load
 // interpolated when the table has none there. kl is the lower bracket of
 // that interpolation (0 when none was made).
-bool loadsFromTable(int& kl) {
+bool loadsFromTable(Elevations& XTL03, int& kl) {
   const int M = cant.M;
   const int n = prob.NCTO;
   int k = 1;
@@ -138,7 +134,7 @@ bool loadsFromTable(int& kl) {
 
 // The loads not given, on the straight line from the elevation below to
 // the next given load above. The base keeps what it has.
-bool fillIn() {
+bool fillIn(Elevations& XTL03) {
   const int M = cant.M;
   int q = 0;
   for (int l = 2; l <= M; ++l) {
@@ -166,14 +162,16 @@ bool fillIn() {
 
 void DC0321() {
   const int M = cant.M;
+  // The linear temperature load at each elevation, from the base, and the
+  // temperature deflection there (table).
+  Elevations XTL03, QM;
   int kl = 0;
-  const bool given = rcb.itemp5 != 0 ? loadsFromCards() : loadsFromTable(kl);
-  if (!given || !fillIn()) return;
+  const bool given = rcb.itemp5 != 0 ? loadsFromCards(XTL03) : loadsFromTable(XTL03, kl);
+  if (!given || !fillIn(XTL03)) return;
 
   const int n = M - cant.NAUG;
   float rho = rcb.c * XTL03(1) / cant.CT(1);
   float theta = 0.0f, delta = 0.0f;
-  QM = Elevations{};
   for (int j = 2; j <= n; ++j) {
     const float h = cant.DZO2(j);
     const int x = n - j + 1;

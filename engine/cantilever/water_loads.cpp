@@ -22,14 +22,6 @@ using fmt::F;
 using fmt::I;
 using fmt::X;
 
-namespace {
-
-// Hydrostatic shear and moment of the current call at each submerged
-// elevation, from the base, before the sign is applied (for the table).
-Elevations VQ, QM;
-
-}  // namespace
-
 float DC0328(float Y) {
   const float h0 = cst.HT, p0 = cst.ZLWH;
   const float a = (WSEL - Y) / h0;
@@ -49,6 +41,9 @@ void DC0322(int32_t add) {
   const int M = cant.M;
   if (cant.ELEV(1) >= WSEL) return;
   const float s = add != 0 ? 1.0f : -1.0f;
+  // Hydrostatic shear and moment at each submerged elevation, from the
+  // base, before the sign is applied (for the table).
+  Elevations VQ, QM;
   // The earthquake pressure belongs to the present reservoir alone: the
   // removal of a previous stage's water takes off its hydrostatic part.
   const bool quake = prob.ZLMDA != 0.0f && add != 0;
