@@ -44,7 +44,7 @@ Card nextCard() {
   return card;
 }
 
-void parameterLines() {
+void parameterLines(const ProblemWords& prob) {
   printLine(" IANAL=" + I(rcb.ianal, 2) + " ISYM=" + I(rcb.isym, 2) + " ITEMP2=" + I(rcb.itemp2, 2) + " ITEMP3=" +
             I(rcb.itemp3, 2) + "ITEMP5=," + I(rcb.itemp5, 2) + " ITAIL=" + I(prob.ITAIL, 2) + " ICE=" + I(prob.ICE, 2) +
             " ISILT=" + I(prob.ISILT, 2) + " IDYNEQ=" + I(prob.IDYNEQ, 2) + " IALTER=" + I(prob.IALTER, 2));
@@ -58,7 +58,7 @@ void parameterLines() {
 
 }  // namespace
 
-void DC0302() {
+void DC0302(ProblemWords& prob) {
   const Card control = nextCard();
   if (!accepted(control, 3)) {
     rcb.status = 1;
@@ -112,7 +112,7 @@ void DC0302() {
     WSEL = prob.BASEL;
     prob.TWELEV = prob.BASEL;
   }
-  if (IPRTC3(1) != 0) parameterLines();
+  if (IPRTC3(1) != 0) parameterLines(prob);
   rcb.status = 0;
 }
 

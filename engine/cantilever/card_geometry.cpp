@@ -48,8 +48,12 @@ void at(std::string& line, int col, const std::string& text) {
 
 // The cantilever geometry cards of one call of DC0303 as they are read:
 // the words the deck-order diagnostic shows, the cantilever being read with
-// its base elevation, and whether the crown cantilever has been read.
+// its base elevation, and whether the crown cantilever has been read; the
+// abutment and crown tables they fill.
 struct CantileverCards {
+  explicit CantileverCards(ProblemWords& p) : prob(p) {}
+
+  ProblemWords& prob;
   OrderWords expected, got;
   gtape::CantileverHeader h;
   gtape::CantileverData d;
@@ -286,7 +290,7 @@ void CantileverCards::cantileverTable() const {
   }
 }
 
-void abutmentTable(bool left) {
+void abutmentTable(const ProblemWords& prob, bool left) {
   const int32_t n = left ? prob.NPTL : prob.NPTR;
   DPAGE(n + 8);
   blankLines(4);
@@ -309,7 +313,7 @@ void abutmentTable(bool left) {
   }
 }
 
-void crownTable() {
+void crownTable(const ProblemWords& prob) {
   DPAGE(prob.NCTO + 8);
   blankLines(3);
   std::string l;
@@ -499,8 +503,8 @@ void CantileverCards::read() {
   if (!abutmentCards(true)) return;
   if (rcb.isym == 0 && !abutmentCards(false)) return;
   if (IPRTC3(9) != 0) {
-    abutmentTable(true);
-    if (rcb.isym == 0) abutmentTable(false);
+    abutmentTable(prob, true);
+    if (rcb.isym == 0) abutmentTable(prob, false);
   }
 
   if (rcb.itemp3 != 0) {
@@ -516,13 +520,13 @@ void CantileverCards::read() {
       }
       prob.TL03(J) = readReal(c, 29, 10, 5);
     }
-    if (IPRTC3(36) != 0) crownTable();
+    if (IPRTC3(36) != 0) crownTable(prob);
   }
   rcb.status = 1;
 }
 
 }  // namespace
 
-void DC0303() { CantileverCards().read(); }
+void DC0303(ProblemWords& prob) { CantileverCards(prob).read(); }
 
 }  // namespace korva::link3

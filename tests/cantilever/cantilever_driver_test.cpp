@@ -58,7 +58,6 @@ TEST(CantileverDriver, TheExampleDamsCantileverPartFollowsItsArchPart) {
   ASSERT_NE(rcb.problem, 9898);
   link4::DC0400();
   ASSERT_NE(rcb.problem, 9898);
-  link3::reset();
   DC0300();
   ASSERT_NE(rcb.problem, 9898);
 
