@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,30 +24,30 @@ using namespace korva::link3::fixtures;
 namespace {
 
 // The current cantilever set from a synthetic one, as DC0307 leaves it.
-void setCantilever(Work& w, const Synthetic& s) {
+void setCantilever(Cantilever& cant, const Synthetic& s) {
   const gtape::CantileverHeader h = s.header();
   const gtape::CantileverData d = s.data();
-  w.cant.number = h.number;
-  w.cant.M = h.NSEC;
-  w.cant.N = h.NSEC - 1;
-  w.cant.IADJ = h.IADJ;
+  cant.number = h.number;
+  cant.M = h.NSEC;
+  cant.N = h.NSEC - 1;
+  cant.IADJ = h.IADJ;
   for (int p = 1; p <= 2 * h.NSEC - 1; ++p) {
-    w.cant.CT(p) = d.CT(p);
-    w.cant.USP(p) = d.USP(p);
-    w.cant.A(p) = d.AREA(p);
-    w.cant.ZLG(p) = d.ZLG(p);
+    cant.CT(p) = d.CT(p);
+    cant.USP(p) = d.USP(p);
+    cant.A(p) = d.AREA(p);
+    cant.ZLG(p) = d.ZLG(p);
   }
-  w.cant.MREAL = 0;
+  cant.MREAL = 0;
   for (int i = 1; i <= h.NSEC; ++i) {
-    w.cant.ELEV(i) = d.ELEVT(i);
-    w.cant.ZI(i) = d.ZI(i);
-    w.cant.RERX(i) = d.RERAX(i);
-    w.cant.RORX(i) = d.RORAX(i);
-    w.cant.DZO2(i) = d.DZO2(i);
-    w.cant.INDIC(i) = d.IPARCH(i);
-    if (d.IPARCH(i) == 0) w.cant.RELEV(++w.cant.MREAL) = d.ELEVT(i);
+    cant.ELEV(i) = d.ELEVT(i);
+    cant.ZI(i) = d.ZI(i);
+    cant.RERX(i) = d.RERAX(i);
+    cant.RORX(i) = d.RORAX(i);
+    cant.DZO2(i) = d.DZO2(i);
+    cant.INDIC(i) = d.IPARCH(i);
+    if (d.IPARCH(i) == 0) cant.RELEV(++cant.MREAL) = d.ELEVT(i);
   }
-  w.cant.NREAL = w.cant.MREAL - 1;
+  cant.NREAL = cant.MREAL - 1;
 }
 
 // Relative difference, and a float taken as a double.
@@ -70,7 +71,7 @@ TEST_F(UnitLoads, FaceSlopesAreExactForStraightAndParabolicFaces) {
     s.elev = elev;
     s.u = U;
     s.t = [&](float z) { return U(z) + D(z); };
-    setCantilever(w, s);
+    setCantilever(w.cant, s);
     DC0308(w.cant);
     const int M = w.cant.M;
     EXPECT_EQ(w.cant.UTAN(1), 0.0f);
@@ -86,7 +87,7 @@ TEST_F(UnitLoads, FaceSlopesAreExactForStraightAndParabolicFaces) {
   start();
   Synthetic one;
   one.elev = {1000.0f};
-  setCantilever(w, one);
+  setCantilever(w.cant, one);
   DC0308(w.cant);
   EXPECT_EQ(w.cant.UTAN(1), 0.0f);
 }
@@ -100,7 +101,7 @@ TEST_F(UnitLoads, TriangularUnitLoadsMeetTheirStatics) {
   s.elev = {1000.0f, 1015.0f, 1040.0f, 1045.0f, 1060.0f, 1100.0f};
   s.indic = {0, 0, 0, 1, 0, 0};
   s.rerx = 0.9f;
-  setCantilever(w, s);
+  setCantilever(w.cant, s);
   const int M = w.cant.M;
   // The loads from the top: every real elevation, the first without an
   // upper half.
@@ -128,6 +129,59 @@ TEST_F(UnitLoads, TriangularUnitLoadsMeetTheirStatics) {
   const double d = 15.0, Hl = 20.0, Hu = 40.0;
   const double atPseudo = (-500.0 * Hu - (1000.0 * d - 500.0 * d * d / Hl)) * 0.9;
   EXPECT_LT(rel(w.tabs.V(4), atPseudo), 1e-6);
+}
+
+TEST(UnitLoadsOnValuesOfTheirOwn, TwoCantileversWorkedInTurnGiveWhatEachGivesAlone) {
+  // Two cantilevers on work values of their own, the engine not reset,
+  // under triangular unit loads: the shears, moments and horizontal forces
+  // of their unit loads, worked in turn one load of each, are bit for bit
+  // those that each gives worked alone.
+  IPRTC3(53) = 0;
+  Synthetic a, b;
+  a.elev = {1000.0f, 1015.0f, 1040.0f, 1045.0f, 1060.0f, 1100.0f};
+  a.indic = {0, 0, 0, 1, 0, 0};
+  a.rerx = 0.9f;
+  b.number = 22;
+  b.elev = elevations(950.0f, 12.5f, 9);
+  b.rorx = 0.8f;
+  auto value = [](const Synthetic& s) {
+    auto w = std::make_unique<Work>();
+    setCantilever(w->cant, s);
+    return w;
+  };
+  // The next unit load from the top: its forces by elevation and at the
+  // base; empty after the last load.
+  auto nextLoad = [](Work& w) {
+    std::vector<float> f;
+    int J = w.loop.J + 1;
+    while (J <= w.cant.M && w.cant.INDIC(w.cant.M - J + 1) != 0) ++J;
+    if (J > w.cant.M) return f;
+    w.loop.J = J;
+    w.loop.unitLoad += 1;
+    DC0310(w);
+    DC0313(w);
+    for (int i = 1; i <= w.cant.M; ++i) f.insert(f.end(), {w.tabs.V(i), w.tabs.ZM(i), w.tabs.H(i)});
+    const int u = w.loop.unitLoad;
+    f.insert(f.end(), {w.tabs.BASEV(u), w.tabs.BASEM(u), w.tabs.BASEH(u)});
+    return f;
+  };
+  auto alone = [&](const Synthetic& s) {
+    std::vector<std::vector<float>> loads;
+    const auto w = value(s);
+    for (std::vector<float> f = nextLoad(*w); !f.empty(); f = nextLoad(*w)) loads.push_back(f);
+    return loads;
+  };
+  const std::vector<std::vector<float>> aloneA = alone(a), aloneB = alone(b);
+  ASSERT_EQ(aloneA.size(), 5u);
+  ASSERT_EQ(aloneB.size(), 9u);
+  const auto wa = value(a), wb = value(b);
+  for (size_t k = 0; k < aloneB.size(); ++k) {
+    if (k < aloneA.size()) {
+      EXPECT_EQ(nextLoad(*wa), aloneA[k]) << "load " << k + 1;
+    }
+    EXPECT_EQ(nextLoad(*wb), aloneB[k]) << "load " << k + 1;
+  }
+  EXPECT_TRUE(nextLoad(*wa).empty());
 }
 
 namespace {
