@@ -239,7 +239,7 @@ Outcome problem(Work& w) {
   if (rcb.status == 2) return Outcome::Error;
 
   w.mins.worked.fill(0);
-  w.keptLoads = FArray<KeptUnitLoads, kMaxCantileverNumber>{};
+  w.keptLoads.fill(KeptUnitLoads{});
   // The foundation constants as read: none scaled by crack ratios yet.
   w.prob.constantsScaled.fill(0);
   if (!cantileverLoop(w)) return Outcome::Error;
