@@ -35,8 +35,8 @@ using fmt::F;
 using fmt::I;
 using fmt::X;
 
-constexpr float kUnitLoad = 1000.0f;   // intensity of the unit loads, lb/ft
-constexpr float kNearZero = 1.0e-10f;  // near angle taken as the station itself
+constexpr double kUnitLoad = 1000.0;  // intensity of the unit loads, lb/ft
+constexpr double kNearZero = 1.0e-10;  // near angle taken as the station itself
 constexpr int kMaxVoussoirs = 12;
 
 // The side word of the half-arch headings, five characters.
@@ -107,15 +107,16 @@ bool halfArchFits() {
 
 // The nine angle functions at one angle.
 struct AngleFunctions {
-  float ax = 0, bx = 0, cx = 0, dx = 0, ex = 0, fx = 0, gx = 0, hx = 0, zjx = 0;
-  void at(float x) { DS0401(x, ax, bx, cx, dx, ex, fx, gx, hx, zjx); }
+  double ax = 0, bx = 0, cx = 0, dx = 0, ex = 0, fx = 0, gx = 0, hx = 0, zjx = 0;
+  void at(double x) { DS0401(x, ax, bx, cx, dx, ex, fx, gx, hx, zjx); }
 };
 
 // ---- Printed tables ----
 
-std::string stationRow(int32_t j, const float v[6]) {
+// The tables list the values single, as the unit-load tape holds them.
+std::string stationRow(int32_t j, const double v[6]) {
   std::string s = X(2) + F(input.STATON(j + 1), 8, 2);
-  for (int k = 0; k < 6; ++k) s += X(3) + E(v[k], 15, 8);
+  for (int k = 0; k < 6; ++k) s += X(3) + E(single(v[k]), 15, 8);
   return s;
 }
 
@@ -137,8 +138,8 @@ void loadTable(int32_t nrows, const std::string& title, const char* n1, const ch
   printLine(X(32) + "UNIFORM LOAD" + X(31) + "TRIANGULAR LOAD");
   printLine(X(3) + "STATION" + X(9) + n1 + X(16) + n2 + X(16) + n3 + X(16) + n1 + X(16) + n2 + X(16) + n3);
   for (int32_t j = 1; j <= nrows; ++j) {
-    float v[6];
-    for (int k = 0; k < 6; ++k) v[k] = entries[k] == 0 ? 0.0f : stations.table(archctl.ISIDE, entries[k])(j);
+    double v[6];
+    for (int k = 0; k < 6; ++k) v[k] = entries[k] == 0 ? 0.0 : stations.table(archctl.ISIDE, entries[k])(j);
     printLine(stationRow(j, v));
   }
 }
@@ -147,7 +148,7 @@ void printTables(int32_t nrows) {
   ArchInput& in = input;
   const int32_t side = archctl.ISIDE;
   auto row = [&](int32_t j, const int entries[6]) {
-    float v[6];
+    double v[6];
     for (int k = 0; k < 6; ++k) v[k] = stations.table(side, entries[k])(j);
     return stationRow(j, v);
   };
@@ -169,7 +170,7 @@ void printTables(int32_t nrows) {
         in.TLIN = in.TL53(j);
       }
       std::string s = X(17) + F(in.STATON(j + 1), 8, 2);
-      for (int k = zdat::D1TLD; k <= zdat::D3TLD; ++k) s += X(3) + E(stations.table(side, k)(j), 14, 7);
+      for (int k = zdat::D1TLD; k <= zdat::D3TLD; ++k) s += X(3) + E(single(stations.table(side, k)(j)), 14, 7);
       s += X(4) + X(4) + F(in.TUNIF, 7, 2) + X(4) + F(in.TLIN, 7, 2);
       printLine(s);
     }
@@ -220,16 +221,15 @@ struct Integration {
 bool startWithWedge(Integration& w) {
   ArchInput& in = input;
   StationTables& st = stations;
-  arcon.PHIW = 0.0f;
+  arcon.PHIW = 0.0;
   if (in.KWEDGE != 0) {
-    arcon.PHIW = in.ALFA + in.DELTA;
+    arcon.PHIW = static_cast<double>(in.ALFA) + static_cast<double>(in.DELTA);
     if (rcb.itemp5 != 0) {
       in.TUNIF = in.TL52(1);
       in.TLIN = in.TL53(1);
     }
-    float t = in.THCK(1);
     rcb.status = 1;
-    DS0403(t);
+    DS0403(in.THCK(1));
     if (rcb.status == 0) return false;  // refused, with its message
   }
   if (in.KWEDGE == 0) {
@@ -260,31 +260,33 @@ bool startWithWedge(Integration& w) {
 // axis radius at its abutment-side end (ra) and at its station (rb). Sets
 // the radius mode and counts off the RE-primes used.
 struct SectionRadii {
-  float Rs, Re, ra, rb;
+  double Rs, Re, ra, rb;
 };
 
 SectionRadii sectionRadii(int32_t i, int32_t k1, int32_t k2) {
   ArchInput& in = input;
-  const float R = in.ARE(i);
-  float Rs = R, Re = R, ra = 0.0f, rb = 0.0f;
+  const double R = in.ARE(i);
+  const double ta = in.THCK(k1);
+  const double tb = in.THCK(k2);
+  double Rs = R, Re = R, ra = 0.0, rb = 0.0;
   if (in.NREPRM <= 0) {
     arcon.IRMODE = 0;
     Rs = R;
-    ra = R - in.THCK(k1) / 2.0f;
-    rb = R - in.THCK(k2) / 2.0f;
+    ra = R - ta / 2.0;
+    rb = R - tb / 2.0;
   } else if (in.NREPRM == 1) {
     arcon.IRMODE = 1;
-    Rs = R + in.REPRM(i);
+    Rs = R + static_cast<double>(in.REPRM(i));
     Re = R;
-    ra = Rs - in.THCK(k1) / 2.0f;
-    rb = R - in.THCK(k2) / 2.0f;
+    ra = Rs - ta / 2.0;
+    rb = R - tb / 2.0;
     in.NREPRM = 0;
   } else {
     arcon.IRMODE = 2;
-    Rs = R + in.REPRM(i);
-    Re = R + in.REPRM(i + 1);
-    ra = Rs - in.THCK(k1) / 2.0f;
-    rb = Re - in.THCK(k2) / 2.0f;
+    Rs = R + static_cast<double>(in.REPRM(i));
+    Re = R + static_cast<double>(in.REPRM(i + 1));
+    ra = Rs - ta / 2.0;
+    rb = Re - tb / 2.0;
     in.NREPRM = in.NREPRM - 1;
   }
   return {Rs, Re, ra, rb};
@@ -293,10 +295,10 @@ SectionRadii sectionRadii(int32_t i, int32_t k1, int32_t k2) {
 // The integrals over one voussoir from angle phi1 down to phi2, as
 // differences of the angle functions at its ends.
 struct VoussoirIntegrals {
-  float dphi, dAX, dBX, dCX, dDX, dEX, dFX, dGX, dHX, dZJX, dS, S2, SC, AC, CA, P2, P3;
+  double dphi, dAX, dBX, dCX, dDX, dEX, dFX, dGX, dHX, dZJX, dS, S2, SC, AC, CA, P2, P3;
 };
 
-VoussoirIntegrals voussoirIntegrals(const AngleFunctions& old, const AngleFunctions& now, float phi1, float phi2) {
+VoussoirIntegrals voussoirIntegrals(const AngleFunctions& old, const AngleFunctions& now, double phi1, double phi2) {
   VoussoirIntegrals v;
   v.dphi = phi1 - phi2;
   v.dAX = old.ax - now.ax;
@@ -308,10 +310,10 @@ VoussoirIntegrals voussoirIntegrals(const AngleFunctions& old, const AngleFuncti
   v.dGX = old.gx - now.gx;
   v.dHX = old.hx - now.hx;
   v.dZJX = old.zjx - now.zjx;
-  v.dS = std::sqrt(2.0f * old.bx) - std::sqrt(2.0f * now.bx);
-  v.S2 = 2.0f * v.dAX - v.dCX;
-  v.SC = 2.0f * (v.dS - v.dBX);
-  v.AC = (old.ax * old.ax - now.ax * now.ax) / 2.0f;
+  v.dS = std::sqrt(2.0 * old.bx) - std::sqrt(2.0 * now.bx);
+  v.S2 = 2.0 * v.dAX - v.dCX;
+  v.SC = 2.0 * (v.dS - v.dBX);
+  v.AC = (old.ax * old.ax - now.ax * now.ax) / 2.0;
   v.CA = v.dAX - v.dCX;
   v.P2 = phi1 * phi1 - phi2 * phi2;
   v.P3 = phi1 * phi1 * phi1 - phi2 * phi2 * phi2;
@@ -321,55 +323,55 @@ VoussoirIntegrals voussoirIntegrals(const AngleFunctions& old, const AngleFuncti
 // One voussoir's thickness t, axis radius r, offset e from the station's
 // axis, and the weights of its flexibility.
 struct VoussoirWeights {
-  float t, r, e, f1, f2, f3, g;
+  double t, r, e, f1, f2, f3, g;
 };
 
 // The section's terms that every voussoir adds to.
 struct SectionLoads {
-  float R;       // upstream-face radius
-  float PHISEC;  // section angle
-  float Es;      // concrete modulus of the section
-  float rc;      // radius at which the tangential and twist loads act
-  float kappa;   // shear factor 5(1 + mu)/6
+  double R;       // upstream-face radius
+  double PHISEC;  // section angle
+  double Es;      // concrete modulus of the section
+  double rc;      // radius at which the tangential and twist loads act
+  double kappa;   // shear factor 5(1 + mu)/6
 };
 
 // The voussoir's arch constants, linear temperature terms and radial-load
 // terms into ZDATI(1..15).
 void addConstantsAndRadialLoads(RowValues& zi, const VoussoirIntegrals& v, const VoussoirWeights& w,
                                 const SectionLoads& s, bool linearTemp) {
-  const float P = kUnitLoad;
-  const float kappa = s.kappa, e = w.e, f1 = w.f1, f2 = w.f2, f3 = w.f3, g = w.g;
-  const float dphi = v.dphi, dAX = v.dAX, dBX = v.dBX, dCX = v.dCX, dDX = v.dDX, dEX = v.dEX, dHX = v.dHX;
-  const float dS = v.dS, S2 = v.S2, SC = v.SC, AC = v.AC, CA = v.CA;
-  const float R = s.R, PHISEC = s.PHISEC;
+  const double P = kUnitLoad;
+  const double kappa = s.kappa, e = w.e, f1 = w.f1, f2 = w.f2, f3 = w.f3, g = w.g;
+  const double dphi = v.dphi, dAX = v.dAX, dBX = v.dBX, dCX = v.dCX, dDX = v.dDX, dEX = v.dEX, dHX = v.dHX;
+  const double dS = v.dS, S2 = v.S2, SC = v.SC, AC = v.AC, CA = v.CA;
+  const double R = s.R, PHISEC = s.PHISEC;
 
   // Arch constants.
   zi(1) += f1 * dphi;
   zi(2) += f2 * dAX + f1 * dphi * e;
   zi(3) += f2 * dS;
-  zi(4) += f3 * dCX + g * kappa * (dphi + 2.0f * S2) + f1 * dphi * (e * e) + 2.0f * f2 * dAX * e;
+  zi(4) += f3 * dCX + g * kappa * (dphi + 2.0 * S2) + f1 * dphi * (e * e) + 2.0 * f2 * dAX * e;
   zi(5) += f3 * dBX + g * kappa * SC + f2 * dS * e;
-  zi(6) += f3 * S2 + g * kappa * (3.0f * dphi - 2.0f * S2);
+  zi(6) += f3 * S2 + g * kappa * (3.0 * dphi - 2.0 * S2);
 
   // Linear temperature change: the moment MT over the voussoir.
   if (linearTemp) {
-    const float t = w.t;
-    const float MT = -(rcb.c * s.Es * (t * t) * input.TLIN) / 12.0f;
+    const double t = w.t;
+    const double MT = -(static_cast<double>(rcb.c) * s.Es * (t * t) * static_cast<double>(input.TLIN)) / 12.0;
     zi(7) += MT * f1 * dphi;
     zi(8) += MT * f2 * dS;
     zi(9) += MT * (f2 * dAX + f1 * dphi * e);
   }
 
   // Radial loads on the upstream face.
-  const float u2 = P * R * f2;
-  const float u3 = P * R * f3;
-  const float ug = P * R * g;
+  const double u2 = P * R * f2;
+  const double u3 = P * R * f3;
+  const double ug = P * R * g;
   zi(10) += u2 * dAX;
   zi(11) += u3 * dBX + ug * kappa * (dS + SC);
-  zi(12) += u3 * dCX + ug * kappa * (dAX + 2.0f * S2) + e * u2 * dAX;
+  zi(12) += u3 * dCX + ug * kappa * (dAX + 2.0 * S2) + e * u2 * dAX;
   zi(13) += (u2 / PHISEC) * dDX;
-  zi(14) += (u3 / PHISEC) * dEX + (ug / PHISEC) * kappa * (3.0f * CA + dEX);
-  zi(15) += (u3 / PHISEC) * AC + (ug / PHISEC) * kappa * (8.0f * dBX - dHX) / 3.0f + e * (u2 / PHISEC) * dDX;
+  zi(14) += (u3 / PHISEC) * dEX + (ug / PHISEC) * kappa * (3.0 * CA + dEX);
+  zi(15) += (u3 / PHISEC) * AC + (ug / PHISEC) * kappa * (8.0 * dBX - dHX) / 3.0 + e * (u2 / PHISEC) * dDX;
 }
 
 // The voussoir's tangential and twist load terms into ZDATI(16..27)
@@ -377,34 +379,34 @@ void addConstantsAndRadialLoads(RowValues& zi, const VoussoirIntegrals& v, const
 // extra moments of the tangential loads about the axis at r.
 void addTangentialAndTwistLoads(RowValues& zi, const VoussoirIntegrals& v, const VoussoirWeights& w,
                                 const SectionLoads& s) {
-  const float P = kUnitLoad;
-  const float kappa = s.kappa, e = w.e, r = w.r, f1 = w.f1, f2 = w.f2, f3 = w.f3, g = w.g;
-  const float dphi = v.dphi, dAX = v.dAX, dBX = v.dBX, dCX = v.dCX, dDX = v.dDX, dEX = v.dEX, dFX = v.dFX, dGX = v.dGX,
+  const double P = kUnitLoad;
+  const double kappa = s.kappa, e = w.e, r = w.r, f1 = w.f1, f2 = w.f2, f3 = w.f3, g = w.g;
+  const double dphi = v.dphi, dAX = v.dAX, dBX = v.dBX, dCX = v.dCX, dDX = v.dDX, dEX = v.dEX, dFX = v.dFX, dGX = v.dGX,
               dHX = v.dHX, dZJX = v.dZJX;
-  const float dS = v.dS, S2 = v.S2, AC = v.AC, CA = v.CA, P2 = v.P2, P3 = v.P3;
-  const float rc = s.rc, PHISEC = s.PHISEC;
-  const float sinm = std::sin(arcon.PHIM);
-  const float cosm = std::cos(arcon.PHIM);
-  const float v2 = P * rc * f2;
-  const float v3 = P * rc * f3;
-  const float vg = P * rc * g;
-  const float w1 = P * rc * f1;
-  const float w2 = P * rc * f2;
-  const float mu = P * rc * sinm * (rc - r);
-  const float tau = (P / PHISEC) * rc * (1.0f - cosm) * (rc - r);
+  const double dS = v.dS, S2 = v.S2, AC = v.AC, CA = v.CA, P2 = v.P2, P3 = v.P3;
+  const double rc = s.rc, PHISEC = s.PHISEC;
+  const double sinm = std::sin(arcon.PHIM);
+  const double cosm = std::cos(arcon.PHIM);
+  const double v2 = P * rc * f2;
+  const double v3 = P * rc * f3;
+  const double vg = P * rc * g;
+  const double w1 = P * rc * f1;
+  const double w2 = P * rc * f2;
+  const double mu = P * rc * sinm * (rc - r);
+  const double tau = (P / PHISEC) * rc * (1.0 - cosm) * (rc - r);
   zi(16) += v2 * dDX + mu * f1 * dphi;
-  zi(17) += v3 * dEX + vg * kappa * (3.0f * CA - S2) + mu * f2 * dS;
-  zi(18) += v3 * AC + vg * kappa * (2.0f * dBX + dS) + e * (v2 * dDX + mu * f1 * dphi) + mu * f2 * dAX;
+  zi(17) += v3 * dEX + vg * kappa * (3.0 * CA - S2) + mu * f2 * dS;
+  zi(18) += v3 * AC + vg * kappa * (2.0 * dBX + dS) + e * (v2 * dDX + mu * f1 * dphi) + mu * f2 * dAX;
   zi(19) += (v2 / PHISEC) * dFX + tau * f1 * dphi;
   zi(20) += (v3 / PHISEC) * dGX + (vg / PHISEC) * kappa * dHX + tau * f2 * dS;
-  zi(21) += (v3 / PHISEC) * dZJX + (vg / PHISEC) * kappa * (CA + 3.0f * dEX) +
+  zi(21) += (v3 / PHISEC) * dZJX + (vg / PHISEC) * kappa * (CA + 3.0 * dEX) +
             e * ((v2 / PHISEC) * dFX + tau * f1 * dphi) + tau * f2 * dAX;
-  zi(22) += w1 * P2 / 2.0f;
+  zi(22) += w1 * P2 / 2.0;
   zi(23) += w2 * (S2 + dEX);
-  zi(24) += w2 * (AC + dBX) + e * w1 * P2 / 2.0f;
-  zi(25) += (w1 / PHISEC) * P3 / 6.0f;
+  zi(24) += w2 * (AC + dBX) + e * w1 * P2 / 2.0;
+  zi(25) += (w1 / PHISEC) * P3 / 6.0;
   zi(26) += (w2 / PHISEC) * (dBX + dGX);
-  zi(27) += (w2 / PHISEC) * (dCX + dZJX) + e * (w1 / PHISEC) * P3 / 6.0f;
+  zi(27) += (w2 / PHISEC) * (dCX + dZJX) + e * (w1 / PHISEC) * P3 / 6.0;
 }
 
 // Voussoirs of section i from its abutment-side end (angle PHISEC) to its
@@ -416,33 +418,33 @@ void integrateVoussoirs(int32_t k1, const SectionRadii& radii, const SectionLoad
   const bool complete = rcb.ianal >= 3;
   const bool linearTemp = rcb.itemp3 != 0 || rcb.itemp5 != 0;
   const int32_t n = in.NVOUS;
-  const float R = s.R;
-  const float delta = s.PHISEC / static_cast<float>(n);
+  const double R = s.R;
+  const double delta = s.PHISEC / static_cast<double>(n);
   AngleFunctions old = atSection;
-  float XX = s.PHISEC;
-  float rEndPrev = radii.ra;
+  double XX = s.PHISEC;
+  double rEndPrev = radii.ra;
   for (int32_t j = 1; j <= n; ++j) {
     const int32_t kk = k1 + j - 1;
-    const float t = (in.THCK(kk) + in.THCK(kk + 1)) / 2.0f;
-    const float Iv = t * t * t / 12.0f;
+    const double t = (static_cast<double>(in.THCK(kk)) + static_cast<double>(in.THCK(kk + 1))) / 2.0;
+    const double Iv = t * t * t / 12.0;
 
-    float r = R - t / 2.0f;
+    double r = R - t / 2.0;
     if (arcon.IRMODE == 1 && j == 1) {
-      r = (R + radii.Rs) / 2.0f - t / 2.0f;
+      r = (R + radii.Rs) / 2.0 - t / 2.0;
     } else if (arcon.IRMODE == 2) {
-      const float rEnd =
-          (radii.Rs * static_cast<float>(n - j) + radii.Re * static_cast<float>(j)) / static_cast<float>(n) -
-          in.THCK(kk + 1) / 2.0f;
-      r = (rEndPrev + rEnd) / 2.0f;
+      const double rEnd =
+          (radii.Rs * static_cast<double>(n - j) + radii.Re * static_cast<double>(j)) / static_cast<double>(n) -
+          static_cast<double>(in.THCK(kk + 1)) / 2.0;
+      r = (rEndPrev + rEnd) / 2.0;
       rEndPrev = rEnd;
     }
-    const float e = radii.rb - r;
+    const double e = radii.rb - r;
 
-    const float phi1 = XX;
+    const double phi1 = XX;
     XX = XX - delta;
     AngleFunctions now;
-    if (XX - kNearZero > 0.0f) now.at(XX);
-    const float phi2 = XX;
+    if (XX - kNearZero > 0.0) now.at(XX);
+    const double phi2 = XX;
     const VoussoirIntegrals v = voussoirIntegrals(old, now, phi1, phi2);
 
     // Weights.
@@ -456,7 +458,7 @@ void integrateVoussoirs(int32_t k1, const SectionRadii& radii, const SectionLoad
     w.g = r / (s.Es * t);
 
     addConstantsAndRadialLoads(zi, v, w, s, linearTemp);
-    arcon.PHIM = phi2 + delta / 2.0f;
+    arcon.PHIM = phi2 + delta / 2.0;
     if (complete) addTangentialAndTwistLoads(zi, v, w, s);
     old = now;
   }
@@ -467,12 +469,12 @@ void integrateVoussoirs(int32_t k1, const SectionRadii& radii, const SectionLoad
 void sectionValues(const SectionRadii& radii, const SectionLoads& s, const AngleFunctions& atSection) {
   RowValues& zi = stations.ZDATI;
   const bool complete = rcb.ianal >= 3;
-  const float P = kUnitLoad;
-  const float R = s.R, PHISEC = s.PHISEC, rc = s.rc, ra = radii.ra, rb = radii.rb;
-  const float axPhi = atSection.ax, bxPhi = atSection.bx, dxPhi = atSection.dx;
-  const float c1 = std::sqrt(2.0f * bxPhi);  // 1 - cos PHISEC
+  const double P = kUnitLoad;
+  const double R = s.R, PHISEC = s.PHISEC, rc = s.rc, ra = radii.ra, rb = radii.rb;
+  const double axPhi = atSection.ax, bxPhi = atSection.bx, dxPhi = atSection.dx;
+  const double c1 = std::sqrt(2.0 * bxPhi);  // 1 - cos PHISEC
   zi(44) = PHISEC - axPhi;
-  zi(45) = 1.0f - c1;
+  zi(45) = 1.0 - c1;
   zi(42) = ra * zi(44);
   zi(43) = rb - ra * zi(45);
   zi(46) = PHISEC * R;
@@ -491,14 +493,14 @@ void sectionValues(const SectionRadii& radii, const SectionLoads& s, const Angle
     zi(37) = (P * rc / PHISEC) * rc * dxPhi - zi(38) * (rc - ra);
     zi(39) = (P * rc / PHISEC) * axPhi;
     zi(40) = P * rc * PHISEC;
-    zi(41) = zi(40) / 2.0f;
+    zi(41) = zi(40) / 2.0;
   }
 
   // Uniform temperature change: the free movement of the chord.
   if (rcb.itemp2 != 0 || rcb.itemp5 != 0) {
-    const float C = rcb.c;
-    zi(8) = zi(8) - C * input.TUNIF * zi(43);
-    zi(9) = zi(9) + C * input.TUNIF * zi(42);
+    const double CT = static_cast<double>(rcb.c) * static_cast<double>(input.TUNIF);
+    zi(8) = zi(8) - CT * zi(43);
+    zi(9) = zi(9) + CT * zi(42);
   }
 }
 
@@ -527,16 +529,16 @@ void storeSection(int32_t i, Integration& w) {
   }
 }
 
-// The computed values of rows 1 to J of the half are numbers: a section
-// (or wedge) given values beyond the range of a real is refused, naming the
-// row, before anything of the half is kept or listed.
+// The computed values of rows 1 to J of the half are numbers within the
+// range of a real: a section (or wedge) given values beyond it is refused,
+// naming the row, before anything of the half is kept or listed.
 bool rowsFinite(int32_t J, bool complete) {
   const StationTables& st = stations;
   const int32_t side = archctl.ISIDE;
   for (int32_t j = 1; j <= J; ++j) {
     for (int k = 1; k <= kRowValues; ++k) {
       const bool computed = complete || k <= 15 || (k >= 28 && k <= 33) || k >= 42;
-      if (!computed || std::isfinite(st.table(side, k)(j))) continue;
+      if (!computed || withinSingle(st.table(side, k)(j))) continue;
       blankLines(2);
       printLine(X(20) + " THE ARCH CONSTANTS OF ROW" + I(j, 3) + " OF THE " + (side == 0 ? "LEFT" : "RIGHT") +
                 " HALF OF ARCH NO." + I(archctl.IARCH, 3) + " ARE NOT FINITE NUMBERS.");
@@ -557,8 +559,8 @@ void keepHalfResults(const Integration& w) {
   // is the crown, station and thickness.
   if (w.wedgeRow != 0)
     for (int32_t k = J + 1; k >= 2; --k) in.STATON(k) = in.STATON(k - 1);
-  const float sinw = std::sin(arcon.PHIW);
-  const float cosw = std::cos(arcon.PHIW);
+  const double sinw = std::sin(arcon.PHIW);
+  const double cosw = std::cos(arcon.PHIW);
   if (archctl.ISIDE == 0) {
     arcon.ELEVL = in.ELEV;
     st.NL = J;
@@ -597,7 +599,7 @@ void integrateHalfArch() {
   StationTables& st = stations;
   RowValues& zi = st.ZDATI;
   const bool complete = rcb.ianal >= 3;
-  const float kappa = 5.0f * (1.0f + rcb.zmuc) / 6.0f;
+  const double kappa = 5.0 * (1.0 + static_cast<double>(rcb.zmuc)) / 6.0;
 
   Integration w;
   if (!startWithWedge(w)) {
@@ -609,12 +611,12 @@ void integrateHalfArch() {
 
   for (int32_t i = 1; i <= in.NSECT; ++i) {
     // Geometry of the section.
-    const float R = in.ARE(i);
-    const float PHISEC = in.DELPHI(i);
+    const double R = in.ARE(i);
+    const double PHISEC = in.DELPHI(i);
     const int32_t n = in.NVOUS;
     const int32_t k1 = (i - 1) * n + 1;
     const int32_t k2 = k1 + n;
-    const SectionLoads s{R, PHISEC, in.TABEC(i), R - in.THCK(in.NTHCK) / 2.0f, kappa};
+    const SectionLoads s{R, PHISEC, in.TABEC(i), R - static_cast<double>(in.THCK(in.NTHCK)) / 2.0, kappa};
 
     if (in.ICONT(i) != 0) st.SECT(i - w.m + 1 + w.wedgeRow) = in.THCK(k2);
     const SectionRadii radii = sectionRadii(i, k1, k2);
@@ -625,9 +627,9 @@ void integrateHalfArch() {
 
     AngleFunctions atSection;
     atSection.at(PHISEC);
-    for (int k = 1; k <= 15; ++k) zi(k) = 0.0f;
+    for (int k = 1; k <= 15; ++k) zi(k) = 0.0;
     if (complete)
-      for (int k = 16; k <= 27; ++k) zi(k) = 0.0f;
+      for (int k = 16; k <= 27; ++k) zi(k) = 0.0;
     integrateVoussoirs(k1, radii, s, atSection);
     sectionValues(radii, s, atSection);
     storeSection(i, w);

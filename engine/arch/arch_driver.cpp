@@ -3,6 +3,7 @@
 // each arch, the summary page, the trailers of the unit-load tape), the
 // banners, and the skip over an abandoned job's cards to the 9999 card.
 #include <string>
+#include <string_view>
 
 #include "arch/arch_constants.h"
 #include "arch/arch_control.h"
@@ -30,7 +31,7 @@ namespace {
 
 constexpr int32_t kAbandoned = 9898;
 constexpr int32_t kEndOfJobCards = 9999;
-const std::string kStars = " *  *  *  *  *  *  *";
+constexpr std::string_view kStars = " *  *  *  *  *  *  *";
 
 CardUnit& deck() { return units::cards(units::kWorkingCopy); }
 

@@ -127,6 +127,13 @@ Step readEffectiveHeight() {
     return Step::Failed;
   }
   input.HEFF = readReal(c, 11, 12, 4);
+  if (!fitsListingField(input.HEFF, 12, 4)) {
+    // A height the listing cannot show is no height of an arch.
+    printLine("1");
+    printLine(X(10) + beyondAnyDam("EFFECTIVE HEIGHT", "81 OF ARCH NO." + I(NARCHN, 3), c, 11, 12));
+    rcb.status = 2;
+    return Step::Failed;
+  }
   DPAGE(2);
   printLine("");
   printLine(X(10) + "THE EFFECTIVE HEIGHT FOR ARCH NO." + I(NARCHN, 3) + " IS" + F(input.HEFF, 12, 4));

@@ -36,7 +36,7 @@ void illegalBranch(const char* number) {
 
 // The load's own terms at segment M = I - 1 (or at every segment for the
 // uniform radial load).
-void loadTerms(Half& h, int32_t I, int32_t J, float P) {
+void loadTerms(Half& h, int32_t I, int32_t J, double P) {
   if (J == 0) {
     for (int32_t K = 1; K <= h.n; ++K) setLoadTerms(h, K, h.uniform[0].at(K));
     return;
@@ -61,8 +61,8 @@ void loadTerms(Half& h, int32_t I, int32_t J, float P) {
     h.TD2(M) = P * h.C1(M);
     h.TD3(M) = P * h.B1(M);
     h.TZM(M) = P;
-    h.TZH(M) = 0.0f;
-    h.TZV(M) = 0.0f;
+    h.TZH(M) = 0.0;
+    h.TZV(M) = 0.0;
   }
 }
 
@@ -73,7 +73,7 @@ Triple carry(const Half& h, int32_t K) { return rigidCarry(h, K); }
 // Flexibility of segment K under the forces at point K + 1.
 Triple segmentFlex(const Half& h, int32_t K) {
   const HalfArchTotals& T = h.T;
-  const float m = T.ZM(K + 1), hh = T.ZH(K + 1), v = T.ZV(K + 1);
+  const double m = T.ZM(K + 1), hh = T.ZH(K + 1), v = T.ZV(K + 1);
   return {h.A1(K) * m - h.B1(K) * hh + h.C1(K) * v, h.C1(K) * m - h.B2(K) * hh + h.C2(K) * v,
           h.B1(K) * m - h.B3(K) * hh + h.B2(K) * v};
 }
@@ -81,7 +81,7 @@ Triple segmentFlex(const Half& h, int32_t K) {
 // Flexibility of the stretch from the abutment to point K + 1.
 Triple runningFlex(const Half& h, int32_t K) {
   const HalfArchTotals& T = h.T;
-  const float m = T.ZM(K + 1), hh = T.ZH(K + 1), v = T.ZV(K + 1);
+  const double m = T.ZM(K + 1), hh = T.ZH(K + 1), v = T.ZV(K + 1);
   return {T.A1T(K) * m - T.B1T(K) * hh + T.C1T(K) * v, T.C1T(K) * m - T.B2T(K) * hh + T.C2T(K) * v,
           T.B1T(K) * m - T.B3T(K) * hh + T.B2T(K) * v};
 }
@@ -139,20 +139,20 @@ bool solveHalf(Half& h, int32_t I, int32_t J, const char* number) {
 
   IABFOR = 0;
   for (int32_t K = 1; K <= h.n; ++K) {
-    h.TD1(K) = 0.0f;
-    h.TD2(K) = 0.0f;
-    h.TD3(K) = 0.0f;
+    h.TD1(K) = 0.0;
+    h.TD2(K) = 0.0;
+    h.TD3(K) = 0.0;
   }
   for (int32_t K = 1; K <= N; ++K) {
-    h.TZM(K) = 0.0f;
-    h.TZH(K) = 0.0f;
-    h.TZV(K) = 0.0f;
+    h.TZM(K) = 0.0;
+    h.TZH(K) = 0.0;
+    h.TZV(K) = 0.0;
   }
   startLoad(h);
   LN = loadNumber(h, I);
   LT = J;
-  float P = 1000.0f;
-  if (I == N) P = (h.right && J != 1) ? -500.0f : 500.0f;
+  double P = 1000.0;
+  if (I == N) P = (h.right && J != 1) ? -500.0 : 500.0;
   if (I >= 1) LSTAT = h.STATN(I);
 
   if (I <= 1) {

@@ -53,7 +53,7 @@ bool rowsFit(int32_t n) { return n >= 1 && n <= kStationRows; }
 // per unit shear and radial movement per unit moment (ALFA 2), radial
 // movement per unit shear (GAMA), tangential movement per unit thrust (BETA).
 struct Abutment {
-  float ALFA, ALFA2, GAMA, BETA;
+  double ALFA, ALFA2, GAMA, BETA;
 };
 
 Abutment leftAbutment() {
@@ -85,10 +85,11 @@ void printAfter() {
   if (IOC(17) == 1 || LT == 4 || (LT == 0 && LC == 4 && IOC(11) != 0)) DS0416();
 }
 
+// The load's values are numbers within the range of a real.
 bool finite(const HalfArchTotals& t, int32_t points) {
   for (int32_t p = 1; p <= points; ++p)
-    for (float v : {t.ZM(p), t.ZH(p), t.ZV(p), t.D1(p), t.D2(p), t.D3(p)})
-      if (!std::isfinite(v)) return false;
+    for (double v : {t.ZM(p), t.ZH(p), t.ZV(p), t.D1(p), t.D2(p), t.D3(p)})
+      if (!withinSingle(v)) return false;
   return true;
 }
 
@@ -110,25 +111,23 @@ bool heightToScaleBy() {
   return false;
 }
 
+// A point table of the load as the tape holds it, single.
+ultape::PointValues singles(const StationPointTable& t) {
+  ultape::PointValues v;
+  for (int p = 1; p <= kStationPoints; ++p) v(p) = single(t(p));
+  return v;
+}
+
 // The load header record and the load data record.
 void writeRecords(int32_t nl, int32_t nr, bool symmetric) {
   Tape& tape = units::tape(archctl.outputTape);
   ultape::writeLoadHeader(tape, ultape::LoadHeader{LC, LN, LT, LSTAT});
   ultape::LoadData d;
-  d.ZML = ZML;
-  d.ZHL = ZHL;
-  d.ZVL = ZVL;
-  d.D2L = D2L;
-  d.D3L = D3L;
-  d.D1L = D1L;
-  if (!symmetric) {
-    d.ZMR = ZMR;
-    d.ZHR = ZHR;
-    d.ZVR = ZVR;
-    d.D2R = D2R;
-    d.D3R = D3R;
-    d.D1R = D1R;
-  }
+  // The left half's six tables, then (nonsymmetric) the right half's.
+  const StationPointTable* work[12] = {&ZML, &ZHL, &ZVL, &D2L, &D3L, &D1L, &ZMR, &ZHR, &ZVR, &D2R, &D3R, &D1R};
+  ultape::PointValues* held[12] = {&d.ZML, &d.ZHL, &d.ZVL, &d.D2L, &d.D3L, &d.D1L,
+                                   &d.ZMR, &d.ZHR, &d.ZVR, &d.D2R, &d.D3R, &d.D1R};
+  for (int k = 0; k < (symmetric ? 6 : 12); ++k) *held[k] = singles(*work[k]);
   ultape::writeLoadData(tape, d, nl + 1, nr + 1, symmetric);
 }
 
@@ -137,7 +136,7 @@ void writeRecords(int32_t nl, int32_t nr, bool symmetric) {
 // point i + 1) and the total forces at points 1 to n.
 void leftCrownEffect(int32_t n, StationPointTable& TZM, StationPointTable& TZH, StationPointTable& TZV,
                      StationTable& TD1, StationTable& TD2, StationTable& TD3) {
-  const float M0 = CM0, H0 = CH0, V0 = CV0;
+  const double M0 = CM0, H0 = CH0, V0 = CV0;
   for (int32_t i = 1; i <= n; ++i) {
     TZM(i) = M0 + H0 * YOPL(i) + V0 * XOPL(i);
     TZH(i) = H0 * COSOL(i) - V0 * SINOL(i);
@@ -156,7 +155,7 @@ void leftCrownEffect(int32_t n, StationPointTable& TZM, StationPointTable& TZH, 
 
 // Movement of the left abutment under the total forces at point 1.
 struct Movement {
-  float radial, tangential, angular;
+  double radial, tangential, angular;
 };
 
 Movement leftMovement(const Abutment& a) {
@@ -167,7 +166,7 @@ Movement leftMovement(const Abutment& a) {
 // to n + 1 with the abutment's movement carried out to them.
 void leftDeflections(int32_t n, const Movement& m, const StationTable& TD1, const StationTable& TD2,
                      const StationTable& TD3) {
-  const float Ra = m.radial, Ta = m.tangential, Aa = m.angular;
+  const double Ra = m.radial, Ta = m.tangential, Aa = m.angular;
   D2L(1) = Ra - D2L(1);
   D3L(1) = Ta + D3L(1);
   D1L(1) = Aa - D1L(1);
@@ -189,8 +188,8 @@ void leftAbutmentForce() {
 // Radial and tangential deflection of the left abutment point turned
 // through the abutment angle.
 void leftAbutmentAngle() {
-  const float c = COSWL, s = SINWL;
-  const float d2 = D2L(1), d3 = D3L(1);
+  const double c = COSWL, s = SINWL;
+  const double d2 = D2L(1), d3 = D3L(1);
   D2L(1) = d2 * c - d3 * s;
   D3L(1) = d3 * c + d2 * s;
 }
@@ -240,7 +239,7 @@ void DS0412() {
       illegalBranch("0412");
       return;
     }
-    const float h = input.HEFF;
+    const double h = input.HEFF;
     for (int32_t p = 1; p <= n + 1; ++p) {
       D1L(p) = D1L(p) / h;
       D2L(p) = D2L(p) / h;
@@ -268,12 +267,11 @@ void DS0414(int32_t& point) {
 
   // The three crown equations by their cofactors. The crown shear's three
   // terms are summed thrust term first, then the moment's, then the
-  // shear's, the order of this load-by-load solution; in single precision
-  // the order of a sum sets its last digits.
+  // shear's, the order of this load-by-load solution.
   CM0 = (CD1 * COF11 - CD3 * COF12 - CD2 * COF13) / DETC;
   CH0 = (CD3 * COF22 - CD1 * COF12 + CD2 * COF23) / DETC;
   CV0 = (CD3 * COF23 - CD1 * COF13 + CD2 * COF33) / DETC;
-  const float M0 = CM0, H0 = CH0, V0 = CV0;
+  const double M0 = CM0, H0 = CH0, V0 = CV0;
 
   // Crown points: the right half sees the crown shear reversed.
   StationPointTable TZM, TZH, TZV;
@@ -312,9 +310,9 @@ void DS0414(int32_t& point) {
   // Both abutments' movements first, then the points of each half.
   const Movement left = leftMovement(leftAbutment());
   const Abutment ar = rightAbutment();
-  const float Rb = ZVR(1) * ar.GAMA + ZMR(1) * ar.ALFA2;
-  const float Tb = ZHR(1) * ar.BETA;
-  const float Ab = -ZMR(1) * ar.ALFA - ZVR(1) * ar.ALFA2;
+  const double Rb = ZVR(1) * ar.GAMA + ZMR(1) * ar.ALFA2;
+  const double Tb = ZHR(1) * ar.BETA;
+  const double Ab = -ZMR(1) * ar.ALFA - ZVR(1) * ar.ALFA2;
   leftDeflections(nl, left, TD1, TD2, TD3);
   D2R(1) = Rb - D2R(1);
   D3R(1) = Tb - D3R(1);
@@ -322,9 +320,9 @@ void DS0414(int32_t& point) {
   // The right work arrays are left at zero for the right half-arch
   // solution, which sets only the stations of its own load.
   for (int32_t i = 1; i <= nr; ++i) {
-    TZMR(i) = 0.0f;
-    TZHR(i) = 0.0f;
-    TZVR(i) = 0.0f;
+    TZMR(i) = 0.0;
+    TZHR(i) = 0.0;
+    TZVR(i) = 0.0;
     const int32_t j = i + 1;
     D2R(j) = Rb * COSAR(i) - Tb * SINAR(i) - Ab * XAPR(i) + TD2R(i) - D2R(j);
     D3R(j) = Tb * COSAR(i) + Rb * SINAR(i) - Ab * YAPR(i) + TD3R(i) - D3R(j);
@@ -351,8 +349,8 @@ void DS0414(int32_t& point) {
     return;
   }
   if (arcon.KWEDR > 0) {
-    const float c = COSWR, s = SINWR;
-    const float d2 = D2R(1), d3 = D3R(1);
+    const double c = COSWR, s = SINWR;
+    const double d2 = D2R(1), d3 = D3R(1);
     D2R(1) = d2 * c + d3 * s;
     D3R(1) = d3 * c - d2 * s;
   }
@@ -365,8 +363,8 @@ void DS0414(int32_t& point) {
       illegalBranch("0414");
       return;
     }
-    const float f = (LT == 2 && LN < 20) ? 1.0f : -1.0f;
-    const float h = input.HEFF;
+    const double f = (LT == 2 && LN < 20) ? 1.0 : -1.0;
+    const double h = input.HEFF;
     for (HalfArchTotals* t : {&totalsL, &totalsR}) {
       const int32_t points = (t == &totalsL ? nl : nr) + 1;
       for (int32_t p = 1; p <= points; ++p) {

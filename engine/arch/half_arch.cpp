@@ -6,8 +6,8 @@ namespace korva::link4 {
 
 namespace {
 
-constexpr float kUnitMove = 0.01f;        // unit radial or tangential movement, ft
-constexpr float kUnitRotation = 0.0001f;  // unit rotation, radians
+constexpr double kUnitMove = 0.01;        // unit radial or tangential movement, ft
+constexpr double kUnitRotation = 0.0001;  // unit rotation, radians
 
 // The load tables of one case, by their entries in a row of the station
 // tables (twist: no thrust or shear).
@@ -69,21 +69,21 @@ int32_t loadNumber(const HalfArch& h, int32_t L) { return h.right ? L + 19 - h.n
 void startLoad(HalfArch& h) {
   HalfArchTotals& t = h.T;
   const int32_t n = h.n;
-  t.D1(1) = 0.0f;
-  t.D2(1) = 0.0f;
-  t.D3(1) = 0.0f;
-  t.ZM(n + 1) = 0.0f;
-  t.ZH(n + 1) = 0.0f;
-  t.ZV(n + 1) = 0.0f;
+  t.D1(1) = 0.0;
+  t.D2(1) = 0.0;
+  t.D3(1) = 0.0;
+  t.ZM(n + 1) = 0.0;
+  t.ZH(n + 1) = 0.0;
+  t.ZV(n + 1) = 0.0;
   if (h.right) {
-    D1L(1) = 0.0f;
-    D2L(1) = 0.0f;
-    D3L(1) = 0.0f;
+    D1L(1) = 0.0;
+    D2L(1) = 0.0;
+    D3L(1) = 0.0;
     const int32_t nl = stations.NL;
     if (nl >= 0 && nl < kStationPoints) {
-      ZML(nl + 1) = 0.0f;
-      ZHL(nl + 1) = 0.0f;
-      ZVL(nl + 1) = 0.0f;
+      ZML(nl + 1) = 0.0;
+      ZHL(nl + 1) = 0.0;
+      ZVL(nl + 1) = 0.0;
     }
   }
 }
@@ -92,21 +92,21 @@ void abutmentMovement(HalfArch& h, int32_t kind) {
   HalfArchTotals& t = h.T;
   const int32_t n = h.n;
   for (int p = 1; p <= n; ++p) {
-    t.ZM(p) = 0.0f;
-    t.ZH(p) = 0.0f;
-    t.ZV(p) = 0.0f;
+    t.ZM(p) = 0.0;
+    t.ZH(p) = 0.0;
+    t.ZV(p) = 0.0;
   }
   if (kind < 2) {
     t.D2(1) = kUnitMove;
     for (int j = 1; j <= n; ++j) {
-      t.D1(j + 1) = 0.0f;
+      t.D1(j + 1) = 0.0;
       t.D2(j + 1) = kUnitMove * t.COSA(j);
       t.D3(j + 1) = kUnitMove * t.SINA(j);
     }
   } else if (kind == 2) {
     t.D3(1) = -kUnitMove;
     for (int j = 1; j <= n; ++j) {
-      t.D1(j + 1) = 0.0f;
+      t.D1(j + 1) = 0.0;
       t.D2(j + 1) = kUnitMove * t.SINA(j);
       t.D3(j + 1) = -kUnitMove * t.COSA(j);
     }
@@ -120,13 +120,13 @@ void abutmentMovement(HalfArch& h, int32_t kind) {
   }
 }
 
-void abutmentForce(HalfArch& h, int32_t kind, float P) {
+void abutmentForce(HalfArch& h, int32_t kind, double P) {
   HalfArchTotals& t = h.T;
   const int32_t n = h.n;
   const bool wedge = h.KWED != 0;
-  t.ZM(1) = 0.0f;
-  t.ZH(1) = 0.0f;
-  t.ZV(1) = 0.0f;
+  t.ZM(1) = 0.0;
+  t.ZH(1) = 0.0;
+  t.ZV(1) = 0.0;
   if (kind < 2) {
     if (wedge) {
       t.ZH(1) = -P * h.S.SINW;
@@ -146,14 +146,14 @@ void abutmentForce(HalfArch& h, int32_t kind, float P) {
   }
   IABFOR = 1;
   for (int p = 2; p <= n + 1; ++p) {
-    t.D1(p) = 0.0f;
-    t.D2(p) = 0.0f;
-    t.D3(p) = 0.0f;
+    t.D1(p) = 0.0;
+    t.D2(p) = 0.0;
+    t.D3(p) = 0.0;
   }
   for (int p = 2; p <= n; ++p) {
-    t.ZM(p) = 0.0f;
-    t.ZH(p) = 0.0f;
-    t.ZV(p) = 0.0f;
+    t.ZM(p) = 0.0;
+    t.ZH(p) = 0.0;
+    t.ZV(p) = 0.0;
   }
 }
 
@@ -180,7 +180,7 @@ void crownTerms(HalfArch& h) {
   s.ZHA = t.ZH(1);
   s.ZVA = t.ZV(1);
   s.D1C = t.D1(N) + s.ZMA * h.ABALF + s.ZVA * h.ABAL2;
-  const float d2 = h.right ? -t.D2(N) : t.D2(N);
+  const double d2 = h.right ? -t.D2(N) : t.D2(N);
   s.D2C = d2 + s.ZMA * t.TS(6) + s.ZHA * t.TS(7) + s.ZVA * t.TS(8);
   s.D3C = t.D3(N) + s.ZMA * t.TS(1) + s.ZHA * t.TS(2) + s.ZVA * t.TS(3);
 }
@@ -215,16 +215,16 @@ void clearHalfResults(int side, int32_t n) {
   int32_t last = n + 1;
   if (last > kStationPoints) last = kStationPoints;
   for (int p = 1; p <= last; ++p) {
-    t.D1(p) = 0.0f;
-    t.D2(p) = 0.0f;
-    t.D3(p) = 0.0f;
-    t.ZM(p) = 0.0f;
-    t.ZH(p) = 0.0f;
-    t.ZV(p) = 0.0f;
+    t.D1(p) = 0.0;
+    t.D2(p) = 0.0;
+    t.D3(p) = 0.0;
+    t.ZM(p) = 0.0;
+    t.ZH(p) = 0.0;
+    t.ZV(p) = 0.0;
   }
-  s.ZMA = 0.0f;
-  s.ZHA = 0.0f;
-  s.ZVA = 0.0f;
+  s.ZMA = 0.0;
+  s.ZHA = 0.0;
+  s.ZVA = 0.0;
 }
 
 }  // namespace korva::link4

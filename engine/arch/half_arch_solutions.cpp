@@ -29,7 +29,7 @@ namespace korva::link4 {
 
 namespace {
 
-constexpr float kUnitForce = 1000.0f;  // unit force or moment at the abutment
+constexpr double kUnitForce = 1000.0;  // unit force or moment at the abutment
 
 using Half = HalfArch;
 
@@ -127,8 +127,8 @@ void solveHalf(Half& h, int32_t L, bool uniformLoad) {
     } else {
       form = j < L - 1 ? kAccumulated : (j == L - 1 ? kFull : (j == L ? kEnd : kRigid));
     }
-    const float M = t.ZM(j + 1), H = t.ZH(j + 1), V = t.ZV(j + 1);
-    float d1, d2, d3;
+    const double M = t.ZM(j + 1), H = t.ZH(j + 1), V = t.ZV(j + 1);
+    double d1, d2, d3;
     switch (form) {
       case kFirst:
         d1 = h.TD1(1) + t.A1T(1) * M - t.B1T(1) * H + t.C1T(1) * V;
@@ -221,12 +221,12 @@ void DS0413(int32_t& LOADNO, int32_t& LKIND) {
   if (rcb.isym != 0) {
     // Symmetric arch: the loads act on both halves in mirror image.
     if (LKIND <= 1) {
-      CD2 = 0.0f;
+      CD2 = 0.0;
     } else if (L < n + 1) {
-      CD2 = 0.0f;
+      CD2 = 0.0;
     } else if (L == n + 1) {
-      CD1 = 0.0f;
-      CD3 = 0.0f;
+      CD1 = 0.0;
+      CD3 = 0.0;
     } else {
       illegalBranch(h);
       return;

@@ -13,6 +13,7 @@
 // the engine calls it once at its start, tests between cases.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 #include "common/farray.h"
@@ -170,11 +171,11 @@ struct ArchConstantWords {
   // Wedge angle of the half just prepared (ALFA + DELTA, 0 without a
   // wedge). Its left and right copies with their sine and cosine are
   // ANGWL ... COSWR of the crown summaries (crown_equations.h).
-  float PHIW = 0.0f;
+  double PHIW = 0.0;
   // Radius mode of the last section (0 circular, 1 RE-prime at its start,
   // 2 RE-primes at both ends) and mid-angle of its last voussoir.
   int32_t IRMODE = 0;
-  float PHIM = 0.0f;
+  double PHIM = 0.0;
   // Elevation of the left half (or the whole arch of a symmetric dam), the
   // elevation the arch record carries.
   float ELEVL = 0.0f;
@@ -194,14 +195,38 @@ extern ArchConstantWords arcon;
 //
 // Common data: they start at zero and nothing clears them between half
 // arches, arches or problems; a row beyond NL or NR holds an earlier arch.
+//
+// Link 4 works its arch constants, load terms, running totals, crown
+// equations and unit-load solutions in double precision. A fixed arch's
+// deflection is the small difference of the free half arch's deflection
+// and the one its crown forces cause, each up to some 1,650 times the
+// result on the example dam: the single-precision rounding of any term
+// would reach the printed digits. The unit-load tape and the listings take
+// the values single, as they always held them; the stations and
+// thicknesses of the points stay single, as the input gives them.
 
 inline constexpr int kStationRows = 18;    // stored sections of a half arch
 inline constexpr int kStationPoints = 19;  // points 1 (abutment) to NL+1
 inline constexpr int kRowValues = 47;      // quantities of a row
 
-using StationTable = FArray<float, kStationRows>;
-using StationPointTable = FArray<float, kStationPoints>;
-using RowValues = FArray<float, kRowValues>;
+using StationTable = FArray<double, kStationRows>;
+using StationPointTable = FArray<double, kStationPoints>;
+using PointGeometryTable = FArray<float, kStationPoints>;
+using RowValues = FArray<double, kRowValues>;
+
+// The single-precision real that the tape and the listing hold for a value
+// worked in double precision; one beyond the range of a real is infinite,
+// as single-precision work would have made it.
+inline float single(double v) {
+  constexpr double kRoundsToInfinity = 0x1.ffffffp127;  // half a unit above the largest real
+  if (v >= kRoundsToInfinity) return HUGE_VALF;
+  if (v <= -kRoundsToInfinity) return -HUGE_VALF;
+  return static_cast<float>(v);
+}
+
+// A value worked in double precision is a number within the range of a
+// real, so that the tape and the listing can hold it.
+inline bool withinSingle(double v) { return std::isfinite(single(v)); }
 
 // Entry k of a row, of the work vectors and of a half's 47 tables.
 namespace zdat {
@@ -245,10 +270,10 @@ struct StationTables {
 
   int32_t NL = 0;            // rows stored for the left half of the current arch
   int32_t NR = 0;            // rows stored for the right half
-  StationPointTable STATNL;  // station of points 1 to NL+1 (point 1 the abutment)
-  StationPointTable STATNR;  // station of points 1 to NR+1
-  StationPointTable SECT;    // thickness at points 1 to n+1 of the half last prepared
-  StationPointTable SECTL;   // the left half's copy of SECT
+  PointGeometryTable STATNL;  // station of points 1 to NL+1 (point 1 the abutment)
+  PointGeometryTable STATNR;  // station of points 1 to NR+1
+  PointGeometryTable SECT;    // thickness at points 1 to n+1 of the half last prepared
+  PointGeometryTable SECTL;   // the left half's copy of SECT
 
   RowValues ZDATI;  // the current section's 47 values
   RowValues ZDATT;  // the pending values (a wedge, or sections not ending at a station)
@@ -362,10 +387,10 @@ inline StationTable& ZLRER = stations.ZLRER;
 inline StationTable& ZLROR = stations.ZLROR;
 inline int32_t& NL = stations.NL;
 inline int32_t& NR = stations.NR;
-inline StationPointTable& STATNL = stations.STATNL;
-inline StationPointTable& STATNR = stations.STATNR;
-inline StationPointTable& SECT = stations.SECT;
-inline StationPointTable& SECTL = stations.SECTL;
+inline PointGeometryTable& STATNL = stations.STATNL;
+inline PointGeometryTable& STATNR = stations.STATNR;
+inline PointGeometryTable& SECT = stations.SECT;
+inline PointGeometryTable& SECTL = stations.SECTL;
 inline RowValues& ZDATI = stations.ZDATI;
 inline RowValues& ZDATT = stations.ZDATT;
 
@@ -408,32 +433,32 @@ struct HalfArchTotals {
   PointTable ZV;
   // Abutment-constant terms of the half (TSL / TSR). After DS0406 entries
   // 1, 3, 6 and 8 hold the sums the load routines use.
-  FArray<float, 10> TS;
+  FArray<double, 10> TS;
 };
 
 // Crown summary of a half, items 5 to 23. Items 1 to 4, the abutment
 // constants ALFA, ALFA 2, BETA, GAMMA, are the per-arch input's ABALFL ...
 // (arch_input.h).
 struct HalfCrownSummary {
-  float ANGW = 0.0f;  // 5 wedge angle ALFA + DELTA, 0 without a wedge
-  float SINW = 0.0f;  // 6   (set by the arch-constant routine)
-  float COSW = 0.0f;  // 7
-  float XA = 0.0f;    // 8  XAP(N): the abutment seen from the crown
-  float YA = 0.0f;    // 9  YAP(N)
-  float SA = 0.0f;    // 10 SINA(N)
-  float CA = 0.0f;    // 11 COSA(N)
-  float A1C = 0.0f;   // 12 A1T(N): the half's constants at the crown
-  float B1C = 0.0f;   // 13 B1T(N)
-  float C1C = 0.0f;   // 14 C1T(N)
-  float B3C = 0.0f;   // 15 B3T(N)
-  float B2C = 0.0f;   // 16 B2T(N)
-  float C2C = 0.0f;   // 17 C2T(N)
-  float D1C = 0.0f;   // 18 D1(N+1): current load's terms at the crown
-  float D2C = 0.0f;   // 19 D2(N+1)
-  float D3C = 0.0f;   // 20 D3(N+1)
-  float ZMA = 0.0f;   // 21 ZM(1): current load's statics at the abutment
-  float ZHA = 0.0f;   // 22 ZH(1)
-  float ZVA = 0.0f;   // 23 ZV(1)
+  double ANGW = 0.0;  // 5 wedge angle ALFA + DELTA, 0 without a wedge
+  double SINW = 0.0;  // 6   (set by the arch-constant routine)
+  double COSW = 0.0;  // 7
+  double XA = 0.0;    // 8  XAP(N): the abutment seen from the crown
+  double YA = 0.0;    // 9  YAP(N)
+  double SA = 0.0;    // 10 SINA(N)
+  double CA = 0.0;    // 11 COSA(N)
+  double A1C = 0.0;   // 12 A1T(N): the half's constants at the crown
+  double B1C = 0.0;   // 13 B1T(N)
+  double C1C = 0.0;   // 14 C1T(N)
+  double B3C = 0.0;   // 15 B3T(N)
+  double B2C = 0.0;   // 16 B2T(N)
+  double C2C = 0.0;   // 17 C2T(N)
+  double D1C = 0.0;   // 18 D1(N+1): current load's terms at the crown
+  double D2C = 0.0;   // 19 D2(N+1)
+  double D3C = 0.0;   // 20 D3(N+1)
+  double ZMA = 0.0;   // 21 ZM(1): current load's statics at the abutment
+  double ZHA = 0.0;   // 22 ZH(1)
+  double ZVA = 0.0;   // 23 ZV(1)
 };
 
 // The crown equations (symmetric system):
@@ -442,26 +467,26 @@ struct HalfCrownSummary {
 //   shear row   CMV M0 + CHV H0 + CVV V0 = CD2
 // A symmetric arch uses the moment-thrust block and CVV only.
 struct CrownEquations {
-  float CMM = 0.0f;
-  float CMH = 0.0f;
-  float CMV = 0.0f;
-  float CHH = 0.0f;
-  float CHV = 0.0f;
-  float CVV = 0.0f;
-  float DETC = 0.0f;  // determinant
-  float CM0 = 0.0f;   // crown moment, thrust and shear of the current load
-  float CH0 = 0.0f;
-  float CV0 = 0.0f;
-  float CD1 = 0.0f;  // crown load terms of the current load
-  float CD2 = 0.0f;
-  float CD3 = 0.0f;
+  double CMM = 0.0;
+  double CMH = 0.0;
+  double CMV = 0.0;
+  double CHH = 0.0;
+  double CHV = 0.0;
+  double CVV = 0.0;
+  double DETC = 0.0;  // determinant
+  double CM0 = 0.0;   // crown moment, thrust and shear of the current load
+  double CH0 = 0.0;
+  double CV0 = 0.0;
+  double CD1 = 0.0;  // crown load terms of the current load
+  double CD2 = 0.0;
+  double CD3 = 0.0;
   // Cofactors of a nonsymmetric arch.
-  float COF11 = 0.0f;
-  float COF12 = 0.0f;
-  float COF13 = 0.0f;
-  float COF22 = 0.0f;
-  float COF23 = 0.0f;
-  float COF33 = 0.0f;
+  double COF11 = 0.0;
+  double COF12 = 0.0;
+  double COF13 = 0.0;
+  double COF22 = 0.0;
+  double COF23 = 0.0;
+  double COF33 = 0.0;
 };
 
 extern HalfArchTotals totalsL;  // left half (or the whole symmetric arch)
@@ -491,7 +516,7 @@ inline PointTable& D3L = totalsL.D3;
 inline PointTable& ZML = totalsL.ZM;
 inline PointTable& ZHL = totalsL.ZH;
 inline PointTable& ZVL = totalsL.ZV;
-inline FArray<float, 10>& TSL = totalsL.TS;
+inline FArray<double, 10>& TSL = totalsL.TS;
 
 inline RowTable& A1TR = totalsR.A1T;
 inline RowTable& B1TR = totalsR.B1T;
@@ -513,47 +538,47 @@ inline PointTable& D3R = totalsR.D3;
 inline PointTable& ZMR = totalsR.ZM;
 inline PointTable& ZHR = totalsR.ZH;
 inline PointTable& ZVR = totalsR.ZV;
-inline FArray<float, 10>& TSR = totalsR.TS;
+inline FArray<double, 10>& TSR = totalsR.TS;
 
-inline float& ANGWL = summaryL.ANGW;
-inline float& SINWL = summaryL.SINW;
-inline float& COSWL = summaryL.COSW;
-inline float& D1CL = summaryL.D1C;
-inline float& D2CL = summaryL.D2C;
-inline float& D3CL = summaryL.D3C;
-inline float& ZMAL = summaryL.ZMA;
-inline float& ZHAL = summaryL.ZHA;
-inline float& ZVAL = summaryL.ZVA;
+inline double& ANGWL = summaryL.ANGW;
+inline double& SINWL = summaryL.SINW;
+inline double& COSWL = summaryL.COSW;
+inline double& D1CL = summaryL.D1C;
+inline double& D2CL = summaryL.D2C;
+inline double& D3CL = summaryL.D3C;
+inline double& ZMAL = summaryL.ZMA;
+inline double& ZHAL = summaryL.ZHA;
+inline double& ZVAL = summaryL.ZVA;
 
-inline float& ANGWR = summaryR.ANGW;
-inline float& SINWR = summaryR.SINW;
-inline float& COSWR = summaryR.COSW;
-inline float& D1CR = summaryR.D1C;
-inline float& D2CR = summaryR.D2C;
-inline float& D3CR = summaryR.D3C;
-inline float& ZMAR = summaryR.ZMA;
-inline float& ZHAR = summaryR.ZHA;
-inline float& ZVAR = summaryR.ZVA;
+inline double& ANGWR = summaryR.ANGW;
+inline double& SINWR = summaryR.SINW;
+inline double& COSWR = summaryR.COSW;
+inline double& D1CR = summaryR.D1C;
+inline double& D2CR = summaryR.D2C;
+inline double& D3CR = summaryR.D3C;
+inline double& ZMAR = summaryR.ZMA;
+inline double& ZHAR = summaryR.ZHA;
+inline double& ZVAR = summaryR.ZVA;
 
-inline float& CMM = crown.CMM;
-inline float& CMH = crown.CMH;
-inline float& CMV = crown.CMV;
-inline float& CHH = crown.CHH;
-inline float& CHV = crown.CHV;
-inline float& CVV = crown.CVV;
-inline float& DETC = crown.DETC;
-inline float& CM0 = crown.CM0;
-inline float& CH0 = crown.CH0;
-inline float& CV0 = crown.CV0;
-inline float& CD1 = crown.CD1;
-inline float& CD2 = crown.CD2;
-inline float& CD3 = crown.CD3;
-inline float& COF11 = crown.COF11;
-inline float& COF12 = crown.COF12;
-inline float& COF13 = crown.COF13;
-inline float& COF22 = crown.COF22;
-inline float& COF23 = crown.COF23;
-inline float& COF33 = crown.COF33;
+inline double& CMM = crown.CMM;
+inline double& CMH = crown.CMH;
+inline double& CMV = crown.CMV;
+inline double& CHH = crown.CHH;
+inline double& CHV = crown.CHV;
+inline double& CVV = crown.CVV;
+inline double& DETC = crown.DETC;
+inline double& CM0 = crown.CM0;
+inline double& CH0 = crown.CH0;
+inline double& CV0 = crown.CV0;
+inline double& CD1 = crown.CD1;
+inline double& CD2 = crown.CD2;
+inline double& CD3 = crown.CD3;
+inline double& COF11 = crown.COF11;
+inline double& COF12 = crown.COF12;
+inline double& COF13 = crown.COF13;
+inline double& COF22 = crown.COF22;
+inline double& COF23 = crown.COF23;
+inline double& COF33 = crown.COF33;
 
 // ---- The current load ----
 
@@ -594,11 +619,12 @@ inline StationPointTable& TZVR = currentLoad.TZVR;
 // the abutment-force flag (1: the load is a force or moment applied at the
 // abutment), the load class (1 triangular or concentrated, 2 at an
 // abutment, 3 temperature, 4 uniform radial), the abutment side (6 left,
-// 7 right) and the listing mode of the unit arch data.
-inline int32_t& IABFOR = rcb.mio(65);
-inline int32_t& LC = rcb.mio(66);
-inline int32_t& IABSID = rcb.mio(67);
-inline int32_t& IDTLST = rcb.mio(68);
+// 7 right) and the listing mode of the unit arch data: MIO(65) to MIO(68),
+// bound when the program is loaded.
+inline int32_t& IABFOR = rcb.mio.v[65 - 1];
+inline int32_t& LC = rcb.mio.v[66 - 1];
+inline int32_t& IABSID = rcb.mio.v[67 - 1];
+inline int32_t& IDTLST = rcb.mio.v[68 - 1];
 
 // Returns every value above to program start (all zero; the run control
 // words are the run control block's, which resetRunControl clears).

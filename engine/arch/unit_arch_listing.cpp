@@ -35,19 +35,19 @@ bool wordIndexOk(int32_t k) { return k >= 1 && k <= 7; }
 std::string word(int32_t k) { return kWord[k - 1]; }
 
 // One row: station, then moment, thrust, shear, radial, tangential and
-// angular deflection.
-void row(float station, float zm, float zh, float zv, float d2, float d3, float d1) {
+// angular deflection, each single as the unit-load tape holds it.
+void row(float station, double zm, double zh, double zv, double d2, double d3, double d1) {
   std::string s = X(6) + F(station, 8, 2);
-  for (float v : {zm, zh, zv, d2, d3, d1}) s += X(2) + E(v, 15, 8);
+  for (double v : {zm, zh, zv, d2, d3, d1}) s += X(2) + E(single(v), 15, 8);
   printLine(s);
 }
 
-// One card image of the deflections at a point.
-void card(int32_t classDigit, float station, float d2, float d3, float d1) {
+// One card image of the deflections at a point, single.
+void card(int32_t classDigit, float station, double d2, double d3, double d1) {
   const std::string date = text(rcb.runDate).substr(0, 8);
   units::text(kPunchUnit)
-      .line("7" + I(archctl.IARCH, 2) + I(LT, 2) + I(classDigit, 2) + I(LN, 3) + F(station, 10, 3) + E(d2, 15, 8) +
-            E(d3, 15, 8) + E(d1, 15, 8) + X(1) + A(date, 8) + X(2) + I(rcb.problem, 4));
+      .line("7" + I(archctl.IARCH, 2) + I(LT, 2) + I(classDigit, 2) + I(LN, 3) + F(station, 10, 3) + E(single(d2), 15, 8) +
+            E(single(d3), 15, 8) + E(single(d1), 15, 8) + X(1) + A(date, 8) + X(2) + I(rcb.problem, 4));
 }
 
 void illegalBranch() {

@@ -53,6 +53,10 @@ void DC0338(Work& w, PerLoad& ZLOAD1, PerLoad& ZLOAD2) {
     bool ok = format == 8 && number == w.cant.number;
     if (ok) {
       elevation = deck ? readReal(card, 11, 8, 2) : readRealBlanksIgnored(card, 11, 8, 2);
+      if (!cardValueShown(elevation, 8, 2, card, 11, 8, "ELEVATION", "8 OF CANTILEVER" + I(w.cant.number, 3))) {
+        rcb.status = 1;
+        return;
+      }
       ok = elevation == expected;
     }
     if (!ok) {
@@ -67,6 +71,14 @@ void DC0338(Work& w, PerLoad& ZLOAD1, PerLoad& ZLOAD2) {
     }
     ZLOAD1(m) = deck ? readReal(card, 19, 9, 3) : readRealBlanksIgnored(card, 19, 9, 3);
     ZLOAD2(m) = deck ? readReal(card, 28, 9, 3) : readRealBlanksIgnored(card, 28, 9, 3);
+    // A load is written in its field's own layout: one that no layout of
+    // the field can hold is no load a dam can carry.
+    const std::string name = "8 OF CANTILEVER" + I(w.cant.number, 3) + " AT ELEVATION" + F(elevation, 9, 2);
+    if (!cardValueShown(ZLOAD1(m), 9, 3, card, 19, 9, "LOAD IN COLUMNS 19-27", name) ||
+        !cardValueShown(ZLOAD2(m), 9, 3, card, 28, 9, "LOAD IN COLUMNS 28-36", name)) {
+      rcb.status = 1;
+      return;
+    }
   }
   rcb.status = 0;
 }

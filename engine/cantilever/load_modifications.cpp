@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cantilever/link3_common.h"
+#include "cantilever/link3_listing.h"
 #include "cantilever/link3_loads.h"
 #include "common/card_unit.h"
 #include "common/fortran_format.h"
@@ -50,6 +51,10 @@ void DC0335(Work& w) {
     bool ok = format == 8 && link == 3 && cantilever == w.cant.number;
     if (ok) {
       elevation = readReal(card, 11, 8, 2);
+      if (!cardValueShown(elevation, 8, 2, card, 11, 8, "ELEVATION", "8 OF CANTILEVER" + I(w.cant.number, 3))) {
+        rcb.status = 1;
+        return;
+      }
       ok = !(std::fabs(elevation - w.cant.ELEV(r)) > 0.01f);
     }
     if (!ok) {
@@ -73,6 +78,15 @@ void DC0335(Work& w) {
     XM(r) = readReal(card, 19, 14, 7);
     XV(r) = readReal(card, 33, 14, 7);
     XW(i) = readReal(card, 47, 14, 7);
+    // The changes as the initial-load record lists moments (+10), shears
+    // and weights (+8): a change no dam can carry is refused on its card.
+    const std::string name = "8 OF CANTILEVER" + I(w.cant.number, 3) + " AT ELEVATION" + F(elevation, 9, 2);
+    if (!cardValueShown(XM(r) * 1.0e-10f, 14, 7, card, 19, 14, "CHANGE OF MOMENT", name) ||
+        !cardValueShown(XV(r) * 1.0e-8f, 14, 7, card, 33, 14, "CHANGE OF SHEAR", name) ||
+        !cardValueShown(XW(i) * 1.0e-8f, 14, 7, card, 47, 14, "CHANGE OF WEIGHT", name)) {
+      rcb.status = 1;
+      return;
+    }
   }
   for (int i = 1; i <= M; ++i) {
     w.tabs.ZM(i) = w.tabs.ZM(i) + XM(i);

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "cantilever/link3_common.h"
+#include "cantilever/link3_listing.h"
 #include "cantilever/link3_steps.h"
 #include "common/card_unit.h"
 #include "common/fortran_format.h"
@@ -50,7 +51,7 @@ MainLoading mainLoading() {
   return m;
 }
 
-// Links 5 to 8 analyse the main loading: they find its words in the block.
+// The main loading's words back in the block.
 void restore(const MainLoading& m) {
   ultape::takeJobHeader(m.header);
   rcb.itemp2 = m.itemp2;
@@ -61,7 +62,8 @@ void restore(const MainLoading& m) {
 
 // The condition card (format 10): special loads, sixteen option digits,
 // the tail water and the linear temperature load at the base of the crown.
-// False when it is not a format-10 card of link 3.
+// False when it is not a format-10 card of link 3, or (named, reason 33)
+// when it holds a value no dam can have.
 bool readConditionCard(ProblemWords& prob) {
   CardUnit& cards = units::cards(rdb.cardUnit);
   Card card = cards.read();
@@ -78,7 +80,9 @@ bool readConditionCard(ProblemWords& prob) {
   for (int i = 0; i < 16; ++i) IPRTC3(kConditionDigits[i]) = readInt(card, 27 + i, 1);
   prob.TWELEV = readReal(card, 47, 11, 5);
   prob.TL03(1) = readReal(card, 58, 8, 3);
-  return true;
+  // As the condition's listing and summary sheet show them.
+  return cardValueShown(prob.TWELEV, 7, 1, card, 47, 11, "TAILWATER SURFACE ELEVATION", "10-3") &&
+         cardValueShown(prob.TL03(1), 8, 3, card, 58, 8, "LINEAR TEMPERATURE LOAD AT THE BASE OF THE CROWN", "10-3");
 }
 
 void takeConditionWords(Work& w, int j) {
@@ -149,18 +153,15 @@ void surfaceProjections(Work& w) {
     const bool over = !(wsel <= w.cant.ELEV(M));
     w.cant.WSUSP = faceAt(w.cant, over ? w.cant.ELEV(M) : wsel, over ? 1 : w.cant.NAWS, false);
   }
-  if (w.prob.ITAIL != 0 && M >= 2 && w.prob.TWELEV > w.cant.ELEV(1))
-    w.cant.DSPTWS = faceAt(w.cant, w.prob.TWELEV, w.cant.NATWS, true);
+  if (w.prob.ITAIL != 0 && M >= 2 && w.prob.TWELEV > w.cant.ELEV(1)) w.cant.DSPTWS = faceAt(w.cant, w.prob.TWELEV, w.cant.NATWS, true);
 }
 
 // The main loading's unit loads of the current cantilever, or the unit
 // loads worked again when they do not fit the condition. False after a
 // failed step.
 bool unitLoadsOfTheMainLoading(Work& w) {
-  const KeptUnitLoads* k =
-      w.cant.number >= 1 && w.cant.number <= kMaxCantileverNumber ? &w.keptLoads(w.cant.number) : nullptr;
-  if (k == nullptr || k->kept == 0 || k->n != w.cant.loadPoints() || k->IADJ != w.cant.IADJ)
-    return workUnitLoads(w, false);
+  const KeptUnitLoads* k = w.cant.number >= 1 && w.cant.number <= kMaxCantileverNumber ? &w.keptLoads(w.cant.number) : nullptr;
+  if (k == nullptr || k->kept == 0 || k->n != w.cant.loadPoints() || k->IADJ != w.cant.IADJ) return workUnitLoads(w, false);
   w.tabs.TV = k->TV;
   w.tabs.TM = k->TM;
   w.tabs.TH = k->TH;
@@ -195,6 +196,42 @@ bool conditionCantilevers(Work& w) {
   return true;
 }
 
+// The conditions one after the other: 0 when each was worked or skipped, 1
+// after a refused card or a failed step.
+int32_t workConditions(Work& w) {
+  const int conditions = MLTLDS;
+  for (int j = 1; j <= conditions; ++j) {
+    if (!readConditionCard(w.prob)) return 1;
+    if (w.cond.IQSKIP(j) == 0) {
+      DPAGE(60);
+      blankLines(3);
+      printLine(" APPARENTLY THE ARCH PROGRAM SKIPPED ADDITIONAL LOAD CONDITION NUMBER" + I(j, 4));
+      continue;
+    }
+    takeConditionWords(w, j);
+    DPAGE(-1);
+    if (IPRTC3(11) != 0) conditionListing(w.prob, j);
+
+    // The geometry input from its first cantilever again: past the head of
+    // the geometry tape, or from the start of the card-mode tape.
+    if (IPRTC3(40) != 0) {
+      if (!passGeometryTapeHead(w.prob)) return 1;
+    } else {
+      units::tape(w.prob.inputTape).rewind();
+    }
+
+    // In the cracking mode every condition sees the cracks of the cycle:
+    // the main loading has read the crack-card file to its end.
+    if (IPRTC3(44) != 0) units::cards(rdb.crackCardUnit).rewind();
+    w.cant.leftCount = 0;
+    w.cant.rightCount = 0;
+    DC0306(w);
+    if (rcb.status > 1) return 1;
+    if (!conditionCantilevers(w)) return 1;
+  }
+  return 0;
+}
+
 }  // namespace
 
 void keepUnitLoads(Work& w) {
@@ -213,51 +250,15 @@ void keepUnitLoads(Work& w) {
 }
 
 void DC0327(Work& w) {
-  const MainLoading main = mainLoading();
-  const int conditions = MLTLDS;
-  for (int j = 1; j <= conditions; ++j) {
-    if (!readConditionCard(w.prob)) {
-      rcb.status = 1;
-      return;
-    }
-    if (w.cond.IQSKIP(j) == 0) {
-      DPAGE(60);
-      blankLines(3);
-      printLine(" APPARENTLY THE ARCH PROGRAM SKIPPED ADDITIONAL LOAD CONDITION NUMBER" + I(j, 4));
-      continue;
-    }
-    takeConditionWords(w, j);
-    DPAGE(-1);
-    if (IPRTC3(11) != 0) conditionListing(w.prob, j);
-
-    // The geometry input from its first cantilever again: past the head of
-    // the geometry tape, or from the start of the card-mode tape.
-    if (IPRTC3(40) != 0) {
-      if (!passGeometryTapeHead(w.prob)) {
-        rcb.status = 1;
-        return;
-      }
-    } else {
-      units::tape(w.prob.inputTape).rewind();
-    }
-
-    // In the cracking mode every condition sees the cracks of the cycle:
-    // the main loading has read the crack-card file to its end.
-    if (IPRTC3(44) != 0) units::cards(rdb.crackCardUnit).rewind();
-    w.cant.leftCount = 0;
-    w.cant.rightCount = 0;
-    DC0306(w);
-    if (rcb.status > 1) {
-      rcb.status = 1;
-      return;
-    }
-    if (!conditionCantilevers(w)) {
-      rcb.status = 1;
-      return;
-    }
+  int32_t status = 0;
+  {
+    // Links 5 to 8 analyse the main loading, and the abandonment message
+    // after a refused condition names it: its words are put back whichever
+    // way the conditions end.
+    const RestoredOnExit mainWords(mainLoading(), restore);
+    status = workConditions(w);
   }
-  restore(main);
-  rcb.status = 0;
+  rcb.status = status;
 }
 
 }  // namespace korva::link3

@@ -115,7 +115,7 @@ void store(Cantilever& cant, const gtape::CantileverData& d) {
 }
 
 // The width card; false (status 4, message) when it is not the card of
-// this cantilever or its width is not above zero.
+// this cantilever or its width is not above zero or beyond any dam.
 bool readWidthCard(Cantilever& cant) {
   CardUnit& cards = units::cards(rdb.cardUnit);
   Card card = cards.read();
@@ -145,6 +145,12 @@ bool readWidthCard(Cantilever& cant) {
     const std::string given = punched(card, 13, 12);
     beyondLimits(cant.number, "THE EFFECTIVE WIDTH ON ITS CANTILEVER WIDTH CARD (CARD NO." + I(card.number, 5) +
                                   "), " + (given.empty() ? std::string("BLANK") : given) + ", IS NOT ABOVE ZERO.");
+    return false;
+  }
+  // A width the listing cannot show is no width of a cantilever.
+  if (!fitsListingField(cant.width, 12, 4)) {
+    beyondLimits(cant.number, "THE EFFECTIVE WIDTH ON ITS CANTILEVER WIDTH CARD (CARD NO." + I(card.number, 5) +
+                                  "), " + punched(card, 13, 12) + ", IS BEYOND THE RANGE OF ANY DAM.");
     return false;
   }
   DPAGE(3);
@@ -232,8 +238,8 @@ void propertiesListing(const Work& w) {
   printLine(X(33) + "DELTA" + X(11) + "GAMA CIRCLE" + X(11) + "GAMA" + X(16) + "ALFA" + X(16) + "ALFA 2");
   std::string constants = X(23);
   for (int c = 1; c <= 5; ++c) {
-    const float v = w.cant.number < 20 ? w.prob.CABUTR(5 * (w.cant.rightCount - 1) + c)
-                                       : w.prob.CABUTL(5 * (w.cant.leftCount - 1) + c);
+    const float v =
+        w.cant.number < 20 ? w.prob.CABUTR(5 * (w.cant.rightCount - 1) + c) : w.prob.CABUTL(5 * (w.cant.leftCount - 1) + c);
     constants += E(v, 19, 7);
   }
   printLine(constants);
@@ -242,10 +248,9 @@ void propertiesListing(const Work& w) {
             "AREA" + X(6) + "LG" + X(9) + "I" + X(6) + "RE/RAXIS" + X(3) + "RO/RAXIS");
   for (int i = 1; i <= M; ++i) {
     const int p = 2 * i - 1;
-    printLine(X(1) + F(w.cant.ELEV(i), 7, 1) + I(w.cant.INDIC(i), 3) + F(w.cant.USP(p), 10, 5) + X(1) +
-              F(w.cant.CT(p), 10, 5) + X(1) + F(w.cant.BETA(i), 8, 4) + X(2) + F(w.cant.PHI(p), 8, 4) +
-              F(w.cant.A(p), 11, 5) + F(w.cant.ZLG(p), 9, 4) + F(w.cant.ZI(i), 12, 3) + F(w.cant.RERX(i), 11, 7) +
-              F(w.cant.RORX(i), 11, 7));
+    printLine(X(1) + F(w.cant.ELEV(i), 7, 1) + I(w.cant.INDIC(i), 3) + F(w.cant.USP(p), 10, 5) + X(1) + F(w.cant.CT(p), 10, 5) +
+              X(1) + F(w.cant.BETA(i), 8, 4) + X(2) + F(w.cant.PHI(p), 8, 4) + F(w.cant.A(p), 11, 5) + F(w.cant.ZLG(p), 9, 4) +
+              F(w.cant.ZI(i), 12, 3) + F(w.cant.RERX(i), 11, 7) + F(w.cant.RORX(i), 11, 7));
     if (i < M) {
       printLine(X(1) + F(w.cant.ELEV(i) + w.cant.DZO2(i + 1), 7, 1) + X(3) + F(w.cant.USP(p + 1), 10, 5) + X(1) +
                 F(w.cant.CT(p + 1), 10, 5) + X(11) + F(w.cant.PHI(p + 1), 8, 4) + F(w.cant.A(p + 1), 11, 5) +
@@ -254,9 +259,9 @@ void propertiesListing(const Work& w) {
   }
   if (IPRTC3(6) == 2) {
     blankLines(3);
-    printLine(" M=" + I(w.cant.M, 3) + " N=" + I(w.cant.N, 3) + " NAUG=" + I(w.cant.NAUG, 3) +
-              " MREAL=" + I(w.cant.MREAL, 3) + " NREAL=" + I(w.cant.NREAL, 3) + " NAUGRE=" + I(w.cant.NAUGRE, 3) +
-              " NAWS=" + I(w.cant.NAWS, 3) + " NATWS=" + I(w.cant.NATWS, 3) + " NAICE=" + I(w.cant.NAICE, 3));
+    printLine(" M=" + I(w.cant.M, 3) + " N=" + I(w.cant.N, 3) + " NAUG=" + I(w.cant.NAUG, 3) + " MREAL=" + I(w.cant.MREAL, 3) +
+              " NREAL=" + I(w.cant.NREAL, 3) + " NAUGRE=" + I(w.cant.NAUGRE, 3) + " NAWS=" + I(w.cant.NAWS, 3) +
+              " NATWS=" + I(w.cant.NATWS, 3) + " NAICE=" + I(w.cant.NAICE, 3));
   }
 }
 
@@ -370,8 +375,7 @@ void DC0307(Work& w) {
       if (w.cant.INDIC(i) != 0) w.cant.NAUGRE -= 1;
   }
   if (w.cant.loadPoints() > kMaxLoadPoints) {
-    beyondLimits(w.cant.number,
-                 "IT HAS" + I(w.cant.loadPoints(), 4) + " LOAD POINTS BELOW THE GROUT; THE TABLES HOLD 13.");
+    beyondLimits(w.cant.number, "IT HAS" + I(w.cant.loadPoints(), 4) + " LOAD POINTS BELOW THE GROUT; THE TABLES HOLD 13.");
     return;
   }
 

@@ -22,52 +22,36 @@ using fmt::F;
 using fmt::I;
 using fmt::X;
 
-void DC0337(Work& w, const Points& UPW, const Points& UPM, const Points& XLG) {
-  const int M = w.cant.M;
-  if (w.cst.card15 != 0) {
-    CardUnit& cards = units::cards(rdb.cardUnit);
-    Card card = cards.read();
-    if (endOfProblemCards(card)) cards.backspace();
-    const int32_t id = readIntOr(card, 1, 2, -1);
-    if (id != 15) {
-      printLine("1");
-      blankLines(1);
-      printLine(X(8) + "THE WRONG CARD WAS READ BY SR0337.  IT WAS IDENTIFIED BY" + I(id, 3) +
-                " IN COLS. 1 AND 2.  IT SHOULD HAVE BEEN 15.");
-      rcb.status = 1;
-      return;
-    }
-    w.cst.EP = readReal(card, 11, 9, 3);
-  }
-  const float EP = w.cst.EP;
-  int32_t J = 0;
-  DC0329(w.cant.ELEV.data(), M, EP, J);
-  // The elevations above the previous stage's surface.
-  int above = 0;
-  if (rcb.status == 1) {
-    above = M - J;
-  } else if (rcb.status == 2) {
-    above = M - J + 1;
-  } else {
-    printLine("1");
-    blankLines(1);
-    printLine(" THE ELEVATION OF WATER GIVEN FOR THE PREVIOUS STAGE (" + E(EP, 10, 3) +
-              ") SEEMS TO BE OUT OF RANGE OF THE ELEVATIONS ON THE DAM.");
-    rcb.status = 1;
-    return;
-  }
-  w.cst.card15 = 0;
-  if (w.cant.ELEV(1) >= EP) {
-    rcb.status = 0;
-    return;
-  }
+namespace {
 
-  Elevations TTW, TZMVW;
-  const float wsel = WSEL;
-  const int32_t naws = w.cant.NAWS;
+// The present reservoir: its surface and the elevation index below it on
+// the current cantilever.
+struct Reservoir {
+  float wsel = 0.0f;
+  int32_t naws = 0;
+  Cantilever* cant = nullptr;
+};
+Reservoir presentReservoir(Cantilever& cant) { return {WSEL, cant.NAWS, &cant}; }
+void putBack(const Reservoir& r) {
+  WSEL = r.wsel;
+  r.cant->NAWS = r.naws;
+}
+
+// The weight and moment of the vertical water that the previous stage's
+// surface puts on the upstream face, taken off the loads from elevation
+// index above up (counted from the top), with the horizontal water of that
+// surface.
+void removeVerticalWater(Work& w, const Points& UPW, const Points& UPM, const Points& XLG, int above) {
+  const int M = w.cant.M;
+  const float EP = w.cst.EP;
+  // The horizontal water of the previous stage is worked at its surface;
+  // the present reservoir is put back on every way out.
+  const RestoredOnExit present(presentReservoir(w.cant), putBack);
   WSEL = EP;
   w.cant.NAWS = above;
   DC0322(w, 0);
+
+  Elevations TTW, TZMVW;
 
   // The face at the previous surface, on the half interval that holds it.
   int b0 = M - above + 1;
@@ -131,8 +115,51 @@ void DC0337(Work& w, const Points& UPW, const Points& UPM, const Points& XLG) {
     for (int r = 1; r <= M - above; ++r)
       printLine(X(38) + F(w.cant.ELEV(r), 7, 1) + X(4) + E(TTW(r), 14, 7) + X(4) + E(TZMVW(r), 14, 7));
   }
-  WSEL = wsel;
-  w.cant.NAWS = naws;
+}
+
+}  // namespace
+
+void DC0337(Work& w, const Points& UPW, const Points& UPM, const Points& XLG) {
+  const int M = w.cant.M;
+  if (w.cst.card15 != 0) {
+    CardUnit& cards = units::cards(rdb.cardUnit);
+    Card card = cards.read();
+    if (endOfProblemCards(card)) cards.backspace();
+    const int32_t id = readIntOr(card, 1, 2, -1);
+    if (id != 15) {
+      printLine("1");
+      blankLines(1);
+      printLine(X(8) + "THE WRONG CARD WAS READ BY SR0337.  IT WAS IDENTIFIED BY" + I(id, 3) +
+                " IN COLS. 1 AND 2.  IT SHOULD HAVE BEEN 15.");
+      rcb.status = 1;
+      return;
+    }
+    w.cst.EP = readReal(card, 11, 9, 3);
+  }
+  const float EP = w.cst.EP;
+  int32_t J = 0;
+  DC0329(w.cant.ELEV.data(), M, EP, J);
+  // The elevations above the previous stage's surface.
+  int above = 0;
+  if (rcb.status == 1) {
+    above = M - J;
+  } else if (rcb.status == 2) {
+    above = M - J + 1;
+  } else {
+    printLine("1");
+    blankLines(1);
+    printLine(" THE ELEVATION OF WATER GIVEN FOR THE PREVIOUS STAGE (" + E(EP, 10, 3) +
+              ") SEEMS TO BE OUT OF RANGE OF THE ELEVATIONS ON THE DAM.");
+    rcb.status = 1;
+    return;
+  }
+  w.cst.card15 = 0;
+  if (w.cant.ELEV(1) >= EP) {
+    rcb.status = 0;
+    return;
+  }
+
+  removeVerticalWater(w, UPW, UPM, XLG, above);
   rcb.status = 0;
 }
 

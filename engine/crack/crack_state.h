@@ -1,5 +1,5 @@
 // Link 10's common data: its option digits, the words of one run of the
-// link, and the crack cycle state kept for the whole engine run.
+// link, and the crack cycle state kept across the cycles of a problem.
 //
 // Numbering: point (node) p 1..IDXM1 as in link 8's tables, the nodes of
 // the cantilever of index k being MCTL1(k) + 1 (its top) to MCTL1(k) +
@@ -45,7 +45,9 @@ struct RunWords {
 };
 extern RunWords thisRun;
 
-// The crack cycle state, kept for the whole engine run (zero at its start).
+// The crack cycle state, kept across the cycles of a cracking problem
+// (restored from the history tape by a continuation) and zero when a
+// problem starts.
 //
 // Crack tables (node p, face f: 1 upstream, 2 downstream, slot m): slot ICUR
 // holds the depths in force in this cycle's analysis and its stresses, slot
@@ -56,7 +58,7 @@ struct CrackState {
   FArray<float, kNodes> ORIGLG;                          // upstream face to the centre of gravity before cracking
   FArray2<float, kCantileverNumbers, kNodeRows> ORIGMC;  // concrete-weight moment before cracking (number, node)
   FArray<float, kNodes> TOTMOM;                          // total moment before cracking: nothing assigns it
-  int32_t uncrackedKept = 0;                             // 1 once ORIGT, ORIGLG have been kept in this engine run
+  int32_t uncrackedKept = 0;                             // 1 once ORIGT, ORIGLG have been kept in this problem
 
   FArray3<float, kNodes, 2, 2> CRKDEP;          // crack depth (node, face, slot)
   FArray3<float, kNodes, 2, 2> CNTSTR;          // cantilever normal stress (node, face, slot)

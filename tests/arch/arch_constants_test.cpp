@@ -65,8 +65,8 @@ void circularHalf(const std::vector<Section>& sections, float R, float t, int32_
   for (int32_t k = 1; k <= in.NTHCK; ++k) in.THCK(k) = t;
 }
 
-std::vector<float> leftRow(int32_t j) {
-  std::vector<float> v(48, 0.0f);
+std::vector<double> leftRow(int32_t j) {
+  std::vector<double> v(48, 0.0);
   for (int k = 1; k <= 47; ++k) v[k] = stations.leftTable(k)(j);
   return v;
 }
@@ -148,7 +148,7 @@ std::vector<double> closedForm(double X, double R, double t, double E, double mu
   return v;
 }
 
-void expectRowNear(const std::vector<float>& got, const std::vector<double>& want, double rel,
+void expectRowNear(const std::vector<double>& got, const std::vector<double>& want, double rel,
                    const std::string& what) {
   for (int k = 1; k <= 47; ++k) {
     const double tol = rel * std::fabs(want[k]) + 1e-30;
@@ -156,10 +156,9 @@ void expectRowNear(const std::vector<float>& got, const std::vector<double>& wan
   }
 }
 
-void expectRowsEqual(const std::vector<float>& a, const std::vector<float>& b, double rel, const std::string& what,
+void expectRowsEqual(const std::vector<double>& a, const std::vector<double>& b, double rel, const std::string& what,
                      int from = 1, int to = 47) {
-  for (int k = from; k <= to; ++k)
-    EXPECT_NEAR(a[k], b[k], rel * std::fabs(double(b[k])) + 1e-30) << what << " entry " << k;
+  for (int k = from; k <= to; ++k) EXPECT_NEAR(a[k], b[k], rel * std::fabs(b[k]) + 1e-30) << what << " entry " << k;
 }
 
 int countLines(const std::string& text) {
@@ -173,7 +172,8 @@ int countLines(const std::string& text) {
 
 // Every one of the 47 values of one section against its definition, over
 // angles and voussoir counts; the series telescope, so the voussoir count
-// must not matter.
+// must not matter. The integration holds them to some 2E-13 (Simpson's
+// rule's own error), single-precision work to 5E-7.
 TEST(ArchConstants, CircularSectionMatchesClosedForms) {
   struct Case {
     float phi;
@@ -185,8 +185,8 @@ TEST(ArchConstants, CircularSectionMatchesClosedForms) {
     integrateHalfArch();
     ASSERT_EQ(rcb.status, 1);
     ASSERT_EQ(stations.NL, 1);
-    const std::vector<double> want = closedForm(c.phi, 400.0, 20.0, 4.32e8, 0.2, 5e-6, 10.0, 5.0);
-    expectRowNear(leftRow(1), want, 1e-5, "phi " + std::to_string(c.phi) + " nvous " + std::to_string(c.nvous));
+    const std::vector<double> want = closedForm(c.phi, 400.0, 20.0, 4.32e8, 0.2f, 5e-6f, 10.0, 5.0);
+    expectRowNear(leftRow(1), want, 1e-11, "phi " + std::to_string(c.phi) + " nvous " + std::to_string(c.nvous));
   }
 }
 
@@ -198,7 +198,7 @@ TEST(ArchConstants, SectionWithoutStationMergesIntoTheNextRow) {
   integrateHalfArch();
   ASSERT_EQ(rcb.status, 1);
   ASSERT_EQ(stations.NL, 2);
-  const std::vector<float> first = leftRow(1), merged = leftRow(2);
+  const std::vector<double> first = leftRow(1), merged = leftRow(2);
   EXPECT_FLOAT_EQ(stations.STATNL(1), 0.0f);
   EXPECT_FLOAT_EQ(stations.STATNL(2), 100.0f);
   EXPECT_FLOAT_EQ(stations.STATNL(3), 300.0f);
@@ -208,8 +208,11 @@ TEST(ArchConstants, SectionWithoutStationMergesIntoTheNextRow) {
   circularHalf({{0.2f, 1}, {0.55f, 1}}, 500.0f, 15.0f, 3);
   integrateHalfArch();
   expectRowsEqual(first, leftRow(1), 1e-6, "row 1");
-  expectRowsEqual(merged, leftRow(2), 2e-4, "merged row");
-  expectRowNear(merged, closedForm(0.55, 500.0, 15.0, 4.32e8, 0.2, 5e-6, 10.0, 5.0), 2e-4, "merged closed form");
+  // The merge carries the pending piece's flexibilities to the station:
+  // some 5E-15 from one section over both angles (single precision 1E-6).
+  expectRowsEqual(merged, leftRow(2), 1e-12, "merged row");
+  expectRowNear(merged, closedForm(double(0.3f) + double(0.25f), 500.0, 15.0, 4.32e8, 0.2f, 5e-6f, 10.0, 5.0), 1e-11,
+                "merged closed form");
 
   // A control other than 0 or 1 does not store either, and nothing stale
   // left in the pending vector by an earlier arch is merged.
@@ -221,7 +224,8 @@ TEST(ArchConstants, SectionWithoutStationMergesIntoTheNextRow) {
   circularHalf({{0.3f, 2}, {0.25f, 1}}, 500.0f, 15.0f, 3);
   for (int k = 1; k <= 47; ++k) stations.ZDATT(k) = 3.0f;
   integrateHalfArch();
-  expectRowNear(leftRow(1), closedForm(0.55, 500.0, 15.0, 4.32e8, 0.2, 5e-6, 10.0, 5.0), 2e-4, "first control 2");
+  expectRowNear(leftRow(1), closedForm(double(0.3f) + double(0.25f), 500.0, 15.0, 4.32e8, 0.2f, 5e-6f, 10.0, 5.0), 1e-11,
+                "first control 2");
 }
 
 // A wedge pending before a first section that does not end at a station is
@@ -236,7 +240,7 @@ TEST(ArchConstants, PendingWedgeSurvivesASectionWithoutStation) {
   wedge();
   integrateHalfArch();
   ASSERT_EQ(stations.NL, 1);
-  const std::vector<float> chained = leftRow(1);
+  const std::vector<double> chained = leftRow(1);
 
   circularHalf({{0.5f, 1}}, 450.0f, 20.0f, 2);
   wedge();
@@ -438,7 +442,7 @@ TEST(ArchConstants, OptionsSelectTheComputedEntries) {
   for (int k = 16; k <= 27; ++k) stations.ZDATI(k) = 7.0f;
   for (int k = 34; k <= 41; ++k) stations.ZDATI(k) = 7.0f;
   integrateHalfArch();
-  const std::vector<float> row = leftRow(1);
+  const std::vector<double> row = leftRow(1);
   for (int k = 16; k <= 27; ++k) EXPECT_EQ(row[k], 7.0f) << k;
   for (int k = 34; k <= 41; ++k) EXPECT_EQ(row[k], 7.0f) << k;
   for (int k = 7; k <= 9; ++k) EXPECT_EQ(row[k], 0.0f) << k;
@@ -447,10 +451,10 @@ TEST(ArchConstants, OptionsSelectTheComputedEntries) {
   circularHalf({{0.4f, 1}}, 400.0f, 20.0f, 3);
   rcb.itemp3 = 0;
   integrateHalfArch();
-  const std::vector<float> u = leftRow(1);
+  const std::vector<double> u = leftRow(1);
   EXPECT_EQ(u[7], 0.0f);
-  EXPECT_FLOAT_EQ(u[8], -5e-6f * 10.0f * u[43]);
-  EXPECT_FLOAT_EQ(u[9], 5e-6f * 10.0f * u[42]);
+  EXPECT_DOUBLE_EQ(u[8], -double(5e-6f) * 10.0 * u[43]);
+  EXPECT_DOUBLE_EQ(u[9], double(5e-6f) * 10.0 * u[42]);
 }
 
 // Temperature by section: each section takes its own loads; the half keeps
@@ -465,8 +469,8 @@ TEST(ArchConstants, TemperatureBySection) {
   link4::input.TL52(2) = 20.0f;
   link4::input.TL53(2) = 0.0f;
   integrateHalfArch();
-  const std::vector<double> first = closedForm(0.3, 400.0, 20.0, 4.32e8, 0.2, 5e-6, 10.0, 5.0);
-  const std::vector<double> second = closedForm(0.3, 400.0, 20.0, 4.32e8, 0.2, 5e-6, 20.0, 0.0);
+  const std::vector<double> first = closedForm(0.3f, 400.0, 20.0, 4.32e8, 0.2f, 5e-6f, 10.0, 5.0);
+  const std::vector<double> second = closedForm(0.3f, 400.0, 20.0, 4.32e8, 0.2f, 5e-6f, 20.0, 0.0);
   for (int k = 7; k <= 9; ++k) {
     EXPECT_NEAR(stations.leftTable(k)(1), first[k], 3e-5 * std::fabs(first[k])) << k;
     EXPECT_NEAR(stations.leftTable(k)(2), second[k], 3e-5 * std::fabs(second[k]) + 1e-20) << k;
@@ -614,7 +618,7 @@ TEST(ArchConstants, EveryHalfOfTheExampleDam) {
   }
   EXPECT_EQ(rcb.status, 3);
   EXPECT_EQ(halves, 16);
-  const float before = stations.A1L(1);
+  const double before = stations.A1L(1);
   const int32_t nl = stations.NL;
   EXPECT_EQ(countLines(std::string(53, ' ') + "ARCH CONSTANTS"), 16);
   // A call past the end of the tape fails in the input: the tables stay.

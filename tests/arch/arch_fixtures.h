@@ -14,12 +14,14 @@
 #include "arch/arch_input.h"
 #include "arch/arch_stations.h"
 #include "arch/crown_equations.h"
+#include "arch/link4_driver.h"
 #include "arch/load_loops.h"
 #include "common/page_control.h"
 #include "common/run_control.h"
 #include "common/tape.h"
 #include "common/units.h"
 #include "geometry/geometry_fixtures.h"
+#include "geometry/link1_driver.h"
 #include "tapes/unit_load_tape.h"
 #include "test_support.h"
 
@@ -159,6 +161,16 @@ inline int32_t readBack(bool symmetric, std::vector<Header>& loads, int& brokenP
     }
   }
   return rec.NLOAD;
+}
+
+// Links 1 and 4 in process on the first problem of a deck: the arch part of
+// its unit-load tape on unit 4. False when either link abandons the problem.
+inline bool throughLinkFour(const std::string& deckText) {
+  if (!test::loadProblem(deckText)) return false;
+  link1::DCGEO3();
+  if (rcb.problem == 9898) return false;
+  link4::DC0400();
+  return rcb.problem != 9898;
 }
 
 // Card images go to fort.7 in a folder of the test's own, read back from

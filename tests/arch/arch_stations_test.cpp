@@ -278,24 +278,24 @@ TEST(WedgeElement, WorkedExample) {
   };
   for (const Case& c : cases) EXPECT_NEAR(double(ZDATT(c.k)) / c.value, 1.0, 5.0e-5) << "entry " << c.k;
   EXPECT_NEAR(ZDATT(z::YSEC), 0.02284, 2.0e-4);
-  EXPECT_FLOAT_EQ(ZDATT(z::D2TLD), -5.0e-5f * ZDATT(z::YSEC));
+  EXPECT_DOUBLE_EQ(ZDATT(z::D2TLD), -static_cast<double>(5.0e-6f) * 10.0 * ZDATT(z::YSEC));
   EXPECT_EQ(ZDATT(z::ZLRE), 0.0f);
   for (int k = z::D1RU; k <= z::D3RT; ++k) EXPECT_EQ(ZDATT(k), 0.0f) << k;
   for (int k = z::RUML; k <= z::RTVL; ++k) EXPECT_EQ(ZDATT(k), 0.0f) << k;
   // Tangential and twist terms from the constants, triangular halves.
-  const float F = ZDATT(z::TTML);
-  EXPECT_FLOAT_EQ(ZDATT(z::D1SU), ZDATT(z::B1) * F);
-  EXPECT_FLOAT_EQ(ZDATT(z::D2SU), ZDATT(z::B2) * F);
-  EXPECT_FLOAT_EQ(ZDATT(z::D3SU), ZDATT(z::B3) * F);
-  EXPECT_FLOAT_EQ(ZDATT(z::D1TU), ZDATT(z::A1) * F);
-  EXPECT_FLOAT_EQ(ZDATT(z::D2TU), ZDATT(z::C1) * F);
-  EXPECT_FLOAT_EQ(ZDATT(z::D3TU), ZDATT(z::B1) * F);
+  const double F = ZDATT(z::TTML);
+  EXPECT_DOUBLE_EQ(ZDATT(z::D1SU), ZDATT(z::B1) * F);
+  EXPECT_DOUBLE_EQ(ZDATT(z::D2SU), ZDATT(z::B2) * F);
+  EXPECT_DOUBLE_EQ(ZDATT(z::D3SU), ZDATT(z::B3) * F);
+  EXPECT_DOUBLE_EQ(ZDATT(z::D1TU), ZDATT(z::A1) * F);
+  EXPECT_DOUBLE_EQ(ZDATT(z::D2TU), ZDATT(z::C1) * F);
+  EXPECT_DOUBLE_EQ(ZDATT(z::D3TU), ZDATT(z::B1) * F);
   for (int k = 0; k < 3; ++k) {
-    EXPECT_FLOAT_EQ(ZDATT(z::D1ST + k), 0.5f * ZDATT(z::D1SU + k));
-    EXPECT_FLOAT_EQ(ZDATT(z::D1TT + k), 0.5f * ZDATT(z::D1TU + k));
-    EXPECT_FLOAT_EQ(ZDATT(z::SUML + k), 2.0f * ZDATT(z::STML + k));
+    EXPECT_DOUBLE_EQ(ZDATT(z::D1ST + k), 0.5 * ZDATT(z::D1SU + k));
+    EXPECT_DOUBLE_EQ(ZDATT(z::D1TT + k), 0.5 * ZDATT(z::D1TU + k));
+    EXPECT_DOUBLE_EQ(ZDATT(z::SUML + k), 2.0 * ZDATT(z::STML + k));
   }
-  EXPECT_FLOAT_EQ(ZDATT(z::STML), F * ZDATT(z::YSEC));
+  EXPECT_DOUBLE_EQ(ZDATT(z::STML), F * ZDATT(z::YSEC));
   for (int k = 1; k <= kRowValues; ++k) {
     EXPECT_FALSE(std::isnan(ZDATT(k))) << "entry " << k << " not written";
     EXPECT_EQ(ZDATI(k), 3.0f);

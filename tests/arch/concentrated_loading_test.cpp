@@ -200,7 +200,7 @@ TEST_F(ConcentratedHalf, PointOneIsTheAbutmentLoad) {
     EXPECT_NEAR(ZVL(1), c.zv, 1e-3f) << c.kwed << " " << c.J;
     for (int p = 2; p <= 3; ++p) EXPECT_EQ(D2L(p), 0.0f);
     EXPECT_EQ(ZML(2), 0.0f);
-    const float zm = ZML(1), zh = ZHL(1), zv = ZVL(1), d2c = D2CL;
+    const double zm = ZML(1), zh = ZHL(1), zv = ZVL(1), d2c = D2CL;
     I = 1;
     DC0419(I, J);
     EXPECT_EQ(LN, 22);
@@ -261,7 +261,7 @@ TEST_F(ConcentratedHalf, PointOneOfAVerticalAbutmentIsAForce) {
     EXPECT_NEAR(ZML(1), zm, 1e-3f) << j;
     EXPECT_NEAR(ZHL(1), zh, 1e-3f) << j;
     EXPECT_NEAR(ZVL(1), zv, 1e-3f) << j;
-    const float d2c = D2CL;
+    const double d2c = D2CL;
     arcon.IVERTL = 0;
     I = 1;
     DC0419(I, J);
@@ -276,17 +276,17 @@ TEST_F(ConcentratedHalf, CrownLoadIsSharedByTheHalves) {
   for (int32_t j : {1, 2, 3}) {
     int32_t I = 3, J = j;
     DC0419(I, J);
-    const float d1cl = D1CL, d2cl = D2CL, d3cl = D3CL;
-    const float zm1 = ZML(1), zh1 = ZHL(1), d2 = D2L(3);
+    const double d1cl = D1CL, d2cl = D2CL, d3cl = D3CL;
+    const double zm1 = ZML(1), zh1 = ZHL(1), d2 = D2L(3);
     I = 3;
     DC0420(I, J);
     EXPECT_EQ(LN, 20);
-    const float sign = j == 1 ? 1.0f : -1.0f;
+    const double sign = j == 1 ? 1.0 : -1.0;
     // Same beam on both sides: the right half's forces are the left's
     // times the sign of its half-load.
-    EXPECT_FLOAT_EQ(ZMR(1), sign * zm1) << j;
-    EXPECT_FLOAT_EQ(ZHR(1), sign * zh1) << j;
-    EXPECT_FLOAT_EQ(D2R(3), sign * d2) << j;
+    EXPECT_DOUBLE_EQ(ZMR(1), sign * zm1) << j;
+    EXPECT_DOUBLE_EQ(ZHR(1), sign * zh1) << j;
+    EXPECT_DOUBLE_EQ(D2R(3), sign * d2) << j;
     EXPECT_EQ(ZML(1), zm1);
     EXPECT_EQ(D2L(3), d2);
     EXPECT_EQ(D1L(1), 0.0f);

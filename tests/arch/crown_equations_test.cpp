@@ -17,14 +17,12 @@
 #include "arch/arch_fixtures.h"
 #include "arch/arch_input.h"
 #include "arch/arch_stations.h"
-#include "arch/link4_driver.h"
 #include "common/card.h"
 #include "common/card_unit.h"
 #include "common/fortran_format.h"
 #include "common/page_control.h"
 #include "common/run_control.h"
 #include "common/units.h"
-#include "geometry/link1_driver.h"
 #include "tapes/unit_load_tape.h"
 #include "test_support.h"
 
@@ -75,7 +73,7 @@ void fillHalf(int side, const std::vector<double>& angles, const Circle& c) {
     ++j;
     const ArcConstants a = arc(c, phi);
     const double x = c.r * std::sin(phi), y = c.r * (1.0 - std::cos(phi));
-    auto set = [&](int k, double v) { stations.table(side, k)(j) = static_cast<float>(v); };
+    auto set = [&](int k, double v) { stations.table(side, k)(j) = v; };
     set(z::A1, a.A1);
     set(z::B1, a.B1);
     set(z::C1, a.C1);
@@ -97,6 +95,12 @@ void fillHalf(int side, const std::vector<double>& angles, const Circle& c) {
 struct Abutment {
   double alfa = 4.0e-11, alfa2 = 1.0e-11, beta = 2.0e-10, gamma = 3.0e-10;
 };
+
+// The abutment constants as the arch input holds them, single.
+Abutment asStored(Abutment a) {
+  for (double* v : {&a.alfa, &a.alfa2, &a.beta, &a.gamma}) *v = static_cast<float>(*v);
+  return a;
+}
 
 void setAbutment(int side, const Abutment& a) {
   link4::ArchInput& in = link4::input;
@@ -122,11 +126,11 @@ class CrownEquationsTest : public ::testing::Test {
   }
 
   // Solves the crown equations as the load routines do.
-  static void solveSymmetric(float& m0, float& h0) {
+  static void solveSymmetric(double& m0, double& h0) {
     m0 = (CD1 * CHH - CD3 * CMH) / DETC;
     h0 = (CD3 * CMM - CD1 * CMH) / DETC;
   }
-  static void solveNonsymmetric(float& m0, float& h0, float& v0) {
+  static void solveNonsymmetric(double& m0, double& h0, double& v0) {
     m0 = (CD1 * COF11 - CD3 * COF12 - CD2 * COF13) / DETC;
     h0 = (CD3 * COF22 - CD1 * COF12 + CD2 * COF23) / DETC;
     v0 = (CD2 * COF33 - CD1 * COF13 + CD3 * COF23) / DETC;
@@ -164,7 +168,7 @@ TEST_F(CrownEquationsTest, CircularHalfMatchesTheClosedFormOfTheWholeArc) {
   const std::vector<double> angles = {0.2, 0.18, 0.16, 0.14, 0.12, 0.10};
   const double total = 0.9;
   fillHalf(0, angles, c);
-  const Abutment ab;
+  const Abutment ab = asStored(Abutment{});
   setAbutment(0, ab);
 
   DS0406();
@@ -172,7 +176,9 @@ TEST_F(CrownEquationsTest, CircularHalfMatchesTheClosedFormOfTheWholeArc) {
 
   const int n = 6;
   const ArcConstants w = arc(c, total);
-  const double rel = 2e-5;
+  // Measured: 6E-15, the points seen from the crown the worst (single-
+  // precision work: 2E-5).
+  const double rel = 1e-13;
   expectClose(A1TL(n), w.A1, rel, "A1T");
   expectClose(B1TL(n), w.B1, rel, "B1T");
   expectClose(C1TL(n), w.C1, rel, "C1T");
@@ -197,7 +203,7 @@ TEST_F(CrownEquationsTest, CircularHalfMatchesTheClosedFormOfTheWholeArc) {
   // first column, the uniform change moves the crown by C T times the
   // abutment's position.
   expectClose(D1CL, c.MT * w.A1, rel, "D1C");
-  expectClose(D2CL, c.MT * w.C1 - c.C * c.T * ya, 1e-4, "D2C");
+  expectClose(D2CL, c.MT * w.C1 - c.C * c.T * ya, rel, "D2C");
   expectClose(D3CL, c.MT * w.B1 + c.C * c.T * xa, rel, "D3C");
   for (int p = 1; p <= n + 1; ++p) {
     EXPECT_EQ(ZML(p), 0.0f);
@@ -216,17 +222,17 @@ TEST_F(CrownEquationsTest, CircularHalfMatchesTheClosedFormOfTheWholeArc) {
   expectClose(CMH, cmh, rel, "CMH");
   expectClose(CHH, chh, rel, "CHH");
   expectClose(CVV, cvv, rel, "CVV");
-  expectClose(DETC, det, 1e-3, "DETC");
+  expectClose(DETC, det, 1e-11, "DETC");
   EXPECT_EQ(CD1, D1CL);
   EXPECT_EQ(CD2, 0.0f);
   EXPECT_EQ(CD3, D3CL);
 
   // Crown moment and thrust of the temperature load.
   const double d1 = c.MT * w.A1, d3 = c.MT * w.B1 + c.C * c.T * xa;
-  float m0, h0;
+  double m0, h0;
   solveSymmetric(m0, h0);
-  expectClose(m0, (d1 * chh - d3 * cmh) / det, 2e-3, "M0");
-  expectClose(h0, (d3 * cmm - d1 * cmh) / det, 2e-3, "H0");
+  expectClose(m0, (d1 * chh - d3 * cmh) / det, 1e-11, "M0");
+  expectClose(h0, (d3 * cmm - d1 * cmh) / det, 1e-11, "H0");
 
   // The load routines get the folded abutment terms.
   expectClose(TSL(1), ab.alfa * ya + ab.alfa2 * sa, rel, "TS1");
@@ -326,9 +332,9 @@ TEST_F(CrownEquationsTest, NonsymmetricCrownEquationsAndCofactors) {
   setAbutment(0, Abutment{});
   DS0406();
   ASSERT_EQ(rcb.status, 1);
-  float ms, hs;
+  double ms, hs;
   solveSymmetric(ms, hs);
-  const float cvvSym = CVV;
+  const double cvvSym = CVV;
 
   clearCrownWords();
   fillHalf(0, angles, c);
@@ -341,15 +347,15 @@ TEST_F(CrownEquationsTest, NonsymmetricCrownEquationsAndCofactors) {
   DS0406();
   ASSERT_EQ(rcb.status, 1);
   EXPECT_EQ(link4::input.KWEDGE, 3);
-  EXPECT_NEAR(CMV, 0.0f, 1e-6f * std::fabs(CMM) * 300.0f);
-  EXPECT_NEAR(CHV, 0.0f, 1e-6f * std::fabs(CHH));
-  EXPECT_EQ(CD2, 0.0f);
-  EXPECT_NEAR(CVV, 2.0f * cvvSym, 1e-5f * std::fabs(cvvSym));
-  float m0, h0, v0;
+  EXPECT_NEAR(CMV, 0.0, 1e-14 * std::fabs(CMM) * 300.0);
+  EXPECT_NEAR(CHV, 0.0, 1e-14 * std::fabs(CHH));
+  EXPECT_EQ(CD2, 0.0);
+  EXPECT_NEAR(CVV, 2.0 * cvvSym, 1e-13 * std::fabs(cvvSym));
+  double m0, h0, v0;
   solveNonsymmetric(m0, h0, v0);
-  EXPECT_NEAR(m0, ms, 1e-3f * std::fabs(ms));
-  EXPECT_NEAR(h0, hs, 1e-3f * std::fabs(hs));
-  EXPECT_NEAR(v0, 0.0f, 1e-3f * std::fabs(hs));
+  EXPECT_NEAR(m0, ms, 1e-13 * std::fabs(ms));
+  EXPECT_NEAR(h0, hs, 1e-13 * std::fabs(hs));
+  EXPECT_NEAR(v0, 0.0, 1e-13 * std::fabs(hs));
 
   // Lopsided: a shorter right half on a softer abutment.
   clearCrownWords();
@@ -365,14 +371,14 @@ TEST_F(CrownEquationsTest, NonsymmetricCrownEquationsAndCofactors) {
   DS0406();
   ASSERT_EQ(rcb.status, 1);
   EXPECT_NE(CD2, 0.0f);
-  EXPECT_GT(std::fabs(CMV), 1e-3 * std::fabs(double(CMM)) * 100.0);
+  EXPECT_GT(std::fabs(CMV), 1e-3 * std::fabs(CMM) * 100.0);
   solveNonsymmetric(m0, h0, v0);
-  const double d1 = double(CMM) * double(m0) + double(CMH) * double(h0) + double(CMV) * double(v0);
-  const double d3 = double(CMH) * double(m0) + double(CHH) * double(h0) + double(CHV) * double(v0);
-  const double d2 = double(CMV) * double(m0) + double(CHV) * double(h0) + double(CVV) * double(v0);
-  EXPECT_NEAR(d1, CD1, 1e-3 * std::fabs(double(CD1)));
-  EXPECT_NEAR(d3, CD3, 1e-3 * std::fabs(double(CD3)));
-  EXPECT_NEAR(d2, CD2, 1e-3 * std::fabs(double(CD2)));
+  const double d1 = CMM * m0 + CMH * h0 + CMV * v0;
+  const double d3 = CMH * m0 + CHH * h0 + CHV * v0;
+  const double d2 = CMV * m0 + CHV * h0 + CVV * v0;
+  EXPECT_NEAR(d1, CD1, 1e-13 * std::fabs(CD1));
+  EXPECT_NEAR(d3, CD3, 1e-13 * std::fabs(CD3));
+  EXPECT_NEAR(d2, CD2, 1e-13 * std::fabs(CD2));
   // The right half's x terms are mirrored.
   EXPECT_LT(TSR(7), 0.0f);
   EXPECT_GT(TSL(7), 0.0f);
@@ -479,11 +485,12 @@ TEST_F(CrownEquationsTest, BasicArchDataListing) {
   EXPECT_EQ(lines[title - 1], "");
   EXPECT_EQ(lines[title + 1], "");
   // 14 rows of 7 values take two lines each, the TS row two: 30 lines.
+  // The values are listed single.
   ASSERT_EQ(lines.size(), size_t(title + 2 + 30));
   std::string first = "   XOP=";
-  for (int j = 1; j <= 6; ++j) first += fmt::E(XOPL(j), 15, 8) + ",  ";
+  for (int j = 1; j <= 6; ++j) first += fmt::E(static_cast<float>(XOPL(j)), 15, 8) + ",  ";
   EXPECT_EQ(lines[title + 2], first);
-  EXPECT_EQ(lines[title + 3], "   XOP=" + fmt::E(XOPL(7), 15, 8) + ",  ");
+  EXPECT_EQ(lines[title + 3], "   XOP=" + fmt::E(static_cast<float>(XOPL(7)), 15, 8) + ",  ");
   const char* labels[] = {" XOP=", " YOP=", "SINO=", "COSO=", " XAP=", " YAP=", "SINA=", "COSA=",
                           " A1T=", " B1T=", " C1T=", " B2T=", " C2T=", " B3T=", "  TS="};
   for (int k = 0; k < 15; ++k) {
@@ -492,8 +499,8 @@ TEST_F(CrownEquationsTest, BasicArchDataListing) {
   }
   // The TS row shows alpha ya before alpha2 sa is added into it.
   const std::string ts = lines[title + 30];
-  const float alfaYa = link4::input.ABALFL * summaryL.YA;
-  EXPECT_EQ(ts.substr(7, 15), fmt::E(alfaYa, 15, 8));
+  const double alfaYa = static_cast<double>(link4::input.ABALFL) * summaryL.YA;
+  EXPECT_EQ(ts.substr(7, 15), fmt::E(static_cast<float>(alfaYa), 15, 8));
   EXPECT_EQ(lines[title + 31].size(), size_t(7 + 4 * 18));
   EXPECT_NE(TSL(1), alfaYa);
 
@@ -571,11 +578,7 @@ namespace {
 // record, and the last arch's crown equations are those of a stiff,
 // positive-definite structure.
 TEST(CrownEquationsOfTheExampleDam, ArePositiveDefinite) {
-  ASSERT_TRUE(test::loadExampleProblem());
-  link1::DCGEO3();
-  ASSERT_NE(rcb.problem, 9898);
-  link4::DC0400();
-  ASSERT_NE(rcb.problem, 9898);
+  ASSERT_TRUE(fixtures::throughLinkFour(test::exampleDeck()));
 
   Tape& t = units::tape(4);
   t.rewind();

@@ -140,7 +140,7 @@ class CrownForces : public ::testing::Test {
 // with the square of the thickness. The rigid abutment does not move. The
 // records on the tape hold the load and the values as they stand.
 TEST_F(CrownForces, RingUnderUniformPressureAndItsRecords) {
-  const float H = kP * kR;
+  const double H = kP * kR;
   HalfValues half[2];
   for (int k = 0; k < 2; ++k) {
     SetUp();
@@ -151,22 +151,22 @@ TEST_F(CrownForces, RingUnderUniformPressureAndItsRecords) {
   }
   const int32_t n = stations.NL;
   for (int32_t p = 1; p <= n + 1; ++p) {
-    EXPECT_NEAR(half[0].ZH(p), H, 0.003f * H) << p;
-    EXPECT_LT(std::fabs(half[0].ZV(p)), 0.002f * H) << p;
-    EXPECT_NEAR(half[1].ZM(p) / half[0].ZM(p), 0.25f, 0.005f) << p;
+    EXPECT_NEAR(half[0].ZH(p), H, 0.003 * H) << p;
+    EXPECT_LT(std::fabs(half[0].ZV(p)), 0.002 * H) << p;
+    EXPECT_NEAR(half[1].ZM(p) / half[0].ZM(p), 0.25, 0.005) << p;
     if (p <= n) {
-      EXPECT_NEAR(half[1].ZV(p) / half[0].ZV(p), 0.25f, 0.01f) << p;
+      EXPECT_NEAR(half[1].ZV(p) / half[0].ZV(p), 0.25, 0.01) << p;
     }
-    EXPECT_NEAR((H - half[1].ZH(p)) / (H - half[0].ZH(p)), 0.25f, 0.01f) << p;
+    EXPECT_NEAR((H - half[1].ZH(p)) / (H - half[0].ZH(p)), 0.25, 0.01) << p;
   }
   // At t = 6 ft the moment is a few percent of the thrust times the
   // thickness, largest at the abutment and of the other sign at the crown.
-  EXPECT_LT(std::fabs(half[0].ZM(1)), 0.03f * H * kT);
-  EXPECT_LT(half[0].ZM(1) * half[0].ZM(n + 1), 0.0f);
+  EXPECT_LT(std::fabs(half[0].ZM(1)), 0.03 * H * static_cast<double>(kT));
+  EXPECT_LT(half[0].ZM(1) * half[0].ZM(n + 1), 0.0);
   EXPECT_EQ(ZML(n + 1), CM0);
   EXPECT_EQ(ZHL(n + 1), CH0);
   EXPECT_EQ(ZVL(n + 1), CV0);
-  for (float d : {D1L(1), D2L(1), D3L(1)}) EXPECT_EQ(d, 0.0f);
+  for (double d : {D1L(1), D2L(1), D3L(1)}) EXPECT_EQ(d, 0.0);
 
   Tape& t = units::tape(4);
   ASSERT_EQ(t.records(), 3u);
@@ -181,13 +181,14 @@ TEST_F(CrownForces, RingUnderUniformPressureAndItsRecords) {
   EXPECT_EQ(h.LSTAT, LSTAT);
   ultape::LoadData d;
   ASSERT_EQ(ultape::readLoadData(t, d, a.NPL, 0, true), TapeStatus::Ok);
+  // The record holds the values single.
   for (int32_t p = 1; p <= n + 1; ++p) {
-    EXPECT_EQ(d.ZML(p), ZML(p));
-    EXPECT_EQ(d.ZHL(p), ZHL(p));
-    EXPECT_EQ(d.ZVL(p), ZVL(p));
-    EXPECT_EQ(d.D2L(p), D2L(p));
-    EXPECT_EQ(d.D3L(p), D3L(p));
-    EXPECT_EQ(d.D1L(p), D1L(p));
+    EXPECT_EQ(d.ZML(p), static_cast<float>(ZML(p)));
+    EXPECT_EQ(d.ZHL(p), static_cast<float>(ZHL(p)));
+    EXPECT_EQ(d.ZVL(p), static_cast<float>(ZVL(p)));
+    EXPECT_EQ(d.D2L(p), static_cast<float>(D2L(p)));
+    EXPECT_EQ(d.D3L(p), static_cast<float>(D3L(p)));
+    EXPECT_EQ(d.D1L(p), static_cast<float>(D1L(p)));
   }
   EXPECT_TRUE(t.atEnd());
 }
@@ -199,7 +200,7 @@ TEST_F(CrownForces, RingUnderUniformPressureAndItsRecords) {
 TEST_F(CrownForces, NonsymmetricArchOfTheSameCircle) {
   symmetricArch();
   uniformLoadSymmetric();
-  const float m0 = CM0, h0 = CH0;
+  const double m0 = CM0, h0 = CH0;
   const HalfValues sym = take(totalsL);
 
   SetUp();
@@ -210,19 +211,22 @@ TEST_F(CrownForces, NonsymmetricArchOfTheSameCircle) {
   uniformLoadNonsymmetric();
   ASSERT_EQ(rcb.status, 1);
   const int32_t nl = stations.NL, nr = stations.NR;
-  const float H = kP * kR;
-  EXPECT_NEAR(CH0, h0, 1e-4f * H);
-  EXPECT_NEAR(CM0, m0, 1e-4f * H * kT);
+  const double H = kP * kR;
+  // The same arch either way, to the rounding of double precision
+  // (measured: 1E-14 of the ring's thrust and moment).
+  const double same = 1e-12;
+  EXPECT_NEAR(CH0, h0, same * H);
+  EXPECT_NEAR(CM0, m0, same * H * static_cast<double>(kT));
   for (int32_t p = 1; p <= nl + 1; ++p) {
-    EXPECT_NEAR(ZHL(p), sym.ZH(p), 1e-4f * H) << p;
-    EXPECT_NEAR(ZML(p), sym.ZM(p), 1e-4f * H * kT) << p;
+    EXPECT_NEAR(ZHL(p), sym.ZH(p), same * H) << p;
+    EXPECT_NEAR(ZML(p), sym.ZM(p), same * H * static_cast<double>(kT)) << p;
   }
-  for (int32_t p = 1; p <= nr + 1; ++p) EXPECT_NEAR(ZHR(p), H, 0.005f * H) << p;
+  for (int32_t p = 1; p <= nr + 1; ++p) EXPECT_NEAR(ZHR(p), H, 0.005 * H) << p;
   EXPECT_EQ(ZVL(nl + 1), CV0);
   EXPECT_EQ(ZVR(nr + 1), -CV0);
   EXPECT_EQ(ZMR(nr + 1), CM0);
   // Both abutment moments agree with the symmetric arch's.
-  EXPECT_NEAR(ZMR(1), sym.ZM(1), 1e-4f * H * kT);
+  EXPECT_NEAR(ZMR(1), sym.ZM(1), same * H * static_cast<double>(kT));
   for (int32_t p = 1; p <= nr; ++p) {
     EXPECT_EQ(TZMR(p), 0.0f);
     EXPECT_EQ(TZHR(p), 0.0f);
@@ -244,15 +248,16 @@ TEST_F(CrownForces, NonsymmetricArchOfTheSameCircle) {
   t.skipRecord();
   ultape::LoadData d;
   ASSERT_EQ(ultape::readLoadData(t, d, nl + 1, nr + 1, false), TapeStatus::Ok);
-  EXPECT_EQ(d.ZVL(nl + 1), CV0);
-  EXPECT_EQ(d.ZVR(nr + 1), -CV0);
-  EXPECT_EQ(d.D1R(nr + 1), D1R(nr + 1));
-  EXPECT_EQ(d.D2R(1), D2R(1));
+  EXPECT_EQ(d.ZVL(nl + 1), static_cast<float>(CV0));
+  EXPECT_EQ(d.ZVR(nr + 1), static_cast<float>(-CV0));
+  EXPECT_EQ(d.D1R(nr + 1), static_cast<float>(D1R(nr + 1)));
+  EXPECT_EQ(d.D2R(1), static_cast<float>(D2R(1)));
 }
 
 // The crown forces make the two halves meet: whatever the load, the left
 // and the right half's deflections at the crown agree (the right half's
-// mirrored signs are already undone in its own equations).
+// mirrored signs are already undone in its own equations), to the rounding
+// of double precision (measured: 1E-14 of the largest deflection).
 TEST_F(CrownForces, HalvesMeetAtTheCrown) {
   struct Case {
     int32_t lc, side, L, K;  // side 0: left half's solution alone
@@ -271,15 +276,15 @@ TEST_F(CrownForces, HalvesMeetAtTheCrown) {
     ASSERT_EQ(rcb.status, 1);
     const int32_t nl = stations.NL + 1, nr = stations.NR + 1;
     auto scale = [](const StationPointTable& a, int32_t n) {
-      float m = 0.0f;
+      double m = 0.0;
       for (int32_t p = 1; p <= n; ++p) m = std::fmax(m, std::fabs(a(p)));
       return m;
     };
     const std::string what =
         std::to_string(c.lc) + " " + std::to_string(c.side) + " " + std::to_string(c.L) + " " + std::to_string(c.K);
-    EXPECT_NEAR(D2L(nl), D2R(nr), 2e-4f * scale(D2L, nl)) << what;
-    EXPECT_NEAR(D3L(nl), D3R(nr), 2e-4f * scale(D3L, nl)) << what;
-    EXPECT_NEAR(D1L(nl), D1R(nr), 2e-4f * scale(D1L, nl)) << what;
+    EXPECT_NEAR(D2L(nl), D2R(nr), 1e-12 * scale(D2L, nl)) << what;
+    EXPECT_NEAR(D3L(nl), D3R(nr), 1e-12 * scale(D3L, nl)) << what;
+    EXPECT_NEAR(D1L(nl), D1R(nr), 1e-12 * scale(D1L, nl)) << what;
     EXPECT_EQ(ZVR(nr), -ZVL(nl)) << what;
   }
 }
@@ -290,41 +295,41 @@ TEST_F(CrownForces, HalvesMeetAtTheCrown) {
 // half's frame. An applied abutment force changes point 1's forces only,
 // never the deflections.
 TEST_F(CrownForces, NoCrownForcesAndAppliedAbutmentForce) {
-  auto fill = [](HalfArchTotals& t, int32_t points, float k) {
+  auto fill = [](HalfArchTotals& t, int32_t points, double k) {
     for (int32_t p = 1; p <= points; ++p) {
-      t.ZM(p) = k * 10.0f * p;
-      t.ZH(p) = k * 20.0f * p;
-      t.ZV(p) = k * 30.0f * p;
-      t.D1(p) = k * 1e-6f * p;
-      t.D2(p) = k * 2e-6f * p;
-      t.D3(p) = k * 3e-6f * p;
+      t.ZM(p) = k * 10.0 * p;
+      t.ZH(p) = k * 20.0 * p;
+      t.ZV(p) = k * 30.0 * p;
+      t.D1(p) = k * 1e-6 * p;
+      t.D2(p) = k * 2e-6 * p;
+      t.D3(p) = k * 3e-6 * p;
     }
   };
   for (bool symmetric : {true, false}) {
     // Signs of the totals against the entry terms: M, H, V, D1, D2, D3.
     struct Signs {
-      float m, h, v, d1, d2, d3;
+      double m, h, v, d1, d2, d3;
     };
     struct Side {
       HalfArchTotals* t;
       int32_t points;
-      float k;
+      double k;
       Signs s;
-      float *zma, *zha, *zva;
+      double *zma, *zha, *zva;
     };
     for (int32_t iabfor : {0, 1}) {
       SetUp();
       if (symmetric) symmetricArch();
       else nonsymmetricArch();
-      std::vector<Side> sides = {{&totalsL, stations.NL + 1, 1.0f, {-1, 1, -1, -1, -1, 1}, &ZMAL, &ZHAL, &ZVAL}};
-      if (!symmetric) sides.push_back({&totalsR, stations.NR + 1, 2.0f, {-1, 1, -1, 1, -1, -1}, &ZMAR, &ZHAR, &ZVAR});
+      std::vector<Side> sides = {{&totalsL, stations.NL + 1, 1.0, {-1, 1, -1, -1, -1, 1}, &ZMAL, &ZHAL, &ZVAL}};
+      if (!symmetric) sides.push_back({&totalsR, stations.NR + 1, 2.0, {-1, 1, -1, 1, -1, -1}, &ZMAR, &ZHAR, &ZVAR});
       for (const Side& sd : sides) {
         fill(*sd.t, sd.points, sd.k);
-        *sd.zma = 1000.0f * sd.k;
-        *sd.zha = 2000.0f * sd.k;
-        *sd.zva = 3000.0f * sd.k;
+        *sd.zma = 1000.0 * sd.k;
+        *sd.zha = 2000.0 * sd.k;
+        *sd.zva = 3000.0 * sd.k;
       }
-      CD1 = CD2 = CD3 = 0.0f;
+      CD1 = CD2 = CD3 = 0.0;
       IABFOR = iabfor;
       LC = 2;
       int32_t L = 0;
@@ -334,20 +339,20 @@ TEST_F(CrownForces, NoCrownForcesAndAppliedAbutmentForce) {
       for (const Side& sd : sides) {
         const HalfArchTotals& t = *sd.t;
         const int32_t c = sd.points;
-        EXPECT_EQ(t.ZM(c), 0.0f);
-        EXPECT_EQ(t.ZH(c), 0.0f);
-        EXPECT_EQ(t.ZV(c), 0.0f);
-        const float k = sd.k;
+        EXPECT_EQ(t.ZM(c), 0.0);
+        EXPECT_EQ(t.ZH(c), 0.0);
+        EXPECT_EQ(t.ZV(c), 0.0);
+        const double k = sd.k;
         for (int32_t p = 1; p <= c; ++p) {
           const bool forced = iabfor == 1 && p == 1;
           if (p < c) {
-            EXPECT_EQ(t.ZM(p), sd.s.m * k * 10.0f * p + (forced ? 1000.0f * k : 0.0f)) << symmetric << p;
-            EXPECT_EQ(t.ZH(p), sd.s.h * k * 20.0f * p - (forced ? 2000.0f * k : 0.0f)) << symmetric << p;
-            EXPECT_EQ(t.ZV(p), sd.s.v * k * 30.0f * p + (forced ? 3000.0f * k : 0.0f)) << symmetric << p;
+            EXPECT_EQ(t.ZM(p), sd.s.m * k * 10.0 * p + (forced ? 1000.0 * k : 0.0)) << symmetric << p;
+            EXPECT_EQ(t.ZH(p), sd.s.h * k * 20.0 * p - (forced ? 2000.0 * k : 0.0)) << symmetric << p;
+            EXPECT_EQ(t.ZV(p), sd.s.v * k * 30.0 * p + (forced ? 3000.0 * k : 0.0)) << symmetric << p;
           }
-          EXPECT_EQ(t.D1(p), sd.s.d1 * k * 1e-6f * p) << symmetric << p;
-          EXPECT_EQ(t.D2(p), sd.s.d2 * k * 2e-6f * p) << symmetric << p;
-          EXPECT_EQ(t.D3(p), sd.s.d3 * k * 3e-6f * p) << symmetric << p;
+          EXPECT_EQ(t.D1(p), sd.s.d1 * k * 1e-6 * p) << symmetric << p;
+          EXPECT_EQ(t.D2(p), sd.s.d2 * k * 2e-6 * p) << symmetric << p;
+          EXPECT_EQ(t.D3(p), sd.s.d3 * k * 3e-6 * p) << symmetric << p;
         }
       }
     }
@@ -361,21 +366,21 @@ TEST_F(CrownForces, WedgeTurnsTheAbutmentDeflections) {
   nonsymmetricArch();
   uniformLoadNonsymmetric();
   const HalfValues l0 = take(totalsL), r0 = take(totalsR);
-  ASSERT_NE(l0.D2(1), 0.0f);
-  ASSERT_NE(r0.D3(1), 0.0f);
+  ASSERT_NE(l0.D2(1), 0.0);
+  ASSERT_NE(r0.D3(1), 0.0);
 
   SetUp();
   elasticAbutments();
   nonsymmetricArch();
   arcon.KWEDL = arcon.KWEDR = 1;
-  SINWL = SINWR = 0.6f;
-  COSWL = COSWR = 0.8f;
+  SINWL = SINWR = 0.6;
+  COSWL = COSWR = 0.8;
   uniformLoadNonsymmetric();
   ASSERT_EQ(rcb.status, 1);
-  EXPECT_EQ(D2L(1), l0.D2(1) * 0.8f - l0.D3(1) * 0.6f);
-  EXPECT_EQ(D3L(1), l0.D3(1) * 0.8f + l0.D2(1) * 0.6f);
-  EXPECT_EQ(D2R(1), r0.D2(1) * 0.8f + r0.D3(1) * 0.6f);
-  EXPECT_EQ(D3R(1), r0.D3(1) * 0.8f - r0.D2(1) * 0.6f);
+  EXPECT_EQ(D2L(1), l0.D2(1) * 0.8 - l0.D3(1) * 0.6);
+  EXPECT_EQ(D3L(1), l0.D3(1) * 0.8 + l0.D2(1) * 0.6);
+  EXPECT_EQ(D2R(1), r0.D2(1) * 0.8 + r0.D3(1) * 0.6);
+  EXPECT_EQ(D3R(1), r0.D3(1) * 0.8 - r0.D2(1) * 0.6);
   EXPECT_EQ(D2L(2), l0.D2(2));
 }
 
@@ -398,9 +403,9 @@ TEST_F(CrownForces, ConcentratedLoadingScalesTheDeflections) {
   for (int32_t p = 1; p <= stations.NL + 1; ++p) EXPECT_EQ(D2L(p), tmp.D2(p));
   uniformLoadSymmetric();
   for (int32_t p = 1; p <= stations.NL + 1; ++p) {
-    EXPECT_EQ(D1L(p), u.D1(p) / 4.0f);
-    EXPECT_EQ(D2L(p), u.D2(p) / 4.0f);
-    EXPECT_EQ(D3L(p), u.D3(p) / 4.0f);
+    EXPECT_EQ(D1L(p), u.D1(p) / 4.0);
+    EXPECT_EQ(D2L(p), u.D2(p) / 4.0);
+    EXPECT_EQ(D3L(p), u.D3(p) / 4.0);
     EXPECT_EQ(ZML(p), u.ZM(p));
   }
 
@@ -412,9 +417,9 @@ TEST_F(CrownForces, ConcentratedLoadingScalesTheDeflections) {
   const HalfValues l0 = take(totalsL), r0 = take(totalsR);
   struct Case {
     int32_t LT, LN;
-    float f;
+    double f;
   };
-  for (const Case& c : {Case{1, 20, -1.0f}, Case{2, 19, 1.0f}, Case{2, 21, -1.0f}, Case{3, 5, -1.0f}}) {
+  for (const Case& c : {Case{1, 20, -1.0}, Case{2, 19, 1.0}, Case{2, 21, -1.0}, Case{3, 5, -1.0}}) {
     SetUp();
     nonsymmetricArch();
     IOC(10) = 1;
@@ -426,13 +431,13 @@ TEST_F(CrownForces, ConcentratedLoadingScalesTheDeflections) {
     DS0414(L);
     ASSERT_EQ(rcb.status, 1);
     for (int32_t p = 1; p <= stations.NL + 1; ++p) {
-      EXPECT_EQ(D2L(p), l0.D2(p) * c.f / 2.0f) << c.LT << " " << c.LN;
-      EXPECT_EQ(D3L(p), l0.D3(p) * -c.f / 2.0f) << c.LT << " " << c.LN;
-      EXPECT_EQ(D1L(p), l0.D1(p) / 2.0f);
+      EXPECT_EQ(D2L(p), l0.D2(p) * c.f / 2.0) << c.LT << " " << c.LN;
+      EXPECT_EQ(D3L(p), l0.D3(p) * -c.f / 2.0) << c.LT << " " << c.LN;
+      EXPECT_EQ(D1L(p), l0.D1(p) / 2.0);
     }
     for (int32_t p = 1; p <= stations.NR + 1; ++p) {
-      EXPECT_EQ(D2R(p), r0.D2(p) * c.f / 2.0f);
-      EXPECT_EQ(D3R(p), r0.D3(p) * -c.f / 2.0f);
+      EXPECT_EQ(D2R(p), r0.D2(p) * c.f / 2.0);
+      EXPECT_EQ(D3R(p), r0.D3(p) * -c.f / 2.0);
     }
     Tape& t = units::tape(4);
     t.rewind();

@@ -16,11 +16,9 @@
 #include "arch/arch_input.h"
 #include "arch/arch_stations.h"
 #include "arch/crown_equations.h"
-#include "arch/link4_driver.h"
 #include "arch/load_loops.h"
 #include "common/run_control.h"
 #include "common/units.h"
-#include "geometry/link1_driver.h"
 #include "test_support.h"
 
 namespace korva::link4 {
@@ -73,7 +71,7 @@ void fillHalf(int side, const std::vector<double>& angles) {
     ++j;
     const Arc a = arc(phi);
     const Uniform u = uniformOn(phi);
-    auto set = [&](int k, double v) { stations.table(side, k)(j) = static_cast<float>(v); };
+    auto set = [&](int k, double v) { stations.table(side, k)(j) = v; };
     set(z::A1, a.A1);
     set(z::B1, a.B1);
     set(z::C1, a.C1);
@@ -104,7 +102,9 @@ void fillHalf(int side, const std::vector<double>& angles) {
   fixtures::setHalfStations(side, angles, kR, kT);
 }
 
-constexpr double kAlfa = 4.0e-11, kAlfa2 = 1.0e-11, kBeta = 2.0e-10, kGamma = 3.0e-10;
+// The abutment constants as the arch input holds them, single.
+constexpr double kAlfa = static_cast<float>(4.0e-11), kAlfa2 = static_cast<float>(1.0e-11),
+                 kBeta = static_cast<float>(2.0e-10), kGamma = static_cast<float>(3.0e-10);
 
 void setAbutments() {
   link4::ArchInput& in = link4::input;
@@ -116,8 +116,8 @@ void setAbutments() {
 
 // The values of one half after a solution.
 struct HalfResult {
-  std::vector<float> zm, zh, zv, d1, d2, d3;
-  float zma, zha, zva, d1c, d2c, d3c;
+  std::vector<double> zm, zh, zv, d1, d2, d3;
+  double zma, zha, zva, d1c, d2c, d3c;
 };
 HalfResult capture(const HalfArchTotals& t, const HalfCrownSummary& s, int n) {
   HalfResult r;
@@ -159,6 +159,9 @@ class HalfArchTest : public ::testing::Test {
     ASSERT_EQ(rcb.status, 1);
   }
 
+  // The solutions hold the hand values to some 2E-14 (single-precision
+  // work: 3E-7): kClose is their tolerance.
+  static constexpr double kClose = 1e-12;
   static void expectClose(double got, double want, double rel, const std::string& what) {
     EXPECT_NEAR(got, want, rel * std::fabs(want) + 1e-20) << what;
   }
@@ -188,9 +191,9 @@ TEST_F(HalfArchTest, UniformRadialLoadMatchesTheStaticsOfTheHalfArch) {
   for (int p = 1; p <= n() + 1; ++p) {
     const Uniform u = uniformOn(toCrown(p));
     const std::string at = " at point " + std::to_string(p);
-    expectClose(ZML(p), u.m, 2e-5, "M" + at);
-    expectClose(ZHL(p), u.h, 2e-5, "H" + at);
-    expectClose(ZVL(p), u.v, 2e-5, "V" + at);
+    expectClose(ZML(p), u.m, kClose, "M" + at);
+    expectClose(ZHL(p), u.h, kClose, "H" + at);
+    expectClose(ZVL(p), u.v, kClose, "V" + at);
   }
   EXPECT_EQ(D1L(1), 0.0f);
   EXPECT_EQ(D2L(1), 0.0f);
@@ -198,9 +201,9 @@ TEST_F(HalfArchTest, UniformRadialLoadMatchesTheStaticsOfTheHalfArch) {
   // The free crown of the whole half: q r times its B1, B2, B3.
   const double total = toCrown(1);
   const Uniform w = uniformOn(total);
-  expectClose(D1L(n() + 1), w.d1, 2e-4, "D1 crown");
-  expectClose(D2L(n() + 1), w.d2, 2e-4, "D2 crown");
-  expectClose(D3L(n() + 1), w.d3, 2e-4, "D3 crown");
+  expectClose(D1L(n() + 1), w.d1, kClose, "D1 crown");
+  expectClose(D2L(n() + 1), w.d2, kClose, "D2 crown");
+  expectClose(D3L(n() + 1), w.d3, kClose, "D3 crown");
 
   // The abutment yields under the reactions; the crown follows rigidly.
   const double xa = kR * std::sin(total), ya = kR * (1.0 - std::cos(total));
@@ -211,9 +214,9 @@ TEST_F(HalfArchTest, UniformRadialLoadMatchesTheStaticsOfTheHalfArch) {
   EXPECT_EQ(ZMAL, ZML(1));
   EXPECT_EQ(ZHAL, ZHL(1));
   EXPECT_EQ(ZVAL, ZVL(1));
-  expectClose(D1CL, w.d1 + theta, 2e-4, "D1C");
-  expectClose(D2CL, w.d2 + theta * xa + rho * ca + tau * sa, 2e-4, "D2C");
-  expectClose(D3CL, w.d3 + theta * ya + rho * sa - tau * ca, 2e-4, "D3C");
+  expectClose(D1CL, w.d1 + theta, kClose, "D1C");
+  expectClose(D2CL, w.d2 + theta * xa + rho * ca + tau * sa, kClose, "D2C");
+  expectClose(D3CL, w.d3 + theta * ya + rho * sa - tau * ca, kClose, "D3C");
   // A symmetric arch has no crown shear under a symmetric load.
   EXPECT_EQ(CD1, D1CL);
   EXPECT_EQ(CD2, 0.0f);
@@ -245,9 +248,9 @@ TEST_F(HalfArchTest, AbutmentLoadsByHand) {
     EXPECT_EQ(D2L(p), 0.0f);
     EXPECT_EQ(D3L(p), 0.0f);
   }
-  expectClose(D1CL, 1000.0 * kAlfa2, 1e-5, "D1C");
-  expectClose(D2CL, 1000.0 * (kGamma * ca + kAlfa2 * xa), 2e-5, "D2C");
-  expectClose(D3CL, 1000.0 * (kGamma * sa + kAlfa2 * ya), 2e-5, "D3C");
+  expectClose(D1CL, 1000.0 * kAlfa2, kClose, "D1C");
+  expectClose(D2CL, 1000.0 * (kGamma * ca + kAlfa2 * xa), kClose, "D2C");
+  expectClose(D3CL, 1000.0 * (kGamma * sa + kAlfa2 * ya), kClose, "D3C");
   EXPECT_EQ(CD2, 0.0f);
 
   // Twist: a unit moment.
@@ -255,31 +258,31 @@ TEST_F(HalfArchTest, AbutmentLoadsByHand) {
   DS0413(L, K);
   EXPECT_EQ(ZML(1), 1000.0f);
   EXPECT_EQ(ZVL(1), 0.0f);
-  expectClose(D1CL, 1000.0 * kAlfa, 1e-5, "D1C twist");
-  expectClose(D3CL, 1000.0 * (kAlfa * ya + kAlfa2 * sa), 2e-5, "D3C twist");
+  expectClose(D1CL, 1000.0 * kAlfa, kClose, "D1C twist");
+  expectClose(D3CL, 1000.0 * (kAlfa * ya + kAlfa2 * sa), kClose, "D3C twist");
 
   // A vertical abutment moves: radially by 0.01, or turns by 0.0001.
   arcon.IVERTL = 1;
   K = 1;
   DS0413(L, K);
   EXPECT_EQ(IABFOR, 0);
-  EXPECT_EQ(D2L(1), 0.01f);
+  EXPECT_EQ(D2L(1), 0.01);
   for (int p = 2; p <= n() + 1; ++p) {
     const double fromAbutment = total - toCrown(p);
     EXPECT_EQ(ZVL(p - 1), 0.0f);
     EXPECT_EQ(D1L(p), 0.0f);
-    expectClose(D2L(p), 0.01 * std::cos(fromAbutment), 2e-5, "D2 moved");
-    expectClose(D3L(p), 0.01 * std::sin(fromAbutment), 2e-4, "D3 moved");
+    expectClose(D2L(p), 0.01 * std::cos(fromAbutment), kClose, "D2 moved");
+    expectClose(D3L(p), 0.01 * std::sin(fromAbutment), kClose, "D3 moved");
   }
   expectClose(CD1, 0.0, 0.0, "CD1 moved");
-  expectClose(CD3, 0.01 * sa, 2e-4, "CD3 moved");
+  expectClose(CD3, 0.01 * sa, kClose, "CD3 moved");
   arcon.IVERTL = 0;
   K = 4;
   DS0413(L, K);
   EXPECT_EQ(IABFOR, 0);
-  for (int p = 1; p <= n() + 1; ++p) EXPECT_EQ(D1L(p), 0.0001f);
-  expectClose(D2L(n() + 1), 0.0001 * xa, 2e-5, "D2 turned");
-  expectClose(D3L(n() + 1), 0.0001 * ya, 2e-4, "D3 turned");
+  for (int p = 1; p <= n() + 1; ++p) EXPECT_EQ(D1L(p), 0.0001);
+  expectClose(D2L(n() + 1), 0.0001 * xa, kClose, "D2 turned");
+  expectClose(D3L(n() + 1), 0.0001 * ya, kClose, "D3 turned");
 }
 
 // The triangular loads peaking at points 1 to n + 1 add up to the uniform
@@ -296,8 +299,8 @@ TEST_F(HalfArchTest, TriangularLoadsAddUpToTheUniformLoad) {
     for (int j = 1; j <= n(); ++j) {
       for (int k = 0; k < 3; ++k) stations.leftTable(zdat::D1RU + k)(j) = saved.leftTable(uk[dir] + k)(j);
       stations.leftTable(zdat::RUML)(j) = saved.leftTable(um[dir])(j);
-      stations.leftTable(zdat::RUHL)(j) = dir == 2 ? 0.0f : saved.leftTable(um[dir] + 1)(j);
-      stations.leftTable(zdat::RUVL)(j) = dir == 2 ? 0.0f : saved.leftTable(um[dir] + 2)(j);
+      stations.leftTable(zdat::RUHL)(j) = dir == 2 ? 0.0 : saved.leftTable(um[dir] + 1)(j);
+      stations.leftTable(zdat::RUVL)(j) = dir == 2 ? 0.0 : saved.leftTable(um[dir] + 2)(j);
     }
     int32_t L = n() + 1, K0 = 0;
     DS0413(L, K0);
@@ -323,13 +326,13 @@ TEST_F(HalfArchTest, TriangularLoadsAddUpToTheUniformLoad) {
     for (int p = 0; p <= n(); ++p) {
       const std::string at = " K " + std::to_string(K) + " point " + std::to_string(p + 1);
       const double scaleZ = std::fabs(u.zm[0]) + std::fabs(u.zh[0]) + std::fabs(u.zv[0]);
-      EXPECT_NEAR(sum[6 * p + 0], u.zm[p], 1e-5 * scaleZ * kR) << "M" << at;
-      EXPECT_NEAR(sum[6 * p + 1], u.zh[p], 1e-5 * scaleZ) << "H" << at;
-      EXPECT_NEAR(sum[6 * p + 2], u.zv[p], 1e-5 * scaleZ) << "V" << at;
-      const float dn[3] = {u.d1[n()], u.d2[n()], u.d3[n()]};
+      EXPECT_NEAR(sum[6 * p + 0], u.zm[p], kClose * scaleZ * kR) << "M" << at;
+      EXPECT_NEAR(sum[6 * p + 1], u.zh[p], kClose * scaleZ) << "H" << at;
+      EXPECT_NEAR(sum[6 * p + 2], u.zv[p], kClose * scaleZ) << "V" << at;
+      const double dn[3] = {u.d1[n()], u.d2[n()], u.d3[n()]};
       for (int k = 0; k < 3; ++k) {
-        const float want = k == 0 ? u.d1[p] : (k == 1 ? u.d2[p] : u.d3[p]);
-        EXPECT_NEAR(sum[6 * p + 3 + k], want, 1e-4 * std::fabs(double(dn[k])) + 1e-12) << "D" << k + 1 << at;
+        const double want = k == 0 ? u.d1[p] : (k == 1 ? u.d2[p] : u.d3[p]);
+        EXPECT_NEAR(sum[6 * p + 3 + k], want, kClose * std::fabs(dn[k]) + 1e-20) << "D" << k + 1 << at;
       }
     }
   }
@@ -356,7 +359,7 @@ TEST_F(HalfArchTest, RightHalfMirrorsTheLeftHalf) {
     ASSERT_EQ(rcb.status, 1) << what;
     const HalfResult left = capture(totalsL, summaryL, n());
     const int32_t lnLeft = LN;
-    const float cd1Left = CD1, cd3Left = CD3;
+    const double cd1Left = CD1, cd3Left = CD3;
     L = c.L;
     DS0415(L, K);
     ASSERT_EQ(rcb.status, 1) << what;
@@ -365,20 +368,20 @@ TEST_F(HalfArchTest, RightHalfMirrorsTheLeftHalf) {
     if (c.L == 0) {
       EXPECT_EQ(IABSID, 7) << what;
     }
-    const float s = (c.L == N && c.K >= 2) ? -1.0f : 1.0f;
+    const double s = (c.L == N && c.K >= 2) ? -1.0 : 1.0;
     const bool wedgeShear = c.L == 0 && c.K == 2;
     for (int p = 0; p < N; ++p) {
       EXPECT_EQ(right.zm[p], s * left.zm[p]) << what << " point " << p + 1;
       EXPECT_EQ(right.zh[p], s * left.zh[p]) << what << " point " << p + 1;
-      EXPECT_EQ(right.zv[p], (wedgeShear && p == 0 ? -1.0f : s) * left.zv[p]) << what << " point " << p + 1;
+      EXPECT_EQ(right.zv[p], (wedgeShear && p == 0 ? -1.0 : s) * left.zv[p]) << what << " point " << p + 1;
       EXPECT_EQ(right.d1[p], s * left.d1[p]) << what << " point " << p + 1;
       EXPECT_EQ(right.d2[p], s * left.d2[p]) << what << " point " << p + 1;
       EXPECT_EQ(right.d3[p], s * left.d3[p]) << what << " point " << p + 1;
     }
     if (!wedgeShear) {
-      EXPECT_FLOAT_EQ(right.d1c, s * left.d1c) << what;
-      EXPECT_FLOAT_EQ(right.d2c, -s * left.d2c) << what;
-      EXPECT_FLOAT_EQ(right.d3c, s * left.d3c) << what;
+      EXPECT_DOUBLE_EQ(right.d1c, s * left.d1c) << what;
+      EXPECT_DOUBLE_EQ(right.d2c, -s * left.d2c) << what;
+      EXPECT_DOUBLE_EQ(right.d3c, s * left.d3c) << what;
     }
     if (c.L == N) {
       // The right crown call completes the crown load: the left results
@@ -421,8 +424,8 @@ TEST_F(HalfArchTest, UniformLoadOnBothHalves) {
   prepare(false);
   int32_t L = n() + 1, K = 0;
   DS0413(L, K);
-  const float d1cl = D1CL, d2cl = D2CL, d3cl = D3CL;
-  const float zm1 = ZML(1);
+  const double d1cl = D1CL, d2cl = D2CL, d3cl = D3CL;
+  const double zm1 = ZML(1);
   L = 1;  // any load number of 1 or more will do on the right
   DS0415(L, K);
   ASSERT_EQ(rcb.status, 1);
@@ -432,7 +435,7 @@ TEST_F(HalfArchTest, UniformLoadOnBothHalves) {
   EXPECT_EQ(ZMR(1), zm1);
   EXPECT_EQ(CD1, d1cl + D1CR);
   EXPECT_EQ(CD2, d2cl + D2CR);
-  EXPECT_FLOAT_EQ(D2CR, -d2cl);
+  EXPECT_DOUBLE_EQ(D2CR, -d2cl);
   EXPECT_EQ(CD3, d3cl + D3CR);
 }
 
@@ -480,7 +483,7 @@ TEST_F(HalfArchTest, IllegalBranches) {
   int32_t L = 0, K = 1;
   DS0415(L, K);
   EXPECT_EQ(rcb.status, 1);
-  EXPECT_EQ(D2R(1), 0.01f);
+  EXPECT_EQ(D2R(1), 0.01);
   L = 1;
   DS0415(L, K);
   EXPECT_EQ(rcb.status, 0);
@@ -489,15 +492,11 @@ TEST_F(HalfArchTest, IllegalBranches) {
 // The example dam's last arch, with the tables link 1 and the arch
 // constants left: every load of every kind gives finite values.
 TEST(HalfArchSolutionsOfTheExampleDam, EveryLoadIsFinite) {
-  ASSERT_TRUE(test::loadExampleProblem());
-  link1::DCGEO3();
-  ASSERT_NE(rcb.problem, 9898);
-  link4::DC0400();
-  ASSERT_NE(rcb.problem, 9898);
+  ASSERT_TRUE(fixtures::throughLinkFour(test::exampleDeck()));
   const bool symmetric = rcb.isym != 0;
   auto finite = [](const HalfArchTotals& t, int n) {
     for (int p = 1; p <= n + 1; ++p)
-      for (float v : {t.ZM(p), t.ZH(p), t.ZV(p), t.D1(p), t.D2(p), t.D3(p)})
+      for (double v : {t.ZM(p), t.ZH(p), t.ZV(p), t.D1(p), t.D2(p), t.D3(p)})
         if (!std::isfinite(v)) return false;
     return true;
   };

@@ -216,13 +216,24 @@ TEST(FirstJobInput, WrongJobCardsFailWithTheirReasonCodes) {
   CardText hugeConcrete = secondGood, hugeRock = secondGood;
   hugeConcrete.at(11, 12, "4.E35");
   hugeRock.at(29, 12, "5.E31");
+  // A Poisson's ratio no concrete can have.
+  CardText hugePoisson = secondGood;
+  hugePoisson.at(23, 6, "1.E30");
   struct Case {
     std::vector<std::string> cards;
     int32_t reason;
+    const char* message = "";  // the line naming the value, when there is one
   };
   for (const Case& c :
        {Case{{jobCard(3)}, 10}, Case{{"3" + jobCard().substr(1)}, 9}, Case{{jobCard(), secondFormat3.s}, 13},
-        Case{{"*END"}, 9}, Case{{jobCard(), hugeConcrete.s}, 13}, Case{{jobCard(), hugeRock.s}, 13}}) {
+        Case{{"*END"}, 9}, Case{{jobCard(), hugeConcrete.s}, 13},
+        Case{{jobCard(), hugeRock.s},
+             13,
+             " THE MODULUS OF ELASTICITY OF THE ROCK ON CARD 4-4, 5.E31 MILLION PSI, IS TOO LARGE TO BE CONVERTED TO "
+             "POUNDS PER SQUARE FOOT."},
+        Case{{jobCard(), hugePoisson.s},
+             13,
+             " THE POISSONS RATIO OF THE CONCRETE ON CARD 4-4, 1.E30, IS BEYOND THE RANGE OF ANY DAM."}}) {
     startJob();
     IOC(1) = 1;
     IOC(2) = 1;
@@ -232,11 +243,11 @@ TEST(FirstJobInput, WrongJobCardsFailWithTheirReasonCodes) {
     EXPECT_EQ(rcb.status, 0);
     EXPECT_EQ(rcb.reason, c.reason);
     EXPECT_TRUE(listed("AN ERROR IN CARD INPUT HAS BEEN DETECTED BY SR407."));
+    if (*c.message) {
+      EXPECT_TRUE(listed(c.message));
+    }
     EXPECT_EQ(units::tape(4).records(), 0u);
   }
-  EXPECT_TRUE(
-      listed(" THE MODULUS OF ELASTICITY OF THE ROCK ON CARD 4-4, 5.E31 MILLION PSI, IS TOO LARGE TO BE "
-             "CONVERTED TO POUNDS PER SQUARE FOOT."));
 }
 
 TEST(FirstJobInput, JobCardsFromTheDeckWithoutTheGeometryTape) {

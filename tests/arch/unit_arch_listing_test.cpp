@@ -51,8 +51,10 @@ void fillLoad(int32_t isym) {
   IABSID = 6;
   IDTLST = 0;
   for (int p = 1; p <= kStationPoints; ++p) {
-    for (auto* a : {&STATNL, &ZML, &ZHL, &ZVL, &D2L, &D3L, &D1L}) (*a)(p) = 10.0f * p;
-    for (auto* a : {&STATNR, &ZMR, &ZHR, &ZVR, &D2R, &D3R, &D1R}) (*a)(p) = -10.0f * p;
+    STATNL(p) = 10.0f * p;
+    STATNR(p) = -10.0f * p;
+    for (auto* a : {&ZML, &ZHL, &ZVL, &D2L, &D3L, &D1L}) (*a)(p) = 10.0 * p;
+    for (auto* a : {&ZMR, &ZHR, &ZVR, &D2R, &D3R, &D1R}) (*a)(p) = -10.0 * p;
   }
   STATNL(1) = 123.5f;
   ZML(1) = 1500.0f;

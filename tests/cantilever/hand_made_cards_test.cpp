@@ -173,6 +173,39 @@ TEST_F(HandMadeCards, LoadCardsOfAnotherFormatCantileverOrElevationAreRefused) {
   }
 }
 
+// A load the cards can give over unit thrusts near the top of the range of
+// a real: the thrust sums leave the range and the cantilever is refused by
+// name before they are listed or kept; a load no card field can hold is
+// refused on its card.
+TEST_F(HandMadeCards, LoadsWhoseForcesOverflowAndLoadsBeyondAnyDamAreRefused) {
+  std::vector<std::string> beyond = loadCards(1.0f, 1.0f, 1.0f);
+  beyond[1].replace(18, 9, "    1.E10");
+  const struct {
+    const char* what;
+    float unitThrust;  // every entry of the unit thrust table, or 0 to keep the numbered one
+    std::vector<std::string> cards;
+    const char* message;
+  } cases[] = {
+      {"thrusts beyond the range of a real", 3.0e38f, loadCards(1.0f, 1.0f, 99999.0f),
+       " CANTILEVER 20 AT ELEVATION  1040.00: THE THRUSTS DUE TO THE LOADS OF ITS FORMAT-8 CARDS ARE NOT FINITE "
+       "NUMBERS."},
+      {"a load no field can hold", 0.0f, beyond,
+       "1 THE LOAD IN COLUMNS 19-27 ON CARD 8 OF CANTILEVER 20 AT ELEVATION  1030.00, 1.E10, IS BEYOND THE RANGE OF "
+       "ANY DAM."},
+  };
+  for (const auto& c : cases) {
+    start();
+    cardLoadCantilever(w);
+    if (c.unitThrust != 0.0f)
+      for (int k = 1; k <= 25; ++k) w.tabs.TH(k) = c.unitThrust;
+    deckCards(c.cards);
+    DC0340(w);
+    EXPECT_EQ(rcb.status, 1) << c.what;
+    EXPECT_EQ(rcb.reason, 33) << c.what;
+    EXPECT_TRUE(listed(c.message)) << c.what;
+  }
+}
+
 TEST_F(HandMadeCards, BothLoadSetsAreReadTheResonanceSetFirstAndAMultiCaseRunReadsTheCaseFile) {
   start();
   cardLoadCantilever(w);

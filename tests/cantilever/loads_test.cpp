@@ -198,6 +198,24 @@ TEST_F(InitialLoads, AConcreteTaperWeighsAsItsTrapezoidAndStressesItsBaseAsAPlai
   EXPECT_LT(rel(w.tabs.TW(M), 0.5 * 62.5 * 100.0 * 10.0), 1e-6);
 }
 
+// Concrete so heavy (a unit weight no card can give any more) that its
+// weight and moment sums leave the range of a real: the cantilever is
+// refused by name before the loads are listed or kept.
+TEST_F(InitialLoads, ConcreteWhoseWeightOverflowsAbandonsTheCantilever) {
+  start();
+  Synthetic c;
+  c.elev = elevations(1000.0f, 20.0f, 6);
+  problemWords(w, 1100.0f);
+  w.cst.UWCO3 = 1.0e38f;  // the unit weight over three, as the link keeps it
+  ASSERT_TRUE(readCantilever(w, c));
+  clearLoads(w);
+  DC0320(w, w.cant.USP, w.cant.USP, w.cant.ZLG);
+  EXPECT_EQ(rcb.status, 2);
+  EXPECT_EQ(rcb.reason, 33);
+  EXPECT_TRUE(
+      listed(" CANTILEVER 20 AT ELEVATION  1080.00: THE WEIGHT, WATER AND INERTIA FORCES ARE NOT FINITE NUMBERS."));
+}
+
 TEST_F(InitialLoads, DeadLoadMinimaKeepTheirTiesAndASingleElevationHasNone) {
   start();
   Synthetic c;
