@@ -45,7 +45,7 @@ Card nextCard() {
   return card;
 }
 
-void parameterLines() {
+void parameterLines(const ProblemWords& prob) {
   printLine(" IANAL=" + I(rcb.ianal, 2) + " ISYM=" + I(rcb.isym, 2) + " ITEMP2=" + I(rcb.itemp2, 2) + " ITEMP3=" +
             I(rcb.itemp3, 2) + "ITEMP5=," + I(rcb.itemp5, 2) + " ITAIL=" + I(prob.ITAIL, 2) + " ICE=" + I(prob.ICE, 2) +
             " ISILT=" + I(prob.ISILT, 2) + " IDYNEQ=" + I(prob.IDYNEQ, 2) + " IALTER=" + I(prob.IALTER, 2));
@@ -61,7 +61,7 @@ void parameterLines() {
 // surface lines list them (the expansion coefficient in millionths, the
 // modulus converted): a constant or elevation no dam can have is refused
 // on its card.
-bool analysisCardsShown(const Card& control, const Card& elevations) {
+bool analysisCardsShown(const ProblemWords& prob, const Card& control, const Card& elevations) {
   if (!cardValueShown(rcb.ec / 1.44e8f, 4, 1, control, 27, 7, "MODULUS OF ELASTICITY OF THE CONCRETE", "3-3") ||
       !cardValueShown(rcb.zmuc, 5, 2, control, 37, 6, "POISSONS RATIO OF THE CONCRETE", "3-3") ||
       !cardValueShown(rcb.c, 4, 1, control, 46, 6, "COEFFICIENT OF THERMAL EXPANSION", "3-3") ||
@@ -85,7 +85,7 @@ bool analysisCardsShown(const Card& control, const Card& elevations) {
 
 }  // namespace
 
-void DC0302() {
+void DC0302(ProblemWords& prob) {
   const Card control = nextCard();
   if (!accepted(control, 3)) {
     rcb.status = 1;
@@ -131,7 +131,7 @@ void DC0302() {
     rcb.status = 1;
     return;
   }
-  if (!analysisCardsShown(control, elevations)) {
+  if (!analysisCardsShown(prob, control, elevations)) {
     rcb.status = 1;
     return;
   }
@@ -143,7 +143,7 @@ void DC0302() {
     WSEL = prob.BASEL;
     prob.TWELEV = prob.BASEL;
   }
-  if (IPRTC3(1) != 0) parameterLines();
+  if (IPRTC3(1) != 0) parameterLines(prob);
   rcb.status = 0;
 }
 

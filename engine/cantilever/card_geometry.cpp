@@ -39,7 +39,6 @@ struct OrderWords {
   int32_t format = 0, side = 0, link = 0, number = 0;
   float elevation = 0.0f;
 };
-OrderWords expected, got;
 
 // Text placed from column col of a listing line (column 1 the carriage
 // control); the line is filled with blanks up to it.
@@ -48,7 +47,38 @@ void at(std::string& line, int col, const std::string& text) {
   line += text;
 }
 
-void orderDiagnostic() {
+// The cantilever geometry cards of one call of DC0303 as they are read:
+// the words the deck-order diagnostic shows, the cantilever being read with
+// its base elevation, and whether the crown cantilever has been read; the
+// abutment and crown tables they fill.
+struct CantileverCards {
+  explicit CantileverCards(ProblemWords& p) : prob(p) {}
+
+  ProblemWords& prob;
+  OrderWords expected, got;
+  gtape::CantileverHeader h;
+  gtape::CantileverData d;
+  float baseElevation = 0.0f;
+  bool crownRead = false;
+
+  // The whole deck of cantilever cards, as DC0303 reads it.
+  void read();
+  void orderDiagnostic();
+  Card nextCard(bool numbered, int sideCol = 0);
+  std::string cardName(const Card& card) const;
+  bool shown(float v, int listedWidth, int listedDecimals, const Card& card, int first, int width, const char* what);
+  bool elevationOf(const Card& card, int col, float& e);
+  bool identified(int32_t format) const;
+  bool sectionRule(int K, int J, float R, bool atElevation);
+  bool sectionCard(int K, int J, bool atElevation, float previous, int32_t& format, float& R, float& elevation);
+  bool propertiesCard(int K, int J, bool atElevation, float elevation);
+  bool newPoint(int side, const float c[5]);
+  void cantileverTable() const;
+  bool readCantilever(const Card& header);
+  bool abutmentCards(bool left);
+};
+
+void CantileverCards::orderDiagnostic() {
   printLine("1" + X(12) +
             "THE INPUT DATA DECK SEEMS TO BE OUT OF ORDER, THE FOLLOWING DATA SHOULD CLARIFY THE SITUATION.");
   blankLines(2);
@@ -98,7 +128,7 @@ CardUnit& deck() { return units::cards(rdb.cardUnit); }
 // The next card; its identifying fields go into the words the diagnostic
 // shows (read leniently: a field that is not a number shows -1). The
 // elevation is NaN when it does not read.
-Card nextCard(bool numbered, int sideCol = 0) {
+Card CantileverCards::nextCard(bool numbered, int sideCol) {
   Card card = deck().read();
   if (endOfProblemCards(card)) deck().backspace();
   got.format = readIntOr(card, 1, 1, -1);
@@ -109,14 +139,15 @@ Card nextCard(bool numbered, int sideCol = 0) {
 }
 
 // The name of a card of this link in a refusal: "6-3 (CARD NO.   29)".
-std::string cardName(const Card& card) {
+std::string CantileverCards::cardName(const Card& card) const {
   return I(got.format, 1) + "-" + I(rcb.link, 1) + " (CARD NO." + I(card.number, 5) + ")";
 }
 
 // A value of a geometry card as the cantilever's tables list it (or, where
 // no table lists it, as its own field is laid out): false (status 0,
 // reason 33) after the line that refuses one no cantilever can have.
-bool shown(float v, int listedWidth, int listedDecimals, const Card& card, int first, int width, const char* what) {
+bool CantileverCards::shown(float v, int listedWidth, int listedDecimals, const Card& card, int first, int width,
+                            const char* what) {
   if (cardValueShown(v, listedWidth, listedDecimals, card, first, width, what, cardName(card))) return true;
   rcb.status = 0;
   return false;
@@ -127,7 +158,7 @@ bool shown(float v, int listedWidth, int listedDecimals, const Card& card, int f
 // not a number stops the run naming the card, one that the deck-order
 // diagnostic cannot show is refused (false). On another card it is read
 // leniently, for the diagnostic of a deck out of order.
-bool elevationOf(const Card& card, int col, float& e) {
+bool CantileverCards::elevationOf(const Card& card, int col, float& e) {
   static constexpr int32_t kGeometryFormats[] = {1, 2, 4, 5, 6, 7, 9};
   if (got.link == expected.link && std::ranges::find(kGeometryFormats, got.format) != std::end(kGeometryFormats)) {
     e = readReal(card, col, 8, 2);
@@ -140,18 +171,12 @@ bool elevationOf(const Card& card, int col, float& e) {
   return true;
 }
 
-bool identified(int32_t format) { return got.format == format && got.link == expected.link; }
-
-// The cantilever being read.
-gtape::CantileverHeader h;
-gtape::CantileverData d;
-float baseElevation = 0.0f;
-bool crownRead = false;
+bool CantileverCards::identified(int32_t format) const { return got.format == format && got.link == expected.link; }
 
 // The section of unit width at point K of a thickness-and-radius card; at
 // an elevation (K = 2J - 1) also its inertia and face ratios. False when
 // the crown's half thickness at the elevation is not known.
-bool sectionRule(int K, int J, float R, bool atElevation) {
+bool CantileverCards::sectionRule(int K, int J, float R, bool atElevation) {
   const float T = d.CT(K), U = d.USP(K);
   const float RAXIS = R - U;
   const float r1 = R / RAXIS;
@@ -183,7 +208,7 @@ bool sectionRule(int K, int J, float R, bool atElevation) {
 // A section card (format 6) or thickness-and-radius card (format 5) at
 // point K: its values, with the link, cantilever and order checks. False
 // after the diagnostic.
-bool sectionCard(int K, int J, bool atElevation, float previous, int32_t& format, float& R, float& elevation) {
+bool CantileverCards::sectionCard(int K, int J, bool atElevation, float previous, int32_t& format, float& R, float& elevation) {
   const Card c = nextCard(true);
   got.number = readIntOr(c, 67, 2, -1);
   if (!elevationOf(c, 69, elevation)) return false;
@@ -213,7 +238,7 @@ bool sectionCard(int K, int J, bool atElevation, float previous, int32_t& format
 
 // The section properties card (format 7) after a section card. False after
 // the diagnostic.
-bool propertiesCard(int K, int J, bool atElevation, float elevation) {
+bool CantileverCards::propertiesCard(int K, int J, bool atElevation, float elevation) {
   const Card c = nextCard(true);
   got.number = readIntOr(c, 67, 2, -1);
   float e = 0.0f;
@@ -239,7 +264,7 @@ bool propertiesCard(int K, int J, bool atElevation, float elevation) {
 
 // The foundation constants of a new abutment point of the side. False
 // beyond the tables' room.
-bool newPoint(int side, const float c[5]) {
+bool CantileverCards::newPoint(int side, const float c[5]) {
   const bool left = side == 0;
   int32_t& count = left ? prob.NPTL : prob.NPTR;
   if (count + 1 > (left ? kMaxLeftGroups : kMaxRightGroups)) {
@@ -255,7 +280,7 @@ bool newPoint(int side, const float c[5]) {
   return true;
 }
 
-void cantileverTable() {
+void CantileverCards::cantileverTable() const {
   const int M = h.NSEC;
   DPAGE(2 * M + 11);
   blankLines(3);
@@ -290,7 +315,7 @@ void cantileverTable() {
   }
 }
 
-void abutmentTable(bool left) {
+void abutmentTable(const ProblemWords& prob, bool left) {
   const int32_t n = left ? prob.NPTL : prob.NPTR;
   DPAGE(n + 8);
   blankLines(4);
@@ -313,7 +338,7 @@ void abutmentTable(bool left) {
   }
 }
 
-void crownTable() {
+void crownTable(const ProblemWords& prob) {
   DPAGE(prob.NCTO + 8);
   blankLines(3);
   std::string l;
@@ -342,7 +367,7 @@ void crownTable() {
 }
 
 // One cantilever from its header card on. False after a refusal.
-bool readCantilever(const Card& header) {
+bool CantileverCards::readCantilever(const Card& header) {
   h = gtape::CantileverHeader{};
   d = gtape::CantileverData{};
   h.IBASED = readInt(header, 7, 1);
@@ -452,7 +477,7 @@ bool readCantilever(const Card& header) {
 }
 
 // The abutment data cards of one side. False after the diagnostic.
-bool abutmentCards(bool left) {
+bool CantileverCards::abutmentCards(bool left) {
   const int32_t n = left ? prob.NPTL : prob.NPTR;
   expected.side = left ? 0 : 1;
   for (int i = 1; i <= n; ++i) {
@@ -474,13 +499,8 @@ bool abutmentCards(bool left) {
   return true;
 }
 
-}  // namespace
-
-void DC0303() {
-  expected = OrderWords{};
-  got = OrderWords{};
+void CantileverCards::read() {
   expected.link = rcb.link;
-  crownRead = false;
   prob.NPTL = 0;
   prob.NPTR = 0;
   // A problem's abutment points never mix with an earlier problem's.
@@ -524,8 +544,8 @@ void DC0303() {
   if (!abutmentCards(true)) return;
   if (rcb.isym == 0 && !abutmentCards(false)) return;
   if (IPRTC3(9) != 0) {
-    abutmentTable(true);
-    if (rcb.isym == 0) abutmentTable(false);
+    abutmentTable(prob, true);
+    if (rcb.isym == 0) abutmentTable(prob, false);
   }
 
   if (rcb.itemp3 != 0) {
@@ -543,9 +563,13 @@ void DC0303() {
       prob.TL03(J) = readReal(c, 29, 10, 5);
       if (!shown(prob.TL03(J), 6, 2, c, 29, 10, "LINEAR TEMPERATURE LOAD")) return;
     }
-    if (IPRTC3(36) != 0) crownTable();
+    if (IPRTC3(36) != 0) crownTable(prob);
   }
   rcb.status = 1;
 }
+
+}  // namespace
+
+void DC0303(ProblemWords& prob) { CantileverCards(prob).read(); }
 
 }  // namespace korva::link3
