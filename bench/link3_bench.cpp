@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -81,66 +82,66 @@ BENCHMARK(Link3Example)->Arg(0)->Arg(1)->ArgNames({"quiet"})->Unit(benchmark::kM
 
 // A crown cantilever of 17 elevations 10 ft apart, tapering, grouted to
 // its 13th elevation: 13 load points; a complete analysis.
-void setLargeCantilever() {
-  using namespace link3;
-  reset();
+void setLargeCantilever(link3::Work& w) {
+  using link3::IPRTC3;
   rcb.ec = 5.76e8f;
   rcb.zmuc = 0.2f;
   rcb.ianal = 3;
-  prob.outputTape = 4;
-  prob.NCTO = 17;
-  cst.ZKG = 1.25f / 2.4e8f;
-  cst.Z1O2G = 0.4f * cst.ZKG;
-  cant.number = 20;
-  cant.M = 17;
-  cant.N = 16;
-  cant.IADJ = 1;
-  cant.leftCount = 1;
-  cant.sideSign = 1.0f;
-  prob.TANSIL(1) = 1.2f;
-  prob.RAXRAL(1) = 1.1f;
+  w.prob.NCTO = 17;
+  w.cst.ZKG = 1.25f / 2.4e8f;
+  w.cst.Z1O2G = 0.4f * w.cst.ZKG;
+  w.cant.number = 20;
+  w.cant.M = 17;
+  w.cant.N = 16;
+  w.cant.IADJ = 1;
+  w.cant.leftCount = 1;
+  w.cant.sideSign = 1.0f;
+  w.prob.TANSIL(1) = 1.2f;
+  w.prob.RAXRAL(1) = 1.1f;
   for (int p = 1; p <= 33; ++p) {
     const float z = 5.0f * static_cast<float>(p - 1);
     const float T = 40.0f - 0.15f * z;
-    cant.CT(p) = T;
-    cant.USP(p) = 0.02f * z;
-    cant.A(p) = T;
-    cant.ZLG(p) = 0.5f * T;
+    w.cant.CT(p) = T;
+    w.cant.USP(p) = 0.02f * z;
+    w.cant.A(p) = T;
+    w.cant.ZLG(p) = 0.5f * T;
   }
   for (int i = 1; i <= 17; ++i) {
     const float z = 10.0f * static_cast<float>(i - 1);
     const float T = 40.0f - 0.15f * z;
-    cant.ELEV(i) = 1000.0f + z;
-    cant.ZI(i) = T * T * T / 12.0f;
-    cant.RERX(i) = 1.0f;
-    cant.RORX(i) = 0.9f;
-    cant.DZO2(i) = i == 1 ? 0.0f : 5.0f;
-    cant.RELEV(i) = cant.ELEV(i);
-    prob.CELEV(i) = cant.ELEV(i);
-    prob.CTO(i) = 0.5f * T;
+    w.cant.ELEV(i) = 1000.0f + z;
+    w.cant.ZI(i) = T * T * T / 12.0f;
+    w.cant.RERX(i) = 1.0f;
+    w.cant.RORX(i) = 0.9f;
+    w.cant.DZO2(i) = i == 1 ? 0.0f : 5.0f;
+    w.cant.RELEV(i) = w.cant.ELEV(i);
+    w.prob.CELEV(i) = w.cant.ELEV(i);
+    w.prob.CTO(i) = 0.5f * T;
   }
-  cant.MREAL = 17;
-  cant.NREAL = 16;
-  cant.NAUG = 4;
-  cant.NAUGRE = 4;
+  w.cant.MREAL = 17;
+  w.cant.NREAL = 16;
+  w.cant.NAUG = 4;
+  w.cant.NAUGRE = 4;
   for (int k = 1; k <= 60; ++k) IPRTC3(k) = 0;
   IPRTC3(7) = 1;  // no rework: the timing is of one working
 }
 
 void Link3UnitLoadsOfOneCantilever(benchmark::State& state) {
   resetEngineData();
-  setLargeCantilever();
+  // The work value as link 3's driver holds it.
+  const auto work = std::make_unique<link3::Work>();
+  link3::Work& w = *work;
+  setLargeCantilever(w);
   for (auto _ : state) {
     state.PauseTiming();
     units::tape(4).clear();
     state.ResumeTiming();
-    link3::DC0308();
-    link3::DC0309(link3::cant.A, link3::cant.CT, link3::cant.ZI, link3::cant.ZI, link3::cant.ZLG, link3::cant.ZLG,
-                  link3::cant.CT, link3::cant.CT);
-    link3::workUnitLoads(true);
-    link3::DC0325(link3::cant.A, link3::cant.CT, link3::cant.ZI, link3::cant.ZI, link3::cant.ZLG, link3::cant.ZLG);
-    link3::DC0326();
-    benchmark::DoNotOptimize(link3::tabs.TDR(169));
+    link3::DC0308(w.cant);
+    link3::DC0309(w, w.cant.A, w.cant.CT, w.cant.ZI, w.cant.ZI, w.cant.ZLG, w.cant.ZLG, w.cant.CT, w.cant.CT);
+    link3::workUnitLoads(w, true);
+    link3::DC0325(w, w.cant.A, w.cant.CT, w.cant.ZI, w.cant.ZI, w.cant.ZLG, w.cant.ZLG);
+    link3::DC0326(w);
+    benchmark::DoNotOptimize(w.tabs.TDR(169));
   }
 }
 BENCHMARK(Link3UnitLoadsOfOneCantilever)->Unit(benchmark::kMicrosecond);

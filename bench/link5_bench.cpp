@@ -3,6 +3,8 @@
 // the timing by links 1, 4 and 3.
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 #include "common/card_unit.h"
 #include "common/node_tables.h"
 #include "common/run_control.h"
@@ -41,7 +43,8 @@ static void Link5ExampleDam(benchmark::State& state) {
 BENCHMARK(Link5ExampleDam)->Unit(benchmark::kMicrosecond);
 
 // The mass branch of the dynamic example (15 cantilevers, 79 blocks) with
-// its listings off, from the geometry tape that links 1, 4 and 3 leave.
+// its listings off, from the geometry tape that links 1, 4 and 3 leave, on
+// a work value of its own (the branch clears its tables at each start).
 static void MassBranchDynamicExample(benchmark::State& state) {
   if (!test::loadProblem(test::readFile(std::string(KORVA_DECKS_DIR) + "/dynamic.dat"))) {
     state.SkipWithError("no dynamic deck");
@@ -57,8 +60,9 @@ static void MassBranchDynamicExample(benchmark::State& state) {
   }
   const Tape geometry = units::tape(3);
   const RunControlBlock start = rcb;
-  link5::IOC(4) = 0;
-  link5::IOC(5) = 0;
+  const auto w = std::make_unique<link5::Work>();
+  w->IOC(4) = 0;
+  w->IOC(5) = 0;
   for (auto _ : state) {
     state.PauseTiming();
     rcb = start;
@@ -66,8 +70,8 @@ static void MassBranchDynamicExample(benchmark::State& state) {
     units::tape(15).clear();
     units::listing().clearLines();
     state.ResumeTiming();
-    link5::DC1500();
-    benchmark::DoNotOptimize(link5::mass.totalVolume);
+    link5::DC1500(*w);
+    benchmark::DoNotOptimize(w->mass.totalVolume);
   }
   if (rcb.status != 0) state.SkipWithError("the mass branch refused the dam");
 }

@@ -16,13 +16,13 @@
 namespace korva::link4 {
 
 // Prepares the half arch selected by ISIDE.
-void DS0402();
+void DS0402(Work& w);
 
 // The work of DS0402 after the half arch has been read: integration,
 // station rows, results of the half and the printed tables. Status word 1,
 // or 2 (message on the listing, reason word 8) when the half arch does not
 // fit the station tables or has a section that cannot be integrated (a
 // thickness, angle or modulus not above zero).
-void integrateHalfArch();
+void integrateHalfArch(Work& w);
 
 }  // namespace korva::link4

@@ -3,6 +3,7 @@
 // each arch, the summary page, the trailers of the unit-load tape), the
 // banners, and the skip over an abandoned job's cards to the 9999 card.
 #include <string>
+#include <string_view>
 
 #include "arch/arch_constants.h"
 #include "arch/arch_control.h"
@@ -30,7 +31,7 @@ namespace {
 
 constexpr int32_t kAbandoned = 9898;
 constexpr int32_t kEndOfJobCards = 9999;
-const std::string kStars = " *  *  *  *  *  *  *";
+constexpr std::string_view kStars = " *  *  *  *  *  *  *";
 
 CardUnit& deck() { return units::cards(units::kWorkingCopy); }
 
@@ -114,7 +115,7 @@ enum class ControlCard { Read, Refused, DeckEnded };
 // 1-3 where card 1-4 was left out) is refused without its columns being
 // taken as options, so that a digit of another link's card cannot make this
 // a stand-alone arch run or a series of jobs.
-ControlCard readControlCard() {
+ControlCard readControlCard(ArchControlWords& archctl) {
   for (;;) {
     float unused = 0.0f;
     DC0908(0, unused);
@@ -138,7 +139,7 @@ ControlCard readControlCard() {
       archctl.IARCH = readInt(card, 71, 2);
       // A negative first arch would run the arch counter past the job's tables.
       if (archctl.IARCH < 0) archctl.IARCH = 0;
-      IOC(62) = readInt(card, 73, 4);
+      archctl.IOC62 = readInt(card, 73, 4);
       rcb.problem = readInt(card, 77, 4);
     } else if (int32_t p = readIntOr(card, 77, 4, -1); p >= 0) {
       rcb.problem = p;
@@ -184,7 +185,7 @@ void skipToEndOfJobCards() {
 
 // The job's summary page; n arches were handled. Returns the job's total
 // time.
-float summaryPage(int n, float setupTime) {
+float summaryPage(const ArchControlWords& archctl, int n, float setupTime) {
   DPAGE(-54);
   IOC(8) += 1;
   const std::string table = "IOC CONTROL TABLE (60 DIGITS)";
@@ -280,7 +281,7 @@ float summaryPage(int n, float setupTime) {
 }
 
 // The two trailers that close a job on the unit-load tape.
-void writeTrailers(int n, float total) {
+void writeTrailers(const ArchControlWords& archctl, int n, float total) {
   Tape& tape = units::tape(archctl.outputTape);
   ultape::EndOfJob e;
   e.ianal = rcb.ianal;
@@ -308,51 +309,58 @@ enum class ArchLoop { Summary, Terminate };
 
 // The arch loop of one job; k counts the arches handled (one more than
 // those finished when the loop ends).
-ArchLoop archLoop(int& k) {
+ArchLoop archLoop(Work& w, int& k) {
   for (;;) {
-    archctl.IARCH += 1;
+    w.archctl.IARCH += 1;
     DPAGE(rdb.io(1) == 0 ? 0 : -1);
     k += 1;
-    archctl.ISIDE = 0;
-    if (archctl.IARCH > NOAT || k > kMaxArches) return ArchLoop::Summary;
+    w.archctl.ISIDE = 0;
+    if (w.archctl.IARCH > NOAT || k > kMaxArches) return ArchLoop::Summary;
 
-    DS0402();
-    archctl.STL02(k) = input.TUNIF;
-    archctl.STL03(k) = input.TLIN;
+    DS0402(w);
+    w.archctl.STL02(k) = w.input.TUNIF;
+    w.archctl.STL03(k) = w.input.TLIN;
     if (rcb.status == 2) return ArchLoop::Terminate;
     if (rcb.status == 3) return ArchLoop::Summary;
 
     if (rcb.isym != 0) {
-      DS0410();
+      DS0410(w);
     } else {
-      archctl.ISIDE = 1;
-      DS0402();
+      w.archctl.ISIDE = 1;
+      DS0402(w);
       if (rcb.status != 1) return ArchLoop::Terminate;
-      input.KWEDGE = arcon.KWEDL + arcon.KWEDR;
-      if (IOC(10) != 0) DC0421();
-      else DS0411();
+      w.input.KWEDGE = w.arcon.KWEDL + w.arcon.KWEDR;
+      if (IOC(10) != 0) DC0421(w);
+      else DS0411(w);
     }
     // A load loop that failed has left this arch incomplete on the
     // unit-load tape (no arch record, or fewer loads than it announces):
     // the problem is abandoned rather than handed on to links 3 and 5.
     if (rcb.status == 0) return ArchLoop::Terminate;
-    archctl.NOLD(k) = archctl.NLOAD;
+    w.archctl.NOLD(k) = w.archctl.NLOAD;
     float seconds = 0.0f;
     DC0908(1, seconds);
-    archctl.TIM1(k) = seconds;
+    w.archctl.TIM1(k) = seconds;
   }
 }
 
 }  // namespace
 
 void DC0400() {
+  // Link 4's work data holds nothing of an earlier run of the link: every
+  // control card, arch and load of this run starts from a clean value.
+  Work w{};
+  runArchLink(w);
+}
+
+void runArchLink(Work& w) {
   // States of the driver: reading a control card, a job's arch loop, the
   // end of a job, the skip to the 9999 card, leaving.
   enum class State { ControlCard, Arches, EndOfJob, Terminate, Skip, Leave };
   State state = State::ControlCard;
   int k = 0;
   float setupTime = 0.0f;
-  archctl.jobCountSet = false;
+  w.archctl.jobCountSet = false;
 
   while (state != State::Leave) {
     switch (state) {
@@ -360,8 +368,8 @@ void DC0400() {
         // The jobs still to run, which a later control card of the problem
         // does not replace with its own digit 59.
         const int32_t jobsLeft = IOC(59);
-        ControlCard c = readControlCard();
-        if (archctl.jobCountSet) IOC(59) = jobsLeft;
+        ControlCard c = readControlCard(w.archctl);
+        if (w.archctl.jobCountSet) IOC(59) = jobsLeft;
         if (c == ControlCard::DeckEnded) {
           rcb.problem = kAbandoned;
           state = State::Leave;
@@ -378,12 +386,12 @@ void DC0400() {
         }
         if (IOC(53) != 0) firstPageBanner();
         if (IOC(59) == 0) IOC(59) = 1;
-        units::tape(archctl.inputTape).rewind();
+        units::tape(w.archctl.inputTape).rewind();
         if (rdb.io(13) != 0) IOC(10) = 1;
         k = 0;
-        units::tape(archctl.outputTape).rewind();
-        DS0407();
-        if (IOC(3) == 0) IOC(62) = rcb.icomm(1);
+        units::tape(w.archctl.outputTape).rewind();
+        DS0407(w.archctl);
+        if (IOC(3) == 0) w.archctl.IOC62 = rcb.icomm(1);
         DC0908(1, setupTime);
         if (rcb.status >= 2) {
           blankLines(5);
@@ -396,13 +404,13 @@ void DC0400() {
         break;
       }
 
-      case State::Arches: state = archLoop(k) == ArchLoop::Summary ? State::EndOfJob : State::Terminate; break;
+      case State::Arches: state = archLoop(w, k) == ArchLoop::Summary ? State::EndOfJob : State::Terminate; break;
 
       case State::EndOfJob: {
         const int n = k - 1;
-        float total = summaryPage(n, setupTime);
-        if (IOC(12) != 0) DC0422(archctl.outputTape);
-        writeTrailers(n, total);
+        float total = summaryPage(w.archctl, n, setupTime);
+        if (IOC(12) != 0) DC0422(w.archctl.outputTape);
+        writeTrailers(w.archctl, n, total);
         IOC(59) -= 1;
         if (IOC(3) != 0) {
           DPAGE(-56);
@@ -410,17 +418,17 @@ void DC0400() {
         }
         if (IOC(59) <= 0) {
           if (IOC(55) != 0) finalPageBanner();
-          units::tape(archctl.outputTape).rewind();
-          units::tape(archctl.inputTape).rewind();
+          units::tape(w.archctl.outputTape).rewind();
+          units::tape(w.archctl.inputTape).rewind();
           state = State::Leave;
         } else if (IOC(7) < 1) {
           state = State::ControlCard;
         } else {
           float unused = 0.0f;
           DC0908(0, unused);
-          DS0408();
+          DS0408(w.archctl);
           k = 0;
-          archctl.IARCH = 0;
+          w.archctl.IARCH = 0;
           DC0908(1, setupTime);
           if (rcb.status == 1) {
             state = State::Arches;
@@ -435,7 +443,7 @@ void DC0400() {
 
       case State::Terminate:
         printLine("1" + X(1) + "EXECUTION OF PROBLEM " + I(rcb.problem, 4) + " HAS BEEN TERMINATED DUE TO REASON ," +
-                  I(rcb.reason, 4) + " THE CARD NO. WAS " + I(archctl.NCARD, 4) + ". ");
+                  I(rcb.reason, 4) + " THE CARD NO. WAS " + I(w.archctl.NCARD, 4) + ". ");
         rcb.problem = kAbandoned;
         state = State::Skip;
         break;

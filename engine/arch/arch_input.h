@@ -2,9 +2,10 @@
 // from the geometry tape or from the arch cards, with its abutment constants,
 // temperature loads and concrete moduli by section.
 //
-// DS0409 fills these words for one half arch (IARCH, ISIDE of the driver);
-// they describe the half most recently read until the next call. The arch
-// constants, the station tables and the crown equations read them.
+// DS0409 fills the work value's per-arch input for one half arch (IARCH,
+// ISIDE of the driver); it describes the half most recently read until the
+// next call. The arch constants, the station tables and the crown equations
+// read it.
 #pragma once
 
 #include <cstdint>
@@ -17,11 +18,11 @@ namespace korva::link4 {
 // (message on the listing, reason word set for codes 1 to 8), 3 no more
 // arches. Arches above the grout elevation are skipped inside the call
 // (IARCH and ISIDE then move on).
-void DS0409();
+void DS0409(Work& w);
 
 // The EC cards (format 11) of the current half: modify TABEC. False, with
 // its message, for a modulus that is too large to convert.
-bool DC0417();
+bool DC0417(Work& w);
 
 // Looks for x among TABLE(1..n) within 0.5: status 1 and the first such
 // index, else status 3 and index unchanged (also for n <= 0).

@@ -52,16 +52,16 @@ Member memberOf(const Member (&tables)[kRowValues], int k) {
 // One load case of the merge: the pending piece's moment, forces and
 // deflections and the current section's, carried into one row.
 struct LoadInput {
-  float M, H, V, d1, d2, d3;
+  double M, H, V, d1, d2, d3;
 };
 
 // The pending piece's flexibilities seen at the current section's crown-side
 // point, and the current section's geometry.
 struct MergeFrame {
-  float x, y, s, co;     // current XSEC, YSEC, SSEC, CSEC
-  float xp, yp, sp, cp;  // pending XSEC, YSEC, SSEC, CSEC
-  float A1p, B1p, C1p;
-  float b, q, bx, cx, by, cy;
+  double x, y, s, co;     // current XSEC, YSEC, SSEC, CSEC
+  double xp, yp, sp, cp;  // pending XSEC, YSEC, SSEC, CSEC
+  double A1p, B1p, C1p;
+  double b, q, bx, cx, by, cy;
 };
 
 // Moment and forces at the pending piece's abutment-side point, and the
@@ -82,8 +82,8 @@ LoadInput combine(const MergeFrame& f, const LoadInput& p, const LoadInput& c) {
 LoadInput loadAt(const RowValues& v, int m, int h, int d) {
   LoadInput r;
   r.M = v(m);
-  r.H = h > 0 ? v(h) : 0.0f;
-  r.V = h > 0 ? v(h + 1) : 0.0f;
+  r.H = h > 0 ? v(h) : 0.0;
+  r.V = h > 0 ? v(h + 1) : 0.0;
   r.d1 = v(d);
   r.d2 = v(d + 1);
   r.d3 = v(d + 2);
@@ -103,20 +103,20 @@ void storeLoad(RowValues& v, int m, int h, int d, const LoadInput& r) {
 
 // Pending input of a triangular case: w times the uniform plus (1 - w)
 // times the triangular values; current input: w times the triangular.
-LoadInput blend(float w, const LoadInput& uniform, const LoadInput& triangular) {
-  const float v = 1.0f - w;
+LoadInput blend(double w, const LoadInput& uniform, const LoadInput& triangular) {
+  const double v = 1.0 - w;
   return {w * uniform.M + v * triangular.M,   w * uniform.H + v * triangular.H,   w * uniform.V + v * triangular.V,
           w * uniform.d1 + v * triangular.d1, w * uniform.d2 + v * triangular.d2, w * uniform.d3 + v * triangular.d3};
 }
 
-LoadInput scaled(float w, const LoadInput& a) { return {w * a.M, w * a.H, w * a.V, w * a.d1, w * a.d2, w * a.d3}; }
+LoadInput scaled(double w, const LoadInput& a) { return {w * a.M, w * a.H, w * a.V, w * a.d1, w * a.d2, w * a.d3}; }
 
 // Share of the current section in a triangular load over both pieces. Two
 // pieces without length carry no triangular load to share: the whole weight
 // stays with the current section rather than dividing zero by zero.
-float currentShare(float lc, float lp) {
-  const float sum = lc + lp;
-  if (sum == 0.0f) return 1.0f;
+double currentShare(double lc, double lp) {
+  const double sum = lc + lp;
+  if (sum == 0.0) return 1.0;
   return lc / sum;
 }
 
@@ -127,11 +127,11 @@ StationTable& StationTables::rightTable(int k) { return this->*memberOf(kRight, 
 const StationTable& StationTables::leftTable(int k) const { return this->*memberOf(kLeft, k); }
 const StationTable& StationTables::rightTable(int k) const { return this->*memberOf(kRight, k); }
 
-void DS0405() {
+void DS0405(StationTables& stations) {
   namespace z = zdat;
-  const RowValues c = ZDATI;   // current section, before the merge
-  const RowValues& p = ZDATT;  // pending piece
-  RowValues& r = ZDATI;
+  const RowValues c = stations.ZDATI;   // current section, before the merge
+  const RowValues& p = stations.ZDATT;  // pending piece
+  RowValues& r = stations.ZDATI;
 
   MergeFrame f;
   f.x = c(z::XSEC);
@@ -142,7 +142,7 @@ void DS0405() {
   f.yp = p(z::YSEC);
   f.sp = p(z::SSEC);
   f.cp = p(z::CSEC);
-  const float x = f.x, y = f.y, s = f.s, co = f.co;
+  const double x = f.x, y = f.y, s = f.s, co = f.co;
 
   // Temperature terms.
   r(z::D1TLD) = c(z::D1TLD) + p(z::D1TLD);
@@ -151,16 +151,16 @@ void DS0405() {
 
   // Arch constants: the pending piece's flexibilities carried to the
   // current section's crown-side point.
-  const float A1p = p(z::A1), B1p = p(z::B1), C1p = p(z::C1);
-  const float B3p = p(z::B3), B2p = p(z::B2), C2p = p(z::C2);
-  const float b = A1p * y + B1p * co + C1p * s;
-  const float q = A1p * x - B1p * s + C1p * co;
+  const double A1p = p(z::A1), B1p = p(z::B1), C1p = p(z::C1);
+  const double B3p = p(z::B3), B2p = p(z::B2), C2p = p(z::C2);
+  const double b = A1p * y + B1p * co + C1p * s;
+  const double q = A1p * x - B1p * s + C1p * co;
   r(z::A1) = c(z::A1) + A1p;
   r(z::B1) = c(z::B1) + b;
   r(z::C1) = c(z::C1) + q;
-  r(z::B3) = c(z::B3) + (2.0f * b - A1p * y) * y + 2.0f * B2p * s * co + B3p * co * co + C2p * s * s;
+  r(z::B3) = c(z::B3) + (2.0 * b - A1p * y) * y + 2.0 * B2p * s * co + B3p * co * co + C2p * s * s;
   r(z::B2) = c(z::B2) + b * x + (C1p * co - B1p * s) * y + B2p * (co * co - s * s) + s * co * (C2p - B3p);
-  r(z::C2) = c(z::C2) + (2.0f * q - A1p * x) * x - 2.0f * B2p * s * co + B3p * s * s + C2p * co * co;
+  r(z::C2) = c(z::C2) + (2.0 * q - A1p * x) * x - 2.0 * B2p * s * co + B3p * s * s + C2p * co * co;
   f.A1p = A1p;
   f.B1p = B1p;
   f.C1p = C1p;
@@ -176,7 +176,7 @@ void DS0405() {
   storeLoad(r, z::RUML, z::RUHL, z::D1RU, combine(f, pRU, loadAt(c, z::RUML, z::RUHL, z::D1RU)));
 
   // Triangular radial load, shared along LRE.
-  float w = currentShare(c(z::ZLRE), p(z::ZLRE));
+  double w = currentShare(c(z::ZLRE), p(z::ZLRE));
   r(z::ZLRE) = c(z::ZLRE) + p(z::ZLRE);
   {
     const LoadInput pRT = loadAt(p, z::RTML, z::RTHL, z::D1RT);
@@ -210,17 +210,17 @@ void DS0405() {
   r(z::CSEC) = f.cp * co - s * f.sp;
 }
 
-void DS0404(int32_t ID) {
+void DS0404(Work& w, int32_t ID) {
   if (ID < 1 || ID > kStationRows) {
     // More stored sections than the tables hold.
     illegalBranchNotice(" THE JOB WAS TERMINATED DUE TO TAKING AN ILLEGAL BRANCH IN SUBROUTINE 0404 ");
     rcb.status = 0;
     return;
   }
-  const bool left = archctl.ISIDE == 0;
+  const bool left = w.archctl.ISIDE == 0;
   for (int k = 1; k <= kRowValues; ++k) {
-    StationTable& t = left ? stations.leftTable(k) : stations.rightTable(k);
-    t(ID) = ZDATI(k);
+    StationTable& t = left ? w.stations.leftTable(k) : w.stations.rightTable(k);
+    t(ID) = w.stations.ZDATI(k);
   }
 }
 

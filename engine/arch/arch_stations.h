@@ -15,14 +15,14 @@ namespace korva::link4 {
 // concrete modulus or with its face at right angles to the section is
 // refused with the illegal-branch message and the status word 0; ZDATT
 // then holds a piece that changes nothing when merged.
-void DS0403(float W);
+void DS0403(Work& w, float W);
 // Merges the pending piece ZDATT (abutment side) into the current section
 // ZDATI (crown side), in the current section's frame; result in ZDATI.
-void DS0405();
+void DS0405(StationTables& stations);
 // Stores ZDATI as row ID (1 to 18) of the half that ISIDE (archctl.ISIDE)
 // selects: 0 the left tables, any other value the right ones. A row outside
 // the tables is refused with the illegal-branch message and the status word
 // 0; nothing is written.
-void DS0404(int32_t ID);
+void DS0404(Work& w, int32_t ID);
 
 }  // namespace korva::link4

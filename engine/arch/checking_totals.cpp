@@ -8,6 +8,10 @@
 // totals trailer of the job before (if any) and end where the driver is
 // writing. The tape is left there, so that the trailers follow the job's
 // last load data record.
+//
+// The moments and deflections of a load change sign along the arch, so a
+// total is a small difference of large values: the totals are summed in
+// double precision from the tape's values and printed single.
 #include <string>
 
 #include "arch/arch_control.h"
@@ -30,13 +34,13 @@ using fmt::X;
 
 // Moment, thrust, shear, radial, tangential, angular deflection.
 struct Sums {
-  float v[6] = {0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f};
+  double v[6] = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
   void add(const Sums& o) {
     for (int k = 0; k < 6; ++k) v[k] += o.v[k];
   }
   std::string text() const {
     std::string s;
-    for (float x : v) s += E(x, 19, 8);
+    for (double x : v) s += E(single(x), 19, 8);
     return s;
   }
 };
@@ -68,10 +72,10 @@ void tapeFault(const char* what, int32_t arch, TapeStatus s) {
 }
 
 // Sums of one array over the points of both halves, in point order.
-float pointSum(const ultape::PointValues& left, int32_t npl, const ultape::PointValues& right, int32_t npr) {
-  float s = 0.0f;
-  for (int k = 1; k <= npl; ++k) s += left(k);
-  for (int k = 1; k <= npr; ++k) s += right(k);
+double pointSum(const ultape::PointValues& left, int32_t npl, const ultape::PointValues& right, int32_t npr) {
+  double s = 0.0;
+  for (int k = 1; k <= npl; ++k) s += static_cast<double>(left(k));
+  for (int k = 1; k <= npr; ++k) s += static_cast<double>(right(k));
   return s;
 }
 
@@ -141,9 +145,10 @@ void DC0422(int32_t& tapeUnit) {
   blankLines(1);
   printLine(X(18) + all.text());
   blankLines(2);
-  const float force = all.v[0] + all.v[1] + all.v[2];
-  const float deflection = all.v[3] + all.v[4] + all.v[5];
-  printLine("  FORCE ACCUMULATION = " + E(force, 18, 8) + "    DEFLECTION ACCUMULATION = " + E(deflection, 18, 8));
+  const double force = all.v[0] + all.v[1] + all.v[2];
+  const double deflection = all.v[3] + all.v[4] + all.v[5];
+  printLine("  FORCE ACCUMULATION = " + E(single(force), 18, 8) + "    DEFLECTION ACCUMULATION = " +
+            E(single(deflection), 18, 8));
 
   // The driver's trailers follow the job's last record.
   if (tape.position() != end) moveTo(tape, end);

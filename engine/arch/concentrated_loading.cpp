@@ -36,7 +36,7 @@ void illegalBranch(const char* number) {
 
 // The load's own terms at segment M = I - 1 (or at every segment for the
 // uniform radial load).
-void loadTerms(Half& h, int32_t I, int32_t J, float P) {
+void loadTerms(Half& h, int32_t I, int32_t J, double P) {
   if (J == 0) {
     for (int32_t K = 1; K <= h.n; ++K) setLoadTerms(h, K, h.uniform[0].at(K));
     return;
@@ -61,8 +61,8 @@ void loadTerms(Half& h, int32_t I, int32_t J, float P) {
     h.TD2(M) = P * h.C1(M);
     h.TD3(M) = P * h.B1(M);
     h.TZM(M) = P;
-    h.TZH(M) = 0.0f;
-    h.TZV(M) = 0.0f;
+    h.TZH(M) = 0.0;
+    h.TZV(M) = 0.0;
   }
 }
 
@@ -73,7 +73,7 @@ Triple carry(const Half& h, int32_t K) { return rigidCarry(h, K); }
 // Flexibility of segment K under the forces at point K + 1.
 Triple segmentFlex(const Half& h, int32_t K) {
   const HalfArchTotals& T = h.T;
-  const float m = T.ZM(K + 1), hh = T.ZH(K + 1), v = T.ZV(K + 1);
+  const double m = T.ZM(K + 1), hh = T.ZH(K + 1), v = T.ZV(K + 1);
   return {h.A1(K) * m - h.B1(K) * hh + h.C1(K) * v, h.C1(K) * m - h.B2(K) * hh + h.C2(K) * v,
           h.B1(K) * m - h.B3(K) * hh + h.B2(K) * v};
 }
@@ -81,7 +81,7 @@ Triple segmentFlex(const Half& h, int32_t K) {
 // Flexibility of the stretch from the abutment to point K + 1.
 Triple runningFlex(const Half& h, int32_t K) {
   const HalfArchTotals& T = h.T;
-  const float m = T.ZM(K + 1), hh = T.ZH(K + 1), v = T.ZV(K + 1);
+  const double m = T.ZM(K + 1), hh = T.ZH(K + 1), v = T.ZV(K + 1);
   return {T.A1T(K) * m - T.B1T(K) * hh + T.C1T(K) * v, T.C1T(K) * m - T.B2T(K) * hh + T.C2T(K) * v,
           T.B1T(K) * m - T.B3T(K) * hh + T.B2T(K) * v};
 }
@@ -123,11 +123,11 @@ void deflections(Half& h, int32_t I, int32_t J) {
 // abutment load, n + 1 the crown), J the direction.
 // False, with the illegal-branch message, for a point or a half outside
 // the tables.
-bool solveHalf(Half& h, int32_t I, int32_t J, const char* number) {
+bool solveHalf(Work& w, Half& h, int32_t I, int32_t J, const char* number) {
   const int32_t N = h.n + 1;
   // Guards that correct data never reach: nothing is written past a table.
   if (h.n < 1 || h.n > kStationRows || I < 0 || I > N || J < 0 || J > 4 ||
-      (h.right && (stations.NL < 1 || stations.NL > kStationRows))) {
+      (h.right && (w.stations.NL < 1 || w.stations.NL > kStationRows))) {
     illegalBranch(number);
     return false;
   }
@@ -137,26 +137,26 @@ bool solveHalf(Half& h, int32_t I, int32_t J, const char* number) {
   printLine("");
   printLine(std::string(10, ' ') + "CONCENTRATED UNIT LOADING IS BEING USED");
 
-  IABFOR = 0;
+  IABFOR() = 0;
   for (int32_t K = 1; K <= h.n; ++K) {
-    h.TD1(K) = 0.0f;
-    h.TD2(K) = 0.0f;
-    h.TD3(K) = 0.0f;
+    h.TD1(K) = 0.0;
+    h.TD2(K) = 0.0;
+    h.TD3(K) = 0.0;
   }
   for (int32_t K = 1; K <= N; ++K) {
-    h.TZM(K) = 0.0f;
-    h.TZH(K) = 0.0f;
-    h.TZV(K) = 0.0f;
+    h.TZM(K) = 0.0;
+    h.TZH(K) = 0.0;
+    h.TZV(K) = 0.0;
   }
-  startLoad(h);
-  LN = loadNumber(h, I);
-  LT = J;
-  float P = 1000.0f;
-  if (I == N) P = (h.right && J != 1) ? -500.0f : 500.0f;
-  if (I >= 1) LSTAT = h.STATN(I);
+  startLoad(w, h);
+  w.currentLoad.LN = loadNumber(h, I);
+  w.currentLoad.LT = J;
+  double P = 1000.0;
+  if (I == N) P = (h.right && J != 1) ? -500.0 : 500.0;
+  if (I >= 1) w.currentLoad.LSTAT = h.STATN(I);
 
   if (I <= 1) {
-    IABSID = h.right ? 7 : 6;
+    IABSID() = h.right ? 7 : 6;
     // The vertical abutment is tested first: it turns the abutment load
     // (I = 0) into a unit movement. A unit load at point 1 stays a force:
     // the arch ends there on its bounding cantilever, whose node the point
@@ -178,53 +178,53 @@ bool solveHalf(Half& h, int32_t I, int32_t J, const char* number) {
 
 }  // namespace
 
-void DC0419(int32_t& LOADNO, int32_t& LKIND) {
+void DC0419(Work& w, int32_t& LOADNO, int32_t& LKIND) {
   const int32_t I = LOADNO;
   const int32_t J = LKIND;
-  Half h = halfArch(0);
-  if (!solveHalf(h, I, J, "0419")) return;
-  CD1 = D1CL;
-  CD2 = D2CL;
-  CD3 = D3CL;
+  Half h = halfArch(w, 0);
+  if (!solveHalf(w, h, I, J, "0419")) return;
+  w.crown.CD1 = w.summaryL.D1C;
+  w.crown.CD2 = w.summaryL.D2C;
+  w.crown.CD3 = w.summaryL.D3C;
   if (I == h.n + 1) {
     // Left crown half-load: kept for the right crown call.
-    keepLeftCrownPart(h.n);
+    keepLeftCrownPart(w, h.n);
   } else {
-    clearHalfResults(1, stations.NR);
+    clearHalfResults(w, 1, w.stations.NR);
   }
   rcb.status = 1;
 }
 
-void DC0420(int32_t& LOADNO, int32_t& LKIND) {
+void DC0420(Work& w, int32_t& LOADNO, int32_t& LKIND) {
   const int32_t I = LOADNO;
   const int32_t J = LKIND;
-  Half h = halfArch(1);
-  if (!solveHalf(h, I, J, "0420")) return;
-  const int32_t nl = stations.NL;
+  Half h = halfArch(w, 1);
+  if (!solveHalf(w, h, I, J, "0420")) return;
+  const int32_t nl = w.stations.NL;
   if (I == h.n + 1) {
     // Right crown half-load: the left half kept by DC0419 completes it.
-    restoreLeftCrownPart(nl);
-    CD1 = D1CL + D1CR;
-    CD2 = D2CL + D2CR;
-    CD3 = D3CL + D3CR;
+    restoreLeftCrownPart(w, nl);
+    w.crown.CD1 = w.summaryL.D1C + w.summaryR.D1C;
+    w.crown.CD2 = w.summaryL.D2C + w.summaryR.D2C;
+    w.crown.CD3 = w.summaryL.D3C + w.summaryR.D3C;
   } else {
-    clearHalfResults(0, nl);
-    CD1 = D1CR;
-    CD2 = D2CR;
-    CD3 = D3CR;
+    clearHalfResults(w, 0, nl);
+    w.crown.CD1 = w.summaryR.D1C;
+    w.crown.CD2 = w.summaryR.D2C;
+    w.crown.CD3 = w.summaryR.D3C;
   }
   rcb.status = 1;
 }
 
-void DC0421() {
+void DC0421(Work& w) {
   // A load whose solution step fails writes no records: the arch is then
   // failed, so that its arch record never announces loads the tape lacks.
   bool failed = false;
-  auto solve = [&failed](int32_t& point) {
-    DS0414(point);
+  auto solve = [&w, &failed](int32_t& point) {
+    DS0414(w, point);
     if (rcb.status == 0) failed = true;
   };
-  DS0406();
+  DS0406(w);
   if (rcb.status <= 0) {
     printLine("");
     printLine("");
@@ -232,12 +232,12 @@ void DC0421() {
     rcb.status = 0;
     return;
   }
-  const int32_t nL = stations.NL;
-  const int32_t nR = stations.NR;
+  const int32_t nL = w.stations.NL;
+  const int32_t nR = w.stations.NR;
 
   // Temperature change, with the terms DS0406 left.
-  LT = 1;
-  LC = 3;
+  w.currentLoad.LT = 1;
+  LC() = 3;
   int32_t L = -1;
   solve(L);
 
@@ -247,33 +247,33 @@ void DC0421() {
   const int32_t last = ianal <= 0 ? 0 : (ianal == 1 ? 1 : (ianal == 2 ? 1 : (IOC(14) != 0 ? 4 : 3)));
   for (int32_t J = 1; J <= last; ++J) {
     // The loads at the left and the right abutment.
-    LC = 2;
+    LC() = 2;
     L = 0;
-    DC0419(L, J);
+    DC0419(w, L, J);
     solve(L);
-    DC0420(L, J);
+    DC0420(w, L, J);
     solve(L);
     if (J == 4) break;
     if (J == 1) {
       // The uniform radial load over both halves, one load.
       int32_t K = 0;
-      LC = 4;
+      LC() = 4;
       L = nL + 1;
-      DC0419(L, K);
+      DC0419(w, L, K);
       L = nR + 1;
-      DC0420(L, K);
+      DC0420(w, L, K);
       solve(L);
       if (ianal == 1) break;
     }
     // Left points, the crown's left half kept; then the right points, the
     // right crown call completing the crown load.
-    LC = 1;
+    LC() = 1;
     for (L = 1; L <= nL + 1; ++L) {
-      DC0419(L, J);
+      DC0419(w, L, J);
       if (L <= nL) solve(L);
     }
     for (L = 1; L <= nR + 1; ++L) {
-      DC0420(L, J);
+      DC0420(w, L, J);
       solve(L);
     }
   }

@@ -27,19 +27,19 @@ using fmt::X;
 
 // The abutment constants of one half.
 struct AbutmentConstants {
-  float alfa;   // rotation per unit moment
-  float alfa2;  // rotation per unit force across the axis
-  float beta;   // displacement along the axis per unit force along it
-  float gamma;  // displacement across the axis per unit force across it
+  double alfa;   // rotation per unit moment
+  double alfa2;  // rotation per unit force across the axis
+  double beta;   // displacement along the axis per unit force along it
+  double gamma;  // displacement across the axis per unit force across it
 };
 
-AbutmentConstants leftConstants() {
-  const ArchInput& in = input;
+AbutmentConstants leftConstants(const Work& w) {
+  const ArchInput& in = w.input;
   return {in.ABALFL, in.ABAL2L, in.ABBETL, in.ABGAML};
 }
 
-AbutmentConstants rightConstants() {
-  const ArchInput& in = input;
+AbutmentConstants rightConstants(const Work& w) {
+  const ArchInput& in = w.input;
   return {in.ABALFR, in.ABAL2R, in.ABBETR, in.ABGAMR};
 }
 
@@ -50,11 +50,12 @@ void illegalBranch() {
 }
 
 // One row of the basic arch data: six values to a line, each line
-// beginning with the label again.
-void printRow(const char* label, const float* v, int n) {
+// beginning with the label again; the values single, as every listing of
+// link 4 holds them.
+void printRow(const char* label, const double* v, int n) {
   for (int first = 0; first < n; first += 6) {
     std::string s = X(2) + label;
-    for (int k = first; k < n && k < first + 6; ++k) s += E(v[k], 15, 8) + ",  ";
+    for (int k = first; k < n && k < first + 6; ++k) s += E(single(v[k]), 15, 8) + ",  ";
     printLine(s);
   }
 }
@@ -87,21 +88,22 @@ void printHalf(int32_t side, int32_t n, const HalfArchTotals& t) {
 // terms; prints the half when control digit 19 is positive. n is within
 // 1..18.
 // The running totals, coordinates and abutment terms of a half of n rows
-// are all finite numbers.
+// are all numbers within the range of a real.
 bool dataFinite(const HalfArchTotals& t, int32_t n) {
   for (int32_t j = 1; j <= n; ++j) {
-    for (float v : {t.A1T(j), t.B1T(j), t.C1T(j), t.B3T(j), t.B2T(j), t.C2T(j), t.XAP(j), t.YAP(j), t.SINA(j),
-                    t.COSA(j), t.XOP(j), t.YOP(j), t.SINO(j), t.COSO(j)})
-      if (!std::isfinite(v)) return false;
+    for (double v : {t.A1T(j), t.B1T(j), t.C1T(j), t.B3T(j), t.B2T(j), t.C2T(j), t.XAP(j), t.YAP(j), t.SINA(j),
+                     t.COSA(j), t.XOP(j), t.YOP(j), t.SINO(j), t.COSO(j)})
+      if (!withinSingle(v)) return false;
   }
   for (int k = 1; k <= 10; ++k)
-    if (!std::isfinite(t.TS(k))) return false;
+    if (!withinSingle(t.TS(k))) return false;
   return true;
 }
 
-bool halfToCrown(int32_t side, int32_t n, const AbutmentConstants& ab, HalfArchTotals& t, HalfCrownSummary& sum) {
+bool halfToCrown(Work& w, int32_t side, int32_t n, const AbutmentConstants& ab, HalfArchTotals& t,
+                 HalfCrownSummary& sum) {
   namespace z = zdat;
-  const StationTables& st = stations;
+  const StationTables& st = w.stations;
   const StationTable& A1 = st.table(side, z::A1);
   const StationTable& B1 = st.table(side, z::B1);
   const StationTable& C1 = st.table(side, z::C1);
@@ -117,15 +119,15 @@ bool halfToCrown(int32_t side, int32_t n, const AbutmentConstants& ab, HalfArchT
   const StationTable& CSEC = st.table(side, z::CSEC);
 
   // Start: the temperature load has no statics; row 1 as it stands.
-  t.D1(1) = 0.0f;
-  t.D2(1) = 0.0f;
-  t.D3(1) = 0.0f;
-  t.ZM(n + 1) = 0.0f;
-  t.ZH(n + 1) = 0.0f;
-  t.ZV(n + 1) = 0.0f;
-  t.ZM(1) = 0.0f;
-  t.ZH(1) = 0.0f;
-  t.ZV(1) = 0.0f;
+  t.D1(1) = 0.0;
+  t.D2(1) = 0.0;
+  t.D3(1) = 0.0;
+  t.ZM(n + 1) = 0.0;
+  t.ZH(n + 1) = 0.0;
+  t.ZV(n + 1) = 0.0;
+  t.ZM(1) = 0.0;
+  t.ZH(1) = 0.0;
+  t.ZV(1) = 0.0;
   t.A1T(1) = A1(1);
   t.B1T(1) = B1(1);
   t.C1T(1) = C1(1);
@@ -143,34 +145,34 @@ bool halfToCrown(int32_t side, int32_t n, const AbutmentConstants& ab, HalfArchT
   // Abutment to crown: the totals of rows 1..j-1 turned and shifted into
   // the frame of point j + 1, plus row j.
   for (int32_t j = 2; j <= n; ++j) {
-    const float c = CSEC(j);
-    const float s = SSEC(j);
-    const float x = XSEC(j);
-    const float y = YSEC(j);
-    const float a1 = t.A1T(j - 1);
-    const float b1 = t.B1T(j - 1);
-    const float c1 = t.C1T(j - 1);
-    const float b3 = t.B3T(j - 1);
-    const float b2 = t.B2T(j - 1);
-    const float c2 = t.C2T(j - 1);
+    const double c = CSEC(j);
+    const double s = SSEC(j);
+    const double x = XSEC(j);
+    const double y = YSEC(j);
+    const double a1 = t.A1T(j - 1);
+    const double b1 = t.B1T(j - 1);
+    const double c1 = t.C1T(j - 1);
+    const double b3 = t.B3T(j - 1);
+    const double b2 = t.B2T(j - 1);
+    const double c2 = t.C2T(j - 1);
 
     t.A1T(j) = a1 + A1(j);
-    const float u = b1 * c + c1 * s;
-    const float v = c1 * c - b1 * s;
-    const float p = u + a1 * y;
-    const float q = v + a1 * x;
+    const double u = b1 * c + c1 * s;
+    const double v = c1 * c - b1 * s;
+    const double p = u + a1 * y;
+    const double q = v + a1 * x;
     t.B1T(j) = p + B1(j);
     t.C1T(j) = q + C1(j);
     t.B2T(j) = p * x + v * y + b2 * (c * c - s * s) + (c2 - b3) * s * c + B2(j);
-    t.B3T(j) = (p + u) * y + 2.0f * b2 * s * c + b3 * c * c + c2 * s * s + B3(j);
-    t.C2T(j) = (q + v) * x - 2.0f * b2 * s * c + b3 * s * s + c2 * c * c + C2(j);
+    t.B3T(j) = (p + u) * y + 2.0 * b2 * s * c + b3 * c * c + c2 * s * s + B3(j);
+    t.C2T(j) = (q + v) * x - 2.0 * b2 * s * c + b3 * s * s + c2 * c * c + C2(j);
 
     t.D1(j + 1) = t.D1(j) + D1TLD(j);
     t.D2(j + 1) = t.D1(j) * x + t.D2(j) * c - t.D3(j) * s + D2TLD(j);
     t.D3(j + 1) = t.D1(j) * y + t.D2(j) * s + t.D3(j) * c + D3TLD(j);
-    t.ZM(j) = 0.0f;
-    t.ZH(j) = 0.0f;
-    t.ZV(j) = 0.0f;
+    t.ZM(j) = 0.0;
+    t.ZH(j) = 0.0;
+    t.ZV(j) = 0.0;
 
     t.XAP(j) = t.XAP(j - 1) * c - t.YAP(j - 1) * s + x;
     t.YAP(j) = t.YAP(j - 1) * c + t.XAP(j - 1) * s + y;
@@ -196,10 +198,10 @@ bool halfToCrown(int32_t side, int32_t n, const AbutmentConstants& ab, HalfArchT
   t.SINO(1) = t.SINA(n);
   t.COSO(1) = t.COSA(n);
   for (int32_t j = 2; j <= n; ++j) {
-    const float c = CSEC(j - 1);
-    const float s = SSEC(j - 1);
-    const float x = XSEC(j - 1);
-    const float y = YSEC(j - 1);
+    const double c = CSEC(j - 1);
+    const double s = SSEC(j - 1);
+    const double x = XSEC(j - 1);
+    const double y = YSEC(j - 1);
     t.SINO(j) = t.SINO(j - 1) * c - t.COSO(j - 1) * s;
     t.COSO(j) = t.COSO(j - 1) * c + t.SINO(j - 1) * s;
     t.XOP(j) = t.XOP(j - 1) - x * t.COSO(j) + y * t.SINO(j);
@@ -215,11 +217,11 @@ bool halfToCrown(int32_t side, int32_t n, const AbutmentConstants& ab, HalfArchT
   sum.ZVA = t.ZV(1);
 
   // Abutment-constant terms; the right half's x coordinates are mirrored.
-  const float xa = sum.XA;
-  const float ya = sum.YA;
-  const float sa = sum.SA;
-  const float ca = sum.CA;
-  const float m = side == 0 ? 1.0f : -1.0f;
+  const double xa = sum.XA;
+  const double ya = sum.YA;
+  const double sa = sum.SA;
+  const double ca = sum.CA;
+  const double m = side == 0 ? 1.0 : -1.0;
   t.TS(1) = ab.alfa * ya;
   t.TS(2) = -ab.beta * ca;
   t.TS(3) = ab.gamma * sa;
@@ -238,136 +240,136 @@ bool halfToCrown(int32_t side, int32_t n, const AbutmentConstants& ab, HalfArchT
 
 // A half whose basic arch data are not all numbers is refused before they
 // are listed.
-void nonFiniteArchData(int32_t side) {
+void nonFiniteArchData(const Work& w, int32_t side) {
   blankLines(2);
   printLine(X(20) + " THE BASIC ARCH DATA OF THE " + std::string(side == 0 ? "LEFT" : "RIGHT") + " HALF OF ARCH NO." +
-            I(archctl.IARCH, 3) + " ARE NOT FINITE NUMBERS.");
+            I(w.archctl.IARCH, 3) + " ARE NOT FINITE NUMBERS.");
 }
 
 // The sums the load routines use in place of entries 1, 3, 6 and 8.
-void foldAbutmentTerms(FArray<float, 10>& ts) {
+void foldAbutmentTerms(FArray<double, 10>& ts) {
   ts(1) = ts(1) + ts(4);
   ts(3) = ts(3) + ts(5);
   ts(6) = ts(6) + ts(9);
   ts(8) = ts(8) + ts(10);
 }
 
-void symmetricCrownEquations(const AbutmentConstants& ab) {
-  const FArray<float, 10>& ts = TSL;
-  const float xa = summaryL.XA;
-  const float ya = summaryL.YA;
-  const float sa = summaryL.SA;
-  const float ca = summaryL.CA;
-  const int32_t nl = stations.NL;
-  CMM = A1TL(nl) + ab.alfa;
-  CMH = B1TL(nl) + ts(1) + ts(4);
-  CHH = B3TL(nl) + ts(1) * ya - ts(2) * ca + ts(3) * sa + 2.0f * ts(5) * sa;
-  CVV = C2TL(nl) + ts(6) * xa + ts(7) * sa + ts(8) * ca + 2.0f * ts(10) * ca;
-  DETC = CMM * CHH - CMH * CMH;
-  foldAbutmentTerms(TSL);
-  CD1 = D1CL;
-  CD2 = 0.0f;
-  CD3 = D3CL;
+void symmetricCrownEquations(Work& w, const AbutmentConstants& ab) {
+  const FArray<double, 10>& ts = w.totalsL.TS;
+  const double xa = w.summaryL.XA;
+  const double ya = w.summaryL.YA;
+  const double sa = w.summaryL.SA;
+  const double ca = w.summaryL.CA;
+  const int32_t nl = w.stations.NL;
+  w.crown.CMM = w.totalsL.A1T(nl) + ab.alfa;
+  w.crown.CMH = w.totalsL.B1T(nl) + ts(1) + ts(4);
+  w.crown.CHH = w.totalsL.B3T(nl) + ts(1) * ya - ts(2) * ca + ts(3) * sa + 2.0 * ts(5) * sa;
+  w.crown.CVV = w.totalsL.C2T(nl) + ts(6) * xa + ts(7) * sa + ts(8) * ca + 2.0 * ts(10) * ca;
+  w.crown.DETC = w.crown.CMM * w.crown.CHH - w.crown.CMH * w.crown.CMH;
+  foldAbutmentTerms(w.totalsL.TS);
+  w.crown.CD1 = w.summaryL.D1C;
+  w.crown.CD2 = 0.0;
+  w.crown.CD3 = w.summaryL.D3C;
 }
 
-void nonsymmetricCrownEquations(const AbutmentConstants& abl, const AbutmentConstants& abr) {
-  const FArray<float, 10>& l = TSL;
-  const FArray<float, 10>& r = TSR;
-  const float xaL = summaryL.XA, yaL = summaryL.YA, saL = summaryL.SA, caL = summaryL.CA;
-  const float xaR = summaryR.XA, yaR = summaryR.YA, saR = summaryR.SA, caR = summaryR.CA;
-  const int32_t nl = stations.NL;
-  const int32_t nr = stations.NR;
-  CMM = A1TL(nl) + A1TR(nr) + abl.alfa + abr.alfa;
-  CMH = B1TL(nl) + B1TR(nr) + l(1) + l(4) + r(1) + r(4);
-  CMV = C1TL(nl) - C1TR(nr) + l(6) + l(9) + r(6) + r(9);
-  CHV = B2TL(nl) - B2TR(nr) + l(1) * xaL + l(2) * saL + l(3) * caL + l(4) * xaL + l(5) * caL - r(1) * xaR - r(2) * saR -
-        r(3) * caR - r(4) * xaR - r(5) * caR;
-  CVV = C2TL(nl) + C2TR(nr) + l(6) * xaL + l(7) * saL + l(8) * caL + 2.0f * l(9) * xaL - r(6) * xaR - r(7) * saR -
-        r(8) * caR - 2.0f * r(9) * xaR;
-  CHH = B3TL(nl) + B3TR(nr) + l(1) * yaL - l(2) * caL + l(3) * saL + 2.0f * l(4) * yaL + r(1) * yaR - r(2) * caR +
-        r(3) * saR + 2.0f * r(4) * yaR;
-  CD1 = D1CL + D1CR;
-  CD2 = D2CL - D2CR;
-  CD3 = D3CL + D3CR;
-  COF11 = CHH * CVV - CHV * CHV;
-  COF12 = CMH * CVV - CMV * CHV;
-  COF13 = CHH * CMV - CMH * CHV;
-  DETC = CMM * COF11 - CMH * COF12 - CMV * COF13;
-  COF22 = CMM * CVV - CMV * CMV;
-  COF23 = CMH * CMV - CMM * CHV;
-  COF33 = CMM * CHH - CMH * CMH;
-  foldAbutmentTerms(TSL);
-  foldAbutmentTerms(TSR);
+void nonsymmetricCrownEquations(Work& w, const AbutmentConstants& abl, const AbutmentConstants& abr) {
+  const FArray<double, 10>& l = w.totalsL.TS;
+  const FArray<double, 10>& r = w.totalsR.TS;
+  const double xaL = w.summaryL.XA, yaL = w.summaryL.YA, saL = w.summaryL.SA, caL = w.summaryL.CA;
+  const double xaR = w.summaryR.XA, yaR = w.summaryR.YA, saR = w.summaryR.SA, caR = w.summaryR.CA;
+  const int32_t nl = w.stations.NL;
+  const int32_t nr = w.stations.NR;
+  w.crown.CMM = w.totalsL.A1T(nl) + w.totalsR.A1T(nr) + abl.alfa + abr.alfa;
+  w.crown.CMH = w.totalsL.B1T(nl) + w.totalsR.B1T(nr) + l(1) + l(4) + r(1) + r(4);
+  w.crown.CMV = w.totalsL.C1T(nl) - w.totalsR.C1T(nr) + l(6) + l(9) + r(6) + r(9);
+  w.crown.CHV = w.totalsL.B2T(nl) - w.totalsR.B2T(nr) + l(1) * xaL + l(2) * saL + l(3) * caL + l(4) * xaL + l(5) * caL -
+                r(1) * xaR - r(2) * saR - r(3) * caR - r(4) * xaR - r(5) * caR;
+  w.crown.CVV = w.totalsL.C2T(nl) + w.totalsR.C2T(nr) + l(6) * xaL + l(7) * saL + l(8) * caL + 2.0 * l(9) * xaL -
+                r(6) * xaR - r(7) * saR - r(8) * caR - 2.0 * r(9) * xaR;
+  w.crown.CHH = w.totalsL.B3T(nl) + w.totalsR.B3T(nr) + l(1) * yaL - l(2) * caL + l(3) * saL + 2.0 * l(4) * yaL +
+                r(1) * yaR - r(2) * caR + r(3) * saR + 2.0 * r(4) * yaR;
+  w.crown.CD1 = w.summaryL.D1C + w.summaryR.D1C;
+  w.crown.CD2 = w.summaryL.D2C - w.summaryR.D2C;
+  w.crown.CD3 = w.summaryL.D3C + w.summaryR.D3C;
+  w.crown.COF11 = w.crown.CHH * w.crown.CVV - w.crown.CHV * w.crown.CHV;
+  w.crown.COF12 = w.crown.CMH * w.crown.CVV - w.crown.CMV * w.crown.CHV;
+  w.crown.COF13 = w.crown.CHH * w.crown.CMV - w.crown.CMH * w.crown.CHV;
+  w.crown.DETC = w.crown.CMM * w.crown.COF11 - w.crown.CMH * w.crown.COF12 - w.crown.CMV * w.crown.COF13;
+  w.crown.COF22 = w.crown.CMM * w.crown.CVV - w.crown.CMV * w.crown.CMV;
+  w.crown.COF23 = w.crown.CMH * w.crown.CMV - w.crown.CMM * w.crown.CHV;
+  w.crown.COF33 = w.crown.CMM * w.crown.CHH - w.crown.CMH * w.crown.CMH;
+  foldAbutmentTerms(w.totalsL.TS);
+  foldAbutmentTerms(w.totalsR.TS);
 }
 
 // Below this fraction of the diagonal product the determinant is rounding.
-constexpr float kSingularRatio = 1.0e-6f;
+constexpr double kSingularRatio = 1.0e-6;
 
 // The crown equations can be solved: every word the solution divides by
 // or multiplies with is a number, and the divisors are not zero.
-bool solvable(bool symmetric) {
-  auto finite = [](float v) { return std::isfinite(v); };
-  bool ok = finite(CMM) && finite(CMH) && finite(CHH) && finite(CVV) && finite(DETC) && finite(CD1) && finite(CD2) &&
-            finite(CD3);
+bool solvable(const Work& w, bool symmetric) {
+  auto finite = [](double v) { return std::isfinite(v); };
+  bool ok = finite(w.crown.CMM) && finite(w.crown.CMH) && finite(w.crown.CHH) && finite(w.crown.CVV) &&
+            finite(w.crown.DETC) && finite(w.crown.CD1) && finite(w.crown.CD2) && finite(w.crown.CD3);
   // A determinant that is zero to within the rounding of its terms: the
   // product of the diagonal's sizes measures them.
-  float scale = std::fabs(CMM) * std::fabs(CHH);
-  if (!symmetric) scale = scale * std::fabs(CVV);
-  ok = ok && std::fabs(DETC) > kSingularRatio * scale;
-  if (symmetric) return ok && CVV != 0.0f;
-  return ok && finite(CMV) && finite(CHV) && finite(COF11) && finite(COF12) && finite(COF13) && finite(COF22) &&
-         finite(COF23) && finite(COF33);
+  double scale = std::fabs(w.crown.CMM) * std::fabs(w.crown.CHH);
+  if (!symmetric) scale = scale * std::fabs(w.crown.CVV);
+  ok = ok && std::fabs(w.crown.DETC) > kSingularRatio * scale;
+  if (symmetric) return ok && w.crown.CVV != 0.0;
+  return ok && finite(w.crown.CMV) && finite(w.crown.CHV) && finite(w.crown.COF11) && finite(w.crown.COF12) &&
+         finite(w.crown.COF13) && finite(w.crown.COF22) && finite(w.crown.COF23) && finite(w.crown.COF33);
 }
 
-void singularEquations() {
+void singularEquations(const Work& w) {
   printLine("");
   printLine("");
-  printLine(X(20) + " THE CROWN EQUATIONS OF ARCH NO." + I(archctl.IARCH, 3) +
+  printLine(X(20) + " THE CROWN EQUATIONS OF ARCH NO." + I(w.archctl.IARCH, 3) +
             " CANNOT BE SOLVED: THEIR DETERMINANT IS ZERO OR NOT A NUMBER.");
   illegalBranch();
 }
 
 // The arch record: the crown point's ZLRO value, which no row holds, is
 // written as 0.
-void writeArchRecord(bool symmetric) {
-  const StationTables& st = stations;
-  const ArchInput& in = input;
+void writeArchRecord(const Work& w, bool symmetric) {
+  const StationTables& st = w.stations;
+  const ArchInput& in = w.input;
   ultape::ArchRecord a;
-  a.arch = archctl.IARCH;
+  a.arch = w.archctl.IARCH;
   // The arch's own elevation, its left half's: a right half read from its
   // own header card may give another.
-  a.elevation = arcon.ELEVL;
-  a.NLOAD = archctl.NLOAD;
-  a.IVERTL = arcon.IVERTL;
+  a.elevation = w.arcon.ELEVL;
+  a.NLOAD = w.archctl.NLOAD;
+  a.IVERTL = w.arcon.IVERTL;
   a.NPL = st.NL + 1;
   for (int32_t k = 1; k <= a.NPL; ++k) {
     a.STATNL(k) = st.STATNL(k);
-    a.ZLROL(k) = k <= st.NL ? st.ZLROL(k) : 0.0f;
+    a.ZLROL(k) = k <= st.NL ? single(st.ZLROL(k)) : 0.0f;
     a.SECTL(k) = st.SECTL(k);
   }
   if (!symmetric) {
-    a.IVERTR = arcon.IVERTR;
+    a.IVERTR = w.arcon.IVERTR;
     a.NPR = st.NR + 1;
     for (int32_t k = 1; k <= a.NPR; ++k) {
       a.STATNR(k) = st.STATNR(k);
-      a.ZLROR(k) = k <= st.NR ? st.ZLROR(k) : 0.0f;
+      a.ZLROR(k) = k <= st.NR ? single(st.ZLROR(k)) : 0.0f;
       a.SECT(k) = st.SECT(k);
     }
   }
-  a.KWEDL = arcon.KWEDL;
+  a.KWEDL = w.arcon.KWEDL;
   a.ALFAL = in.ALFAL;
-  a.ANGWL = ANGWL;
+  a.ANGWL = single(w.summaryL.ANGW);
   a.ARLSTL = in.ARLSTL;
-  a.KWEDR = arcon.KWEDR;
+  a.KWEDR = w.arcon.KWEDR;
   a.ALFAR = in.ALFAR;
-  a.ANGWR = ANGWR;
+  a.ANGWR = single(w.summaryR.ANGW);
   a.ARLSTR = in.ARLSTR;
-  ultape::writeArchRecord(units::tape(archctl.outputTape), a, symmetric);
+  ultape::writeArchRecord(units::tape(w.archctl.outputTape), a, symmetric);
 }
 
 // An arch that cannot be prepared gets no loads and no arch record.
-void fail() {
-  archctl.NLOAD = 0;
+void fail(Work& w) {
+  w.archctl.NLOAD = 0;
   rcb.status = 0;
 }
 
@@ -381,67 +383,67 @@ int32_t archLoadCount(int32_t ianal, bool symmetric, int32_t npl, int32_t npr, b
   return 3 * npl + 3 * npr + 5 + (extraRotation ? 2 : 0);
 }
 
-void DS0406() {
-  const int32_t nl = stations.NL;
+void DS0406(Work& w) {
+  const int32_t nl = w.stations.NL;
   // A negative print digit is an illegal branch, as are halves without
   // rows or with more rows than the station tables hold.
   if (!rowsFit(nl) || IOC(19) < 0) {
     illegalBranch();
-    fail();
+    fail(w);
     return;
   }
-  const AbutmentConstants abl = leftConstants();
-  if (!halfToCrown(0, nl, abl, totalsL, summaryL)) {
-    nonFiniteArchData(0);
+  const AbutmentConstants abl = leftConstants(w);
+  if (!halfToCrown(w, 0, nl, abl, w.totalsL, w.summaryL)) {
+    nonFiniteArchData(w, 0);
     illegalBranch();
-    fail();
+    fail(w);
     return;
   }
 
   if (rcb.isym < 0) {
     illegalBranch();
-    fail();
+    fail(w);
     return;
   }
   const bool symmetric = rcb.isym > 0;
   const bool extra = IOC(14) != 0;
   if (symmetric) {
-    symmetricCrownEquations(abl);
-    if (!solvable(true)) {
-      singularEquations();
-      fail();
+    symmetricCrownEquations(w, abl);
+    if (!solvable(w, true)) {
+      singularEquations(w);
+      fail(w);
       return;
     }
-    archctl.NLOAD = archLoadCount(rcb.ianal, true, nl + 1, 0, extra);
-    writeArchRecord(true);
+    w.archctl.NLOAD = archLoadCount(rcb.ianal, true, nl + 1, 0, extra);
+    writeArchRecord(w, true);
     rcb.status = 1;
     return;
   }
 
   // Nonsymmetric arch: the right half is checked before the arch record is
   // written, so that an arch that fails leaves nothing on the tape.
-  input.KWEDGE = arcon.KWEDR + arcon.KWEDL;
-  const int32_t nr = stations.NR;
+  w.input.KWEDGE = w.arcon.KWEDR + w.arcon.KWEDL;
+  const int32_t nr = w.stations.NR;
   if (!rowsFit(nr)) {
     illegalBranch();
-    fail();
+    fail(w);
     return;
   }
-  const AbutmentConstants abr = rightConstants();
-  if (!halfToCrown(1, nr, abr, totalsR, summaryR)) {
-    nonFiniteArchData(1);
+  const AbutmentConstants abr = rightConstants(w);
+  if (!halfToCrown(w, 1, nr, abr, w.totalsR, w.summaryR)) {
+    nonFiniteArchData(w, 1);
     illegalBranch();
-    fail();
+    fail(w);
     return;
   }
-  nonsymmetricCrownEquations(abl, abr);
-  if (!solvable(false)) {
-    singularEquations();
-    fail();
+  nonsymmetricCrownEquations(w, abl, abr);
+  if (!solvable(w, false)) {
+    singularEquations(w);
+    fail(w);
     return;
   }
-  archctl.NLOAD = archLoadCount(rcb.ianal, false, nl + 1, nr + 1, extra);
-  writeArchRecord(false);
+  w.archctl.NLOAD = archLoadCount(rcb.ianal, false, nl + 1, nr + 1, extra);
+  writeArchRecord(w, false);
   rcb.status = 1;
 }
 

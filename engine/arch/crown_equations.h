@@ -11,9 +11,9 @@
 // runs from point j to point j + 1. In a point's frame x runs along the arch
 // axis toward the half's abutment and y toward the centre of curvature.
 //
-// Every word keeps its value from one arch to the next until overwritten;
-// for a symmetric arch the right half, CMV, CHV and the cofactors keep what
-// an earlier arch left.
+// Every word keeps its value from one arch to the next of the work value
+// until overwritten; for a symmetric arch the right half, CMV, CHV and the
+// cofactors keep what an earlier arch left.
 //
 // The data (totals, crown summaries, crown equations) is in link4_common.h.
 #pragma once
@@ -31,7 +31,7 @@ namespace korva::link4 {
 // branch (a half without rows or beyond 18 rows, a negative ISYM or digit
 // 19) or singular crown equations: message on the listing, NLOAD 0 and no
 // arch record.
-void DS0406();
+void DS0406(Work& w);
 
 // The number of loads an arch gets (NLOAD): ianal the analysis type,
 // symmetric for ISYM non-zero, npl and npr the points of the halves,

@@ -6,22 +6,21 @@ namespace korva::link4 {
 
 namespace {
 
-constexpr float kUnitMove = 0.01f;        // unit radial or tangential movement, ft
-constexpr float kUnitRotation = 0.0001f;  // unit rotation, radians
+constexpr double kUnitMove = 0.01;        // unit radial or tangential movement, ft
+constexpr double kUnitRotation = 0.0001;  // unit rotation, radians
 
 // The load tables of one case, by their entries in a row of the station
 // tables (twist: no thrust or shear).
-LoadTables loadTables(int side, int d1, int m, bool forces) {
-  const StationTables& st = stations;
+LoadTables loadTables(const StationTables& st, int side, int d1, int m, bool forces) {
   return LoadTables{&st.table(side, d1),     &st.table(side, d1 + 1), &st.table(side, d1 + 2), &st.table(side, m),
                     forces ? &st.table(side, m + 1) : nullptr, forces ? &st.table(side, m + 2) : nullptr};
 }
 
 }  // namespace
 
-HalfArch halfArch(int side) {
+HalfArch halfArch(Work& w, int side) {
   namespace z = zdat;
-  const StationTables& st = stations;
+  const StationTables& st = w.stations;
   const bool right = side != 0;
   return HalfArch{side,
                   right,
@@ -36,23 +35,23 @@ HalfArch halfArch(int side) {
                   st.table(side, z::YSEC),
                   st.table(side, z::SSEC),
                   st.table(side, z::CSEC),
-                  {loadTables(side, z::D1RU, z::RUML, true), loadTables(side, z::D1SU, z::SUML, true),
-                   loadTables(side, z::D1TU, z::TUML, false)},
-                  {loadTables(side, z::D1RT, z::RTML, true), loadTables(side, z::D1ST, z::STML, true),
-                   loadTables(side, z::D1TT, z::TTML, false)},
+                  {loadTables(st, side, z::D1RU, z::RUML, true), loadTables(st, side, z::D1SU, z::SUML, true),
+                   loadTables(st, side, z::D1TU, z::TUML, false)},
+                  {loadTables(st, side, z::D1RT, z::RTML, true), loadTables(st, side, z::D1ST, z::STML, true),
+                   loadTables(st, side, z::D1TT, z::TTML, false)},
                   right ? st.STATNR : st.STATNL,
-                  right ? totalsR : totalsL,
-                  right ? summaryR : summaryL,
-                  right ? currentLoad.TD1R : currentLoad.TD1L,
-                  right ? currentLoad.TD2R : currentLoad.TD2L,
-                  right ? currentLoad.TD3R : currentLoad.TD3L,
-                  right ? currentLoad.TZMR : currentLoad.TZML,
-                  right ? currentLoad.TZHR : currentLoad.TZHL,
-                  right ? currentLoad.TZVR : currentLoad.TZVL,
-                  right ? arcon.IVERTR : arcon.IVERTL,
-                  right ? arcon.KWEDR : arcon.KWEDL,
-                  right ? input.ABALFR : input.ABALFL,
-                  right ? input.ABAL2R : input.ABAL2L};
+                  right ? w.totalsR : w.totalsL,
+                  right ? w.summaryR : w.summaryL,
+                  right ? w.currentLoad.TD1R : w.currentLoad.TD1L,
+                  right ? w.currentLoad.TD2R : w.currentLoad.TD2L,
+                  right ? w.currentLoad.TD3R : w.currentLoad.TD3L,
+                  right ? w.currentLoad.TZMR : w.currentLoad.TZML,
+                  right ? w.currentLoad.TZHR : w.currentLoad.TZHL,
+                  right ? w.currentLoad.TZVR : w.currentLoad.TZVL,
+                  right ? w.arcon.IVERTR : w.arcon.IVERTL,
+                  right ? w.arcon.KWEDR : w.arcon.KWEDL,
+                  right ? w.input.ABALFR : w.input.ABALFL,
+                  right ? w.input.ABAL2R : w.input.ABAL2L};
 }
 
 void setLoadTerms(HalfArch& h, int j, const Terms& t) {
@@ -66,24 +65,24 @@ void setLoadTerms(HalfArch& h, int j, const Terms& t) {
 
 int32_t loadNumber(const HalfArch& h, int32_t L) { return h.right ? L + 19 - h.n : 20 + h.n + 1 - L; }
 
-void startLoad(HalfArch& h) {
+void startLoad(Work& w, HalfArch& h) {
   HalfArchTotals& t = h.T;
   const int32_t n = h.n;
-  t.D1(1) = 0.0f;
-  t.D2(1) = 0.0f;
-  t.D3(1) = 0.0f;
-  t.ZM(n + 1) = 0.0f;
-  t.ZH(n + 1) = 0.0f;
-  t.ZV(n + 1) = 0.0f;
+  t.D1(1) = 0.0;
+  t.D2(1) = 0.0;
+  t.D3(1) = 0.0;
+  t.ZM(n + 1) = 0.0;
+  t.ZH(n + 1) = 0.0;
+  t.ZV(n + 1) = 0.0;
   if (h.right) {
-    D1L(1) = 0.0f;
-    D2L(1) = 0.0f;
-    D3L(1) = 0.0f;
-    const int32_t nl = stations.NL;
+    w.totalsL.D1(1) = 0.0;
+    w.totalsL.D2(1) = 0.0;
+    w.totalsL.D3(1) = 0.0;
+    const int32_t nl = w.stations.NL;
     if (nl >= 0 && nl < kStationPoints) {
-      ZML(nl + 1) = 0.0f;
-      ZHL(nl + 1) = 0.0f;
-      ZVL(nl + 1) = 0.0f;
+      w.totalsL.ZM(nl + 1) = 0.0;
+      w.totalsL.ZH(nl + 1) = 0.0;
+      w.totalsL.ZV(nl + 1) = 0.0;
     }
   }
 }
@@ -92,21 +91,21 @@ void abutmentMovement(HalfArch& h, int32_t kind) {
   HalfArchTotals& t = h.T;
   const int32_t n = h.n;
   for (int p = 1; p <= n; ++p) {
-    t.ZM(p) = 0.0f;
-    t.ZH(p) = 0.0f;
-    t.ZV(p) = 0.0f;
+    t.ZM(p) = 0.0;
+    t.ZH(p) = 0.0;
+    t.ZV(p) = 0.0;
   }
   if (kind < 2) {
     t.D2(1) = kUnitMove;
     for (int j = 1; j <= n; ++j) {
-      t.D1(j + 1) = 0.0f;
+      t.D1(j + 1) = 0.0;
       t.D2(j + 1) = kUnitMove * t.COSA(j);
       t.D3(j + 1) = kUnitMove * t.SINA(j);
     }
   } else if (kind == 2) {
     t.D3(1) = -kUnitMove;
     for (int j = 1; j <= n; ++j) {
-      t.D1(j + 1) = 0.0f;
+      t.D1(j + 1) = 0.0;
       t.D2(j + 1) = kUnitMove * t.SINA(j);
       t.D3(j + 1) = -kUnitMove * t.COSA(j);
     }
@@ -120,13 +119,13 @@ void abutmentMovement(HalfArch& h, int32_t kind) {
   }
 }
 
-void abutmentForce(HalfArch& h, int32_t kind, float P) {
+void abutmentForce(HalfArch& h, int32_t kind, double P) {
   HalfArchTotals& t = h.T;
   const int32_t n = h.n;
   const bool wedge = h.KWED != 0;
-  t.ZM(1) = 0.0f;
-  t.ZH(1) = 0.0f;
-  t.ZV(1) = 0.0f;
+  t.ZM(1) = 0.0;
+  t.ZH(1) = 0.0;
+  t.ZV(1) = 0.0;
   if (kind < 2) {
     if (wedge) {
       t.ZH(1) = -P * h.S.SINW;
@@ -144,16 +143,16 @@ void abutmentForce(HalfArch& h, int32_t kind, float P) {
   } else {
     t.ZM(1) = P;  // the wedge plays no part in the twist moment
   }
-  IABFOR = 1;
+  IABFOR() = 1;
   for (int p = 2; p <= n + 1; ++p) {
-    t.D1(p) = 0.0f;
-    t.D2(p) = 0.0f;
-    t.D3(p) = 0.0f;
+    t.D1(p) = 0.0;
+    t.D2(p) = 0.0;
+    t.D3(p) = 0.0;
   }
   for (int p = 2; p <= n; ++p) {
-    t.ZM(p) = 0.0f;
-    t.ZH(p) = 0.0f;
-    t.ZV(p) = 0.0f;
+    t.ZM(p) = 0.0;
+    t.ZH(p) = 0.0;
+    t.ZV(p) = 0.0;
   }
 }
 
@@ -180,51 +179,51 @@ void crownTerms(HalfArch& h) {
   s.ZHA = t.ZH(1);
   s.ZVA = t.ZV(1);
   s.D1C = t.D1(N) + s.ZMA * h.ABALF + s.ZVA * h.ABAL2;
-  const float d2 = h.right ? -t.D2(N) : t.D2(N);
+  const double d2 = h.right ? -t.D2(N) : t.D2(N);
   s.D2C = d2 + s.ZMA * t.TS(6) + s.ZHA * t.TS(7) + s.ZVA * t.TS(8);
   s.D3C = t.D3(N) + s.ZMA * t.TS(1) + s.ZHA * t.TS(2) + s.ZVA * t.TS(3);
 }
 
-void keepLeftCrownPart(int32_t nl) {
+void keepLeftCrownPart(Work& w, int32_t nl) {
   if (nl > kStationRows) nl = kStationRows;
   for (int p = 1; p <= nl; ++p) {
-    TD1L(p) = D1L(p + 1);
-    TD2L(p) = D2L(p + 1);
-    TD3L(p) = D3L(p + 1);
-    TZML(p) = ZML(p);
-    TZHL(p) = ZHL(p);
-    TZVL(p) = ZVL(p);
+    w.currentLoad.TD1L(p) = w.totalsL.D1(p + 1);
+    w.currentLoad.TD2L(p) = w.totalsL.D2(p + 1);
+    w.currentLoad.TD3L(p) = w.totalsL.D3(p + 1);
+    w.currentLoad.TZML(p) = w.totalsL.ZM(p);
+    w.currentLoad.TZHL(p) = w.totalsL.ZH(p);
+    w.currentLoad.TZVL(p) = w.totalsL.ZV(p);
   }
 }
 
-void restoreLeftCrownPart(int32_t nl) {
+void restoreLeftCrownPart(Work& w, int32_t nl) {
   if (nl > kStationRows) nl = kStationRows;
   for (int p = 1; p <= nl; ++p) {
-    ZML(p) = TZML(p);
-    ZHL(p) = TZHL(p);
-    ZVL(p) = TZVL(p);
-    D1L(p + 1) = TD1L(p);
-    D2L(p + 1) = TD2L(p);
-    D3L(p + 1) = TD3L(p);
+    w.totalsL.ZM(p) = w.currentLoad.TZML(p);
+    w.totalsL.ZH(p) = w.currentLoad.TZHL(p);
+    w.totalsL.ZV(p) = w.currentLoad.TZVL(p);
+    w.totalsL.D1(p + 1) = w.currentLoad.TD1L(p);
+    w.totalsL.D2(p + 1) = w.currentLoad.TD2L(p);
+    w.totalsL.D3(p + 1) = w.currentLoad.TD3L(p);
   }
 }
 
-void clearHalfResults(int side, int32_t n) {
-  HalfArchTotals& t = side == 0 ? totalsL : totalsR;
-  HalfCrownSummary& s = side == 0 ? summaryL : summaryR;
+void clearHalfResults(Work& w, int side, int32_t n) {
+  HalfArchTotals& t = side == 0 ? w.totalsL : w.totalsR;
+  HalfCrownSummary& s = side == 0 ? w.summaryL : w.summaryR;
   int32_t last = n + 1;
   if (last > kStationPoints) last = kStationPoints;
   for (int p = 1; p <= last; ++p) {
-    t.D1(p) = 0.0f;
-    t.D2(p) = 0.0f;
-    t.D3(p) = 0.0f;
-    t.ZM(p) = 0.0f;
-    t.ZH(p) = 0.0f;
-    t.ZV(p) = 0.0f;
+    t.D1(p) = 0.0;
+    t.D2(p) = 0.0;
+    t.D3(p) = 0.0;
+    t.ZM(p) = 0.0;
+    t.ZH(p) = 0.0;
+    t.ZV(p) = 0.0;
   }
-  s.ZMA = 0.0f;
-  s.ZHA = 0.0f;
-  s.ZVA = 0.0f;
+  s.ZMA = 0.0;
+  s.ZHA = 0.0;
+  s.ZVA = 0.0;
 }
 
 }  // namespace korva::link4

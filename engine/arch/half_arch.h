@@ -21,14 +21,14 @@ namespace korva::link4 {
 // A segment's load terms: D1, D2, D3 at its crown-side point and the
 // resultant M, H, V at its abutment-side point.
 struct Terms {
-  float d1 = 0.0f, d2 = 0.0f, d3 = 0.0f, m = 0.0f, h = 0.0f, v = 0.0f;
+  double d1 = 0.0, d2 = 0.0, d3 = 0.0, m = 0.0, h = 0.0, v = 0.0;
 };
 
 // The six station tables of one load case; twist has no thrust or shear
 // tables.
 struct LoadTables {
   const StationTable *d1, *d2, *d3, *m, *h, *v;
-  Terms at(int j) const { return Terms{(*d1)(j), (*d2)(j), (*d3)(j), (*m)(j), h ? (*h)(j) : 0.0f, v ? (*v)(j) : 0.0f}; }
+  Terms at(int j) const { return Terms{(*d1)(j), (*d2)(j), (*d3)(j), (*m)(j), h ? (*h)(j) : 0.0, v ? (*v)(j) : 0.0}; }
 };
 
 struct HalfArch {
@@ -39,17 +39,17 @@ struct HalfArch {
   const StationTable &XSEC, &YSEC, &SSEC, &CSEC;
   LoadTables uniform[3];     // radial, tangential, twist
   LoadTables triangular[3];  // the same directions
-  const StationPointTable& STATN;
+  const PointGeometryTable& STATN;
   HalfArchTotals& T;    // running totals; the load's D1 ... ZV
   HalfCrownSummary& S;  // abutment forces and crown terms
   StationTable &TD1, &TD2, &TD3;
   StationPointTable &TZM, &TZH, &TZV;
   int32_t IVERT, KWED;
-  float ABALF, ABAL2;
+  double ABALF, ABAL2;
 };
 
 // Half 0 (left) or 1 (right) of the current arch.
-HalfArch halfArch(int side);
+HalfArch halfArch(Work& w, int side);
 
 // The load terms of segment j.
 void setLoadTerms(HalfArch& h, int j, const Terms& t);
@@ -61,7 +61,7 @@ int32_t loadNumber(const HalfArch& h, int32_t L);
 // The load's start: no deflection at the fixed abutment, no force at the
 // free crown; for the right half also the left half's (a right load reaches
 // the crown forces with the left half unloaded, or with its kept part).
-void startLoad(HalfArch& h);
+void startLoad(Work& w, HalfArch& h);
 
 // A unit movement of the abutment, kind 0 or 1 radial, 2 tangential,
 // otherwise the rotation: the half moves as a rigid body and carries
@@ -70,7 +70,7 @@ void abutmentMovement(HalfArch& h, int32_t kind);
 // A unit force (kind 0 or 1 radial, 2 tangential; across a wedge face when
 // the half has one) or moment (any other kind) P at the abutment: it goes
 // straight into the abutment and the half does not deform. Sets IABFOR.
-void abutmentForce(HalfArch& h, int32_t kind, float P);
+void abutmentForce(HalfArch& h, int32_t kind, double P);
 
 // Moments, thrusts and shears at points top down to 1, from the forces at
 // the point above and the load terms of each segment.
@@ -78,7 +78,7 @@ void carryForces(HalfArch& h, int32_t top);
 
 // Rigid carry of point j's deflections over segment j.
 struct Carry {
-  float d1, d2, d3;
+  double d1, d2, d3;
 };
 Carry rigidCarry(const HalfArch& h, int32_t j);
 
@@ -88,11 +88,11 @@ void crownTerms(HalfArch& h);
 
 // The left half's results of a crown-point (or uniform) load, kept in its
 // work arrays for the right half's call, and put back by it.
-void keepLeftCrownPart(int32_t nl);
-void restoreLeftCrownPart(int32_t nl);
+void keepLeftCrownPart(Work& w, int32_t nl);
+void restoreLeftCrownPart(Work& w, int32_t nl);
 
 // The half of the given side unloaded: no deflection or force at points 1
 // to n + 1 (within the tables), no abutment force.
-void clearHalfResults(int side, int32_t n);
+void clearHalfResults(Work& w, int side, int32_t n);
 
 }  // namespace korva::link4

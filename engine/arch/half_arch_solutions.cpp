@@ -29,7 +29,7 @@ namespace korva::link4 {
 
 namespace {
 
-constexpr float kUnitForce = 1000.0f;  // unit force or moment at the abutment
+constexpr double kUnitForce = 1000.0;  // unit force or moment at the abutment
 
 using Half = HalfArch;
 
@@ -53,7 +53,7 @@ void clearSegments(Half& h, int from, int to) {
 // A load at the abutment: a unit movement of a vertical abutment (or the
 // unit rotation), otherwise a unit force or moment applied at point 1.
 bool abutmentLoad(Half& h, int32_t K) {
-  IABSID = h.right ? 7 : 6;
+  IABSID() = h.right ? 7 : 6;
   bool move;
   if (K <= 2) {
     if (h.IVERT < 0 || (h.IVERT == 0 && h.KWED < 0)) return false;
@@ -127,8 +127,8 @@ void solveHalf(Half& h, int32_t L, bool uniformLoad) {
     } else {
       form = j < L - 1 ? kAccumulated : (j == L - 1 ? kFull : (j == L ? kEnd : kRigid));
     }
-    const float M = t.ZM(j + 1), H = t.ZH(j + 1), V = t.ZV(j + 1);
-    float d1, d2, d3;
+    const double M = t.ZM(j + 1), H = t.ZH(j + 1), V = t.ZV(j + 1);
+    double d1, d2, d3;
     switch (form) {
       case kFirst:
         d1 = h.TD1(1) + t.A1T(1) * M - t.B1T(1) * H + t.C1T(1) * V;
@@ -168,14 +168,14 @@ void solveHalf(Half& h, int32_t L, bool uniformLoad) {
 
 // Steps common to both halves, up to the crown terms. False after an
 // illegal branch (message printed, status word 0).
-bool solveLoad(Half& h, int32_t& LOADNO, int32_t LKIND) {
+bool solveLoad(Work& w, Half& h, int32_t& LOADNO, int32_t LKIND) {
   const int32_t n = h.n;
   const int32_t L = LOADNO;
-  IABFOR = 0;
-  LT = LKIND;
-  LN = loadNumber(h, L);
+  IABFOR() = 0;
+  w.currentLoad.LT = LKIND;
+  w.currentLoad.LN = loadNumber(h, L);
   if (n < 0 || n > kStationRows) return false;
-  startLoad(h);
+  startLoad(w, h);
 
   if (L < 0) return false;
   if (L == 0) {
@@ -186,9 +186,9 @@ bool solveLoad(Half& h, int32_t& LOADNO, int32_t LKIND) {
       // The right half takes the uniform load at its crown point, whatever
       // point was passed, and numbers it so.
       LOADNO = n + 1;
-      LN = 20;
+      w.currentLoad.LN = 20;
     }
-    if (LOADNO <= kStationPoints) LSTAT = h.STATN(LOADNO);
+    if (LOADNO <= kStationPoints) w.currentLoad.LSTAT = h.STATN(LOADNO);
     if (n < 1) return false;
     if (uniformLoad) {
       for (int j = 1; j <= n; ++j) setLoadTerms(h, j, h.uniform[0].at(j));
@@ -203,17 +203,17 @@ bool solveLoad(Half& h, int32_t& LOADNO, int32_t LKIND) {
 
 }  // namespace
 
-void DS0413(int32_t& LOADNO, int32_t& LKIND) {
-  Half h = halfArch(0);
-  if (!solveLoad(h, LOADNO, LKIND)) {
+void DS0413(Work& w, int32_t& LOADNO, int32_t& LKIND) {
+  Half h = halfArch(w, 0);
+  if (!solveLoad(w, h, LOADNO, LKIND)) {
     illegalBranch(h);
     return;
   }
   const int32_t n = h.n;
   const int32_t L = LOADNO;
-  CD1 = D1CL;
-  CD2 = D2CL;
-  CD3 = D3CL;
+  w.crown.CD1 = w.summaryL.D1C;
+  w.crown.CD2 = w.summaryL.D2C;
+  w.crown.CD3 = w.summaryL.D3C;
   if (rcb.isym < 0) {
     illegalBranch(h);
     return;
@@ -221,22 +221,22 @@ void DS0413(int32_t& LOADNO, int32_t& LKIND) {
   if (rcb.isym != 0) {
     // Symmetric arch: the loads act on both halves in mirror image.
     if (LKIND <= 1) {
-      CD2 = 0.0f;
+      w.crown.CD2 = 0.0;
     } else if (L < n + 1) {
-      CD2 = 0.0f;
+      w.crown.CD2 = 0.0;
     } else if (L == n + 1) {
-      CD1 = 0.0f;
-      CD3 = 0.0f;
+      w.crown.CD1 = 0.0;
+      w.crown.CD3 = 0.0;
     } else {
       illegalBranch(h);
       return;
     }
   } else if (L < n + 1) {
     // A load on the left half alone: the right half is unloaded.
-    clearHalfResults(1, stations.NR);
+    clearHalfResults(w, 1, w.stations.NR);
   } else if (L == n + 1) {
     // The left part of the crown-point or uniform load: kept for DS0415.
-    keepLeftCrownPart(n);
+    keepLeftCrownPart(w, n);
   } else {
     illegalBranch(h);
     return;
@@ -244,9 +244,9 @@ void DS0413(int32_t& LOADNO, int32_t& LKIND) {
   rcb.status = 1;
 }
 
-void DS0415(int32_t& LOADNO, int32_t& LKIND) {
-  Half h = halfArch(1);
-  if (!solveLoad(h, LOADNO, LKIND)) {
+void DS0415(Work& w, int32_t& LOADNO, int32_t& LKIND) {
+  Half h = halfArch(w, 1);
+  if (!solveLoad(w, h, LOADNO, LKIND)) {
     illegalBranch(h);
     return;
   }
@@ -254,17 +254,17 @@ void DS0415(int32_t& LOADNO, int32_t& LKIND) {
   const int32_t L = LOADNO;
   if (L < n + 1) {
     // A load on the right half alone: the left half is unloaded.
-    clearHalfResults(0, stations.NL);
-    CD1 = D1CR;
-    CD2 = D2CR;
-    CD3 = D3CR;
+    clearHalfResults(w, 0, w.stations.NL);
+    w.crown.CD1 = w.summaryR.D1C;
+    w.crown.CD2 = w.summaryR.D2C;
+    w.crown.CD3 = w.summaryR.D3C;
   } else if (L == n + 1) {
     // The crown-point or uniform load: the left results kept by DS0413
     // come back, and the crown load terms are the two halves' sums.
-    restoreLeftCrownPart(stations.NL);
-    CD1 = D1CL + D1CR;
-    CD2 = D2CL + D2CR;
-    CD3 = D3CL + D3CR;
+    restoreLeftCrownPart(w, w.stations.NL);
+    w.crown.CD1 = w.summaryL.D1C + w.summaryR.D1C;
+    w.crown.CD2 = w.summaryL.D2C + w.summaryR.D2C;
+    w.crown.CD3 = w.summaryL.D3C + w.summaryR.D3C;
   } else {
     illegalBranch(h);
     return;

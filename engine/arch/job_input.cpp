@@ -26,7 +26,7 @@ using fmt::F;
 using fmt::I;
 using fmt::X;
 
-ultape::JobHeader jobHeaderRecord() {
+ultape::JobHeader jobHeaderRecord(const ArchControlWords& archctl) {
   ultape::JobHeader h = ultape::jobHeaderOf();
   h.trouble = archctl.trouble;
   return h;
@@ -35,8 +35,8 @@ ultape::JobHeader jobHeaderRecord() {
 namespace {
 
 CardUnit& deck() { return units::cards(units::kWorkingCopy); }
-Tape& geometryTape() { return units::tape(archctl.inputTape); }
-Tape& unitLoadTape() { return units::tape(archctl.outputTape); }
+Tape& geometryTape(const ArchControlWords& archctl) { return units::tape(archctl.inputTape); }
+Tape& unitLoadTape(const ArchControlWords& archctl) { return units::tape(archctl.outputTape); }
 
 // A geometry tape record that is not there, or not whole: the job cannot
 // be set up from it.
@@ -47,9 +47,9 @@ void tapeRecordFault(const char* record, TapeStatus s) {
   rcb.status = 0;
 }
 
-bool readAbutments() {
+bool readAbutments(ArchControlWords& archctl) {
   gtape::ArchAbutments a;
-  TapeStatus s = gtape::readArchAbutments(geometryTape(), a);
+  TapeStatus s = gtape::readArchAbutments(geometryTape(archctl), a);
   if (s != TapeStatus::Ok) {
     tapeRecordFault("ABUTMENT CONSTANTS", s);
     return false;
@@ -87,6 +87,25 @@ void cardInputFault() {
   rcb.status = 0;
   blankLines(2);
   printLine(" AN ERROR IN CARD INPUT HAS BEEN DETECTED BY SR407.");
+}
+
+// A value of a job or temperature card as the job listings show it (F of
+// listedWidth columns with listedDecimals decimals): false, with the line
+// naming the card, the field and the value as punched, when no dam can
+// have it (the field cannot hold it).
+bool jobValueShown(float listed, int listedWidth, int listedDecimals, const Card& card, int first, int width,
+                   const char* what, const std::string& cardName) {
+  if (fitsListingField(listed, listedWidth, listedDecimals)) return true;
+  blankLines(2);
+  printLine(" " + beyondAnyDam(what, cardName, card, first, width));
+  return false;
+}
+
+// The elevations of a job card 2-4 as the water-surface lines list them.
+bool jobElevationsShown(const Card& card, float wsel, float grtel, float tofcon) {
+  return jobValueShown(wsel, 7, 1, card, 45, 8, "RESERVOIR WATER SURFACE ELEVATION", "2-4") &&
+         jobValueShown(grtel, 7, 1, card, 53, 8, "GROUT ELEVATION", "2-4") &&
+         jobValueShown(tofcon, 7, 1, card, 61, 8, "ELEVATION OF THE TOP OF CONCRETE", "2-4");
 }
 
 // The next job card, which must be of the given format and link 4; an end
@@ -130,6 +149,11 @@ bool readFirstJobCard() {
   TOFCON = readReal(card, 61, 8, 2);
   NOAT = arches;
   (void)readInt(card, 77, 4);  // IROBT, not used
+  if (!jobElevationsShown(card, WSEL, GRTEL, TOFCON)) {
+    rcb.reason = 9;
+    cardInputFault();
+    return false;
+  }
   return true;
 }
 
@@ -146,7 +170,7 @@ void outOfOrderTable(int32_t expected, int32_t format, int32_t number) {
 }
 
 // Job card 4-4 and the shape and load description cards after it.
-bool readSecondJobCard() {
+bool readSecondJobCard(ArchControlWords& archctl) {
   Card card;
   if (!takeJobCard(4, 13, 14, card)) return false;
   rcb.ianal = readInt(card, 6, 1);
@@ -164,6 +188,17 @@ bool readSecondJobCard() {
     if (std::isfinite(value)) continue;
     blankLines(2);
     printLine(" " + modulusTooLarge(what, "4-4", card, first, 12));
+    rcb.reason = 13;
+    cardInputFault();
+    return false;
+  }
+  // The constants as the other links list them (the modulus in million psi,
+  // the expansion coefficient in millionths).
+  if (!jobValueShown(rcb.ec / kMillionPsi, 4, 1, card, 11, 12, "MODULUS OF ELASTICITY OF THE CONCRETE", "4-4") ||
+      !jobValueShown(rcb.zmuc, 5, 2, card, 23, 6, "POISSONS RATIO OF THE CONCRETE", "4-4") ||
+      !jobValueShown(rcb.rockModulus / kMillionPsi, 4, 1, card, 29, 12, "MODULUS OF ELASTICITY OF THE ROCK", "4-4") ||
+      !jobValueShown(rcb.rockPoisson, 5, 2, card, 41, 6, "POISSONS RATIO OF THE ROCK", "4-4") ||
+      !jobValueShown(rcb.c * 1.0e6f, 4, 1, card, 47, 7, "COEFFICIENT OF THERMAL EXPANSION", "4-4")) {
     rcb.reason = 13;
     cardInputFault();
     return false;
@@ -198,9 +233,9 @@ void setTemperatureOptions() {
   rcb.icomm(2) = 0;
 }
 
-void finishFirstJob() {
+void finishFirstJob(ArchControlWords& archctl) {
   setTemperatureOptions();
-  ultape::writeJobHeader(unitLoadTape(), jobHeaderRecord());
+  ultape::writeJobHeader(unitLoadTape(archctl), jobHeaderRecord(archctl));
   // The count of jobs is the geometry tape's, set once per problem: each
   // later job's control card takes the count as it stands.
   if (!archctl.jobCountSet) {
@@ -214,7 +249,7 @@ void finishFirstJob() {
 
 }  // namespace
 
-void DS0407() {
+void DS0407(ArchControlWords& archctl) {
   rcb.prognm.set(kArchTitle);
   archctl.WORD(1).set("LEFT ");
   archctl.WORD(2).set("RIGHT");
@@ -227,7 +262,7 @@ void DS0407() {
   bool tape = IOC(20) < 2;
   bool readJobCard = true;
   if (tape) {
-    Tape& geo = geometryTape();
+    Tape& geo = geometryTape(archctl);
     geo.rewind();
     gtape::Identification id;
     TapeStatus s = gtape::readIdentification(geo, gtape::kArchIdWord, id);
@@ -257,7 +292,7 @@ void DS0407() {
         // The tape belongs to another problem, or to an abandoned one.
         rcb.status = 2;
         rcb.problem = gtape::kAbandoned;
-        finishFirstJob();
+        finishFirstJob(archctl);
         return;
       }
     }
@@ -279,20 +314,20 @@ void DS0407() {
 
   if (readJobCard && !readFirstJobCard()) return;
   if (IOC(14) != 0) jobIdentificationPage();
-  if (IOC(2) != 0 && !readSecondJobCard()) return;
+  if (IOC(2) != 0 && !readSecondJobCard(archctl)) return;
   if (IOC(15) != 0) {
     printLine(X(1) + "EC=" + E(rcb.ec, 12, 5) + X(5) + "C=" + E(rcb.c, 12, 5) + X(5) + "MUC=" + F(rcb.zmuc, 5, 2) +
               X(5) + "PROBLEM NUMBER=" + I(rcb.problem, 5));
   }
-  if (tape && !readAbutments()) return;
+  if (tape && !readAbutments(archctl)) return;
   rcb.status = 1;
-  finishFirstJob();
+  finishFirstJob(archctl);
 }
 
 namespace {
 
 // Outcome of reading a further job's cards.
-enum class NextJob { Ready, WrongCard, DeckEnded };
+enum class NextJob { Ready, WrongCard, DeckEnded, Refused };
 
 // Job card 2-4 of a further job; cards of format 0 are passed over.
 NextJob readNextJobCard() {
@@ -316,6 +351,7 @@ NextJob readNextJobCard() {
     float top = readReal(card, 61, 8, 2);
     int32_t numar = readInt(card, 69, 2);
     rcb.problem = readInt(card, 77, 4);
+    if (!jobElevationsShown(card, WSEL, grte, top)) return NextJob::Refused;
     // A zero field keeps the geometry tape's value.
     if (grte != 0.0f) GRTEL = grte;
     if (top != 0.0f) TOFCON = top;
@@ -326,8 +362,9 @@ NextJob readNextJobCard() {
 
 // Reads one arch temperature card per arch into STL02, STL03 (by arch
 // number) and counts what is wrong with them in the trouble indicator.
-// Returns false when the listing of the loads is due.
-bool readArchTemperatures(int32_t& lastFormat, float& lastElevation) {
+// Returns false when the listing of the loads is due, or (refused set)
+// when a card holds a value no arch can have.
+bool readArchTemperatures(ArchControlWords& archctl, int32_t& lastFormat, float& lastElevation, bool& refused) {
   const int32_t n = NOAT;
   int32_t k = 1;
   while (k <= n) {
@@ -355,6 +392,12 @@ bool readArchTemperatures(int32_t& lastFormat, float& lastElevation) {
     lastElevation = readReal(card, 11, 8, 2);
     archctl.STL02(k) = readReal(card, 50, 6, 2);
     archctl.STL03(k) = readReal(card, 56, 6, 2);
+    // As the arch listing shows them.
+    const std::string name = "7-1 FOR ELEVATION" + F(lastElevation, 10, 2);
+    refused = !jobValueShown(lastElevation, 7, 1, card, 11, 8, "ELEVATION", "7-1") ||
+              !jobValueShown(archctl.STL02(k), 5, 1, card, 50, 6, "UNIFORM TEMPERATURE LOAD", name) ||
+              !jobValueShown(archctl.STL03(k), 5, 1, card, 56, 6, "LINEAR TEMPERATURE LOAD", name);
+    if (refused) return false;
     if (readIntOr(card, 5, 2, -1) == 10) ++k;
   }
 
@@ -376,7 +419,7 @@ bool readArchTemperatures(int32_t& lastFormat, float& lastElevation) {
   return archctl.trouble == 0;
 }
 
-void troubleListing(int32_t lastFormat, float lastElevation) {
+void troubleListing(const ArchControlWords& archctl, int32_t lastFormat, float lastElevation) {
   DPAGE(-56);
   printLine(" THE LAST CARD READ WAS FORMAT " + I(lastFormat, 1) + ", FOR ELEVATION" + F(lastElevation, 8, 2) +
             ". THE WATER SURFACE IS AT ELEVATION" + F(WSEL, 8, 2));
@@ -396,8 +439,8 @@ void troubleListing(int32_t lastFormat, float lastElevation) {
 
 }  // namespace
 
-void DS0408() {
-  Tape& geo = geometryTape();
+void DS0408(ArchControlWords& archctl) {
+  Tape& geo = geometryTape(archctl);
   geo.rewind();
   gtape::Identification id;
   gtape::ArchGeneral g;
@@ -436,6 +479,10 @@ void DS0408() {
         }
       }
       rcb.status = 1;
+    } else if (next == NextJob::Refused) {
+      rcb.problem = gtape::kAbandoned;
+      rcb.status = 0;
+      return;
     } else if (NOAT > kMaxArches || NOAT < 0) {
       // More arches than the job's tables hold: the problem is abandoned.
       blankLines(2);
@@ -450,13 +497,21 @@ void DS0408() {
       if (rcb.itemp5 != 1) {
         int32_t lastFormat = 0;
         float lastElevation = 0.0f;
-        if (!readArchTemperatures(lastFormat, lastElevation)) troubleListing(lastFormat, lastElevation);
+        bool refused = false;
+        if (!readArchTemperatures(archctl, lastFormat, lastElevation, refused)) {
+          if (refused) {
+            rcb.problem = gtape::kAbandoned;
+            rcb.status = 0;
+            return;
+          }
+          troubleListing(archctl, lastFormat, lastElevation);
+        }
       }
     }
 
-    ultape::writeJobHeader(unitLoadTape(), jobHeaderRecord());
+    ultape::writeJobHeader(unitLoadTape(archctl), jobHeaderRecord(archctl));
     if (rcb.problem < gtape::kAbandoned) {
-      readAbutments();
+      readAbutments(archctl);
       return;
     }
     if (rcb.problem == gtape::kAbandoned) {

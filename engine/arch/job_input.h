@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "arch/link4_common.h"
 #include "common/card.h"
 #include "tapes/unit_load_tape.h"
 
@@ -16,6 +17,6 @@ inline constexpr float kMillionPsi = 1.44e8f;  // million psi to lb/ft2
 
 // The job header record as the run control block holds it now, with the
 // trouble indicator of the job.
-ultape::JobHeader jobHeaderRecord();
+ultape::JobHeader jobHeaderRecord(const ArchControlWords& archctl);
 
 }  // namespace korva::link4

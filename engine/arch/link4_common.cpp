@@ -1,30 +1,8 @@
-// Link 4's common data and its reset.
+// Link 4's reset: the link keeps nothing that outlives a run of it.
 #include "arch/link4_common.h"
 
 namespace korva::link4 {
 
-ArchControlWords archctl;
-ArchInput input;
-ArchConstantWords arcon;
-StationTables stations;
-HalfArchTotals totalsL;
-HalfArchTotals totalsR;
-HalfCrownSummary summaryL;
-HalfCrownSummary summaryR;
-CrownEquations crown;
-CurrentLoadWords currentLoad;
-
-void reset() {
-  archctl = ArchControlWords{};
-  input = ArchInput{};
-  arcon = ArchConstantWords{};
-  stations = StationTables{};
-  totalsL = HalfArchTotals{};
-  totalsR = HalfArchTotals{};
-  summaryL = HalfCrownSummary{};
-  summaryR = HalfCrownSummary{};
-  crown = CrownEquations{};
-  currentLoad = CurrentLoadWords{};
-}
+void reset() {}
 
 }  // namespace korva::link4

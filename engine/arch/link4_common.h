@@ -1,18 +1,20 @@
-// Link 4's common data: the control words and option digits, the job
-// words kept in the run control block under link 4's names (its layout of
-// the block), the per-arch input of the half arch being prepared, the
+// Link 4's work data: the control words and option words, the job words
+// kept in the run control block under link 4's names (its layout of the
+// block), the per-arch input of the half arch being prepared, the
 // arch-constant words, the half-arch station tables, the running totals,
 // crown summaries and crown equations of the current arch, and the words
 // of the current load.
 //
-// Everything here starts at zero (program start; the tape unit words at
-// their units) and link 4 clears none
-// of it between half arches, arches, jobs or problems, except where a
-// routine says so: a row or entry beyond the current arch's counts holds
-// what an earlier arch left. reset() returns all of it to program start;
-// the engine calls it once at its start, tests between cases.
+// The driver creates the work value (Work, below) at every call, all zero
+// but for the tape unit words at their units, and hands it to its steps.
+// Within that call link 4 clears none of it between half arches, arches or
+// jobs, except where a routine says so: a row or entry beyond the current
+// arch's counts holds what an earlier arch of the call left. Nothing of it
+// passes to another link or to a later problem in memory; what the later
+// links take from link 4 is on the unit-load tape.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 #include "common/farray.h"
@@ -28,7 +30,7 @@ inline constexpr int kControlDigits = 60;  // digits of the control card
 inline constexpr int kShapeCards = 4;      // shape and load description cards
 
 struct ArchControlWords {
-  // Option words 61 to 63, addressed as IOC(61), IOC(62), IOC(63).
+  // Option words 61 to 63 of the control table, after the card's 60 digits.
   int32_t NLOAD = 0;  // number of loads of the current arch
   int32_t IOC62 = 0;  // columns 73-76 of the control card, or ICOMM(1)
   int32_t NCARD = 0;  // card number of the last arch card that carries one
@@ -55,12 +57,12 @@ struct ArchControlWords {
 
   // Uniform and linear temperature load of each arch of the job (by arch
   // position in the job for the driver, by arch number for a further job's
-  // input); kept for the whole run.
+  // input); kept from job to job of the driver's call.
   FArray<float, kMaxArches> STL02;
   FArray<float, kMaxArches> STL03;
 
   // The driver's tables by arch position in the job: number of loads and
-  // seconds spent; kept for the whole run.
+  // seconds spent; kept from job to job of the driver's call.
   FArray<int32_t, kMaxArches> NOLD;
   FArray<float, kMaxArches> TIM1;
 
@@ -68,16 +70,12 @@ struct ArchControlWords {
   FArray<FText<66>, kShapeCards> LOASHA;
 };
 
-extern ArchControlWords archctl;
-
-// Link 4's option digit k: 1 to 60 are MIO(1..60) of the run control block,
-// 61 NLOAD, 62 option word 62, 63 NCARD. Outside 1..63 the run is stopped.
+// Link 4's option digit k, 1 to 60: MIO(1..60) of the run control block,
+// the control card's digits. Outside 1..60 the run is stopped; the option
+// words 61 to 63 are the control words NLOAD, IOC62 and NCARD.
 inline int32_t& IOC(int k) {
   if (k >= 1 && k <= kControlDigits) return rcb.mio(k);
-  if (k == 61) return archctl.NLOAD;
-  if (k == 62) return archctl.IOC62;
-  if (k == 63) return archctl.NCARD;
-  tableOverrun("IOC", k, 63);
+  tableOverrun("IOC", k, kControlDigits);
 }
 
 // Job words of the run control block, as the job input sets them, in the
@@ -155,8 +153,6 @@ struct ArchInput {
   float HEFF = 0.0f;  // effective arch height of the current arch
 };
 
-extern ArchInput input;
-
 // ---- Arch-constant words ----
 
 // Words that only the arch-constant computation sets; the crown equations,
@@ -170,18 +166,15 @@ struct ArchConstantWords {
   // Wedge angle of the half just prepared (ALFA + DELTA, 0 without a
   // wedge). Its left and right copies with their sine and cosine are
   // ANGWL ... COSWR of the crown summaries (crown_equations.h).
-  float PHIW = 0.0f;
+  double PHIW = 0.0;
   // Radius mode of the last section (0 circular, 1 RE-prime at its start,
   // 2 RE-primes at both ends) and mid-angle of its last voussoir.
   int32_t IRMODE = 0;
-  float PHIM = 0.0f;
+  double PHIM = 0.0;
   // Elevation of the left half (or the whole arch of a symmetric dam), the
   // elevation the arch record carries.
   float ELEVL = 0.0f;
 };
-
-// Run-wide; starts at zero and is never cleared.
-extern ArchConstantWords arcon;
 
 // ---- Station tables ----
 
@@ -192,16 +185,40 @@ extern ArchConstantWords arcon;
 // one row at a time through the work vectors ZDATI and ZDATT; the crown
 // equations and the unit-load solutions read them.
 //
-// Common data: they start at zero and nothing clears them between half
-// arches, arches or problems; a row beyond NL or NR holds an earlier arch.
+// They start at zero with the work value and nothing clears them between
+// half arches or arches; a row beyond NL or NR holds an earlier arch.
+//
+// Link 4 works its arch constants, load terms, running totals, crown
+// equations and unit-load solutions in double precision. A fixed arch's
+// deflection is the small difference of the free half arch's deflection
+// and the one its crown forces cause, each up to some 1,650 times the
+// result on the example dam: the single-precision rounding of any term
+// would reach the printed digits. The unit-load tape and the listings take
+// the values single, as they always held them; the stations and
+// thicknesses of the points stay single, as the input gives them.
 
 inline constexpr int kStationRows = 18;    // stored sections of a half arch
 inline constexpr int kStationPoints = 19;  // points 1 (abutment) to NL+1
 inline constexpr int kRowValues = 47;      // quantities of a row
 
-using StationTable = FArray<float, kStationRows>;
-using StationPointTable = FArray<float, kStationPoints>;
-using RowValues = FArray<float, kRowValues>;
+using StationTable = FArray<double, kStationRows>;
+using StationPointTable = FArray<double, kStationPoints>;
+using PointGeometryTable = FArray<float, kStationPoints>;
+using RowValues = FArray<double, kRowValues>;
+
+// The single-precision real that the tape and the listing hold for a value
+// worked in double precision; one beyond the range of a real is infinite,
+// as single-precision work would have made it.
+inline float single(double v) {
+  constexpr double kRoundsToInfinity = 0x1.ffffffp127;  // half a unit above the largest real
+  if (v >= kRoundsToInfinity) return HUGE_VALF;
+  if (v <= -kRoundsToInfinity) return -HUGE_VALF;
+  return static_cast<float>(v);
+}
+
+// A value worked in double precision is a number within the range of a
+// real, so that the tape and the listing can hold it.
+inline bool withinSingle(double v) { return std::isfinite(single(v)); }
 
 // Entry k of a row, of the work vectors and of a half's 47 tables.
 namespace zdat {
@@ -245,10 +262,10 @@ struct StationTables {
 
   int32_t NL = 0;            // rows stored for the left half of the current arch
   int32_t NR = 0;            // rows stored for the right half
-  StationPointTable STATNL;  // station of points 1 to NL+1 (point 1 the abutment)
-  StationPointTable STATNR;  // station of points 1 to NR+1
-  StationPointTable SECT;    // thickness at points 1 to n+1 of the half last prepared
-  StationPointTable SECTL;   // the left half's copy of SECT
+  PointGeometryTable STATNL;  // station of points 1 to NL+1 (point 1 the abutment)
+  PointGeometryTable STATNR;  // station of points 1 to NR+1
+  PointGeometryTable SECT;    // thickness at points 1 to n+1 of the half last prepared
+  PointGeometryTable SECTL;   // the left half's copy of SECT
 
   RowValues ZDATI;  // the current section's 47 values
   RowValues ZDATT;  // the pending values (a wedge, or sections not ending at a station)
@@ -262,112 +279,6 @@ struct StationTables {
   StationTable& table(int32_t side, int k) { return side == 0 ? leftTable(k) : rightTable(k); }
   const StationTable& table(int32_t side, int k) const { return side == 0 ? leftTable(k) : rightTable(k); }
 };
-
-extern StationTables stations;
-
-// The engine's names of the tables and words, e.g. A1L(j), NL, ZDATI(k).
-inline StationTable& A1L = stations.A1L;
-inline StationTable& B1L = stations.B1L;
-inline StationTable& C1L = stations.C1L;
-inline StationTable& B3L = stations.B3L;
-inline StationTable& B2L = stations.B2L;
-inline StationTable& C2L = stations.C2L;
-inline StationTable& D1TLDL = stations.D1TLDL;
-inline StationTable& D2TLDL = stations.D2TLDL;
-inline StationTable& D3TLDL = stations.D3TLDL;
-inline StationTable& D1RUL = stations.D1RUL;
-inline StationTable& D2RUL = stations.D2RUL;
-inline StationTable& D3RUL = stations.D3RUL;
-inline StationTable& D1RTL = stations.D1RTL;
-inline StationTable& D2RTL = stations.D2RTL;
-inline StationTable& D3RTL = stations.D3RTL;
-inline StationTable& D1SUL = stations.D1SUL;
-inline StationTable& D2SUL = stations.D2SUL;
-inline StationTable& D3SUL = stations.D3SUL;
-inline StationTable& D1STL = stations.D1STL;
-inline StationTable& D2STL = stations.D2STL;
-inline StationTable& D3STL = stations.D3STL;
-inline StationTable& D1TUL = stations.D1TUL;
-inline StationTable& D2TUL = stations.D2TUL;
-inline StationTable& D3TUL = stations.D3TUL;
-inline StationTable& D1TTL = stations.D1TTL;
-inline StationTable& D2TTL = stations.D2TTL;
-inline StationTable& D3TTL = stations.D3TTL;
-inline StationTable& RUMLL = stations.RUMLL;
-inline StationTable& RUHLL = stations.RUHLL;
-inline StationTable& RUVLL = stations.RUVLL;
-inline StationTable& RTMLL = stations.RTMLL;
-inline StationTable& RTHLL = stations.RTHLL;
-inline StationTable& RTVLL = stations.RTVLL;
-inline StationTable& SUMLL = stations.SUMLL;
-inline StationTable& SUHLL = stations.SUHLL;
-inline StationTable& SUVLL = stations.SUVLL;
-inline StationTable& STMLL = stations.STMLL;
-inline StationTable& STHLL = stations.STHLL;
-inline StationTable& STVLL = stations.STVLL;
-inline StationTable& TUMLL = stations.TUMLL;
-inline StationTable& TTMLL = stations.TTMLL;
-inline StationTable& XSECL = stations.XSECL;
-inline StationTable& YSECL = stations.YSECL;
-inline StationTable& SSECL = stations.SSECL;
-inline StationTable& CSECL = stations.CSECL;
-inline StationTable& ZLREL = stations.ZLREL;
-inline StationTable& ZLROL = stations.ZLROL;
-inline StationTable& A1R = stations.A1R;
-inline StationTable& B1R = stations.B1R;
-inline StationTable& C1R = stations.C1R;
-inline StationTable& B3R = stations.B3R;
-inline StationTable& B2R = stations.B2R;
-inline StationTable& C2R = stations.C2R;
-inline StationTable& D1TLDR = stations.D1TLDR;
-inline StationTable& D2TLDR = stations.D2TLDR;
-inline StationTable& D3TLDR = stations.D3TLDR;
-inline StationTable& D1RUR = stations.D1RUR;
-inline StationTable& D2RUR = stations.D2RUR;
-inline StationTable& D3RUR = stations.D3RUR;
-inline StationTable& D1RTR = stations.D1RTR;
-inline StationTable& D2RTR = stations.D2RTR;
-inline StationTable& D3RTR = stations.D3RTR;
-inline StationTable& D1SUR = stations.D1SUR;
-inline StationTable& D2SUR = stations.D2SUR;
-inline StationTable& D3SUR = stations.D3SUR;
-inline StationTable& D1STR = stations.D1STR;
-inline StationTable& D2STR = stations.D2STR;
-inline StationTable& D3STR = stations.D3STR;
-inline StationTable& D1TUR = stations.D1TUR;
-inline StationTable& D2TUR = stations.D2TUR;
-inline StationTable& D3TUR = stations.D3TUR;
-inline StationTable& D1TTR = stations.D1TTR;
-inline StationTable& D2TTR = stations.D2TTR;
-inline StationTable& D3TTR = stations.D3TTR;
-inline StationTable& RUMLR = stations.RUMLR;
-inline StationTable& RUHLR = stations.RUHLR;
-inline StationTable& RUVLR = stations.RUVLR;
-inline StationTable& RTMLR = stations.RTMLR;
-inline StationTable& RTHLR = stations.RTHLR;
-inline StationTable& RTVLR = stations.RTVLR;
-inline StationTable& SUMLR = stations.SUMLR;
-inline StationTable& SUHLR = stations.SUHLR;
-inline StationTable& SUVLR = stations.SUVLR;
-inline StationTable& STMLR = stations.STMLR;
-inline StationTable& STHLR = stations.STHLR;
-inline StationTable& STVLR = stations.STVLR;
-inline StationTable& TUMLR = stations.TUMLR;
-inline StationTable& TTMLR = stations.TTMLR;
-inline StationTable& XSECR = stations.XSECR;
-inline StationTable& YSECR = stations.YSECR;
-inline StationTable& SSECR = stations.SSECR;
-inline StationTable& CSECR = stations.CSECR;
-inline StationTable& ZLRER = stations.ZLRER;
-inline StationTable& ZLROR = stations.ZLROR;
-inline int32_t& NL = stations.NL;
-inline int32_t& NR = stations.NR;
-inline StationPointTable& STATNL = stations.STATNL;
-inline StationPointTable& STATNR = stations.STATNR;
-inline StationPointTable& SECT = stations.SECT;
-inline StationPointTable& SECTL = stations.SECTL;
-inline RowValues& ZDATI = stations.ZDATI;
-inline RowValues& ZDATT = stations.ZDATT;
 
 // ---- Totals, crown summaries and crown equations of the current arch ----
 
@@ -408,32 +319,32 @@ struct HalfArchTotals {
   PointTable ZV;
   // Abutment-constant terms of the half (TSL / TSR). After DS0406 entries
   // 1, 3, 6 and 8 hold the sums the load routines use.
-  FArray<float, 10> TS;
+  FArray<double, 10> TS;
 };
 
 // Crown summary of a half, items 5 to 23. Items 1 to 4, the abutment
 // constants ALFA, ALFA 2, BETA, GAMMA, are the per-arch input's ABALFL ...
 // (arch_input.h).
 struct HalfCrownSummary {
-  float ANGW = 0.0f;  // 5 wedge angle ALFA + DELTA, 0 without a wedge
-  float SINW = 0.0f;  // 6   (set by the arch-constant routine)
-  float COSW = 0.0f;  // 7
-  float XA = 0.0f;    // 8  XAP(N): the abutment seen from the crown
-  float YA = 0.0f;    // 9  YAP(N)
-  float SA = 0.0f;    // 10 SINA(N)
-  float CA = 0.0f;    // 11 COSA(N)
-  float A1C = 0.0f;   // 12 A1T(N): the half's constants at the crown
-  float B1C = 0.0f;   // 13 B1T(N)
-  float C1C = 0.0f;   // 14 C1T(N)
-  float B3C = 0.0f;   // 15 B3T(N)
-  float B2C = 0.0f;   // 16 B2T(N)
-  float C2C = 0.0f;   // 17 C2T(N)
-  float D1C = 0.0f;   // 18 D1(N+1): current load's terms at the crown
-  float D2C = 0.0f;   // 19 D2(N+1)
-  float D3C = 0.0f;   // 20 D3(N+1)
-  float ZMA = 0.0f;   // 21 ZM(1): current load's statics at the abutment
-  float ZHA = 0.0f;   // 22 ZH(1)
-  float ZVA = 0.0f;   // 23 ZV(1)
+  double ANGW = 0.0;  // 5 wedge angle ALFA + DELTA, 0 without a wedge
+  double SINW = 0.0;  // 6   (set by the arch-constant routine)
+  double COSW = 0.0;  // 7
+  double XA = 0.0;    // 8  XAP(N): the abutment seen from the crown
+  double YA = 0.0;    // 9  YAP(N)
+  double SA = 0.0;    // 10 SINA(N)
+  double CA = 0.0;    // 11 COSA(N)
+  double A1C = 0.0;   // 12 A1T(N): the half's constants at the crown
+  double B1C = 0.0;   // 13 B1T(N)
+  double C1C = 0.0;   // 14 C1T(N)
+  double B3C = 0.0;   // 15 B3T(N)
+  double B2C = 0.0;   // 16 B2T(N)
+  double C2C = 0.0;   // 17 C2T(N)
+  double D1C = 0.0;   // 18 D1(N+1): current load's terms at the crown
+  double D2C = 0.0;   // 19 D2(N+1)
+  double D3C = 0.0;   // 20 D3(N+1)
+  double ZMA = 0.0;   // 21 ZM(1): current load's statics at the abutment
+  double ZHA = 0.0;   // 22 ZH(1)
+  double ZVA = 0.0;   // 23 ZV(1)
 };
 
 // The crown equations (symmetric system):
@@ -442,118 +353,27 @@ struct HalfCrownSummary {
 //   shear row   CMV M0 + CHV H0 + CVV V0 = CD2
 // A symmetric arch uses the moment-thrust block and CVV only.
 struct CrownEquations {
-  float CMM = 0.0f;
-  float CMH = 0.0f;
-  float CMV = 0.0f;
-  float CHH = 0.0f;
-  float CHV = 0.0f;
-  float CVV = 0.0f;
-  float DETC = 0.0f;  // determinant
-  float CM0 = 0.0f;   // crown moment, thrust and shear of the current load
-  float CH0 = 0.0f;
-  float CV0 = 0.0f;
-  float CD1 = 0.0f;  // crown load terms of the current load
-  float CD2 = 0.0f;
-  float CD3 = 0.0f;
+  double CMM = 0.0;
+  double CMH = 0.0;
+  double CMV = 0.0;
+  double CHH = 0.0;
+  double CHV = 0.0;
+  double CVV = 0.0;
+  double DETC = 0.0;  // determinant
+  double CM0 = 0.0;   // crown moment, thrust and shear of the current load
+  double CH0 = 0.0;
+  double CV0 = 0.0;
+  double CD1 = 0.0;  // crown load terms of the current load
+  double CD2 = 0.0;
+  double CD3 = 0.0;
   // Cofactors of a nonsymmetric arch.
-  float COF11 = 0.0f;
-  float COF12 = 0.0f;
-  float COF13 = 0.0f;
-  float COF22 = 0.0f;
-  float COF23 = 0.0f;
-  float COF33 = 0.0f;
+  double COF11 = 0.0;
+  double COF12 = 0.0;
+  double COF13 = 0.0;
+  double COF22 = 0.0;
+  double COF23 = 0.0;
+  double COF33 = 0.0;
 };
-
-extern HalfArchTotals totalsL;  // left half (or the whole symmetric arch)
-extern HalfArchTotals totalsR;  // right half
-extern HalfCrownSummary summaryL;
-extern HalfCrownSummary summaryR;
-extern CrownEquations crown;
-
-// The engine's names.
-inline RowTable& A1TL = totalsL.A1T;
-inline RowTable& B1TL = totalsL.B1T;
-inline RowTable& C1TL = totalsL.C1T;
-inline RowTable& B3TL = totalsL.B3T;
-inline RowTable& B2TL = totalsL.B2T;
-inline RowTable& C2TL = totalsL.C2T;
-inline RowTable& XAPL = totalsL.XAP;
-inline RowTable& YAPL = totalsL.YAP;
-inline RowTable& SINAL = totalsL.SINA;
-inline RowTable& COSAL = totalsL.COSA;
-inline RowTable& XOPL = totalsL.XOP;
-inline RowTable& YOPL = totalsL.YOP;
-inline RowTable& SINOL = totalsL.SINO;
-inline RowTable& COSOL = totalsL.COSO;
-inline PointTable& D1L = totalsL.D1;
-inline PointTable& D2L = totalsL.D2;
-inline PointTable& D3L = totalsL.D3;
-inline PointTable& ZML = totalsL.ZM;
-inline PointTable& ZHL = totalsL.ZH;
-inline PointTable& ZVL = totalsL.ZV;
-inline FArray<float, 10>& TSL = totalsL.TS;
-
-inline RowTable& A1TR = totalsR.A1T;
-inline RowTable& B1TR = totalsR.B1T;
-inline RowTable& C1TR = totalsR.C1T;
-inline RowTable& B3TR = totalsR.B3T;
-inline RowTable& B2TR = totalsR.B2T;
-inline RowTable& C2TR = totalsR.C2T;
-inline RowTable& XAPR = totalsR.XAP;
-inline RowTable& YAPR = totalsR.YAP;
-inline RowTable& SINAR = totalsR.SINA;
-inline RowTable& COSAR = totalsR.COSA;
-inline RowTable& XOPR = totalsR.XOP;
-inline RowTable& YOPR = totalsR.YOP;
-inline RowTable& SINOR = totalsR.SINO;
-inline RowTable& COSOR = totalsR.COSO;
-inline PointTable& D1R = totalsR.D1;
-inline PointTable& D2R = totalsR.D2;
-inline PointTable& D3R = totalsR.D3;
-inline PointTable& ZMR = totalsR.ZM;
-inline PointTable& ZHR = totalsR.ZH;
-inline PointTable& ZVR = totalsR.ZV;
-inline FArray<float, 10>& TSR = totalsR.TS;
-
-inline float& ANGWL = summaryL.ANGW;
-inline float& SINWL = summaryL.SINW;
-inline float& COSWL = summaryL.COSW;
-inline float& D1CL = summaryL.D1C;
-inline float& D2CL = summaryL.D2C;
-inline float& D3CL = summaryL.D3C;
-inline float& ZMAL = summaryL.ZMA;
-inline float& ZHAL = summaryL.ZHA;
-inline float& ZVAL = summaryL.ZVA;
-
-inline float& ANGWR = summaryR.ANGW;
-inline float& SINWR = summaryR.SINW;
-inline float& COSWR = summaryR.COSW;
-inline float& D1CR = summaryR.D1C;
-inline float& D2CR = summaryR.D2C;
-inline float& D3CR = summaryR.D3C;
-inline float& ZMAR = summaryR.ZMA;
-inline float& ZHAR = summaryR.ZHA;
-inline float& ZVAR = summaryR.ZVA;
-
-inline float& CMM = crown.CMM;
-inline float& CMH = crown.CMH;
-inline float& CMV = crown.CMV;
-inline float& CHH = crown.CHH;
-inline float& CHV = crown.CHV;
-inline float& CVV = crown.CVV;
-inline float& DETC = crown.DETC;
-inline float& CM0 = crown.CM0;
-inline float& CH0 = crown.CH0;
-inline float& CV0 = crown.CV0;
-inline float& CD1 = crown.CD1;
-inline float& CD2 = crown.CD2;
-inline float& CD3 = crown.CD3;
-inline float& COF11 = crown.COF11;
-inline float& COF12 = crown.COF12;
-inline float& COF13 = crown.COF13;
-inline float& COF22 = crown.COF22;
-inline float& COF23 = crown.COF23;
-inline float& COF33 = crown.COF33;
 
 // ---- The current load ----
 
@@ -561,7 +381,7 @@ inline float& COF33 = crown.COF33;
 // arrays of the half-arch solutions. TD1 to TD3 hold a load's own D terms
 // per segment (18), TZM to TZV its M, H, V terms (19); after the left
 // half's crown call they keep the left results until the right half's
-// crown call completes the crown load. Run-wide, never cleared.
+// crown call completes the crown load.
 struct CurrentLoadWords {
   int32_t LN = 0;      // load number, points numbered around the crown point 20
   int32_t LT = 0;      // load direction: 0 uniform radial, 1 radial, 2 tangential, 3 twist, 4 rotation
@@ -572,36 +392,35 @@ struct CurrentLoadWords {
   StationPointTable TZMR, TZHR, TZVR;
 };
 
-extern CurrentLoadWords currentLoad;
-
-inline int32_t& LN = currentLoad.LN;
-inline int32_t& LT = currentLoad.LT;
-inline float& LSTAT = currentLoad.LSTAT;
-inline StationTable& TD1L = currentLoad.TD1L;
-inline StationTable& TD2L = currentLoad.TD2L;
-inline StationTable& TD3L = currentLoad.TD3L;
-inline StationPointTable& TZML = currentLoad.TZML;
-inline StationPointTable& TZHL = currentLoad.TZHL;
-inline StationPointTable& TZVL = currentLoad.TZVL;
-inline StationTable& TD1R = currentLoad.TD1R;
-inline StationTable& TD2R = currentLoad.TD2R;
-inline StationTable& TD3R = currentLoad.TD3R;
-inline StationPointTable& TZMR = currentLoad.TZMR;
-inline StationPointTable& TZHR = currentLoad.TZHR;
-inline StationPointTable& TZVR = currentLoad.TZVR;
-
 // The words kept after the option digits in the run control block's table:
 // the abutment-force flag (1: the load is a force or moment applied at the
 // abutment), the load class (1 triangular or concentrated, 2 at an
 // abutment, 3 temperature, 4 uniform radial), the abutment side (6 left,
 // 7 right) and the listing mode of the unit arch data.
-inline int32_t& IABFOR = rcb.mio(65);
-inline int32_t& LC = rcb.mio(66);
-inline int32_t& IABSID = rcb.mio(67);
-inline int32_t& IDTLST = rcb.mio(68);
+inline int32_t& IABFOR() { return rcb.mio(65); }
+inline int32_t& LC() { return rcb.mio(66); }
+inline int32_t& IABSID() { return rcb.mio(67); }
+inline int32_t& IDTLST() { return rcb.mio(68); }
 
-// Returns every value above to program start (all zero; the run control
-// words are the run control block's, which resetRunControl clears).
+// ---- The work value ----
+
+// One run of link 4: the driver makes it at its start and hands it to the
+// steps, whole or the part a step uses.
+struct Work {
+  ArchControlWords archctl;
+  ArchInput input;
+  ArchConstantWords arcon;
+  StationTables stations;
+  HalfArchTotals totalsL;  // left half (or the whole symmetric arch)
+  HalfArchTotals totalsR;  // right half
+  HalfCrownSummary summaryL;
+  HalfCrownSummary summaryR;
+  CrownEquations crown;
+  CurrentLoadWords currentLoad;
+};
+
+// Link 4 carries nothing of its own from one run to the next, so there is
+// nothing to put back: the engine's reset calls it with every link's.
 void reset();
 
 }  // namespace korva::link4

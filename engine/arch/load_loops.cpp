@@ -32,29 +32,32 @@ namespace {
 // its arch would hold fewer loads than its arch record announces. The loops
 // note it and end the arch as failed, and the driver abandons the problem,
 // rather than leave a tape whose records the later links would misread.
-bool g_loadFailed = false;
+struct LoadLoop {
+  Work& w;
+  bool failed = false;  // a load of the arch has failed
+};
 
 // The half-arch solutions: an illegal branch there leaves the load's terms
 // unfinished, so the load fails even though the crown-force step that
 // follows completes and resets the status word.
-void half413(int32_t& L, int32_t& K) {
-  DS0413(L, K);
-  if (rcb.status == 0) g_loadFailed = true;
+void half413(LoadLoop& p, int32_t& L, int32_t& K) {
+  DS0413(p.w, L, K);
+  if (rcb.status == 0) p.failed = true;
 }
 
-void half415(int32_t& L, int32_t& K) {
-  DS0415(L, K);
-  if (rcb.status == 0) g_loadFailed = true;
+void half415(LoadLoop& p, int32_t& L, int32_t& K) {
+  DS0415(p.w, L, K);
+  if (rcb.status == 0) p.failed = true;
 }
 
-void solve412() {
-  DS0412();
-  if (rcb.status == 0) g_loadFailed = true;
+void solve412(LoadLoop& p) {
+  DS0412(p.w);
+  if (rcb.status == 0) p.failed = true;
 }
 
-void solve414(int32_t& L) {
-  DS0414(L);
-  if (rcb.status == 0) g_loadFailed = true;
+void solve414(LoadLoop& p, int32_t& L) {
+  DS0414(p.w, L);
+  if (rcb.status == 0) p.failed = true;
 }
 
 void illegalBranch0410() {
@@ -75,61 +78,61 @@ int32_t lastDirection() { return IOC(14) != 0 ? 4 : 3; }
 
 // Symmetric arch: the load at the abutment of direction K, and for K
 // below 4 the triangular loads peaking at points 1 to n + 1.
-void symmetricDirection(int32_t K, int32_t n) {
+void symmetricDirection(LoadLoop& p, int32_t K, int32_t n) {
   int32_t L = 0;
-  LC = 2;
-  half413(L, K);
-  solve412();
+  LC() = 2;
+  half413(p, L, K);
+  solve412(p);
   if (K == 4) return;
-  LC = 1;
+  LC() = 1;
   for (L = 1; L <= n + 1; ++L) {
-    half413(L, K);
-    solve412();
+    half413(p, L, K);
+    solve412(p);
   }
 }
 
 // Nonsymmetric arch: the loads at the left and the right abutment.
-void abutmentPair(int32_t K) {
+void abutmentPair(LoadLoop& p, int32_t K) {
   int32_t L = 0;
-  LC = 2;
-  half413(L, K);
-  solve414(L);
-  half415(L, K);
-  solve414(L);
+  LC() = 2;
+  half413(p, L, K);
+  solve414(p, L);
+  half415(p, L, K);
+  solve414(p, L);
 }
 
 // Nonsymmetric arch: the triangular loads of direction K. The crown
 // point's left part (DS0413 at nL + 1) is kept for the right crown call,
 // which completes it as one load.
-void triangularLoads(int32_t K, int32_t nL, int32_t nR) {
-  LC = 1;
+void triangularLoads(LoadLoop& p, int32_t K, int32_t nL, int32_t nR) {
+  LC() = 1;
   int32_t L = 1;
   for (; L <= nL; ++L) {
-    half413(L, K);
-    solve414(L);
+    half413(p, L, K);
+    solve414(p, L);
   }
-  half413(L, K);
+  half413(p, L, K);
   for (L = 1; L <= nR + 1; ++L) {
-    half415(L, K);
-    solve414(L);
+    half415(p, L, K);
+    solve414(p, L);
   }
 }
 
 }  // namespace
 
-void DS0410() {
-  g_loadFailed = false;
-  DS0406();
+void DS0410(Work& w) {
+  LoadLoop p{w};
+  DS0406(w);
   if (rcb.status <= 0) {
     illegalBranch0410();
     return;
   }
-  const int32_t n = stations.NL;
+  const int32_t n = w.stations.NL;
 
   // Temperature change, with the terms DS0406 left.
-  LT = 1;
-  LC = 3;
-  solve412();
+  w.currentLoad.LT = 1;
+  LC() = 3;
+  solve412(p);
 
   const int32_t ianal = rcb.ianal;
   if (ianal < 0) {
@@ -140,48 +143,48 @@ void DS0410() {
     // Radial load at the abutment, then the uniform radial load.
     int32_t L = 0;
     int32_t K = 1;
-    LC = 2;
-    half413(L, K);
-    solve412();
-    LC = 4;
+    LC() = 2;
+    half413(p, L, K);
+    solve412(p);
+    LC() = 4;
     L = n + 1;
     K = 0;
-    half413(L, K);
-    solve412();
+    half413(p, L, K);
+    solve412(p);
     if (ianal >= 2) {
-      LC = 1;
+      LC() = 1;
       K = 1;
       for (L = 1; L <= n + 1; ++L) {
-        half413(L, K);
-        solve412();
+        half413(p, L, K);
+        solve412(p);
       }
       if (ianal >= 3) {
-        for (K = 2; K <= lastDirection(); ++K) symmetricDirection(K, n);
+        for (K = 2; K <= lastDirection(); ++K) symmetricDirection(p, K, n);
       }
     }
   }
-  if (g_loadFailed) {
+  if (p.failed) {
     illegalBranch0410();
     return;
   }
   rcb.status = 1;
 }
 
-void DS0411() {
-  g_loadFailed = false;
-  DS0406();
+void DS0411(Work& w) {
+  LoadLoop p{w};
+  DS0406(w);
   if (rcb.status <= 0) {
     illegalBranch0411();
     return;
   }
-  const int32_t nL = stations.NL;
-  const int32_t nR = stations.NR;
+  const int32_t nL = w.stations.NL;
+  const int32_t nR = w.stations.NR;
 
   // Temperature change, with the terms DS0406 left.
-  LT = 1;
-  LC = 3;
+  w.currentLoad.LT = 1;
+  LC() = 3;
   int32_t L = -1;
-  solve414(L);
+  solve414(p, L);
 
   const int32_t ianal = rcb.ianal;
   if (ianal < 0) {
@@ -189,26 +192,26 @@ void DS0411() {
     return;
   }
   if (ianal > 0) {
-    abutmentPair(1);
+    abutmentPair(p, 1);
     // Uniform radial load: the left half's part goes to the right call.
     int32_t K = 0;
-    LC = 4;
+    LC() = 4;
     L = nL + 1;
-    half413(L, K);
+    half413(p, L, K);
     L = nR + 1;
-    half415(L, K);
-    solve414(L);
+    half415(p, L, K);
+    solve414(p, L);
     if (ianal >= 2) {
-      triangularLoads(1, nL, nR);
+      triangularLoads(p, 1, nL, nR);
       if (ianal >= 3) {
         for (K = 2; K <= lastDirection(); ++K) {
-          abutmentPair(K);
-          if (K < 4) triangularLoads(K, nL, nR);
+          abutmentPair(p, K);
+          if (K < 4) triangularLoads(p, K, nL, nR);
         }
       }
     }
   }
-  if (g_loadFailed) {
+  if (p.failed) {
     illegalBranch0411();
     return;
   }

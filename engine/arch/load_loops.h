@@ -6,7 +6,7 @@
 // which writes the arch record with the arch's load count NLOAD), then
 // works the loads in their fixed order; per load the half-arch solution
 // and the crown-force routine that writes the load's two records. The
-// words of the current load below pass between them.
+// work value's words of the current load pass between them.
 #pragma once
 
 #include <cstdint>
@@ -16,15 +16,15 @@
 namespace korva::link4 {
 
 // Solution and output of one load, symmetric and nonsymmetric arch.
-void DS0412();
-void DS0414(int32_t& point);
+void DS0412(Work& w);
+void DS0414(Work& w, int32_t& point);
 // One load on the left and on the right half (triangular unit loads).
-void DS0413(int32_t& LOADNO, int32_t& LKIND);
-void DS0415(int32_t& LOADNO, int32_t& LKIND);
+void DS0413(Work& w, int32_t& LOADNO, int32_t& LKIND);
+void DS0415(Work& w, int32_t& LOADNO, int32_t& LKIND);
 // Listing of the unit arch data of one load.
-void DS0416();
+void DS0416(Work& w);
 // One concentrated unit load on the left and on the right half.
-void DC0419(int32_t& LOADNO, int32_t& LKIND);
-void DC0420(int32_t& LOADNO, int32_t& LKIND);
+void DC0419(Work& w, int32_t& LOADNO, int32_t& LKIND);
+void DC0420(Work& w, int32_t& LOADNO, int32_t& LKIND);
 
 }  // namespace korva::link4

@@ -35,19 +35,20 @@ bool wordIndexOk(int32_t k) { return k >= 1 && k <= 7; }
 std::string word(int32_t k) { return kWord[k - 1]; }
 
 // One row: station, then moment, thrust, shear, radial, tangential and
-// angular deflection.
-void row(float station, float zm, float zh, float zv, float d2, float d3, float d1) {
+// angular deflection, each single as the unit-load tape holds it.
+void row(float station, double zm, double zh, double zv, double d2, double d3, double d1) {
   std::string s = X(6) + F(station, 8, 2);
-  for (float v : {zm, zh, zv, d2, d3, d1}) s += X(2) + E(v, 15, 8);
+  for (double v : {zm, zh, zv, d2, d3, d1}) s += X(2) + E(single(v), 15, 8);
   printLine(s);
 }
 
-// One card image of the deflections at a point.
-void card(int32_t classDigit, float station, float d2, float d3, float d1) {
+// One card image of the deflections at a point, single.
+void card(const Work& w, int32_t classDigit, float station, double d2, double d3, double d1) {
   const std::string date = text(rcb.runDate).substr(0, 8);
   units::text(kPunchUnit)
-      .line("7" + I(archctl.IARCH, 2) + I(LT, 2) + I(classDigit, 2) + I(LN, 3) + F(station, 10, 3) + E(d2, 15, 8) +
-            E(d3, 15, 8) + E(d1, 15, 8) + X(1) + A(date, 8) + X(2) + I(rcb.problem, 4));
+      .line("7" + I(w.archctl.IARCH, 2) + I(w.currentLoad.LT, 2) + I(classDigit, 2) + I(w.currentLoad.LN, 3) +
+            F(station, 10, 3) + E(single(d2), 15, 8) + E(single(d3), 15, 8) + E(single(d1), 15, 8) + X(1) + A(date, 8) +
+            X(2) + I(rcb.problem, 4));
 }
 
 void illegalBranch() {
@@ -59,40 +60,43 @@ void illegalBranch() {
 
 }  // namespace
 
-void DS0416() {
+void DS0416(Work& w) {
   // A half beyond the point tables cannot be listed.
-  if (NL < 0 || NL >= kStationPoints || (rcb.isym == 0 && (NR < 0 || NR >= kStationPoints))) {
+  if (w.stations.NL < 0 || w.stations.NL >= kStationPoints ||
+      (rcb.isym == 0 && (w.stations.NR < 0 || w.stations.NR >= kStationPoints))) {
     illegalBranch();
     return;
   }
 
-  DPAGE(NL + 9);
+  DPAGE(w.stations.NL + 9);
   blankLines(2);
-  printLine(X(20) + " UNIT ARCH DATA FOR THE LEFT HALF OF ARCH  NO. " + I(archctl.IARCH, 2) + " AT ELEVATION " +
-            F(input.ELEV, 8, 2));
+  printLine(X(20) + " UNIT ARCH DATA FOR THE LEFT HALF OF ARCH  NO. " + I(w.archctl.IARCH, 2) + " AT ELEVATION " +
+            F(w.input.ELEV, 8, 2));
 
   // Load heading.
   std::string heading;
-  if (LC == 2) {
-    if (IABFOR < 0 || !wordIndexOk(LT) || !wordIndexOk(IABSID)) {
+  if (LC() == 2) {
+    if (IABFOR() < 0 || !wordIndexOk(w.currentLoad.LT) || !wordIndexOk(IABSID())) {
       illegalBranch();
       return;
     }
-    heading = X(20) + word(LT) + " CONCENTRATED LOAD ACTING AT THE" + word(IABSID) + "ABUTMENT DUE TO A UNIT ," +
-              word(IABFOR == 0 ? 4 : 5);
-  } else if (LC == 3) {
+    heading = X(20) + word(w.currentLoad.LT) + " CONCENTRATED LOAD ACTING AT THE" + word(IABSID()) +
+              "ABUTMENT DUE TO A UNIT ," + word(IABFOR() == 0 ? 4 : 5);
+  } else if (LC() == 3) {
     heading = X(20) + " TEMPERATURE CHANGE IN THE ARCH ";
-  } else if (LC == 4) {
+  } else if (LC() == 4) {
     heading = X(20) + " UNIFORM RADIAL LOAD TO BE USED FOR CROWN ANALYSIS OR FOR CHECKING ";
   } else {
-    if (!wordIndexOk(LT)) {
+    if (!wordIndexOk(w.currentLoad.LT)) {
       illegalBranch();
       return;
     }
     if (IOC(10) == 0) {
-      heading = X(21) + word(LT) + " UNIT TRIANGULAR LOAD NO. " + I(LN, 2) + "  PEAKING AT STATION  " + F(LSTAT, 8, 2);
+      heading = X(21) + word(w.currentLoad.LT) + " UNIT TRIANGULAR LOAD NO. " + I(w.currentLoad.LN, 2) +
+                "  PEAKING AT STATION  " + F(w.currentLoad.LSTAT, 8, 2);
     } else {
-      heading = X(21) + word(LT) + " UNIT CONCENTRATED LOAD NO." + I(LN, 3) + " ACTING AT STATION" + F(LSTAT, 9, 2);
+      heading = X(21) + word(w.currentLoad.LT) + " UNIT CONCENTRATED LOAD NO." + I(w.currentLoad.LN, 3) +
+                " ACTING AT STATION" + F(w.currentLoad.LSTAT, 9, 2);
     }
   }
   blankLines(1);
@@ -100,11 +104,11 @@ void DS0416() {
   blankLines(1);
 
   // Column headings.
-  if (IDTLST < 0) {
+  if (IDTLST() < 0) {
     illegalBranch();
     return;
   }
-  if (IDTLST == 0) {
+  if (IDTLST() == 0) {
     printLine(X(72) + "RADIAL" + X(9) + "TANGENTIAL" + X(8) + "ANGULAR");
     printLine(X(6) + "STATION" + X(8) + "MOMENTS" + X(10) + "THRUSTS" + X(10) + "SHEARS" + X(9) + "DEFLECTION" + X(7) +
               "DEFLECTION" + X(7) + "DEFLECTION");
@@ -115,7 +119,9 @@ void DS0416() {
   }
 
   // Left half (the whole of a symmetric arch), abutment to crown.
-  for (int i = 1; i <= NL + 1; ++i) row(STATNL(i), ZML(i), ZHL(i), ZVL(i), D2L(i), D3L(i), D1L(i));
+  for (int i = 1; i <= w.stations.NL + 1; ++i)
+    row(w.stations.STATNL(i), w.totalsL.ZM(i), w.totalsL.ZH(i), w.totalsL.ZV(i), w.totalsL.D2(i), w.totalsL.D3(i),
+        w.totalsL.D1(i));
 
   if (rcb.isym < 0) {
     illegalBranch();
@@ -128,18 +134,22 @@ void DS0416() {
 
   // Right half, crown to abutment: the two tables run from the left
   // abutment over the crown to the right abutment.
-  DPAGE(NR + 5);
+  DPAGE(w.stations.NR + 5);
   blankLines(2);
   printLine(X(20) + " DATA FOR THE RIGHT HALF OF THE ARCH ");
   blankLines(1);
-  for (int j = NR + 1; j >= 1; --j) row(STATNR(j), ZMR(j), ZHR(j), ZVR(j), D2R(j), D3R(j), D1R(j));
+  for (int j = w.stations.NR + 1; j >= 1; --j)
+    row(w.stations.STATNR(j), w.totalsR.ZM(j), w.totalsR.ZH(j), w.totalsR.ZV(j), w.totalsR.D2(j), w.totalsR.D3(j),
+        w.totalsR.D1(j));
 
   // Card images: every point of the left half, then the right half without
   // its crown point.
   if (IOC(35) != 0) {
-    const int32_t classDigit = (IOC(10) != 0 && LC == 1) ? 2 : LC;
-    for (int i = 1; i <= NL + 1; ++i) card(classDigit, STATNL(i), D2L(i), D3L(i), D1L(i));
-    for (int j = NR; j >= 1; --j) card(classDigit, STATNR(j), D2R(j), D3R(j), D1R(j));
+    const int32_t classDigit = (IOC(10) != 0 && LC() == 1) ? 2 : LC();
+    for (int i = 1; i <= w.stations.NL + 1; ++i)
+      card(w, classDigit, w.stations.STATNL(i), w.totalsL.D2(i), w.totalsL.D3(i), w.totalsL.D1(i));
+    for (int j = w.stations.NR; j >= 1; --j)
+      card(w, classDigit, w.stations.STATNR(j), w.totalsR.D2(j), w.totalsR.D3(j), w.totalsR.D1(j));
   }
   rcb.status = 1;
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "cantilever/link3_common.h"
+#include "cantilever/link3_listing.h"
 #include "cantilever/link3_steps.h"
 #include "common/card_unit.h"
 #include "common/fortran_format.h"
@@ -44,7 +45,7 @@ Card nextCard() {
   return card;
 }
 
-void parameterLines() {
+void parameterLines(const ProblemWords& prob) {
   printLine(" IANAL=" + I(rcb.ianal, 2) + " ISYM=" + I(rcb.isym, 2) + " ITEMP2=" + I(rcb.itemp2, 2) + " ITEMP3=" +
             I(rcb.itemp3, 2) + "ITEMP5=," + I(rcb.itemp5, 2) + " ITAIL=" + I(prob.ITAIL, 2) + " ICE=" + I(prob.ICE, 2) +
             " ISILT=" + I(prob.ISILT, 2) + " IDYNEQ=" + I(prob.IDYNEQ, 2) + " IALTER=" + I(prob.IALTER, 2));
@@ -56,9 +57,35 @@ void parameterLines() {
             " BASEL=" + F(prob.BASEL, 11, 5) + " TOFCON=" + F(TOFCON, 11, 5) + " BOFCON=" + F(prob.BOFCON, 11, 5));
 }
 
+// The values of cards 3-3 and 4-3 as the summary sheet and the water
+// surface lines list them (the expansion coefficient in millionths, the
+// modulus converted): a constant or elevation no dam can have is refused
+// on its card.
+bool analysisCardsShown(const ProblemWords& prob, const Card& control, const Card& elevations) {
+  if (!cardValueShown(rcb.ec / 1.44e8f, 4, 1, control, 27, 7, "MODULUS OF ELASTICITY OF THE CONCRETE", "3-3") ||
+      !cardValueShown(rcb.zmuc, 5, 2, control, 37, 6, "POISSONS RATIO OF THE CONCRETE", "3-3") ||
+      !cardValueShown(rcb.c, 4, 1, control, 46, 6, "COEFFICIENT OF THERMAL EXPANSION", "3-3") ||
+      !cardValueShown(prob.UWC, 6, 1, control, 55, 9, "UNIT WEIGHT OF THE CONCRETE", "3-3") ||
+      !cardValueShown(prob.ZLMDA, 5, 2, control, 66, 6, "EARTHQUAKE ACCELERATION", "3-3"))
+    return false;
+  const struct {
+    float value;
+    int first;
+    const char* what;
+  } levels[] = {{WSEL, 11, "RESERVOIR WATER SURFACE ELEVATION"},
+                {prob.TWELEV, 22, "TAILWATER SURFACE ELEVATION"},
+                {GRTEL, 33, "GROUT ELEVATION"},
+                {prob.BASEL, 44, "BASE ELEVATION OF THE DAM"},
+                {TOFCON, 55, "ELEVATION OF THE TOP OF CONCRETE"},
+                {prob.BOFCON, 66, "ELEVATION OF THE BOTTOM OF CONCRETE"}};
+  for (const auto& l : levels)
+    if (!cardValueShown(l.value, 7, 1, elevations, l.first, 11, l.what, "4-3")) return false;
+  return true;
+}
+
 }  // namespace
 
-void DC0302() {
+void DC0302(ProblemWords& prob) {
   const Card control = nextCard();
   if (!accepted(control, 3)) {
     rcb.status = 1;
@@ -104,6 +131,10 @@ void DC0302() {
     rcb.status = 1;
     return;
   }
+  if (!analysisCardsShown(prob, control, elevations)) {
+    rcb.status = 1;
+    return;
+  }
   rcb.c = rcb.c * 1.0e-6f;
   if (prob.IDYNEQ != 0) {
     rcb.itemp2 = rcb.itemp3 = rcb.itemp5 = 0;
@@ -112,7 +143,7 @@ void DC0302() {
     WSEL = prob.BASEL;
     prob.TWELEV = prob.BASEL;
   }
-  if (IPRTC3(1) != 0) parameterLines();
+  if (IPRTC3(1) != 0) parameterLines(prob);
   rcb.status = 0;
 }
 

@@ -41,7 +41,7 @@ void abutmentTable(const char* heading, int heads, int32_t count, const FArray<f
     printLine(X(44) + F(elev(i), 8, 2) + X(2) + E(tansi(i), 10, 3) + X(4) + F(raxra(i), 10, 7));
 }
 
-void description() {
+void description(const ProblemWords& prob) {
   DPAGE(23);
   blankLines(2);
   printLine(std::string(" THIS IS A ") + kWord[rcb.ianal] + " ANALYSIS");
@@ -94,7 +94,7 @@ void description() {
     printLine(X(44) + F(prob.CELEV(i), 8, 2) + X(4) + F(prob.CTO(i), 10, 5) + X(4) + F(prob.TL03(i), 7, 2));
 }
 
-void constantsLine() {
+void constantsLine(const ProblemConstants& cst) {
   DPAGE(10);
   blankLines(2);
   printLine(" UWCO3= " + F(cst.UWCO3, 8, 3) + X(4) + "G(6)= " + F(cst.G / 1.0e6f, 10, 4) + X(4) +
@@ -105,9 +105,9 @@ void constantsLine() {
 
 // The ICE and SILT LOADING CARDs; false (message, status 2) when the card
 // read is not the one expected.
-bool readLoadCards() {
+bool readLoadCards(Work& w) {
   CardUnit& cards = units::cards(rdb.cardUnit);
-  if (prob.ICE != 0) {
+  if (w.prob.ICE != 0) {
     Card card = cards.read();
     if (endOfProblemCards(card)) cards.backspace();
     if (readIntOr(card, 1, 2, -1) != 13) {
@@ -115,11 +115,11 @@ bool readLoadCards() {
       rcb.status = 2;
       return false;
     }
-    cst.iceLoad = readReal(card, 12, 10, 2);
+    w.cst.iceLoad = readReal(card, 12, 10, 2);
     const float thickness = readReal(card, 23, 10, 5);
-    cst.iceElevation = WSEL - thickness * 0.5f;
+    w.cst.iceElevation = WSEL - thickness * 0.5f;
   }
-  if (prob.ISILT != 0) {
+  if (w.prob.ISILT != 0) {
     Card card = cards.read();
     if (endOfProblemCards(card)) cards.backspace();
     if (readIntOr(card, 1, 2, -1) != 14) {
@@ -129,22 +129,22 @@ bool readLoadCards() {
       return false;
     }
     rcb.link = readInt(card, 5, 1);
-    for (int k = 1; k <= 6; ++k) cst.silt(k) = readReal(card, 10 + 8 * (k - 1), 8, 2);
+    for (int k = 1; k <= 6; ++k) w.cst.silt(k) = readReal(card, 10 + 8 * (k - 1), 8, 2);
   }
   return true;
 }
 
-void writeControlRecord() {
+void writeControlRecord(const Work& w) {
   ultape::CantileverControl r = ultape::controlRecordOf();
-  r.CABUTL = prob.CABUTL;
-  r.CABUTR = prob.CABUTR;
-  r.earthquake = cst.earthquake;
-  ultape::writeCantileverControl(units::tape(prob.outputTape), r);
+  r.CABUTL = w.prob.CABUTL;
+  r.CABUTR = w.prob.CABUTR;
+  r.earthquake = w.cst.earthquake;
+  ultape::writeCantileverControl(units::tape(w.prob.outputTape), r);
 }
 
 }  // namespace
 
-void DC0306() {
+void DC0306(Work& w) {
   if (rcb.ianal < 0 || rcb.ianal > 3) {
     DPAGE(3);
     blankLines(2);
@@ -155,53 +155,54 @@ void DC0306() {
     return;
   }
 
-  if (prob.IDYNEQ < 0 || prob.IDYNEQ > 2) {
+  if (w.prob.IDYNEQ < 0 || w.prob.IDYNEQ > 2) {
     DPAGE(3);
     blankLines(2);
-    printLine(" THE RESONANCE EARTHQUAKE MODE IDYNEQ =" + I(prob.IDYNEQ, 3) +
+    printLine(" THE RESONANCE EARTHQUAKE MODE IDYNEQ =" + I(w.prob.IDYNEQ, 3) +
               " IS NOT 1 OR 2: THE LOADS OF ITS COLUMN CANNOT BE TAKEN AND THE PROBLEM IS ABANDONED.");
     rcb.reason = 34;
     rcb.status = 2;
     return;
   }
 
-  if (prob.TL03(1) == 0.0f) prob.TL03(1) = rcb.comm(5);
-  if (prob.TL03(1) == 0.0f) prob.TL03(1) = 0.0001f;
+  if (w.prob.TL03(1) == 0.0f) w.prob.TL03(1) = rcb.comm(5);
+  if (w.prob.TL03(1) == 0.0f) w.prob.TL03(1) = 0.0001f;
 
-  if (IPRTC3(41) != 0) description();
+  if (IPRTC3(41) != 0) description(w.prob);
 
-  cst.UWCO3 = prob.UWC / 3.0f;
-  cst.G = rcb.ec / (2.0f * (rcb.zmuc + 1.0f));
-  cst.ZKG = 1.25f / cst.G;
-  cst.Z1O2G = 0.4f * cst.ZKG;
+  w.cst.UWCO3 = w.prob.UWC / 3.0f;
+  w.cst.G = rcb.ec / (2.0f * (rcb.zmuc + 1.0f));
+  w.cst.ZKG = 1.25f / w.cst.G;
+  w.cst.Z1O2G = 0.4f * w.cst.ZKG;
 
-  if (TOFCON == 0.0f && prob.NCTO >= 1) TOFCON = prob.CELEV(prob.NCTO);
-  if (prob.BOFCON == 0.0f) prob.BOFCON = prob.CELEV(1);
+  if (TOFCON == 0.0f && w.prob.NCTO >= 1) TOFCON = w.prob.CELEV(w.prob.NCTO);
+  if (w.prob.BOFCON == 0.0f) w.prob.BOFCON = w.prob.CELEV(1);
   if (GRTEL == 0.0f) GRTEL = static_cast<float>(TOFCON);
 
-  if (prob.ZLMDA != 0.0f) {
-    cst.HT = WSEL - prob.BASEL;
-    cst.ZLWH = cst.HT * prob.ZLMDA * 62.5f;
+  if (w.prob.ZLMDA != 0.0f) {
+    w.cst.HT = WSEL - w.prob.BASEL;
+    w.cst.ZLWH = w.cst.HT * w.prob.ZLMDA * 62.5f;
   } else {
-    cst.HT = 0.0f;
-    cst.ZLWH = 0.0f;
+    w.cst.HT = 0.0f;
+    w.cst.ZLWH = 0.0f;
   }
-  cst.additionalLoads =
-      (prob.ISILT > 0 || prob.ICE > 0 || static_cast<int32_t>(ISTAGE) > 0 || prob.ITAIL > 0 || prob.IALTER != 0) ? 1
-                                                                                                                 : 0;
+  w.cst.additionalLoads =
+      (w.prob.ISILT > 0 || w.prob.ICE > 0 || static_cast<int32_t>(ISTAGE) > 0 || w.prob.ITAIL > 0 || w.prob.IALTER != 0)
+          ? 1
+          : 0;
   // The earthquake records are read only in a complete analysis.
-  cst.earthquake = rcb.ianal == 3 && (prob.ZLMDA != 0.0f || prob.timeDependentEq != 0) ? 1 : 0;
+  w.cst.earthquake = rcb.ianal == 3 && (w.prob.ZLMDA != 0.0f || w.prob.timeDependentEq != 0) ? 1 : 0;
 
-  if (IPRTC3(21) != 0) constantsLine();
+  if (IPRTC3(21) != 0) constantsLine(w.cst);
 
-  if (cst.additionalLoads == 1 && !readLoadCards()) return;
+  if (w.cst.additionalLoads == 1 && !readLoadCards(w)) return;
 
   if (shared.variableRockModulus != 1 && (rcb.rockModulus >= 1.0e12f || rdb.io(13) != 0)) {
-    prob.CABUTL.fill(0.0f);
-    prob.CABUTR.fill(0.0f);
+    w.prob.CABUTL.fill(0.0f);
+    w.prob.CABUTR.fill(0.0f);
   }
 
-  writeControlRecord();
+  writeControlRecord(w);
   rcb.status = 1;
 }
 

@@ -51,7 +51,7 @@ void missingTrailer(int j) {
   rcb.reason = 31;
 }
 
-void listCondition(int j, int arches) {
+void listCondition(const Conditions& cond, int j, int arches) {
   DPAGE(18);
   blankLines(2);
   printLine(X(38) + "DATA FOR ADDITIONAL LOADING CONDITION NUMBER" + I(j, 4));
@@ -88,9 +88,9 @@ void listCondition(int j, int arches) {
 
 }  // namespace
 
-bool readBackArchPart() {
-  Tape& tape = units::tape(prob.outputTape);
-  cond = Conditions{};
+bool readBackArchPart(Work& w) {
+  Tape& tape = units::tape(w.prob.outputTape);
+  w.cond = Conditions{};
 
   ultape::Totals totals;
   if (!passJob(tape, totals)) {
@@ -99,7 +99,7 @@ bool readBackArchPart() {
   }
 
   const int conditions = MLTLDS;
-  int arches = prob.archCount;
+  int arches = w.prob.archCount;
   for (int j = 1; j <= conditions; ++j) {
     ultape::JobHeader h;
     // The identification words of a further job's header are not looked at.
@@ -108,24 +108,24 @@ bool readBackArchPart() {
       missingTrailer(j);
       return false;
     }
-    cond.header(j) = h;
+    w.cond.header(j) = h;
     arches = h.noat;
     if (h.problem == kSkipMark || h.problem == kAbandoned) {
-      cond.IQSKIP(j) = 0;
+      w.cond.IQSKIP(j) = 0;
       continue;
     }
-    cond.IQSKIP(j) = 1;
+    w.cond.IQSKIP(j) = 1;
     if (!passJob(tape, totals)) {
       missingTrailer(j);
       return false;
     }
-    cond.IQTEMP(1, j) = totals.itemp2;
-    cond.IQTEMP(2, j) = totals.itemp3;
-    cond.IQTEMP(3, j) = totals.itemp5;
-    cond.IQTRBL(j) = totals.trouble;
+    w.cond.IQTEMP(1, j) = totals.itemp2;
+    w.cond.IQTEMP(2, j) = totals.itemp3;
+    w.cond.IQTEMP(3, j) = totals.itemp5;
+    w.cond.IQTRBL(j) = totals.trouble;
     for (int k = 1; k <= kArchSlots; ++k) {
-      cond.QTL02(k, j) = totals.STL02(k);
-      cond.QTL03(k, j) = totals.STL03(k);
+      w.cond.QTL02(k, j) = totals.STL02(k);
+      w.cond.QTL03(k, j) = totals.STL03(k);
     }
   }
 
@@ -134,7 +134,7 @@ bool readBackArchPart() {
     // the sixteen slots of the totals.
     if (arches < 0) arches = 0;
     if (arches > kArchSlots) arches = kArchSlots;
-    for (int j = 1; j <= conditions; ++j) listCondition(j, arches);
+    for (int j = 1; j <= conditions; ++j) listCondition(w.cond, j, arches);
   }
   return true;
 }

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "cantilever/link3_common.h"
+#include "cantilever/link3_listing.h"
 #include "cantilever/link3_steps.h"
 #include "common/card_unit.h"
 #include "common/fortran_format.h"
@@ -38,7 +39,6 @@ struct OrderWords {
   int32_t format = 0, side = 0, link = 0, number = 0;
   float elevation = 0.0f;
 };
-OrderWords expected, got;
 
 // Text placed from column col of a listing line (column 1 the carriage
 // control); the line is filled with blanks up to it.
@@ -47,7 +47,38 @@ void at(std::string& line, int col, const std::string& text) {
   line += text;
 }
 
-void orderDiagnostic() {
+// The cantilever geometry cards of one call of DC0303 as they are read:
+// the words the deck-order diagnostic shows, the cantilever being read with
+// its base elevation, and whether the crown cantilever has been read; the
+// abutment and crown tables they fill.
+struct CantileverCards {
+  explicit CantileverCards(ProblemWords& p) : prob(p) {}
+
+  ProblemWords& prob;
+  OrderWords expected, got;
+  gtape::CantileverHeader h;
+  gtape::CantileverData d;
+  float baseElevation = 0.0f;
+  bool crownRead = false;
+
+  // The whole deck of cantilever cards, as DC0303 reads it.
+  void read();
+  void orderDiagnostic();
+  Card nextCard(bool numbered, int sideCol = 0);
+  std::string cardName(const Card& card) const;
+  bool shown(float v, int listedWidth, int listedDecimals, const Card& card, int first, int width, const char* what);
+  bool elevationOf(const Card& card, int col, float& e);
+  bool identified(int32_t format) const;
+  bool sectionRule(int K, int J, float R, bool atElevation);
+  bool sectionCard(int K, int J, bool atElevation, float previous, int32_t& format, float& R, float& elevation);
+  bool propertiesCard(int K, int J, bool atElevation, float elevation);
+  bool newPoint(int side, const float c[5]);
+  void cantileverTable() const;
+  bool readCantilever(const Card& header);
+  bool abutmentCards(bool left);
+};
+
+void CantileverCards::orderDiagnostic() {
   printLine("1" + X(12) +
             "THE INPUT DATA DECK SEEMS TO BE OUT OF ORDER, THE FOLLOWING DATA SHOULD CLARIFY THE SITUATION.");
   blankLines(2);
@@ -97,7 +128,7 @@ CardUnit& deck() { return units::cards(rdb.cardUnit); }
 // The next card; its identifying fields go into the words the diagnostic
 // shows (read leniently: a field that is not a number shows -1). The
 // elevation is NaN when it does not read.
-Card nextCard(bool numbered, int sideCol = 0) {
+Card CantileverCards::nextCard(bool numbered, int sideCol) {
   Card card = deck().read();
   if (endOfProblemCards(card)) deck().backspace();
   got.format = readIntOr(card, 1, 1, -1);
@@ -107,34 +138,45 @@ Card nextCard(bool numbered, int sideCol = 0) {
   return card;
 }
 
-// The elevation of a card-mode geometry card of this link (formats 1, 2,
-// 4, 5, 6, 7 and 9) is one of its data fields, read strictly: one that is
-// not a number stops the run naming the card. On another card it is read
-// leniently, for the diagnostic of a deck out of order.
-float elevationOf(const Card& card, int col) {
-  static constexpr int32_t kGeometryFormats[] = {1, 2, 4, 5, 6, 7, 9};
-  if (got.link == expected.link && std::ranges::find(kGeometryFormats, got.format) != std::end(kGeometryFormats)) {
-    got.elevation = readReal(card, col, 8, 2);
-    return got.elevation;
-  }
-  float e = NAN;
-  if (!tryReadReal(card.cols(col, 8), 2, e)) e = NAN;
-  got.elevation = e;
-  return e;
+// The name of a card of this link in a refusal: "6-3 (CARD NO.   29)".
+std::string CantileverCards::cardName(const Card& card) const {
+  return I(got.format, 1) + "-" + I(rcb.link, 1) + " (CARD NO." + I(card.number, 5) + ")";
 }
 
-bool identified(int32_t format) { return got.format == format && got.link == expected.link; }
+// A value of a geometry card as the cantilever's tables list it (or, where
+// no table lists it, as its own field is laid out): false (status 0,
+// reason 33) after the line that refuses one no cantilever can have.
+bool CantileverCards::shown(float v, int listedWidth, int listedDecimals, const Card& card, int first, int width,
+                            const char* what) {
+  if (cardValueShown(v, listedWidth, listedDecimals, card, first, width, what, cardName(card))) return true;
+  rcb.status = 0;
+  return false;
+}
 
-// The cantilever being read.
-gtape::CantileverHeader h;
-gtape::CantileverData d;
-float baseElevation = 0.0f;
-bool crownRead = false;
+// The elevation of a card-mode geometry card of this link (formats 1, 2,
+// 4, 5, 6, 7 and 9) is one of its data fields, read strictly: one that is
+// not a number stops the run naming the card, one that the deck-order
+// diagnostic cannot show is refused (false). On another card it is read
+// leniently, for the diagnostic of a deck out of order.
+bool CantileverCards::elevationOf(const Card& card, int col, float& e) {
+  static constexpr int32_t kGeometryFormats[] = {1, 2, 4, 5, 6, 7, 9};
+  if (got.link == expected.link && std::ranges::find(kGeometryFormats, got.format) != std::end(kGeometryFormats)) {
+    e = readReal(card, col, 8, 2);
+    got.elevation = e;
+    return shown(e, 8, 2, card, col, 8, "ELEVATION");
+  }
+  e = NAN;
+  if (!tryReadReal(card.cols(col, 8), 2, e)) e = NAN;
+  got.elevation = e;
+  return true;
+}
+
+bool CantileverCards::identified(int32_t format) const { return got.format == format && got.link == expected.link; }
 
 // The section of unit width at point K of a thickness-and-radius card; at
 // an elevation (K = 2J - 1) also its inertia and face ratios. False when
 // the crown's half thickness at the elevation is not known.
-bool sectionRule(int K, int J, float R, bool atElevation) {
+bool CantileverCards::sectionRule(int K, int J, float R, bool atElevation) {
   const float T = d.CT(K), U = d.USP(K);
   const float RAXIS = R - U;
   const float r1 = R / RAXIS;
@@ -166,10 +208,10 @@ bool sectionRule(int K, int J, float R, bool atElevation) {
 // A section card (format 6) or thickness-and-radius card (format 5) at
 // point K: its values, with the link, cantilever and order checks. False
 // after the diagnostic.
-bool sectionCard(int K, int J, bool atElevation, float previous, int32_t& format, float& R, float& elevation) {
+bool CantileverCards::sectionCard(int K, int J, bool atElevation, float previous, int32_t& format, float& R, float& elevation) {
   const Card c = nextCard(true);
   got.number = readIntOr(c, 67, 2, -1);
-  elevation = elevationOf(c, 69);
+  if (!elevationOf(c, 69, elevation)) return false;
   expected.format = 6;
   expected.elevation = previous;
   format = got.format;
@@ -189,15 +231,18 @@ bool sectionCard(int K, int J, bool atElevation, float previous, int32_t& format
     d.IPARCH(J) = readInt(c, 10, 1);
     d.BETA(J) = readReal(c, 41, 10, 5);
   }
-  return true;
+  return shown(d.CT(K), 10, 5, c, 11, 10, "THICKNESS") && shown(d.USP(K), 10, 5, c, 21, 10, "UPSTREAM PROJECTION") &&
+         shown(d.PHI(K), 8, 4, c, 31, 10, "ANGLE PHI") && shown(R, 14, 5, c, 51, 14, "RADIUS") &&
+         (!atElevation || shown(d.BETA(J), 8, 4, c, 41, 10, "ANGLE BETA"));
 }
 
 // The section properties card (format 7) after a section card. False after
 // the diagnostic.
-bool propertiesCard(int K, int J, bool atElevation, float elevation) {
+bool CantileverCards::propertiesCard(int K, int J, bool atElevation, float elevation) {
   const Card c = nextCard(true);
   got.number = readIntOr(c, 67, 2, -1);
-  const float e = elevationOf(c, 69);
+  float e = 0.0f;
+  if (!elevationOf(c, 69, e)) return false;
   expected.format = 7;
   expected.elevation = elevation;
   if (!identified(7) || got.number != h.number || e != elevation) {
@@ -211,12 +256,15 @@ bool propertiesCard(int K, int J, bool atElevation, float elevation) {
     d.RERAX(J) = readReal(c, 45, 11, 8);
     d.RORAX(J) = readReal(c, 56, 11, 8);
   }
-  return true;
+  return shown(d.AREA(K), 10, 5, c, 25, 10, "AREA") && shown(d.ZLG(K), 8, 4, c, 35, 10, "LG") &&
+         (!atElevation ||
+          (shown(d.ZI(J), 11, 3, c, 11, 14, "MOMENT OF INERTIA") && shown(d.RERAX(J), 10, 7, c, 45, 11, "RE/RAXIS") &&
+           shown(d.RORAX(J), 10, 7, c, 56, 11, "RO/RAXIS")));
 }
 
 // The foundation constants of a new abutment point of the side. False
 // beyond the tables' room.
-bool newPoint(int side, const float c[5]) {
+bool CantileverCards::newPoint(int side, const float c[5]) {
   const bool left = side == 0;
   int32_t& count = left ? prob.NPTL : prob.NPTR;
   if (count + 1 > (left ? kMaxLeftGroups : kMaxRightGroups)) {
@@ -232,7 +280,7 @@ bool newPoint(int side, const float c[5]) {
   return true;
 }
 
-void cantileverTable() {
+void CantileverCards::cantileverTable() const {
   const int M = h.NSEC;
   DPAGE(2 * M + 11);
   blankLines(3);
@@ -267,7 +315,7 @@ void cantileverTable() {
   }
 }
 
-void abutmentTable(bool left) {
+void abutmentTable(const ProblemWords& prob, bool left) {
   const int32_t n = left ? prob.NPTL : prob.NPTR;
   DPAGE(n + 8);
   blankLines(4);
@@ -290,7 +338,7 @@ void abutmentTable(bool left) {
   }
 }
 
-void crownTable() {
+void crownTable(const ProblemWords& prob) {
   DPAGE(prob.NCTO + 8);
   blankLines(3);
   std::string l;
@@ -319,7 +367,7 @@ void crownTable() {
 }
 
 // One cantilever from its header card on. False after a refusal.
-bool readCantilever(const Card& header) {
+bool CantileverCards::readCantilever(const Card& header) {
   h = gtape::CantileverHeader{};
   d = gtape::CantileverData{};
   h.IBASED = readInt(header, 7, 1);
@@ -330,6 +378,9 @@ bool readCantilever(const Card& header) {
   h.number = got.number;
   baseElevation = readReal(header, 69, 8, 2);
   expected.number = h.number;
+  if (!shown(h.WSUSP, 12, 5, header, 11, 11, "UPSTREAM PROJECTION AT THE WATER SURFACE") ||
+      !shown(h.TWDSP, 11, 5, header, 22, 11, "DOWNSTREAM PROJECTION AT THE TAILWATER SURFACE"))
+    return false;
   if (h.number < 1 || h.number > kMaxCantileverNumber || h.NSEC < 1 || h.NSEC > kMaxElevations) {
     refuse("CANTILEVER" + I(h.number, 3) + " WITH" + I(h.NSEC, 3) +
                " ELEVATIONS: THE TABLES HOLD CANTILEVERS 1 TO 33 OF 1 TO 17 ELEVATIONS.",
@@ -345,20 +396,25 @@ bool readCantilever(const Card& header) {
     prob.NCTO = M;
     expected.side = 2;
     const Card c = nextCard(false, 8);
-    const float e = elevationOf(c, 11);
+    float e = 0.0f;
+    if (!elevationOf(c, 11, e)) return false;
     expected.format = 4;
     expected.elevation = baseElevation;
     if (!identified(4) || got.side != 2 || e != baseElevation) {
       orderDiagnostic();
       return false;
     }
-    for (int m = 0; m < 3; ++m) constants[m] = readReal(c, 21 + 14 * m, 14, 8);
+    for (int m = 0; m < 3; ++m) {
+      constants[m] = readReal(c, 21 + 14 * m, 14, 8);
+      if (!shown(constants[m], 14, 8, c, 21 + 14 * m, 14, "FOUNDATION CONSTANT")) return false;
+    }
     side = 0;
   }
   expected.side = side;
   {
     const Card c = nextCard(true, 8);
-    const float e = elevationOf(c, 11);
+    float e = 0.0f;
+    if (!elevationOf(c, 11, e)) return false;
     expected.format = 4;
     expected.elevation = baseElevation;
     if (!identified(4) || got.side != side || e != baseElevation) {
@@ -367,6 +423,9 @@ bool readCantilever(const Card& header) {
     }
     constants[3] = readReal(c, 21, 14, 8);
     constants[4] = readReal(c, 35, 14, 8);
+    if (!shown(constants[3], 14, 8, c, 21, 14, "FOUNDATION CONSTANT") ||
+        !shown(constants[4], 14, 8, c, 35, 14, "FOUNDATION CONSTANT"))
+      return false;
   }
   if (!newPoint(side, constants)) return false;
 
@@ -418,12 +477,13 @@ bool readCantilever(const Card& header) {
 }
 
 // The abutment data cards of one side. False after the diagnostic.
-bool abutmentCards(bool left) {
+bool CantileverCards::abutmentCards(bool left) {
   const int32_t n = left ? prob.NPTL : prob.NPTR;
   expected.side = left ? 0 : 1;
   for (int i = 1; i <= n; ++i) {
     const Card c = nextCard(true, 8);
-    const float e = elevationOf(c, 11);
+    float e = 0.0f;
+    if (!elevationOf(c, 11, e)) return false;
     expected.format = 1;
     expected.elevation = (left ? prob.AELEVL : prob.AELEVR)(i);
     if (!identified(1) || got.side != expected.side || e != expected.elevation) {
@@ -432,17 +492,15 @@ bool abutmentCards(bool left) {
     }
     (left ? prob.TANSIL : prob.TANSIR)(i) = readReal(c, 19, 14, 8);
     (left ? prob.RAXRAL : prob.RAXRAR)(i) = readReal(c, 33, 14, 8);
+    if (!shown((left ? prob.TANSIL : prob.TANSIR)(i), 10, 6, c, 19, 14, "TAN SI") ||
+        !shown((left ? prob.RAXRAL : prob.RAXRAR)(i), 10, 7, c, 33, 14, "RAXIS/RA"))
+      return false;
   }
   return true;
 }
 
-}  // namespace
-
-void DC0303() {
-  expected = OrderWords{};
-  got = OrderWords{};
+void CantileverCards::read() {
   expected.link = rcb.link;
-  crownRead = false;
   prob.NPTL = 0;
   prob.NPTR = 0;
   // A problem's abutment points never mix with an earlier problem's.
@@ -470,7 +528,8 @@ void DC0303() {
       break;
     }
     expected.format = 9;
-    elevationOf(header, 69);
+    float e = 0.0f;
+    if (!elevationOf(header, 69, e)) return;
     if (!identified(9)) {
       orderDiagnostic();
       return;
@@ -485,15 +544,16 @@ void DC0303() {
   if (!abutmentCards(true)) return;
   if (rcb.isym == 0 && !abutmentCards(false)) return;
   if (IPRTC3(9) != 0) {
-    abutmentTable(true);
-    if (rcb.isym == 0) abutmentTable(false);
+    abutmentTable(prob, true);
+    if (rcb.isym == 0) abutmentTable(prob, false);
   }
 
   if (rcb.itemp3 != 0) {
     expected.number = 20;
     for (int J = 1; J <= prob.NCTO; ++J) {
       const Card c = nextCard(true);
-      const float e = elevationOf(c, 11);
+      float e = 0.0f;
+      if (!elevationOf(c, 11, e)) return;
       expected.format = 2;
       expected.elevation = prob.CELEV(J);
       if (!identified(2) || e != expected.elevation) {
@@ -501,10 +561,15 @@ void DC0303() {
         return;
       }
       prob.TL03(J) = readReal(c, 29, 10, 5);
+      if (!shown(prob.TL03(J), 6, 2, c, 29, 10, "LINEAR TEMPERATURE LOAD")) return;
     }
-    if (IPRTC3(36) != 0) crownTable();
+    if (IPRTC3(36) != 0) crownTable(prob);
   }
   rcb.status = 1;
 }
+
+}  // namespace
+
+void DC0303(ProblemWords& prob) { CantileverCards(prob).read(); }
 
 }  // namespace korva::link3

@@ -33,14 +33,10 @@ constexpr int kRestartCards = 17;
 const char* const kQuantity[] = {"MOMENTS ", "THRUSTS ", "SHEARS  ", "RAD.DEF.", "TAN.DEF."};
 const char* const kQuantityNamed[] = {"MOMENTS", "THRUSTS", "SHEARS", "RADIAL DEFLECTIONS", "TANGENTIAL DEFLECTIONS"};
 
-// The load distributions of the two routines, by load point from the top.
-PerLoad sr40First, sr40Second;
-FArray2<float, kMaxLoadPoints, 2> ZLOAD;
-
 }  // namespace
 
-void DC0338(PerLoad& ZLOAD1, PerLoad& ZLOAD2) {
-  const int n = cant.loadPoints();
+void DC0338(Work& w, PerLoad& ZLOAD1, PerLoad& ZLOAD2) {
+  const int n = w.cant.loadPoints();
   // The card unit, blanks as zeros; the case file or unit 17, blanks
   // ignored.
   const bool multiCase = rdb.io(14) == 1;
@@ -50,13 +46,17 @@ void DC0338(PerLoad& ZLOAD1, PerLoad& ZLOAD2) {
     Card card = cards.read();
     if (deck && endOfProblemCards(card)) cards.backspace();
     const int32_t format = readIntOr(card, 1, 1, -1);
-    prob.auxiliary = readIntOr(card, 2, 3, prob.auxiliary);
+    w.prob.auxiliary = readIntOr(card, 2, 3, w.prob.auxiliary);
     const int32_t number = readIntOr(card, 9, 2, -1);
-    const float expected = cant.RELEV(n - m + 1);
+    const float expected = w.cant.RELEV(n - m + 1);
     float elevation = 0.0f;
-    bool ok = format == 8 && number == cant.number;
+    bool ok = format == 8 && number == w.cant.number;
     if (ok) {
       elevation = deck ? readReal(card, 11, 8, 2) : readRealBlanksIgnored(card, 11, 8, 2);
+      if (!cardValueShown(elevation, 8, 2, card, 11, 8, "ELEVATION", "8 OF CANTILEVER" + I(w.cant.number, 3))) {
+        rcb.status = 1;
+        return;
+      }
       ok = elevation == expected;
     }
     if (!ok) {
@@ -64,18 +64,27 @@ void DC0338(PerLoad& ZLOAD1, PerLoad& ZLOAD2) {
       printLine(X(10) + (deck ? "A PROBLEM OCCURRED WHEN READING THE DATA CARDS IN SR 38"
                               : "A PROBLEM OCCURRED WHEN READING THE DATA TAPE  IN SR 38"));
       printLine(X(12) + "FORMAT EXPECTED=  8 - FORMAT READ=" + I(format, 3));
-      printLine(X(12) + "CANTILEVER EXPECTED=" + I(cant.number, 3) + " -" + " CANTILEVER READ=" + I(number, 3));
+      printLine(X(12) + "CANTILEVER EXPECTED=" + I(w.cant.number, 3) + " -" + " CANTILEVER READ=" + I(number, 3));
       printLine(X(12) + "ELEVATIONEXPECTED=," + F(expected, 8, 2) + " -" + " ELEVATION READ=" + F(elevation, 8, 2));
       rcb.status = 1;
       return;
     }
     ZLOAD1(m) = deck ? readReal(card, 19, 9, 3) : readRealBlanksIgnored(card, 19, 9, 3);
     ZLOAD2(m) = deck ? readReal(card, 28, 9, 3) : readRealBlanksIgnored(card, 28, 9, 3);
+    // A load is written in its field's own layout: one that no layout of
+    // the field can hold is no load a dam can carry.
+    const std::string name = "8 OF CANTILEVER" + I(w.cant.number, 3) + " AT ELEVATION" + F(elevation, 9, 2);
+    if (!cardValueShown(ZLOAD1(m), 9, 3, card, 19, 9, "LOAD IN COLUMNS 19-27", name) ||
+        !cardValueShown(ZLOAD2(m), 9, 3, card, 28, 9, "LOAD IN COLUMNS 28-36", name)) {
+      rcb.status = 1;
+      return;
+    }
   }
   rcb.status = 0;
 }
 
-void DC0339(const PerLoad& load, const Table& unit, Elevations& force, int32_t type, int32_t order) {
+void DC0339(const Cantilever& cant, const PerLoad& load, const Table& unit, Elevations& force, int32_t type,
+            int32_t order) {
   const int M = cant.M;
   const int n = cant.loadPoints();
   PerLoad rowElevation, rowForce;
@@ -115,39 +124,43 @@ void DC0339(const PerLoad& load, const Table& unit, Elevations& force, int32_t t
   rcb.status = 0;
 }
 
-void DC0340() {
-  DC0338(sr40First, sr40Second);
+void DC0340(Work& w) {
+  // The radial and tangential load distributions, by load point from the
+  // top.
+  PerLoad sr40First, sr40Second;
+  DC0338(w, sr40First, sr40Second);
   if (rcb.status != 0) {
     blankLines(2);
     printLine(X(10) + "ERROR OCCURRED DURING EXECUTION OF SR40");
     rcb.status = 1;
     return;
   }
-  DC0339(sr40First, tabs.TV, tabs.V, 3, 1);
-  if (rcb.status == 0) DC0339(sr40First, tabs.TM, tabs.ZM, 1, 1);
-  if (rcb.status == 0) DC0339(sr40Second, tabs.TH, tabs.H, 2, 1);
-  if (rcb.status == 0) DC0339(sr40First, tabs.TDR, tabs.DR, 4, 0);
-  if (rcb.status == 0) DC0339(sr40Second, tabs.TDTAN, tabs.DTAN, 5, 0);
+  DC0339(w.cant, sr40First, w.tabs.TV, w.tabs.V, 3, 1);
+  if (rcb.status == 0) DC0339(w.cant, sr40First, w.tabs.TM, w.tabs.ZM, 1, 1);
+  if (rcb.status == 0) DC0339(w.cant, sr40Second, w.tabs.TH, w.tabs.H, 2, 1);
+  if (rcb.status == 0) DC0339(w.cant, sr40First, w.tabs.TDR, w.tabs.DR, 4, 0);
+  if (rcb.status == 0) DC0339(w.cant, sr40Second, w.tabs.TDTAN, w.tabs.DTAN, 5, 0);
 }
 
-void DC0304() {
+void DC0304(Work& w) {
   PerLoad first, second;
-  DC0338(first, second);
+  DC0338(w, first, second);
   if (rcb.status != 0) {
     blankLines(2);
     printLine(X(10) + "THIS PROBLEM OCCURRED DURING EXECUTION OF SR-4");
     rcb.status = 1;
     return;
   }
+  FArray2<float, kMaxLoadPoints, 2> ZLOAD;
   for (int m = 1; m <= kMaxLoadPoints; ++m) {
     ZLOAD(m, 1) = first(m);
     ZLOAD(m, 2) = second(m);
   }
   PerLoad column;
-  for (int m = 1; m <= kMaxLoadPoints; ++m) column(m) = ZLOAD(m, prob.IDYNEQ);
-  DC0339(column, tabs.TV, tabs.V, 3, 4);
-  if (rcb.status == 0) DC0339(column, tabs.TM, tabs.ZM, 1, 1);
-  if (rcb.status == 0) DC0339(column, tabs.TDR, tabs.DR, 4, 0);
+  for (int m = 1; m <= kMaxLoadPoints; ++m) column(m) = ZLOAD(m, w.prob.IDYNEQ);
+  DC0339(w.cant, column, w.tabs.TV, w.tabs.V, 3, 4);
+  if (rcb.status == 0) DC0339(w.cant, column, w.tabs.TM, w.tabs.ZM, 1, 1);
+  if (rcb.status == 0) DC0339(w.cant, column, w.tabs.TDR, w.tabs.DR, 4, 0);
 }
 
 }  // namespace korva::link3

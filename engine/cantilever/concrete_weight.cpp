@@ -27,7 +27,7 @@ namespace {
 
 constexpr float kDegreesPerRadian = 57.29578f;
 
-void heading() {
+void heading(const Cantilever& cant) {
   DPAGE(cant.M + 10);
   blankLines(4);
   printLine(X(31) + "FORCES DUE TO CONCRETE AND VERTICAL WATER ONCANTILEVER ," + I(cant.number, 2));
@@ -41,14 +41,14 @@ void heading() {
 
 }  // namespace
 
-void DC0320(const Points& UPW, const Points& UPM, const Points& XLG) {
-  const int M = cant.M;
+void DC0320(Work& w, const Points& UPW, const Points& UPM, const Points& XLG) {
+  const int M = w.cant.M;
   const bool table = IPRTC3(19) != 0;
   const bool trace = IPRTC3(18) != 0;
-  if (table) heading();
+  if (table) heading(w.cant);
 
   int32_t J = 0;
-  DC0329(cant.ELEV.data(), M, TOFCON, J);
+  DC0329(w.cant.ELEV.data(), M, TOFCON, J);
   if (rcb.status == 2) {
     printLine(" THE TOP OF CONCRETE IS NOT AT AN ARCH ELEVATION");
   } else if (rcb.status == 3 || rcb.status == 4) {
@@ -58,16 +58,16 @@ void DC0320(const Points& UPW, const Points& UPM, const Points& XLG) {
   }
 
   const float tofcon = TOFCON, wsel = WSEL;
-  const float w = cst.UWCO3;
-  const bool quake = prob.ZLMDA != 0.0f;
+  const float uwco3 = w.cst.UWCO3;
+  const bool quake = w.prob.ZLMDA != 0.0f;
   const int t = 2 * J - 1;
-  tabs.TW(1) = 0.0f;
-  tabs.ZMC(1) = 0.0f;
+  w.tabs.TW(1) = 0.0f;
+  w.tabs.ZMC(1) = 0.0f;
   float SW = 0.0f, SM = 0.0f, SWW = 0.0f, RW = 0.0f, VCIR = 0.0f, VCIT = 0.0f, MCIR = 0.0f;
-  float a_t = cant.A(t);
-  float m_t = cant.A(t) * (XLG(t) - UPM(t));
-  float c_t = cant.A(t) * std::cos(cant.PHI(t) / kDegreesPerRadian);
-  float s_t = cant.A(t) * std::sin(cant.PHI(t) / kDegreesPerRadian);
+  float a_t = w.cant.A(t);
+  float m_t = w.cant.A(t) * (XLG(t) - UPM(t));
+  float c_t = w.cant.A(t) * std::cos(w.cant.PHI(t) / kDegreesPerRadian);
+  float s_t = w.cant.A(t) * std::sin(w.cant.PHI(t) / kDegreesPerRadian);
   float p_t = wsel > tofcon ? 62.5f * (wsel - tofcon) : 0.0f;
   bool wet = false;
   // Values of a step kept for its listing and diagnostics: a step that
@@ -80,45 +80,45 @@ void DC0320(const Points& UPW, const Points& UPM, const Points& XLG) {
   for (int k = 2; k <= M; ++k) {
     const int j = M - k + 1;
     const int b = 2 * j - 1;
-    const float E = cant.ELEV(j);
-    const float h = cant.DZO2(j + 1);
+    const float E = w.cant.ELEV(j);
+    const float h = w.cant.DZO2(j + 1);
     const float arm_b = XLG(b) - UPM(b);
     const bool concrete = E < tofcon;
     const float a_top = a_t, m_top = m_t, c_top = c_t, s_top = s_t, p_top = p_t;
     bool laterWet = false;
 
     if (concrete) {
-      DW = (a_t + 4.0f * cant.A(b + 1) + cant.A(b)) * w * h;
-      tabs.DELTAW(k) = DW;
-      if (E >= prob.BOFCON) SW = SW + DW;
-      DM = (m_t + 4.0f * cant.A(b + 1) * (XLG(b + 1) - UPM(b + 1)) + cant.A(b) * arm_b) * h * w;
-      tabs.DELTAM(k) = DM;
-      if (E >= prob.BOFCON) SM = SM + DM;
+      DW = (a_t + 4.0f * w.cant.A(b + 1) + w.cant.A(b)) * uwco3 * h;
+      w.tabs.DELTAW(k) = DW;
+      if (E >= w.prob.BOFCON) SW = SW + DW;
+      DM = (m_t + 4.0f * w.cant.A(b + 1) * (XLG(b + 1) - UPM(b + 1)) + w.cant.A(b) * arm_b) * h * uwco3;
+      w.tabs.DELTAM(k) = DM;
+      if (E >= w.prob.BOFCON) SM = SM + DM;
       MC = SW * arm_b - SM;
-      if (E >= prob.BOFCON && !(E == prob.BOFCON && static_cast<int32_t>(ISTAGE) != 0)) {
-        tabs.ZMC(k) = MC;
-        if (rdb.crackingMode != 0 && cant.number >= 1 && cant.number <= kMaxPoints)
-          crackSections.ZMCNWGT(cant.number, k) = MC;
+      if (E >= w.prob.BOFCON && !(E == w.prob.BOFCON && static_cast<int32_t>(ISTAGE) != 0)) {
+        w.tabs.ZMC(k) = MC;
+        if (rdb.crackingMode != 0 && w.cant.number >= 1 && w.cant.number <= kMaxPoints)
+          crackSections.ZMCNWGT(w.cant.number, k) = MC;
         if (IPRTC3(54) != 0) {
-          tabs.ZM(j) = tabs.ZM(j) + MC;
-          tabs.ZMC(k) = 0.0f;
+          w.tabs.ZM(j) = w.tabs.ZM(j) + MC;
+          w.tabs.ZMC(k) = 0.0f;
         }
       } else {
-        tabs.ZM(j) = tabs.ZM(j) + MC;
-        tabs.ZMC(k) = 0.0f;
+        w.tabs.ZM(j) = w.tabs.ZM(j) + MC;
+        w.tabs.ZMC(k) = 0.0f;
       }
     } else {
       // A block at or above the top of concrete holds no concrete.
-      tabs.DELTAW(k) = 0.0f;
-      tabs.DELTAM(k) = 0.0f;
-      tabs.ZMC(k) = 0.0f;
+      w.tabs.DELTAW(k) = 0.0f;
+      w.tabs.DELTAM(k) = 0.0f;
+      w.tabs.ZMC(k) = 0.0f;
     }
 
     if (E < wsel) {
       d = wsel - E;
       float u_t, u_b;
       if (!wet) {
-        u_t = cant.WSUSP;
+        u_t = w.cant.WSUSP;
         u_b = concrete ? UPM(b) : UPW(b);
       } else {
         u_t = UPW(b + 2);
@@ -129,10 +129,10 @@ void DC0320(const Points& UPW, const Points& UPM, const Points& XLG) {
       q = 62.5f * d;
       over = 0.0f;
       if (quake) {
-        over = DC0328(E);
+        over = DC0328(w.cst, E);
         q = q + over;
       }
-      p_b = q * cant.RERX(j);
+      p_b = q * w.cant.RERX(j);
       p_m = (p_b + p_t) * 0.5f;
       WV = p_m * y;
       SWW = SWW + WV;
@@ -146,60 +146,60 @@ void DC0320(const Points& UPW, const Points& UPM, const Points& XLG) {
         RW = RW - simpson;
       }
       MW = arm_b * SWW - RW;
-      tabs.ZM(j) = tabs.ZM(j) + MW;
+      w.tabs.ZM(j) = w.tabs.ZM(j) + MW;
       p_t = p_b;
       wet = true;
     }
 
     if (quake && concrete) {
-      sinB = std::sin(cant.PHI(b) / kDegreesPerRadian);
-      sinM = std::sin(cant.PHI(b + 1) / kDegreesPerRadian);
-      c_b = cant.A(b) * std::cos(cant.PHI(b) / kDegreesPerRadian);
-      c_m = 4.0f * cant.A(b + 1) * std::cos(cant.PHI(b + 1) / kDegreesPerRadian);
-      s_b = cant.A(b) * sinB;
-      s_m = 4.0f * cant.A(b + 1) * sinM;
+      sinB = std::sin(w.cant.PHI(b) / kDegreesPerRadian);
+      sinM = std::sin(w.cant.PHI(b + 1) / kDegreesPerRadian);
+      c_b = w.cant.A(b) * std::cos(w.cant.PHI(b) / kDegreesPerRadian);
+      c_m = 4.0f * w.cant.A(b + 1) * std::cos(w.cant.PHI(b + 1) / kDegreesPerRadian);
+      s_b = w.cant.A(b) * sinB;
+      s_m = 4.0f * w.cant.A(b + 1) * sinM;
       const float V0 = VCIR;
-      dVCIR = -prob.ZLMDA * w * h * (c_b + c_m + c_t);
+      dVCIR = -w.prob.ZLMDA * uwco3 * h * (c_b + c_m + c_t);
       VCIR = VCIR + dVCIR;
-      tabs.V(j) = tabs.V(j) + VCIR;
-      dVCIT = prob.ZLMDA * w * h * (s_b + s_m + s_t);
+      w.tabs.V(j) = w.tabs.V(j) + VCIR;
+      dVCIT = w.prob.ZLMDA * uwco3 * h * (s_b + s_m + s_t);
       VCIT = VCIT + dVCIT;
-      tabs.H(j) = VCIT;
-      dM0 = -prob.ZLMDA * w * h * h * (2.0f * c_t + c_m);
+      w.tabs.H(j) = VCIT;
+      dM0 = -w.prob.ZLMDA * uwco3 * h * h * (2.0f * c_t + c_m);
       dM = 2.0f * h * V0 + dM0;
       MCIR = MCIR + dM;
-      tabs.ZM(j) = tabs.ZM(j) + MCIR;
+      w.tabs.ZM(j) = w.tabs.ZM(j) + MCIR;
       c_t = c_b;
       s_t = s_b;
     }
 
     // A heavy concrete or a strong earthquake of finite values can still
     // overflow these sums: stop before they are listed or kept as loads.
-    for (float v : {SW, MC, q, SWW, MW, VCIR, VCIT, MCIR, SWW + SW, tabs.ZM(j)}) {
+    for (float v : {SW, MC, q, SWW, MW, VCIR, VCIT, MCIR, SWW + SW, w.tabs.ZM(j)}) {
       if (std::isfinite(v)) continue;
-      printLine(" CANTILEVER" + I(cant.number, 3) + " AT ELEVATION" + F(E, 9, 2) +
+      printLine(" CANTILEVER" + I(w.cant.number, 3) + " AT ELEVATION" + F(E, 9, 2) +
                 ": THE WEIGHT, WATER AND INERTIA FORCES ARE NOT FINITE NUMBERS.");
       printLine(" THIS CANTILEVER CANNOT BE WORKED AND THE PROBLEM IS ABANDONED.");
       rcb.reason = 33;
       rcb.status = 2;
       return;
     }
-    if (trace && k <= cant.NAWS + 3) {
+    if (trace && k <= w.cant.NAWS + 3) {
       const Points& U = laterWet ? UPW : UPM;
-      printLine(" TOPA=" + F(a_top, 11, 5) + X(5) + "MIDA=" + F(4.0f * cant.A(b + 1), 11, 5) + X(5) +
-                "BOTA=" + F(cant.A(b), 11, 5) + X(5) + "DZ OVER 2=" + F(h, 10, 5) + X(5) + "DELTA WC=" + F(DW, 10, 0));
+      printLine(" TOPA=" + F(a_top, 11, 5) + X(5) + "MIDA=" + F(4.0f * w.cant.A(b + 1), 11, 5) + X(5) + "BOTA=" +
+                F(w.cant.A(b), 11, 5) + X(5) + "DZ OVER 2=" + F(h, 10, 5) + X(5) + "DELTA WC=" + F(DW, 10, 0));
       blankLines(1);
       printLine(" TOP USP=" + F(U(b + 2), 10, 5) + X(5) + "MID USP=" + F(U(b + 1), 10, 5) + X(5) +
                 "BOT USP=" + F(U(b), 10, 5) + X(5) + "TOP AREA TIMES ARM=" + F(m_top, 11, 2) + X(5));
       blankLines(1);
-      printLine(" MID AREA TIMES ARM=" + F(4.0f * cant.A(b + 1) * (XLG(b + 1) - UPM(b + 1)), 11, 2) + X(5) +
-                "BDT AREA TIMES ARM=" + F(cant.A(b) * arm_b, 11, 2) + X(5) +
+      printLine(" MID AREA TIMES ARM=" + F(4.0f * w.cant.A(b + 1) * (XLG(b + 1) - UPM(b + 1)), 11, 2) + X(5) +
+                "BDT AREA TIMES ARM=" + F(w.cant.A(b) * arm_b, 11, 2) + X(5) +
                 "CHANGE IN THE REFERENCE MOMENT=" + F(scaled(DM, -1), 11, 0) + X(5));
       blankLines(1);
       printLine(" REFERENCE MOMENT=" + F(scaled(SM, -2), 11, 2));
       blankLines(1);
       printLine(" Y=" + F(d, 10, 5) + X(5) + "DELTA USP=" + F(y, 10, 5) + X(5) + "BOT PRES AT THE AXIS=" + F(q, 10, 2) +
-                X(5) + "RE OVER RAXIS=" + F(cant.RERX(j), 10, 7) + X(5));
+                X(5) + "RE OVER RAXIS=" + F(w.cant.RERX(j), 10, 7) + X(5));
       blankLines(1);
       printLine(" OVERPRESSURE DUE TO EARTHQUAKE=" + F(over, 10, 4) + X(5) + "BOT PRES=" + F(p_b, 10, 2) + X(5) +
                 "MID PRES=" + F(p_m, 10, 2) + X(5) + "TOP PRES=" + F(p_top, 10, 2));
@@ -237,10 +237,10 @@ void DC0320(const Points& UPW, const Points& UPM, const Points& XLG) {
                 F(VCIT, 10, 1) + X(2) + F(scaled(MCIR, -2), 10, 0));
     }
     if (concrete) {
-      a_t = cant.A(b);
-      m_t = cant.A(b) * arm_b;
+      a_t = w.cant.A(b);
+      m_t = w.cant.A(b) * arm_b;
     }
-    tabs.TW(k) = SWW + SW;
+    w.tabs.TW(k) = SWW + SW;
   }
 
   rcb.status = 1;

@@ -25,27 +25,32 @@ using fmt::X;
 
 namespace {
 
-// Per point of a stage (from the top) and per stage.
-Elevations DLW, DLM, SU, SD;
-Elevations DELEV, DSD, DSU, WELEV, DW, DM, UELEV, USU, USD, UW, UM;
+// The smallest stresses of each stage, by stage from the top: the
+// elevation of the smallest downstream stress, that stress and the
+// upstream stress there, the reservoir level that cancels a downstream
+// tension, the weight and moment there; the same for the smallest upstream
+// stress.
+struct StageMinima {
+  Elevations DELEV, DSD, DSU, WELEV, DW, DM, UELEV, USU, USD, UW, UM;
+};
 
-void inputTable() {
-  const int M = cant.M;
+void inputTable(const Work& w) {
+  const int M = w.cant.M;
   DPAGE(M + 4);
   blankLines(2);
-  printLine(X(28) + "INPUT DATA FOR COMPUTATION OF DEAD LOAD STRESSESFOR CANTILEVER," + I(cant.number, 3));
+  printLine(X(28) + "INPUT DATA FOR COMPUTATION OF DEAD LOAD STRESSESFOR CANTILEVER," + I(w.cant.number, 3));
   blankLines(1);
   printLine(X(2) + "ELEVATION" + X(4) + "DELTA WEIGHT" + X(6) + "DELTA MOMENT" + X(10) + "LG" + X(11) + "USP" + X(10) +
             "AREA" + X(8) + "THICKNESS" + X(11) + "I");
   for (int r = 2; r <= M; ++r) {
     const int k = M - r + 1, p = 2 * k - 1;
-    printLine(X(2) + F(cant.ELEV(k), 8, 2) + X(4) + E(tabs.DELTAW(r), 14, 7) + X(4) + E(tabs.DELTAM(r), 14, 7) + X(4) +
-              F(cant.ZLG(p), 10, 5) + X(4) + F(cant.USP(p), 10, 5) + X(4) + F(cant.A(p), 10, 5) + X(4) +
-              F(cant.CT(p), 10, 5) + X(4) + F(cant.ZI(k), 12, 2));
+    printLine(X(2) + F(w.cant.ELEV(k), 8, 2) + X(4) + E(w.tabs.DELTAW(r), 14, 7) + X(4) + E(w.tabs.DELTAM(r), 14, 7) +
+              X(4) + F(w.cant.ZLG(p), 10, 5) + X(4) + F(w.cant.USP(p), 10, 5) + X(4) + F(w.cant.A(p), 10, 5) + X(4) +
+              F(w.cant.CT(p), 10, 5) + X(4) + F(w.cant.ZI(k), 12, 2));
   }
 }
 
-void minimumTable() {
+void minimumTable(const Cantilever& cant, const StageMinima& s) {
   const int M = cant.M;
   const bool crown = cant.number == 20;
   DPAGE((M - 1) + (crown ? 18 : 7));
@@ -79,28 +84,32 @@ void minimumTable() {
   for (int j = 1; j <= M - 1; ++j) {
     const float Ec = cant.ELEV(M - j + 1);
     std::string row;
-    for (float v : {Ec, DELEV(j), DSD(j), DSU(j), WELEV(j)}) row += X(2) + F(v, 6, 0);
-    for (float v : {DW(j), DM(j)}) row += X(2) + E(v, 12, 5);
-    for (float v : {UELEV(j), USU(j), USD(j)}) row += X(2) + F(v, 6, 0);
-    for (float v : {UW(j), UM(j)}) row += X(2) + E(v, 12, 5);
+    for (float v : {Ec, s.DELEV(j), s.DSD(j), s.DSU(j), s.WELEV(j)}) row += X(2) + F(v, 6, 0);
+    for (float v : {s.DW(j), s.DM(j)}) row += X(2) + E(v, 12, 5);
+    for (float v : {s.UELEV(j), s.USU(j), s.USD(j)}) row += X(2) + F(v, 6, 0);
+    for (float v : {s.UW(j), s.UM(j)}) row += X(2) + E(v, 12, 5);
     printLine(row);
   }
 }
 
 }  // namespace
 
-void DC0305(float& DMINS, float& DELS, float& DELC, float& UMINS, float& UELS, float& UELC) {
-  const int M = cant.M;
+void DC0305(const Work& w, float& DMINS, float& DELS, float& DELC, float& UMINS, float& UELS, float& UELC) {
+  const int M = w.cant.M;
   DMINS = 1000000.0f;
   UMINS = 1000000.0f;
-  if (IPRTC3(22) != 0) inputTable();
+  if (IPRTC3(22) != 0) inputTable(w);
+
+  // Weight, moment and face stresses by point of a stage, from the top.
+  Elevations DLW, DLM, SU, SD;
+  StageMinima s;
 
   for (int j = 1; j <= M - 1; ++j) {
-    const float Ec = cant.ELEV(M - j + 1);
+    const float Ec = w.cant.ELEV(M - j + 1);
     if (IPRTC3(23) != 0) {
       DPAGE(M - j + 5);
       blankLines(2);
-      printLine(X(25) + "DEAD LOAD STRESSES ON CANTILEVER" + I(cant.number, 3) + ", WITH CONCRETE PLACED TO " +
+      printLine(X(25) + "DEAD LOAD STRESSES ON CANTILEVER" + I(w.cant.number, 3) + ", WITH CONCRETE PLACED TO " +
                 F(Ec, 8, 2));
       blankLines(1);
       printLine(X(24) + "ELEVATION" + X(7) + "WEIGHT" + X(12) + "MOMENT" + X(9) + "US STRESS" + X(5) + "DS STRESS");
@@ -108,16 +117,16 @@ void DC0305(float& DMINS, float& DELS, float& DELC, float& UMINS, float& UELS, f
     float W = 0.0f, S = 0.0f;
     for (int r = j + 1; r <= M; ++r) {
       const int k = M - r + 1, p = 2 * k - 1;
-      W = W + tabs.DELTAW(r);
+      W = W + w.tabs.DELTAW(r);
       DLW(r) = W;
-      S = S + tabs.DELTAM(r);
-      DLM(r) = DLW(r) * (cant.ZLG(p) - cant.USP(p)) - S;
-      const float a = DLW(r) / cant.A(p);
-      const float b = DLM(r) / cant.ZI(k);
-      SU(r) = a + b * cant.ZLG(p);
-      SD(r) = a - b * (cant.CT(p) - cant.ZLG(p));
+      S = S + w.tabs.DELTAM(r);
+      DLM(r) = DLW(r) * (w.cant.ZLG(p) - w.cant.USP(p)) - S;
+      const float a = DLW(r) / w.cant.A(p);
+      const float b = DLM(r) / w.cant.ZI(k);
+      SU(r) = a + b * w.cant.ZLG(p);
+      SD(r) = a - b * (w.cant.CT(p) - w.cant.ZLG(p));
       if (IPRTC3(23) != 0) {
-        printLine(X(24) + F(cant.ELEV(k), 8, 2) + X(4) + E(DLW(r), 14, 7) + X(4) + E(DLM(r), 14, 7) + X(4) +
+        printLine(X(24) + F(w.cant.ELEV(k), 8, 2) + X(4) + E(DLW(r), 14, 7) + X(4) + E(DLM(r), 14, 7) + X(4) +
                   F(SU(r), 10, 2) + X(4) + F(SD(r), 10, 2));
       }
     }
@@ -128,16 +137,17 @@ void DC0305(float& DMINS, float& DELS, float& DELC, float& UMINS, float& UELS, f
       if (SD(r) < SD(h)) h = r;
     const int kh = M - h + 1, ph = 2 * kh - 1;
     if (SD(h) < 0.0f) {
-      const float d = std::pow(6.0f * (-SD(h)) * cant.ZI(kh) / ((cant.CT(ph) - cant.ZLG(ph)) * 62.5f), 0.3333333f);
-      WELEV(j) = cant.ELEV(kh) + d;
+      const float d =
+          std::pow(6.0f * (-SD(h)) * w.cant.ZI(kh) / ((w.cant.CT(ph) - w.cant.ZLG(ph)) * 62.5f), 0.3333333f);
+      s.WELEV(j) = w.cant.ELEV(kh) + d;
     } else {
-      WELEV(j) = 0.0f;
+      s.WELEV(j) = 0.0f;
     }
-    DELEV(j) = cant.ELEV(kh);
-    DSD(j) = SD(h) / 144.0f;
-    DSU(j) = SU(h) / 144.0f;
-    DW(j) = DLW(h);
-    DM(j) = DLM(h);
+    s.DELEV(j) = w.cant.ELEV(kh);
+    s.DSD(j) = SD(h) / 144.0f;
+    s.DSU(j) = SU(h) / 144.0f;
+    s.DW(j) = DLW(h);
+    s.DM(j) = DLM(h);
 
     // Smallest upstream stress, from the placement level down: ties keep
     // the higher.
@@ -145,24 +155,24 @@ void DC0305(float& DMINS, float& DELS, float& DELC, float& UMINS, float& UELS, f
     for (int r = j + 2; r <= M; ++r)
       if (SU(r) < SU(g)) g = r;
     const int kg = M - g + 1;
-    UELEV(j) = cant.ELEV(kg);
-    USU(j) = SU(g) / 144.0f;
-    USD(j) = SD(g) / 144.0f;
-    UW(j) = DLW(g);
-    UM(j) = DLM(g);
+    s.UELEV(j) = w.cant.ELEV(kg);
+    s.USU(j) = SU(g) / 144.0f;
+    s.USD(j) = SD(g) / 144.0f;
+    s.UW(j) = DLW(g);
+    s.UM(j) = DLM(g);
 
-    if (!(USU(j) >= UMINS)) {
-      UMINS = USU(j);
-      UELS = UELEV(j);
+    if (!(s.USU(j) >= UMINS)) {
+      UMINS = s.USU(j);
+      UELS = s.UELEV(j);
       UELC = Ec;
     }
-    if (!(DSD(j) >= DMINS)) {
-      DMINS = DSD(j);
-      DELS = DELEV(j);
+    if (!(s.DSD(j) >= DMINS)) {
+      DMINS = s.DSD(j);
+      DELS = s.DELEV(j);
       DELC = Ec;
     }
   }
-  if (IPRTC3(24) != 0) minimumTable();
+  if (IPRTC3(24) != 0) minimumTable(w.cant, s);
 }
 
 }  // namespace korva::link3

@@ -22,7 +22,7 @@ namespace {
 
 // The crown half-thickness at elevation E, or false when E lies outside
 // the crown cantilever's elevations.
-bool crownHalfThickness(const Elevations& XT0, float E, float& x) {
+bool crownHalfThickness(const ProblemWords& prob, const Elevations& XT0, float E, float& x) {
   for (int i = 1; i <= prob.NCTO; ++i) {
     if (prob.CELEV(i) == E) {
       x = XT0(i);
@@ -39,20 +39,20 @@ bool crownHalfThickness(const Elevations& XT0, float E, float& x) {
 
 }  // namespace
 
-void DC0315(int32_t mode, const Points& XUP, const Points& XLG, const Elevations& XT0) {
+void DC0315(Work& w, int32_t mode, const Points& XUP, const Points& XLG, const Elevations& XT0) {
   rcb.status = 1;
-  const int M = cant.M;
-  const int J = loop.J;
+  const int M = w.cant.M;
+  const int J = w.loop.J;
   const int k = M - J + 1;
-  const int L = M - cant.NAUG;
-  for (int j = 1; j <= J - 1; ++j) tabs.TECC(j) = 0.0f;
+  const int L = M - w.cant.NAUG;
+  for (int j = 1; j <= J - 1; ++j) w.tabs.TECC(j) = 0.0f;
 
-  const float E = cant.ELEV(k);
+  const float E = w.cant.ELEV(k);
   float x = 0.0f;
-  if (!crownHalfThickness(XT0, E, x)) {
+  if (!crownHalfThickness(w.prob, XT0, E, x)) {
     DPAGE(4);
     blankLines(1);
-    printLine(" CANTILEVER" + I(cant.number, 3) + " AT ELEVATION" + F(E, 9, 2) +
+    printLine(" CANTILEVER" + I(w.cant.number, 3) + " AT ELEVATION" + F(E, 9, 2) +
               ": THE UNIT LOAD LIES OUTSIDE THE ELEVATIONS OF THE CROWN CANTILEVER, WHOSE HALF THICKNESS IT NEEDS.");
     printLine(" THIS CANTILEVER CANNOT BE WORKED AND THE PROBLEM IS ABANDONED.");
     rcb.reason = 33;
@@ -62,29 +62,29 @@ void DC0315(int32_t mode, const Points& XUP, const Points& XLG, const Elevations
   const float e0 = x - XUP(2 * k - 1);
   for (int j = J; j <= M; ++j) {
     const int p = 2 * (M - j + 1) - 1;
-    tabs.TECC(j) = XLG(p) - XUP(p) - e0;
+    w.tabs.TECC(j) = XLG(p) - XUP(p) - e0;
     if (IPRTC3(15) != 0) {
       printLine(I(j, 5) + I(p, 5) + X(2) + F(XLG(p), 11, 5) + X(2) + F(XUP(p), 11, 5) + X(2) + F(e0, 11, 5) + X(2) +
-                F(tabs.TECC(j), 11, 5));
+                F(w.tabs.TECC(j), 11, 5));
     }
   }
-  for (int i = 1; i <= L; ++i) tabs.TECC(cant.NAUG + i) = tabs.TECC(cant.NAUG + i) * tabs.H(L - i + 1);
+  for (int i = 1; i <= L; ++i) w.tabs.TECC(w.cant.NAUG + i) = w.tabs.TECC(w.cant.NAUG + i) * w.tabs.H(L - i + 1);
   if (mode != 0) return;
   int col = 0;
   for (int i = 1; i <= L; ++i) {
-    if (cant.INDIC(L - i + 1) != 0) continue;
-    tabs.TTECC(loop.eccentricityOffset + ++col) = tabs.TECC(cant.NAUG + i);
+    if (w.cant.INDIC(L - i + 1) != 0) continue;
+    w.tabs.TTECC(w.loop.eccentricityOffset + ++col) = w.tabs.TECC(w.cant.NAUG + i);
   }
-  loop.eccentricityOffset += cant.loadPoints();
+  w.loop.eccentricityOffset += w.cant.loadPoints();
 }
 
-void DC0316() {
-  const int L = cant.M - cant.NAUG;
-  const int k = cant.M - loop.J + 1;
+void DC0316(const Work& w) {
+  const int L = w.cant.M - w.cant.NAUG;
+  const int k = w.cant.M - w.loop.J + 1;
   DPAGE(L + 10);
   blankLines(4);
-  printLine(X(10) + "UNIT FORCES AND DEFLECTIONS ON CANTILEVER NUMBER " + I(cant.number, 2) + X(2) +
-            "DUE TO A UNIT LOAD PEAKING AT ELEVATION " + F(cant.ELEV(k), 8, 2));
+  printLine(X(10) + "UNIT FORCES AND DEFLECTIONS ON CANTILEVER NUMBER " + I(w.cant.number, 2) + X(2) +
+            "DUE TO A UNIT LOAD PEAKING AT ELEVATION " + F(w.cant.ELEV(k), 8, 2));
   blankLines(2);
   printLine(" ELEVATION" + X(5) + "RADIAL" + X(6) + "RAD BENDING" + X(4) + "THRUST OR" + X(6) + "RADIAL" + X(7) +
             "TANGENTIAL" + X(6) + "TWIST" + X(7) + "MOMENT DUE");
@@ -95,10 +95,10 @@ void DC0316() {
   blankLines(1);
   for (int i = 1; i <= L; ++i) {
     const int e = L - i + 1;
-    printLine(X(1) + F(cant.ELEV(e), 8, 2) + X(3) + F(scaled(tabs.V(e), -2), 12, 6) + X(3) +
-              F(scaled(tabs.ZM(e), -5), 11, 6) + X(4) + F(scaled(tabs.H(e), -4), 10, 6) + X(4) +
-              F(scaled(tabs.DR(i), 1), 10, 7) + X(4) + F(scaled(tabs.DTAN(i), 2), 10, 7) + X(4) +
-              F(scaled(tabs.DTST(i), 5), 10, 7) + X(4) + F(scaled(tabs.TECC(cant.NAUG + i), -6), 10, 6));
+    printLine(X(1) + F(w.cant.ELEV(e), 8, 2) + X(3) + F(scaled(w.tabs.V(e), -2), 12, 6) + X(3) +
+              F(scaled(w.tabs.ZM(e), -5), 11, 6) + X(4) + F(scaled(w.tabs.H(e), -4), 10, 6) + X(4) +
+              F(scaled(w.tabs.DR(i), 1), 10, 7) + X(4) + F(scaled(w.tabs.DTAN(i), 2), 10, 7) + X(4) +
+              F(scaled(w.tabs.DTST(i), 5), 10, 7) + X(4) + F(scaled(w.tabs.TECC(w.cant.NAUG + i), -6), 10, 6));
   }
 }
 

@@ -22,69 +22,70 @@ void fail() { rcb.status = 1; }
 
 }  // namespace
 
-void DC0334() {
-  for (Elevations* t : {&tabs.P, &tabs.PD, &tabs.ZM, &tabs.V, &tabs.H, &tabs.DR, &tabs.DTAN}) *t = Elevations{};
-  loop.radialOffset = 0;
-  loop.tangentialOffset = 0;
-  loop.eccentricityOffset = 0;
+void DC0334(Work& w) {
+  for (Elevations* t : {&w.tabs.P, &w.tabs.PD, &w.tabs.ZM, &w.tabs.V, &w.tabs.H, &w.tabs.DR, &w.tabs.DTAN})
+    *t = Elevations{};
+  w.loop.radialOffset = 0;
+  w.loop.tangentialOffset = 0;
+  w.loop.eccentricityOffset = 0;
 
   // The section tables of the loads: in the cracking mode the cracked
   // ones, the uncracked upstream projection kept for the water when
   // digit 2 eliminates uplift from the cracks.
   const bool cracked = IPRTC3(44) != 0;
-  const Points& UPW = cracked && IPRTC3(2) == 0 ? crack.FUSP : cant.USP;
-  const Points& UPM = cracked ? crack.FUSP : cant.USP;
-  const Points& XLG = cracked ? crack.FZLG : cant.ZLG;
-  const Points& CTW = cracked ? crack.FT : cant.CT;
-  const Points& XA = cracked ? crack.PA : cant.A;
-  const Elevations& XI = cracked ? crack.FZI : cant.ZI;
-  const Elevations& XIT = cracked ? crack.PZI : cant.ZI;
+  const Points& UPW = cracked && IPRTC3(2) == 0 ? w.crack.FUSP : w.cant.USP;
+  const Points& UPM = cracked ? w.crack.FUSP : w.cant.USP;
+  const Points& XLG = cracked ? w.crack.FZLG : w.cant.ZLG;
+  const Points& CTW = cracked ? w.crack.FT : w.cant.CT;
+  const Points& XA = cracked ? w.crack.PA : w.cant.A;
+  const Elevations& XI = cracked ? w.crack.FZI : w.cant.ZI;
+  const Elevations& XIT = cracked ? w.crack.PZI : w.cant.ZI;
 
-  DC0322(1);
-  DC0320(UPW, UPM, XLG);
+  DC0322(w, 1);
+  DC0320(w, UPW, UPM, XLG);
   if (rcb.status > 1) return fail();
 
-  if (cst.additionalLoads != 0) {
-    if (prob.ITAIL != 0) DC0330(UPW, UPM, XLG, CTW);
-    if (prob.ICE > 0) DC0331();
-    if (prob.ISILT > 0) {
-      DC0332();
+  if (w.cst.additionalLoads != 0) {
+    if (w.prob.ITAIL != 0) DC0330(w, UPW, UPM, XLG, CTW);
+    if (w.prob.ICE > 0) DC0331(w);
+    if (w.prob.ISILT > 0) {
+      DC0332(w);
       if (rcb.status != 0) return fail();
     }
     if (static_cast<int32_t>(ISTAGE) != 0) {
-      DC0337(UPW, UPM, XLG);
+      DC0337(w, UPW, UPM, XLG);
       if (rcb.status != 0) return fail();
     }
-    if (prob.IALTER != 0) {
-      DC0335();
+    if (w.prob.IALTER != 0) {
+      DC0335(w);
       if (rcb.status > 0) return fail();
     }
   }
 
-  if (cant.IADJ != 1) {
+  if (w.cant.IADJ != 1) {
     rcb.status = 0;
     return;
   }
-  DC0311(1, XA, XI);
+  DC0311(w, 1, XA, XI);
   if (rcb.itemp3 != 0 || rcb.itemp5 != 0) {
-    DC0321();
+    DC0321(w);
     if (rcb.status == 0) return fail();
   }
-  if (prob.IDYNEQ != 0) {
-    DC0304();
+  if (w.prob.IDYNEQ != 0) {
+    DC0304(w);
     if (rcb.status > 0) return fail();
   }
-  if (prob.timeDependentEq != 0) {
-    DC0340();
+  if (w.prob.timeDependentEq != 0) {
+    DC0340(w);
     if (rcb.status == 1) {
       blankLines(2);
       printLine(fmt::X(10) + "PROBLEM OCCURRED IN SR-40");
       return fail();
     }
   }
-  DC0323();
-  if (prob.ZLMDA != 0.0f && rcb.ianal >= 3) DC0314(1, XA, XIT, tabs.H, tabs.DTAN, tabs.TDTAN, tabs.TH, 1);
-  if (cst.earthquake != 0) DC0324();
+  DC0323(w);
+  if (w.prob.ZLMDA != 0.0f && rcb.ianal >= 3) DC0314(w, 1, XA, XIT, w.tabs.H, w.tabs.DTAN, w.tabs.TDTAN, w.tabs.TH, 1);
+  if (w.cst.earthquake != 0) DC0324(w);
   rcb.status = 0;
 }
 

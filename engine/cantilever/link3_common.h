@@ -1,14 +1,16 @@
-// Link 3's common data: the problem words in link 3's layout of the run
+// Link 3's work data: the problem words in link 3's layout of the run
 // control block, the crown and abutment tables, the current cantilever's
 // geometry and counts, the driver's loop state, the unit-load and
 // initial-load tables, the problem constants, the additional loading
 // conditions read back from the unit-load tape, the driver's minimum
-// dead-load stress tables and the cracked-section arrays.
+// dead-load stress tables and the cracked-section arrays, together one
+// value, `Work`.
 //
-// Everything starts at zero and reset() returns it there (the engine calls
-// it once at start, tests between cases). The steps set their values
-// afresh per problem and per cantilever; what is kept between problems is
-// said with the member.
+// The driver DC0300 creates the work value at its start, everything zero
+// but the tape units, and hands it to its steps (a step that uses one part
+// takes that part); nothing of it outlives the call. Within the call the
+// steps set their values afresh per problem and per cantilever; what one
+// problem of the call leaves to the next is said with the member.
 //
 // Arrays are indexed from 1. A cantilever has M elevations from the base
 // (ELEV(1)) to the top (ELEV(M)), at most 17, and 2M - 1 section points:
@@ -18,6 +20,7 @@
 // top of the grouted part due to unit load i.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 #include "common/farray.h"
@@ -77,8 +80,8 @@ struct ProblemWords {
   int32_t ITAIL = 0, ICE = 0, ISILT = 0, IDYNEQ = 0, IALTER = 0;
   int32_t timeDependentEq = 0;  // ICOMM(8) of the geometry tape
   int32_t auxiliary = 0;        // auxiliary indicator of the abandonment message
-  int32_t inputTape = 0;        // 3, the geometry tape (set by the driver)
-  int32_t outputTape = 0;       // 4, the unit-load tape
+  int32_t inputTape = 3;        // the geometry tape
+  int32_t outputTape = 4;       // the unit-load tape
   int32_t sideIndicator = 0;    // second word of the last arch header read
   int32_t archCount = 0;        // arches of the problem (arch general record)
 
@@ -113,6 +116,7 @@ struct ProblemConstants {
   FArray<float, 6> silt;        // the SILT LOADING CARD's six values
   int32_t finalPage = 0;        // copy of digit 49 of the last accepted control card
   int32_t card15 = 0;           // raised at the start of each problem, lowered when card 15 is read
+  float EP = 0.0f;              // the previous stage's water surface, from card 15, for the rest of the problem
 };
 
 // The current cantilever, as DC0307 reads it.
@@ -191,7 +195,9 @@ struct Conditions {
   FArray2<float, kArchSlots, kMaxConditions> QTL02, QTL03;
 };
 
-// The driver's minimum dead-load stress tables, kept for the whole run.
+// The driver's minimum dead-load stress tables. A row keeps its values
+// from one problem of a call to the next; `worked` says which rows the
+// current problem has filled.
 struct MinimumTables {
   FArray<float, kMinimumRows> DMINS, DELS, DELC, UMINS, UELS, UELC;
   // 1 when the row's cantilever was worked in the current problem.
@@ -203,21 +209,33 @@ struct CrackedSections {
   FArray2<float, kMaxElevations, 2> CD, CS;
   Points FA, FT, FUSP, FZLG, PA, PT, PUSP, PZLG;
   Elevations FZI, PZI, PCTO;
+  // The elevation where DC0342 found a cracked section it cannot work on
+  // (NaN when there is none), and what is wrong with it.
+  float faultAt = NAN;
+  const char* fault = "";
   // The face and axis radii DE, DD, DAXIS and the weight moments ZMCNWGT,
   // which link 10 reads too, are in common/crack_sections.h.
 };
 
-extern ProblemWords prob;
-extern ProblemConstants cst;
-extern Cantilever cant;
-extern LoopState loop;
-extern LoadTables tabs;
-extern Conditions cond;
-extern MinimumTables mins;
-extern FArray<KeptUnitLoads, kMaxCantileverNumber> keptLoads;
-extern CrackedSections crack;
+using KeptLoads = FArray<KeptUnitLoads, kMaxCantileverNumber>;
 
-// Returns every item above to program start (all zero).
+// One call of link 3.
+struct Work {
+  ProblemWords prob;
+  ProblemConstants cst;
+  Cantilever cant;
+  LoopState loop;
+  LoadTables tabs;
+  Conditions cond;
+  MinimumTables mins;
+  KeptLoads keptLoads;
+  CrackedSections crack;
+};
+
+// Link 3 carries nothing of its own from one call to the next (the radii
+// and weight moments that link 10 reads are in common/crack_sections.h),
+// so there is nothing to put back: the engine's reset calls it with every
+// link's.
 void reset();
 
 }  // namespace korva::link3

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "cantilever/link3_common.h"
+#include "common/card.h"
 #include "common/fortran_format.h"
 #include "common/listing.h"
 #include "common/page_control.h"
@@ -41,6 +42,19 @@ inline void cantileverNotWorked(int32_t number, const std::string& fault, float 
   printLine(where + ": " + fault);
   printLine(" THIS CANTILEVER CANNOT BE WORKED AND THE PROBLEM IS ABANDONED.");
   rcb.reason = 33;
+}
+
+// A card value as the link lists it (F of listedWidth columns with
+// listedDecimals decimals): false, with one page-starting line naming the
+// card, the field and the value as punched, and reason 33, when no dam can
+// have it (the field cannot hold it). The caller sets the status word its
+// own caller reads.
+inline bool cardValueShown(float listed, int listedWidth, int listedDecimals, const Card& card, int first, int width,
+                           const std::string& what, const std::string& cardName) {
+  if (fitsListingField(listed, listedWidth, listedDecimals)) return true;
+  printLine("1 " + beyondAnyDam(what, cardName, card, first, width));
+  rcb.reason = 33;
+  return false;
 }
 
 // The identification that ends the first-page and final-page lines.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cantilever/link3_common.h"
+#include "cantilever/link3_listing.h"
 #include "cantilever/link3_loads.h"
 #include "common/card_unit.h"
 #include "common/fortran_format.h"
@@ -20,17 +21,17 @@ using fmt::F;
 using fmt::I;
 using fmt::X;
 
-void DC0335() {
-  const int M = cant.M;
+void DC0335(Work& w) {
+  const int M = w.cant.M;
   if (IPRTC3(5) != 0) {
     DPAGE(M + 6);
     blankLines(3);
-    printLine(X(28) + "UNMODIFIED FORCES AND WEIGHTS FROM SR35 FOR CANTILEVER NUMBER" + I(cant.number, 3));
+    printLine(X(28) + "UNMODIFIED FORCES AND WEIGHTS FROM SR35 FOR CANTILEVER NUMBER" + I(w.cant.number, 3));
     blankLines(1);
     printLine(X(29) + "ELEVATION" + X(8) + "MOMENT" + X(12) + "SHEAR" + X(13) + "WEIGHT");
     for (int i = 1; i <= M; ++i) {
-      printLine(X(29) + F(cant.ELEV(i), 8, 2) + X(4) + E(tabs.ZM(i), 14, 7) + X(4) + E(tabs.V(i), 14, 7) + X(4) +
-                E(tabs.TW(M - i + 1), 14, 7));
+      printLine(X(29) + F(w.cant.ELEV(i), 8, 2) + X(4) + E(w.tabs.ZM(i), 14, 7) + X(4) + E(w.tabs.V(i), 14, 7) + X(4) +
+                E(w.tabs.TW(M - i + 1), 14, 7));
     }
   }
 
@@ -47,10 +48,14 @@ void DC0335() {
     const int32_t link = readIntOr(card, 5, 1, -1);
     const int32_t cantilever = readIntOr(card, 9, 2, -1);
     float elevation = 0.0f;
-    bool ok = format == 8 && link == 3 && cantilever == cant.number;
+    bool ok = format == 8 && link == 3 && cantilever == w.cant.number;
     if (ok) {
       elevation = readReal(card, 11, 8, 2);
-      ok = !(std::fabs(elevation - cant.ELEV(r)) > 0.01f);
+      if (!cardValueShown(elevation, 8, 2, card, 11, 8, "ELEVATION", "8 OF CANTILEVER" + I(w.cant.number, 3))) {
+        rcb.status = 1;
+        return;
+      }
+      ok = !(std::fabs(elevation - w.cant.ELEV(r)) > 0.01f);
     }
     if (!ok) {
       printLine("1");
@@ -63,8 +68,8 @@ void DC0335() {
       printLine(X(59) + "GOT" + X(6) + "EXPECTED ");
       printLine(X(45) + "FORMAT NUMBER" + X(3) + I(format, 1) + X(13) + "8");
       printLine(X(45) + "LINK NUMBER" + X(5) + I(link, 1) + X(13) + "3");
-      printLine(X(45) + "CANTILEVER NO." + I(cantilever, 3) + X(12) + I(cant.number, 2));
-      printLine(X(45) + "ELEVATION" + F(elevation, 8, 2) + X(6) + F(cant.ELEV(r), 8, 2));
+      printLine(X(45) + "CANTILEVER NO." + I(cantilever, 3) + X(12) + I(w.cant.number, 2));
+      printLine(X(45) + "ELEVATION" + F(elevation, 8, 2) + X(6) + F(w.cant.ELEV(r), 8, 2));
       blankLines(1);
       printLine(X(45) + "THE CARD NUMBER WAS" + I(number, 4));
       rcb.status = 1;
@@ -73,26 +78,35 @@ void DC0335() {
     XM(r) = readReal(card, 19, 14, 7);
     XV(r) = readReal(card, 33, 14, 7);
     XW(i) = readReal(card, 47, 14, 7);
+    // The changes as the initial-load record lists moments (+10), shears
+    // and weights (+8): a change no dam can carry is refused on its card.
+    const std::string name = "8 OF CANTILEVER" + I(w.cant.number, 3) + " AT ELEVATION" + F(elevation, 9, 2);
+    if (!cardValueShown(XM(r) * 1.0e-10f, 14, 7, card, 19, 14, "CHANGE OF MOMENT", name) ||
+        !cardValueShown(XV(r) * 1.0e-8f, 14, 7, card, 33, 14, "CHANGE OF SHEAR", name) ||
+        !cardValueShown(XW(i) * 1.0e-8f, 14, 7, card, 47, 14, "CHANGE OF WEIGHT", name)) {
+      rcb.status = 1;
+      return;
+    }
   }
   for (int i = 1; i <= M; ++i) {
-    tabs.ZM(i) = tabs.ZM(i) + XM(i);
-    tabs.V(i) = tabs.V(i) + XV(i);
-    tabs.TW(i) = tabs.TW(i) + XW(i);
+    w.tabs.ZM(i) = w.tabs.ZM(i) + XM(i);
+    w.tabs.V(i) = w.tabs.V(i) + XV(i);
+    w.tabs.TW(i) = w.tabs.TW(i) + XW(i);
   }
   if (IPRTC3(10) != 0) {
     DPAGE(M + 7);
     blankLines(3);
     printLine(X(10) +
               "MODIFICATIONS TO FORCES AND WEIGHTS AND MODIFIED FORCES AND WEIGHTS FROM SR35 FOR CANTILEVER NUMBER" +
-              I(cant.number, 3));
+              I(w.cant.number, 3));
     blankLines(1);
     printLine(X(36) + "CHANGES" + X(42) + "MODIFIED FORCES");
     printLine(X(2) + "ELEVATION" + X(8) + "MOMENT" + X(12) + "SHEAR" + X(13) + "WEIGHT" + X(12) + "MOMENT" + X(12) +
               "SHEAR" + X(13) + "WEIGHT");
     for (int i = 1; i <= M; ++i) {
-      printLine(X(2) + F(cant.ELEV(i), 8, 2) + X(4) + E(XM(i), 14, 7) + X(4) + E(XV(i), 14, 7) + X(4) +
-                E(XW(M - i + 1), 14, 7) + X(4) + E(tabs.ZM(i), 14, 7) + X(4) + E(tabs.V(i), 14, 7) + X(4) +
-                E(tabs.TW(M - i + 1), 14, 7));
+      printLine(X(2) + F(w.cant.ELEV(i), 8, 2) + X(4) + E(XM(i), 14, 7) + X(4) + E(XV(i), 14, 7) + X(4) +
+                E(XW(M - i + 1), 14, 7) + X(4) + E(w.tabs.ZM(i), 14, 7) + X(4) + E(w.tabs.V(i), 14, 7) + X(4) +
+                E(w.tabs.TW(M - i + 1), 14, 7));
     }
   }
   rcb.status = 0;

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "cantilever/link3_common.h"
+#include "cantilever/link3_listing.h"
 #include "cantilever/link3_steps.h"
 #include "common/card_unit.h"
 #include "common/fortran_format.h"
@@ -50,7 +51,7 @@ MainLoading mainLoading() {
   return m;
 }
 
-// Links 5 to 8 analyse the main loading: they find its words in the block.
+// The main loading's words back in the block.
 void restore(const MainLoading& m) {
   ultape::takeJobHeader(m.header);
   rcb.itemp2 = m.itemp2;
@@ -61,8 +62,9 @@ void restore(const MainLoading& m) {
 
 // The condition card (format 10): special loads, sixteen option digits,
 // the tail water and the linear temperature load at the base of the crown.
-// False when it is not a format-10 card of link 3.
-bool readConditionCard() {
+// False when it is not a format-10 card of link 3, or (named, reason 33)
+// when it holds a value no dam can have.
+bool readConditionCard(ProblemWords& prob) {
   CardUnit& cards = units::cards(rdb.cardUnit);
   Card card = cards.read();
   if (endOfProblemCards(card)) {
@@ -78,18 +80,20 @@ bool readConditionCard() {
   for (int i = 0; i < 16; ++i) IPRTC3(kConditionDigits[i]) = readInt(card, 27 + i, 1);
   prob.TWELEV = readReal(card, 47, 11, 5);
   prob.TL03(1) = readReal(card, 58, 8, 3);
-  return true;
+  // As the condition's listing and summary sheet show them.
+  return cardValueShown(prob.TWELEV, 7, 1, card, 47, 11, "TAILWATER SURFACE ELEVATION", "10-3") &&
+         cardValueShown(prob.TL03(1), 8, 3, card, 58, 8, "LINEAR TEMPERATURE LOAD AT THE BASE OF THE CROWN", "10-3");
 }
 
-void takeConditionWords(int j) {
-  ultape::takeJobHeader(cond.header(j));
-  rcb.itemp2 = cond.IQTEMP(1, j);
-  rcb.itemp3 = cond.IQTEMP(2, j);
-  rcb.itemp5 = cond.IQTEMP(3, j);
-  for (int k = 1; k <= 12; ++k) prob.TL03(k + 1) = cond.QTL03(k, j);
+void takeConditionWords(Work& w, int j) {
+  ultape::takeJobHeader(w.cond.header(j));
+  rcb.itemp2 = w.cond.IQTEMP(1, j);
+  rcb.itemp3 = w.cond.IQTEMP(2, j);
+  rcb.itemp5 = w.cond.IQTEMP(3, j);
+  for (int k = 1; k <= 12; ++k) w.prob.TL03(k + 1) = w.cond.QTL03(k, j);
 }
 
-void conditionListing(int j) {
+void conditionListing(const ProblemWords& prob, int j) {
   DPAGE(18);
   blankLines(3);
   printLine(X(5) + "ADDITIONAL LOADING CONDITION NUMBER" + I(j, 3) + " IS DEFINED AS ");
@@ -121,7 +125,7 @@ void conditionListing(int j) {
 // two section points of the half interval that holds it, below elevation
 // k (the lowest elevation above the surface, or the top): at an arch
 // elevation it is that elevation's own point.
-float faceAt(float surface, int32_t above, bool downstream) {
+float faceAt(const Cantilever& cant, float surface, int32_t above, bool downstream) {
   const int M = cant.M;
   int k = M - above + 1;
   if (k > M) k = M;
@@ -142,119 +146,119 @@ float faceAt(float surface, int32_t above, bool downstream) {
 // The projections at the condition's water surfaces. A surface at or below
 // the base keeps the value read with the cantilever; a reservoir above the
 // top is taken at the top, as the geometry link takes it.
-void surfaceProjections() {
-  const int M = cant.M;
+void surfaceProjections(Work& w) {
+  const int M = w.cant.M;
   const float wsel = WSEL;
-  if (M >= 2 && !(wsel <= cant.ELEV(1))) {
-    const bool over = !(wsel <= cant.ELEV(M));
-    cant.WSUSP = faceAt(over ? cant.ELEV(M) : wsel, over ? 1 : cant.NAWS, false);
+  if (M >= 2 && !(wsel <= w.cant.ELEV(1))) {
+    const bool over = !(wsel <= w.cant.ELEV(M));
+    w.cant.WSUSP = faceAt(w.cant, over ? w.cant.ELEV(M) : wsel, over ? 1 : w.cant.NAWS, false);
   }
-  if (prob.ITAIL != 0 && M >= 2 && prob.TWELEV > cant.ELEV(1)) cant.DSPTWS = faceAt(prob.TWELEV, cant.NATWS, true);
+  if (w.prob.ITAIL != 0 && M >= 2 && w.prob.TWELEV > w.cant.ELEV(1)) w.cant.DSPTWS = faceAt(w.cant, w.prob.TWELEV, w.cant.NATWS, true);
 }
 
 // The main loading's unit loads of the current cantilever, or the unit
 // loads worked again when they do not fit the condition. False after a
 // failed step.
-bool unitLoadsOfTheMainLoading() {
-  const KeptUnitLoads* k = cant.number >= 1 && cant.number <= kMaxCantileverNumber ? &keptLoads(cant.number) : nullptr;
-  if (k == nullptr || k->kept == 0 || k->n != cant.loadPoints() || k->IADJ != cant.IADJ) return workUnitLoads(false);
-  tabs.TV = k->TV;
-  tabs.TM = k->TM;
-  tabs.TH = k->TH;
-  tabs.TDR = k->TDR;
-  tabs.TDTAN = k->TDTAN;
-  tabs.BASEM = k->BASEM;
-  tabs.BASEV = k->BASEV;
-  tabs.baseScaled = 1;
+bool unitLoadsOfTheMainLoading(Work& w) {
+  const KeptUnitLoads* k = w.cant.number >= 1 && w.cant.number <= kMaxCantileverNumber ? &w.keptLoads(w.cant.number) : nullptr;
+  if (k == nullptr || k->kept == 0 || k->n != w.cant.loadPoints() || k->IADJ != w.cant.IADJ) return workUnitLoads(w, false);
+  w.tabs.TV = k->TV;
+  w.tabs.TM = k->TM;
+  w.tabs.TH = k->TH;
+  w.tabs.TDR = k->TDR;
+  w.tabs.TDTAN = k->TDTAN;
+  w.tabs.BASEM = k->BASEM;
+  w.tabs.BASEV = k->BASEV;
+  w.tabs.baseScaled = 1;
   return true;
 }
 
 // The cantilevers of one condition, to the closing lead record. False
 // after a failed step.
-bool conditionCantilevers() {
+bool conditionCantilevers(Work& w) {
   for (;;) {
-    DC0307();
+    DC0307(w);
     const int32_t s = rcb.status;
     if (s == 2) continue;
     if (s == 3) break;
     if (s == 4) return false;
-    surfaceProjections();
-    cant.NREAL = cant.MREAL - 1;
-    writeLead(cant.number);
-    DC0308();
-    if (!unitLoadsOfTheMainLoading()) return false;
-    DC0334();
+    surfaceProjections(w);
+    w.cant.NREAL = w.cant.MREAL - 1;
+    writeLead(w, w.cant.number);
+    DC0308(w.cant);
+    if (!unitLoadsOfTheMainLoading(w)) return false;
+    DC0334(w);
     if (rcb.status > 0) return false;
-    abutmentRecord();
+    abutmentRecord(w);
   }
-  writeLead(cant.number);
-  DC0336();
+  writeLead(w, w.cant.number);
+  DC0336(w);
   return true;
 }
 
-}  // namespace
-
-void keepUnitLoads() {
-  if (cant.number < 1 || cant.number > kMaxCantileverNumber) return;
-  KeptUnitLoads& k = keptLoads(cant.number);
-  k.kept = 1;
-  k.n = cant.loadPoints();
-  k.IADJ = cant.IADJ;
-  k.TV = tabs.TV;
-  k.TM = tabs.TM;
-  k.TH = tabs.TH;
-  k.TDR = tabs.TDR;
-  k.TDTAN = tabs.TDTAN;
-  k.BASEM = tabs.BASEM;
-  k.BASEV = tabs.BASEV;
-}
-
-void DC0327() {
-  const MainLoading main = mainLoading();
+// The conditions one after the other: 0 when each was worked or skipped, 1
+// after a refused card or a failed step.
+int32_t workConditions(Work& w) {
   const int conditions = MLTLDS;
   for (int j = 1; j <= conditions; ++j) {
-    if (!readConditionCard()) {
-      rcb.status = 1;
-      return;
-    }
-    if (cond.IQSKIP(j) == 0) {
+    if (!readConditionCard(w.prob)) return 1;
+    if (w.cond.IQSKIP(j) == 0) {
       DPAGE(60);
       blankLines(3);
       printLine(" APPARENTLY THE ARCH PROGRAM SKIPPED ADDITIONAL LOAD CONDITION NUMBER" + I(j, 4));
       continue;
     }
-    takeConditionWords(j);
+    takeConditionWords(w, j);
     DPAGE(-1);
-    if (IPRTC3(11) != 0) conditionListing(j);
+    if (IPRTC3(11) != 0) conditionListing(w.prob, j);
 
     // The geometry input from its first cantilever again: past the head of
     // the geometry tape, or from the start of the card-mode tape.
     if (IPRTC3(40) != 0) {
-      if (!passGeometryTapeHead()) {
-        rcb.status = 1;
-        return;
-      }
+      if (!passGeometryTapeHead(w.prob)) return 1;
     } else {
-      units::tape(prob.inputTape).rewind();
+      units::tape(w.prob.inputTape).rewind();
     }
 
     // In the cracking mode every condition sees the cracks of the cycle:
     // the main loading has read the crack-card file to its end.
     if (IPRTC3(44) != 0) units::cards(rdb.crackCardUnit).rewind();
-    cant.leftCount = 0;
-    cant.rightCount = 0;
-    DC0306();
-    if (rcb.status > 1) {
-      rcb.status = 1;
-      return;
-    }
-    if (!conditionCantilevers()) {
-      rcb.status = 1;
-      return;
-    }
+    w.cant.leftCount = 0;
+    w.cant.rightCount = 0;
+    DC0306(w);
+    if (rcb.status > 1) return 1;
+    if (!conditionCantilevers(w)) return 1;
   }
-  restore(main);
-  rcb.status = 0;
+  return 0;
+}
+
+}  // namespace
+
+void keepUnitLoads(Work& w) {
+  if (w.cant.number < 1 || w.cant.number > kMaxCantileverNumber) return;
+  KeptUnitLoads& k = w.keptLoads(w.cant.number);
+  k.kept = 1;
+  k.n = w.cant.loadPoints();
+  k.IADJ = w.cant.IADJ;
+  k.TV = w.tabs.TV;
+  k.TM = w.tabs.TM;
+  k.TH = w.tabs.TH;
+  k.TDR = w.tabs.TDR;
+  k.TDTAN = w.tabs.TDTAN;
+  k.BASEM = w.tabs.BASEM;
+  k.BASEV = w.tabs.BASEV;
+}
+
+void DC0327(Work& w) {
+  int32_t status = 0;
+  {
+    // Links 5 to 8 analyse the main loading, and the abandonment message
+    // after a refused condition names it: its words are put back whichever
+    // way the conditions end.
+    const RestoredOnExit mainWords(mainLoading(), restore);
+    status = workConditions(w);
+  }
+  rcb.status = status;
 }
 
 }  // namespace korva::link3

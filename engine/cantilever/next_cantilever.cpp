@@ -84,7 +84,7 @@ bool geometryFits(const gtape::CantileverHeader& h, const gtape::CantileverData&
   return true;
 }
 
-void store(const gtape::CantileverData& d) {
+void store(Cantilever& cant, const gtape::CantileverData& d) {
   const int M = cant.M;
   cant.CT = Points{};
   cant.USP = Points{};
@@ -115,8 +115,8 @@ void store(const gtape::CantileverData& d) {
 }
 
 // The width card; false (status 4, message) when it is not the card of
-// this cantilever or its width is not above zero.
-bool readWidthCard() {
+// this cantilever or its width is not above zero or beyond any dam.
+bool readWidthCard(Cantilever& cant) {
   CardUnit& cards = units::cards(rdb.cardUnit);
   Card card = cards.read();
   if (endOfProblemCards(card)) cards.backspace();
@@ -147,13 +147,19 @@ bool readWidthCard() {
                                   "), " + (given.empty() ? std::string("BLANK") : given) + ", IS NOT ABOVE ZERO.");
     return false;
   }
+  // A width the listing cannot show is no width of a cantilever.
+  if (!fitsListingField(cant.width, 12, 4)) {
+    beyondLimits(cant.number, "THE EFFECTIVE WIDTH ON ITS CANTILEVER WIDTH CARD (CARD NO." + I(card.number, 5) +
+                                  "), " + punched(card, 13, 12) + ", IS BEYOND THE RANGE OF ANY DAM.");
+    return false;
+  }
   DPAGE(3);
   blankLines(2);
   printLine(X(10) + "THE EFFECTIVE WIDTH FOR CANTILEVER" + I(cant.number, 3) + " IS" + F(cant.width, 12, 4) + " FEET.");
   return true;
 }
 
-void tableTooLong() {
+void tableTooLong(const Cantilever& cant) {
   printLine("1");
   printLine(
       " THE TABLE LOOK-UP SUBROUTINE CAN PROCESS ONLY TABLES WITH LESS THAN, OR EQUAL TO 50 ENTRIES, AN ATTEMPT HAS "
@@ -165,7 +171,7 @@ void tableTooLong() {
 // Elevations above a surface: M - K when it stands at an elevation, M - K + 1
 // when between two or below the base. -1 when above the top (status 3 of
 // the look-up), -2 when the table is too long.
-int32_t countAbove(float surface) {
+int32_t countAbove(const Cantilever& cant, float surface) {
   int32_t K = 0;
   DC0329(cant.ELEV.data(), cant.M, surface, K);
   switch (rcb.status) {
@@ -179,7 +185,7 @@ int32_t countAbove(float surface) {
 // Settles the grout elevation on an arch elevation; the index of the
 // grouted top (0 when the grout is at or below the base), or -1 after a
 // refusal (status 4).
-int32_t settleGrout() {
+int32_t settleGrout(const Cantilever& cant) {
   const int M = cant.M;
   for (;;) {
     if (cant.ELEV(1) >= GRTEL) return 0;
@@ -215,25 +221,25 @@ int32_t settleGrout() {
                   ") HAS BEEN DEFINED TO BE OVER THE TOP OF THE DAM.  IT WILL BE REDEFINED TO THE TOP OF THE DAM.");
         GRTEL = cant.ELEV(M);
         break;
-      default: tableTooLong(); return -1;
+      default: tableTooLong(cant); return -1;
     }
   }
 }
 
-void propertiesListing() {
-  const int M = cant.M;
+void propertiesListing(const Work& w) {
+  const int M = w.cant.M;
   DPAGE(2 * M + 18);
-  printLine(X(31) + "GEOMETRIC AND ABUTMENT PROPERTIES FOR CANTILEVER NUMBER " + I(cant.number, 2));
+  printLine(X(31) + "GEOMETRIC AND ABUTMENT PROPERTIES FOR CANTILEVER NUMBER " + I(w.cant.number, 2));
   blankLines(2);
-  printLine(cant.IADJ == 0 ? " THIS CANTILEVER WILL NOT BE ADJUSTED" : " THIS CANTILEVER WILL BE ADJUSTED");
+  printLine(w.cant.IADJ == 0 ? " THIS CANTILEVER WILL NOT BE ADJUSTED" : " THIS CANTILEVER WILL BE ADJUSTED");
   blankLines(1);
-  if (cant.IBASED == 0) printLine(" THIS CANTILEVER IS NOT BASED ON AN ARCH");
+  if (w.cant.IBASED == 0) printLine(" THIS CANTILEVER IS NOT BASED ON AN ARCH");
   printLine(X(51) + "ABUTMENT CONSTANTS");
   printLine(X(33) + "DELTA" + X(11) + "GAMA CIRCLE" + X(11) + "GAMA" + X(16) + "ALFA" + X(16) + "ALFA 2");
   std::string constants = X(23);
   for (int c = 1; c <= 5; ++c) {
     const float v =
-        cant.number < 20 ? prob.CABUTR(5 * (cant.rightCount - 1) + c) : prob.CABUTL(5 * (cant.leftCount - 1) + c);
+        w.cant.number < 20 ? w.prob.CABUTR(5 * (w.cant.rightCount - 1) + c) : w.prob.CABUTL(5 * (w.cant.leftCount - 1) + c);
     constants += E(v, 19, 7);
   }
   printLine(constants);
@@ -242,26 +248,26 @@ void propertiesListing() {
             "AREA" + X(6) + "LG" + X(9) + "I" + X(6) + "RE/RAXIS" + X(3) + "RO/RAXIS");
   for (int i = 1; i <= M; ++i) {
     const int p = 2 * i - 1;
-    printLine(X(1) + F(cant.ELEV(i), 7, 1) + I(cant.INDIC(i), 3) + F(cant.USP(p), 10, 5) + X(1) + F(cant.CT(p), 10, 5) +
-              X(1) + F(cant.BETA(i), 8, 4) + X(2) + F(cant.PHI(p), 8, 4) + F(cant.A(p), 11, 5) + F(cant.ZLG(p), 9, 4) +
-              F(cant.ZI(i), 12, 3) + F(cant.RERX(i), 11, 7) + F(cant.RORX(i), 11, 7));
+    printLine(X(1) + F(w.cant.ELEV(i), 7, 1) + I(w.cant.INDIC(i), 3) + F(w.cant.USP(p), 10, 5) + X(1) + F(w.cant.CT(p), 10, 5) +
+              X(1) + F(w.cant.BETA(i), 8, 4) + X(2) + F(w.cant.PHI(p), 8, 4) + F(w.cant.A(p), 11, 5) + F(w.cant.ZLG(p), 9, 4) +
+              F(w.cant.ZI(i), 12, 3) + F(w.cant.RERX(i), 11, 7) + F(w.cant.RORX(i), 11, 7));
     if (i < M) {
-      printLine(X(1) + F(cant.ELEV(i) + cant.DZO2(i + 1), 7, 1) + X(3) + F(cant.USP(p + 1), 10, 5) + X(1) +
-                F(cant.CT(p + 1), 10, 5) + X(11) + F(cant.PHI(p + 1), 8, 4) + F(cant.A(p + 1), 11, 5) +
-                F(cant.ZLG(p + 1), 9, 4));
+      printLine(X(1) + F(w.cant.ELEV(i) + w.cant.DZO2(i + 1), 7, 1) + X(3) + F(w.cant.USP(p + 1), 10, 5) + X(1) +
+                F(w.cant.CT(p + 1), 10, 5) + X(11) + F(w.cant.PHI(p + 1), 8, 4) + F(w.cant.A(p + 1), 11, 5) +
+                F(w.cant.ZLG(p + 1), 9, 4));
     }
   }
   if (IPRTC3(6) == 2) {
     blankLines(3);
-    printLine(" M=" + I(cant.M, 3) + " N=" + I(cant.N, 3) + " NAUG=" + I(cant.NAUG, 3) + " MREAL=" + I(cant.MREAL, 3) +
-              " NREAL=" + I(cant.NREAL, 3) + " NAUGRE=" + I(cant.NAUGRE, 3) + " NAWS=" + I(cant.NAWS, 3) +
-              " NATWS=" + I(cant.NATWS, 3) + " NAICE=" + I(cant.NAICE, 3));
+    printLine(" M=" + I(w.cant.M, 3) + " N=" + I(w.cant.N, 3) + " NAUG=" + I(w.cant.NAUG, 3) + " MREAL=" + I(w.cant.MREAL, 3) +
+              " NREAL=" + I(w.cant.NREAL, 3) + " NAUGRE=" + I(w.cant.NAUGRE, 3) + " NAWS=" + I(w.cant.NAWS, 3) +
+              " NATWS=" + I(w.cant.NATWS, 3) + " NAICE=" + I(w.cant.NAICE, 3));
   }
 }
 
 // The radii of the cantilever's faces and axis at its arch elevations, kept
 // for link 10's cracking in every pass, cracked sections or not.
-void faceRadii() {
+void faceRadii(const Cantilever& cant) {
   const int n = cant.number;
   for (int k = 1; k <= cant.M; ++k) {
     crackSections.DE(n, k) = cant.TRE(k);
@@ -272,20 +278,20 @@ void faceRadii() {
 
 }  // namespace
 
-void DC0307() {
-  Tape& geo = units::tape(prob.inputTape);
+void DC0307(Work& w) {
+  Tape& geo = units::tape(w.prob.inputTape);
   gtape::CantileverHeader h;
   if (TapeStatus s = gtape::readCantileverHeader(geo, h); s != TapeStatus::Ok) {
     tapeFault(s, "NEXT CANTILEVER HEADER RECORD");
     return;
   }
   if (h.isEnd()) {
-    cant.number = h.number;
-    cant.M = h.NSEC;
-    cant.IBASED = h.IBASED;
-    cant.IADJ = h.IADJ;
-    cant.WSUSP = h.WSUSP;
-    cant.DSPTWS = h.TWDSP;
+    w.cant.number = h.number;
+    w.cant.M = h.NSEC;
+    w.cant.IBASED = h.IBASED;
+    w.cant.IADJ = h.IADJ;
+    w.cant.WSUSP = h.WSUSP;
+    w.cant.DSPTWS = h.TWDSP;
     rcb.status = 3;
     return;
   }
@@ -300,7 +306,7 @@ void DC0307() {
     return;
   }
   const bool left = h.number >= 20;
-  if ((left && cant.leftCount + 1 > kMaxLeftGroups) || (!left && cant.rightCount + 1 > kMaxRightGroups)) {
+  if ((left && w.cant.leftCount + 1 > kMaxLeftGroups) || (!left && w.cant.rightCount + 1 > kMaxRightGroups)) {
     beyondLimits(h.number, left ? "MORE THAN 12 LEFT CANTILEVERS TAKE FOUNDATION CONSTANTS."
                                 : "MORE THAN 11 RIGHT CANTILEVERS TAKE FOUNDATION CONSTANTS.");
     return;
@@ -312,36 +318,36 @@ void DC0307() {
   }
   if (!geometryFits(h, d)) return;
 
-  cant.number = h.number;
-  cant.M = h.NSEC;
-  cant.IBASED = h.IBASED;
-  cant.IADJ = h.IADJ;
-  cant.WSUSP = h.WSUSP;
-  cant.DSPTWS = h.TWDSP;
-  const int M = cant.M;
-  cant.NPT = 2 * M - 1;
-  cant.N = M - 1;
+  w.cant.number = h.number;
+  w.cant.M = h.NSEC;
+  w.cant.IBASED = h.IBASED;
+  w.cant.IADJ = h.IADJ;
+  w.cant.WSUSP = h.WSUSP;
+  w.cant.DSPTWS = h.TWDSP;
+  const int M = w.cant.M;
+  w.cant.NPT = 2 * M - 1;
+  w.cant.N = M - 1;
   if (!left) {
-    cant.sideSign = -1.0f;
-    cant.rightCount += 1;
+    w.cant.sideSign = -1.0f;
+    w.cant.rightCount += 1;
   } else {
-    cant.leftCount += 1;
-    cant.sideSign = IPRTC3(53) != 0 ? -1.0f : 1.0f;
+    w.cant.leftCount += 1;
+    w.cant.sideSign = IPRTC3(53) != 0 ? -1.0f : 1.0f;
   }
-  store(d);
+  store(w.cant, d);
 
-  if (IPRTC3(53) != 0 && !readWidthCard()) return;
+  if (IPRTC3(53) != 0 && !readWidthCard(w.cant)) return;
 
-  cant.MREAL = M;
+  w.cant.MREAL = M;
   for (int i = 1; i <= M; ++i)
-    if (cant.INDIC(i) != 0) cant.MREAL -= 1;
-  cant.NREAL = cant.MREAL - 1;
+    if (w.cant.INDIC(i) != 0) w.cant.MREAL -= 1;
+  w.cant.NREAL = w.cant.MREAL - 1;
 
   // The reservoir surface.
-  cant.NAWS = countAbove(WSEL);
-  if (cant.NAWS == -1) {
-    cant.NAWS = 1;
-    const float over = WSEL - cant.ELEV(M);
+  w.cant.NAWS = countAbove(w.cant, WSEL);
+  if (w.cant.NAWS == -1) {
+    w.cant.NAWS = 1;
+    const float over = WSEL - w.cant.ELEV(M);
     blankLines(3);
     printLine(X(1) + "A WATER SURFACE HAS BEEN INDICATED (" + F(WSEL, 7, 1) + " WHICH IS " + F(over, 5, 1) +
               " FEET ABOVE THE TOP OF THE DAM.");
@@ -354,70 +360,70 @@ void DC0307() {
       rcb.status = 4;
       return;
     }
-  } else if (cant.NAWS == -2) {
-    tableTooLong();
+  } else if (w.cant.NAWS == -2) {
+    tableTooLong(w.cant);
     return;
   }
 
   // The grout, and the elevations above it.
-  const int32_t K = settleGrout();
+  const int32_t K = settleGrout(w.cant);
   if (K < 0) return;
-  cant.NAUG = M - K;
-  cant.NAUGRE = cant.NAUG;
-  if (cant.NAUG != 0) {
+  w.cant.NAUG = M - K;
+  w.cant.NAUGRE = w.cant.NAUG;
+  if (w.cant.NAUG != 0) {
     for (int i = K + 1; i <= M; ++i)
-      if (cant.INDIC(i) != 0) cant.NAUGRE -= 1;
+      if (w.cant.INDIC(i) != 0) w.cant.NAUGRE -= 1;
   }
-  if (cant.loadPoints() > kMaxLoadPoints) {
-    beyondLimits(cant.number, "IT HAS" + I(cant.loadPoints(), 4) + " LOAD POINTS BELOW THE GROUT; THE TABLES HOLD 13.");
+  if (w.cant.loadPoints() > kMaxLoadPoints) {
+    beyondLimits(w.cant.number, "IT HAS" + I(w.cant.loadPoints(), 4) + " LOAD POINTS BELOW THE GROUT; THE TABLES HOLD 13.");
     return;
   }
 
-  if (cst.additionalLoads != 0) {
-    if (prob.ITAIL != 0) {
-      const int32_t n = countAbove(prob.TWELEV);
+  if (w.cst.additionalLoads != 0) {
+    if (w.prob.ITAIL != 0) {
+      const int32_t n = countAbove(w.cant, w.prob.TWELEV);
       if (n == -1) {
         printLine("1");
-        printLine(X(10) + "THE TAIWATER ELEVATION (" + E(prob.TWELEV, 10, 3) + ") HAS BEEN DE" +
+        printLine(X(10) + "THE TAIWATER ELEVATION (" + E(w.prob.TWELEV, 10, 3) + ") HAS BEEN DE" +
                   "FINED TO BE OVER THE TOP OF THE DAM.");
         printLine("FOR THIS REASON THIS RUN WILL BE TERMINATED.");
         rcb.status = 4;
         return;
       }
       if (n == -2) {
-        tableTooLong();
+        tableTooLong(w.cant);
         return;
       }
-      cant.NATWS = n;
+      w.cant.NATWS = n;
     }
-    if (prob.ICE != 0) {
-      const int32_t n = countAbove(cst.iceElevation);
+    if (w.prob.ICE != 0) {
+      const int32_t n = countAbove(w.cant, w.cst.iceElevation);
       if (n == -1) {
         printLine("1");
-        printLine(X(10) + "THE ELEVATION OF THE ICE LOADING (" + E(cst.iceElevation, 10, 3) +
+        printLine(X(10) + "THE ELEVATION OF THE ICE LOADING (" + E(w.cst.iceElevation, 10, 3) +
                   ") HAS BEEN DEFINED TO BE OVER THE TOP OF THE DAM.");
         printLine(X(10) + "FOR THIS REASON THIS RUN IS BEING TERMINATED.");
         rcb.status = 4;
         return;
       }
       if (n == -2) {
-        tableTooLong();
+        tableTooLong(w.cant);
         return;
       }
-      cant.NAICE = n;
+      w.cant.NAICE = n;
     }
   }
 
-  cant.RELEV = Elevations{};
+  w.cant.RELEV = Elevations{};
   int r = 0;
   for (int i = 1; i <= M; ++i)
-    if (cant.INDIC(i) == 0) cant.RELEV(++r) = cant.ELEV(i);
+    if (w.cant.INDIC(i) == 0) w.cant.RELEV(++r) = w.cant.ELEV(i);
 
   DPAGE(-1);
-  if (IPRTC3(6) != 0) propertiesListing();
-  faceRadii();
+  if (IPRTC3(6) != 0) propertiesListing(w);
+  faceRadii(w.cant);
   if (IPRTC3(44) != 0) {
-    DC0333();
+    DC0333(w);
     if (rcb.status != 0) {
       printLine(" THIS PROBLEM OCCURRED IN SR3-7");
       rcb.status = 4;
@@ -425,22 +431,22 @@ void DC0307() {
     }
   }
 
-  if (cant.ELEV(1) >= TOFCON) {
+  if (w.cant.ELEV(1) >= TOFCON) {
     rcb.status = 2;
     DPAGE(7);
     blankLines(5);
-    printLine(X(1) + "THE BASE OF CANTILEVER" + I(cant.number, 2) +
+    printLine(X(1) + "THE BASE OF CANTILEVER" + I(w.cant.number, 2) +
               " IS AT, OR ABOVE THE TOP OF CONCRETE FOR THIS ANALYSIS- THEREFORE THIS CANTILEVER WILL BE");
     printLine(" OMITTED FROM THIS ANALYSIS");
     return;
   }
-  if (cant.ELEV(1) >= GRTEL) {
+  if (w.cant.ELEV(1) >= GRTEL) {
     DPAGE(7);
     blankLines(4);
-    printLine(X(1) + " THE BASE OF CANTILEVER" + I(cant.number, 3) +
+    printLine(X(1) + " THE BASE OF CANTILEVER" + I(w.cant.number, 3) +
               " IS AT, OR ABOVE THE TOP OF THE GROUT FOR THIS ANALYSIS- THEREFORE THIS CANTILEVER WILL BE");
     printLine(" CONSIDERED TO BE UNADJUSTED");
-    cant.IADJ = 0;
+    w.cant.IADJ = 0;
   }
   rcb.status = 1;
 }

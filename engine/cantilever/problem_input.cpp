@@ -182,7 +182,7 @@ bool passArchSides(Tape& geo) {
 }
 
 // G1, G2, G3 and the arch section. False with the status word 2.
-bool readArchSection(Tape& geo) {
+bool readArchSection(ProblemWords& prob, Tape& geo) {
   gtape::Identification id;
   TapeStatus s = gtape::readIdentification(geo, gtape::kArchIdWord, id);
   if (s != TapeStatus::Ok && s != TapeStatus::Foreign) {
@@ -228,7 +228,7 @@ bool readArchSection(Tape& geo) {
 }
 
 // C1, C2 and C3. False with the status word 2.
-bool readCantileverSection(Tape& geo) {
+bool readCantileverSection(ProblemWords& prob, Tape& geo) {
   gtape::Identification id;
   TapeStatus s = gtape::readIdentification(geo, gtape::kCantileverIdWord, id);
   if (s != TapeStatus::Ok && s != TapeStatus::Foreign) {
@@ -306,7 +306,7 @@ void identificationLines() {
 
 }  // namespace
 
-bool passGeometryTapeHead() {
+bool passGeometryTapeHead(const ProblemWords& prob) {
   Tape& geo = units::tape(prob.inputTape);
   geo.rewind();
   // The main loading has judged the tape's identification already.
@@ -348,22 +348,22 @@ bool passGeometryTapeHead() {
   return true;
 }
 
-void DC0301() {
+void DC0301(Work& w) {
   MLTLDS = 0;
-  prob.IALTER = 0;
+  w.prob.IALTER = 0;
 
   switch (readControlCard()) {
     case Control::EndOfProblems: rcb.status = 3; return;
     case Control::Wrong: rcb.status = 2; return;
     case Control::Read: break;
   }
-  cst.finalPage = IPRTC3(49);
+  w.cst.finalPage = IPRTC3(49);
   rcb.prognm.set("*     CANTILEVER PROGRAM     *");
   if (IPRTC3(48) > 0) firstPageBanner();
 
-  Tape& geo = units::tape(prob.inputTape);
+  Tape& geo = units::tape(w.prob.inputTape);
   geo.rewind();
-  units::tape(prob.outputTape).rewind();
+  units::tape(w.prob.outputTape).rewind();
 
   if (IPRTC3(43) != 0 && !readIdentificationCard()) {
     rcb.status = 2;
@@ -371,12 +371,12 @@ void DC0301() {
   }
   UDATE(rcb.runDate.c);
 
-  if (IPRTC3(40) != 0 && !readArchSection(geo)) return;
-  if (IPRTC3(42) != 0 && !readBackArchPart()) {
+  if (IPRTC3(40) != 0 && !readArchSection(w.prob, geo)) return;
+  if (IPRTC3(42) != 0 && !readBackArchPart(w)) {
     rcb.status = 2;
     return;
   }
-  if (IPRTC3(40) != 0 && !readCantileverSection(geo)) return;
+  if (IPRTC3(40) != 0 && !readCantileverSection(w.prob, geo)) return;
 
   if (IPRTC3(20) != 0) identificationLines();
   rcb.status = 1;

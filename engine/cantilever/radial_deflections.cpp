@@ -22,13 +22,13 @@ using fmt::F;
 using fmt::I;
 using fmt::X;
 
-void DC0345(float& r1, float& r2, float& r3, int32_t mode) {
-  const int nc = cant.number;
-  const float T = cant.CT(1);
-  const float Tc = crack.FT(1);
+void DC0345(const Work& w, float& r1, float& r2, float& r3, int32_t mode) {
+  const int nc = w.cant.number;
+  const float T = w.cant.CT(1);
+  const float Tc = w.crack.FT(1);
   const float a = crackSections.DE(nc, 1) - T / 2.0f;
-  const float b = crack.CD(1, 1) != 0.0f ? crackSections.DE(nc, 1) - crack.CD(1, 1) - Tc / 2.0f
-                                         : crackSections.DD(nc, 1) + crack.CD(1, 2) + Tc / 2.0f;
+  const float b = w.crack.CD(1, 1) != 0.0f ? crackSections.DE(nc, 1) - w.crack.CD(1, 1) - Tc / 2.0f
+                                           : crackSections.DD(nc, 1) + w.crack.CD(1, 2) + Tc / 2.0f;
   const float q = a / b;
   const float t = T / Tc;
   switch (mode) {
@@ -47,65 +47,66 @@ void DC0345(float& r1, float& r2, float& r3, int32_t mode) {
   }
 }
 
-bool crackedBase() {
+bool crackedBase(const CrackedSections& crack) {
   return rdb.crackingMode != 0 && rdb.cracking.cycle != 1 && (crack.CD(1, 1) != 0.0f || crack.CD(1, 2) != 0.0f);
 }
 
-float& foundationConstant(int c) {
-  if (cant.number == 20) return prob.CABUTL(c);
-  return cant.number < 20 ? prob.CABUTR(5 * (cant.rightCount - 1) + c) : prob.CABUTL(5 * (cant.leftCount - 1) + c);
+float& foundationConstant(Work& w, int c) {
+  if (w.cant.number == 20) return w.prob.CABUTL(c);
+  return w.cant.number < 20 ? w.prob.CABUTR(5 * (w.cant.rightCount - 1) + c)
+                            : w.prob.CABUTL(5 * (w.cant.leftCount - 1) + c);
 }
 
-int32_t& constantsScaled() { return prob.constantsScaled(cant.number); }
+int32_t& constantsScaled(Work& w) { return w.prob.constantsScaled(w.cant.number); }
 
 namespace {
 
-float& constant(int c) { return foundationConstant(c); }
+float& constant(Work& w, int c) { return foundationConstant(w, c); }
 
 // The radial constants, scaled once per link-3 call by the crack ratios of
 // a cracked base (the crown: constants 3 to 5; another cantilever: 4, 5).
-void scaleRadialConstants() {
-  if (!crackedBase() || (constantsScaled() & kRadialScaled) != 0) return;
+void scaleRadialConstants(Work& w) {
+  if (!crackedBase(w.crack) || (constantsScaled(w) & kRadialScaled) != 0) return;
   float r1 = 1.0f, r2 = 1.0f, r3 = 1.0f;
-  const bool crown = cant.number == 20;
-  DC0345(r1, r2, r3, crown ? 4 : 3);
-  constant(4) *= r1;
-  constant(5) *= r2;
-  if (crown) constant(3) *= r3;
-  constantsScaled() |= kRadialScaled;
+  const bool crown = w.cant.number == 20;
+  DC0345(w, r1, r2, r3, crown ? 4 : 3);
+  constant(w, 4) *= r1;
+  constant(w, 5) *= r2;
+  if (crown) constant(w, 3) *= r3;
+  constantsScaled(w) |= kRadialScaled;
 }
 
 }  // namespace
 
-void DC0311(int32_t mode, const Points& XA, const Elevations& XI) {
-  const int L = cant.M - cant.NAUG;
+void DC0311(Work& w, int32_t mode, const Points& XA, const Elevations& XI) {
+  const int L = w.cant.M - w.cant.NAUG;
   if (L < 1) return;
-  scaleRadialConstants();
-  const float c4 = constant(4), c5 = constant(5);
-  const float theta0 = tabs.ZM(1) * c4 + tabs.V(1) * c5;
-  const float delta0 = cant.number == 20 ? tabs.ZM(1) * c5 + tabs.V(1) * constant(3) : 0.0f;
+  scaleRadialConstants(w);
+  const float c4 = constant(w, 4), c5 = constant(w, 5);
+  const float theta0 = w.tabs.ZM(1) * c4 + w.tabs.V(1) * c5;
+  const float delta0 = w.cant.number == 20 ? w.tabs.ZM(1) * c5 + w.tabs.V(1) * constant(w, 3) : 0.0f;
 
   const float EC = rcb.ec;
-  tabs.DR(L) = delta0;
-  float c = tabs.ZM(1) / (EC * XI(1));
-  float s = tabs.V(1) / XA(1);
+  w.tabs.DR(L) = delta0;
+  float c = w.tabs.ZM(1) / (EC * XI(1));
+  float s = w.tabs.V(1) / XA(1);
   float theta = theta0, y = 0.0f, u = delta0;
   for (int i = 2; i <= L; ++i) {
-    const float h = cant.DZO2(i);
-    const float ci = tabs.ZM(i) / (EC * XI(i));
-    const float si = tabs.V(i) / XA(2 * i - 1);
+    const float h = w.cant.DZO2(i);
+    const float ci = w.tabs.ZM(i) / (EC * XI(i));
+    const float si = w.tabs.V(i) / XA(2 * i - 1);
     const float thetai = theta + (c + ci) * h;
     const float yi = y + (thetai + theta) * h;
     // Under concentrated unit loading no shear strain is counted in the
     // interval just above the load.
     if (IPRTC3(53) != 0 && s != 0.0f && si == 0.0f) s = 0.0f;
-    const float ui = u + (si + s) * cst.ZKG * h;
-    tabs.DR(L - i + 1) = yi + ui;
+    const float ui = u + (si + s) * w.cst.ZKG * h;
+    w.tabs.DR(L - i + 1) = yi + ui;
     if (IPRTC3(8) != 0) {
       blankLines(2);
       printLine(I(i, 7) + I(L - i + 1, 7) + I(2 * i - 1, 7));
       printLine(E(h, 18, 7) + E(c, 18, 7) + E(s, 18, 7) + E(theta, 18, 7) + E(y, 18, 7) + E(u, 18, 7) + E(ci, 18, 7));
-      printLine(E(si, 18, 7) + E(thetai, 18, 7) + E(yi, 18, 7) + E(ui, 18, 7) + E(tabs.DR(L - i + 1), 18, 7));
+      printLine(E(si, 18, 7) + E(thetai, 18, 7) + E(yi, 18, 7) + E(ui, 18, 7) + E(w.tabs.DR(L - i + 1), 18, 7));
     }
     c = ci;
     s = si;
@@ -117,34 +118,34 @@ void DC0311(int32_t mode, const Points& XA, const Elevations& XI) {
 
   // The unit load's column of the radial tables, at the real elevations
   // from the top of the grouted part down.
-  tabs.TOPDR(loop.unitLoad) = tabs.DR(1);
+  w.tabs.TOPDR(w.loop.unitLoad) = w.tabs.DR(1);
   int col = 0;
   for (int i = 1; i <= L; ++i) {
     const int e = L - i + 1;
-    if (cant.INDIC(e) != 0) continue;
-    const int m = loop.radialOffset + ++col;
-    tabs.TM(m) = tabs.ZM(e);
-    tabs.TV(m) = tabs.V(e);
-    tabs.TDR(m) = tabs.DR(i);
+    if (w.cant.INDIC(e) != 0) continue;
+    const int m = w.loop.radialOffset + ++col;
+    w.tabs.TM(m) = w.tabs.ZM(e);
+    w.tabs.TV(m) = w.tabs.V(e);
+    w.tabs.TDR(m) = w.tabs.DR(i);
   }
-  loop.radialOffset += cant.loadPoints();
+  w.loop.radialOffset += w.cant.loadPoints();
 }
 
-void DC0312() {
-  const int L = cant.M - cant.NAUG;
-  const int k = cant.M - loop.J + 1;
+void DC0312(const Work& w) {
+  const int L = w.cant.M - w.cant.NAUG;
+  const int k = w.cant.M - w.loop.J + 1;
   DPAGE(L + 10);
   blankLines(5);
-  printLine(X(20) + "RADIAL DEFLECTIONS DUE TO UNIT LOADING ON CANTILEVER" + I(cant.number, 3) + " DUE TO A LOAD AT" +
-            F(cant.ELEV(k), 8, 2));
+  printLine(X(20) + "RADIAL DEFLECTIONS DUE TO UNIT LOADING ON CANTILEVER" + I(w.cant.number, 3) + " DUE TO A LOAD AT" +
+            F(w.cant.ELEV(k), 8, 2));
   blankLines(1);
   printLine(X(75) + "RADIAL");
   printLine(X(33) + "ELEVATION" + X(7) + "SHEAR" + X(8) + "MOMENT" + X(5) + "DEFLECTION");
   blankLines(1);
   for (int i = 1; i <= L; ++i) {
     const int e = L - i + 1;
-    printLine(X(33) + F(cant.ELEV(e), 8, 2) + X(4) + F(tabs.V(e), 10, 0) + X(4) + F(tabs.ZM(e), 10, 0) + X(4) +
-              F(tabs.DR(i), 10, 7));
+    printLine(X(33) + F(w.cant.ELEV(e), 8, 2) + X(4) + F(w.tabs.V(e), 10, 0) + X(4) + F(w.tabs.ZM(e), 10, 0) + X(4) +
+              F(w.tabs.DR(i), 10, 7));
   }
 }
 

@@ -38,7 +38,7 @@ std::string constantsRow(int32_t number, const float* group) {
 
 }  // namespace
 
-void DC0336() {
+void DC0336(const Work& w) {
   DPAGE(60);
   printLine(X(40) + "CANTILEVER PROGRAM SUMMARY SHEET");
   blankLines(1);
@@ -53,24 +53,25 @@ void DC0336() {
   if (rcb.isym == 1) item("  2." + X(5) + "THE SHAPE OF THE DAM WAS CONSIDERED SYMMETRIC." + X(26) + digits12);
   else item("  2." + X(5) + "THE SHAPE OF THE DAM WAS CONSIDERED NONSYMMETRIC." + X(23) + digits12);
   item("  3." + X(5) + "CONCRETE PROPERTIES,  E=" + F(rcb.ec / kMillionPsi, 4, 1) + ",  MU=" + F(rcb.zmuc, 5, 2) +
-       ",  C=" + F(rcb.c * 1.0e6f, 4, 1) + ",  W=" + F(prob.UWC, 6, 1) + "." + X(11) + "21." + X(1) + digitRun(21, 30) +
-       X(5) + "31." + X(1) + digitRun(31, 40));
+       ",  C=" + F(rcb.c * 1.0e6f, 4, 1) + ",  W=" + F(w.prob.UWC, 6, 1) + "." + X(11) + "21." + X(1) +
+       digitRun(21, 30) + X(5) + "31." + X(1) + digitRun(31, 40));
   item("  4." + X(5) + "ROCK PROPERTIES,  E=" + F(rcb.rockModulus / kMillionPsi, 4, 1) +
        ",  MU=" + F(rcb.rockPoisson, 5, 2) + "." + X(35) + "41." + X(1) + digitRun(41, 50) + X(5) + "51." + X(1) +
        digitRun(51, 60));
   item("  5." + X(5) + "THE RESERVOIR WATER SURFACE IS AT ELEVATION" + F(WSEL, 8, 2) + ".");
-  if (prob.ITAIL == 0) item("  6." + X(5) + "TAILWATER LOADING WAS NOT APPLIED.");
+  if (w.prob.ITAIL == 0) item("  6." + X(5) + "TAILWATER LOADING WAS NOT APPLIED.");
   else
-    item("  6." + X(5) + "THE TAILWATER SURFACE IS AT ELEVATION" + F(prob.TWELEV, 7, 1) + "," + I(cant.NATWS, 4) +
+    item("  6." + X(5) + "THE TAILWATER SURFACE IS AT ELEVATION" + F(w.prob.TWELEV, 7, 1) + "," + I(w.cant.NATWS, 4) +
          " ARCHES ARE ABOVE THE WATER SURFACE.");
-  item("  7." + X(5) + "THE DAM IS GROUTED TO" + F(GRTEL, 8, 2) + ",  " + I(cant.NAUGRE, 2) + " ARCHES ARE UNGROUTED.");
+  item("  7." + X(5) + "THE DAM IS GROUTED TO" + F(GRTEL, 8, 2) + ",  " + I(w.cant.NAUGRE, 2) +
+       " ARCHES ARE UNGROUTED.");
   if (rcb.itemp3 == 0) item("  8." + X(5) + "TEMPERATURE EFFECTS WERE NOT INCLUDED.");
   else item("  8." + X(5) + "THE BENDING EFFECT OF A LINEAR TEMPERATURE CHANGE FROM FACE TO FACE WAS INCLUDED.");
-  if (prob.ICE == 0) item("  9." + X(5) + "ICE LOADING WAS NOT APPLIED.");
+  if (w.prob.ICE == 0) item("  9." + X(5) + "ICE LOADING WAS NOT APPLIED.");
   else
-    item("  9." + X(5) + "AN ICE LOADING OF" + F(cst.iceLoad, 8, 1) + " POUNDS/FOOT WAS APPLIED AT ELEVATION" +
-         F(cst.iceElevation, 8, 2) + ".");
-  if (prob.ISILT == 0) item(" 10." + X(5) + "SILT LOADING WAS NOT APPLIED.");
+    item("  9." + X(5) + "AN ICE LOADING OF" + F(w.cst.iceLoad, 8, 1) + " POUNDS/FOOT WAS APPLIED AT ELEVATION" +
+         F(w.cst.iceElevation, 8, 2) + ".");
+  if (w.prob.ISILT == 0) item(" 10." + X(5) + "SILT LOADING WAS NOT APPLIED.");
   else item(" 10." + X(5) + "SILT LOADING WAS APPLIED.");
   item(" 11.");
 
@@ -85,11 +86,11 @@ void DC0336() {
   if (heading) blankLines(1);
   printLine(X(4) + "CANTILEVER" + X(5) + "DELTA" + X(10) + "GAMA CIRCLE" + X(10) + "GAMA" + X(14) + "ALFA" + X(13) +
             "ALFA2");
-  for (int i = 1; i <= cant.leftCount; ++i) printLine(constantsRow(19 + i, &prob.CABUTL(5 * i - 4)));
+  for (int i = 1; i <= w.cant.leftCount; ++i) printLine(constantsRow(19 + i, &w.prob.CABUTL(5 * i - 4)));
   if (rcb.isym == 0)
-    for (int i = 1; i <= cant.rightCount; ++i) printLine(constantsRow(20 - i, &prob.CABUTR(5 * i - 4)));
+    for (int i = 1; i <= w.cant.rightCount; ++i) printLine(constantsRow(20 - i, &w.prob.CABUTR(5 * i - 4)));
   blankLines(1);
-  item(" 13." + X(4) + I(cant.leftCount + cant.rightCount, 3) + " CANTILEVERS WERE PROCESSED.");
+  item(" 13." + X(4) + I(w.cant.leftCount + w.cant.rightCount, 3) + " CANTILEVERS WERE PROCESSED.");
 
   float t = 0.0f;
   DC0908(1, t);

@@ -21,24 +21,24 @@ namespace {
 
 // The crown constant c (2 tangential, 1 twist), scaled once per link-3
 // call by the crack ratio of a cracked base.
-float crownConstant(int c, int32_t bit, int32_t ratioMode) {
-  if (crackedBase() && (constantsScaled() & bit) == 0) {
+float crownConstant(Work& w, int c, int32_t bit, int32_t ratioMode) {
+  if (crackedBase(w.crack) && (constantsScaled(w) & bit) == 0) {
     float r = 1.0f, unused2 = 1.0f, unused3 = 1.0f;
-    DC0345(r, unused2, unused3, ratioMode);
-    prob.CABUTL(c) *= r;
-    constantsScaled() |= bit;
+    DC0345(w, r, unused2, unused3, ratioMode);
+    w.prob.CABUTL(c) *= r;
+    constantsScaled(w) |= bit;
   }
-  return prob.CABUTL(c);
+  return w.prob.CABUTL(c);
 }
 
 // The load's column of a tangential or twist table, at the real
 // elevations from the top of the grouted part down.
-void storeColumn(int L, const Elevations& SDEF, Table& CDEF, const Elevations* UFOR, Table* CFOR) {
+void storeColumn(const Work& w, int L, const Elevations& SDEF, Table& CDEF, const Elevations* UFOR, Table* CFOR) {
   int col = 0;
   for (int i = 1; i <= L; ++i) {
     const int e = L - i + 1;
-    if (cant.INDIC(e) != 0) continue;
-    const int m = loop.tangentialOffset + ++col;
+    if (w.cant.INDIC(e) != 0) continue;
+    const int m = w.loop.tangentialOffset + ++col;
     CDEF(m) = SDEF(i);
     if (CFOR != nullptr) (*CFOR)(m) = (*UFOR)(e);
   }
@@ -46,20 +46,20 @@ void storeColumn(int L, const Elevations& SDEF, Table& CDEF, const Elevations* U
 
 }  // namespace
 
-void DC0314(int32_t mode, const Points& XA, const Elevations& /*XI*/, const Elevations& UFOR, Elevations& SDEF,
+void DC0314(Work& w, int32_t mode, const Points& XA, const Elevations& /*XI*/, const Elevations& UFOR, Elevations& SDEF,
             Table& CDEF, Table& CFOR, int32_t topmode) {
-  const int L = cant.M - cant.NAUG;
+  const int L = w.cant.M - w.cant.NAUG;
   if (L < 1) return;
-  const float delta0 = cant.number == 20 ? -crownConstant(2, kTangentialScaled, 2) * UFOR(1) : 0.0f;
-  const float sigma = cant.sideSign;
+  const float delta0 = w.cant.number == 20 ? -crownConstant(w, 2, kTangentialScaled, 2) * UFOR(1) : 0.0f;
+  const float sigma = w.cant.sideSign;
   SDEF(L) = delta0;
   float s = UFOR(1) / XA(1);
   float delta = delta0;
   for (int i = 2; i <= L; ++i) {
-    const float h = cant.DZO2(i);
+    const float h = w.cant.DZO2(i);
     const float si = UFOR(i) / XA(2 * i - 1);
     if (IPRTC3(53) != 0 && s != 0.0f && si == 0.0f) s = 0.0f;
-    const float deltai = delta - (s + si) * h * (2.0f * cst.Z1O2G) * sigma;
+    const float deltai = delta - (s + si) * h * (2.0f * w.cst.Z1O2G) * sigma;
     SDEF(L - i + 1) = deltai;
     if (IPRTC3(13) != 0) {
       printLine(I(i, 6) + I(L - i + 1, 6) + I(2 * i - 1, 6) + E(s, 18, 7) + E(si, 18, 7) + E(h, 18, 7) +
@@ -68,23 +68,23 @@ void DC0314(int32_t mode, const Points& XA, const Elevations& /*XI*/, const Elev
     s = si;
     delta = deltai;
   }
-  if (topmode == 0) tabs.TOPDTN(loop.unitLoad) = SDEF(1);
-  if (mode == 0) storeColumn(L, SDEF, CDEF, &UFOR, &CFOR);
+  if (topmode == 0) w.tabs.TOPDTN(w.loop.unitLoad) = SDEF(1);
+  if (mode == 0) storeColumn(w, L, SDEF, CDEF, &UFOR, &CFOR);
 }
 
-void DC0344(int32_t mode, const Points& /*XA*/, const Elevations& XI, const Elevations& UFOR, Elevations& SDEF,
+void DC0344(Work& w, int32_t mode, const Points& /*XA*/, const Elevations& XI, const Elevations& UFOR, Elevations& SDEF,
             Table& CDEF, int32_t topmode) {
-  const int L = cant.M - cant.NAUG;
+  const int L = w.cant.M - w.cant.NAUG;
   if (L < 1) return;
-  const float theta0 = cant.number == 20 ? crownConstant(1, kTwistScaled, 1) * UFOR(1) : 0.0f;
-  const float sigma = cant.sideSign;
+  const float theta0 = w.cant.number == 20 ? crownConstant(w, 1, kTwistScaled, 1) * UFOR(1) : 0.0f;
+  const float sigma = w.cant.sideSign;
   SDEF(L) = theta0;
   float t = UFOR(1) / XI(1);
   float theta = theta0;
   for (int i = 2; i <= L; ++i) {
-    const float h = cant.DZO2(i);
+    const float h = w.cant.DZO2(i);
     const float ti = UFOR(i) / XI(i);
-    const float thetai = theta + (t + ti) * h * cst.Z1O2G * sigma;
+    const float thetai = theta + (t + ti) * h * w.cst.Z1O2G * sigma;
     SDEF(L - i + 1) = thetai;
     if (IPRTC3(13) != 0) {
       printLine(I(i, 4) + I(L - i + 1, 4) + I(2 * i - 1, 4) + F(scaled(t, 6), 11, 5) + F(scaled(ti, 6), 11, 5) +
@@ -93,8 +93,8 @@ void DC0344(int32_t mode, const Points& /*XA*/, const Elevations& XI, const Elev
     t = ti;
     theta = thetai;
   }
-  if (topmode == 0) tabs.TOPDTS(loop.unitLoad) = SDEF(1);
-  if (mode == 0) storeColumn(L, SDEF, CDEF, nullptr, nullptr);
+  if (topmode == 0) w.tabs.TOPDTS(w.loop.unitLoad) = SDEF(1);
+  if (mode == 0) storeColumn(w, L, SDEF, CDEF, nullptr, nullptr);
 }
 
 }  // namespace korva::link3

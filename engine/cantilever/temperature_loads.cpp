@@ -29,16 +29,12 @@ void YINTER(float X0, const float* XTAB, const float* YTAB, int32_t I0, int32_t 
 
 namespace {
 
-// Linear temperature load at each elevation, from the base (0.0: none
-// given), and the temperature deflection at each elevation (table).
-Elevations XTL03, QM;
-
 bool fail() {
   rcb.status = 0;
   return false;
 }
 
-void cardProblem() {
+void cardProblem(const Cantilever& cant) {
   blankLines(3);
   printLine(
       " WHILE READING CARD INPUT DESCRIBING THE LINEAR TEMPERATURE LOAD PORTION OF 05 TEMPREATURE FOR CANTILEVER" +
@@ -46,24 +42,24 @@ void cardProblem() {
   printLine(" A PROBLEM OCCURED");
 }
 
-// Cards 7-3 of the cantilever, ending with its base card.
-bool loadsFromCards() {
-  const int M = cant.M;
+// Cards 7-3 of the cantilever, ending with its base card, into the loads
+// XTL03 by elevation from the base (0.0: none given).
+bool loadsFromCards(Work& w, Elevations& XTL03) {
+  const int M = w.cant.M;
   CardUnit& cards = units::cards(rdb.cardUnit);
-  XTL03 = Elevations{};
   for (;;) {
     Card card = cards.read();
     if (endOfProblemCards(card)) cards.backspace();
     const int32_t format = readIntOr(card, 1, 1, -1);
     if (format != 7) {
-      cardProblem();
+      cardProblem(w.cant);
       printLine(" THE FORMAT NUMBER WAS WRONG (" + I(format, 2) + ") IT SHOULD HAVE BEEN 7");
       return fail();
     }
-    prob.auxiliary = readIntOr(card, 2, 3, prob.auxiliary);
+    w.prob.auxiliary = readIntOr(card, 2, 3, w.prob.auxiliary);
     const int32_t number = readIntOr(card, 8, 2, -1);
-    if (number != cant.number) {
-      cardProblem();
+    if (number != w.cant.number) {
+      cardProblem(w.cant);
       printLine(" DATA FOR CANTILEVER" + I(number, 3) + " WAS READ");
       return fail();
     }
@@ -71,13 +67,13 @@ bool loadsFromCards() {
     const float load = readReal(card, 21, 11, 5);
     int i = 0;
     for (int k = 1; k <= M && i == 0; ++k)
-      if (cant.ELEV(k) == elevation) i = k;
+      if (w.cant.ELEV(k) == elevation) i = k;
     if (i == 0) {
       blankLines(3);
       printLine(" THERE IS NO ELEVATION IN THE ELEV TABLE CORRESPONDING TO" + F(elevation, 10, 2));
       std::string line;
       for (int k = 1; k <= M; ++k) {
-        line += F(cant.ELEV(k), 12, 2);
+        line += F(w.cant.ELEV(k), 12, 2);
         if (k % 10 == 0 || k == M) {
           printLine(line);
           line.clear();
@@ -86,21 +82,21 @@ bool loadsFromCards() {
       return fail();
     }
     XTL03(i) = load;
-    if (elevation == cant.ELEV(1)) return true;
+    if (elevation == w.cant.ELEV(1)) return true;
   }
 }
 
 // Loads of the crown table at the cantilever's elevations, the base load
 // interpolated when the table has none there. kl is the lower bracket of
 // that interpolation (0 when none was made).
-bool loadsFromTable(int& kl) {
-  const int M = cant.M;
-  const int n = prob.NCTO;
+bool loadsFromTable(const Work& w, Elevations& XTL03, int& kl) {
+  const int M = w.cant.M;
+  const int n = w.prob.NCTO;
   int k = 1;
   for (int j = 1; j <= M; ++j) {
-    while (k < n && prob.CELEV(k) < cant.ELEV(j)) ++k;
-    if (k <= n && prob.CELEV(k) == cant.ELEV(j)) {
-      XTL03(j) = prob.TL03(k);
+    while (k < n && w.prob.CELEV(k) < w.cant.ELEV(j)) ++k;
+    if (k <= n && w.prob.CELEV(k) == w.cant.ELEV(j)) {
+      XTL03(j) = w.prob.TL03(k);
       ++k;
     } else {
       XTL03(j) = 0.0f;
@@ -108,22 +104,22 @@ bool loadsFromTable(int& kl) {
   }
   if (IPRTC3(38) == 2) {
     blankLines(11);
-    for (int j = 1; j <= M; ++j) printLine(X(30) + F(cant.ELEV(j), 10, 2) + F(XTL03(j), 10, 2));
+    for (int j = 1; j <= M; ++j) printLine(X(30) + F(w.cant.ELEV(j), 10, 2) + F(XTL03(j), 10, 2));
   }
   if (XTL03(1) != 0.0f) return true;
   int ku = 0;
   for (int i = 1; i <= n && ku == 0; ++i)
-    if (prob.TL03(i) != 0.0f && prob.CELEV(i) > cant.ELEV(1)) ku = i;
+    if (w.prob.TL03(i) != 0.0f && w.prob.CELEV(i) > w.cant.ELEV(1)) ku = i;
   if (ku == 0) {
     blankLines(3);
     printLine(
         " WHILE ATTEMPTING TO COMPUTE THE TEMPERATURE LOAD AT THE BASE OF THIS CANTILEVER NO ELEVATION IN THE "
         "CELEV TABLE");
-    printLine("WAS GREATER THAN," + F(cant.ELEV(1), 10, 2));
+    printLine("WAS GREATER THAN," + F(w.cant.ELEV(1), 10, 2));
     return fail();
   }
   for (int i = ku - 1; i >= 1 && kl == 0; --i)
-    if (prob.TL03(i) != 0.0f) kl = i;
+    if (w.prob.TL03(i) != 0.0f) kl = i;
   if (kl == 0) {
     blankLines(3);
     printLine(
@@ -132,13 +128,13 @@ bool loadsFromTable(int& kl) {
     printLine("UPPER BRACKETING LOAD AT POINT," + I(ku, 3));
     return fail();
   }
-  YINTER(cant.ELEV(1), prob.CELEV.data(), prob.TL03.data(), kl, ku, XTL03(1));
+  YINTER(w.cant.ELEV(1), w.prob.CELEV.data(), w.prob.TL03.data(), kl, ku, XTL03(1));
   return true;
 }
 
 // The loads not given, on the straight line from the elevation below to
 // the next given load above. The base keeps what it has.
-bool fillIn() {
+bool fillIn(const Cantilever& cant, Elevations& XTL03) {
   const int M = cant.M;
   int q = 0;
   for (int l = 2; l <= M; ++l) {
@@ -164,23 +160,25 @@ bool fillIn() {
 
 }  // namespace
 
-void DC0321() {
-  const int M = cant.M;
+void DC0321(Work& w) {
+  const int M = w.cant.M;
+  // The linear temperature load at each elevation, from the base, and the
+  // temperature deflection there (table).
+  Elevations XTL03, QM;
   int kl = 0;
-  const bool given = rcb.itemp5 != 0 ? loadsFromCards() : loadsFromTable(kl);
-  if (!given || !fillIn()) return;
+  const bool given = rcb.itemp5 != 0 ? loadsFromCards(w, XTL03) : loadsFromTable(w, XTL03, kl);
+  if (!given || !fillIn(w.cant, XTL03)) return;
 
-  const int n = M - cant.NAUG;
-  float rho = rcb.c * XTL03(1) / cant.CT(1);
+  const int n = M - w.cant.NAUG;
+  float rho = rcb.c * XTL03(1) / w.cant.CT(1);
   float theta = 0.0f, delta = 0.0f;
-  QM = Elevations{};
   for (int j = 2; j <= n; ++j) {
-    const float h = cant.DZO2(j);
+    const float h = w.cant.DZO2(j);
     const int x = n - j + 1;
-    const float rhoj = rcb.c * XTL03(j) / cant.CT(2 * j - 1);
+    const float rhoj = rcb.c * XTL03(j) / w.cant.CT(2 * j - 1);
     const float thetaj = theta + (rho + rhoj) * h;
     const float deltaj = delta + (thetaj + theta) * h;
-    tabs.DR(x) += deltaj;
+    w.tabs.DR(x) += deltaj;
     QM(j) = deltaj;
     if (IPRTC3(35) != 0) {
       printLine(X(1) + "I=" + I(j, 3) + X(4) + "IX1= " + I(x, 2) + X(4) + "IX= " + I(kl, 2) + X(4) +
@@ -188,8 +186,8 @@ void DC0321() {
                 "DZO2= " + F(h, 6, 2) + X(4) + "BS(+4)= " + F(scaled(theta, 4), 10, 7));
       blankLines(1);
       printLine("US(+4)= " + F(scaled(thetaj, 4), 10, 7) + X(4) + "BDR(+0)= " + F(delta, 10, 8) + X(4) +
-                "UDR(+0)= " + F(deltaj, 10, 8) + X(4) + "DR= " + F(tabs.DR(x), 10, 6) + X(4) +
-                "TLO3= " + F(XTL03(j), 6, 2) + X(4) + "CT= " + F(cant.CT(2 * j - 1), 10, 4));
+                "UDR(+0)= " + F(deltaj, 10, 8) + X(4) + "DR= " + F(w.tabs.DR(x), 10, 6) + X(4) +
+                "TLO3= " + F(XTL03(j), 6, 2) + X(4) + "CT= " + F(w.cant.CT(2 * j - 1), 10, 4));
       blankLines(2);
     }
     rho = rhoj;
@@ -198,16 +196,16 @@ void DC0321() {
   }
 
   if (IPRTC3(38) != 0) {
-    DPAGE(M - cant.NAUG + 7);
+    DPAGE(M - w.cant.NAUG + 7);
     blankLines(4);
     printLine(X(13) + "LINEAR TEMPERATURE LOADS AND RADIAL DEFLECTIONS RESULTING THERE FROM FOR CANTILEVER NUMBER " +
-              I(cant.number, 2));
+              I(w.cant.number, 2));
     blankLines(1);
     printLine(X(56) + "LINEAR" + X(7) + "RADIAL");
     printLine(X(44) + "ELEVATION" + X(4) + "TEMP" + X(6) + "DEFLECTION");
     printLine(X(57) + "LOAD");
     for (int j = 1; j <= n; ++j)
-      printLine(X(44) + F(cant.ELEV(j), 8, 2) + X(4) + F(XTL03(j), 6, 2) + X(4) + F(QM(j), 10, 7));
+      printLine(X(44) + F(w.cant.ELEV(j), 8, 2) + X(4) + F(XTL03(j), 6, 2) + X(4) + F(QM(j), 10, 7));
   }
   rcb.status = 1;
 }

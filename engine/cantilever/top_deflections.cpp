@@ -24,7 +24,7 @@ namespace {
 // The digits a rework forces, in the order of the saved slots.
 constexpr int kForced[] = {8, 27, 16, 13};
 
-void force(int slot) {
+void force(LoopState& loop, int slot) {
   const int digit = kForced[slot - 1];
   loop.saved(slot) = IPRTC3(digit);
   loop.forced(slot) = 1;
@@ -34,69 +34,69 @@ void force(int slot) {
 // True when v - limit is above zero or not a number.
 bool exceeds(float v, float limit) { return !(v - limit <= 0.0f); }
 
-void table(int n) {
+void table(const Work& w, int n) {
   DPAGE(n + 11);
   blankLines(5);
-  printLine(X(27) + "DEFLECTIONS AT THE TOP OF CANTILEVER NUMBER " + I(cant.number, 3) + " DUE TO UNIT LOADING");
+  printLine(X(27) + "DEFLECTIONS AT THE TOP OF CANTILEVER NUMBER " + I(w.cant.number, 3) + " DUE TO UNIT LOADING");
   blankLines(1);
   printLine(X(32) + "LOAD PEAKS");
   printLine(X(34) + "AT ELEV" + X(7) + "RADIAL" + X(8) + "TANGENTIAL" + X(9) + "TWIST");
   blankLines(1);
   for (int i = 1; i <= n; ++i) {
-    printLine(X(33) + F(cant.RELEV(n - i + 1), 8, 2) + E(tabs.TOPDR(i), 16, 5) + E(tabs.TOPDTN(i), 16, 5) +
-              E(tabs.TOPDTS(i), 16, 5));
+    printLine(X(33) + F(w.cant.RELEV(n - i + 1), 8, 2) + E(w.tabs.TOPDR(i), 16, 5) + E(w.tabs.TOPDTN(i), 16, 5) +
+              E(w.tabs.TOPDTS(i), 16, 5));
   }
 }
 
 }  // namespace
 
-void DC0319() {
-  const int n = cant.loadPoints();
+void DC0319(Work& w) {
+  const int n = w.cant.loadPoints();
   if (IPRTC3(7) <= 0) {
-    if (loop.rework != 0) {
-      loop.rework = 0;
+    if (w.loop.rework != 0) {
+      w.loop.rework = 0;
       rcb.status = 1;
       for (int slot = 1; slot <= 4; ++slot) {
-        if (loop.forced(slot) == 0) continue;
-        IPRTC3(kForced[slot - 1]) = loop.saved(slot);
-        loop.forced(slot) = 0;
+        if (w.loop.forced(slot) == 0) continue;
+        IPRTC3(kForced[slot - 1]) = w.loop.saved(slot);
+        w.loop.forced(slot) = 0;
       }
       return;
     }
     rcb.status = 1;
     for (int i = 1; i <= n; ++i) {
-      if (!exceeds(tabs.TOPDR(i), 3.0f)) continue;
+      if (!exceeds(w.tabs.TOPDR(i), 3.0f)) continue;
       blankLines(5);
       printLine(X(3) +
                 "A RADIAL DEFLECTION WAS FOUND TO BE EXCESSIVE,CONSEQUENTLY THE UNIT LOADS WILL BE REWORKED WITH ALL "
                 "DIAGNOSTICSON/" +
                 "1");
-      loop.rework = 1;
+      w.loop.rework = 1;
       rcb.status = 2;
-      force(1);
-      force(2);
-      force(3);
+      force(w.loop, 1);
+      force(w.loop, 2);
+      force(w.loop, 3);
       break;
     }
-    if (cant.IADJ != 0) {
+    if (w.cant.IADJ != 0) {
       for (int i = 1; i <= n; ++i) {
-        if (!exceeds(tabs.TOPDTN(i), 0.3f) && !exceeds(tabs.TOPDTS(i), 0.0003f)) continue;
+        if (!exceeds(w.tabs.TOPDTN(i), 0.3f) && !exceeds(w.tabs.TOPDTS(i), 0.0003f)) continue;
         blankLines(5);
         printLine(X(3) +
                   "A TAN OR TWIST DEFL WAS FOUND TO BE EXCESSIVE,CONSEQUENTLY THE UNIT LOADS WILL BE REWORKED WITH ALL "
                   "DIAGNOSTICSON/" +
                   "1");
         rcb.status = 2;
-        force(4);
-        if (loop.rework == 0) {
-          loop.rework = 1;
-          force(3);
+        force(w.loop, 4);
+        if (w.loop.rework == 0) {
+          w.loop.rework = 1;
+          force(w.loop, 3);
         }
         break;
       }
     }
   }
-  if (IPRTC3(34) != 0) table(n);
+  if (IPRTC3(34) != 0) table(w, n);
 }
 
 }  // namespace korva::link3

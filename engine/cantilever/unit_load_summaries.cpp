@@ -33,57 +33,57 @@ void values(const Table& t, int m, int perLine, Edit edit) {
   }
 }
 
-void divideByWidth(Table& t, int m) {
+void divideByWidth(const Cantilever& cant, Table& t, int m) {
   for (int k = 1; k <= m; ++k) t(k) = t(k) / cant.width;
 }
 
 }  // namespace
 
-void DC0317() {
-  const int n = cant.recordCount();
+void DC0317(Work& w) {
+  const int n = w.cant.recordCount();
   const int m = n * n;
-  if (IPRTC3(53) != 0) divideByWidth(tabs.TDR, m);
+  if (IPRTC3(53) != 0) divideByWidth(w.cant, w.tabs.TDR, m);
   ultape::RadialUnitLoads r;
   for (int k = 1; k <= m; ++k) {
-    r.TDR(k) = tabs.TDR(k);
-    r.TM(k) = tabs.TM(k);
-    r.TV(k) = tabs.TV(k);
+    r.TDR(k) = w.tabs.TDR(k);
+    r.TM(k) = w.tabs.TM(k);
+    r.TV(k) = w.tabs.TV(k);
   }
-  ultape::writeRadialUnitLoads(units::tape(prob.outputTape), r, n);
+  ultape::writeRadialUnitLoads(units::tape(w.prob.outputTape), r, n);
   if (IPRTC3(28) == 0) return;
   auto e = [](float v) { return E(v, 14, 7); };
   DPAGE(m / 8 + 7);
   blankLines(3);
-  printLine(X(35) + "SUMMARY OF RADIAL DEFLECTIONS FOR CANTILEVER NUMBER" + I(cant.number, 3));
+  printLine(X(35) + "SUMMARY OF RADIAL DEFLECTIONS FOR CANTILEVER NUMBER" + I(w.cant.number, 3));
   blankLines(2);
-  values(tabs.TDR, m, 7, e);
+  values(w.tabs.TDR, m, 7, e);
   DPAGE(m / 8 + 7);
   blankLines(3);
-  printLine(X(33) + "SUMMARY OF RADIAL BENDING MOMENTS FOR CANTILEVER NUMBER" + I(cant.number, 3));
+  printLine(X(33) + "SUMMARY OF RADIAL BENDING MOMENTS FOR CANTILEVER NUMBER" + I(w.cant.number, 3));
   blankLines(1);
-  values(tabs.TM, m, 7, e);
+  values(w.tabs.TM, m, 7, e);
   DPAGE(m / 8 + 7);
   blankLines(3);
-  printLine(X(38) + "SUMMARY OF RADIAL SHEARS FOR CANTILEVER NUMBER" + I(cant.number, 3));
-  values(tabs.TV, m, 7, e);
+  printLine(X(38) + "SUMMARY OF RADIAL SHEARS FOR CANTILEVER NUMBER" + I(w.cant.number, 3));
+  values(w.tabs.TV, m, 7, e);
 }
 
-void DC0318() {
-  const int n = cant.recordCount();
+void DC0318(Work& w) {
+  const int n = w.cant.recordCount();
   const int m = n * n;
   if (IPRTC3(53) != 0) {
-    for (Table* t : {&tabs.TDTAN, &tabs.TDTST, &tabs.TH, &tabs.TTECC}) divideByWidth(*t, m);
+    for (Table* t : {&w.tabs.TDTAN, &w.tabs.TDTST, &w.tabs.TH, &w.tabs.TTECC}) divideByWidth(w.cant, *t, m);
   }
   ultape::TangentialUnitLoads r;
   for (int k = 1; k <= m; ++k) {
-    r.TDTAN(k) = tabs.TDTAN(k);
-    r.TDTST(k) = tabs.TDTST(k);
-    r.TTECC(k) = tabs.TTECC(k);
-    r.TH(k) = tabs.TH(k);
+    r.TDTAN(k) = w.tabs.TDTAN(k);
+    r.TDTST(k) = w.tabs.TDTST(k);
+    r.TTECC(k) = w.tabs.TTECC(k);
+    r.TH(k) = w.tabs.TH(k);
   }
-  ultape::writeTangentialUnitLoads(units::tape(prob.outputTape), r, n);
+  ultape::writeTangentialUnitLoads(units::tape(w.prob.outputTape), r, n);
   if (IPRTC3(29) == 0) return;
-  const std::string number = I(cant.number, 2);
+  const std::string number = I(w.cant.number, 2);
   struct Listed {
     std::string heading;
     const Table* table;
@@ -92,15 +92,15 @@ void DC0318() {
   const Listed lists[] = {
       {X(12) + "SUMMARY OF TANGENTIAL DEFLECTIONS FOR CANTILEVER NUMBER " + number +
            "  MULTIPLIED BY TEN TO THE FOURTH POWER",
-       &tabs.TDTAN, 4},
+       &w.tabs.TDTAN, 4},
       {X(14) + "SUMMARY OF TWIST DEFLECTIONS FOR CANTILEVER NUMBER " + number + X(2) +
            "MULTIPLIED BY TEN TO THE FIFTH POWER",
-       &tabs.TDTST, 5},
+       &w.tabs.TDTST, 5},
       {X(15) + "SUMMARY OF TWISTING MOMENTS DUE TO TANGENTIAL ECCENTRICITIES (+6) FOR CANTILEVER NUMBER " + number,
-       &tabs.TTECC, -6},
+       &w.tabs.TTECC, -6},
       {X(16) + "SUMMARY OF UNIT TANGENTIAL AND TWIST LOADS FOR CANTILEVER NUMBER " + number + X(2) +
            "DIVIDED BY TEN CUBED",
-       &tabs.TH, -3},
+       &w.tabs.TH, -3},
   };
   for (const Listed& l : lists) {
     DPAGE(m / 8 + 7);

@@ -22,15 +22,7 @@ using fmt::F;
 using fmt::I;
 using fmt::X;
 
-namespace {
-
-// Hydrostatic shear and moment of the current call at each submerged
-// elevation, from the base, before the sign is applied (for the table).
-Elevations VQ, QM;
-
-}  // namespace
-
-float DC0328(float Y) {
+float DC0328(const ProblemConstants& cst, float Y) {
   const float h0 = cst.HT, p0 = cst.ZLWH;
   const float a = (WSEL - Y) / h0;
   const float b = a * (2.0f - a);
@@ -45,25 +37,28 @@ float DC0328(float Y) {
   return pe;
 }
 
-void DC0322(int32_t add) {
-  const int M = cant.M;
-  if (cant.ELEV(1) >= WSEL) return;
+void DC0322(Work& w, int32_t add) {
+  const int M = w.cant.M;
+  if (w.cant.ELEV(1) >= WSEL) return;
   const float s = add != 0 ? 1.0f : -1.0f;
+  // Hydrostatic shear and moment at each submerged elevation, from the
+  // base, before the sign is applied (for the table).
+  Elevations VQ, QM;
   // The earthquake pressure belongs to the present reservoir alone: the
   // removal of a previous stage's water takes off its hydrostatic part.
-  const bool quake = prob.ZLMDA != 0.0f && add != 0;
-  int i = M - cant.NAWS;
-  int j = cant.NAWS + 1;
+  const bool quake = w.prob.ZLMDA != 0.0f && add != 0;
+  int i = M - w.cant.NAWS;
+  int j = w.cant.NAWS + 1;
 
   // The first submerged elevation: the triangle from the surface down.
-  float d = WSEL - cant.ELEV(i);
-  float r = cant.RERX(i);
+  float d = WSEL - w.cant.ELEV(i);
+  float r = w.cant.RERX(i);
   float p = 62.5f * d;
   float v = p * d * -0.5f * r;
   float m = v * d / 3.0f;
   float pe = 0.0f, ve = 0.0f, me = 0.0f;
   if (quake) {
-    pe = DC0328(cant.ELEV(i));
+    pe = DC0328(w.cst, w.cant.ELEV(i));
     ve = -(0.726f * pe * d * r);
     me = 0.412f * ve * d;
   }
@@ -71,11 +66,11 @@ void DC0322(int32_t add) {
     // Water over the top: the triangle above the top of concrete presses
     // on nothing.
     const float a = WSEL - TOFCON;
-    const float vt = 62.5f * a * a * cant.RERX(M) * 0.5f;
+    const float vt = 62.5f * a * a * w.cant.RERX(M) * 0.5f;
     const float mt = vt * (d - (a + a) / 3.0f);
     v = v + vt;
     m = m + mt;
-    if (prob.ZLMDA > 0.0f) {
+    if (w.prob.ZLMDA > 0.0f) {
       blankLines(4);
       printLine(
           " AN ERROR IN THE COMPUTATION OF FORCES DUE TO HORIZONTAL WATER HAS OCCURED BECAUSE THE WATER SURFACE IS" +
@@ -83,61 +78,61 @@ void DC0322(int32_t add) {
       printLine(" FEET ABOVE THE TOP OF THE DAM, AND EARTHQUAKE LOADING IS NOT CORRECT.");
     }
   }
-  if (WSEL > cant.ELEV(M)) {
+  if (WSEL > w.cant.ELEV(M)) {
     // The crest under the overflowing water carries its depth's pressure.
-    const float top = cant.ELEV(M);
-    tabs.P(1) += 62.5f * (WSEL - top) * s + (quake ? DC0328(top) : 0.0f);
+    const float top = w.cant.ELEV(M);
+    w.tabs.P(1) += 62.5f * (WSEL - top) * s + (quake ? DC0328(w.cst, top) : 0.0f);
   }
-  tabs.P(j) += p * s + pe;
-  tabs.V(i) += v * s + ve;
-  tabs.ZM(i) += m * s + me;
+  w.tabs.P(j) += p * s + pe;
+  w.tabs.V(i) += v * s + ve;
+  w.tabs.ZM(i) += m * s + me;
   VQ(i) = v;
   QM(i) = m;
 
   // Every lower elevation: the trapezoid of each interval.
-  for (j = cant.NAWS + 2; j <= M; ++j) {
+  for (j = w.cant.NAWS + 2; j <= M; ++j) {
     i = M - j + 1;
-    const float h = cant.DZO2(i + 1);
+    const float h = w.cant.DZO2(i + 1);
     const float vu = -p * h * r;
     d = d + 2.0f * h;
-    r = cant.RERX(i);
+    r = w.cant.RERX(i);
     p = 62.5f * d;
-    tabs.P(j) += p * s;
+    w.tabs.P(j) += p * s;
     const float vl = h * r * (-p);
     const float vnew = v + vu + vl;
-    tabs.V(i) += vnew * s;
+    w.tabs.V(i) += vnew * s;
     VQ(i) = vnew;
     m = m + h * 0.6666667f * (3.0f * v + 2.0f * vu + vl);
-    tabs.ZM(i) += m * s;
+    w.tabs.ZM(i) += m * s;
     QM(i) = m;
     pe = ve = me = 0.0f;
     if (quake) {
       // The earthquake totals above the elevation, with its own RE/RAXIS.
-      pe = DC0328(cant.ELEV(i));
-      tabs.P(j) += pe;
+      pe = DC0328(w.cst, w.cant.ELEV(i));
+      w.tabs.P(j) += pe;
       ve = -(0.726f * pe * d * r);
       me = 0.412f * ve * d;
-      tabs.V(i) += ve;
-      tabs.ZM(i) += me;
+      w.tabs.V(i) += ve;
+      w.tabs.ZM(i) += me;
     }
     v = vnew;
     if (IPRTC3(26) != 0) {
       printLine(X(1) + I(j, 2) + X(4) + I(i, 2) + X(4) + F(h, 7, 2) + X(4) + F(d, 8, 2) + X(4) + E(vnew, 16, 8) + X(4) +
                 E(vu, 16, 8) + X(4) + E(vl, 16, 8) + X(4) + E(m, 16, 8));
       printLine(X(4) + E(ve, 16, 8) + X(4) + E(me, 16, 8) + X(4) + E(pe, 16, 8) + X(4) + E(r, 16, 8) + X(4) +
-                E(p, 16, 8) + X(4) + E(cant.ELEV(i), 16, 8));
+                E(p, 16, 8) + X(4) + E(w.cant.ELEV(i), 16, 8));
     }
   }
 
   if (IPRTC3(37) != 0) {
-    DPAGE(M - cant.NAWS + 9);
+    DPAGE(M - w.cant.NAWS + 9);
     blankLines(4);
-    printLine(X(24) + "MOMENTS AND SHEARS DUE TO HORIZONTAL WATER LOADING ON CANTILEVER NUMBER" + I(cant.number, 3));
+    printLine(X(24) + "MOMENTS AND SHEARS DUE TO HORIZONTAL WATER LOADING ON CANTILEVER NUMBER" + I(w.cant.number, 3));
     if (s < 0.0f) printLine(X(25) + "(FORCES DUE TO WATER ON THE PREVIOUS STAGE REMOVED" + " FROM THIS STAGE)");
     blankLines(3);
     printLine(X(36) + "ELEVATION" + X(9) + "SHEAR" + X(14) + "MOMENT");
-    for (int k = 1; k <= M - cant.NAWS; ++k)
-      printLine(X(36) + F(cant.ELEV(k), 8, 2) + E(VQ(k), 20, 8) + E(QM(k), 20, 8));
+    for (int k = 1; k <= M - w.cant.NAWS; ++k)
+      printLine(X(36) + F(w.cant.ELEV(k), 8, 2) + E(VQ(k), 20, 8) + E(QM(k), 20, 8));
   }
 }
 

@@ -150,6 +150,16 @@ std::string modulusTooLarge(const std::string& what, const std::string& cardName
          " MILLION PSI, IS TOO LARGE TO BE CONVERTED TO POUNDS PER SQUARE FOOT.";
 }
 
+bool fitsListingField(float value, int width, int decimals) {
+  return fmt::F(value, width, decimals).find('*') == std::string::npos;
+}
+
+std::string beyondAnyDam(const std::string& what, const std::string& cardName, const Card& card, int firstCol,
+                         int width) {
+  return "THE " + what + " ON CARD " + cardName + ", " + punched(card, firstCol, width) +
+         ", IS BEYOND THE RANGE OF ANY DAM.";
+}
+
 namespace {
 std::string withoutBlanks(std::string_view f) {
   std::string s;

@@ -61,6 +61,17 @@ std::string punched(const Card& card, int firstCol, int width);
 std::string modulusTooLarge(const std::string& what, const std::string& cardName, const Card& card, int firstCol,
                             int width);
 
+// A value of a card that no dam can have: one so far from the dimensions,
+// loads and constants of a dam that the listing field it is shown in (F of
+// `width` columns with `decimals` decimals) cannot hold it. Such a value
+// would list as asterisks and carry arithmetic near the ends of the range
+// of a real into the analysis; its card is refused with the words
+// "THE <what> ON CARD <card>, <value as punched>, IS BEYOND THE RANGE OF ANY
+// DAM."
+bool fitsListingField(float value, int width, int decimals);
+std::string beyondAnyDam(const std::string& what, const std::string& cardName, const Card& card, int firstCol,
+                         int width);
+
 // Fields of the units read with blanks ignored (the case file, unit 18,
 // and unit 17): every blank of the field is left out before it is read, so
 // "1 2" is 12; a blank field is 0. A field that is not a number stops the

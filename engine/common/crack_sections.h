@@ -1,6 +1,8 @@
 // The section tables that link 3 leaves in memory for link 10's cracking:
 // the face and axis radii of every cantilever section and the moments of
-// the concrete weight before cracking. Kept for the whole engine run.
+// the concrete weight before cracking. Kept across the cycles of a cracking
+// problem (a cantilever a pass does not work keeps what an earlier pass
+// left); clean when a problem starts.
 //
 // Indexing (cantilever number n, 1..33, crown 20; elevation j):
 //   DE, DD, DAXIS: j is link 3's elevation index 1..N counted from the

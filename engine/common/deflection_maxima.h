@@ -1,6 +1,7 @@
 // The deflection maxima that link 7's deflection comparison leaves for link
-// 10: per adjustment type t (1 radial, 2 tangential, 3 twist) the largest
-// cantilever deflection of the last comparison of that type.
+// 10 of the same problem: per adjustment type t (1 radial, 2 tangential, 3
+// twist) the largest cantilever deflection of the last comparison of that
+// type. Clean when a problem starts.
 #pragma once
 
 #include <cstdint>

@@ -2,7 +2,9 @@
 // adjusted cantilevers cross (the nodes, one adjustment equation each),
 // and where each cantilever's and each arch's data stand in the packed
 // tables of the tapes. Link 5 sets them; the terminal record carries them
-// to link 6, the equation tape's first record to links 7 and 8.
+// to link 6, the equation tape's first record to links 7 and 8; link 10
+// reads them in memory (or from its stress reload record). Clean when a
+// problem starts.
 //
 // Numbering: cantilever index x 1..25 (the crown cantilever at LD = 13,
 // those numbered 21, 22, ... above it, 19, 18, ... below it, counting only
@@ -62,7 +64,8 @@ int32_t abutmentNode(int32_t a, int32_t s);
 int32_t boundingStation(int32_t a, int32_t s);
 
 // Seconds used by links 5 to 8, TLINK(1..4): each link stores its own
-// total; kept in memory only, for link 8's summary of the times.
+// total; kept in memory only, for link 8's summary of the times of the same
+// problem. Clean when a problem starts.
 extern FArray<float, 4> TLINK;
 
 // Back to program start: every table and time zero.

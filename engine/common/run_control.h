@@ -1,6 +1,10 @@
-// The run control block and the run driver block: the run-wide values that
-// every link reads and updates. Both start all zero and nothing clears them
-// between problems: a member keeps the last value any link gave it.
+// The run control block and the run driver block: the values that every
+// link reads and updates, the channel from one link to the next. Within a
+// problem a member keeps the last value any link gave it. Each problem
+// starts with both at program start (all zero) but for the words the engine
+// entry sets once for the run: the run date, version date, version and cost
+// rate, the listing unit, the restart word and the clocks
+// (resetProblemData, engine/run/engine_reset.h).
 #pragma once
 
 #include <cstdint>
@@ -98,7 +102,11 @@ constexpr FArray2<FText<4>, 4, 9> blankShapeText() {
   return t;
 }
 
-// Values outside the run control block that link 1 leaves for later links.
+// Values outside the run control block that link 1 leaves for later links
+// of the same problem: the IVARER switch and the stage flag from its design
+// criteria, the abutment slope tangents from its foundation stage, read by
+// links 3, 4 and 8; the shape and load description text, which the
+// cracking mode's history tape keeps. Clean when a problem starts.
 struct SharedWords {
   int32_t variableRockModulus = 0;  // 1 when IVARER of card 3-0 is exactly 1
   int32_t stageConstruction = 0;    // stage-construction flag copy
@@ -170,6 +178,28 @@ inline constexpr RunInt link5Word{53};
 // Every member of the run control block, the run driver block and the
 // shared words back to program start (all zero).
 void resetRunControl();
+
+// Run control words that a step saves and overwrites for a while (a loading
+// condition's water surface and problem words, the previous stage's
+// water), put back on every way out of the scope: a return after a refused
+// card or a failed step as well as the normal end. Made with the saved
+// words and the routine that puts them back:
+//   const RestoredOnExit keep(saved(), restore);
+// A status word that reports the step is set after the scope ends, so that
+// it is never among the words put back.
+template <class Saved>
+class RestoredOnExit {
+ public:
+  RestoredOnExit(Saved saved, void (*restore)(const Saved&)) : saved_(saved), restore_(restore) {}
+  ~RestoredOnExit() { restore_(saved_); }
+  RestoredOnExit(const RestoredOnExit&) = delete;
+  RestoredOnExit& operator=(const RestoredOnExit&) = delete;
+  const Saved& saved() const { return saved_; }
+
+ private:
+  Saved saved_;
+  void (*restore_)(const Saved&);
+};
 
 // Blank-padded text of a fixed-width member as a string.
 template <int N>

@@ -9,7 +9,7 @@
 namespace korva {
 
 void formatRunDate(int day, int month, int year, char* text) {
-  static const char* months[12] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN", "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
+  static constexpr const char* months[12] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN", "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
   if (month < 1 || month > 12) month = 1;
   char buf[32];
   std::snprintf(buf, sizeof buf, "%02d-%s-%02d   ", day % 100, months[month - 1], ((year % 100) + 100) % 100);

@@ -7,6 +7,8 @@ namespace korva::stresses {
 
 StressState st;
 
+void resetStressTables() { st = StressState{}; }
+
 int32_t stationCount(int32_t a) {
   int32_t m = nodes.NODEA(1, a, 2) + 1;
   if (rcb.isym == 0) m += nodes.NODEA(1, a, 1);

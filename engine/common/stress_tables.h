@@ -1,9 +1,9 @@
 // The stress tables that link 8 leaves in memory after it ends: the section
 // and face data of every cantilever point, the adjusted loads, the arch
 // forces and cantilever moments, the stresses on both faces and the
-// principal stresses. Link 8 fills them in every run; link 10 reads them
-// (or replaces them from its stress reload record) for its summaries and
-// its cracking cycle.
+// principal stresses. Link 8 fills them in every run; link 10 of the same
+// problem reads them (or replaces them from its stress reload record) for
+// its summaries and its cracking cycle.
 //
 // Units: lengths in feet, forces in pounds (arch forces per foot of height,
 // cantilever forces per foot of width at the axis), stresses in lb/ft²,
@@ -114,8 +114,10 @@ struct StressState {
   FText<3> unitLabel;         // "PSI" or "TSM"
 };
 
-// The tables, cleared by link 8 at its every start and by the engine's reset.
+// The tables, cleared by link 8 at its every start and when a problem starts.
 extern StressState st;
+// Back to program start (all zero).
+void resetStressTables();
 
 // Stations of arch a: M(a) = NODEA(1,a,2) + 1, plus NODEA(1,a,1) for a
 // dam that is not symmetric.

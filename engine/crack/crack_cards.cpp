@@ -51,15 +51,16 @@ std::string linkFiveCard(int32_t cantilever, float elevation, float upstreamDept
   return punchCopy ? padded(head, 78) + I(cycle, 2) : head;
 }
 
-void writeCrackDataCard(int32_t cantilever, float elevation, float upstreamDepth, float downstreamDepth,
-                        float upstreamStress, float downstreamStress) {
+void writeCrackDataCard(const OptionDigits& IOC, int32_t cantilever, float elevation, float upstreamDepth,
+                        float downstreamDepth, float upstreamStress, float downstreamStress) {
   const std::string card = crackDataCard(cantilever, elevation, upstreamDepth, downstreamDepth, upstreamStress,
                                          downstreamStress, rdb.cracking.cycle);
   units::cards(kCrackCardUnit).write(Card::fromLine(card));
   if (IOC(14) != 0) units::text(kPunchUnit).line(card);
 }
 
-void writeLinkFiveCard(int32_t cantilever, float elevation, float upstreamDepth, float downstreamDepth) {
+void writeLinkFiveCard(const OptionDigits& IOC, int32_t cantilever, float elevation, float upstreamDepth,
+                       float downstreamDepth) {
   const int32_t cycle = rdb.cracking.cycle;
   units::cards(kCrackCardUnit)
       .write(Card::fromLine(linkFiveCard(cantilever, elevation, upstreamDepth, downstreamDepth, cycle, false)));

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "common/card.h"
+#include "crack/crack_state.h"
 
 namespace korva::link10 {
 
@@ -29,9 +30,10 @@ std::string linkFiveCard(int32_t cantilever, float elevation, float upstreamDept
 
 // Writes a crack data card on the crack-card file, and on the punch unit
 // when digit 14 is set.
-void writeCrackDataCard(int32_t cantilever, float elevation, float upstreamDepth, float downstreamDepth,
-                        float upstreamStress, float downstreamStress);
+void writeCrackDataCard(const OptionDigits& IOC, int32_t cantilever, float elevation, float upstreamDepth,
+                        float downstreamDepth, float upstreamStress, float downstreamStress);
 // The same for a link-5 card.
-void writeLinkFiveCard(int32_t cantilever, float elevation, float upstreamDepth, float downstreamDepth);
+void writeLinkFiveCard(const OptionDigits& IOC, int32_t cantilever, float elevation, float upstreamDepth,
+                       float downstreamDepth);
 
 }  // namespace korva::link10

@@ -66,7 +66,7 @@ std::string atColumns(const std::vector<std::pair<int, const char*>>& words) {
   return s;
 }
 
-void enteringTable(int32_t cycle) {
+void enteringTable(CrackCycle& crack, int32_t cycle) {
   DPAGE(-5);
   blankLines(2);
   printLine(X(14) + "THICKNESSES, CRACK DEPTHS AND CANTILEVER NORMAL STRESSES UPON ENTERING LINK 10 ON CYCLE" +
@@ -76,7 +76,7 @@ void enteringTable(int32_t cycle) {
   printLine(X(50) + label[0] + X(38) + label[1]);
   printLine(X(4) + "CANT NO." + X(2) + "ELEV." + X(5) + "THICKNESS" + X(3) + "CDU" + X(6) + "CDD" + X(8) + "SU" + X(9) +
             "SD" + X(8) + "CDU" + X(6) + "CDD" + X(8) + "SU" + X(9) + "SD");
-  DC1003(3);
+  DC1003(crack, 3);
 }
 
 void crackListingHeading(int32_t cycle) {
@@ -97,10 +97,11 @@ void crackPointLine(const crackpoints::CrackPoint& p) {
 // The crack points of the cycle from the crack-point file: all of them with
 // digit 3 at 0, else on each face of each cantilever the one at the
 // elevation the single-point reduction keeps.
-void listCrackPoints() {
+void listCrackPoints(const Work& w) {
+  const CrackCycle& crack = w.crack;
   Tape& t = units::tape(kCrackPointUnit);
   crackpoints::CrackPoint p;
-  if (IOC(3) == 0) {
+  if (w.IOC(3) == 0) {
     t.rewind();
     while (crackpoints::readCrackPoint(t, p) == TapeStatus::Ok) crackPointLine(p);
     return;
@@ -111,7 +112,7 @@ void listCrackPoints() {
     for (int32_t iface = 1; iface <= 2; ++iface) {
       t.rewind();
       while (crackpoints::readCrackPoint(t, p) == TapeStatus::Ok) {
-        if (p.cantilever == icant && p.elevation == crack.POINT(icant, iface)) {
+        if (p.cantilever == icant && p.elevation == carried.POINT(icant, iface)) {
           crackPointLine(p);
           break;
         }
@@ -122,7 +123,7 @@ void listCrackPoints() {
 
 // The history record of the cycle before: false, with its line, when it is
 // missing or is not a record of this dam's points.
-bool readHistory(int32_t readUnit, int32_t n) {
+bool readHistory(CrackCycle& crack, int32_t readUnit, int32_t n) {
   history::HistoryRecord r;
   const TapeStatus s = history::readHistoryRecord(units::tape(readUnit), r, n);
   if (s != TapeStatus::Ok) {
@@ -143,7 +144,7 @@ bool readHistory(int32_t readUnit, int32_t n) {
   return true;
 }
 
-void writeHistory(int32_t writeUnit, int32_t n) {
+void writeHistory(const CrackCycle& crack, int32_t writeUnit, int32_t n) {
   history::HistoryRecord r;
   r.cycle = rdb.cracking.cycle;
   for (int32_t m = 1; m <= 2; ++m)
@@ -199,7 +200,7 @@ void recapHeading(int32_t cycle) {
 // The recap with digit 15: the lines of the earlier cycles from fort.16,
 // the record-length line, this cycle's record in place of the end record,
 // and this cycle's line.
-void cycleRecap(const recap::RecapFigures& now, int32_t n) {
+void cycleRecap(const CrackCycle& crack, const recap::RecapFigures& now, int32_t n) {
   Tape& t = units::tape(kRecapUnit);
   t.rewind();
   recapHeading(now.cycle);
@@ -234,7 +235,7 @@ void cycleRecap(const recap::RecapFigures& now, int32_t n) {
 
 // The largest arch stress of the arch digit 15 names: SMAX when above
 // |SMIN|, else -|SMIN|; 0 for an arch the dam does not have.
-float largestArchStress() {
+float largestArchStress(const OptionDigits& IOC) {
   const int32_t arch = IOC(15);
   if (arch < 1 || arch > NOAT) return 0.0f;
   float smax = 0.0f, smin = 0.0f;
@@ -244,7 +245,7 @@ float largestArchStress() {
 
 }  // namespace
 
-void DC1006() {
+void DC1006(Work& w) {
   CrackingControls& c = rdb.cracking;
   if (c.failedRms != 0) {
     c.failedCycles += 1;
@@ -262,8 +263,8 @@ void DC1006() {
     printLine("");
     printLine(X(38) + "CANTILEVER" + X(16) + "CRACK DEPTHS");
     printLine(X(40) + "NUMBER" + X(2) + "ELEVATION" + X(3) + "UPSTREAM" + X(2) + "DOWNSTREAM");
-    DC1003(1);
-    cardPass(true);
+    DC1003(w.crack, 1);
+    cardPass(w, true);
     rcb.status = 1;
     return;
   }
@@ -282,7 +283,9 @@ void DC1006() {
   rcb.status = 0;
 }
 
-void DC1007() {
+void DC1007(Work& w) {
+  const OptionDigits& IOC = w.IOC;
+  CrackCycle& crack = w.crack;
   rdb.historyUnits(1) = 8;
   rdb.historyUnits(2) = 9;
   rdb.crackCardUnit = kCrackCardUnit;
@@ -309,11 +312,11 @@ void DC1007() {
   bool halved = false;
   if (cycle == 1) {
     // A first cycle starts from an uncracked dam: no depths, no held points,
-    // no point kept by an earlier problem's reduction.
+    // no point kept by the reduction of an earlier cycle.
     crack.CRKDEP = decltype(crack.CRKDEP){};
-    crack.POINT = decltype(crack.POINT){};
-    crack.ICNTADJ = decltype(crack.ICNTADJ){};
-    crack.IPNTADJ = decltype(crack.IPNTADJ){};
+    carried.POINT = decltype(carried.POINT){};
+    carried.ICNTADJ = decltype(carried.ICNTADJ){};
+    carried.IPNTADJ = decltype(carried.IPNTADJ){};
     for (int32_t f = 1; f <= 2; ++f)
       for (int32_t j = 1; j <= n; ++j) crack.CNTSTR(j, f, nxt) = 0.0f;
     Tape& r = units::tape(kRecapUnit);
@@ -321,13 +324,13 @@ void DC1007() {
     recap::writeRecapEnd(r);
     r.rewind();
   } else {
-    if (!readHistory(readUnit, n)) {
+    if (!readHistory(crack, readUnit, n)) {
       c.convergence = kNotConverged;
       rcb.status = 1;
       rcb.problem = 9898;
       return;
     }
-    DC1006();
+    DC1006(w);
     if (rcb.status == 2) {
       c.convergence = kNotConverged;
       rcb.status = 1;
@@ -341,19 +344,19 @@ void DC1007() {
       crack.CNTSTR(j, 1, cur) = st.CSUS(j) / kPsfPerPsi;
       crack.CNTSTR(j, 2, cur) = st.CSDS(j) / kPsfPerPsi;
     }
-    if (IOC(13) != 0) enteringTable(cycle);
+    if (IOC(13) != 0) enteringTable(crack, cycle);
     crackListingHeading(cycle);
-    DC1003(2);
-    if (IOC(3) == 1) DC1003(4);
-    cardPass(false);
-    listCrackPoints();
+    DC1003(crack, 2);
+    if (IOC(3) == 1) DC1003(crack, 4);
+    cardPass(w, false);
+    listCrackPoints(w);
   } else {
     // A cycle without solution has no stresses of its own.
     for (int32_t f = 1; f <= 2; ++f)
       for (int32_t j = 1; j <= n; ++j) crack.CNTSTR(j, f, cur) = 0.0f;
   }
 
-  writeHistory(writeUnit, n);
+  writeHistory(crack, writeUnit, n);
 
   recap::RecapFigures now;
   now.cycle = cycle;
@@ -365,20 +368,21 @@ void DC1007() {
   now.held = crack.NNOTRV;
   now.totalPoints = crack.NEWPTS + crack.NREV + crack.NNOTRV;
   now.change = crack.CRKINC - crack.CRKDEC;
-  crack.cumulativeChange = crack.cumulativeChange + now.change;
-  now.cumulativeChange = crack.cumulativeChange;
-  now.percentChange = crack.cumulativeChange == 0.0f ? 0.0f : std::fabs(now.change) / crack.cumulativeChange * 100.0f;
+  carried.cumulativeChange = carried.cumulativeChange + now.change;
+  now.cumulativeChange = carried.cumulativeChange;
+  now.percentChange =
+      carried.cumulativeChange == 0.0f ? 0.0f : std::fabs(now.change) / carried.cumulativeChange * 100.0f;
   if (IOC(15) != 0) {
     now.largestDeflection = deflectionMaxima.DELMX(2, 1);
-    now.largestArchStress = largestArchStress();
-    cycleRecap(now, n);
+    now.largestArchStress = largestArchStress(IOC);
+    cycleRecap(crack, now, n);
   }
 
   c.convergence = crack.NEWPTS + crack.NREV;
-  if (now.percentChange < 1.0f && IOC(5) == 1) crack.endOfCracking = 1;
+  if (now.percentChange < 1.0f && IOC(5) == 1) carried.endOfCracking = 1;
 
-  Tape& w = units::tape(writeUnit);
-  w.endfile();
+  Tape& written = units::tape(writeUnit);
+  written.endfile();
   if (rdb.crackingMode != 0) {
     // The file ends after this cycle's cards: a cycle that writes fewer
     // cards, or none, leaves none of the cycle before for link 3.
@@ -386,7 +390,7 @@ void DC1007() {
     cards.endfile();
     cards.rewind();
   }
-  w.rewind();
+  written.rewind();
   units::tape(readUnit).rewind();
 }
 

@@ -31,7 +31,7 @@ constexpr int32_t kThisLink = 10;
 // Card 1-10 from unit IN: false, with its message, when the format or link
 // number is wrong. The end of the problem's cards reads as a blank card and
 // stays for the run driver.
-bool readControlCard() {
+bool readControlCard(OptionDigits& IOC) {
   const Card card = nextCard();
   const int32_t format = readIntOr(card, 1, 1, -1);
   if (format != 1) {
@@ -72,11 +72,12 @@ bool tablesInPlace() {
   return false;
 }
 
-// The thicknesses and concrete-weight moments before cracking, kept for
-// the cracked sections of later cycles and printed.
-void keepUncrackedTables() {
+// The thicknesses and centres of gravity before cracking, kept for the
+// cracked sections of later cycles, printed with the concrete-weight
+// moments.
+void keepUncrackedTables(CrackCycle& crack) {
   const int32_t idxm1 = IDXM1, imin = IMIN, imax = IMAX, ld = LD, noat = NOAT;
-  for (int32_t i = 1; i <= idxm1; ++i) crack.ORIGT(i) = st.ZT(i);
+  for (int32_t i = 1; i <= idxm1; ++i) carried.ORIGT(i) = st.ZT(i);
   DPAGE(-1);
   for (int32_t k = imin; k <= imax; ++k) {
     DPAGE(noat + 5);
@@ -87,7 +88,7 @@ void keepUncrackedTables() {
     printLine("");
     for (int32_t j = 1; j <= nodes.NODEC(1, k) + 1; ++j) {
       const int32_t p = nodes.MCTL1(k) + j;
-      printLine(X(50) + F(st.ELEV(p), 8, 2) + X(14) + F(crack.ORIGT(p), 8, 2));
+      printLine(X(50) + F(st.ELEV(p), 8, 2) + X(14) + F(carried.ORIGT(p), 8, 2));
     }
   }
   crack.ORIGMC = crackSections.ZMCNWGT;
@@ -105,25 +106,30 @@ void keepUncrackedTables() {
       printLine(X(31) + F(st.ELEV(p), 8, 2) + X(12) + E(crack.ORIGMC(c, j), 16, 8) + X(12) + E(crack.TOTMOM(p), 16, 8));
     }
   }
-  for (int32_t i = 1; i <= idxm1; ++i) crack.ORIGLG(i) = st.ZLG(i);
-  crack.uncrackedKept = 1;
+  for (int32_t i = 1; i <= idxm1; ++i) carried.ORIGLG(i) = st.ZLG(i);
+  carried.uncrackedKept = 1;
 }
 
 }  // namespace
 
 void DC1000() {
+  Work w{};
+  runLink10(w);
+}
+
+void runLink10(Work& w) {
+  const OptionDigits& IOC = w.IOC;
   rcb.prognm.set("   STRESS ANALIZER PROGRAM    ");
   rcb.link = kThisLink;
   float seconds = 0.0f;
   DC0908(0, seconds);
-  thisRun = RunWords{};
 
   IN = units::kWorkingCopy;
   IOUT = units::kListing;
   if (rdb.crackingMode != 0) IN = 11;
   if (rdb.io(14) == 1) IN = rdb.recycleUnit;
 
-  if (!readControlCard()) {
+  if (!readControlCard(w.IOC)) {
     rcb.problem = kAbandoned;
     return;
   }
@@ -132,19 +138,22 @@ void DC1000() {
       rcb.problem = kAbandoned;
       return;
     }
-    keepUncrackedTables();
+    keepUncrackedTables(w.crack);
   }
-  if (IOC(11) != 0 && !reloadStresses()) {
-    rcb.problem = kAbandoned;
-    return;
+  if (IOC(11) != 0) {
+    if (!reloadStresses()) {
+      rcb.problem = kAbandoned;
+      return;
+    }
+    w.thisRun.reloaded = 1;
   }
   if ((IOC(1) != 0 || IOC(2) != 0) && !tablesInPlace()) {
     rcb.problem = kAbandoned;
     return;
   }
   DPAGE(-1);
-  if (IOC(1) != 0) DC1007();
-  if (IOC(2) != 0) DC1010();
+  if (IOC(1) != 0) DC1007(w);
+  if (IOC(2) != 0) DC1010(w);
 
   DC0908(2, seconds);
   DPAGE(-1);

@@ -1,16 +1,10 @@
-// Link 10's common data and its reset.
+// Link 10's carried crack cycle state and its reset.
 #include "crack/crack_state.h"
 
 namespace korva::link10 {
 
-Link10Options options;
-RunWords thisRun;
-CrackState crack;
+Carried carried;
 
-void reset() {
-  options = Link10Options{};
-  thisRun = RunWords{};
-  crack = CrackState{};
-}
+void reset() { carried = Carried{}; }
 
 }  // namespace korva::link10

@@ -1,5 +1,7 @@
-// Link 10's common data: its option digits, the words of one run of the
-// link, and the crack cycle state kept for the whole engine run.
+// Link 10's data: the work value of one run of the link (its option
+// digits, the words of the run and the crack tables of one cycle) and the
+// crack cycle state that the cycles of a problem carry from one run of the
+// link to the next.
 //
 // Numbering: point (node) p 1..IDXM1 as in link 8's tables, the nodes of
 // the cantilever of index k being MCTL1(k) + 1 (its top) to MCTL1(k) +
@@ -31,49 +33,66 @@ inline constexpr int kNodes = 190;             // cantilever points
 inline constexpr int kCantileverNumbers = 33;  // cantilever numbers 1..33
 inline constexpr int kNodeRows = 17;           // nodes of one cantilever in ORIGMC
 
-// Link 10's option digits IOC(1..60), from its control card 1-10; valid
-// from the card's reading to the end of the link.
-struct Link10Options {
-  FArray<int32_t, 60> IOC;
-};
-extern Link10Options options;
-inline int32_t& IOC(int k) { return options.IOC(k); }
+// Link 10's option digits IOC(1..60), from its control card 1-10.
+using OptionDigits = FArray<int32_t, 60>;
 
 // Words of one run of the link.
 struct RunWords {
   int32_t reloaded = 0;  // 1 when this run's tables came from the stress reload file
 };
-extern RunWords thisRun;
 
-// The crack cycle state, kept for the whole engine run (zero at its start).
-//
-// Crack tables (node p, face f: 1 upstream, 2 downstream, slot m): slot ICUR
-// holds the depths in force in this cycle's analysis and its stresses, slot
-// INXT the previous cycle's, and receives the next cycle's depths. Depths in
-// feet (0: no crack), stresses in psi, compression positive.
-struct CrackState {
-  FArray<float, kNodes> ORIGT;                           // section thickness before cracking, feet
-  FArray<float, kNodes> ORIGLG;                          // upstream face to the centre of gravity before cracking
-  FArray2<float, kCantileverNumbers, kNodeRows> ORIGMC;  // concrete-weight moment before cracking (number, node)
-  FArray<float, kNodes> TOTMOM;                          // total moment before cracking: nothing assigns it
-  int32_t uncrackedKept = 0;                             // 1 once ORIGT, ORIGLG have been kept in this engine run
+// The crack tables and counts of one cycle (node p, face f: 1 upstream, 2
+// downstream, slot m): slot ICUR holds the depths in force in this cycle's
+// analysis and its stresses, slot INXT the previous cycle's, and receives
+// the next cycle's depths. Depths in feet (0: no crack), stresses in psi,
+// compression positive. A cycle starts them from an uncracked dam (cycle
+// 1) or from the history record of the cycle before, so nothing of them
+// passes from one run of the link to the next in memory.
+struct CrackCycle {
+  FArray3<float, kNodes, 2, 2> CRKDEP;       // crack depth (node, face, slot)
+  FArray3<float, kNodes, 2, 2> CNTSTR;       // cantilever normal stress (node, face, slot)
+  int32_t ICUR = 0, INXT = 0;                // current and next slot
+  int32_t ICOFF = 0;                         // 20 - LD: cantilever number of index 0
+  int32_t IPT = 0;                           // position of the node in its cantilever in the pass (1 the top)
+  int32_t NEWPTS = 0, NREV = 0, NNOTRV = 0;  // new points, old points revised, old points held
+  float CRKINC = 0.0f, CRKDEC = 0.0f;        // depth increases and decreases of the cycle, feet
+  // The concrete-weight moments and total moments before cracking, as the
+  // first cycle prints them beside the thicknesses.
+  FArray2<float, kCantileverNumbers, kNodeRows> ORIGMC;  // concrete-weight moment (number, node)
+  FArray<float, kNodes> TOTMOM;                          // total moment: nothing assigns it
+};
 
-  FArray3<float, kNodes, 2, 2> CRKDEP;          // crack depth (node, face, slot)
-  FArray3<float, kNodes, 2, 2> CNTSTR;          // cantilever normal stress (node, face, slot)
+// The work value of one run of link 10; value-initialised it is the start
+// of the run, everything zero. The driver creates it at entry and hands it
+// to its steps.
+struct Work {
+  OptionDigits IOC;  // valid from the reading of card 1-10 to the end of the link
+  RunWords thisRun;
+  CrackCycle crack;
+};
+
+// What the cycles of one cracking problem carry from one run of link 10 to
+// the next: the uncracked sections kept at the first cycle of the cracking
+// mode, which the cracked-section step of later cycles reads; the points
+// and cantilevers the single-point reduction and the tolerance test
+// decided on, which later cycles hold to (a continuation takes them from
+// the history tape's completion record); the end-of-cracking flag for the
+// run driver and the cumulative change (also on the completion record).
+// Zero when a problem starts.
+struct Carried {
+  FArray<float, kNodes> ORIGT;   // section thickness before cracking, feet
+  FArray<float, kNodes> ORIGLG;  // upstream face to the centre of gravity before cracking
+  int32_t uncrackedKept = 0;     // 1 once ORIGT, ORIGLG have been kept in this problem
+
   FArray2<float, kCantileverNumbers, 2> POINT;  // elevation of the crack kept by the single-point reduction
   FArray<int32_t, kCantileverNumbers> ICNTADJ;  // 1: the cantilever holds a crack held within the tolerance
   FArray2<int32_t, kNodes, 2> IPNTADJ;          // 1: this node and face was held within the tolerance
-  int32_t ICUR = 0, INXT = 0;                   // current and next slot
-  int32_t ICOFF = 0;                            // 20 - LD: cantilever number of index 0
-  int32_t IPT = 0;                              // position of the node in its cantilever in the pass (1 the top)
-  int32_t NEWPTS = 0, NREV = 0, NNOTRV = 0;     // new points, old points revised, old points held
-  float CRKINC = 0.0f, CRKDEC = 0.0f;           // depth increases and decreases of the cycle, feet
   int32_t endOfCracking = 0;                    // 1 when the cycle's change fell below 1 per cent (digit 5)
   float cumulativeChange = 0.0f;                // sum of the cycles' crack changes, feet
 };
-extern CrackState crack;
+extern Carried carried;
 
-// Back to program start: every word and table zero.
+// Back to program start, as every problem starts: the carried state zero.
 void reset();
 
 }  // namespace korva::link10

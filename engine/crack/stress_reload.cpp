@@ -10,7 +10,6 @@
 #include "common/run_control.h"
 #include "common/stress_tables.h"
 #include "common/units.h"
-#include "crack/crack_state.h"
 #include "crack/link10_edits.h"
 #include "tapes/stress_reload_tape.h"
 
@@ -49,7 +48,6 @@ bool reloadStresses() {
     default: refuse("HOLDS A SHORT RECORD."); return false;
   }
   reload::takeReloadRecord(*r, st);
-  thisRun.reloaded = 1;
   return true;
 }
 

@@ -82,7 +82,7 @@ void DC1009(int32_t i, float& smax, float& smin) {
   smin = e.smallest / kPsfPerPsi;
 }
 
-void DC1008() {
+void DC1008(const OptionDigits& IOC) {
   if (IOC(16) == 0) return;
   const int32_t noat = NOAT;
   FArray<float, 12> ARCHMX, ARCHMN;
@@ -133,7 +133,7 @@ void DC1012() {
   printLine(" MAX=" + F(dam.largest, 6, 0) + X(9) + "MIN=" + F(dam.smallest, 6, 0));
 }
 
-void DC1011() {
+void DC1011(const RunWords& thisRun) {
   DPAGE(7);
   blankLines(4);
   printLine(X(2) + "MAX-MIN PRINCIPAL STRESSES");
@@ -172,10 +172,10 @@ void DC1011() {
   printLine(placeRow(search.smallest));
 }
 
-void DC1010() {
-  DC1008();
+void DC1010(const Work& w) {
+  DC1008(w.IOC);
   DC1012();
-  DC1011();
+  DC1011(w.thisRun);
 }
 
 }  // namespace korva::link10

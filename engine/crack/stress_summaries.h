@@ -7,13 +7,15 @@
 
 #include <cstdint>
 
+#include "crack/crack_state.h"
+
 namespace korva::link10 {
 
 // The three tables in order: arches (only with digit 16), cantilevers,
 // principal stresses.
-void DC1010();
+void DC1010(const Work& w);
 // The arch table; prints only when digit 16 is set.
-void DC1008();
+void DC1008(const OptionDigits& IOC);
 // Largest and smallest arch stress of arch i, psi: every station of the
 // arch, upstream then downstream; a value replaces when not below (not
 // above) the one held.
@@ -25,7 +27,8 @@ void DC1012();
 // replaces only when strictly greater (smaller).
 void DC1013(int32_t k, float& smax, float& smin);
 // The principal-stress table: the extremes over every arch node of every
-// cantilever (from the highest index down) and every free base.
-void DC1011();
+// cantilever (from the highest index down) and every free base; not
+// listed when this run's tables came from the stress reload file.
+void DC1011(const RunWords& thisRun);
 
 }  // namespace korva::link10

@@ -55,6 +55,24 @@ std::string freeReal(float v) {
   return " " + std::string(buf);
 }
 
+// The constants of card 3-0 as the listings show them (the cantilever
+// link's summary sheet, whose fields are the narrowest): a value no
+// concrete or rock can have is refused on the card. The rock modulus is
+// the card's only where it is listed (a constant rock outside the dynamic
+// mode, which takes the rock as rigid).
+bool criteriaShown(const Card& card) {
+  const bool rockListed = IVARER != 1 && rdb.io(13) == 0;
+  return cardValueShown(rcb.ec / kMillionPsi, 4, 1, card, 26, 7, "MODULUS OF ELASTICITY OF THE CONCRETE", "3-0") &&
+         cardValueShown(rcb.zmuc, 5, 2, card, 33, 6, "POISSONS RATIO OF THE CONCRETE", "3-0") &&
+         cardValueShown(rcb.c * 1.0e6f, 4, 1, card, 39, 6, "COEFFICIENT OF THERMAL EXPANSION", "3-0") &&
+         cardValueShown(UWC, 6, 1, card, 45, 7, "UNIT WEIGHT OF THE CONCRETE", "3-0") &&
+         (!rockListed || cardValueShown(rcb.rockModulus / kMillionPsi, 4, 1, card, 52, 7,
+                                        "MODULUS OF ELASTICITY OF THE ROCK", "3-0")) &&
+         cardValueShown(rcb.rockPoisson, 5, 2, card, 59, 6, "POISSONS RATIO OF THE ROCK", "3-0") &&
+         cardValueShown(ZLMDA, 5, 2, card, 65, 5, "EARTHQUAKE ACCELERATION", "3-0") &&
+         cardValueShown(groutingTemperature, 6, 2, card, 70, 6, "GROUTING TEMPERATURE", "3-0");
+}
+
 // Card 3-0: analysis type, symmetry, load options, concrete and rock
 // constants, with the defaults of blank constants in the engine's units.
 // False (message, status word 99) for a card of another format or link.
@@ -108,6 +126,10 @@ bool readCard30() {
   if (rcb.rockPoisson == 0.0f) rcb.rockPoisson = 0.2f;
   if (!modulusConverts(rcb.ec, card, 26, 7, "MODULUS OF ELASTICITY OF THE CONCRETE", "3-0") ||
       !modulusConverts(rcb.rockModulus, card, 52, 7, "MODULUS OF ELASTICITY OF THE ROCK", "3-0")) {
+    rcb.status = 99;
+    return false;
+  }
+  if (!criteriaShown(card)) {
     rcb.status = 99;
     return false;
   }
@@ -256,6 +278,26 @@ bool readCard40() {
   if (GRTEL == 0.0f) GRTEL = static_cast<float>(topElevation);
   if (TOFCON == 0.0f) TOFCON = static_cast<float>(topElevation);
   if (BOFCON == 0.0f) BOFCON = static_cast<float>(BASEL);
+  // The elevations as the listings show them (F7.1 at the narrowest, as
+  // the cantilever link lists the water surfaces): one no dam can have is
+  // refused on the card.
+  const struct {
+    float value;
+    int first;
+    const char* what;
+  } elevations[] = {{static_cast<float>(BASEL), 11, "BASE ELEVATION OF THE DAM"},
+                    {static_cast<float>(topElevation), 20, "TOP ELEVATION OF THE DAM"},
+                    {static_cast<float>(WSEL), 29, "RESERVOIR WATER SURFACE ELEVATION"},
+                    {static_cast<float>(TWELEV), 38, "TAILWATER SURFACE ELEVATION"},
+                    {static_cast<float>(GRTEL), 47, "GROUT ELEVATION"},
+                    {static_cast<float>(TOFCON), 56, "ELEVATION OF THE TOP OF CONCRETE"},
+                    {static_cast<float>(BOFCON), 65, "ELEVATION OF THE BOTTOM OF CONCRETE"}};
+  for (const auto& e : elevations) {
+    if (!cardValueShown(e.value, 7, 1, card, e.first, 9, e.what, "4-0")) {
+      rcb.status = 99;
+      return false;
+    }
+  }
   return true;
 }
 

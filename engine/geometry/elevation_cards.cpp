@@ -169,6 +169,23 @@ const char* halfTurnAngle(float left, float right, float wedgeLeft, float wedgeR
   return nullptr;
 }
 
+// The values of an elevation card as the controls and rock-modulus tables
+// list them: one no arch can have is refused on the card. Temperatures and
+// rock moduli are checked where the problem takes them.
+bool elevationCardShown(const Card& card, float elev, float phiLeft, float phiRight, float wedgeLeft, float wedgeRight,
+                        float uniform, float linear, float erLeft, float erRight) {
+  if (!cardValueShown(elev, 7, 1, card, 11, 11, "ELEVATION", "7-1")) return false;
+  const std::string name = "7-1 FOR ELEVATION" + F(elev, 10, 2);
+  return cardValueShown(phiLeft, 8, 3, card, 22, 7, "LEFT PHI ANGLE TO THE RADIAL ABUTMENT", name) &&
+         cardValueShown(phiRight, 8, 3, card, 29, 7, "RIGHT PHI ANGLE TO THE RADIAL ABUTMENT", name) &&
+         cardValueShown(wedgeLeft, 8, 3, card, 36, 7, "LEFT PHI ANGLE TO THE WEDGE", name) &&
+         cardValueShown(wedgeRight, 8, 3, card, 43, 7, "RIGHT PHI ANGLE TO THE WEDGE", name) &&
+         (rcb.itemp2 == 0 || cardValueShown(uniform, 5, 1, card, 50, 6, "UNIFORM TEMPERATURE LOAD", name)) &&
+         (rcb.itemp3 == 0 || cardValueShown(linear, 5, 1, card, 56, 6, "LINEAR TEMPERATURE LOAD", name)) &&
+         (IVARER == 0 || (cardValueShown(erLeft, 6, 2, card, 62, 5, "LEFT MODULUS OF ELASTICITY OF THE ROCK", name) &&
+                          cardValueShown(erRight, 6, 2, card, 67, 5, "RIGHT MODULUS OF ELASTICITY OF THE ROCK", name)));
+}
+
 // Evaluates the lines at the current elevation; true when a line failed.
 bool evaluationFailed(Work& w) {
   DC0113(w);
@@ -226,6 +243,8 @@ void DC0112(Work& w) {
     const float erLeft = readReal(card, 62, 5, 2);
     const float erRight = readReal(card, 67, 5, 2);
 
+    if (!elevationCardShown(card, elev, phiLeft, phiRight, wedgeLeft, wedgeRight, uniform, linear, erLeft, erRight))
+      break;
     // An arch below the base of the dam, and an abutment a half turn or more
     // from the crown, are no dam the geometry can lay out.
     if (elev < BASEL) {

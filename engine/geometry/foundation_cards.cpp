@@ -195,6 +195,11 @@ void DC0203(Work& w) {
   const float poisson = readReal(card, 16, 5, 3);
   w.foundation.BARAT = readReal(card, 21, 8, 4);
   for (int k = 1; k <= 6; ++k) w.foundation.C(k) = readReal(card, 29 + 8 * (k - 1), 8, 4);
+  // Poisson's ratio as the echo lists it: one no rock can have is refused.
+  if (!cardValueShown(poisson, 5, 3, card, 16, 5, "POISSONS RATIO OF THE ROCK", "4-2")) {
+    rcb.status = 1;
+    return;
+  }
   if (IOC(22) != 0) printBasicEcho(w.foundation, nptl, nptr, ivarer, modulus, poisson);
   modulus = modulus * 1.44e8f;
 

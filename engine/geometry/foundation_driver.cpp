@@ -32,12 +32,12 @@ using link2::IOC;
 
 // Link 2's option digits when card 1-2 is not read: digits 7, 8, 9, 10,
 // 15, 16, 20 and 21 set.
-FArray<int32_t, 40> builtInDigits() {
+constexpr FArray<int32_t, 40> builtInDigits() {
   FArray<int32_t, 40> joc;
-  for (int k : {7, 8, 9, 10, 15, 16, 20, 21}) joc(k) = 1;
+  for (int k : {7, 8, 9, 10, 15, 16, 20, 21}) joc.v[k - 1] = 1;
   return joc;
 }
-const FArray<int32_t, 40> JOC = builtInDigits();
+constexpr FArray<int32_t, 40> JOC = builtInDigits();
 
 // What the geometry tape takes from the geometry and foundation stages.
 GeometryTapeSources tapeSources(const Work& w) {

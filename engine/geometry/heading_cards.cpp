@@ -28,6 +28,27 @@ bool radiusGiven(float radius, const char* side, const char* cardName, const cha
   return false;
 }
 
+// The values of the heading cards as their listing shows them (F11.5):
+// a projection, line of centres, radius or crown station no dam can have
+// is refused on its card. card4 is card 4-1, or card 3-1 again when the
+// sides share one line of centres per face.
+bool headingShown(const HeadingCards& heading, const Card& card3, const Card& card4) {
+  const bool two = linesOfCentresCode != 0;
+  const bool shown =
+      cardValueShown(heading.USPAB, 11, 5, card3, 11, 10, "UPSTREAM PROJECTION AT THE BASE", "3-1") &&
+      cardValueShown(heading.DSPAB, 11, 5, card3, 21, 10, "DOWNSTREAM PROJECTION AT THE BASE", "3-1") &&
+      cardValueShown(heading.B2ABL, 11, 5, card3, 31, 10, "LEFT DOWNSTREAM LINE OF CENTERS AT THE BASE", "3-1") &&
+      cardValueShown(heading.B1ABL, 11, 5, card3, 41, 10, "LEFT UPSTREAM LINE OF CENTERS AT THE BASE", "3-1") &&
+      cardValueShown(heading.AXALRL, 11, 5, card3, 51, 10, "AXIAL RADIUS OF THE LEFT SIDE", "3-1") &&
+      cardValueShown(heading.BASSTA, 11, 5, card3, 61, 10, "STATION OF THE CROWN", "3-1") &&
+      (!two ||
+       (cardValueShown(heading.B2ABR, 11, 5, card4, 11, 10, "RIGHT DOWNSTREAM LINE OF CENTERS AT THE BASE", "4-1") &&
+        cardValueShown(heading.B1ABR, 11, 5, card4, 21, 10, "RIGHT UPSTREAM LINE OF CENTERS AT THE BASE", "4-1") &&
+        cardValueShown(heading.AXALRR, 11, 5, card4, 31, 10, "AXIAL RADIUS OF THE RIGHT SIDE", "4-1")));
+  if (!shown) rcb.status = 1;
+  return shown;
+}
+
 }  // namespace
 
 void DC0102(HeadingCards& heading) {
@@ -45,6 +66,7 @@ void DC0102(HeadingCards& heading) {
     rcb.status = 1;
     return;
   }
+  const Card card3 = card;
   heading.USPAB = readReal(card, 11, 10, 5);
   heading.DSPAB = readReal(card, 21, 10, 5);
   heading.B2ABL = readReal(card, 31, 10, 4);
@@ -86,6 +108,7 @@ void DC0102(HeadingCards& heading) {
   if (linesOfCentresCode != 0 && !radiusGiven(heading.AXALRR, "RIGHT", "4-1", "31-40")) return;
 
   if (heading.BASSTA == 0.0f) heading.BASSTA = 1000.0f;
+  if (!headingShown(heading, card3, card)) return;
 
   if (rcb.mio(5) != 0) {
     printLine(" USPAB=" + F(heading.USPAB, 11, 5) + " DSPAB=" + F(heading.DSPAB, 11, 5) + " B2ABL=" +

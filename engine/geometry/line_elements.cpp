@@ -121,6 +121,18 @@ float lineStart(const HeadingCards& heading, int line) {
   }
 }
 
+// The values of a TYPE 5 card as the description control and element
+// constants tables list them: an elevation, centre, radius or slope no
+// face or line of centres can have is refused on the card.
+bool elementShown(const LineDescription& lines, const Card& card) {
+  const char* const name = "5-1";
+  if (!cardValueShown(lines.ELEV, 7, 1, card, 11, 12, "ELEVATION OF THE TOP OF THE ELEMENT", name)) return false;
+  if (lines.cardRadius == 0.0f) return cardValueShown(lines.cardSlope, 10, 4, card, 23, 12, "SLOPE", name);
+  return cardValueShown(lines.cardCentreX, 10, 4, card, 35, 12, "ABSCISSA OF THE CENTER", name) &&
+         cardValueShown(lines.cardCentreY, 10, 4, card, 47, 12, "ELEVATION OF THE CENTER", name) &&
+         cardValueShown(lines.cardRadius, 10, 4, card, 59, 12, "RADIUS", name);
+}
+
 }  // namespace
 
 void DC0104(Work& w) {
@@ -156,7 +168,7 @@ void DC0104(Work& w) {
       }
 
       DC0106(w.lines, format, cardLine, element);
-      if (rcb.status != 0) {
+      if (rcb.status != 0 || !elementShown(w.lines, card)) {
         rcb.status = 1;
         return;
       }

@@ -22,4 +22,11 @@ bool modulusConverts(float converted, const Card& card, int first, int width, co
   return false;
 }
 
+bool cardValueShown(float listed, int listedWidth, int listedDecimals, const Card& card, int first, int width,
+                    const std::string& what, const std::string& cardName) {
+  if (fitsListingField(listed, listedWidth, listedDecimals)) return true;
+  printLine("1 " + beyondAnyDam(what, cardName, card, first, width));
+  return false;
+}
+
 }  // namespace korva::link1

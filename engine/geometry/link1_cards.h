@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "common/card.h"
 #include "common/run_control.h"
@@ -33,5 +34,13 @@ inline void keepProblemNumber(const Card& card, int first = 77) {
 // real (the engine would otherwise take the rock as rigid or the concrete
 // as without flexibility).
 bool modulusConverts(float converted, const Card& card, int first, int width, const char* what, const char* cardName);
+
+// A card value as the listing shows it (F of listedWidth columns with
+// listedDecimals decimals): false, with one wrong-card line naming the
+// card, the field and the value as punched, when no dam can have it (the
+// field cannot hold it), so that it is neither listed as asterisks nor
+// carried into the geometry.
+bool cardValueShown(float listed, int listedWidth, int listedDecimals, const Card& card, int first, int width,
+                    const std::string& what, const std::string& cardName);
 
 }  // namespace korva::link1

@@ -16,6 +16,7 @@
 #include "geometry/foundation_pads.h"
 #include "geometry/line_elements.h"
 #include "geometry/geometry_utilities.h"
+#include "geometry/link1_cards.h"
 #include "geometry/link1_common.h"
 #include "geometry/three_centred_sections.h"
 #include "geometry/three_centred_stages.h"
@@ -74,7 +75,11 @@ bool readCrownCard(ThreeCentredTables& threeCentred) {
                     I(rcb.link, 2));
     return false;
   }
-  return true;
+  // The constant PCC angles as the messages of the crown name them: an
+  // angle no arch can have is refused on the card.
+  const CrownCard& c = threeCentred.card;
+  return cardValueShown(c.constantLeft, 8, 3, card, 20, 6, "LEFT PCC ANGLE", "8-1") &&
+         cardValueShown(c.constantRight, 8, 3, card, 26, 6, "RIGHT PCC ANGLE", "8-1");
 }
 
 // The 9-1 cards, one per arch from the lowest up.
@@ -97,6 +102,14 @@ bool readPccCards(Work& w) {
                   "THE WRONG LINK NUMBER (" + I(link, 1) + ") WAS PUNCHED IN THE FORMAT 9 CARD- IT SHOULD HAVE BEEN-" +
                       I(rcb.link, 2));
       return false;
+    }
+    // The elevation as the order message shows it, the PCC angles as their
+    // table lists them.
+    if (!cardValueShown(elev, 8, 2, card, 11, 10, "ELEVATION", "9-1")) return false;
+    for (int c = 1; c <= 4; ++c) {
+      if (!cardValueShown(w.threeCentred.PHICCC(k, c), 9, 5, card, 11 + 10 * c, 10, "PCC ANGLE",
+                          "9-1 FOR ELEVATION" + F(elev, 10, 2)))
+        return false;
     }
     if (elev != w.arches.ELEVS(k)) {
       pageMessage(3, 10,

@@ -44,8 +44,10 @@ void titleCardFault(const std::string& text, int32_t number) {
   rcb.status = 3;
 }
 
-const std::string kStars = "* * * * * * * * * * * * * * * * * * * * * * * * *";
-const std::string kSide = "*" + X(47) + "*";
+constexpr const char kStars[] = "* * * * * * * * * * * * * * * * * * * * * * * * *";
+
+// A line of the banner's sides.
+std::string side() { return "*" + X(47) + "*"; }
 
 void printBanner() {
   std::string name = A(text(rcb.damnam), 30);
@@ -53,14 +55,14 @@ void printBanner() {
   std::string date = A(text(rcb.runDate), 12);
   const std::string lines[11] = {
       kStars,
-      kSide,
-      kSide,
+      side(),
+      side(),
       "*" + X(12) + "KORVA STRESS ANALYSIS" + X(14) + "*",
       "*" + X(23) + "OF" + X(22) + "*",
       "*" + X(2) + name + X(1) + "STUDY A-" + study + X(2) + "*",
       "*" + X(14) + "PROBLEM NUMBER " + I(rcb.problem, 4) + X(14) + "*",
       "*" + X(6) + "COMPUTATIONS PERFORMED ON " + date + X(3) + "*",
-      kSide,
+      side(),
       "*   IBM/386 VERSION                             *",
       kStars,
   };
@@ -72,8 +74,8 @@ void printBanner() {
   }
 
   for (int k = 0; k < 12; ++k) consoleLine("");
-  const std::string console[10] = {lines[0], kSide,    "*" + X(10) + "IBM/386 KORVA IMPLEMENTATION" + X(9) + "*",
-                                   kSide,    lines[3], lines[4],
+  const std::string console[10] = {lines[0], side(),   "*" + X(10) + "IBM/386 KORVA IMPLEMENTATION" + X(9) + "*",
+                                   side(),   lines[3], lines[4],
                                    lines[5], lines[6], lines[7],
                                    lines[10]};
   for (const std::string& l : console) consoleLine(X(15) + l);

@@ -29,12 +29,12 @@ namespace {
 constexpr int32_t kIFN[3] = {9, 0, -20};
 constexpr int kMaxStations = tapes::kHalfStations;
 
-void insufficientSpace() {
+void insufficientSpace(int32_t estimate) {
   printLine("1");
   printLine("");
   printLine("");
   printLine(" INSUFFICIENT SPACE (" + I(kArchUnitData, 4) + ") HAS BEEN PROVIDED FOR STORAGE OF ARCH UNIT DATA (" +
-            I(work.estimate, 5) + ") FOR THIS PROBLEM.  THUS THE RUN WILL BE ABORTED.");
+            I(estimate, 5) + ") FOR THIS PROBLEM.  THUS THE RUN WILL BE ABORTED.");
   rcb.status = 1;
 }
 
@@ -50,24 +50,24 @@ struct Arch {
 // Stores one load's values at the arch points k = 1..w of block `block`:
 // the left half's nL values, the right half's at its stations 1..nR-1 at
 // k = w + 1 - i (its crown value is the left half's).
-void storeBlock(const Arch& a, const ultape::LoadData& d, bool symmetric, int32_t block, int32_t side) {
+void storeBlock(Work& w, const Arch& a, const ultape::LoadData& d, bool symmetric, int32_t block, int32_t side) {
   const ultape::PointValues* left[6] = {&d.ZML, &d.ZHL, &d.ZVL, &d.D2L, &d.D3L, &d.D1L};
   const ultape::PointValues* right[6] = {&d.ZMR, &d.ZHR, &d.ZVR, &d.D2R, &d.D3R, &d.D1R};
   const int32_t first = a.region + block * a.w;
   for (int c = 1; c <= 6; ++c) {
-    for (int k = 1; k <= a.nL; ++k) work.ZDEFT(first + k, c, side) = (*left[c - 1])(k);
+    for (int k = 1; k <= a.nL; ++k) w.ZDEFT(first + k, c, side) = (*left[c - 1])(k);
     if (!symmetric)
-      for (int i = 1; i <= a.nR - 1; ++i) work.ZDEFT(first + a.w + 1 - i, c, side) = (*right[c - 1])(i);
+      for (int i = 1; i <= a.nR - 1; ++i) w.ZDEFT(first + a.w + 1 - i, c, side) = (*right[c - 1])(i);
   }
 }
 
-void storeTemperature(const Arch& a, const ultape::LoadData& d, bool symmetric) {
+void storeTemperature(Work& w, const Arch& a, const ultape::LoadData& d, bool symmetric) {
   const ultape::PointValues* left[6] = {&d.ZML, &d.ZHL, &d.ZVL, &d.D2L, &d.D3L, &d.D1L};
   const ultape::PointValues* right[6] = {&d.ZMR, &d.ZHR, &d.ZVR, &d.D2R, &d.D3R, &d.D1R};
   for (int c = 1; c <= 6; ++c) {
-    for (int k = 1; k <= a.nL; ++k) work.TDATA(k, c, a.N) = (*left[c - 1])(k);
+    for (int k = 1; k <= a.nL; ++k) w.TDATA(k, c, a.N) = (*left[c - 1])(k);
     if (!symmetric)
-      for (int i = 1; i <= a.nR - 1; ++i) work.TDATA(a.w + 1 - i, c, a.N) = (*right[c - 1])(i);
+      for (int i = 1; i <= a.nR - 1; ++i) w.TDATA(a.w + 1 - i, c, a.N) = (*right[c - 1])(i);
   }
 }
 
@@ -83,27 +83,27 @@ bool archWithinTables(const Arch& a, bool symmetric) {
 
 // The half's running lengths and stations; false when the lengths do not
 // increase from station to station.
-bool stationTables(const Arch& a, int32_t s) {
+bool stationTables(Work& w, const Arch& a, int32_t s) {
   const int32_t n = s == 2 ? a.nL : a.nR;
   const ultape::PointValues& station = s == 2 ? a.r.STATNL : a.r.STATNR;
   const ultape::PointValues& length = s == 2 ? a.r.ZLROL : a.r.ZLROR;
-  work.ZLT(1, a.N, s) = 0.0f;
+  w.ZLT(1, a.N, s) = 0.0f;
   for (int32_t i = 1; i <= n; ++i) {
     if (i >= 2) {
-      work.ZLT(i, a.N, s) = work.ZLT(i - 1, a.N, s) + length(i - 1);
-      if (!(work.ZLT(i, a.N, s) > work.ZLT(i - 1, a.N, s))) {
+      w.ZLT(i, a.N, s) = w.ZLT(i - 1, a.N, s) + length(i - 1);
+      if (!(w.ZLT(i, a.N, s) > w.ZLT(i - 1, a.N, s))) {
         refuse(" THE LENGTHS ALONG THE " + std::string(s == 2 ? "LEFT" : "RIGHT") + " HALF OF ARCH NO." +
                I(a.r.arch, 3) + " DO NOT INCREASE FROM STATION" + I(i - 1, 3) + " TO STATION" + I(i, 3) + ".");
         return false;
       }
     }
-    work.stations.STATN(i, a.N, s) = station(i);
+    w.stations.STATN(i, a.N, s) = station(i);
   }
   return true;
 }
 
 // The loads of one arch record in pass t.
-bool archLoads(Arch& a, int32_t t, bool symmetric) {
+bool archLoads(Work& w, Arch& a, int32_t t, bool symmetric) {
   Tape& tape = units::tape(rcb.l1);
   for (int32_t k = 1; k <= a.r.NLOAD; ++k) {
     ultape::LoadHeader h;
@@ -130,7 +130,7 @@ bool archLoads(Arch& a, int32_t t, bool symmetric) {
       return false;
     }
     if (h.LC == 3) {
-      storeTemperature(a, d, symmetric);
+      storeTemperature(w, a, d, symmetric);
       continue;
     }
     // Side 2: unit loads in blocks 0..nL-1, the abutment load in block nL;
@@ -145,13 +145,13 @@ bool archLoads(Arch& a, int32_t t, bool symmetric) {
         return false;
       }
     }
-    storeBlock(a, d, symmetric, block, side);
+    storeBlock(w, a, d, symmetric, block, side);
   }
   return true;
 }
 
 // One pass over the arch part; the pass keeps the unit loads of kind t.
-bool pass(int32_t t, bool symmetric, int32_t noat, std::vector<bool>& seen) {
+bool pass(Work& w, int32_t t, bool symmetric, int32_t noat, std::vector<bool>& seen) {
   Tape& tape = units::tape(rcb.l1);
   int32_t pointer = kArchUnitData;
   std::fill(seen.begin(), seen.end(), false);
@@ -200,18 +200,18 @@ bool pass(int32_t t, bool symmetric, int32_t noat, std::vector<bool>& seen) {
     }
     pointer -= archRegionSize(a.nL, a.nR, symmetric);
     if (pointer < 0) {
-      insufficientSpace();
+      insufficientSpace(w.estimate);
       return false;
     }
     a.region = pointer;
     if (t == 1) {
-      if (!stationTables(a, 2)) return false;
-      if (!symmetric && !stationTables(a, 1)) return false;
+      if (!stationTables(w, a, 2)) return false;
+      if (!symmetric && !stationTables(w, a, 1)) return false;
     }
     NODEA(1, a.N, 2) = a.nL - 1;
     NODEA(2, a.N, 2) = a.r.IVERTL;
     printLine(X(120) + I(a.r.arch, 3));
-    if (!archLoads(a, t, symmetric)) return false;
+    if (!archLoads(w, a, t, symmetric)) return false;
   }
   // The top arch must be the last: the end-of-job trailer follows.
   int32_t word = 0;
@@ -226,17 +226,17 @@ bool pass(int32_t t, bool symmetric, int32_t noat, std::vector<bool>& seen) {
   return true;
 }
 
-void writeArchUnitRecords(const tapes::Counts& c) {
+void writeArchUnitRecords(const Work& w, const tapes::Counts& c) {
   const int32_t p0 = kArchUnitData - c.archTableSize + 1;
   for (int comp = 1; comp <= 6; ++comp) {
-    const float* side[3] = {nullptr, &work.ZDEFT(p0, comp, 1), &work.ZDEFT(p0, comp, 2)};
+    const float* side[3] = {nullptr, &w.ZDEFT(p0, comp, 1), &w.ZDEFT(p0, comp, 2)};
     const int32_t number = (int32_t)runwords::recordCounter + 1;
     reorg::writeArchUnitData(units::tape(rcb.l2), number, side, c);
     runwords::recordCounter = number;
   }
 }
 
-void printTopStations() {
+void printTopStations(const reorg::Stations& stations) {
   printLine("");
   printLine("");
   printLine("");
@@ -244,7 +244,7 @@ void printTopStations() {
   for (int first = 1; first <= tapes::kTopStations; first += 22) {
     printLine("");
     std::string line;
-    for (int j = first; j < first + 22 && j <= tapes::kTopStations; ++j) line += fmt::F(work.stations.TOPSTA(j), 6, 0);
+    for (int j = first; j < first + 22 && j <= tapes::kTopStations; ++j) line += fmt::F(stations.TOPSTA(j), 6, 0);
     printLine(line);
   }
 }
@@ -264,7 +264,7 @@ void printIdentificationWords(const int32_t* words) {
   }
 }
 
-void DC0502() {
+void DC0502(Work& w) {
   const bool symmetric = rcb.isym != 0;
   const int32_t ki = symmetric ? 2 : 1;
   runwords::KI = ki;
@@ -310,9 +310,9 @@ void DC0502() {
   for (int32_t x = ld - 2; x <= ld + 2; ++x)
     if (x >= imin && x <= imax && nodes.NODEC(2, x) == 0) ++free;
   const int32_t j = free / 2;
-  work.estimate = archSpaceEstimate(crossed, j);
-  if (work.estimate > kArchUnitData) {
-    insufficientSpace();
+  w.estimate = archSpaceEstimate(crossed, j);
+  if (w.estimate > kArchUnitData) {
+    insufficientSpace(w.estimate);
     return;
   }
 
@@ -320,7 +320,7 @@ void DC0502() {
   std::vector<bool> seen((size_t)crossed + 1);
   tapes::Counts counts;
   for (int32_t t = 1; t <= passes; ++t) {
-    if (!pass(t, symmetric, crossed, seen)) return;
+    if (!pass(w, t, symmetric, crossed, seen)) return;
     if (t == 1) {
       if (!checkAbutmentFlags(crossed, symmetric, imin, imax, ld)) {
         rcb.status = 1;
@@ -342,35 +342,35 @@ void DC0502() {
       counts.archTableSize = total;
       Tape& out = units::tape(rcb.l2);
       runwords::recordCounter = 12;
-      reorg::writeArchTemperature(out, 12, work.TDATA, counts);
+      reorg::writeArchTemperature(out, 12, w.TDATA, counts);
       runwords::recordCounter = 13;
-      reorg::writeArchTemperature(out, 13, work.TDATA, counts);
+      reorg::writeArchTemperature(out, 13, w.TDATA, counts);
       runwords::recordCounter = 14;
-      reorg::writeArchLengths(out, work.ZLT, counts);
+      reorg::writeArchLengths(out, w.ZLT, counts);
     }
-    writeArchUnitRecords(counts);
+    writeArchUnitRecords(w, counts);
     tape.rewind();
     tape.skipRecord();
   }
 
   // The top arch's stations by the cantilever standing at each.
   const int32_t nL = nodes.NODEA(1, 1, 2) + 1;
-  for (int32_t i = 1; i <= nL; ++i) work.stations.TOPSTA(20 + nL - i) = work.stations.STATN(i, 1, 2);
+  for (int32_t i = 1; i <= nL; ++i) w.stations.TOPSTA(20 + nL - i) = w.stations.STATN(i, 1, 2);
   if (!symmetric) {
     const int32_t nR = nodes.NODEA(1, 1, 1) + 1;
-    for (int32_t i = 1; i <= nR - 1; ++i) work.stations.TOPSTA(20 - nR + i) = work.stations.STATN(i, 1, 1);
+    for (int32_t i = 1; i <= nR - 1; ++i) w.stations.TOPSTA(20 - nR + i) = w.stations.STATN(i, 1, 1);
   }
   if (rdb.io(13) != 0) {
     // The dynamic mode: the top arch's stations and the node count follow
     // the mass branch's records on the mass tape.
     masstape::TopArch top;
-    top.TOPSTA = work.stations.TOPSTA;
+    top.TOPSTA = w.stations.TOPSTA;
     top.nequs = (int32_t)runwords::NEQUS;
     masstape::writeTopArch(units::tape(rcb.l3), top);
   }
-  if (IOC(3) != 0) printTopStations();
+  if (w.IOC(3) != 0) printTopStations(w.stations);
   const int32_t last = (int32_t)runwords::recordCounter + 1;
-  reorg::writeStations(units::tape(rcb.l2), last, work.stations, counts);
+  reorg::writeStations(units::tape(rcb.l2), last, w.stations, counts);
   runwords::recordCounter = last;
 
   const int32_t size = finishNodeTables(crossed, ki, imin, imax, ld);

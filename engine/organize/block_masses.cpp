@@ -28,12 +28,12 @@ constexpr float kCubicYard = 27.0f;         // cubic feet
 constexpr float kDegrees = 57.29578f;       // per radian
 constexpr float kAddedWaterWidth = 0.875f;  // factor of the added-water width
 
-bool diagnostics() { return !mass.probing && IOC(4) >= 2; }
+bool diagnostics(const Work& w) { return !w.mass.probing && w.IOC(4) >= 2; }
 
 // X(c, l) of a point some cantilever gives (levels 1..NELEV(c); the
 // abutment columns have level 1). Any other point is noted while probing
 // and reads as 0.
-float at(const masstape::Grid& X, int32_t c, int32_t l) {
+float at(MassBranch& mass, const masstape::Grid& X, int32_t c, int32_t l) {
   if (c >= 1 && c <= masstape::kColumns && l >= 1 && l <= mass.NELEV(c)) return X(c, l);
   if (mass.undefinedBlock == 0) {
     mass.undefinedBlock = mass.blockColumn;
@@ -67,26 +67,27 @@ void tableHeading() {
   printLine(X(32) + "NO." + X(16) + "CONCRETE" + X(7) + "WATER" + X(8) + "U.S. FACE" + X(6) + "D.S. FACE");
 }
 
-int32_t classOf(int32_t c, int32_t m20) {
+int32_t classOf(const MassBranch& mass, int32_t c, int32_t m20) {
   if (c < 18 || c > 22) return 0;
   return mass.NELEV(c - 1) == m20 && mass.NELEV(c + 1) == m20 ? 2 : 1;
 }
 
 // Every block of the dam; stores and prints them unless probing.
-void blockLoop(float massPerVolume) {
+void blockLoop(Work& w, float massPerVolume) {
+  MassBranch& mass = w.mass;
   const int32_t m20 = mass.NELEV(20);
   for (int32_t c = mass.lowest; c <= mass.highest; ++c) {
     mass.blockColumn = c;
     const int32_t M = mass.NELEV(c);
-    mass.waterDepth = (float)runwords::WSEL - at(mass.ELEV, c, M);
-    const int32_t k = classOf(c, m20);
+    mass.waterDepth = (float)runwords::WSEL - at(mass, mass.ELEV, c, M);
+    const int32_t k = classOf(mass, c, m20);
     for (int32_t l = 1; l <= M; ++l) {
       const int32_t a = l > 1 ? 1 : 0;
       const int32_t b = l == M ? 1 : 0;
       const int32_t et = (l == M && k != 2) ? 2 : 0;
       const int32_t eb = (l == M - 1 && k != 2) ? 1 : 0;
       float V = 0.0f, Vw = 0.0f, Fu = 0.0f, Fd = 0.0f;
-      DC1503(c, l, a, et, eb, b, V, Vw, Fu, Fd, k);
+      DC1503(w, c, l, a, et, eb, b, V, Vw, Fu, Fd, k);
       if (mass.probing) continue;
       mass.totalVolume += V;
       mass.totalDownstream += Fd;
@@ -95,7 +96,7 @@ void blockLoop(float massPerVolume) {
       mass.FACED(c, l) = Fd;
       mass.ZMASSC(c, l) = V * massPerVolume;
       mass.ZMASSW(c, l) = Vw * kWaterMass;
-      if (IOC(4) != 0)
+      if (w.IOC(4) != 0)
         printLine(X(32) + I(c, 2) + X(4) + F(mass.ELEV(c, l), 8, 2) + F(V, 14, 2) + F(Vw, 14, 2) + F(Fu, 14, 2) +
                   F(Fd, 14, 2));
     }
@@ -103,7 +104,7 @@ void blockLoop(float massPerVolume) {
 }
 
 // The refusal of a layout whose blocks read a point no cantilever gives.
-void refuseLayout() {
+void refuseLayout(const MassBranch& mass) {
   const int32_t c = mass.undefinedBlock;
   printLine("");
   if (mass.NELEV(c) == 0) {
@@ -122,7 +123,8 @@ void refuseLayout() {
 
 }  // namespace
 
-void DC1504() {
+void DC1504(Work& w) {
+  MassBranch& mass = w.mass;
   const float massPerVolume = mass.unitWeight / kGravity;
   mass.totalVolume = 0.0f;
   mass.totalUpstream = 0.0f;
@@ -133,15 +135,15 @@ void DC1504() {
     if (mass.NELEV(c) == 0) mass.undefinedBlock = c;
   // The block table prints as the loop goes: then a walk without printing
   // first, so that a refused layout prints no part of it.
-  if (IOC(4) != 0 && mass.undefinedBlock == 0) {
+  if (w.IOC(4) != 0 && mass.undefinedBlock == 0) {
     mass.probing = true;
-    blockLoop(massPerVolume);
+    blockLoop(w, massPerVolume);
     mass.probing = false;
     if (mass.undefinedBlock == 0) tableHeading();
   }
-  if (mass.undefinedBlock == 0) blockLoop(massPerVolume);
+  if (mass.undefinedBlock == 0) blockLoop(w, massPerVolume);
   if (mass.undefinedBlock != 0) {
-    refuseLayout();
+    refuseLayout(mass);
     return;
   }
   mass.totalVolume = mass.totalVolume / kCubicYard;
@@ -154,53 +156,57 @@ void DC1504() {
   rcb.status = 0;
 }
 
-void DC1503(int32_t c, int32_t l, int32_t a, int32_t et, int32_t eb, int32_t b, float& V, float& Vw, float& Fu,
+void DC1503(Work& w, int32_t c, int32_t l, int32_t a, int32_t et, int32_t eb, int32_t b, float& V, float& Vw, float& Fu,
             float& Fd, int32_t columnClass) {
+  MassBranch& mass = w.mass;
   const auto& ELEV = mass.ELEV;
   const float wsel = runwords::WSEL;
-  const float Zt = (at(ELEV, c, l) + at(ELEV, c, l - a)) / 2.0f;
+  const float Zt = (at(mass, ELEV, c, l) + at(mass, ELEV, c, l - a)) / 2.0f;
   float Zb = 0.0f;
   float h = 0.0f;
   if (b == 0) {
-    Zb = (at(ELEV, c, l) + at(ELEV, c, l + 1)) / 2.0f;
+    Zb = (at(mass, ELEV, c, l) + at(mass, ELEV, c, l + 1)) / 2.0f;
     h = (Zt - Zb) / 2.0f;
   } else if (columnClass != 0) {
     // The 1-4-1 rule of the central columns: both neighbours' bases and
     // four times its own.
-    Zb = (at(ELEV, c - 1, mass.NELEV(c - 1)) + at(ELEV, c + 1, mass.NELEV(c + 1)) + 4.0f * at(ELEV, c, l)) / 6.0f;
+    Zb = (at(mass, ELEV, c - 1, mass.NELEV(c - 1)) + at(mass, ELEV, c + 1, mass.NELEV(c + 1)) +
+          4.0f * at(mass, ELEV, c, l)) /
+         6.0f;
     h = Zt - Zb;
   } else {
     const int32_t toward = c < 21 ? c + 1 : c - 1;  // the neighbour toward the crown
-    Zb = (at(ELEV, c, l) + at(ELEV, toward, l + 1)) / 2.0f;
+    Zb = (at(mass, ELEV, c, l) + at(mass, ELEV, toward, l + 1)) / 2.0f;
     h = (Zt - Zb) / 2.0f;
   }
   float At = 0.0f, Wt = 0.0f, Ut = 0.0f, Dt = 0.0f;
-  DC1501(c, l, -a, et, At, Wt, Ut, Dt, Zt);
+  DC1501(w, c, l, -a, et, At, Wt, Ut, Dt, Zt);
   float Ab = 0.0f, Wb = 0.0f, Ub = 0.0f, Db = 0.0f;
-  if (b == 0) DC1501(c, l, 1, eb, Ab, Wb, Ub, Db, Zb);
+  if (b == 0) DC1501(w, c, l, 1, eb, Ab, Wb, Ub, Db, Zb);
   V = h * (At + Ab);
   Fu = h * (Ut + Ub);
   Fd = h * (Dt + Db);
   float hw = 0.0f;
   if (Zb < wsel) hw = wsel <= Zt ? (wsel - Zb) / 2.0f : h;
   Vw = hw * (Wt + Wb);
-  if (diagnostics()) {
+  if (diagnostics(w)) {
     printLine(integers({c, l, a, et, eb, b, l - a}));
     const float v[] = {h, At, Wt, Ut, Dt, Ab, Wb, Ub, Db, hw, Zt, Zb, mass.unitWeight};
     realLines("", v, 13, 7, 19);
   }
 }
 
-void DC1501(int32_t c, int32_t l, int32_t d, int32_t e, float& A, float& W, float& U, float& D, float z) {
+void DC1501(Work& w, int32_t c, int32_t l, int32_t d, int32_t e, float& A, float& W, float& U, float& D, float z) {
+  MassBranch& mass = w.mass;
   float Pp = 0.0f, Pn = 0.0f, Rp = 0.0f, Rn = 0.0f, Tp = 0.0f, Tn = 0.0f;
-  DC1502(c, l, 1, d, e, mass.PHI, Pp);
-  DC1502(c, l, -1, d, e, mass.PHI, Pn);
-  DC1502(c, l, 1, d, e, mass.RE, Rp);
-  DC1502(c, l, -1, d, e, mass.RE, Rn);
-  DC1502(c, l, 1, d, e, mass.T, Tp);
-  DC1502(c, l, -1, d, e, mass.T, Tn);
-  const float Pm = (at(mass.PHI, c, l + d) + at(mass.PHI, c, l)) / 2.0f;
-  const float Rm = (at(mass.RE, c, l + d) + at(mass.RE, c, l)) / 2.0f;
+  DC1502(w, c, l, 1, d, e, mass.PHI, Pp);
+  DC1502(w, c, l, -1, d, e, mass.PHI, Pn);
+  DC1502(w, c, l, 1, d, e, mass.RE, Rp);
+  DC1502(w, c, l, -1, d, e, mass.RE, Rn);
+  DC1502(w, c, l, 1, d, e, mass.T, Tp);
+  DC1502(w, c, l, -1, d, e, mass.T, Tn);
+  const float Pm = (at(mass, mass.PHI, c, l + d) + at(mass, mass.PHI, c, l)) / 2.0f;
+  const float Rm = (at(mass, mass.RE, c, l + d) + at(mass, mass.RE, c, l)) / 2.0f;
   const float ap = std::fabs(Pp - Pm) / kDegrees;
   const float an = std::fabs(Pn - Pm) / kDegrees;
   const float rp = (Rm + Rp) / 2.0f;
@@ -218,30 +224,31 @@ void DC1501(int32_t c, int32_t l, int32_t d, int32_t e, float& A, float& W, floa
     width = kAddedWaterWidth * std::sqrt(mass.waterDepth * y);
     W = U * kAddedWaterWidth * std::sqrt(mass.waterDepth * y);
   }
-  if (diagnostics()) {
+  if (diagnostics(w)) {
     printLine(" $" + integers({c, l, d, e}));
     const float v[] = {z, Pp, Pn, Pm, ap, an, Rm, Rp, Rn, rp, rn, Tp, Tn, Lm, y, width};
     realLines(" $", v, 16, 7, 19);
   }
 }
 
-void DC1502(int32_t c, int32_t l, int32_t s, int32_t d, int32_t e, const masstape::Grid& X, float& v) {
+void DC1502(Work& w, int32_t c, int32_t l, int32_t s, int32_t d, int32_t e, const masstape::Grid& X, float& v) {
+  MassBranch& mass = w.mass;
   const int32_t c2 = c + s;
   const int32_t l2 = l + d;
   const bool outward = (s == -1 && c <= 20) || (s == 1 && c >= 20);
   if (e == 0 || !outward) {
-    v = (at(X, c, l) + at(X, c, l2) + at(X, c2, l2) + at(X, c2, l)) / 4.0f;
+    v = (at(mass, X, c, l) + at(mass, X, c, l2) + at(mass, X, c2, l2) + at(mass, X, c2, l)) / 4.0f;
   } else if (e == 2) {
     // Top section of a base block: the outward neighbour's level above, twice.
-    v = (at(X, c, l) + at(X, c, l2) + 2.0f * at(X, c2, l2)) / 4.0f;
+    v = (at(mass, X, c, l) + at(mass, X, c, l2) + 2.0f * at(mass, X, c2, l2)) / 4.0f;
   } else {
     // Bottom section of the block above the base: the outward neighbour's level, twice.
-    v = (at(X, c, l) + at(X, c, l2) + 2.0f * at(X, c2, l)) / 4.0f;
+    v = (at(mass, X, c, l) + at(mass, X, c, l2) + 2.0f * at(mass, X, c2, l)) / 4.0f;
   }
-  if (diagnostics()) {
+  if (diagnostics(w)) {
     printLine(fmt::X(10) + integers({c, l, s, e}));
-    const float w[] = {X(c, l), X(c, l2), X(c2, l2), X(c2, l)};
-    realLines(fmt::X(10), w, 4, 6, 16);
+    const float corners[] = {X(c, l), X(c, l2), X(c2, l2), X(c2, l)};
+    realLines(fmt::X(10), corners, 4, 6, 16);
   }
 }
 

@@ -29,9 +29,9 @@ std::string cantileverName(int32_t number) { return "CANTILEVER" + I(number, 3);
 
 // The abutment constants of the cantilever part's header into link 5's
 // tables.
-void takeAbutmentConstants(const ultape::CantileverControl& h) {
-  for (int k = 1; k <= 60; ++k) work.CABUTL(k) = h.CABUTL(k);
-  for (int k = 1; k <= 55; ++k) work.CABUTR(k) = h.CABUTR(k);
+void takeAbutmentConstants(Work& w, const ultape::CantileverControl& h) {
+  for (int k = 1; k <= 60; ++k) w.CABUTL(k) = h.CABUTL(k);
+  for (int k = 1; k <= 55; ++k) w.CABUTR(k) = h.CABUTR(k);
 }
 
 // The packing of the cantilever being read.
@@ -65,8 +65,7 @@ bool fitsTables(const ultape::CantileverLead& lead, const Slot& s, int32_t q2) {
 }
 
 // Positive section values and elevations that fall from point to point.
-bool sectionsUsable(int32_t number, const Slot& s) {
-  const auto& c = work.cantilever;
+bool sectionsUsable(const reorg::CantileverTables& c, int32_t number, const Slot& s) {
   if (!(rcb.ec > 0.0f)) {
     refuse(" THE MODULUS OF THE CONCRETE EC=" + fmt::E(rcb.ec, 12, 5) + " IS NOT POSITIVE.");
     return false;
@@ -88,11 +87,11 @@ bool sectionsUsable(int32_t number, const Slot& s) {
 }
 
 // Reads one adjusted cantilever's records into its slot.
-bool readAdjusted(Tape& t, const ultape::CantileverLead& lead, const Slot& s) {
+bool readAdjusted(Work& w, Tape& t, const ultape::CantileverLead& lead, const Slot& s) {
   const std::string who = " OF " + cantileverName(lead.number);
   const int32_t M = lead.MREAL();
   const int32_t m = s.m;
-  auto& c = work.cantilever;
+  auto& c = w.cantilever;
   {
     ultape::CantileverGeometry g;
     const TapeStatus st = ultape::readCantileverGeometry(t, g, M);
@@ -115,8 +114,8 @@ bool readAdjusted(Tape& t, const ultape::CantileverLead& lead, const Slot& s) {
       return false;
     }
     for (int32_t k = 1; k <= m * m; ++k) {
-      work.RDFTCN(s.q1 + k - 1) = r.TDR(k);
-      work.RBM(s.q1 + k - 1) = r.TM(k);
+      w.RDFTCN(s.q1 + k - 1) = r.TDR(k);
+      w.RBM(s.q1 + k - 1) = r.TM(k);
     }
   }
   if (rcb.ianal == 3) {
@@ -127,10 +126,10 @@ bool readAdjusted(Tape& t, const ultape::CantileverLead& lead, const Slot& s) {
       return false;
     }
     for (int32_t k = 1; k <= m * m; ++k) {
-      work.TDFTCN(s.q1 + k - 1) = r.TDTAN(k);
-      work.WDFTCN(s.q1 + k - 1) = r.TDTST(k);
-      work.twist.TECCN(s.q1 + k - 1) = r.TTECC(k);
-      work.twist.THTWCN(s.q1 + k - 1) = r.TH(k);
+      w.TDFTCN(s.q1 + k - 1) = r.TDTAN(k);
+      w.WDFTCN(s.q1 + k - 1) = r.TDTST(k);
+      w.twist.TECCN(s.q1 + k - 1) = r.TTECC(k);
+      w.twist.THTWCN(s.q1 + k - 1) = r.TH(k);
     }
   }
   {
@@ -140,10 +139,10 @@ bool readAdjusted(Tape& t, const ultape::CantileverLead& lead, const Slot& s) {
       refuseRecord("INITIAL-LOAD RECORD" + who, st);
       return false;
     }
-    for (int32_t k = 1; k <= m; ++k) work.initial.RDFTIL(s.p3 + k - 1) = r.DR(k);
+    for (int32_t k = 1; k <= m; ++k) w.initial.RDFTIL(s.p3 + k - 1) = r.DR(k);
     for (int32_t i = 1; i <= M; ++i) {
-      work.initial.WTCN(s.p1 + i - 1) = r.TW(i);
-      work.initial.ZMIMC(s.p1 + i - 1) = r.ZMC(i);
+      w.initial.WTCN(s.p1 + i - 1) = r.TW(i);
+      w.initial.ZMIMC(s.p1 + i - 1) = r.ZMC(i);
       c.PU(s.p1 + i - 1) = r.P(i);
       c.PD(s.p1 + i - 1) = r.PD(i);
     }
@@ -157,8 +156,8 @@ bool readAdjusted(Tape& t, const ultape::CantileverLead& lead, const Slot& s) {
       return false;
     }
     for (int32_t k = 1; k <= m; ++k) {
-      work.quake.TSHS(s.p3 + k - 1) = r.TDR(k);
-      work.quake.TDFTEQ(s.p3 + k - 1) = r.DTAN(k);
+      w.quake.TSHS(s.p3 + k - 1) = r.TDR(k);
+      w.quake.TDFTEQ(s.p3 + k - 1) = r.DTAN(k);
     }
   }
   {
@@ -171,13 +170,13 @@ bool readAdjusted(Tape& t, const ultape::CantileverLead& lead, const Slot& s) {
     c.RXRAS(s.x) = r.F;
     c.SI(s.x) = r.SI;
     for (int32_t k = 1; k <= m; ++k) {
-      work.base.RBMRRS(s.p3 + k - 1) = r.BASEM(k);
-      work.base.RSRRSI(s.p3 + k - 1) = r.BASEV(k);
+      w.base.RBMRRS(s.p3 + k - 1) = r.BASEM(k);
+      w.base.RSRRSI(s.p3 + k - 1) = r.BASEV(k);
     }
     c.VDIL(s.x) = r.S0;
   }
   // The base value under the earthquake loads; 0 without their record.
-  if (earthquake) c.VDEL(s.x) = work.quake.TSHS(s.p2) * c.RXRAS(s.x);
+  if (earthquake) c.VDEL(s.x) = w.quake.TSHS(s.p2) * c.RXRAS(s.x);
   if (rcb.ianal == 3) {
     ultape::BaseThrusts r;
     const TapeStatus st = ultape::readBaseThrusts(t, r, m);
@@ -185,37 +184,37 @@ bool readAdjusted(Tape& t, const ultape::CantileverLead& lead, const Slot& s) {
       refuseRecord("BASE-THRUST RECORD" + who, st);
       return false;
     }
-    for (int32_t k = 1; k <= m; ++k) work.TMRRSI(s.p3 + k - 1) = r.BASEH(k);
+    for (int32_t k = 1; k <= m; ++k) w.TMRRSI(s.p3 + k - 1) = r.BASEH(k);
   }
   return true;
 }
 
-void writeRecords1To11(const tapes::Counts& c) {
+void writeRecords1To11(const Work& w, const tapes::Counts& c) {
   Tape& out = units::tape(rcb.l2);
   int32_t number = 1;
   runwords::recordCounter = number;
   reorg::writeFirstRecord(out);
   runwords::recordCounter = ++number;
-  reorg::writeCantileverTables(out, work.cantilever, c);
+  reorg::writeCantileverTables(out, w.cantilever, c);
   runwords::recordCounter = ++number;
-  reorg::writeSquareTable(out, number, work.RDFTCN, c);
+  reorg::writeSquareTable(out, number, w.RDFTCN, c);
   runwords::recordCounter = ++number;
-  reorg::writeSquareTable(out, number, work.RBM, c);
+  reorg::writeSquareTable(out, number, w.RBM, c);
   runwords::recordCounter = ++number;
-  reorg::writeInitialData(out, work.initial, c);
+  reorg::writeInitialData(out, w.initial, c);
   runwords::recordCounter = ++number;
-  reorg::writeBaseReactions(out, work.base, c);
+  reorg::writeBaseReactions(out, w.base, c);
   if (rcb.ianal != 3) return;
   runwords::recordCounter = ++number;
-  reorg::writeTwistTables(out, work.twist, c);
+  reorg::writeTwistTables(out, w.twist, c);
   runwords::recordCounter = ++number;
-  reorg::writeBaseThrusts(out, work.TMRRSI, c);
+  reorg::writeBaseThrusts(out, w.TMRRSI, c);
   runwords::recordCounter = ++number;
-  reorg::writeEarthquakeData(out, work.quake, c);
+  reorg::writeEarthquakeData(out, w.quake, c);
   runwords::recordCounter = ++number;
-  reorg::writeSquareTable(out, number, work.TDFTCN, c);
+  reorg::writeSquareTable(out, number, w.TDFTCN, c);
   runwords::recordCounter = ++number;
-  reorg::writeSquareTable(out, number, work.WDFTCN, c);
+  reorg::writeSquareTable(out, number, w.WDFTCN, c);
 }
 
 }  // namespace
@@ -230,7 +229,7 @@ int32_t cantileverIndex(int32_t number, int32_t x, int32_t ld, bool& rightStarte
   return x - 1;
 }
 
-void DC0504() {
+void DC0504(Work& w) {
   const int32_t ld = runwords::LD;
   Tape& t = units::tape(rcb.l1);
   TapeStatus st = ultape::findCantileverPart(t);
@@ -245,7 +244,7 @@ void DC0504() {
     return;
   }
   ultape::takeControlRecord(header);
-  takeAbutmentConstants(header);
+  takeAbutmentConstants(w, header);
   UDATE(rcb.runDate.c);
   DPAGE(60);
   if (rcb.ianal == 1) {
@@ -274,7 +273,7 @@ void DC0504() {
       return;
     }
     printLine(X(120) + I(lead.number, 3));
-    if (IOC(2) != 0)
+    if (w.IOC(2) != 0)
       printLine(" CANT.NO.=" + I(lead.number, 3) + " BASE CONTROL (0=FREE)=" + I(lead.based, 3) +
                 " ADJUST CONTROL (1=DO ADJUST)=" + I(lead.adjusted, 3) + " NUMBER OF ARCH ELEVATIONS=," +
                 I(lead.NREAL, 3) + " N+1-NAUG=" + I(lead.c, 3));
@@ -306,8 +305,8 @@ void DC0504() {
     s.q1 = s.q2 + 1;
     s.q2 = s.q2 + s.m * s.m;
     s.p3 = s.p2 - s.m + 1;
-    if (!readAdjusted(t, lead, s)) return;
-    if (!sectionsUsable(lead.number, s)) return;
+    if (!readAdjusted(w, t, lead, s)) return;
+    if (!sectionsUsable(w.cantilever, lead.number, s)) return;
     nodes.MCTL2(s.x) = s.q1 - 1;
   }
   if (imax < ld) {
@@ -325,16 +324,16 @@ void DC0504() {
   }
 
   numberCantileverNodes(imin, imax, ld);
-  writeRecords1To11(tapes::countsOfRunControl());
+  writeRecords1To11(w, tapes::countsOfRunControl());
 
   if (rcb.ianal == 3) {
     int32_t l = 0;
     for (int32_t x = ld; x <= imax; ++x)
-      for (int i = 1; i <= 5; ++i) nodes.CABUT(i, x) = work.CABUTL(++l);
+      for (int i = 1; i <= 5; ++i) nodes.CABUT(i, x) = w.CABUTL(++l);
     if (rcb.isym == 0) {
       l = 0;
       for (int32_t x = ld - 1; x >= imin; --x)
-        for (int i = 1; i <= 5; ++i) nodes.CABUT(i, x) = work.CABUTR(++l);
+        for (int i = 1; i <= 5; ++i) nodes.CABUT(i, x) = w.CABUTR(++l);
     }
   }
   rcb.status = 0;

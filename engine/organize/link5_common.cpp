@@ -1,3 +1,4 @@
+// Link 5's reset and the refusal lines of the unit-load tape.
 #include "organize/link5_common.h"
 
 #include "common/run_control.h"
@@ -5,13 +6,7 @@
 
 namespace korva::link5 {
 
-Link5Common work;
-MassBranch mass;
-
-void reset() {
-  work = Link5Common{};
-  mass = MassBranch{};
-}
+void reset() {}
 
 void refuseRecord(const std::string& record, TapeStatus s) {
   if (s == TapeStatus::Missing) {

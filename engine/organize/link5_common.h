@@ -1,7 +1,9 @@
-// Link 5's common data: its option digits and step times, the packed
-// cantilever tables of the cantilever step and the arch tables of the arch
-// step, as they go to the reorganized-data tape. Cleared at every run of
-// the link, so that every place the problem does not fill is zero.
+// Link 5's work data: its option digits and step times, the packed
+// cantilever tables of the cantilever step, the arch tables of the arch
+// step, as they go to the reorganized-data tape, and the tables of the mass
+// branch. The driver creates it at entry and hands it to its steps; it
+// lives for one run of the link, so every place the problem does not fill
+// is zero, and nothing of it is carried to a later link or problem.
 #pragma once
 
 #include <cstdint>
@@ -23,38 +25,10 @@ inline constexpr int kRightConstants = 60;  // CABUTR
 // estimate's table IFN(j + 1).
 inline constexpr int kArchUnitData = tapes::kArchUnitData;
 
-struct Link5Common {
-  // IOC(1..5) = MIO(1..5).
-  FArray<int32_t, 5> IOC;
-  float massTime = 0.0f;
-  float cantileverTime = 0.0f;
-  float archTime = 0.0f;
-
-  // The cantilever step's tables (records 2 to 11).
-  reorg::CantileverTables cantilever;
-  tapes::SquareTable RDFTCN, RBM, TDFTCN, WDFTCN;
-  reorg::InitialData initial;
-  reorg::BaseReactions base;
-  reorg::TwistTables twist;
-  tapes::PointTable TMRRSI;
-  reorg::EarthquakeData quake;
-  FArray<float, kLeftConstants> CABUTL;
-  FArray<float, kRightConstants> CABUTR;
-
-  // The arch step's tables (records 12 onward).
-  FArray3<float, kArchUnitData, 6, 2> ZDEFT;
-  reorg::ArchTemperature TDATA;
-  tapes::HalfArchTable ZLT;
-  reorg::Stations stations;  // STATN and TOPSTA
-  int32_t estimate = 0;      // the space estimate E
-};
-
-extern Link5Common work;
-
 // The mass branch of the dynamic mode: the dam on a grid of cantilever
 // numbers (1..35) and levels (1 at a cantilever's top, down to NELEV at
 // its base), the block masses and face areas computed on it, and the
-// dam's totals. Cleared at every run of the link; the abutment columns
+// dam's totals, cleared when the branch starts. The abutment columns
 // (just outside the outermost cantilevers) carry level 1 only: the top
 // arch's abutment on that side.
 struct MassBranch {
@@ -87,12 +61,39 @@ struct MassBranch {
   int32_t undefinedBlock = 0, undefinedColumn = 0, undefinedLevel = 0;
 };
 
-extern MassBranch mass;
+// The work value of one run of link 5; value-initialised it is the start
+// of the run: everything zero.
+struct Work {
+  // IOC(1..5) = MIO(1..5).
+  FArray<int32_t, 5> IOC;
+  float massTime = 0.0f;
+  float cantileverTime = 0.0f;
+  float archTime = 0.0f;
 
-// Link 5's option digit k.
-inline int32_t& IOC(int k) { return work.IOC(k); }
+  // The cantilever step's tables (records 2 to 11).
+  reorg::CantileverTables cantilever;
+  tapes::SquareTable RDFTCN, RBM, TDFTCN, WDFTCN;
+  reorg::InitialData initial;
+  reorg::BaseReactions base;
+  reorg::TwistTables twist;
+  tapes::PointTable TMRRSI;
+  reorg::EarthquakeData quake;
+  FArray<float, kLeftConstants> CABUTL;
+  FArray<float, kRightConstants> CABUTR;
 
-// Back to program start: every table zero.
+  // The arch step's tables (records 12 onward).
+  FArray3<float, kArchUnitData, 6, 2> ZDEFT;
+  reorg::ArchTemperature TDATA;
+  tapes::HalfArchTable ZLT;
+  reorg::Stations stations;  // STATN and TOPSTA
+  int32_t estimate = 0;      // the space estimate E
+
+  // The mass branch's tables (the dynamic mode).
+  MassBranch mass;
+};
+
+// Back to program start. Link 5 carries nothing from one run to the next:
+// its work data starts clean with each call of the driver.
 void reset();
 
 // The line of a unit-load tape record that could not be read: the tape

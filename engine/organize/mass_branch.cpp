@@ -50,7 +50,7 @@ void cantileverHeading(int32_t j) {
   printLine(X(42) + "ELEVATION" + X(5) + "THICKNESS" + X(5) + "ANGLE PHI" + X(5) + "U.S. RADIUS");
 }
 
-void pointLine(int32_t c, int32_t l) {
+void pointLine(const MassBranch& mass, int32_t c, int32_t l) {
   printLine(X(42) + F(mass.ELEV(c, l), 9, 2) + X(5) + F(mass.T(c, l), 9, 2) + X(5) + F(mass.PHI(c, l), 9, 2) + X(5) +
             F(mass.RE(c, l), 9, 2));
 }
@@ -67,7 +67,8 @@ bool fitsGrid(int32_t j, int32_t levels) {
 }
 
 // One cantilever's kept points, the top one at level 1.
-void store(int32_t j, const gtape::CantileverHeader& h, const gtape::CantileverData& d, int32_t levels) {
+void store(MassBranch& mass, int32_t j, const gtape::CantileverHeader& h, const gtape::CantileverData& d,
+           int32_t levels) {
   int32_t l = levels;
   for (int32_t i = 1; i <= h.NSEC; ++i) {
     if (d.IPARCH(i) != 0) continue;
@@ -82,7 +83,7 @@ void store(int32_t j, const gtape::CantileverHeader& h, const gtape::CantileverD
 
 // Passes over the arch sides up to the arch end record, keeping the
 // abutment of the highest arch of each side.
-TapeStatus readArchSides(Tape& geo) {
+TapeStatus readArchSides(Tape& geo, MassBranch& mass) {
   for (;;) {
     gtape::ArchSideHeader h;
     TapeStatus s = gtape::readArchSideHeader(geo, h);
@@ -106,7 +107,7 @@ TapeStatus readArchSides(Tape& geo) {
 // The abutment column beside the outermost cantilever of a side: the top
 // arch's abutment there, on the upstream radius of that cantilever's top.
 // False (message, status 1) when the tape holds no side of the top arch.
-bool addAbutmentColumn(int32_t column, int32_t outermost, int32_t side) {
+bool addAbutmentColumn(MassBranch& mass, int32_t column, int32_t outermost, int32_t side) {
   const MassBranch::Abutment& a = mass.topAbutment[side];
   const float top = mass.ELEV(outermost, 1);
   if (a.arch == 0 || std::fabs(a.elevation - top) > kSameElevation) {
@@ -126,11 +127,11 @@ bool addAbutmentColumn(int32_t column, int32_t outermost, int32_t side) {
 
 }  // namespace
 
-void DC1500() {
+void DC1500(Work& w) {
   units::tape(kGeometryTape).rewind();
   units::tape(kMassTape).rewind();
-  mass = MassBranch{};
-  DC1507();
+  w.mass = MassBranch{};
+  DC1507(w.mass);
   if (rcb.status == 0 && rcb.isym != 0) {
     printLine("");
     printLine(" THE MASS MATRIX NEEDS BOTH HALVES OF THE DAM, BUT THIS DAM IS DESCRIBED AS SYMMETRIC (ISYM=" +
@@ -140,9 +141,9 @@ void DC1500() {
   }
   if (rcb.status == 0) {
     DPAGE(-1);
-    DC1505();
-    if (rcb.status == 0) DC1504();
-    if (rcb.status == 0) DC1506();
+    DC1505(w);
+    if (rcb.status == 0) DC1504(w);
+    if (rcb.status == 0) DC1506(w.mass);
   }
   if (rcb.status != 0) {
     blankLines(3);
@@ -151,7 +152,7 @@ void DC1500() {
   units::tape(kGeometryTape).rewind();
 }
 
-void DC1507() {
+void DC1507(MassBranch& mass) {
   rcb.link = 5;
   rcb.prognm.set("   MASS MATRIX COMPUTATION    ");
   Tape& geo = geometry();
@@ -181,14 +182,15 @@ void DC1507() {
 
   gtape::ArchAbutments abutments;
   if (unread("ARCH ABUTMENT RECORD", gtape::readArchAbutments(geo, abutments))) return;
-  if (unread("ARCH SECTION", readArchSides(geo))) return;
+  if (unread("ARCH SECTION", readArchSides(geo, mass))) return;
   // The cantilever section's identification is read but not tested.
   const TapeStatus c = gtape::readIdentification(geo, gtape::kCantileverIdWord, id);
   if (c != TapeStatus::Foreign && unread("CANTILEVER IDENTIFICATION RECORD", c)) return;
   rcb.status = 0;
 }
 
-void DC1505() {
+void DC1505(Work& w) {
+  MassBranch& mass = w.mass;
   Tape& geo = geometry();
   gtape::CantileverGeneral g;
   if (unread("CANTILEVER GENERAL RECORD", gtape::readCantileverGeneral(geo, g))) return;
@@ -209,13 +211,13 @@ void DC1505() {
     for (int32_t i = 1; i <= h.NSEC; ++i)
       if (d.IPARCH(i) != 0) --levels;
     if (!fitsGrid(j, levels)) return;
-    store(j, h, d, levels);
+    store(mass, j, h, d, levels);
     if (j > 20) mass.highest = j;
     if (j < 20) mass.lowest = j;
-    if (IOC(5) != 0) {
+    if (w.IOC(5) != 0) {
       DPAGE(levels + 6);
       cantileverHeading(j);
-      for (int32_t l = 1; l <= levels; ++l) pointLine(j, l);
+      for (int32_t l = 1; l <= levels; ++l) pointLine(mass, j, l);
     }
   }
   if (mass.lowest == 0 || mass.highest == 0) {
@@ -228,16 +230,16 @@ void DC1505() {
   const int32_t hi = mass.highest + 1;
   const int32_t lo = mass.lowest - 1;
   // Cantilevers 21, 22, ... lie on the left side, 19, 18, ... on the right.
-  if (!addAbutmentColumn(hi, hi - 1, 0) || !addAbutmentColumn(lo, lo + 1, 1)) return;
+  if (!addAbutmentColumn(mass, hi, hi - 1, 0) || !addAbutmentColumn(mass, lo, lo + 1, 1)) return;
   DPAGE(14);
   cantileverHeading(hi);
-  pointLine(hi, 1);
+  pointLine(mass, hi, 1);
   cantileverHeading(lo);
-  pointLine(lo, 1);
+  pointLine(mass, lo, 1);
   rcb.status = 0;
 }
 
-void DC1506() {
+void DC1506(const MassBranch& mass) {
   Tape& t = units::tape(kMassTape);
   masstape::Header h = masstape::headerOf();
   h.groutArches = mass.groutArches;

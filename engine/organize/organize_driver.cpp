@@ -1,6 +1,7 @@
 // Driver of link 5, the data organization: the option card of links 5 to
 // 8, the cantilever and arch steps, the terminal record and the time
 // table.
+#include <memory>
 #include <string>
 
 #include "common/card.h"
@@ -42,15 +43,15 @@ bool readOptionCard() {
   return false;
 }
 
-void printTimeTable(float total) {
+void printTimeTable(const Work& w, float total) {
   DPAGE(60);
   printLine(fmt::X(48) + "TIME IN SECONDS FOR LINK 5");
   printLine("");
-  printLine(fmt::X(40) + "1.  COMPUTE VALUES FOR THE MASS MATRIX = " + fmt::F(work.massTime, 6, 3));
+  printLine(fmt::X(40) + "1.  COMPUTE VALUES FOR THE MASS MATRIX = " + fmt::F(w.massTime, 6, 3));
   printLine("");
-  printLine(fmt::X(40) + "2.  READ AND STORE CANTILEVER DATA = " + fmt::F(work.cantileverTime, 6, 3));
+  printLine(fmt::X(40) + "2.  READ AND STORE CANTILEVER DATA = " + fmt::F(w.cantileverTime, 6, 3));
   printLine("");
-  printLine(fmt::X(40) + "3.  READ AND STORE ARCH DATA" + fmt::X(7) + "= " + fmt::F(work.archTime, 6, 3));
+  printLine(fmt::X(40) + "3.  READ AND STORE ARCH DATA" + fmt::X(7) + "= " + fmt::F(w.archTime, 6, 3));
   printLine("");
   printLine(fmt::X(40) + "TOTAL TIME" + fmt::X(25) + "= " + fmt::F(total, 6, 3));
   printLine("");
@@ -60,27 +61,27 @@ void printTimeTable(float total) {
 }
 
 // The steps after the option card; false when the problem is abandoned.
-bool steps() {
+bool steps(Work& w) {
   float lap = 0.0f;
   units::tape(rcb.l1).rewind();
   units::tape(rcb.l2).rewind();
   units::tape(rcb.l3).rewind();
-  if (IOC(3) != 0) {
-    DC1500();
+  if (w.IOC(3) != 0) {
+    DC1500(w);
     DC0908(1, lap);
-    work.massTime = lap;
+    w.massTime = lap;
     if (rcb.status != 0) return false;
   }
   rcb.prognm.set("*     DATA ORGANIZATION      *");
-  DC0504();
+  DC0504(w);
   DC0908(1, lap);
-  work.cantileverTime = lap;
+  w.cantileverTime = lap;
   if (rcb.status != 0) return false;
-  DC0502();
+  DC0502(w);
   DC0908(1, lap);
-  work.archTime = lap;
+  w.archTime = lap;
   if (rcb.status != 0) return false;
-  terminal::writeTerminalRecord(units::tape(rcb.l2), terminal::imageOfRunControl(work.archTime));
+  terminal::writeTerminalRecord(units::tape(rcb.l2), terminal::imageOfRunControl(w.archTime));
   return true;
 }
 
@@ -89,7 +90,10 @@ bool steps() {
 void runLink5() {
   float total = 0.0f;
   DC0908(0, total);
-  reset();
+  // The work value of this run: everything zero, the option digits too
+  // until a right option card sets them.
+  const auto work = std::make_unique<Work>();
+  Work& w = *work;
   rcb.link = 5;
   const bool alternate = rdb.crackingMode != 0 || rdb.io(14) != 0;
   rcb.l1 = 4;
@@ -106,8 +110,8 @@ void runLink5() {
       rcb.mio(3) = 1;
       rcb.mio(17) = 1;
     }
-    for (int k = 1; k <= 5; ++k) IOC(k) = rcb.mio(k);
-    ok = steps();
+    for (int k = 1; k <= 5; ++k) w.IOC(k) = rcb.mio(k);
+    ok = steps(w);
   }
   if (!ok) rcb.problem = 9898;
 
@@ -115,7 +119,7 @@ void runLink5() {
   units::tape(rcb.l2).rewind();
   DC0908(2, total);
   TLINK(1) = total;
-  if (IOC(1) != 0) printTimeTable(total);
+  if (w.IOC(1) != 0) printTimeTable(w, total);
 }
 
 void DC0500() { runLink5(); }

@@ -5,6 +5,7 @@
 #include "run/cracking_mode.h"
 
 #include <string>
+#include <tuple>
 
 #include "adjust/link7_driver.h"
 #include "arch/link4_driver.h"
@@ -78,7 +79,7 @@ void parameterList() {
 }
 
 // The AUTOCRA card from the card unit: false, with its message, when the
-// card read is another.
+// card read is another or holds a value no cracking run can have.
 bool readAutocraCard() {
   const Card card = units::cards(rdb.cardUnit).read();
   const std::string id(card.cols(1, 7));
@@ -96,6 +97,16 @@ bool readAutocraCard() {
   c.stressTolerance = readReal(card, 21, 5, 0);
   c.relaxation = readReal(card, 26, 5, 0);
   if (c.relaxation == 0.0f) c.relaxation = 1.0f;
+  // As the parameter list shows them: a stress or factor no cracking run
+  // can have is refused on the card.
+  for (auto [value, width, decimals, first, what] : {std::tuple{c.crackThreshold, 4, 0, 16, "CRACKING STRESS"},
+                                                     std::tuple{c.stressTolerance, 4, 0, 21, "STRESS TOLERANCE"},
+                                                     std::tuple{c.relaxation, 5, 2, 26, "RELAXATION FACTOR"}}) {
+    if (fitsListingField(value, width, decimals)) continue;
+    blankLines(2);
+    printLine(" " + beyondAnyDam(what, "AUTOCRA", card, first, 5));
+    return false;
+  }
   return true;
 }
 
@@ -193,7 +204,7 @@ void DCMN02() {
   c.stop = 0;
   c.failedCycles = 0;
   c.oscillations = 0;
-  link10::crack.cumulativeChange = 0.0f;
+  link10::carried.cumulativeChange = 0.0f;
   rdb.historyUnits(1) = 8;
   rdb.historyUnits(2) = 9;
   rdb.crackCardUnit = kCrackCardUnit;
@@ -274,7 +285,7 @@ void DCTIMR(float& total, float& unused, int32_t& count) {
 
 void DCMN03() {
   CrackingControls& c = rdb.cracking;
-  link10::crack.endOfCracking = 0;
+  link10::carried.endOfCracking = 0;
   int finalRecycles = 0;
   for (;;) {
     DCTIMR(crackingRun.cycleTimeTotal, crackingRun.cycleTimeSecond, c.cycle);
@@ -304,7 +315,7 @@ void DCMN03() {
         cycleFailure();
         return;
       }
-      if (c.convergence == 0 || link10::crack.endOfCracking == 1) {
+      if (c.convergence == 0 || link10::carried.endOfCracking == 1) {
         blankLines(2);
         printLine(" THE STRESSES IN ALL OF THE CRACKS ARE WITHIN THE PERMITTED TOLARANCE" + F(c.stressTolerance, 7, 1));
         if (rdb.crackingMode == 0 || ++finalRecycles > 1) {

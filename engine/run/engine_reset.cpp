@@ -1,5 +1,6 @@
-// The engine's data back to program start: common/'s tables, then each
-// link's own reset.
+// The engine's data back to program start: at the engine's start common/'s
+// tables and each link's own reset; at each problem's start the run control
+// words and the tables that pass between links.
 #include "run/engine_reset.h"
 
 #include "adjust/link7_common.h"
@@ -11,6 +12,7 @@
 #include "common/node_tables.h"
 #include "common/page_control.h"
 #include "common/run_control.h"
+#include "common/stress_tables.h"
 #include "crack/crack_state.h"
 #include "dynamic/link14_common.h"
 #include "geometry/link1_common.h"
@@ -20,12 +22,30 @@
 
 namespace korva {
 
+namespace {
+
+// The tables through which links hand values to later links of the same
+// problem (link 1's shared words, link 5's node tables and the links'
+// times, link 8's stress tables, link 3's crack sections, link 7's
+// deflection maxima), the cracking mode's cycle words and link 10's crack
+// cycle state (carried across the cycles of one problem and restored from
+// the history tape by a continuation), and the page line count.
+void resetProblemTables() {
+  shared = SharedWords{};
+  resetNodeTables();
+  stresses::resetStressTables();
+  resetCrackSections();
+  resetDeflectionMaxima();
+  resetCrackingRun();
+  link10::reset();
+  dpageReset();
+}
+
+}  // namespace
+
 void resetEngineData() {
   resetRunControl();
-  resetNodeTables();
-  dpageReset();
-  resetDeflectionMaxima();
-  resetCrackSections();
+  resetProblemTables();
   link1::reset();
   link4::reset();
   link3::reset();
@@ -33,9 +53,26 @@ void resetEngineData() {
   link6::reset();
   link7::reset();
   link8::reset();
-  link10::reset();
   link14::reset();
-  resetCrackingRun();
+}
+
+void resetProblemData() {
+  const RunControlBlock run = rcb;
+  rcb = RunControlBlock{};
+  rcb.runDate = run.runDate;
+  rcb.versionDate = run.versionDate;
+  rcb.version = run.version;
+  rcb.ucost = run.ucost;
+
+  const RunDriverBlock driver = rdb;
+  rdb = RunDriverBlock{};
+  rdb.listingUnit = driver.listingUnit;
+  rdb.restart = driver.restart;
+  rdb.clockStart = driver.clockStart;
+  rdb.clockLap = driver.clockLap;
+  rdb.cycleLap = driver.cycleLap;
+
+  resetProblemTables();
 }
 
 }  // namespace korva

@@ -57,10 +57,10 @@ history::CompletionRecord currentState() {
   r.failedCycles = c.failedCycles;
   r.oscillations = c.oscillations;
   r.LOASHA = shapeTextOfRecord();
-  r.cumulativeChange = link10::crack.cumulativeChange;
-  r.POINT = link10::crack.POINT;
-  r.ICNTADJ = link10::crack.ICNTADJ;
-  r.IPNTADJ = link10::crack.IPNTADJ;
+  r.cumulativeChange = link10::carried.cumulativeChange;
+  r.POINT = link10::carried.POINT;
+  r.ICNTADJ = link10::carried.ICNTADJ;
+  r.IPNTADJ = link10::carried.IPNTADJ;
   return r;
 }
 
@@ -71,10 +71,10 @@ void restoreState(const history::CompletionRecord& r) {
   c.failedCycles = r.failedCycles;
   c.oscillations = r.oscillations;
   restoreShapeText(r.LOASHA);
-  link10::crack.cumulativeChange = r.cumulativeChange;
-  link10::crack.POINT = r.POINT;
-  link10::crack.ICNTADJ = r.ICNTADJ;
-  link10::crack.IPNTADJ = r.IPNTADJ;
+  link10::carried.cumulativeChange = r.cumulativeChange;
+  link10::carried.POINT = r.POINT;
+  link10::carried.ICNTADJ = r.ICNTADJ;
+  link10::carried.IPNTADJ = r.IPNTADJ;
 }
 
 void cannotContinue(int32_t cycle) {

@@ -146,6 +146,8 @@ int MAIN__() {
   for (;;) {
     float start;
     SECNDS(start);
+    // Each problem lists what it lists alone, whatever ran before it.
+    resetProblemData();
     rdb.cardUnit = units::kWorkingCopy;
     rdb.crackingMode = 0;
     HDATA(units::kDeck, units::kWorkingCopy, units::kListing);

@@ -148,6 +148,25 @@ TEST(LoadChanges, FiguresOfTheFirstAndLaterCycles) {
   EXPECT_EQ(rms, 0.0f);
 }
 
+// Loads near the top of the range of a real (no card gives them any more)
+// overflow the sums of the changes: the adjustment stops by name before the
+// figures are listed.
+TEST(LoadChanges, LoadsWhoseChangesOverflowStopTheRun) {
+  test::resetEngine();
+  runwords::NEQUS = 4;
+  Link7Common c7;
+  c7.type = 3;
+  c7.cycle = 1;
+  for (int i = 1; i <= 4; ++i) c7.SCLD(i, 3) = i == 1 ? 1.0f : 3.0e38f;
+  float rms = 0.0f, average = 0.0f;
+  DV0723(c7, rms, average);
+  EXPECT_EQ(rcb.status, 1);
+  EXPECT_EQ(
+      units::listing().lines().back(),
+      " THE TWIST  LOAD CHANGES OF ADJUSTMENT CYCLE  1 GIVE NO FINITE R.M.S. OR AVERAGE LOAD FROM NODE   2 ON, SO "
+      "THIS RUN IS BEING ABORTED");
+}
+
 TEST(LoadChanges, TableOfEveryNodeInOneOrTwoParts) {
   struct Case {
     int neq;

@@ -37,15 +37,12 @@ struct Section {
 };
 
 // A half arch of constant upstream radius R and thickness t.
-void circularHalf(const std::vector<Section>& sections, float R, float t, int32_t nvous, int32_t side = 0) {
+void circularHalf(Work& w, const std::vector<Section>& sections, float R, float t, int32_t nvous, int32_t side = 0) {
   test::resetEngine();
-  link4::input = link4::ArchInput{};
-  stations = StationTables{};
-  archctl = ArchControlWords{};
-  arcon = ArchConstantWords{};
-  archctl.ISIDE = side;
-  link4::fixtures::setConcreteArch1();
-  link4::ArchInput& in = link4::input;
+  w = Work{};
+  w.archctl.ISIDE = side;
+  link4::fixtures::setConcreteArch1(w);
+  link4::ArchInput& in = w.input;
   in.ELEV = 1000.0f;
   in.NSECT = static_cast<int32_t>(sections.size());
   in.NVOUS = nvous;
@@ -65,9 +62,9 @@ void circularHalf(const std::vector<Section>& sections, float R, float t, int32_
   for (int32_t k = 1; k <= in.NTHCK; ++k) in.THCK(k) = t;
 }
 
-std::vector<float> leftRow(int32_t j) {
-  std::vector<float> v(48, 0.0f);
-  for (int k = 1; k <= 47; ++k) v[k] = stations.leftTable(k)(j);
+std::vector<double> leftRow(const Work& w, int32_t j) {
+  std::vector<double> v(48, 0.0);
+  for (int k = 1; k <= 47; ++k) v[k] = w.stations.leftTable(k)(j);
   return v;
 }
 
@@ -148,7 +145,7 @@ std::vector<double> closedForm(double X, double R, double t, double E, double mu
   return v;
 }
 
-void expectRowNear(const std::vector<float>& got, const std::vector<double>& want, double rel,
+void expectRowNear(const std::vector<double>& got, const std::vector<double>& want, double rel,
                    const std::string& what) {
   for (int k = 1; k <= 47; ++k) {
     const double tol = rel * std::fabs(want[k]) + 1e-30;
@@ -156,10 +153,9 @@ void expectRowNear(const std::vector<float>& got, const std::vector<double>& wan
   }
 }
 
-void expectRowsEqual(const std::vector<float>& a, const std::vector<float>& b, double rel, const std::string& what,
+void expectRowsEqual(const std::vector<double>& a, const std::vector<double>& b, double rel, const std::string& what,
                      int from = 1, int to = 47) {
-  for (int k = from; k <= to; ++k)
-    EXPECT_NEAR(a[k], b[k], rel * std::fabs(double(b[k])) + 1e-30) << what << " entry " << k;
+  for (int k = from; k <= to; ++k) EXPECT_NEAR(a[k], b[k], rel * std::fabs(b[k]) + 1e-30) << what << " entry " << k;
 }
 
 int countLines(const std::string& text) {
@@ -171,139 +167,146 @@ int countLines(const std::string& text) {
 
 }  // namespace
 
+class ArchConstants : public fixtures::Link4Test {};
+
 // Every one of the 47 values of one section against its definition, over
 // angles and voussoir counts; the series telescope, so the voussoir count
-// must not matter.
-TEST(ArchConstants, CircularSectionMatchesClosedForms) {
+// must not matter. The integration holds them to some 2E-13 (Simpson's
+// rule's own error), single-precision work to 5E-7.
+TEST_F(ArchConstants, CircularSectionMatchesClosedForms) {
   struct Case {
     float phi;
     int32_t nvous;
   };
   const Case cases[] = {{0.3f, 1}, {0.3f, 7}, {0.6f, 4}, {1.0f, 12}, {1.4f, 5}};
   for (const Case& c : cases) {
-    circularHalf({{c.phi, 1}}, 400.0f, 20.0f, c.nvous);
-    integrateHalfArch();
+    circularHalf(w, {{c.phi, 1}}, 400.0f, 20.0f, c.nvous);
+    integrateHalfArch(w);
     ASSERT_EQ(rcb.status, 1);
-    ASSERT_EQ(stations.NL, 1);
-    const std::vector<double> want = closedForm(c.phi, 400.0, 20.0, 4.32e8, 0.2, 5e-6, 10.0, 5.0);
-    expectRowNear(leftRow(1), want, 1e-5, "phi " + std::to_string(c.phi) + " nvous " + std::to_string(c.nvous));
+    ASSERT_EQ(w.stations.NL, 1);
+    const std::vector<double> want = closedForm(c.phi, 400.0, 20.0, 4.32e8, 0.2f, 5e-6f, 10.0, 5.0);
+    expectRowNear(leftRow(w, 1), want, 1e-11, "phi " + std::to_string(c.phi) + " nvous " + std::to_string(c.nvous));
   }
 }
 
 // Sections that end at stations store one row each; one that does not is
 // merged into the next row, whose values are those of one section over both
 // angles, and its end point leaves the station lists.
-TEST(ArchConstants, SectionWithoutStationMergesIntoTheNextRow) {
-  circularHalf({{0.2f, 1}, {0.3f, 0}, {0.25f, 1}}, 500.0f, 15.0f, 3);
-  integrateHalfArch();
+TEST_F(ArchConstants, SectionWithoutStationMergesIntoTheNextRow) {
+  circularHalf(w, {{0.2f, 1}, {0.3f, 0}, {0.25f, 1}}, 500.0f, 15.0f, 3);
+  integrateHalfArch(w);
   ASSERT_EQ(rcb.status, 1);
-  ASSERT_EQ(stations.NL, 2);
-  const std::vector<float> first = leftRow(1), merged = leftRow(2);
-  EXPECT_FLOAT_EQ(stations.STATNL(1), 0.0f);
-  EXPECT_FLOAT_EQ(stations.STATNL(2), 100.0f);
-  EXPECT_FLOAT_EQ(stations.STATNL(3), 300.0f);
-  EXPECT_FLOAT_EQ(link4::input.STATON(3), 300.0f);
-  for (int k = 1; k <= 3; ++k) EXPECT_FLOAT_EQ(stations.SECTL(k), 15.0f);
+  ASSERT_EQ(w.stations.NL, 2);
+  const std::vector<double> first = leftRow(w, 1), merged = leftRow(w, 2);
+  EXPECT_FLOAT_EQ(w.stations.STATNL(1), 0.0f);
+  EXPECT_FLOAT_EQ(w.stations.STATNL(2), 100.0f);
+  EXPECT_FLOAT_EQ(w.stations.STATNL(3), 300.0f);
+  EXPECT_FLOAT_EQ(w.input.STATON(3), 300.0f);
+  for (int k = 1; k <= 3; ++k) EXPECT_FLOAT_EQ(w.stations.SECTL(k), 15.0f);
 
-  circularHalf({{0.2f, 1}, {0.55f, 1}}, 500.0f, 15.0f, 3);
-  integrateHalfArch();
-  expectRowsEqual(first, leftRow(1), 1e-6, "row 1");
-  expectRowsEqual(merged, leftRow(2), 2e-4, "merged row");
-  expectRowNear(merged, closedForm(0.55, 500.0, 15.0, 4.32e8, 0.2, 5e-6, 10.0, 5.0), 2e-4, "merged closed form");
+  circularHalf(w, {{0.2f, 1}, {0.55f, 1}}, 500.0f, 15.0f, 3);
+  integrateHalfArch(w);
+  expectRowsEqual(first, leftRow(w, 1), 1e-6, "row 1");
+  // The merge carries the pending piece's flexibilities to the station:
+  // some 5E-15 from one section over both angles (single precision 1E-6).
+  expectRowsEqual(merged, leftRow(w, 2), 1e-12, "merged row");
+  expectRowNear(merged, closedForm(double(0.3f) + double(0.25f), 500.0, 15.0, 4.32e8, 0.2f, 5e-6f, 10.0, 5.0), 1e-11,
+                "merged closed form");
 
   // A control other than 0 or 1 does not store either, and nothing stale
   // left in the pending vector by an earlier arch is merged.
-  circularHalf({{0.2f, 1}, {0.3f, 2}, {0.25f, 1}}, 500.0f, 15.0f, 3);
-  for (int k = 1; k <= 47; ++k) stations.ZDATT(k) = 3.0f;
-  integrateHalfArch();
-  ASSERT_EQ(stations.NL, 2);
-  expectRowsEqual(merged, leftRow(2), 1e-6, "control 2");
-  circularHalf({{0.3f, 2}, {0.25f, 1}}, 500.0f, 15.0f, 3);
-  for (int k = 1; k <= 47; ++k) stations.ZDATT(k) = 3.0f;
-  integrateHalfArch();
-  expectRowNear(leftRow(1), closedForm(0.55, 500.0, 15.0, 4.32e8, 0.2, 5e-6, 10.0, 5.0), 2e-4, "first control 2");
+  circularHalf(w, {{0.2f, 1}, {0.3f, 2}, {0.25f, 1}}, 500.0f, 15.0f, 3);
+  for (int k = 1; k <= 47; ++k) w.stations.ZDATT(k) = 3.0f;
+  integrateHalfArch(w);
+  ASSERT_EQ(w.stations.NL, 2);
+  expectRowsEqual(merged, leftRow(w, 2), 1e-6, "control 2");
+  circularHalf(w, {{0.3f, 2}, {0.25f, 1}}, 500.0f, 15.0f, 3);
+  for (int k = 1; k <= 47; ++k) w.stations.ZDATT(k) = 3.0f;
+  integrateHalfArch(w);
+  expectRowNear(leftRow(w, 1), closedForm(double(0.3f) + double(0.25f), 500.0, 15.0, 4.32e8, 0.2f, 5e-6f, 10.0, 5.0),
+                1e-11, "first control 2");
 }
 
 // A wedge pending before a first section that does not end at a station is
 // carried on to the first station, not lost.
-TEST(ArchConstants, PendingWedgeSurvivesASectionWithoutStation) {
-  auto wedge = [] {
-    link4::input.KWEDGE = 1;
-    link4::input.ALFA = 0.2f;
-    link4::input.TW = 20.5f;
+TEST_F(ArchConstants, PendingWedgeSurvivesASectionWithoutStation) {
+  auto wedge = [&] {
+    w.input.KWEDGE = 1;
+    w.input.ALFA = 0.2f;
+    w.input.TW = 20.5f;
   };
-  circularHalf({{0.3f, 0}, {0.2f, 1}}, 450.0f, 20.0f, 2);
+  circularHalf(w, {{0.3f, 0}, {0.2f, 1}}, 450.0f, 20.0f, 2);
   wedge();
-  integrateHalfArch();
-  ASSERT_EQ(stations.NL, 1);
-  const std::vector<float> chained = leftRow(1);
+  integrateHalfArch(w);
+  ASSERT_EQ(w.stations.NL, 1);
+  const std::vector<double> chained = leftRow(w, 1);
 
-  circularHalf({{0.5f, 1}}, 450.0f, 20.0f, 2);
+  circularHalf(w, {{0.5f, 1}}, 450.0f, 20.0f, 2);
   wedge();
-  integrateHalfArch();
-  expectRowsEqual(chained, leftRow(1), 2e-4, "wedge + two sections");
-  EXPECT_FLOAT_EQ(stations.SECTL(1), 20.5f);
-  EXPECT_EQ(arcon.KWEDL, 1);
-  EXPECT_FLOAT_EQ(link4::ANGWL, 0.2f);
-  EXPECT_FLOAT_EQ(link4::COSWL, std::cos(0.2f));
+  integrateHalfArch(w);
+  expectRowsEqual(chained, leftRow(w, 1), 2e-4, "wedge + two sections");
+  EXPECT_FLOAT_EQ(w.stations.SECTL(1), 20.5f);
+  EXPECT_EQ(w.arcon.KWEDL, 1);
+  EXPECT_FLOAT_EQ(w.summaryL.ANGW, 0.2f);
+  EXPECT_FLOAT_EQ(w.summaryL.COSW, std::cos(0.2f));
 
-  circularHalf({{0.5f, 1}}, 450.0f, 20.0f, 2);
-  integrateHalfArch();
-  EXPECT_GT(std::fabs(chained[1] - leftRow(1)[1]), 1e-4 * std::fabs(double(chained[1])))
+  circularHalf(w, {{0.5f, 1}}, 450.0f, 20.0f, 2);
+  integrateHalfArch(w);
+  EXPECT_GT(std::fabs(chained[1] - leftRow(w, 1)[1]), 1e-4 * std::fabs(double(chained[1])))
       << "the wedge adds flexibility";
 }
 
 // A wedge that is a complete section is row 1 on its own, exactly the wedge
 // element, with the warning naming the station where it ends: the abutment
 // point.
-TEST(ArchConstants, CompleteSectionWedgeIsTheFirstRow) {
-  circularHalf({{0.3f, 1}, {0.2f, 1}}, 450.0f, 20.0f, 2, 1);
-  link4::input.KWEDGE = 2;
-  link4::input.ALFA = 0.2f;
-  link4::input.DELTA = 0.05f;
-  link4::input.TW = 20.5f;
-  DS0403(20.0f);
-  const RowValues wedge = stations.ZDATT;
-  integrateHalfArch();
-  ASSERT_EQ(stations.NR, 3);
-  for (int k = 1; k <= 47; ++k) EXPECT_EQ(stations.rightTable(k)(1), wedge(k)) << k;
-  EXPECT_EQ(stations.rightTable(zdat::ZLRE)(1), 0.0f);
-  EXPECT_EQ(arcon.KWEDR, 2);
-  EXPECT_FLOAT_EQ(link4::ANGWR, 0.25f);
+TEST_F(ArchConstants, CompleteSectionWedgeIsTheFirstRow) {
+  circularHalf(w, {{0.3f, 1}, {0.2f, 1}}, 450.0f, 20.0f, 2, 1);
+  w.input.KWEDGE = 2;
+  w.input.ALFA = 0.2f;
+  w.input.DELTA = 0.05f;
+  w.input.TW = 20.5f;
+  DS0403(w, 20.0f);
+  const RowValues wedge = w.stations.ZDATT;
+  integrateHalfArch(w);
+  ASSERT_EQ(w.stations.NR, 3);
+  for (int k = 1; k <= 47; ++k) EXPECT_EQ(w.stations.rightTable(k)(1), wedge(k)) << k;
+  EXPECT_EQ(w.stations.rightTable(zdat::ZLRE)(1), 0.0f);
+  EXPECT_EQ(w.arcon.KWEDR, 2);
+  EXPECT_FLOAT_EQ(w.summaryR.ANGW, 0.25f);
   EXPECT_EQ(countLines("           THE WEDGE IS A COMPLETE SECTION AND ENDS AT STATION      0.00 . ***CHECK RESULTS "
                        "CAREFULLY ***"),
             1);
-  EXPECT_EQ(stations.NL, 0) << "the left tables are not touched";
+  EXPECT_EQ(w.stations.NL, 0) << "the left tables are not touched";
 }
 
 // The points of a half that begins with a complete-section wedge: the face
 // of the wedge, the abutment point, then the end of every section, so that
 // the last point is the crown with its station and thickness. Whatever an
 // earlier half left in the tables beyond this half's points plays no part.
-TEST(ArchConstants, ACompleteSectionWedgeHalfEndsAtTheCrown) {
+TEST_F(ArchConstants, ACompleteSectionWedgeHalfEndsAtTheCrown) {
   for (int32_t code : {2, 3}) {
     for (int32_t n : {1, 2, 5}) {
       for (int32_t side : {0, 1}) {
         std::vector<Section> sections((size_t)n, Section{0.1f, 1});
-        circularHalf(sections, 450.0f, 20.0f, 2, side);
-        link4::input.KWEDGE = code;
-        link4::input.ALFA = 0.2f;
-        link4::input.TW = 20.5f;
-        ArchInput& in = link4::input;
+        circularHalf(w, sections, 450.0f, 20.0f, 2, side);
+        w.input.KWEDGE = code;
+        w.input.ALFA = 0.2f;
+        w.input.TW = 20.5f;
+        ArchInput& in = w.input;
         for (int32_t k = 1; k <= in.NTHCK; ++k) in.THCK(k) = 30.0f - 0.5f * (float)k;
         for (int32_t k = n + 2; k <= 33; ++k) in.STATON(k) = 9999.0f;  // an earlier half's stations
         for (int32_t k = 1; k <= 19; ++k) {
-          stations.SECT(k) = stations.SECTL(k) = 8888.0f;
-          stations.STATNL(k) = stations.STATNR(k) = 7777.0f;
+          w.stations.SECT(k) = w.stations.SECTL(k) = 8888.0f;
+          w.stations.STATNL(k) = w.stations.STATNR(k) = 7777.0f;
         }
         const float crownStation = in.STATON(n + 1);
         const float crownThickness = in.THCK(in.NTHCK);
-        integrateHalfArch();
+        integrateHalfArch(w);
         const std::string what = "code " + std::to_string(code) + ", " + std::to_string(n) + " sections";
-        const int32_t rows = side == 0 ? stations.NL : stations.NR;
+        const int32_t rows = side == 0 ? w.stations.NL : w.stations.NR;
         ASSERT_EQ(rows, n + 1) << what;
-        const FArray<float, 19>& statn = side == 0 ? stations.STATNL : stations.STATNR;
-        const FArray<float, 19>& sect = side == 0 ? stations.SECTL : stations.SECT;
+        const FArray<float, 19>& statn = side == 0 ? w.stations.STATNL : w.stations.STATNR;
+        const FArray<float, 19>& sect = side == 0 ? w.stations.SECTL : w.stations.SECT;
         EXPECT_EQ(statn(rows + 1), crownStation) << what;
         EXPECT_EQ(statn(1), 0.0f) << what;
         EXPECT_EQ(statn(2), 0.0f) << what;  // the wedge has no length along the face
@@ -315,7 +318,7 @@ TEST(ArchConstants, ACompleteSectionWedgeHalfEndsAtTheCrown) {
           for (int32_t p = 3; p <= rows + 1; ++p)
             EXPECT_EQ(sect(p), in.THCK(2 * (p - 2) + 1)) << what << " point " << p;
         } else {
-          EXPECT_EQ(stations.SECT(rows + 1), crownThickness) << what;
+          EXPECT_EQ(w.stations.SECT(rows + 1), crownThickness) << what;
         }
       }
     }
@@ -323,21 +326,21 @@ TEST(ArchConstants, ACompleteSectionWedgeHalfEndsAtTheCrown) {
 
   // A section that does not end at a station takes its own end point out
   // of the list, not the next section's.
-  circularHalf({{0.1f, 1}, {0.1f, 0}, {0.1f, 1}, {0.1f, 1}, {0.1f, 1}}, 450.0f, 20.0f, 2);
-  link4::input.KWEDGE = 2;
-  link4::input.ALFA = 0.2f;
-  link4::input.TW = 20.5f;
-  integrateHalfArch();
-  ASSERT_EQ(stations.NL, 5);
+  circularHalf(w, {{0.1f, 1}, {0.1f, 0}, {0.1f, 1}, {0.1f, 1}, {0.1f, 1}}, 450.0f, 20.0f, 2);
+  w.input.KWEDGE = 2;
+  w.input.ALFA = 0.2f;
+  w.input.TW = 20.5f;
+  integrateHalfArch(w);
+  ASSERT_EQ(w.stations.NL, 5);
   const float want[6] = {0.0f, 0.0f, 100.0f, 300.0f, 400.0f, 500.0f};
-  for (int p = 1; p <= 6; ++p) EXPECT_EQ(stations.STATNL(p), want[p - 1]) << p;
+  for (int p = 1; p <= 6; ++p) EXPECT_EQ(w.stations.STATNL(p), want[p - 1]) << p;
 }
 
 // A wedge that cannot be built (its abutment face at right angles to the
 // section, within rounding, or no concrete modulus) is refused with the
 // wedge element's message and fails the half, which the driver turns into
 // the abandon of the problem; any other wedge is built.
-TEST(ArchConstants, AWedgeThatCannotBeBuiltFailsTheHalf) {
+TEST_F(ArchConstants, AWedgeThatCannotBeBuiltFailsTheHalf) {
   const std::string refusal =
       std::string(20, ' ') + " THE JOB WAS TERMINATED DUE TO TAKING AN ILLEGAL BRANCH IN SUBROUTINE 0403 ";
   struct Case {
@@ -352,17 +355,17 @@ TEST(ArchConstants, AWedgeThatCannotBeBuiltFailsTheHalf) {
   for (const Case& c : cases) {
     for (int32_t code : {1, 2}) {
       const std::string what = "ALFA " + std::to_string(c.alfa) + ", E " + std::to_string(c.modulus);
-      circularHalf({{0.3f, 1}, {0.2f, 1}}, 450.0f, c.width, 2);
-      link4::input.KWEDGE = code;
-      link4::input.ALFA = c.alfa;
-      link4::input.TW = 10.25f;
+      circularHalf(w, {{0.3f, 1}, {0.2f, 1}}, 450.0f, c.width, 2);
+      w.input.KWEDGE = code;
+      w.input.ALFA = c.alfa;
+      w.input.TW = 10.25f;
       rcb.ec = c.modulus;  // the wedge's modulus; the sections keep theirs
-      stations.NL = 77;
-      integrateHalfArch();
+      w.stations.NL = 77;
+      integrateHalfArch(w);
       EXPECT_EQ(rcb.status, c.built ? 1 : 2) << what;
       EXPECT_EQ(countLines(refusal), c.built ? 0 : 1) << what;
       if (!c.built) {
-        EXPECT_EQ(stations.NL, 77) << what << ": nothing of the half is kept";
+        EXPECT_EQ(w.stations.NL, 77) << what << ": nothing of the half is kept";
       }
     }
   }
@@ -370,11 +373,11 @@ TEST(ArchConstants, AWedgeThatCannotBeBuiltFailsTheHalf) {
 
 // A half whose values leave the range of a real (an absurd thickness at
 // the abutment) is refused, naming the row, before its tables are listed.
-TEST(ArchConstants, ValuesThatAreNotNumbersAreRefusedBeforeTheTables) {
-  circularHalf({{0.3f, 1}, {0.2f, 1}}, 450.0f, 20.0f, 2);
-  link4::input.THCK(1) = 3.4e38f;
+TEST_F(ArchConstants, ValuesThatAreNotNumbersAreRefusedBeforeTheTables) {
+  circularHalf(w, {{0.3f, 1}, {0.2f, 1}}, 450.0f, 20.0f, 2);
+  w.input.THCK(1) = 3.4e38f;
   IOC(13) = 1;
-  integrateHalfArch();
+  integrateHalfArch(w);
   EXPECT_EQ(rcb.status, 2);
   EXPECT_EQ(countLines(std::string(20, ' ') +
                        " THE ARCH CONSTANTS OF ROW  1 OF THE LEFT HALF OF ARCH NO.  1 ARE NOT FINITE NUMBERS."),
@@ -384,19 +387,19 @@ TEST(ArchConstants, ValuesThatAreNotNumbersAreRefusedBeforeTheTables) {
 
 // The arch record of a nonsymmetric arch whose halves come with their own
 // elevations carries the arch's own elevation, its left half's.
-TEST(ArchConstants, TheArchRecordCarriesTheLeftHalfsElevation) {
-  circularHalf({{0.3f, 1}, {0.2f, 1}}, 450.0f, 20.0f, 2, 0);
-  link4::input.ELEV = 1100.0f;
-  integrateHalfArch();
+TEST_F(ArchConstants, TheArchRecordCarriesTheLeftHalfsElevation) {
+  circularHalf(w, {{0.3f, 1}, {0.2f, 1}}, 450.0f, 20.0f, 2, 0);
+  w.input.ELEV = 1100.0f;
+  integrateHalfArch(w);
   ASSERT_EQ(rcb.status, 1);
-  archctl.ISIDE = 1;
-  link4::input.ELEV = 1100.05f;
-  integrateHalfArch();
+  w.archctl.ISIDE = 1;
+  w.input.ELEV = 1100.05f;
+  integrateHalfArch(w);
   ASSERT_EQ(rcb.status, 1);
-  link4::fixtures::setStiffAbutments();
+  link4::fixtures::setStiffAbutments(w);
   rcb.isym = 0;
-  archctl.IARCH = 4;
-  DS0406();
+  w.archctl.IARCH = 4;
+  DS0406(w);
   ASSERT_EQ(rcb.status, 1);
   Tape& t = units::tape(4);
   t.rewind();
@@ -409,78 +412,78 @@ TEST(ArchConstants, TheArchRecordCarriesTheLeftHalfsElevation) {
 // RE-primes: sections take them at both ends while two or more are left,
 // at the start only for the last one. With equal RE-primes d the axis is a
 // circle of radius R + d - t/2, so A1 and C1 have their circular values.
-TEST(ArchConstants, RePrimesSetTheRadiusModes) {
+TEST_F(ArchConstants, RePrimesSetTheRadiusModes) {
   struct Case {
     int32_t reprimes, sections, lastMode, left;
   };
   const Case cases[] = {{3, 4, 0, 0}, {3, 3, 1, 0}, {3, 2, 2, 1}};
   for (const Case& c : cases) {
-    circularHalf(std::vector<Section>(c.sections, Section{0.2f, 1}), 400.0f, 20.0f, 3);
-    link4::input.NREPRM = c.reprimes;
-    for (int k = 1; k <= c.reprimes; ++k) link4::input.REPRM(k) = 5.0f;
-    integrateHalfArch();
-    EXPECT_EQ(arcon.IRMODE, c.lastMode) << c.sections;
-    EXPECT_EQ(link4::input.NREPRM, c.left) << c.sections;
+    circularHalf(w, std::vector<Section>(c.sections, Section{0.2f, 1}), 400.0f, 20.0f, 3);
+    w.input.NREPRM = c.reprimes;
+    for (int k = 1; k <= c.reprimes; ++k) w.input.REPRM(k) = 5.0f;
+    integrateHalfArch(w);
+    EXPECT_EQ(w.arcon.IRMODE, c.lastMode) << c.sections;
+    EXPECT_EQ(w.input.NREPRM, c.left) << c.sections;
   }
   const double r = 400.0 + 5.0 - 10.0, EI = 4.32e8 * 20.0 * 20.0 * 20.0 / 12.0;
-  EXPECT_NEAR(stations.A1L(1), 0.2 * r / EI, 1e-5 * 0.2 * r / EI);
-  EXPECT_NEAR(stations.C1L(1), r * r * (1 - std::cos(0.2)) / EI, 1e-4 * r * r * (1 - std::cos(0.2)) / EI);
-  EXPECT_NEAR(stations.XSECL(1), r * std::sin(0.2), 1e-4);
+  EXPECT_NEAR(w.stations.A1L(1), 0.2 * r / EI, 1e-5 * 0.2 * r / EI);
+  EXPECT_NEAR(w.stations.C1L(1), r * r * (1 - std::cos(0.2)) / EI, 1e-4 * r * r * (1 - std::cos(0.2)) / EI);
+  EXPECT_NEAR(w.stations.XSECL(1), r * std::sin(0.2), 1e-4);
 }
 
 // Below a complete analysis the tangential and twist entries are neither
 // cleared nor computed, and the temperature entries follow the options.
-TEST(ArchConstants, OptionsSelectTheComputedEntries) {
-  circularHalf({{0.4f, 1}}, 400.0f, 20.0f, 3);
+TEST_F(ArchConstants, OptionsSelectTheComputedEntries) {
+  circularHalf(w, {{0.4f, 1}}, 400.0f, 20.0f, 3);
   rcb.ianal = 2;
   rcb.itemp2 = 0;
   rcb.itemp3 = 0;
-  for (int k = 16; k <= 27; ++k) stations.ZDATI(k) = 7.0f;
-  for (int k = 34; k <= 41; ++k) stations.ZDATI(k) = 7.0f;
-  integrateHalfArch();
-  const std::vector<float> row = leftRow(1);
+  for (int k = 16; k <= 27; ++k) w.stations.ZDATI(k) = 7.0f;
+  for (int k = 34; k <= 41; ++k) w.stations.ZDATI(k) = 7.0f;
+  integrateHalfArch(w);
+  const std::vector<double> row = leftRow(w, 1);
   for (int k = 16; k <= 27; ++k) EXPECT_EQ(row[k], 7.0f) << k;
   for (int k = 34; k <= 41; ++k) EXPECT_EQ(row[k], 7.0f) << k;
   for (int k = 7; k <= 9; ++k) EXPECT_EQ(row[k], 0.0f) << k;
 
   // Uniform temperature alone: no rotation, only the chord's movement.
-  circularHalf({{0.4f, 1}}, 400.0f, 20.0f, 3);
+  circularHalf(w, {{0.4f, 1}}, 400.0f, 20.0f, 3);
   rcb.itemp3 = 0;
-  integrateHalfArch();
-  const std::vector<float> u = leftRow(1);
+  integrateHalfArch(w);
+  const std::vector<double> u = leftRow(w, 1);
   EXPECT_EQ(u[7], 0.0f);
-  EXPECT_FLOAT_EQ(u[8], -5e-6f * 10.0f * u[43]);
-  EXPECT_FLOAT_EQ(u[9], 5e-6f * 10.0f * u[42]);
+  EXPECT_DOUBLE_EQ(u[8], -double(5e-6f) * 10.0 * u[43]);
+  EXPECT_DOUBLE_EQ(u[9], double(5e-6f) * 10.0 * u[42]);
 }
 
 // Temperature by section: each section takes its own loads; the half keeps
 // the last section's.
-TEST(ArchConstants, TemperatureBySection) {
-  circularHalf({{0.3f, 1}, {0.3f, 1}}, 400.0f, 20.0f, 2);
+TEST_F(ArchConstants, TemperatureBySection) {
+  circularHalf(w, {{0.3f, 1}, {0.3f, 1}}, 400.0f, 20.0f, 2);
   rcb.itemp2 = 0;
   rcb.itemp3 = 0;
   rcb.itemp5 = 1;
-  link4::input.TL52(1) = 10.0f;
-  link4::input.TL53(1) = 5.0f;
-  link4::input.TL52(2) = 20.0f;
-  link4::input.TL53(2) = 0.0f;
-  integrateHalfArch();
-  const std::vector<double> first = closedForm(0.3, 400.0, 20.0, 4.32e8, 0.2, 5e-6, 10.0, 5.0);
-  const std::vector<double> second = closedForm(0.3, 400.0, 20.0, 4.32e8, 0.2, 5e-6, 20.0, 0.0);
+  w.input.TL52(1) = 10.0f;
+  w.input.TL53(1) = 5.0f;
+  w.input.TL52(2) = 20.0f;
+  w.input.TL53(2) = 0.0f;
+  integrateHalfArch(w);
+  const std::vector<double> first = closedForm(0.3f, 400.0, 20.0, 4.32e8, 0.2f, 5e-6f, 10.0, 5.0);
+  const std::vector<double> second = closedForm(0.3f, 400.0, 20.0, 4.32e8, 0.2f, 5e-6f, 20.0, 0.0);
   for (int k = 7; k <= 9; ++k) {
-    EXPECT_NEAR(stations.leftTable(k)(1), first[k], 3e-5 * std::fabs(first[k])) << k;
-    EXPECT_NEAR(stations.leftTable(k)(2), second[k], 3e-5 * std::fabs(second[k]) + 1e-20) << k;
+    EXPECT_NEAR(w.stations.leftTable(k)(1), first[k], 3e-5 * std::fabs(first[k])) << k;
+    EXPECT_NEAR(w.stations.leftTable(k)(2), second[k], 3e-5 * std::fabs(second[k]) + 1e-20) << k;
   }
-  EXPECT_FLOAT_EQ(link4::input.TUNIF, 20.0f);
-  EXPECT_FLOAT_EQ(link4::input.TLIN, 0.0f);
+  EXPECT_FLOAT_EQ(w.input.TUNIF, 20.0f);
+  EXPECT_FLOAT_EQ(w.input.TLIN, 0.0f);
 }
 
 // The printed tables: titles, the half's line, headings and row layout.
-TEST(ArchConstants, PrintedTables) {
-  circularHalf({{0.3f, 1}, {0.2f, 1}}, 400.0f, 20.0f, 2, 1);
+TEST_F(ArchConstants, PrintedTables) {
+  circularHalf(w, {{0.3f, 1}, {0.2f, 1}}, 400.0f, 20.0f, 2, 1);
   IOC(13) = 1;
-  archctl.IARCH = 3;
-  integrateHalfArch();
+  w.archctl.IARCH = 3;
+  integrateHalfArch(w);
   const std::vector<std::string>& lines = units::listing().lines();
   EXPECT_EQ(countLines(" FOR THE  RIGHTHALF OF ARCH  3 AT ELEVATION  1000.00"), 9);
   EXPECT_EQ(countLines(std::string(53, ' ') + "ARCH CONSTANTS"), 1);
@@ -512,12 +515,12 @@ TEST(ArchConstants, PrintedTables) {
   // Below a complete analysis the tangential and twist tables are left out;
   // without digit 13 nothing is printed.
   for (int digit : {1, 0}) {
-    circularHalf({{0.3f, 1}}, 400.0f, 20.0f, 2);
+    circularHalf(w, {{0.3f, 1}}, 400.0f, 20.0f, 2);
     rcb.ianal = 2;
     rcb.itemp2 = 0;
     rcb.itemp3 = 0;
     IOC(13) = digit;
-    integrateHalfArch();
+    integrateHalfArch(w);
     EXPECT_EQ(countLines(" FOR THE  LEFT HALF OF ARCH  1 AT ELEVATION  1000.00"), digit * 4);
     EXPECT_EQ(countLines(std::string(50, ' ') + "RADIAL LOAD D TERMS"), digit);
     EXPECT_EQ(countLines(std::string(48, ' ') + "TANGENTIAL LOAD D TERMS"), 0);
@@ -527,14 +530,14 @@ TEST(ArchConstants, PrintedTables) {
 
 // A half arch beyond the station tables, or with a section that cannot be
 // integrated, is refused before anything is stored.
-TEST(ArchConstants, RefusesWhatTheTablesCannotHold) {
-  circularHalf(std::vector<Section>(19, Section{0.05f, 1}), 400.0f, 20.0f, 1);
-  stations.NL = 5;
-  integrateHalfArch();
+TEST_F(ArchConstants, RefusesWhatTheTablesCannotHold) {
+  circularHalf(w, std::vector<Section>(19, Section{0.05f, 1}), 400.0f, 20.0f, 1);
+  w.stations.NL = 5;
+  integrateHalfArch(w);
   EXPECT_EQ(rcb.status, 2);
   EXPECT_EQ(rcb.reason, link4::kReasonBeyondTables);
-  EXPECT_EQ(stations.NL, 5);
-  EXPECT_EQ(stations.A1L(1), 0.0f);
+  EXPECT_EQ(w.stations.NL, 5);
+  EXPECT_EQ(w.stations.A1L(1), 0.0f);
   EXPECT_EQ(countLines(" THE  LEFT HALF OF ARCH  1 AT ELEVATION  1000.00 DOES NOT FIT THE ARCH TABLES. THE PROBLEM IS "
                        "ABANDONED."),
             1);
@@ -542,18 +545,18 @@ TEST(ArchConstants, RefusesWhatTheTablesCannotHold) {
   // 18 stations fit, with a merged section among them.
   std::vector<Section> fit(18, Section{0.05f, 1});
   fit.insert(fit.begin() + 3, Section{0.05f, 0});
-  circularHalf(fit, 400.0f, 20.0f, 1);
-  integrateHalfArch();
+  circularHalf(w, fit, 400.0f, 20.0f, 1);
+  integrateHalfArch(w);
   EXPECT_EQ(rcb.status, 1);
-  EXPECT_EQ(stations.NL, 18);
+  EXPECT_EQ(w.stations.NL, 18);
 
-  circularHalf({{0.3f, 1}, {0.0f, 1}}, 400.0f, 20.0f, 2);
-  integrateHalfArch();
+  circularHalf(w, {{0.3f, 1}, {0.0f, 1}}, 400.0f, 20.0f, 2);
+  integrateHalfArch(w);
   EXPECT_EQ(rcb.status, 2);
-  EXPECT_EQ(stations.A1L(1), 0.0f);
+  EXPECT_EQ(w.stations.A1L(1), 0.0f);
 
-  circularHalf({{0.3f, 1}}, 400.0f, 20.0f, 13);
-  integrateHalfArch();
+  circularHalf(w, {{0.3f, 1}}, 400.0f, 20.0f, 13);
+  integrateHalfArch(w);
   EXPECT_EQ(rcb.status, 2);
 }
 
@@ -561,16 +564,16 @@ TEST(ArchConstants, RefusesWhatTheTablesCannotHold) {
 // through DS0402: every row is finite, the flexibilities are positive, the
 // stations run from the abutment to the crown, and the end of the arches
 // passes the status word on without touching the tables.
-TEST(ArchConstants, EveryHalfOfTheExampleDam) {
+TEST_F(ArchConstants, EveryHalfOfTheExampleDam) {
   ASSERT_TRUE(test::loadExampleProblem());
   link1::DCGEO3();
   ASSERT_NE(rcb.problem, 9898);
 
-  archctl = ArchControlWords{};
-  link4::input = link4::ArchInput{};
-  stations = StationTables{};
-  archctl.WORD(1).set("LEFT ");
-  archctl.WORD(2).set("RIGHT");
+  w.archctl = ArchControlWords{};
+  w.input = link4::ArchInput{};
+  w.stations = StationTables{};
+  w.archctl.WORD(1).set("LEFT ");
+  w.archctl.WORD(2).set("RIGHT");
   for (int k = 1; k <= 60; ++k) IOC(k) = 0;
   IOC(13) = 1;
   Tape& geo = units::tape(3);
@@ -592,34 +595,34 @@ TEST(ArchConstants, EveryHalfOfTheExampleDam) {
   rcb.c = 5.0e-6f;
 
   int halves = 0;
-  for (archctl.IARCH = 1; archctl.IARCH <= 16; ++archctl.IARCH) {
-    for (archctl.ISIDE = 0; archctl.ISIDE <= 1; ++archctl.ISIDE) {
-      DS0402();
+  for (w.archctl.IARCH = 1; w.archctl.IARCH <= 16; ++w.archctl.IARCH) {
+    for (w.archctl.ISIDE = 0; w.archctl.ISIDE <= 1; ++w.archctl.ISIDE) {
+      DS0402(w);
       if (rcb.status == 3) break;
-      ASSERT_EQ(rcb.status, 1) << "arch " << archctl.IARCH << " side " << archctl.ISIDE;
+      ASSERT_EQ(rcb.status, 1) << "arch " << w.archctl.IARCH << " side " << w.archctl.ISIDE;
       ++halves;
-      const int32_t rows = archctl.ISIDE == 0 ? stations.NL : stations.NR;
+      const int32_t rows = w.archctl.ISIDE == 0 ? w.stations.NL : w.stations.NR;
       ASSERT_GE(rows, 1);
       for (int32_t j = 1; j <= rows; ++j) {
         for (int k = 1; k <= 47; ++k)
-          ASSERT_TRUE(std::isfinite(stations.table(archctl.ISIDE, k)(j))) << "row " << j << " entry " << k;
+          ASSERT_TRUE(std::isfinite(w.stations.table(w.archctl.ISIDE, k)(j))) << "row " << j << " entry " << k;
         for (int k : {zdat::A1, zdat::B3, zdat::C2, zdat::D1RU, zdat::RUHL, zdat::ZLRE})
-          EXPECT_GT(stations.table(archctl.ISIDE, k)(j), 0.0f) << "row " << j << " entry " << k;
+          EXPECT_GT(w.stations.table(w.archctl.ISIDE, k)(j), 0.0f) << "row " << j << " entry " << k;
       }
-      const auto& points = archctl.ISIDE == 0 ? stations.STATNL : stations.STATNR;
-      EXPECT_FLOAT_EQ(points(rows + 1), link4::input.STATON(rows + 1));
+      const auto& points = w.archctl.ISIDE == 0 ? w.stations.STATNL : w.stations.STATNR;
+      EXPECT_FLOAT_EQ(points(rows + 1), w.input.STATON(rows + 1));
       EXPECT_NE(points(1), points(rows + 1));
     }
     if (rcb.status == 3) break;
   }
   EXPECT_EQ(rcb.status, 3);
   EXPECT_EQ(halves, 16);
-  const float before = stations.A1L(1);
-  const int32_t nl = stations.NL;
+  const double before = w.stations.A1L(1);
+  const int32_t nl = w.stations.NL;
   EXPECT_EQ(countLines(std::string(53, ' ') + "ARCH CONSTANTS"), 16);
   // A call past the end of the tape fails in the input: the tables stay.
-  DS0402();
+  DS0402(w);
   EXPECT_GE(rcb.status, 2);
-  EXPECT_EQ(stations.A1L(1), before);
-  EXPECT_EQ(stations.NL, nl);
+  EXPECT_EQ(w.stations.A1L(1), before);
+  EXPECT_EQ(w.stations.NL, nl);
 }

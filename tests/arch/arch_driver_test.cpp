@@ -44,13 +44,13 @@ std::vector<std::string> exampleLinkOneCards(char mltlds = ' ', char istage = ' 
   return cards;
 }
 
-// Link 1 on the example deck, then link 4 on the cards given.
-void runLinks(const std::vector<std::string>& linkFourCards, char mltlds = ' ', char istage = ' ') {
-  test::resetEngine();
-  archctl = ArchControlWords{};
+// Link 1 on the example deck, then link 4 on the cards given, as the next
+// problem of a run: the engine as the last problem left it.
+void runNextProblem(const std::vector<std::string>& linkFourCards, char mltlds = ' ', char istage = ' ') {
   rcb.version = 4.3f;
   rcb.versionDate.set("02/20/76");
   CardUnit& work = units::cards(units::kWorkingCopy);
+  work.clear();
   int n = 0;
   for (const std::string& l : exampleLinkOneCards(mltlds, istage)) work.write(Card::fromLine(l, ++n));
   for (const std::string& l : linkFourCards) work.write(Card::fromLine(l, ++n));
@@ -62,6 +62,12 @@ void runLinks(const std::vector<std::string>& linkFourCards, char mltlds = ' ', 
   ASSERT_NE(rcb.problem, 9898);
   units::listing().clearLines();
   link4::DC0400();
+}
+
+// The same as the first problem of a run.
+void runLinks(const std::vector<std::string>& linkFourCards, char mltlds = ' ', char istage = ' ') {
+  test::resetEngine();
+  runNextProblem(linkFourCards, mltlds, istage);
 }
 
 // Link 4's control card: the digits given, the first arch and the problem.
@@ -417,6 +423,32 @@ TEST(ArchDriver, AWedgeThatCannotBeBuiltAbandonsTheProblem) {
       EXPECT_TRUE(units::cards(95).read().startsWith("NEXT CARD")) << c.alfa;
     }
   }
+}
+
+// A run of link 4 takes nothing from an earlier one: after a problem whose
+// arch cards carried card numbers, a problem that fails on its job card
+// names no card, as it does alone.
+TEST(ArchDriver, ARunTakesNothingFromAnEarlierRun) {
+  std::map<int, int> fromCards = kFrontEnd;
+  fromCards[21] = 1;
+  std::vector<std::string> first = {controlCard(fromCards)};
+  for (int j = 1; j <= 3; ++j) {
+    fixtures::CardText c;
+    c.at(1, 2, 90).at(3, 2, 7).at(5, 2, 1).at(8, 2, j);
+    first.push_back(c.s);
+  }
+  first.push_back(endCard());
+  std::map<int, int> withJobCard = kFrontEnd;
+  withJobCard[1] = 1;
+  const std::vector<std::string> second = {controlCard(withJobCard), "2   3", endCard()};
+  const std::string alone = " HAS BEEN TERMINATED DUE TO REASON ,  10 THE CARD NO. WAS    0. ";
+
+  runLinks(second);
+  ASSERT_EQ(countOf(alone), 1);
+  runLinks(first);
+  ASSERT_EQ(countOf("THE CARD NO. WAS    7."), 1);
+  runNextProblem(second);
+  EXPECT_EQ(countOf(alone), 1);
 }
 
 TEST(ArchDriver, JobsWithTheirOwnControlCards) {

@@ -1,4 +1,4 @@
-// Fixtures shared by link 4's tests: the reset of link 4's words, a
+// Fixtures shared by link 4's tests: a work value of the test's own, a
 // circular half arch in segments, the abutment constants of a stiff rock,
 // the fort.7 folder in which the card images are read back, and cards built
 // field by field.
@@ -14,14 +14,17 @@
 #include "arch/arch_input.h"
 #include "arch/arch_stations.h"
 #include "arch/crown_equations.h"
+#include "arch/link4_driver.h"
 #include "arch/load_loops.h"
 #include "common/page_control.h"
 #include "common/run_control.h"
 #include "common/tape.h"
 #include "common/units.h"
 #include "geometry/geometry_fixtures.h"
+#include "geometry/link1_driver.h"
 #include "tapes/unit_load_tape.h"
 #include "test_support.h"
+#include "work_fixture.h"
 
 namespace korva::link4::fixtures {
 
@@ -37,33 +40,27 @@ struct CardText {
   CardText& at(int first, int width, int v) { return at(first, width, std::to_string(v)); }
 };
 
-// Words a test may leave as the previous test left them.
-enum class Keep { Nothing, ControlWords, CurrentLoad };
-
-// The engine reset (link 4's words back to program start), keeping the
-// words the test asks for as the previous test left them.
-inline void resetLink4Words(Keep keep = Keep::Nothing) {
-  const ArchControlWords control = archctl;
-  const CurrentLoadWords load = currentLoad;
-  test::resetEngine();
-  if (keep == Keep::ControlWords) archctl = control;
-  if (keep == Keep::CurrentLoad) currentLoad = load;
-}
+// A test of link 4's steps on a work value of its own, as the driver
+// creates it, on a clean engine: w is the value, made afresh for each test.
+class Link4Test : public test::WorkTest<Work> {
+ protected:
+  Work& w = start();
+};
 
 // The same abutment constants on both sides and the abutments normal to
 // the arch axis (cos = 1).
-inline void setStiffAbutments() {
-  link4::input.ABALFL = link4::input.ABALFR = 4.0e-11f;
-  link4::input.ABAL2L = link4::input.ABAL2R = 1.0e-11f;
-  link4::input.ABBETL = link4::input.ABBETR = 2.0e-10f;
-  link4::input.ABGAML = link4::input.ABGAMR = 3.0e-10f;
-  COSWL = COSWR = 1.0f;
+inline void setStiffAbutments(Work& w) {
+  w.input.ABALFL = w.input.ABALFR = 4.0e-11f;
+  w.input.ABAL2L = w.input.ABAL2R = 1.0e-11f;
+  w.input.ABBETL = w.input.ABBETR = 2.0e-10f;
+  w.input.ABGAML = w.input.ABGAMR = 3.0e-10f;
+  w.summaryL.COSW = w.summaryR.COSW = 1.0f;
 }
 
 // Arch 1 of a full analysis: concrete of E 4.32e8 lb/ft2, Poisson's ratio
 // 0.2 and expansion 5.0e-6 per degree, both temperature loads asked for.
-inline void setConcreteArch1() {
-  archctl.IARCH = 1;
+inline void setConcreteArch1(Work& w) {
+  w.archctl.IARCH = 1;
   rcb.ianal = 3;
   rcb.ec = 4.32e8f;
   rcb.zmuc = 0.2f;
@@ -74,13 +71,13 @@ inline void setConcreteArch1() {
 
 // A circle of radius 300 ft and thickness 20 ft cut into n segments of
 // 0.15 rad, for DS0406.
-inline void fillCircleHalf(int side, int n) {
+inline void fillCircleHalf(Work& w, int side, int n) {
   namespace z = zdat;
   const double r = 300.0, t = 20.0, E = 4.32e8, phi = 0.15;
   const double fl = r / (E * t * t * t / 12.0);
   const double s = std::sin(phi), c = std::cos(phi);
   for (int j = 1; j <= n; ++j) {
-    auto set = [&](int k, double v) { stations.table(side, k)(j) = static_cast<float>(v); };
+    auto set = [&](int k, double v) { w.stations.table(side, k)(j) = static_cast<float>(v); };
     set(z::A1, fl * phi);
     set(z::B1, fl * r * (phi - s));
     set(z::C1, fl * r * (1.0 - c));
@@ -93,23 +90,23 @@ inline void fillCircleHalf(int side, int n) {
     set(z::CSEC, c);
   }
   for (int p = 1; p <= n + 1; ++p) {
-    (side == 0 ? stations.STATNL : stations.STATNR)(p) = static_cast<float>(r * phi * (p - 1));
-    (side == 0 ? stations.SECTL : stations.SECT)(p) = static_cast<float>(t);
+    (side == 0 ? w.stations.STATNL : w.stations.STATNR)(p) = static_cast<float>(r * phi * (p - 1));
+    (side == 0 ? w.stations.SECTL : w.stations.SECT)(p) = static_cast<float>(t);
   }
-  (side == 0 ? stations.NL : stations.NR) = n;
+  (side == 0 ? w.stations.NL : w.stations.NR) = n;
 }
 
 // Stations and thicknesses of one half whose segments are arcs of radius
 // r and the given angles, abutment first, and the half's segment count.
-inline void setHalfStations(int side, const std::vector<double>& angles, double r, double t) {
+inline void setHalfStations(Work& w, int side, const std::vector<double>& angles, double r, double t) {
   const int n = static_cast<int>(angles.size());
   double station = 0.0;
   for (int p = 1; p <= n + 1; ++p) {
-    (side == 0 ? stations.STATNL : stations.STATNR)(p) = static_cast<float>(station);
-    (side == 0 ? stations.SECTL : stations.SECT)(p) = static_cast<float>(t);
+    (side == 0 ? w.stations.STATNL : w.stations.STATNR)(p) = static_cast<float>(station);
+    (side == 0 ? w.stations.SECTL : w.stations.SECT)(p) = static_cast<float>(t);
     if (p <= n) station += r * angles[p - 1];
   }
-  (side == 0 ? stations.NL : stations.NR) = n;
+  (side == 0 ? w.stations.NL : w.stations.NR) = n;
 }
 
 // A load header read back from the unit-load tape.
@@ -159,6 +156,18 @@ inline int32_t readBack(bool symmetric, std::vector<Header>& loads, int& brokenP
     }
   }
   return rec.NLOAD;
+}
+
+// Links 1 and 4 in process on the first problem of a deck, link 4 on the
+// work value given: the arch part of its unit-load tape on unit 4, and
+// what the last arch left in w. False when either link abandons the
+// problem.
+inline bool throughLinkFour(Work& w, const std::string& deckText) {
+  if (!test::loadProblem(deckText)) return false;
+  link1::DCGEO3();
+  if (rcb.problem == 9898) return false;
+  runArchLink(w);
+  return rcb.problem != 9898;
 }
 
 // Card images go to fort.7 in a folder of the test's own, read back from

@@ -20,20 +20,18 @@
 
 using namespace korva;
 using namespace korva::link4;
-using korva::link4::input;
 
 namespace {
 
 using fixtures::CardText;
 
-void resetArchInput() {
+void resetArchInput(Work& w) {
   test::resetEngine();
-  archctl = ArchControlWords{};
-  input = link4::ArchInput{};
-  archctl.WORD(1).set("LEFT ");
-  archctl.WORD(2).set("RIGHT");
-  archctl.IARCH = 1;
-  archctl.ISIDE = 0;
+  w = Work{};
+  w.archctl.WORD(1).set("LEFT ");
+  w.archctl.WORD(2).set("RIGHT");
+  w.archctl.IARCH = 1;
+  w.archctl.ISIDE = 0;
   rcb.ec = 4.0f * 1.44e8f;
   rcb.rockModulus = 2.0f * 1.44e8f;
   rcb.isym = 0;
@@ -141,15 +139,17 @@ TEST(StationLookUp, FirstStationWithinHalfAFoot) {
   }
 }
 
+class PerArchInput : public fixtures::Link4Test {};
+
 // Every half arch of the example's geometry tape is delivered in order, left
 // half before right half, and the arches end with status 3.
-TEST(PerArchInput, ReadsEveryHalfOfTheExampleTape) {
+TEST_F(PerArchInput, ReadsEveryHalfOfTheExampleTape) {
   ASSERT_TRUE(test::loadExampleProblem());
   link1::DCGEO3();
   ASSERT_NE(rcb.problem, 9898);
 
-  archctl = ArchControlWords{};
-  input = link4::ArchInput{};
+  w.archctl = ArchControlWords{};
+  w.input = link4::ArchInput{};
   for (int k = 1; k <= 60; ++k) IOC(k) = 0;
   IOC(33) = 1;  // the geometric properties of every half are listed
   Tape& geo = units::tape(3);
@@ -161,8 +161,8 @@ TEST(PerArchInput, ReadsEveryHalfOfTheExampleTape) {
   ASSERT_EQ(gtape::readArchGeneral(geo, general), TapeStatus::Ok);
   ASSERT_EQ(gtape::readArchAbutments(geo, abutments), TapeStatus::Ok);
   for (int k = 1; k <= 64; ++k) {
-    archctl.AABUTL(k) = abutments.AABUTL(k);
-    archctl.AABUTR(k) = abutments.AABUTR(k);
+    w.archctl.AABUTL(k) = abutments.AABUTL(k);
+    w.archctl.AABUTR(k) = abutments.AABUTR(k);
   }
   GRTEL = 5000.0f;
   rcb.isym = 0;
@@ -171,21 +171,21 @@ TEST(PerArchInput, ReadsEveryHalfOfTheExampleTape) {
 
   int halves = 0;
   float lastElev = -1.0f;
-  for (archctl.IARCH = 1; archctl.IARCH <= 16; ++archctl.IARCH) {
-    archctl.ISIDE = 0;
-    link4::DS0409();
+  for (w.archctl.IARCH = 1; w.archctl.IARCH <= 16; ++w.archctl.IARCH) {
+    w.archctl.ISIDE = 0;
+    DS0409(w);
     if (rcb.status == 3) break;
-    ASSERT_EQ(rcb.status, 1) << "arch " << archctl.IARCH;
-    EXPECT_GT(input.ELEV, lastElev);
-    lastElev = input.ELEV;
-    EXPECT_EQ(input.NTHCK, input.NSECT * input.NVOUS + 1);
-    EXPECT_EQ(input.ABALFL, abutments.AABUTL(4 * (archctl.IARCH - 1) + 1));
-    EXPECT_EQ(input.TABEC(input.NSECT), rcb.ec);
-    archctl.ISIDE = 1;
-    link4::DS0409();
-    ASSERT_EQ(rcb.status, 1) << "arch " << archctl.IARCH;
-    EXPECT_EQ(input.ELEV, lastElev);
-    EXPECT_EQ(input.ABBETR, abutments.AABUTR(4 * (archctl.IARCH - 1) + 4));
+    ASSERT_EQ(rcb.status, 1) << "arch " << w.archctl.IARCH;
+    EXPECT_GT(w.input.ELEV, lastElev);
+    lastElev = w.input.ELEV;
+    EXPECT_EQ(w.input.NTHCK, w.input.NSECT * w.input.NVOUS + 1);
+    EXPECT_EQ(w.input.ABALFL, abutments.AABUTL(4 * (w.archctl.IARCH - 1) + 1));
+    EXPECT_EQ(w.input.TABEC(w.input.NSECT), rcb.ec);
+    w.archctl.ISIDE = 1;
+    DS0409(w);
+    ASSERT_EQ(rcb.status, 1) << "arch " << w.archctl.IARCH;
+    EXPECT_EQ(w.input.ELEV, lastElev);
+    EXPECT_EQ(w.input.ABBETR, abutments.AABUTR(4 * (w.archctl.IARCH - 1) + 4));
     halves += 2;
   }
   EXPECT_EQ(rcb.status, 3);
@@ -195,7 +195,7 @@ TEST(PerArchInput, ReadsEveryHalfOfTheExampleTape) {
 // The grout test of a nonsymmetric dam: the ALTHOUGH lines at 0.5 ft above,
 // one ARCH NUMBER line for an omitted arch whose right half is skipped, then
 // the left half of the next arch; digit 36 omits the nearly-grouted arch.
-TEST(PerArchInput, GroutTestOmitsArchesAboveTheGroutElevation) {
+TEST_F(PerArchInput, GroutTestOmitsArchesAboveTheGroutElevation) {
   struct Case {
     float elev2;
     int ioc36;
@@ -204,7 +204,7 @@ TEST(PerArchInput, GroutTestOmitsArchesAboveTheGroutElevation) {
   } cases[] = {
       {1100.5f, 0, false, true}, {1100.5f, 1, true, false}, {1100.6f, 0, true, false}, {1100.0f, 0, false, false}};
   for (auto& c : cases) {
-    resetArchInput();
+    resetArchInput(w);
     GRTEL = 1100.0f;
     IOC(36) = c.ioc36;
     writeTapeHalf(1050.0f, 1, 0);
@@ -213,20 +213,20 @@ TEST(PerArchInput, GroutTestOmitsArchesAboveTheGroutElevation) {
     writeTapeHalf(c.elev2, 2, 1);
     writeTapeEnd();
     // Arch 1 lies below the grout: read its two halves first.
-    archctl.IARCH = 1;
-    link4::DS0409();
+    w.archctl.IARCH = 1;
+    DS0409(w);
     ASSERT_EQ(rcb.status, 1);
-    archctl.ISIDE = 1;
-    link4::DS0409();
+    w.archctl.ISIDE = 1;
+    DS0409(w);
     ASSERT_EQ(rcb.status, 1);
     units::listing().clearLines();
-    archctl.IARCH = 2;
-    archctl.ISIDE = 0;
-    link4::DS0409();
+    w.archctl.IARCH = 2;
+    w.archctl.ISIDE = 0;
+    DS0409(w);
     if (c.omitted) {
       EXPECT_EQ(rcb.status, 3) << c.elev2;
-      EXPECT_EQ(archctl.IARCH, 3);
-      EXPECT_EQ(archctl.ISIDE, 0);
+      EXPECT_EQ(w.archctl.IARCH, 3);
+      EXPECT_EQ(w.archctl.ISIDE, 0);
       int lines = 0;
       for (auto& l : listing()) lines += l.rfind(" ARCH NUMBER ", 0) == 0;
       EXPECT_EQ(lines, 1);
@@ -235,22 +235,22 @@ TEST(PerArchInput, GroutTestOmitsArchesAboveTheGroutElevation) {
       EXPECT_TRUE(listed(want)) << want;
     } else {
       EXPECT_EQ(rcb.status, 1);
-      EXPECT_EQ(archctl.IARCH, 2);
-      EXPECT_FLOAT_EQ(input.ELEV, c.elev2);
+      EXPECT_EQ(w.archctl.IARCH, 2);
+      EXPECT_FLOAT_EQ(w.input.ELEV, c.elev2);
     }
     EXPECT_EQ(listed("          ALTHOUGH THE ARCH ELEVATION 1100.50 IS ABOVETHE GROUT ELEVATION, 1100.00"), c.although);
   }
 }
 
-TEST(PerArchInput, TapeMismatchNamesBothHalves) {
+TEST_F(PerArchInput, TapeMismatchNamesBothHalves) {
   struct Case {
     int arch, side, reason;
   } cases[] = {{1, 1, 1}, {3, 0, 2}};
   for (auto& c : cases) {
-    resetArchInput();
+    resetArchInput(w);
     writeTapeHalf(1050.0f, c.arch, c.side);
     writeTapeEnd();
-    link4::DS0409();
+    DS0409(w);
     EXPECT_EQ(rcb.status, 2);
     EXPECT_EQ(rcb.reason, c.reason);
     ASSERT_GE(listing().size(), 5u);
@@ -264,11 +264,11 @@ TEST(PerArchInput, TapeMismatchNamesBothHalves) {
 // A half from cards: stations, thicknesses of the continuation cards,
 // RE-primes, the card number, the arch's own abutment constants cleared
 // first.
-TEST(PerArchInput, HalfArchFromCardsWithContinuationAndReprimes) {
-  resetArchInput();
+TEST_F(PerArchInput, HalfArchFromCardsWithContinuationAndReprimes) {
+  resetArchInput(w);
   IOC(20) = 2;
-  archctl.AABUTL(1) = 7.0f;
-  archctl.AABUTR(64) = 7.0f;
+  w.archctl.AABUTL(1) = 7.0f;
+  w.archctl.AABUTR(64) = 7.0f;
   CardText h = header(1, 0, 2, 5, 2);
   CardText s1 = station(1, 0, 1, "200.0", "300.0", "0.2", {"20.0", "19.5", "19.0"}, 2);
   CardText c1;
@@ -281,32 +281,32 @@ TEST(PerArchInput, HalfArchFromCardsWithContinuationAndReprimes) {
   r.at(1, 1, 3).at(2, 3, 7).at(5, 2, 1).at(7, 1, 0).at(8, 1, 2).at(12, 8, "1.5").at(20, 8, "-2.25");
   IOC(33) = 1;
   loadCards({h.s, s1.s, c1.s, s2.s, c2.s, s3.s, r.s});
-  link4::DS0409();
+  DS0409(w);
   ASSERT_EQ(rcb.status, 1);
   EXPECT_TRUE(
       listed(std::string(15, ' ') +
              "THIS ARCH DEVIATES FROM CIRCULAR UPSTREAM FACE AT,2 SEGMENT POINTS, BEGINNING WITH ABUTMENT POINT."));
   EXPECT_TRUE(listed(std::string(20, ' ') + "THE RE-PRIMES ARE,      1.50000,      -2.25000, "));
-  EXPECT_EQ(input.NTHCK, 11);
+  EXPECT_EQ(w.input.NTHCK, 11);
   const float thick[11] = {20.0f, 19.5f, 19.0f, 18.5f, 18.0f, 17.5f, 17.0f, 16.5f, 16.0f, 15.5f, 15.0f};
-  for (int k = 1; k <= 11; ++k) EXPECT_FLOAT_EQ(input.THCK(k), thick[k - 1]) << k;
-  EXPECT_FLOAT_EQ(input.STATON(2), 100.0f);
-  EXPECT_FLOAT_EQ(input.ARE(2), 310.0f);
-  EXPECT_FLOAT_EQ(input.DELPHI(1), 0.2f);
-  EXPECT_EQ(input.ICONT(2), 1);
-  EXPECT_EQ(input.NREPRM, 2);
-  EXPECT_FLOAT_EQ(input.REPRM(2), -2.25f);
-  EXPECT_EQ(IOC(63), 7);
-  EXPECT_FLOAT_EQ(input.TUNIF, 0.0f);  // no temperature option
-  EXPECT_EQ(archctl.AABUTL(1), 0.0f);
-  EXPECT_EQ(archctl.AABUTR(64), 7.0f);  // arch 16's, not this arch's
-  EXPECT_EQ(input.ABALFL, 0.0f);
+  for (int k = 1; k <= 11; ++k) EXPECT_FLOAT_EQ(w.input.THCK(k), thick[k - 1]) << k;
+  EXPECT_FLOAT_EQ(w.input.STATON(2), 100.0f);
+  EXPECT_FLOAT_EQ(w.input.ARE(2), 310.0f);
+  EXPECT_FLOAT_EQ(w.input.DELPHI(1), 0.2f);
+  EXPECT_EQ(w.input.ICONT(2), 1);
+  EXPECT_EQ(w.input.NREPRM, 2);
+  EXPECT_FLOAT_EQ(w.input.REPRM(2), -2.25f);
+  EXPECT_EQ(w.archctl.NCARD, 7);
+  EXPECT_FLOAT_EQ(w.input.TUNIF, 0.0f);  // no temperature option
+  EXPECT_EQ(w.archctl.AABUTL(1), 0.0f);
+  EXPECT_EQ(w.archctl.AABUTR(64), 7.0f);  // arch 16's, not this arch's
+  EXPECT_EQ(w.input.ABALFL, 0.0f);
   EXPECT_TRUE(units::cards(units::kWorkingCopy).atEnd());
 }
 
 // Cards out of order: reasons 3 to 7 and the status 3 of a 99 header card
 // whatever its format number.
-TEST(PerArchInput, CardsOutOfOrderGiveTheirReason) {
+TEST_F(PerArchInput, CardsOutOfOrderGiveTheirReason) {
   struct Case {
     const char* what;
     int reason;
@@ -335,15 +335,15 @@ TEST(PerArchInput, CardsOutOfOrderGiveTheirReason) {
       {"no error", 0, {good[0], good[1], good[2], good[3], nearElev.s}},
   };
   for (auto& c : cases) {
-    resetArchInput();
+    resetArchInput(w);
     IOC(20) = 2;
     IOC(4) = 1;
     loadCards(c.cards);
-    link4::DS0409();
+    DS0409(w);
     if (c.reason == 0) {
       EXPECT_EQ(rcb.status, 1) << c.what;
-      EXPECT_FLOAT_EQ(input.ABALFL, 0.12345678e-5f);
-      EXPECT_FLOAT_EQ(archctl.AABUTL(1), 0.12345678e-5f);
+      EXPECT_FLOAT_EQ(w.input.ABALFL, 0.12345678e-5f);
+      EXPECT_FLOAT_EQ(w.archctl.AABUTL(1), 0.12345678e-5f);
       continue;
     }
     EXPECT_EQ(rcb.status, 2) << c.what;
@@ -366,12 +366,12 @@ TEST(PerArchInput, CardsOutOfOrderGiveTheirReason) {
     EXPECT_EQ(listing()[14], std::string(35, ' ') + "CARD NUMBER WAS   " + (c.reason == 7 ? "3" : "2"));
   }
 
-  resetArchInput();
+  resetArchInput(w);
   IOC(20) = 2;
   CardText end;
   end.at(1, 2, 12).at(5, 2, 99);
   loadCards({end.s});
-  link4::DS0409();
+  DS0409(w);
   EXPECT_EQ(rcb.status, 3);
   EXPECT_TRUE(listing().empty());
 }
@@ -379,7 +379,7 @@ TEST(PerArchInput, CardsOutOfOrderGiveTheirReason) {
 // Abutment constants: a card or the tables, zeros for a rigid foundation
 // (card: 1.0e12 or more; tables: more than 1.0e12) or the dynamic mode,
 // the given constants whenever the rock modulus varies by elevation.
-TEST(PerArchInput, AbutmentConstantsOfTheHalf) {
+TEST_F(PerArchInput, AbutmentConstantsOfTheHalf) {
   struct Case {
     int card;
     float er;
@@ -389,39 +389,39 @@ TEST(PerArchInput, AbutmentConstantsOfTheHalf) {
                {0, 1.0e13f, 0, 0, true},  {0, 2.0e8f, 1, 0, true},  {1, 2.0e8f, 1, 0, true},
                {1, 1.0e13f, 1, 1, false}, {0, 1.0e13f, 0, 1, false}};
   for (auto& c : cases) {
-    resetArchInput();
-    archctl.IARCH = 2;
-    archctl.ISIDE = 1;
+    resetArchInput(w);
+    w.archctl.IARCH = 2;
+    w.archctl.ISIDE = 1;
     IOC(4) = c.card;
     rcb.rockModulus = c.er;
     rdb.io(13) = c.dynamic;
     shared.variableRockModulus = c.variable;
-    for (int k = 1; k <= 64; ++k) archctl.AABUTR(k) = 100.0f + k;
+    for (int k = 1; k <= 64; ++k) w.archctl.AABUTR(k) = 100.0f + k;
     writeTapeHalf(1050.0f, 2, 1);
     writeTapeEnd();
     CardText card;
     card.at(1, 1, 5).at(8, 1, 1).at(11, 8, "1050.00").at(21, 14, "1.0E-6").at(35, 14, "2.0E-6");
     card.at(49, 14, "3.0E-6").at(63, 14, "4.0E-6");
     loadCards({card.s});
-    link4::DS0409();
+    DS0409(w);
     ASSERT_EQ(rcb.status, 1);
     const float want[4] = {c.zero ? 0.0f : (c.card ? 1.0e-6f : 105.0f), c.zero ? 0.0f : (c.card ? 2.0e-6f : 106.0f),
                            c.zero ? 0.0f : (c.card ? 3.0e-6f : 107.0f), c.zero ? 0.0f : (c.card ? 4.0e-6f : 108.0f)};
-    EXPECT_FLOAT_EQ(input.ABALFR, want[0]);
-    EXPECT_FLOAT_EQ(input.ABAL2R, want[1]);
-    EXPECT_FLOAT_EQ(input.ABGAMR, want[2]);
-    EXPECT_FLOAT_EQ(input.ABBETR, want[3]);
-    for (int k = 0; k < 4; ++k) EXPECT_FLOAT_EQ(archctl.AABUTR(5 + k), want[k]);
-    EXPECT_FLOAT_EQ(archctl.AABUTR(4), 104.0f);  // other arches untouched
-    EXPECT_FLOAT_EQ(input.ALFAR, 0.0f);
-    EXPECT_FLOAT_EQ(input.ARLSTR, 0.25f);
+    EXPECT_FLOAT_EQ(w.input.ABALFR, want[0]);
+    EXPECT_FLOAT_EQ(w.input.ABAL2R, want[1]);
+    EXPECT_FLOAT_EQ(w.input.ABGAMR, want[2]);
+    EXPECT_FLOAT_EQ(w.input.ABBETR, want[3]);
+    for (int k = 0; k < 4; ++k) EXPECT_FLOAT_EQ(w.archctl.AABUTR(5 + k), want[k]);
+    EXPECT_FLOAT_EQ(w.archctl.AABUTR(4), 104.0f);  // other arches untouched
+    EXPECT_FLOAT_EQ(w.input.ALFAR, 0.0f);
+    EXPECT_FLOAT_EQ(w.input.ARLSTR, 0.25f);
   }
 }
 
 // Temperature loads: none without a temperature option, by section with
 // ITEMP5 (too few cards repeat the last, too many are ignored), and the
 // per-arch loads of a further job with digit 8.
-TEST(PerArchInput, TemperatureLoadsOfTheHalf) {
+TEST_F(PerArchInput, TemperatureLoadsOfTheHalf) {
   auto count = [](int m) {
     CardText c;
     c.at(1, 1, 6).at(2, 3, 9).at(6, 2, 1).at(8, 1, 0).at(9, 2, m);
@@ -433,70 +433,70 @@ TEST(PerArchInput, TemperatureLoadsOfTheHalf) {
     return c.s;
   };
   // ICOMM(4) 0: no loads, even those of the header.
-  resetArchInput();
+  resetArchInput(w);
   writeTapeHalf(1050.0f, 1, 0);
   writeTapeEnd();
-  link4::DS0409();
+  DS0409(w);
   ASSERT_EQ(rcb.status, 1);
-  EXPECT_EQ(input.TUNIF, 0.0f);
-  EXPECT_EQ(input.TLIN, 0.0f);
+  EXPECT_EQ(w.input.TUNIF, 0.0f);
+  EXPECT_EQ(w.input.TLIN, 0.0f);
 
   // Header loads kept; digit 8 replaces them by arch.
   for (int ioc8 = 0; ioc8 <= 1; ++ioc8) {
-    resetArchInput();
+    resetArchInput(w);
     rcb.icomm(4) = 1;
     IOC(8) = ioc8;
-    archctl.STL02(1) = 6.5f;
-    archctl.STL03(1) = -4.5f;
+    w.archctl.STL02(1) = 6.5f;
+    w.archctl.STL03(1) = -4.5f;
     writeTapeHalf(1050.0f, 1, 0);
     writeTapeEnd();
-    link4::DS0409();
+    DS0409(w);
     ASSERT_EQ(rcb.status, 1);
-    EXPECT_EQ(input.TUNIF, ioc8 ? 6.5f : 3.0f);
-    EXPECT_EQ(input.TLIN, ioc8 ? -4.5f : -2.0f);
+    EXPECT_EQ(w.input.TUNIF, ioc8 ? 6.5f : 3.0f);
+    EXPECT_EQ(w.input.TLIN, ioc8 ? -4.5f : -2.0f);
   }
 
   // By section: one card for three sections, then four cards for three.
-  resetArchInput();
+  resetArchInput(w);
   rcb.icomm(4) = 1;
   rcb.itemp5 = 1;
   writeTapeHalf(1050.0f, 1, 0, 3);
   writeTapeEnd();
   loadCards({count(1), section("5.5", "-1.25")});
-  link4::DS0409();
+  DS0409(w);
   ASSERT_EQ(rcb.status, 1);
   for (int i = 1; i <= 3; ++i) {
-    EXPECT_FLOAT_EQ(input.TL52(i), 5.5f);
-    EXPECT_FLOAT_EQ(input.TL53(i), -1.25f);
+    EXPECT_FLOAT_EQ(w.input.TL52(i), 5.5f);
+    EXPECT_FLOAT_EQ(w.input.TL53(i), -1.25f);
   }
   EXPECT_TRUE(
       listed(" 05 TEMPERATURE DATA ON THE  LEFT  HALF OF ARCH  1 AT ELEVATION 1050.00 WAS 2 POINTS "
              "SHORT. THIS IS NOT A FATAL ERROR."));
-  EXPECT_EQ(IOC(63), 10);
+  EXPECT_EQ(w.archctl.NCARD, 10);
 
-  resetArchInput();
+  resetArchInput(w);
   rcb.icomm(4) = 1;
   rcb.itemp5 = 1;
   writeTapeHalf(1050.0f, 1, 0, 3);
   writeTapeEnd();
   loadCards({count(4), section("1.0", "1.5"), section("2.0", "2.5"), section("3.0", "3.5"), section("4.0", "4.5")});
-  link4::DS0409();
+  DS0409(w);
   ASSERT_EQ(rcb.status, 1);
-  EXPECT_FLOAT_EQ(input.TL52(3), 3.0f);
-  EXPECT_FLOAT_EQ(input.TL53(4), 4.5f);
+  EXPECT_FLOAT_EQ(w.input.TL52(3), 3.0f);
+  EXPECT_FLOAT_EQ(w.input.TL53(4), 4.5f);
   EXPECT_TRUE(
       listed(" 05 TEMPERATURE DATA FOR THE  LEFT  HALF OF ARCH  1 AT ELEVATION 1050.00 WAS 1 POINTS "
              "LONG. THIS IS NOT A FATAL ERROR."));
   EXPECT_TRUE(listed(" THE REMAINDER WILL NOT BEUSED."));
 
   // More section cards than the tables hold: refused, nothing overrun.
-  resetArchInput();
+  resetArchInput(w);
   rcb.icomm(4) = 1;
   rcb.itemp5 = 1;
   writeTapeHalf(1050.0f, 1, 0, 3);
   writeTapeEnd();
   loadCards({count(19)});
-  link4::DS0409();
+  DS0409(w);
   EXPECT_EQ(rcb.status, 2);
   EXPECT_EQ(rcb.reason, link4::kReasonBeyondTables);
 }
@@ -504,22 +504,22 @@ TEST(PerArchInput, TemperatureLoadsOfTheHalf) {
 // EC cards: a station found within 0.5 ft, one not found (message, no
 // change), station 0 for every section ending the half's EC cards, a
 // modulus of 0, and the card that ends them left for the next reader.
-TEST(PerArchInput, EcCardsModifyTheConcreteModulus) {
+TEST_F(PerArchInput, EcCardsModifyTheConcreteModulus) {
   auto ec = [](int arch, int side, const char* stat, const char* e) {
     CardText c;
     c.at(1, 2, 11).at(5, 2, arch).at(7, 1, side).at(11, 11, stat).at(22, 13, e);
     return c.s;
   };
-  resetArchInput();
+  resetArchInput(w);
   IOC(9) = 1;
   writeTapeHalf(1050.0f, 1, 0, 3);  // stations 300, 200, 100, 0
   writeTapeEnd();
   loadCards({ec(1, 0, "199.7", "3.0"), ec(1, 0, "0.4", "9.0"), ec(1, 0, "300.0", "0.0"), ec(1, 1, "0.0", "1.0")});
-  link4::DS0409();
+  DS0409(w);
   ASSERT_EQ(rcb.status, 1);
-  EXPECT_FLOAT_EQ(input.TABEC(1), 1.0e-9f * 1.44e8f);
-  EXPECT_FLOAT_EQ(input.TABEC(2), 3.0f * 1.44e8f);
-  EXPECT_FLOAT_EQ(input.TABEC(3), rcb.ec);
+  EXPECT_FLOAT_EQ(w.input.TABEC(1), 1.0e-9f * 1.44e8f);
+  EXPECT_FLOAT_EQ(w.input.TABEC(2), 3.0f * 1.44e8f);
+  EXPECT_FLOAT_EQ(w.input.TABEC(3), rcb.ec);
   EXPECT_TRUE(
       listed(" EC IS TO MODIFIED FOR A SECTION WHOSE ABUTMENT STATION IS GIVEN AS      0.4000 BUT THIS "
              "COULD NOT BE FOUND IN THE LIST OF"));
@@ -527,36 +527,36 @@ TEST(PerArchInput, EcCardsModifyTheConcreteModulus) {
   EXPECT_EQ(units::cards(units::kWorkingCopy).position(), 3u);
 
   // Station 0 sets every section and ends the half's EC cards.
-  resetArchInput();
+  resetArchInput(w);
   IOC(9) = 1;
   writeTapeHalf(1050.0f, 1, 0, 3);
   writeTapeEnd();
   loadCards({ec(1, 0, "0.0", "2.0"), ec(1, 0, "200.0", "7.0"), "MASTERIO"});
-  link4::DS0409();
+  DS0409(w);
   ASSERT_EQ(rcb.status, 1);
-  for (int i = 1; i <= 3; ++i) EXPECT_FLOAT_EQ(input.TABEC(i), 2.0f * 1.44e8f);
+  for (int i = 1; i <= 3; ++i) EXPECT_FLOAT_EQ(w.input.TABEC(i), 2.0f * 1.44e8f);
   EXPECT_EQ(units::cards(units::kWorkingCopy).position(), 1u);
 
   // A card that is no EC card, and the end of the deck, end them too.
-  resetArchInput();
+  resetArchInput(w);
   IOC(9) = 1;
   loadCards({ec(1, 0, "200.0", "7.0"), "*END OF DECK"});
-  input.NSECT = 3;
-  input.STATON(2) = 200.0f;
-  link4::DC0417();
-  EXPECT_FLOAT_EQ(input.TABEC(2), 7.0f * 1.44e8f);
+  w.input.NSECT = 3;
+  w.input.STATON(2) = 200.0f;
+  DC0417(w);
+  EXPECT_FLOAT_EQ(w.input.TABEC(2), 7.0f * 1.44e8f);
   EXPECT_EQ(units::cards(units::kWorkingCopy).position(), 1u);
   units::cards(units::kWorkingCopy).read();
-  link4::DC0417();
+  DC0417(w);
   EXPECT_TRUE(units::cards(units::kWorkingCopy).read().endOfCopy);
 
   // A modulus too large to convert fails the half with a message.
-  resetArchInput();
+  resetArchInput(w);
   IOC(9) = 1;
   writeTapeHalf(1050.0f, 1, 0, 3);
   writeTapeEnd();
   loadCards({ec(1, 0, "200.0", "9.E34")});
-  link4::DS0409();
+  DS0409(w);
   EXPECT_EQ(rcb.status, 2);
   EXPECT_TRUE(
       listed(" THE MODULUS OF ELASTICITY OF THE CONCRETE ON CARD 11 OF ARCH  1, 9.E34 MILLION PSI, IS TOO LARGE TO "
@@ -565,7 +565,7 @@ TEST(PerArchInput, EcCardsModifyTheConcreteModulus) {
 
 // The effective arch height card, its two errors, and a header card whose
 // counts the tables cannot hold.
-TEST(PerArchInput, EffectiveHeightCardAndOversizedHalves) {
+TEST_F(PerArchInput, EffectiveHeightCardAndOversizedHalves) {
   auto height = [](int fmt, int arch) {
     CardText c;
     c.at(1, 2, fmt).at(5, 2, arch).at(11, 12, "123.4567");
@@ -580,41 +580,41 @@ TEST(PerArchInput, EffectiveHeightCardAndOversizedHalves) {
       {81, 3, 2, "          ARCH NO.  1 WAS EXPECTED, ARCH NO.  3 WAS READ."},
   };
   for (auto& c : cases) {
-    resetArchInput();
+    resetArchInput(w);
     IOC(10) = 1;
     rcb.reason = 55;
     writeTapeHalf(1050.0f, 1, 0);
     writeTapeEnd();
     loadCards({height(c.fmt, c.arch)});
-    link4::DS0409();
+    DS0409(w);
     EXPECT_EQ(rcb.status, c.status);
     EXPECT_EQ(rcb.reason, 55);
     EXPECT_TRUE(listed(c.line)) << c.line;
     if (c.status == 1) {
-      EXPECT_FLOAT_EQ(input.HEFF, 123.4567f);
+      EXPECT_FLOAT_EQ(w.input.HEFF, 123.4567f);
     }
   }
 
   for (int sections : {26, 0}) {
-    resetArchInput();
+    resetArchInput(w);
     IOC(20) = 2;
     loadCards({header(1, 0, sections, 3).s});
-    link4::DS0409();
+    DS0409(w);
     EXPECT_EQ(rcb.status, 2);
     EXPECT_EQ(rcb.reason, link4::kReasonBeyondTables);
   }
 }
 
 // The geometric properties listing of a two-section half from cards.
-TEST(PerArchInput, GeometricPropertiesListing) {
-  resetArchInput();
+TEST_F(PerArchInput, GeometricPropertiesListing) {
+  resetArchInput(w);
   IOC(20) = 2;
   IOC(33) = 1;
   IOC(34) = 1;
   rcb.icomm(4) = 1;
   std::vector<std::string> cards = twoSectionHalf(1, 0);
   loadCards(cards);
-  link4::DS0409();
+  DS0409(w);
   ASSERT_EQ(rcb.status, 1);
   const std::string b26(26, ' ');
   std::vector<std::string> want = {
@@ -648,17 +648,17 @@ TEST(PerArchInput, GeometricPropertiesListing) {
 
 // An arch of a symmetric dam above the grout: each omitted arch gets its
 // line and the next arch follows at once, up to the end of the arches.
-TEST(PerArchInput, SymmetricDamOmitsArchAfterArch) {
-  resetArchInput();
+TEST_F(PerArchInput, SymmetricDamOmitsArchAfterArch) {
+  resetArchInput(w);
   rcb.isym = 1;
   GRTEL = 1000.0f;
   writeTapeHalf(1100.0f, 1, 0);
   writeTapeHalf(1200.0f, 2, 0);
   writeTapeEnd();
-  link4::DS0409();
+  DS0409(w);
   EXPECT_EQ(rcb.status, 3);
-  EXPECT_EQ(archctl.IARCH, 3);
-  EXPECT_EQ(archctl.ISIDE, 0);
+  EXPECT_EQ(w.archctl.IARCH, 3);
+  EXPECT_EQ(w.archctl.ISIDE, 0);
   EXPECT_TRUE(
       listed(" ARCH NUMBER  1 AT ELEVATION  1100.00 IS OMITTED, SINCE IT IS ABOVE THE GROUT ELEV. OF  1000.00"));
   EXPECT_TRUE(
@@ -668,11 +668,11 @@ TEST(PerArchInput, SymmetricDamOmitsArchAfterArch) {
 // Sixteen arches on the tape, arch 13 sent to cards (as the front end's
 // control card does with digit 33): arch 13's constants start from zero,
 // every other arch keeps the constants of the tape.
-TEST(PerArchInput, AnArchFromCardsLeavesTheOtherArchesConstants) {
-  resetArchInput();
+TEST_F(PerArchInput, AnArchFromCardsLeavesTheOtherArchesConstants) {
+  resetArchInput(w);
   for (int k = 1; k <= 64; ++k) {
-    archctl.AABUTL(k) = 1.0e-10f * (float)k;
-    archctl.AABUTR(k) = -1.0e-10f * (float)k;
+    w.archctl.AABUTL(k) = 1.0e-10f * (float)k;
+    w.archctl.AABUTR(k) = -1.0e-10f * (float)k;
   }
   IOC(33) = 1;
   for (int arch = 1; arch <= 16; ++arch) {
@@ -683,28 +683,28 @@ TEST(PerArchInput, AnArchFromCardsLeavesTheOtherArchesConstants) {
   std::vector<std::string> cards = twoSectionHalf(13, 0);
   for (const std::string& c : twoSectionHalf(13, 1)) cards.push_back(c);
   loadCards(cards);
-  for (archctl.IARCH = 1; archctl.IARCH <= 16; ++archctl.IARCH) {
-    for (archctl.ISIDE = 0; archctl.ISIDE <= 1; ++archctl.ISIDE) {
-      link4::DS0409();
-      ASSERT_EQ(rcb.status, 1) << archctl.IARCH;
+  for (w.archctl.IARCH = 1; w.archctl.IARCH <= 16; ++w.archctl.IARCH) {
+    for (w.archctl.ISIDE = 0; w.archctl.ISIDE <= 1; ++w.archctl.ISIDE) {
+      DS0409(w);
+      ASSERT_EQ(rcb.status, 1) << w.archctl.IARCH;
     }
-    archctl.ISIDE = 0;
+    w.archctl.ISIDE = 0;
   }
   for (int arch = 1; arch <= 16; ++arch) {
     for (int k = 4 * (arch - 1) + 1; k <= 4 * arch; ++k) {
-      EXPECT_EQ(archctl.AABUTL(k), arch == 13 ? 0.0f : 1.0e-10f * (float)k) << arch;
-      EXPECT_EQ(archctl.AABUTR(k), arch == 13 ? 0.0f : -1.0e-10f * (float)k) << arch;
+      EXPECT_EQ(w.archctl.AABUTL(k), arch == 13 ? 0.0f : 1.0e-10f * (float)k) << arch;
+      EXPECT_EQ(w.archctl.AABUTR(k), arch == 13 ? 0.0f : -1.0e-10f * (float)k) << arch;
     }
   }
 }
 
 // A tape arch that its per-arch digit sends to cards: the effective height
 // card before and after the header card, the card values replace the tape's.
-TEST(PerArchInput, TapeArchReadAgainFromCards) {
-  resetArchInput();
+TEST_F(PerArchInput, TapeArchReadAgainFromCards) {
+  resetArchInput(w);
   IOC(10) = 1;
   IOC(21) = 1;
-  archctl.AABUTL(1) = 9.0f;
+  w.archctl.AABUTL(1) = 9.0f;
   writeTapeHalf(1050.0f, 1, 0, 3);
   writeTapeEnd();
   CardText h1, h2;
@@ -714,27 +714,27 @@ TEST(PerArchInput, TapeArchReadAgainFromCards) {
   cards.insert(cards.begin() + 1, h2.s);
   cards.insert(cards.begin(), h1.s);
   loadCards(cards);
-  link4::DS0409();
+  DS0409(w);
   ASSERT_EQ(rcb.status, 1);
-  EXPECT_FLOAT_EQ(input.HEFF, 60.0f);
-  EXPECT_EQ(input.NSECT, 2);
-  EXPECT_EQ(input.NVOUS, 3);
-  EXPECT_FLOAT_EQ(input.ELEV, 1100.0f);
-  EXPECT_FLOAT_EQ(input.THCK(7), 14.0f);
-  EXPECT_EQ(archctl.AABUTL(1), 0.0f);
+  EXPECT_FLOAT_EQ(w.input.HEFF, 60.0f);
+  EXPECT_EQ(w.input.NSECT, 2);
+  EXPECT_EQ(w.input.NVOUS, 3);
+  EXPECT_FLOAT_EQ(w.input.ELEV, 1100.0f);
+  EXPECT_FLOAT_EQ(w.input.THCK(7), 14.0f);
+  EXPECT_EQ(w.archctl.AABUTL(1), 0.0f);
   EXPECT_TRUE(units::cards(units::kWorkingCopy).atEnd());
 }
 
 // Seven RE-primes from the tape: five on the first line, the rest on a new
 // line from column 1.
-TEST(PerArchInput, ReprimesListedFiveToALine) {
-  resetArchInput();
+TEST_F(PerArchInput, ReprimesListedFiveToALine) {
+  resetArchInput(w);
   IOC(33) = 1;
   writeTapeHalf(1050.0f, 1, 0, 2, 7);
   writeTapeEnd();
-  link4::DS0409();
+  DS0409(w);
   ASSERT_EQ(rcb.status, 1);
-  EXPECT_FLOAT_EQ(input.REPRM(7), 3.5f);
+  EXPECT_FLOAT_EQ(w.input.REPRM(7), 3.5f);
   EXPECT_TRUE(listed(std::string(20, ' ') +
                      "THE RE-PRIMES ARE,      0.50000,       1.00000,       1.50000,       2.00000,       2.50000, "));
   EXPECT_TRUE(listed("      3.00000,       3.50000, "));

@@ -15,10 +15,10 @@ namespace korva::link4 {
 namespace {
 
 struct Nine {
-  float v[9];
+  double v[9];
 };
 
-Nine series(float x) {
+Nine series(double x) {
   Nine n;
   DS0401(x, n.v[0], n.v[1], n.v[2], n.v[3], n.v[4], n.v[5], n.v[6], n.v[7], n.v[8]);
   return n;
@@ -50,7 +50,9 @@ TEST(ArchSeries, AgreesWithClosedFormsUpTo90Degrees) {
     const auto ref = closedForms(x);
     for (int k = 0; k < 9; ++k) {
       const double rel = std::fabs((n.v[k] - ref[k]) / ref[k]);
-      EXPECT_LT(rel, 1.0e-6) << kNames[k] << " at X = " << x;
+      // Double-precision sums: some 1E-13, the closed forms' own
+      // cancellation at the small angles included.
+      EXPECT_LT(rel, 1.0e-10) << kNames[k] << " at X = " << x;
     }
   }
   EXPECT_TRUE(units::listing().lines().empty());
@@ -115,14 +117,14 @@ TEST(ArchSeries, AngleBeyond90DegreesWarnsAndSumsLonger) {
   EXPECT_EQ(lines[0], " THE F(X) ROUTINE HAS BEEN REQUESTED TO COMPUTE DATA FOR AN ANGLE OF  1.60000 RADIANS");
   EXPECT_EQ(lines[1], "");
   EXPECT_EQ(lines[2], "");
-  const auto ref = closedForms(1.6L);
-  for (int k = 0; k < 9; ++k) EXPECT_NEAR(n.v[k] / ref[k], 1.0, 1.0e-6) << kNames[k];
+  const auto ref = closedForms(1.6f);
+  for (int k = 0; k < 9; ++k) EXPECT_NEAR(n.v[k] / ref[k], 1.0, 1.0e-12) << kNames[k];
 
   // Up to a half circle the longer series still holds the closed forms.
   for (float x : {2.0f, 2.5f, 3.0f}) {
     const Nine m = series(x);
     const auto r = closedForms(x);
-    for (int k = 0; k < 9; ++k) EXPECT_NEAR(m.v[k] / r[k], 1.0, 2.0e-5) << kNames[k] << " at " << x;
+    for (int k = 0; k < 9; ++k) EXPECT_NEAR(m.v[k] / r[k], 1.0, 1.0e-12) << kNames[k] << " at " << x;
   }
 }
 

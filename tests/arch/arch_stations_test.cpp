@@ -5,11 +5,13 @@
 
 #include <array>
 #include <cmath>
+#include <memory>
 #include <string>
 
 #include "arch/arch_control.h"
 #include "arch/arch_input.h"
 #include "arch/arch_stations.h"
+#include "arch_fixtures.h"
 #include "common/run_control.h"
 #include "common/units.h"
 #include "test_support.h"
@@ -100,65 +102,67 @@ void load(RowValues& dst, const Row& v) {
 
 TEST(StationTables, StoreWritesTheRowOfTheSelectedHalfOnly) {
   test::resetEngine();
-  stations = StationTables{};
-  for (int k = 1; k <= kRowValues; ++k) ZDATI(k) = static_cast<float>(k);
-  archctl.ISIDE = 0;
-  DS0404(3);
-  archctl.ISIDE = 2;  // any non-zero side is the right half
-  for (int k = 1; k <= kRowValues; ++k) ZDATI(k) = static_cast<float>(100 + k);
-  DS0404(18);
+  const auto work = std::make_unique<Work>();
+  Work& w = *work;
+  for (int k = 1; k <= kRowValues; ++k) w.stations.ZDATI(k) = static_cast<float>(k);
+  w.archctl.ISIDE = 0;
+  DS0404(w, 3);
+  w.archctl.ISIDE = 2;  // any non-zero side is the right half
+  for (int k = 1; k <= kRowValues; ++k) w.stations.ZDATI(k) = static_cast<float>(100 + k);
+  DS0404(w, 18);
   for (int k = 1; k <= kRowValues; ++k) {
-    EXPECT_EQ(stations.leftTable(k)(3), static_cast<float>(k));
-    EXPECT_EQ(stations.rightTable(k)(18), static_cast<float>(100 + k));
-    EXPECT_EQ(stations.leftTable(k)(18), 0.0f);
-    EXPECT_EQ(stations.rightTable(k)(3), 0.0f);
-    EXPECT_EQ(&stations.table(0, k), &stations.leftTable(k));
-    EXPECT_EQ(&stations.table(1, k), &stations.rightTable(k));
+    EXPECT_EQ(w.stations.leftTable(k)(3), static_cast<float>(k));
+    EXPECT_EQ(w.stations.rightTable(k)(18), static_cast<float>(100 + k));
+    EXPECT_EQ(w.stations.leftTable(k)(18), 0.0f);
+    EXPECT_EQ(w.stations.rightTable(k)(3), 0.0f);
+    EXPECT_EQ(&w.stations.table(0, k), &w.stations.leftTable(k));
+    EXPECT_EQ(&w.stations.table(1, k), &w.stations.rightTable(k));
   }
   // The named tables follow the entry order.
-  EXPECT_EQ(A1L(3), 1.0f);
-  EXPECT_EQ(D3TLDL(3), 9.0f);
-  EXPECT_EQ(TTMLL(3), 41.0f);
-  EXPECT_EQ(XSECL(3), 42.0f);
-  EXPECT_EQ(ZLROL(3), 47.0f);
-  EXPECT_EQ(B3R(18), 104.0f);
-  EXPECT_EQ(RUMLR(18), 128.0f);
-  EXPECT_EQ(ZLROR(18), 147.0f);
+  EXPECT_EQ(w.stations.A1L(3), 1.0f);
+  EXPECT_EQ(w.stations.D3TLDL(3), 9.0f);
+  EXPECT_EQ(w.stations.TTMLL(3), 41.0f);
+  EXPECT_EQ(w.stations.XSECL(3), 42.0f);
+  EXPECT_EQ(w.stations.ZLROL(3), 47.0f);
+  EXPECT_EQ(w.stations.B3R(18), 104.0f);
+  EXPECT_EQ(w.stations.RUMLR(18), 128.0f);
+  EXPECT_EQ(w.stations.ZLROR(18), 147.0f);
   EXPECT_TRUE(units::listing().lines().empty());
 }
 
 TEST(StationTables, StoreRefusesARowOutsideTheTables) {
   for (int id : {0, 19, -1}) {
     test::resetEngine();
-    stations = StationTables{};
-    ZDATI.fill(7.0f);
-    archctl.ISIDE = 0;
+    const auto work = std::make_unique<Work>();
+    Work& w = *work;
+    w.stations.ZDATI.fill(7.0f);
+    w.archctl.ISIDE = 0;
     rcb.status = 1;
-    DS0404(id);
+    DS0404(w, id);
     EXPECT_EQ(rcb.status, 0) << id;
     const auto& lines = units::listing().lines();
     ASSERT_EQ(lines.size(), 5u);
     EXPECT_EQ(lines[2],
               std::string(20, ' ') + " THE JOB WAS TERMINATED DUE TO TAKING AN ILLEGAL BRANCH IN SUBROUTINE 0404 ");
     for (int k = 1; k <= kRowValues; ++k)
-      for (int j = 1; j <= kStationRows; ++j) ASSERT_EQ(stations.leftTable(k)(j), 0.0f);
+      for (int j = 1; j <= kStationRows; ++j) ASSERT_EQ(w.stations.leftTable(k)(j), 0.0f);
   }
 }
 
 // Merging two sections of one circular arch gives the section of the sum
 // of their angles: the merge and the integration describe the same arch.
 TEST(StationTables, MergeOfTwoCircularSectionsIsOneSection) {
-  test::resetEngine();
+  StationTables st{};
   rcb.ianal = 3;
   const Arch a;
   const long double x1 = 0.15L, x2 = 0.1L;
   const Row cur = circularSection(a, x1), pend = circularSection(a, x2), whole = circularSection(a, x1 + x2);
-  load(ZDATI, cur);
-  load(ZDATT, pend);
-  DS0405();
+  load(st.ZDATI, cur);
+  load(st.ZDATT, pend);
+  DS0405(st);
   for (int k = 1; k <= kRowValues; ++k) {
-    EXPECT_NEAR(double(ZDATI(k)) / whole[k], 1.0, 1.0e-6) << "entry " << k;
-    EXPECT_EQ(ZDATT(k), static_cast<float>(pend[k])) << "pending entry " << k << " changed";
+    EXPECT_NEAR(double(st.ZDATI(k)) / whole[k], 1.0, 1.0e-6) << "entry " << k;
+    EXPECT_EQ(st.ZDATT(k), static_cast<float>(pend[k])) << "pending entry " << k << " changed";
   }
 }
 
@@ -166,105 +170,106 @@ TEST(StationTables, MergeWithoutTangentialLoadsLeavesThemAlone) {
   const Arch a;
   const Row cur = circularSection(a, 0.2L), pend = circularSection(a, 0.05L), whole = circularSection(a, 0.25L);
   for (int ianal : {0, 1, 2}) {
-    test::resetEngine();
+    StationTables st{};
     rcb.ianal = ianal;
-    load(ZDATI, cur);
-    load(ZDATT, pend);
-    RowValues before = ZDATI;
-    DS0405();
+    load(st.ZDATI, cur);
+    load(st.ZDATT, pend);
+    RowValues before = st.ZDATI;
+    DS0405(st);
     for (int k = 1; k <= kRowValues; ++k) {
       const bool tangentialOrTwist = (k >= z::D1SU && k <= z::D3TT) || (k >= z::SUML && k <= z::TTML);
-      if (tangentialOrTwist || k == z::ZLRO) EXPECT_EQ(ZDATI(k), before(k)) << "IANAL " << ianal << " entry " << k;
-      else EXPECT_NEAR(double(ZDATI(k)) / whole[k], 1.0, 1.0e-6) << "IANAL " << ianal << " entry " << k;
+      if (tangentialOrTwist || k == z::ZLRO) EXPECT_EQ(st.ZDATI(k), before(k)) << "IANAL " << ianal << " entry " << k;
+      else EXPECT_NEAR(double(st.ZDATI(k)) / whole[k], 1.0, 1.0e-6) << "IANAL " << ianal << " entry " << k;
     }
   }
 }
 
 TEST(StationTables, MergeOfANeutralPieceChangesNothing) {
-  test::resetEngine();
+  StationTables st{};
   rcb.ianal = 3;
-  load(ZDATI, circularSection(Arch{}, 0.3L));
-  const RowValues before = ZDATI;
-  ZDATT.fill(0.0f);
-  ZDATT(z::CSEC) = 1.0f;
-  DS0405();
-  for (int k = 1; k <= kRowValues; ++k) EXPECT_EQ(ZDATI(k), before(k)) << "entry " << k;
+  load(st.ZDATI, circularSection(Arch{}, 0.3L));
+  const RowValues before = st.ZDATI;
+  st.ZDATT.fill(0.0f);
+  st.ZDATT(z::CSEC) = 1.0f;
+  DS0405(st);
+  for (int k = 1; k <= kRowValues; ++k) EXPECT_EQ(st.ZDATI(k), before(k)) << "entry " << k;
 }
 
 TEST(StationTables, MergeIntoAStraightCurrentPieceAddsEntryByEntry) {
-  test::resetEngine();
+  StationTables st{};
   rcb.ianal = 3;
-  ZDATI.fill(0.0f);
+  st.ZDATI.fill(0.0f);
   const float cur[9] = {1.0e-9f, 2.0e-9f, 3.0e-9f, 4.0e-9f, 5.0e-9f, 6.0e-9f, -1.0e-4f, 2.0e-4f, 3.0e-4f};
-  for (int k = 1; k <= 9; ++k) ZDATI(k) = cur[k - 1];
-  ZDATI(z::CSEC) = 1.0f;
-  ZDATI(z::ZLRE) = 4.0f;
-  ZDATI(z::ZLRO) = 4.0f;
+  for (int k = 1; k <= 9; ++k) st.ZDATI(k) = cur[k - 1];
+  st.ZDATI(z::CSEC) = 1.0f;
+  st.ZDATI(z::ZLRE) = 4.0f;
+  st.ZDATI(z::ZLRO) = 4.0f;
   const Row pend = circularSection(Arch{}, 0.12L);
-  load(ZDATT, pend);
-  DS0405();
-  for (int k = 1; k <= 9; ++k) EXPECT_FLOAT_EQ(ZDATI(k), cur[k - 1] + static_cast<float>(pend[k])) << "entry " << k;
-  for (int k : {z::XSEC, z::YSEC, z::SSEC, z::CSEC}) EXPECT_FLOAT_EQ(ZDATI(k), static_cast<float>(pend[k]));
+  load(st.ZDATT, pend);
+  DS0405(st);
+  for (int k = 1; k <= 9; ++k) EXPECT_FLOAT_EQ(st.ZDATI(k), cur[k - 1] + static_cast<float>(pend[k])) << "entry " << k;
+  for (int k : {z::XSEC, z::YSEC, z::SSEC, z::CSEC}) EXPECT_FLOAT_EQ(st.ZDATI(k), static_cast<float>(pend[k]));
 }
 
 // The triangular twist load shares by LRO, as the triangular tangential
 // load does, not by LRE.
 TEST(StationTables, TriangularTwistTakesTheTangentialWeight) {
-  test::resetEngine();
+  StationTables st{};
   rcb.ianal = 3;
-  ZDATI.fill(0.0f);
-  ZDATT.fill(0.0f);
-  ZDATI(z::CSEC) = ZDATT(z::CSEC) = 1.0f;
-  ZDATI(z::ZLRE) = 1.0f;
-  ZDATT(z::ZLRE) = 3.0f;
-  ZDATI(z::ZLRO) = ZDATT(z::ZLRO) = 5.0f;
+  st.ZDATI.fill(0.0f);
+  st.ZDATT.fill(0.0f);
+  st.ZDATI(z::CSEC) = st.ZDATT(z::CSEC) = 1.0f;
+  st.ZDATI(z::ZLRE) = 1.0f;
+  st.ZDATT(z::ZLRE) = 3.0f;
+  st.ZDATI(z::ZLRO) = st.ZDATT(z::ZLRO) = 5.0f;
   for (int k = 0; k < 3; ++k) {
-    ZDATT(z::D1TU + k) = 8.0f + k;
-    ZDATT(z::D1TT + k) = 4.0f + k;
-    ZDATI(z::D1TT + k) = 2.0f + k;
+    st.ZDATT(z::D1TU + k) = 8.0f + k;
+    st.ZDATT(z::D1TT + k) = 4.0f + k;
+    st.ZDATI(z::D1TT + k) = 2.0f + k;
   }
-  ZDATT(z::TUML) = 600.0f;
-  ZDATT(z::TTML) = 200.0f;
-  ZDATI(z::TTML) = 100.0f;
-  DS0405();
+  st.ZDATT(z::TUML) = 600.0f;
+  st.ZDATT(z::TTML) = 200.0f;
+  st.ZDATI(z::TTML) = 100.0f;
+  DS0405(st);
   for (int k = 0; k < 3; ++k)
-    EXPECT_FLOAT_EQ(ZDATI(z::D1TT + k), 0.5f * (8.0f + k) + 0.5f * (4.0f + k) + 0.5f * (2.0f + k)) << k;
-  EXPECT_FLOAT_EQ(ZDATI(z::TTML), 0.5f * 600.0f + 0.5f * 200.0f + 0.5f * 100.0f);
-  EXPECT_FLOAT_EQ(ZDATI(z::TUML), 600.0f);
-  EXPECT_FLOAT_EQ(ZDATI(z::ZLRO), 10.0f);
-  EXPECT_FLOAT_EQ(ZDATI(z::ZLRE), 4.0f);
+    EXPECT_FLOAT_EQ(st.ZDATI(z::D1TT + k), 0.5f * (8.0f + k) + 0.5f * (4.0f + k) + 0.5f * (2.0f + k)) << k;
+  EXPECT_FLOAT_EQ(st.ZDATI(z::TTML), 0.5f * 600.0f + 0.5f * 200.0f + 0.5f * 100.0f);
+  EXPECT_FLOAT_EQ(st.ZDATI(z::TUML), 600.0f);
+  EXPECT_FLOAT_EQ(st.ZDATI(z::ZLRO), 10.0f);
+  EXPECT_FLOAT_EQ(st.ZDATI(z::ZLRE), 4.0f);
 }
 
 TEST(StationTables, MergeOfPiecesWithoutLengthGivesNoNaN) {
-  test::resetEngine();
+  StationTables st{};
   rcb.ianal = 3;
-  ZDATI.fill(1.0f);
-  ZDATT.fill(1.0f);
-  ZDATI(z::ZLRE) = ZDATT(z::ZLRE) = 0.0f;
-  ZDATI(z::ZLRO) = ZDATT(z::ZLRO) = 0.0f;
-  DS0405();
-  for (int k = 1; k <= kRowValues; ++k) EXPECT_FALSE(std::isnan(ZDATI(k))) << "entry " << k;
+  st.ZDATI.fill(1.0f);
+  st.ZDATT.fill(1.0f);
+  st.ZDATI(z::ZLRE) = st.ZDATT(z::ZLRE) = 0.0f;
+  st.ZDATI(z::ZLRO) = st.ZDATT(z::ZLRO) = 0.0f;
+  DS0405(st);
+  for (int k = 1; k <= kRowValues; ++k) EXPECT_FALSE(std::isnan(st.ZDATI(k))) << "entry " << k;
 }
 
 // ---- Wedge element ----
 
-void setWedge(float alfa, float tw, float ec, float zmuc, float c, float tunif, float tlin) {
-  link4::input.ALFA = alfa;
-  link4::input.TW = tw;
-  link4::input.TUNIF = tunif;
-  link4::input.TLIN = tlin;
+void setWedge(Work& w, float alfa, float tw, float ec, float zmuc, float c, float tunif, float tlin) {
+  w.input.ALFA = alfa;
+  w.input.TW = tw;
+  w.input.TUNIF = tunif;
+  w.input.TLIN = tlin;
   rcb.ec = ec;
   rcb.zmuc = zmuc;
   rcb.c = c;
 }
 
-TEST(WedgeElement, WorkedExample) {
-  test::resetEngine();
-  setWedge(0.2f, 10.25f, 4.32e8f, 0.2f, 5.0e-6f, 10.0f, 5.0f);
-  ZDATT.fill(NAN);
-  ZDATI.fill(3.0f);
+class WedgeElement : public fixtures::Link4Test {};
+
+TEST_F(WedgeElement, WorkedExample) {
+  setWedge(w, 0.2f, 10.25f, 4.32e8f, 0.2f, 5.0e-6f, 10.0f, 5.0f);
+  w.stations.ZDATT.fill(NAN);
+  w.stations.ZDATI.fill(3.0f);
   rcb.ianal = 0;  // written whatever the analysis
-  DS0403(10.0f);
+  DS0403(w, 10.0f);
   struct Case {
     int k;
     double value;
@@ -276,76 +281,75 @@ TEST(WedgeElement, WorkedExample) {
       {z::STVL, -100.68},       {z::ZLRO, 2.0271 / 2}, {z::SUHL, -2 * 496.67}, {z::SSEC, -std::sin(0.2)},
       {z::CSEC, std::cos(0.2)},
   };
-  for (const Case& c : cases) EXPECT_NEAR(double(ZDATT(c.k)) / c.value, 1.0, 5.0e-5) << "entry " << c.k;
-  EXPECT_NEAR(ZDATT(z::YSEC), 0.02284, 2.0e-4);
-  EXPECT_FLOAT_EQ(ZDATT(z::D2TLD), -5.0e-5f * ZDATT(z::YSEC));
-  EXPECT_EQ(ZDATT(z::ZLRE), 0.0f);
-  for (int k = z::D1RU; k <= z::D3RT; ++k) EXPECT_EQ(ZDATT(k), 0.0f) << k;
-  for (int k = z::RUML; k <= z::RTVL; ++k) EXPECT_EQ(ZDATT(k), 0.0f) << k;
+  for (const Case& c : cases) EXPECT_NEAR(double(w.stations.ZDATT(c.k)) / c.value, 1.0, 5.0e-5) << "entry " << c.k;
+  EXPECT_NEAR(w.stations.ZDATT(z::YSEC), 0.02284, 2.0e-4);
+  EXPECT_DOUBLE_EQ(w.stations.ZDATT(z::D2TLD), -static_cast<double>(5.0e-6f) * 10.0 * w.stations.ZDATT(z::YSEC));
+  EXPECT_EQ(w.stations.ZDATT(z::ZLRE), 0.0f);
+  for (int k = z::D1RU; k <= z::D3RT; ++k) EXPECT_EQ(w.stations.ZDATT(k), 0.0f) << k;
+  for (int k = z::RUML; k <= z::RTVL; ++k) EXPECT_EQ(w.stations.ZDATT(k), 0.0f) << k;
   // Tangential and twist terms from the constants, triangular halves.
-  const float F = ZDATT(z::TTML);
-  EXPECT_FLOAT_EQ(ZDATT(z::D1SU), ZDATT(z::B1) * F);
-  EXPECT_FLOAT_EQ(ZDATT(z::D2SU), ZDATT(z::B2) * F);
-  EXPECT_FLOAT_EQ(ZDATT(z::D3SU), ZDATT(z::B3) * F);
-  EXPECT_FLOAT_EQ(ZDATT(z::D1TU), ZDATT(z::A1) * F);
-  EXPECT_FLOAT_EQ(ZDATT(z::D2TU), ZDATT(z::C1) * F);
-  EXPECT_FLOAT_EQ(ZDATT(z::D3TU), ZDATT(z::B1) * F);
+  const double F = w.stations.ZDATT(z::TTML);
+  EXPECT_DOUBLE_EQ(w.stations.ZDATT(z::D1SU), w.stations.ZDATT(z::B1) * F);
+  EXPECT_DOUBLE_EQ(w.stations.ZDATT(z::D2SU), w.stations.ZDATT(z::B2) * F);
+  EXPECT_DOUBLE_EQ(w.stations.ZDATT(z::D3SU), w.stations.ZDATT(z::B3) * F);
+  EXPECT_DOUBLE_EQ(w.stations.ZDATT(z::D1TU), w.stations.ZDATT(z::A1) * F);
+  EXPECT_DOUBLE_EQ(w.stations.ZDATT(z::D2TU), w.stations.ZDATT(z::C1) * F);
+  EXPECT_DOUBLE_EQ(w.stations.ZDATT(z::D3TU), w.stations.ZDATT(z::B1) * F);
   for (int k = 0; k < 3; ++k) {
-    EXPECT_FLOAT_EQ(ZDATT(z::D1ST + k), 0.5f * ZDATT(z::D1SU + k));
-    EXPECT_FLOAT_EQ(ZDATT(z::D1TT + k), 0.5f * ZDATT(z::D1TU + k));
-    EXPECT_FLOAT_EQ(ZDATT(z::SUML + k), 2.0f * ZDATT(z::STML + k));
+    EXPECT_DOUBLE_EQ(w.stations.ZDATT(z::D1ST + k), 0.5 * w.stations.ZDATT(z::D1SU + k));
+    EXPECT_DOUBLE_EQ(w.stations.ZDATT(z::D1TT + k), 0.5 * w.stations.ZDATT(z::D1TU + k));
+    EXPECT_DOUBLE_EQ(w.stations.ZDATT(z::SUML + k), 2.0 * w.stations.ZDATT(z::STML + k));
   }
-  EXPECT_FLOAT_EQ(ZDATT(z::STML), F * ZDATT(z::YSEC));
+  EXPECT_DOUBLE_EQ(w.stations.ZDATT(z::STML), F * w.stations.ZDATT(z::YSEC));
   for (int k = 1; k <= kRowValues; ++k) {
-    EXPECT_FALSE(std::isnan(ZDATT(k))) << "entry " << k << " not written";
-    EXPECT_EQ(ZDATI(k), 3.0f);
+    EXPECT_FALSE(std::isnan(w.stations.ZDATT(k))) << "entry " << k << " not written";
+    EXPECT_EQ(w.stations.ZDATI(k), 3.0f);
   }
   EXPECT_TRUE(units::listing().lines().empty());
 }
 
-TEST(WedgeElement, WithoutAngleIsAStepInThickness) {
-  test::resetEngine();
-  setWedge(0.0f, 12.0f, 4.32e8f, 0.2f, 5.0e-6f, 10.0f, 5.0f);
-  DS0403(10.0f);
-  for (int k : {z::A1, z::B1, z::C1, z::B3, z::B2, z::C2, z::ZLRO, z::SSEC, z::XSEC}) EXPECT_EQ(ZDATT(k), 0.0f) << k;
-  for (int k = z::D1SU; k <= z::D3TT; ++k) EXPECT_EQ(ZDATT(k), 0.0f) << k;
-  for (int k = z::SUML; k <= z::TTML; ++k) EXPECT_EQ(ZDATT(k), 0.0f) << k;
-  EXPECT_EQ(ZDATT(z::CSEC), 1.0f);
-  EXPECT_FLOAT_EQ(ZDATT(z::YSEC), 1.0f);
-  EXPECT_FLOAT_EQ(ZDATT(z::D1TLD), -5.0e-6f * 5.0f * 2.0f / 40.0f);
+TEST_F(WedgeElement, WithoutAngleIsAStepInThickness) {
+  setWedge(w, 0.0f, 12.0f, 4.32e8f, 0.2f, 5.0e-6f, 10.0f, 5.0f);
+  DS0403(w, 10.0f);
+  for (int k : {z::A1, z::B1, z::C1, z::B3, z::B2, z::C2, z::ZLRO, z::SSEC, z::XSEC})
+    EXPECT_EQ(w.stations.ZDATT(k), 0.0f) << k;
+  for (int k = z::D1SU; k <= z::D3TT; ++k) EXPECT_EQ(w.stations.ZDATT(k), 0.0f) << k;
+  for (int k = z::SUML; k <= z::TTML; ++k) EXPECT_EQ(w.stations.ZDATT(k), 0.0f) << k;
+  EXPECT_EQ(w.stations.ZDATT(z::CSEC), 1.0f);
+  EXPECT_FLOAT_EQ(w.stations.ZDATT(z::YSEC), 1.0f);
+  EXPECT_FLOAT_EQ(w.stations.ZDATT(z::D1TLD), -5.0e-6f * 5.0f * 2.0f / 40.0f);
   // Equal thicknesses: the third side vanishes, without a square root of
   // a rounding below zero.
-  setWedge(0.0f, 10.0f, 4.32e8f, 0.2f, 5.0e-6f, 10.0f, 5.0f);
-  DS0403(10.0f);
-  EXPECT_EQ(ZDATT(z::D1TLD), 0.0f);
+  setWedge(w, 0.0f, 10.0f, 4.32e8f, 0.2f, 5.0e-6f, 10.0f, 5.0f);
+  DS0403(w, 10.0f);
+  EXPECT_EQ(w.stations.ZDATT(z::D1TLD), 0.0f);
 }
 
-TEST(WedgeElement, At45DegreesWithTheDiagonalFace) {
-  test::resetEngine();
+TEST_F(WedgeElement, At45DegreesWithTheDiagonalFace) {
   const float W = 8.0f, ec = 4.32e8f;
-  setWedge(0.78539816f, W * std::sqrt(2.0f), ec, 0.2f, 5.0e-6f, 10.0f, 5.0f);
-  DS0403(W);
-  EXPECT_NEAR(ZDATT(z::ZLRO), 0.5f * W, 1.0e-5);
-  EXPECT_NEAR(ZDATT(z::XSEC), 0.5f * W, 1.0e-5);
-  EXPECT_NEAR(ZDATT(z::YSEC), 0.0f, 1.0e-5);
-  EXPECT_NEAR(double(ZDATT(z::D1TLD)) / (-5.0e-6 * 5.0 / 4), 1.0, 1.0e-4);
-  EXPECT_NEAR(ZDATT(z::STML), 0.0f, 0.05);
-  EXPECT_NEAR(double(ZDATT(z::D1SU)) / (-250.0 / double(ec)), 1.0, 1.0e-5);
+  setWedge(w, 0.78539816f, W * std::sqrt(2.0f), ec, 0.2f, 5.0e-6f, 10.0f, 5.0f);
+  DS0403(w, W);
+  EXPECT_NEAR(w.stations.ZDATT(z::ZLRO), 0.5f * W, 1.0e-5);
+  EXPECT_NEAR(w.stations.ZDATT(z::XSEC), 0.5f * W, 1.0e-5);
+  EXPECT_NEAR(w.stations.ZDATT(z::YSEC), 0.0f, 1.0e-5);
+  EXPECT_NEAR(double(w.stations.ZDATT(z::D1TLD)) / (-5.0e-6 * 5.0 / 4), 1.0, 1.0e-4);
+  EXPECT_NEAR(w.stations.ZDATT(z::STML), 0.0f, 0.05);
+  EXPECT_NEAR(double(w.stations.ZDATT(z::D1SU)) / (-250.0 / double(ec)), 1.0, 1.0e-5);
 }
 
-TEST(WedgeElement, WithoutThicknessIsRefused) {
+TEST_F(WedgeElement, WithoutThicknessIsRefused) {
   for (float W : {0.0f, -1.0f}) {
-    test::resetEngine();
-    setWedge(0.2f, 10.0f, 4.32e8f, 0.2f, 5.0e-6f, 10.0f, 5.0f);
+    start();
+    setWedge(w, 0.2f, 10.0f, 4.32e8f, 0.2f, 5.0e-6f, 10.0f, 5.0f);
     rcb.status = 1;
-    ZDATT.fill(NAN);
-    DS0403(W);
+    w.stations.ZDATT.fill(NAN);
+    DS0403(w, W);
     EXPECT_EQ(rcb.status, 0);
     const auto& lines = units::listing().lines();
     ASSERT_EQ(lines.size(), 5u);
     EXPECT_EQ(lines[2],
               std::string(20, ' ') + " THE JOB WAS TERMINATED DUE TO TAKING AN ILLEGAL BRANCH IN SUBROUTINE 0403 ");
-    for (int k = 1; k <= kRowValues; ++k) EXPECT_EQ(ZDATT(k), k == z::CSEC ? 1.0f : 0.0f) << k;
+    for (int k = 1; k <= kRowValues; ++k) EXPECT_EQ(w.stations.ZDATT(k), k == z::CSEC ? 1.0f : 0.0f) << k;
   }
 }
 

@@ -167,6 +167,30 @@ TEST(CheckingTotals, SymmetricJobSumsTheLeftPointsOnly) {
   EXPECT_EQ(t.position(), end);
 }
 
+// Moments of opposite sign along the arch: the total is what is left of
+// them, exactly (summed in single precision the 1 would be lost beside
+// 1E8), and the accumulations over all loads keep it as well.
+TEST(CheckingTotals, TotalsKeepWhatLargeTermsOfOppositeSignLeave) {
+  test::resetEngine();
+  rcb.isym = 1;
+  Tape& t = units::tape(4);
+  header(t);
+  arch(t, 1, 2, 3, 0, true);
+  load(t, 3, 20, 1, {{1e8f, 1, -1e8f}, {0, 0, 0}, {0, 0, 0}, {1e4f, 1e-4f, -1e4f}, {0, 0, 0}, {0, 0, 0}},
+       {{5}, {5}, {5}, {5}, {5}, {5}}, true);
+  load(t, 4, 20, 0, {{-1e8f, 2, 1e8f}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}},
+       {{5}, {5}, {5}, {5}, {5}, {5}}, true);
+  int32_t unit = 4;
+  DC0422(unit);
+  const std::string zero = e19("0.00000000E+00");
+  const std::vector<std::string> lines = fromHeading();
+  ASSERT_EQ(lines.size(), 18u);
+  EXPECT_EQ(lines[7], "     1   1   3  20" + e19("0.10000000E+01") + zero + zero + e19("0.99999997E-04") + zero + zero);
+  EXPECT_EQ(lines[8], "     1   0   4  20" + e19("0.20000000E+01") + zero + zero + zero + zero + zero);
+  EXPECT_EQ(lines[10], "     1            " + e19("0.30000000E+01") + zero + zero + e19("0.99999997E-04") + zero + zero);
+  EXPECT_EQ(lines[17], "  FORCE ACCUMULATION =     0.30000000E+01    DEFLECTION ACCUMULATION =     0.99999997E-04");
+}
+
 TEST(CheckingTotals, JobWithoutArchRecordsPrintsZeros) {
   test::resetEngine();
   Tape& t = units::tape(4);

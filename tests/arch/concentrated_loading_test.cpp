@@ -36,12 +36,12 @@ using fixtures::readBack;
 constexpr double a = 2.0, b = 1.0, EI = 6.0e6, f = 1.0e-8;
 constexpr double alfa = 4.0e-9, alfa2 = 1.0e-9, beta = 3.0e-9, gamma = 5.0e-9;
 
-void fillBeam(int side) {
+void fillBeam(Work& w, int side) {
   namespace z = zdat;
   const double len[2] = {a, b};
   for (int j = 1; j <= 2; ++j) {
     const double L = len[j - 1];
-    auto set = [&](int k, double v) { stations.table(side, k)(j) = static_cast<float>(v); };
+    auto set = [&](int k, double v) { w.stations.table(side, k)(j) = static_cast<float>(v); };
     set(z::A1, L / EI);
     set(z::C1, L * L / (2.0 * EI));
     set(z::C2, L * L * L / (3.0 * EI));
@@ -55,7 +55,7 @@ void fillBeam(int side) {
     set(z::RUHL, 10.0 * j);
     set(z::RUVL, 1.0 * j);
   }
-  HalfArchTotals& T = side == 0 ? totalsL : totalsR;
+  HalfArchTotals& T = side == 0 ? w.totalsL : w.totalsR;
   const double at[2] = {a, a + b};
   for (int j = 1; j <= 2; ++j) {
     const double L = at[j - 1];
@@ -75,32 +75,32 @@ void fillBeam(int side) {
   T.TS(6) = s * static_cast<float>(alfa * (a + b) + alfa2);
   T.TS(7) = 0.0f;
   T.TS(8) = s * static_cast<float>(gamma + alfa2 * (a + b));
-  for (int p = 1; p <= 3; ++p) (side == 0 ? stations.STATNL : stations.STATNR)(p) = 10.0f * p + side;
-  (side == 0 ? stations.NL : stations.NR) = 2;
-  link4::ArchInput& in = link4::input;
+  for (int p = 1; p <= 3; ++p) (side == 0 ? w.stations.STATNL : w.stations.STATNR)(p) = 10.0f * p + side;
+  (side == 0 ? w.stations.NL : w.stations.NR) = 2;
+  link4::ArchInput& in = w.input;
   (side == 0 ? in.ABALFL : in.ABALFR) = static_cast<float>(alfa);
   (side == 0 ? in.ABAL2L : in.ABAL2R) = static_cast<float>(alfa2);
   (side == 0 ? in.ABBETL : in.ABBETR) = static_cast<float>(beta);
   (side == 0 ? in.ABGAML : in.ABGAMR) = static_cast<float>(gamma);
-  (side == 0 ? SINWL : SINWR) = 0.6f;
-  (side == 0 ? COSWL : COSWR) = 0.8f;
+  (side == 0 ? w.summaryL.SINW : w.summaryR.SINW) = 0.6f;
+  (side == 0 ? w.summaryL.COSW : w.summaryR.COSW) = 0.8f;
 }
 
 void expectNear(double got, double want, const char* what) {
   EXPECT_NEAR(got, want, 2e-6 * std::fabs(want) + 1e-12) << what;
 }
 
-class ConcentratedHalf : public ::testing::Test {
+class ConcentratedHalf : public fixtures::Link4Test {
  protected:
   void SetUp() override {
-    fixtures::resetLink4Words(fixtures::Keep::ControlWords);
+    start();
     rcb.isym = 0;
-    fillBeam(0);
-    fillBeam(1);
+    fillBeam(w, 0);
+    fillBeam(w, 1);
   }
-  static void markRight() {
-    for (int p = 1; p <= 3; ++p) ZMR(p) = D2R(p) = 7.0f;
-    ZMAR = 7.0f;
+  void markRight() {
+    for (int p = 1; p <= 3; ++p) w.totalsR.ZM(p) = w.totalsR.D2(p) = 7.0f;
+    w.summaryR.ZMA = 7.0f;
   }
 };
 
@@ -109,36 +109,36 @@ class ConcentratedHalf : public ::testing::Test {
 TEST_F(ConcentratedHalf, CrownRadialLoadIsABeamWithAYieldingAbutment) {
   markRight();
   int32_t I = 3, J = 1;
-  DC0419(I, J);
+  DC0419(w, I, J);
   EXPECT_EQ(rcb.status, 1);
-  EXPECT_EQ(LN, 20);
-  EXPECT_EQ(LT, 1);
-  EXPECT_EQ(LSTAT, 30.0f);
-  EXPECT_EQ(IABFOR, 0);
+  EXPECT_EQ(w.currentLoad.LN, 20);
+  EXPECT_EQ(w.currentLoad.LT, 1);
+  EXPECT_EQ(w.currentLoad.LSTAT, 30.0f);
+  EXPECT_EQ(IABFOR(), 0);
   const double P = 500.0, l = a + b;
-  expectNear(ZML(1), P * l, "moment at the abutment");
-  expectNear(ZVL(1), P, "shear at the abutment");
-  expectNear(ZML(2), P * b, "moment at point 2");
-  EXPECT_EQ(ZHL(1), 0.0f);
-  expectNear(D1L(2), P * (a * b + a * a / 2.0) / EI, "slope at point 2");
-  expectNear(D2L(2), P * (a * a * a / 3.0 + a * a * b / 2.0) / EI, "deflection at point 2");
-  expectNear(D1L(3), P * l * l / (2.0 * EI), "slope at the crown");
-  expectNear(D2L(3), P * l * l * l / (3.0 * EI), "deflection at the crown");
+  expectNear(w.totalsL.ZM(1), P * l, "moment at the abutment");
+  expectNear(w.totalsL.ZV(1), P, "shear at the abutment");
+  expectNear(w.totalsL.ZM(2), P * b, "moment at point 2");
+  EXPECT_EQ(w.totalsL.ZH(1), 0.0f);
+  expectNear(w.totalsL.D1(2), P * (a * b + a * a / 2.0) / EI, "slope at point 2");
+  expectNear(w.totalsL.D2(2), P * (a * a * a / 3.0 + a * a * b / 2.0) / EI, "deflection at point 2");
+  expectNear(w.totalsL.D1(3), P * l * l / (2.0 * EI), "slope at the crown");
+  expectNear(w.totalsL.D2(3), P * l * l * l / (3.0 * EI), "deflection at the crown");
   // The abutment turns by alfa M + alfa2 V and moves by alfa2 M + gamma V.
   const double M = P * l, V = P;
   const double theta = alfa * M + alfa2 * V, rho = alfa2 * M + gamma * V;
-  expectNear(D1CL, P * l * l / (2.0 * EI) + theta, "crown term 1");
-  expectNear(D2CL, P * l * l * l / (3.0 * EI) + theta * l + rho, "crown term 2");
-  EXPECT_EQ(CD1, D1CL);
-  EXPECT_EQ(CD2, D2CL);
-  EXPECT_EQ(CD3, D3CL);
+  expectNear(w.summaryL.D1C, P * l * l / (2.0 * EI) + theta, "crown term 1");
+  expectNear(w.summaryL.D2C, P * l * l * l / (3.0 * EI) + theta * l + rho, "crown term 2");
+  EXPECT_EQ(w.crown.CD1, w.summaryL.D1C);
+  EXPECT_EQ(w.crown.CD2, w.summaryL.D2C);
+  EXPECT_EQ(w.crown.CD3, w.summaryL.D3C);
   // The crown half-load is kept for the right half; the right half stays.
   for (int k = 1; k <= 2; ++k) {
-    EXPECT_EQ(TD2L(k), D2L(k + 1));
-    EXPECT_EQ(TZML(k), ZML(k));
+    EXPECT_EQ(w.currentLoad.TD2L(k), w.totalsL.D2(k + 1));
+    EXPECT_EQ(w.currentLoad.TZML(k), w.totalsL.ZM(k));
   }
-  EXPECT_EQ(ZMR(1), 7.0f);
-  EXPECT_EQ(ZMAR, 7.0f);
+  EXPECT_EQ(w.totalsR.ZM(1), 7.0f);
+  EXPECT_EQ(w.summaryR.ZMA, 7.0f);
   // The note on the listing, on every call.
   const auto& lines = units::listing().lines();
   ASSERT_GE(lines.size(), 3u);
@@ -151,28 +151,28 @@ TEST_F(ConcentratedHalf, CrownRadialLoadIsABeamWithAYieldingAbutment) {
 TEST_F(ConcentratedHalf, InnerLoadLeavesTheCrownSideRigid) {
   markRight();
   int32_t I = 2, J = 1;
-  DC0419(I, J);
-  EXPECT_EQ(LN, 21);
-  EXPECT_EQ(LSTAT, 20.0f);
+  DC0419(w, I, J);
+  EXPECT_EQ(w.currentLoad.LN, 21);
+  EXPECT_EQ(w.currentLoad.LSTAT, 20.0f);
   const double P = 1000.0;
-  EXPECT_EQ(ZML(2), 0.0f);
-  EXPECT_EQ(ZVL(2), 0.0f);
-  expectNear(ZML(1), P * a, "moment at the abutment");
-  expectNear(D2L(2), P * a * a * a / (3.0 * EI), "deflection under the load");
-  expectNear(D1L(3), D1L(2), "slope at the crown");
-  expectNear(D2L(3), P * a * a * a / (3.0 * EI) + P * a * a / (2.0 * EI) * b, "crown deflection");
+  EXPECT_EQ(w.totalsL.ZM(2), 0.0f);
+  EXPECT_EQ(w.totalsL.ZV(2), 0.0f);
+  expectNear(w.totalsL.ZM(1), P * a, "moment at the abutment");
+  expectNear(w.totalsL.D2(2), P * a * a * a / (3.0 * EI), "deflection under the load");
+  expectNear(w.totalsL.D1(3), w.totalsL.D1(2), "slope at the crown");
+  expectNear(w.totalsL.D2(3), P * a * a * a / (3.0 * EI) + P * a * a / (2.0 * EI) * b, "crown deflection");
   for (int p = 1; p <= 3; ++p) {
-    EXPECT_EQ(ZMR(p), 0.0f);
-    EXPECT_EQ(D2R(p), 0.0f);
+    EXPECT_EQ(w.totalsR.ZM(p), 0.0f);
+    EXPECT_EQ(w.totalsR.D2(p), 0.0f);
   }
-  EXPECT_EQ(ZMAR, 0.0f);
+  EXPECT_EQ(w.summaryR.ZMA, 0.0f);
 
   // Tangential: a thrust of -P; the axial flexibility of the running
   // totals gives the tangential deflection.
   J = 2;
-  DC0419(I, J);
-  expectNear(ZHL(1), -P, "thrust at the abutment");
-  expectNear(D3L(2), -(-P) * a * f, "tangential deflection");  // -B3T * ZH
+  DC0419(w, I, J);
+  expectNear(w.totalsL.ZH(1), -P, "thrust at the abutment");
+  expectNear(w.totalsL.D3(2), -(-P) * a * f, "tangential deflection");  // -B3T * ZH
 }
 
 // The load at point 1 and the load at the abutment give the same results;
@@ -187,37 +187,37 @@ TEST_F(ConcentratedHalf, PointOneIsTheAbutmentLoad) {
       {1, 1, 0.0f, -600.0f, 800.0f}, {1, 2, 0.0f, -800.0f, -600.0f}, {1, 3, 1000.0f, 0.0f, 0.0f},
   };
   for (const Case& c : cases) {
-    arcon.KWEDL = c.kwed;
-    LSTAT = -5.0f;
+    w.arcon.KWEDL = c.kwed;
+    w.currentLoad.LSTAT = -5.0f;
     int32_t I = 0, J = c.J;
-    DC0419(I, J);
-    EXPECT_EQ(LN, 23);
-    EXPECT_EQ(LSTAT, -5.0f);  // an abutment load keeps the last station
-    EXPECT_EQ(IABFOR, 1);
-    EXPECT_EQ(IABSID, 6);
-    EXPECT_NEAR(ZML(1), c.zm, 1e-3f) << c.kwed << " " << c.J;
-    EXPECT_NEAR(ZHL(1), c.zh, 1e-3f) << c.kwed << " " << c.J;
-    EXPECT_NEAR(ZVL(1), c.zv, 1e-3f) << c.kwed << " " << c.J;
-    for (int p = 2; p <= 3; ++p) EXPECT_EQ(D2L(p), 0.0f);
-    EXPECT_EQ(ZML(2), 0.0f);
-    const float zm = ZML(1), zh = ZHL(1), zv = ZVL(1), d2c = D2CL;
+    DC0419(w, I, J);
+    EXPECT_EQ(w.currentLoad.LN, 23);
+    EXPECT_EQ(w.currentLoad.LSTAT, -5.0f);  // an abutment load keeps the last station
+    EXPECT_EQ(IABFOR(), 1);
+    EXPECT_EQ(IABSID(), 6);
+    EXPECT_NEAR(w.totalsL.ZM(1), c.zm, 1e-3f) << c.kwed << " " << c.J;
+    EXPECT_NEAR(w.totalsL.ZH(1), c.zh, 1e-3f) << c.kwed << " " << c.J;
+    EXPECT_NEAR(w.totalsL.ZV(1), c.zv, 1e-3f) << c.kwed << " " << c.J;
+    for (int p = 2; p <= 3; ++p) EXPECT_EQ(w.totalsL.D2(p), 0.0f);
+    EXPECT_EQ(w.totalsL.ZM(2), 0.0f);
+    const double zm = w.totalsL.ZM(1), zh = w.totalsL.ZH(1), zv = w.totalsL.ZV(1), d2c = w.summaryL.D2C;
     I = 1;
-    DC0419(I, J);
-    EXPECT_EQ(LN, 22);
-    EXPECT_EQ(LSTAT, 10.0f);
-    EXPECT_EQ(ZML(1), zm);
-    EXPECT_EQ(ZHL(1), zh);
-    EXPECT_EQ(ZVL(1), zv);
-    EXPECT_EQ(D2CL, d2c);
+    DC0419(w, I, J);
+    EXPECT_EQ(w.currentLoad.LN, 22);
+    EXPECT_EQ(w.currentLoad.LSTAT, 10.0f);
+    EXPECT_EQ(w.totalsL.ZM(1), zm);
+    EXPECT_EQ(w.totalsL.ZH(1), zh);
+    EXPECT_EQ(w.totalsL.ZV(1), zv);
+    EXPECT_EQ(w.summaryL.D2C, d2c);
   }
   // On the right a tangential force on a wedge abutment turns the other way.
-  arcon.KWEDR = 1;
+  w.arcon.KWEDR = 1;
   int32_t I = 0, J = 2;
-  DC0420(I, J);
-  EXPECT_EQ(LN, 17);
-  EXPECT_EQ(IABSID, 7);
-  EXPECT_NEAR(ZHR(1), -800.0f, 1e-3f);
-  EXPECT_NEAR(ZVR(1), 600.0f, 1e-3f);
+  DC0420(w, I, J);
+  EXPECT_EQ(w.currentLoad.LN, 17);
+  EXPECT_EQ(IABSID(), 7);
+  EXPECT_NEAR(w.totalsR.ZH(1), -800.0f, 1e-3f);
+  EXPECT_NEAR(w.totalsR.ZV(1), 600.0f, 1e-3f);
 }
 
 // A vertical abutment, and the rotation of direction 4 on any abutment,
@@ -228,22 +228,22 @@ TEST_F(ConcentratedHalf, AbutmentMovementsAreRigid) {
   const std::tuple<int32_t, int32_t, float, float, float> cases[] = {
       {1, 1, 0.0f, 0.01f, 0.0f}, {1, 2, 0.0f, 0.0f, -0.01f}, {1, 3, 0.0001f, 0.0f, 0.0f}, {0, 4, 0.0001f, 0.0f, 0.0f}};
   for (const auto& [ivert, j, d1, d2, d3] : cases) {
-    arcon.IVERTL = ivert;
+    w.arcon.IVERTL = ivert;
     int32_t I = 0, J = j;
-    DC0419(I, J);
-    EXPECT_EQ(IABFOR, 0);
-    EXPECT_EQ(LT, j);
+    DC0419(w, I, J);
+    EXPECT_EQ(IABFOR(), 0);
+    EXPECT_EQ(w.currentLoad.LT, j);
     for (int p = 1; p <= 3; ++p) {
-      EXPECT_EQ(ZML(p), 0.0f);
-      EXPECT_EQ(ZVL(p), 0.0f);
-      EXPECT_FLOAT_EQ(D1L(p), d1);
-      EXPECT_FLOAT_EQ(D3L(p), d3);
+      EXPECT_EQ(w.totalsL.ZM(p), 0.0f);
+      EXPECT_EQ(w.totalsL.ZV(p), 0.0f);
+      EXPECT_FLOAT_EQ(w.totalsL.D1(p), d1);
+      EXPECT_FLOAT_EQ(w.totalsL.D3(p), d3);
     }
-    EXPECT_FLOAT_EQ(D2L(1), d2);
+    EXPECT_FLOAT_EQ(w.totalsL.D2(1), d2);
     // The rotation carries the points by their distance from the abutment.
     const float d2crown = d1 != 0.0f ? 0.0001f * static_cast<float>(a + b) : d2;
-    EXPECT_FLOAT_EQ(D2L(3), d2crown);
-    EXPECT_EQ(D2CL, D2L(3));  // no force, so no abutment term
+    EXPECT_FLOAT_EQ(w.totalsL.D2(3), d2crown);
+    EXPECT_EQ(w.summaryL.D2C, w.totalsL.D2(3));  // no force, so no abutment term
   }
 }
 
@@ -254,18 +254,18 @@ TEST_F(ConcentratedHalf, PointOneOfAVerticalAbutmentIsAForce) {
   const std::tuple<int32_t, float, float, float> cases[] = {
       {1, 0.0f, 0.0f, 1000.0f}, {2, 0.0f, -1000.0f, 0.0f}, {3, 1000.0f, 0.0f, 0.0f}};
   for (const auto& [j, zm, zh, zv] : cases) {
-    arcon.IVERTL = 1;
+    w.arcon.IVERTL = 1;
     int32_t I = 1, J = j;
-    DC0419(I, J);
-    EXPECT_EQ(IABFOR, 1) << j;
-    EXPECT_NEAR(ZML(1), zm, 1e-3f) << j;
-    EXPECT_NEAR(ZHL(1), zh, 1e-3f) << j;
-    EXPECT_NEAR(ZVL(1), zv, 1e-3f) << j;
-    const float d2c = D2CL;
-    arcon.IVERTL = 0;
+    DC0419(w, I, J);
+    EXPECT_EQ(IABFOR(), 1) << j;
+    EXPECT_NEAR(w.totalsL.ZM(1), zm, 1e-3f) << j;
+    EXPECT_NEAR(w.totalsL.ZH(1), zh, 1e-3f) << j;
+    EXPECT_NEAR(w.totalsL.ZV(1), zv, 1e-3f) << j;
+    const double d2c = w.summaryL.D2C;
+    w.arcon.IVERTL = 0;
     I = 1;
-    DC0419(I, J);
-    EXPECT_EQ(D2CL, d2c) << j;
+    DC0419(w, I, J);
+    EXPECT_EQ(w.summaryL.D2C, d2c) << j;
   }
 }
 
@@ -275,82 +275,83 @@ TEST_F(ConcentratedHalf, PointOneOfAVerticalAbutmentIsAForce) {
 TEST_F(ConcentratedHalf, CrownLoadIsSharedByTheHalves) {
   for (int32_t j : {1, 2, 3}) {
     int32_t I = 3, J = j;
-    DC0419(I, J);
-    const float d1cl = D1CL, d2cl = D2CL, d3cl = D3CL;
-    const float zm1 = ZML(1), zh1 = ZHL(1), d2 = D2L(3);
+    DC0419(w, I, J);
+    const double d1cl = w.summaryL.D1C, d2cl = w.summaryL.D2C, d3cl = w.summaryL.D3C;
+    const double zm1 = w.totalsL.ZM(1), zh1 = w.totalsL.ZH(1), d2 = w.totalsL.D2(3);
     I = 3;
-    DC0420(I, J);
-    EXPECT_EQ(LN, 20);
-    const float sign = j == 1 ? 1.0f : -1.0f;
+    DC0420(w, I, J);
+    EXPECT_EQ(w.currentLoad.LN, 20);
+    const double sign = j == 1 ? 1.0 : -1.0;
     // Same beam on both sides: the right half's forces are the left's
     // times the sign of its half-load.
-    EXPECT_FLOAT_EQ(ZMR(1), sign * zm1) << j;
-    EXPECT_FLOAT_EQ(ZHR(1), sign * zh1) << j;
-    EXPECT_FLOAT_EQ(D2R(3), sign * d2) << j;
-    EXPECT_EQ(ZML(1), zm1);
-    EXPECT_EQ(D2L(3), d2);
-    EXPECT_EQ(D1L(1), 0.0f);
-    EXPECT_EQ(CD1, d1cl + D1CR);
-    EXPECT_EQ(CD2, d2cl + D2CR);
-    EXPECT_EQ(CD3, d3cl + D3CR);
+    EXPECT_DOUBLE_EQ(w.totalsR.ZM(1), sign * zm1) << j;
+    EXPECT_DOUBLE_EQ(w.totalsR.ZH(1), sign * zh1) << j;
+    EXPECT_DOUBLE_EQ(w.totalsR.D2(3), sign * d2) << j;
+    EXPECT_EQ(w.totalsL.ZM(1), zm1);
+    EXPECT_EQ(w.totalsL.D2(3), d2);
+    EXPECT_EQ(w.totalsL.D1(1), 0.0f);
+    EXPECT_EQ(w.crown.CD1, d1cl + w.summaryR.D1C);
+    EXPECT_EQ(w.crown.CD2, d2cl + w.summaryR.D2C);
+    EXPECT_EQ(w.crown.CD3, d3cl + w.summaryR.D3C);
     // The right radial crown term is taken with the opposite sign.
-    EXPECT_EQ(D2CR, -D2R(3) + ZMAR * TSR(6) + ZHAR * TSR(7) + ZVAR * TSR(8));
+    EXPECT_EQ(w.summaryR.D2C, -w.totalsR.D2(3) + w.summaryR.ZMA * w.totalsR.TS(6) + w.summaryR.ZHA * w.totalsR.TS(7) +
+                                  w.summaryR.ZVA * w.totalsR.TS(8));
   }
   // A right load alone clears the left half.
   int32_t I = 2, J = 1;
-  DC0420(I, J);
-  EXPECT_EQ(LN, 19);
-  EXPECT_EQ(LSTAT, 21.0f);
-  for (int p = 1; p <= 3; ++p) EXPECT_EQ(ZML(p), 0.0f);
-  EXPECT_EQ(ZMAL, 0.0f);
-  EXPECT_EQ(CD2, D2CR);
+  DC0420(w, I, J);
+  EXPECT_EQ(w.currentLoad.LN, 19);
+  EXPECT_EQ(w.currentLoad.LSTAT, 21.0f);
+  for (int p = 1; p <= 3; ++p) EXPECT_EQ(w.totalsL.ZM(p), 0.0f);
+  EXPECT_EQ(w.summaryL.ZMA, 0.0f);
+  EXPECT_EQ(w.crown.CD2, w.summaryR.D2C);
 }
 
 // The uniform radial load covers every segment; with one segment the half
 // is its own segment.
 TEST_F(ConcentratedHalf, UniformLoad) {
   int32_t I = 3, J = 0;
-  DC0419(I, J);
-  EXPECT_EQ(LT, 0);
-  EXPECT_EQ(LSTAT, 30.0f);
+  DC0419(w, I, J);
+  EXPECT_EQ(w.currentLoad.LT, 0);
+  EXPECT_EQ(w.currentLoad.LSTAT, 30.0f);
   // Forces from the crown: point 2 its segment's own, point 1 carried.
-  EXPECT_FLOAT_EQ(ZML(2), 200.0f);
-  EXPECT_FLOAT_EQ(ZVL(2), 2.0f);
-  EXPECT_FLOAT_EQ(ZML(1), 100.0f + 200.0f + 2.0f * static_cast<float>(a));
+  EXPECT_FLOAT_EQ(w.totalsL.ZM(2), 200.0f);
+  EXPECT_FLOAT_EQ(w.totalsL.ZV(2), 2.0f);
+  EXPECT_FLOAT_EQ(w.totalsL.ZM(1), 100.0f + 200.0f + 2.0f * static_cast<float>(a));
   // Point 2: own terms plus the running flexibility under point 2's forces.
-  expectNear(D2L(2), 1.0e-3 * 2.0 + (a * a / (2.0 * EI)) * 200.0 + (a * a * a / (3.0 * EI)) * 2.0, "D2 at 2");
+  expectNear(w.totalsL.D2(2), 1.0e-3 * 2.0 + (a * a / (2.0 * EI)) * 200.0 + (a * a * a / (3.0 * EI)) * 2.0, "D2 at 2");
 
-  stations.NL = 1;
+  w.stations.NL = 1;
   I = 2;
-  DC0419(I, J);
-  EXPECT_EQ(D1L(2), D1RUL(1));
-  EXPECT_EQ(D2L(2), D2RUL(1));
-  EXPECT_EQ(ZML(1), RUMLL(1));
-  EXPECT_EQ(ZHL(1), RUHLL(1));
+  DC0419(w, I, J);
+  EXPECT_EQ(w.totalsL.D1(2), w.stations.D1RUL(1));
+  EXPECT_EQ(w.totalsL.D2(2), w.stations.D2RUL(1));
+  EXPECT_EQ(w.totalsL.ZM(1), w.stations.RUMLL(1));
+  EXPECT_EQ(w.totalsL.ZH(1), w.stations.RUHLL(1));
 }
 
 // A point beyond the half is refused before any table is touched.
 TEST_F(ConcentratedHalf, PointBeyondTheHalfIsRefused) {
   int32_t I = 4, J = 1;
-  DC0419(I, J);
+  DC0419(w, I, J);
   EXPECT_EQ(rcb.status, 0);
-  stations.NR = 19;
+  w.stations.NR = 19;
   I = 1;
-  DC0420(I, J);
+  DC0420(w, I, J);
   EXPECT_EQ(rcb.status, 0);
 }
 
 // ---- The load loop ----
 
-class ConcentratedLoop : public ::testing::Test {
+class ConcentratedLoop : public fixtures::Link4Test {
  protected:
   void SetUp() override {
-    fixtures::resetLink4Words();
-    archctl.IARCH = 2;
+    start();
+    w.archctl.IARCH = 2;
     rcb.isym = 0;
     IOC(10) = 1;
-    link4::input.HEFF = 100.0f;
-    fixtures::setStiffAbutments();
+    w.input.HEFF = 100.0f;
+    fixtures::setStiffAbutments(w);
     units::tape(4).clear();
   }
 };
@@ -365,9 +366,9 @@ TEST_F(ConcentratedLoop, WritesTheCountedLoadsInOrder) {
     SetUp();
     rcb.ianal = c.ianal;
     IOC(14) = c.ioc14;
-    fillCircleHalf(0, c.nL);
-    fillCircleHalf(1, c.nR);
-    DC0421();
+    fillCircleHalf(w, 0, c.nL);
+    fillCircleHalf(w, 1, c.nR);
+    DC0421(w);
     EXPECT_EQ(rcb.status, 1);
     std::vector<Header> loads;
     int32_t extra = 0;
@@ -390,9 +391,9 @@ TEST_F(ConcentratedLoop, WritesTheCountedLoadsInOrder) {
 // Basic arch data that fail: the loop's own message after DS0406's, no load.
 TEST_F(ConcentratedLoop, FailedArchDataWritesNoLoad) {
   rcb.ianal = 3;
-  fillCircleHalf(0, 3);
-  stations.NR = 0;  // a half without rows
-  DC0421();
+  fillCircleHalf(w, 0, 3);
+  w.stations.NR = 0;  // a half without rows
+  DC0421(w);
   EXPECT_EQ(rcb.status, 0);
   bool found = false;
   for (const auto& l : units::listing().lines())

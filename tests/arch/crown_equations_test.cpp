@@ -17,14 +17,12 @@
 #include "arch/arch_fixtures.h"
 #include "arch/arch_input.h"
 #include "arch/arch_stations.h"
-#include "arch/link4_driver.h"
 #include "common/card.h"
 #include "common/card_unit.h"
 #include "common/fortran_format.h"
 #include "common/page_control.h"
 #include "common/run_control.h"
 #include "common/units.h"
-#include "geometry/link1_driver.h"
 #include "tapes/unit_load_tape.h"
 #include "test_support.h"
 
@@ -68,14 +66,14 @@ ArcConstants arc(const Circle& c, double phi) {
 }
 
 // Station rows of one half: one row per arc angle, abutment first.
-void fillHalf(int side, const std::vector<double>& angles, const Circle& c) {
+void fillHalf(Work& w, int side, const std::vector<double>& angles, const Circle& c) {
   namespace z = zdat;
   int j = 0;
   for (double phi : angles) {
     ++j;
     const ArcConstants a = arc(c, phi);
     const double x = c.r * std::sin(phi), y = c.r * (1.0 - std::cos(phi));
-    auto set = [&](int k, double v) { stations.table(side, k)(j) = static_cast<float>(v); };
+    auto set = [&](int k, double v) { w.stations.table(side, k)(j) = v; };
     set(z::A1, a.A1);
     set(z::B1, a.B1);
     set(z::C1, a.C1);
@@ -91,53 +89,59 @@ void fillHalf(int side, const std::vector<double>& angles, const Circle& c) {
     set(z::CSEC, std::cos(phi));
     set(z::ZLRO, c.r * phi);
   }
-  fixtures::setHalfStations(side, angles, c.r, c.t);
+  fixtures::setHalfStations(w, side, angles, c.r, c.t);
 }
 
 struct Abutment {
   double alfa = 4.0e-11, alfa2 = 1.0e-11, beta = 2.0e-10, gamma = 3.0e-10;
 };
 
-void setAbutment(int side, const Abutment& a) {
-  link4::ArchInput& in = link4::input;
+// The abutment constants as the arch input holds them, single.
+Abutment asStored(Abutment a) {
+  for (double* v : {&a.alfa, &a.alfa2, &a.beta, &a.gamma}) *v = static_cast<float>(*v);
+  return a;
+}
+
+void setAbutment(Work& w, int side, const Abutment& a) {
+  link4::ArchInput& in = w.input;
   (side == 0 ? in.ABALFL : in.ABALFR) = static_cast<float>(a.alfa);
   (side == 0 ? in.ABAL2L : in.ABAL2R) = static_cast<float>(a.alfa2);
   (side == 0 ? in.ABBETL : in.ABBETR) = static_cast<float>(a.beta);
   (side == 0 ? in.ABGAML : in.ABGAMR) = static_cast<float>(a.gamma);
 }
 
-class CrownEquationsTest : public ::testing::Test {
+class CrownEquationsTest : public fixtures::Link4Test {
  protected:
   void SetUp() override {
-    fixtures::resetLink4Words(fixtures::Keep::CurrentLoad);
-    archctl.IARCH = 3;
-    link4::input.ELEV = 1200.5f;
-    arcon.ELEVL = 1200.5f;  // the left half's, as its preparation keeps it
+    start();
+    w.archctl.IARCH = 3;
+    w.input.ELEV = 1200.5f;
+    w.arcon.ELEVL = 1200.5f;  // the left half's, as its preparation keeps it
     rcb.isym = 1;
     rcb.ianal = 3;
   }
 
-  static void expectClose(double got, double want, double rel, const char* what) {
+  void expectClose(double got, double want, double rel, const char* what) {
     EXPECT_NEAR(got, want, rel * std::fabs(want) + 1e-30) << what;
   }
 
   // Solves the crown equations as the load routines do.
-  static void solveSymmetric(float& m0, float& h0) {
-    m0 = (CD1 * CHH - CD3 * CMH) / DETC;
-    h0 = (CD3 * CMM - CD1 * CMH) / DETC;
+  void solveSymmetric(double& m0, double& h0) {
+    m0 = (w.crown.CD1 * w.crown.CHH - w.crown.CD3 * w.crown.CMH) / w.crown.DETC;
+    h0 = (w.crown.CD3 * w.crown.CMM - w.crown.CD1 * w.crown.CMH) / w.crown.DETC;
   }
-  static void solveNonsymmetric(float& m0, float& h0, float& v0) {
-    m0 = (CD1 * COF11 - CD3 * COF12 - CD2 * COF13) / DETC;
-    h0 = (CD3 * COF22 - CD1 * COF12 + CD2 * COF23) / DETC;
-    v0 = (CD2 * COF33 - CD1 * COF13 + CD3 * COF23) / DETC;
+  void solveNonsymmetric(double& m0, double& h0, double& v0) {
+    m0 = (w.crown.CD1 * w.crown.COF11 - w.crown.CD3 * w.crown.COF12 - w.crown.CD2 * w.crown.COF13) / w.crown.DETC;
+    h0 = (w.crown.CD3 * w.crown.COF22 - w.crown.CD1 * w.crown.COF12 + w.crown.CD2 * w.crown.COF23) / w.crown.DETC;
+    v0 = (w.crown.CD2 * w.crown.COF33 - w.crown.CD1 * w.crown.COF13 + w.crown.CD3 * w.crown.COF23) / w.crown.DETC;
   }
 
-  static bool hasLine(const std::string& s) {
+  bool hasLine(const std::string& s) {
     for (const auto& l : units::listing().lines())
       if (l == s) return true;
     return false;
   }
-  static int findLine(const std::string& s) {
+  int findLine(const std::string& s) {
     const auto& lines = units::listing().lines();
     for (size_t k = 0; k < lines.size(); ++k)
       if (lines[k].find(s) != std::string::npos) return static_cast<int>(k);
@@ -150,12 +154,12 @@ const std::string kFailure =
 
 // The crown equations' words of both halves cleared, the station tables
 // kept: the next arch is worked without what the last one left.
-void clearCrownWords() {
-  totalsL = HalfArchTotals{};
-  totalsR = HalfArchTotals{};
-  summaryL = HalfCrownSummary{};
-  summaryR = HalfCrownSummary{};
-  crown = CrownEquations{};
+void clearCrownWords(Work& w) {
+  w.totalsL = HalfArchTotals{};
+  w.totalsR = HalfArchTotals{};
+  w.summaryL = HalfCrownSummary{};
+  w.summaryR = HalfCrownSummary{};
+  w.crown = CrownEquations{};
 }
 
 // Six arcs of one circle add up to the closed form of the whole half arch.
@@ -163,92 +167,94 @@ TEST_F(CrownEquationsTest, CircularHalfMatchesTheClosedFormOfTheWholeArc) {
   const Circle c;
   const std::vector<double> angles = {0.2, 0.18, 0.16, 0.14, 0.12, 0.10};
   const double total = 0.9;
-  fillHalf(0, angles, c);
-  const Abutment ab;
-  setAbutment(0, ab);
+  fillHalf(w, 0, angles, c);
+  const Abutment ab = asStored(Abutment{});
+  setAbutment(w, 0, ab);
 
-  DS0406();
+  DS0406(w);
   ASSERT_EQ(rcb.status, 1);
 
   const int n = 6;
-  const ArcConstants w = arc(c, total);
-  const double rel = 2e-5;
-  expectClose(A1TL(n), w.A1, rel, "A1T");
-  expectClose(B1TL(n), w.B1, rel, "B1T");
-  expectClose(C1TL(n), w.C1, rel, "C1T");
-  expectClose(B3TL(n), w.B3, rel, "B3T");
-  expectClose(B2TL(n), w.B2, rel, "B2T");
-  expectClose(C2TL(n), w.C2, rel, "C2T");
+  const ArcConstants whole = arc(c, total);
+  // Measured: 6E-15, the points seen from the crown the worst (single-
+  // precision work: 2E-5).
+  const double rel = 1e-13;
+  expectClose(w.totalsL.A1T(n), whole.A1, rel, "A1T");
+  expectClose(w.totalsL.B1T(n), whole.B1, rel, "B1T");
+  expectClose(w.totalsL.C1T(n), whole.C1, rel, "C1T");
+  expectClose(w.totalsL.B3T(n), whole.B3, rel, "B3T");
+  expectClose(w.totalsL.B2T(n), whole.B2, rel, "B2T");
+  expectClose(w.totalsL.C2T(n), whole.C2, rel, "C2T");
   // The abutment seen from the crown, and every point seen from it.
   const double xa = c.r * std::sin(total), ya = c.r * (1.0 - std::cos(total));
-  expectClose(XAPL(n), xa, rel, "XAP");
-  expectClose(YAPL(n), ya, rel, "YAP");
-  expectClose(SINAL(n), std::sin(total), rel, "SINA");
-  expectClose(COSAL(n), std::cos(total), rel, "COSA");
+  expectClose(w.totalsL.XAP(n), xa, rel, "XAP");
+  expectClose(w.totalsL.YAP(n), ya, rel, "YAP");
+  expectClose(w.totalsL.SINA(n), std::sin(total), rel, "SINA");
+  expectClose(w.totalsL.COSA(n), std::cos(total), rel, "COSA");
   double toCrown = total;
   for (int j = 1; j <= n; ++j) {
-    expectClose(XOPL(j), c.r * std::sin(toCrown), rel, "XOP");
-    expectClose(YOPL(j), c.r * (1.0 - std::cos(toCrown)), rel, "YOP");
-    expectClose(SINOL(j), std::sin(toCrown), rel, "SINO");
-    expectClose(COSOL(j), std::cos(toCrown), rel, "COSO");
+    expectClose(w.totalsL.XOP(j), c.r * std::sin(toCrown), rel, "XOP");
+    expectClose(w.totalsL.YOP(j), c.r * (1.0 - std::cos(toCrown)), rel, "YOP");
+    expectClose(w.totalsL.SINO(j), std::sin(toCrown), rel, "SINO");
+    expectClose(w.totalsL.COSO(j), std::cos(toCrown), rel, "COSO");
     toCrown -= angles[j - 1];
   }
   // Temperature terms at the crown: the constant moment pairs with the
   // first column, the uniform change moves the crown by C T times the
   // abutment's position.
-  expectClose(D1CL, c.MT * w.A1, rel, "D1C");
-  expectClose(D2CL, c.MT * w.C1 - c.C * c.T * ya, 1e-4, "D2C");
-  expectClose(D3CL, c.MT * w.B1 + c.C * c.T * xa, rel, "D3C");
+  expectClose(w.summaryL.D1C, c.MT * whole.A1, rel, "D1C");
+  expectClose(w.summaryL.D2C, c.MT * whole.C1 - c.C * c.T * ya, rel, "D2C");
+  expectClose(w.summaryL.D3C, c.MT * whole.B1 + c.C * c.T * xa, rel, "D3C");
   for (int p = 1; p <= n + 1; ++p) {
-    EXPECT_EQ(ZML(p), 0.0f);
-    EXPECT_EQ(ZHL(p), 0.0f);
-    EXPECT_EQ(ZVL(p), 0.0f);
+    EXPECT_EQ(w.totalsL.ZM(p), 0.0f);
+    EXPECT_EQ(w.totalsL.ZH(p), 0.0f);
+    EXPECT_EQ(w.totalsL.ZV(p), 0.0f);
   }
 
   // Crown equations with the abutment's flexibility added.
   const double sa = std::sin(total), ca = std::cos(total);
-  const double cmm = w.A1 + ab.alfa;
-  const double cmh = w.B1 + ab.alfa * ya + ab.alfa2 * sa;
-  const double chh = w.B3 + ab.alfa * ya * ya + ab.beta * ca * ca + ab.gamma * sa * sa + 2 * ab.alfa2 * ya * sa;
-  const double cvv = w.C2 + ab.alfa * xa * xa + ab.beta * sa * sa + ab.gamma * ca * ca + 2 * ab.alfa2 * xa * ca;
+  const double cmm = whole.A1 + ab.alfa;
+  const double cmh = whole.B1 + ab.alfa * ya + ab.alfa2 * sa;
+  const double chh = whole.B3 + ab.alfa * ya * ya + ab.beta * ca * ca + ab.gamma * sa * sa + 2 * ab.alfa2 * ya * sa;
+  const double cvv = whole.C2 + ab.alfa * xa * xa + ab.beta * sa * sa + ab.gamma * ca * ca + 2 * ab.alfa2 * xa * ca;
   const double det = cmm * chh - cmh * cmh;
-  expectClose(CMM, cmm, rel, "CMM");
-  expectClose(CMH, cmh, rel, "CMH");
-  expectClose(CHH, chh, rel, "CHH");
-  expectClose(CVV, cvv, rel, "CVV");
-  expectClose(DETC, det, 1e-3, "DETC");
-  EXPECT_EQ(CD1, D1CL);
-  EXPECT_EQ(CD2, 0.0f);
-  EXPECT_EQ(CD3, D3CL);
+  expectClose(w.crown.CMM, cmm, rel, "CMM");
+  expectClose(w.crown.CMH, cmh, rel, "CMH");
+  expectClose(w.crown.CHH, chh, rel, "CHH");
+  expectClose(w.crown.CVV, cvv, rel, "CVV");
+  expectClose(w.crown.DETC, det, 1e-11, "DETC");
+  EXPECT_EQ(w.crown.CD1, w.summaryL.D1C);
+  EXPECT_EQ(w.crown.CD2, 0.0f);
+  EXPECT_EQ(w.crown.CD3, w.summaryL.D3C);
 
   // Crown moment and thrust of the temperature load.
-  const double d1 = c.MT * w.A1, d3 = c.MT * w.B1 + c.C * c.T * xa;
-  float m0, h0;
+  const double d1 = c.MT * whole.A1, d3 = c.MT * whole.B1 + c.C * c.T * xa;
+  double m0, h0;
   solveSymmetric(m0, h0);
-  expectClose(m0, (d1 * chh - d3 * cmh) / det, 2e-3, "M0");
-  expectClose(h0, (d3 * cmm - d1 * cmh) / det, 2e-3, "H0");
+  expectClose(m0, (d1 * chh - d3 * cmh) / det, 1e-11, "M0");
+  expectClose(h0, (d3 * cmm - d1 * cmh) / det, 1e-11, "H0");
 
   // The load routines get the folded abutment terms.
-  expectClose(TSL(1), ab.alfa * ya + ab.alfa2 * sa, rel, "TS1");
-  expectClose(TSL(3), ab.gamma * sa + ab.alfa2 * ya, rel, "TS3");
-  expectClose(TSL(6), ab.alfa * xa + ab.alfa2 * ca, rel, "TS6");
-  expectClose(TSL(8), ab.gamma * ca + ab.alfa2 * xa, rel, "TS8");
-  expectClose(TSL(2), -ab.beta * ca, rel, "TS2");
+  expectClose(w.totalsL.TS(1), ab.alfa * ya + ab.alfa2 * sa, rel, "TS1");
+  expectClose(w.totalsL.TS(3), ab.gamma * sa + ab.alfa2 * ya, rel, "TS3");
+  expectClose(w.totalsL.TS(6), ab.alfa * xa + ab.alfa2 * ca, rel, "TS6");
+  expectClose(w.totalsL.TS(8), ab.gamma * ca + ab.alfa2 * xa, rel, "TS8");
+  expectClose(w.totalsL.TS(2), -ab.beta * ca, rel, "TS2");
 }
 
 // A half of one row is row 1 itself.
 TEST_F(CrownEquationsTest, OneRowHalfIsItsOwnSection) {
   const Circle c;
-  fillHalf(0, {0.7}, c);
-  DS0406();
+  fillHalf(w, 0, {0.7}, c);
+  DS0406(w);
   ASSERT_EQ(rcb.status, 1);
-  EXPECT_EQ(A1TL(1), stations.A1L(1));
-  EXPECT_EQ(B3TL(1), stations.B3L(1));
-  EXPECT_EQ(XAPL(1), stations.XSECL(1));
-  EXPECT_EQ(XOPL(1), XAPL(1));
-  EXPECT_EQ(COSOL(1), stations.CSECL(1));
-  EXPECT_EQ(D1CL, stations.D1TLDL(1));
-  EXPECT_EQ(D3CL, stations.D3TLDL(1));
+  EXPECT_EQ(w.totalsL.A1T(1), w.stations.A1L(1));
+  EXPECT_EQ(w.totalsL.B3T(1), w.stations.B3L(1));
+  EXPECT_EQ(w.totalsL.XAP(1), w.stations.XSECL(1));
+  EXPECT_EQ(w.totalsL.XOP(1), w.totalsL.XAP(1));
+  EXPECT_EQ(w.totalsL.COSO(1), w.stations.CSECL(1));
+  EXPECT_EQ(w.summaryL.D1C, w.stations.D1TLDL(1));
+  EXPECT_EQ(w.summaryL.D3C, w.stations.D3TLDL(1));
 
   Tape& t = units::tape(4);
   t.rewind();
@@ -266,13 +272,13 @@ TEST_F(CrownEquationsTest, BasicArchDataThatAreNotNumbersAreNotListed) {
     SCOPED_TRACE(isym);
     units::listing().clearLines();
     units::tape(4).clear();
-    stations = StationTables{};
-    fillHalf(0, {0.3, 0.3}, c);
-    fillHalf(1, {0.3, 0.3}, c);
-    stations.table(isym != 0 ? 0 : 1, zdat::B3)(2) = std::numeric_limits<float>::infinity();
+    w.stations = StationTables{};
+    fillHalf(w, 0, {0.3, 0.3}, c);
+    fillHalf(w, 1, {0.3, 0.3}, c);
+    w.stations.table(isym != 0 ? 0 : 1, zdat::B3)(2) = std::numeric_limits<float>::infinity();
     rcb.isym = isym;
     IOC(19) = 1;
-    DS0406();
+    DS0406(w);
     EXPECT_EQ(rcb.status, 0);
     EXPECT_EQ(units::tape(4).records(), 0u);
     const std::string half = isym != 0 ? "LEFT" : "RIGHT";
@@ -299,18 +305,18 @@ TEST_F(CrownEquationsTest, ADeterminantOfRoundingOnlyIsRefused) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    fixtures::resetLink4Words(fixtures::Keep::CurrentLoad);
-    archctl.IARCH = 3;
+    start();
+    w.archctl.IARCH = 3;
     rcb.isym = 1;
-    stations.NL = 1;
-    stations.A1L(1) = a1;
-    stations.B1L(1) = b1;
-    stations.B3L(1) = c.b3;
-    stations.C2L(1) = 1.0e-9f;
-    stations.CSECL(1) = 1.0f;
-    DS0406();
+    w.stations.NL = 1;
+    w.stations.A1L(1) = a1;
+    w.stations.B1L(1) = b1;
+    w.stations.B3L(1) = c.b3;
+    w.stations.C2L(1) = 1.0e-9f;
+    w.stations.CSECL(1) = 1.0f;
+    DS0406(w);
     if (!c.solved) {
-      EXPECT_NE(DETC, 0.0f) << "the test needs a determinant that is not exactly zero";
+      EXPECT_NE(w.crown.DETC, 0.0f) << "the test needs a determinant that is not exactly zero";
     }
     EXPECT_EQ(rcb.status, c.solved ? 1 : 0);
     EXPECT_EQ(findLine("THE CROWN EQUATIONS OF ARCH NO.  3 CANNOT BE SOLVED") >= 0, !c.solved);
@@ -322,60 +328,60 @@ TEST_F(CrownEquationsTest, ADeterminantOfRoundingOnlyIsRefused) {
 TEST_F(CrownEquationsTest, NonsymmetricCrownEquationsAndCofactors) {
   const Circle c;
   const std::vector<double> angles = {0.25, 0.2, 0.15, 0.1};
-  fillHalf(0, angles, c);
-  setAbutment(0, Abutment{});
-  DS0406();
+  fillHalf(w, 0, angles, c);
+  setAbutment(w, 0, Abutment{});
+  DS0406(w);
   ASSERT_EQ(rcb.status, 1);
-  float ms, hs;
+  double ms, hs;
   solveSymmetric(ms, hs);
-  const float cvvSym = CVV;
+  const double cvvSym = w.crown.CVV;
 
-  clearCrownWords();
-  fillHalf(0, angles, c);
-  fillHalf(1, angles, c);
-  setAbutment(0, Abutment{});
-  setAbutment(1, Abutment{});
-  arcon.KWEDL = 1;
-  arcon.KWEDR = 2;
+  clearCrownWords(w);
+  fillHalf(w, 0, angles, c);
+  fillHalf(w, 1, angles, c);
+  setAbutment(w, 0, Abutment{});
+  setAbutment(w, 1, Abutment{});
+  w.arcon.KWEDL = 1;
+  w.arcon.KWEDR = 2;
   rcb.isym = 0;
-  DS0406();
+  DS0406(w);
   ASSERT_EQ(rcb.status, 1);
-  EXPECT_EQ(link4::input.KWEDGE, 3);
-  EXPECT_NEAR(CMV, 0.0f, 1e-6f * std::fabs(CMM) * 300.0f);
-  EXPECT_NEAR(CHV, 0.0f, 1e-6f * std::fabs(CHH));
-  EXPECT_EQ(CD2, 0.0f);
-  EXPECT_NEAR(CVV, 2.0f * cvvSym, 1e-5f * std::fabs(cvvSym));
-  float m0, h0, v0;
+  EXPECT_EQ(w.input.KWEDGE, 3);
+  EXPECT_NEAR(w.crown.CMV, 0.0, 1e-14 * std::fabs(w.crown.CMM) * 300.0);
+  EXPECT_NEAR(w.crown.CHV, 0.0, 1e-14 * std::fabs(w.crown.CHH));
+  EXPECT_EQ(w.crown.CD2, 0.0);
+  EXPECT_NEAR(w.crown.CVV, 2.0 * cvvSym, 1e-13 * std::fabs(cvvSym));
+  double m0, h0, v0;
   solveNonsymmetric(m0, h0, v0);
-  EXPECT_NEAR(m0, ms, 1e-3f * std::fabs(ms));
-  EXPECT_NEAR(h0, hs, 1e-3f * std::fabs(hs));
-  EXPECT_NEAR(v0, 0.0f, 1e-3f * std::fabs(hs));
+  EXPECT_NEAR(m0, ms, 1e-13 * std::fabs(ms));
+  EXPECT_NEAR(h0, hs, 1e-13 * std::fabs(hs));
+  EXPECT_NEAR(v0, 0.0, 1e-13 * std::fabs(hs));
 
   // Lopsided: a shorter right half on a softer abutment.
-  clearCrownWords();
-  fillHalf(0, angles, c);
+  clearCrownWords(w);
+  fillHalf(w, 0, angles, c);
   Circle rc = c;
   rc.t = 15.0;
-  fillHalf(1, {0.3, 0.2, 0.1}, rc);
-  setAbutment(0, Abutment{});
+  fillHalf(w, 1, {0.3, 0.2, 0.1}, rc);
+  setAbutment(w, 0, Abutment{});
   Abutment soft;
   soft.alfa = 9.0e-11;
   soft.gamma = 6.0e-10;
-  setAbutment(1, soft);
-  DS0406();
+  setAbutment(w, 1, soft);
+  DS0406(w);
   ASSERT_EQ(rcb.status, 1);
-  EXPECT_NE(CD2, 0.0f);
-  EXPECT_GT(std::fabs(CMV), 1e-3 * std::fabs(double(CMM)) * 100.0);
+  EXPECT_NE(w.crown.CD2, 0.0f);
+  EXPECT_GT(std::fabs(w.crown.CMV), 1e-3 * std::fabs(w.crown.CMM) * 100.0);
   solveNonsymmetric(m0, h0, v0);
-  const double d1 = double(CMM) * double(m0) + double(CMH) * double(h0) + double(CMV) * double(v0);
-  const double d3 = double(CMH) * double(m0) + double(CHH) * double(h0) + double(CHV) * double(v0);
-  const double d2 = double(CMV) * double(m0) + double(CHV) * double(h0) + double(CVV) * double(v0);
-  EXPECT_NEAR(d1, CD1, 1e-3 * std::fabs(double(CD1)));
-  EXPECT_NEAR(d3, CD3, 1e-3 * std::fabs(double(CD3)));
-  EXPECT_NEAR(d2, CD2, 1e-3 * std::fabs(double(CD2)));
+  const double d1 = w.crown.CMM * m0 + w.crown.CMH * h0 + w.crown.CMV * v0;
+  const double d3 = w.crown.CMH * m0 + w.crown.CHH * h0 + w.crown.CHV * v0;
+  const double d2 = w.crown.CMV * m0 + w.crown.CHV * h0 + w.crown.CVV * v0;
+  EXPECT_NEAR(d1, w.crown.CD1, 1e-13 * std::fabs(w.crown.CD1));
+  EXPECT_NEAR(d3, w.crown.CD3, 1e-13 * std::fabs(w.crown.CD3));
+  EXPECT_NEAR(d2, w.crown.CD2, 1e-13 * std::fabs(w.crown.CD2));
   // The right half's x terms are mirrored.
-  EXPECT_LT(TSR(7), 0.0f);
-  EXPECT_GT(TSL(7), 0.0f);
+  EXPECT_LT(w.totalsR.TS(7), 0.0f);
+  EXPECT_GT(w.totalsL.TS(7), 0.0f);
 }
 
 TEST(ArchLoadCount, FollowsTheLoadsTheLoopsWrite) {
@@ -400,16 +406,16 @@ TEST(ArchLoadCount, FollowsTheLoadsTheLoopsWrite) {
 // The arch record in both layouts, with NLOAD as DS0406 counts it.
 TEST_F(CrownEquationsTest, ArchRecordLayouts) {
   const Circle c;
-  fillHalf(0, {0.3, 0.3, 0.3}, c);
-  arcon.IVERTL = 1;
-  arcon.KWEDL = 1;
-  ANGWL = 0.25f;
-  link4::input.ALFAL = 0.125f;
-  link4::input.ARLSTL = 7.5f;
+  fillHalf(w, 0, {0.3, 0.3, 0.3}, c);
+  w.arcon.IVERTL = 1;
+  w.arcon.KWEDL = 1;
+  w.summaryL.ANGW = 0.25f;
+  w.input.ALFAL = 0.125f;
+  w.input.ARLSTL = 7.5f;
   IOC(14) = 1;
-  DS0406();
+  DS0406(w);
   ASSERT_EQ(rcb.status, 1);
-  EXPECT_EQ(archctl.NLOAD, 3 * 4 + 5 + 1);
+  EXPECT_EQ(w.archctl.NLOAD, 3 * 4 + 5 + 1);
 
   Tape& t = units::tape(4);
   t.rewind();
@@ -424,8 +430,8 @@ TEST_F(CrownEquationsTest, ArchRecordLayouts) {
   EXPECT_EQ(a.NLOAD, 18);
   EXPECT_EQ(a.IVERTL, 1);
   EXPECT_EQ(a.NPL, 4);
-  EXPECT_EQ(a.STATNL(4), stations.STATNL(4));
-  EXPECT_EQ(a.ZLROL(3), stations.ZLROL(3));
+  EXPECT_EQ(a.STATNL(4), w.stations.STATNL(4));
+  EXPECT_EQ(a.ZLROL(3), w.stations.ZLROL(3));
   EXPECT_EQ(a.ZLROL(4), 0.0f);  // the crown point has no row
   EXPECT_EQ(a.SECTL(1), 20.0f);
   EXPECT_EQ(a.KWEDL, 1);
@@ -436,24 +442,24 @@ TEST_F(CrownEquationsTest, ArchRecordLayouts) {
 
   // Nonsymmetric: both halves, then both wedges.
   t.clear();
-  fillHalf(1, {0.4, 0.4}, c);
+  fillHalf(w, 1, {0.4, 0.4}, c);
   rcb.isym = 0;
   rcb.ianal = 2;
-  arcon.KWEDR = 2;
-  ANGWR = 0.5f;
-  link4::input.ALFAR = 0.375f;
-  link4::input.ARLSTR = -1.0f;
-  DS0406();
+  w.arcon.KWEDR = 2;
+  w.summaryR.ANGW = 0.5f;
+  w.input.ALFAR = 0.375f;
+  w.input.ARLSTR = -1.0f;
+  DS0406(w);
   ASSERT_EQ(rcb.status, 1);
-  EXPECT_EQ(archctl.NLOAD, 4 + 3 + 3);
+  EXPECT_EQ(w.archctl.NLOAD, 4 + 3 + 3);
   t.rewind();
   ASSERT_EQ(t.read(raw), TapeRead::Ok);
   EXPECT_EQ(raw.size(), size_t(4 * (3 * 4 + 3 * 3 + 15)));
   t.rewind();
   ASSERT_EQ(ultape::readArchRecord(t, a, false), TapeStatus::Ok);
   EXPECT_EQ(a.NPR, 3);
-  EXPECT_EQ(a.STATNR(3), stations.STATNR(3));
-  EXPECT_EQ(a.ZLROR(2), stations.ZLROR(2));
+  EXPECT_EQ(a.STATNR(3), w.stations.STATNR(3));
+  EXPECT_EQ(a.ZLROR(2), w.stations.ZLROR(2));
   EXPECT_EQ(a.ZLROR(3), 0.0f);
   EXPECT_EQ(a.KWEDR, 2);
   EXPECT_EQ(a.ALFAR, 0.375f);
@@ -466,10 +472,10 @@ TEST_F(CrownEquationsTest, ArchRecordLayouts) {
 // they stood before they were folded.
 TEST_F(CrownEquationsTest, BasicArchDataListing) {
   const Circle c;
-  fillHalf(0, {0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1}, c);
-  setAbutment(0, Abutment{});
+  fillHalf(w, 0, {0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1}, c);
+  setAbutment(w, 0, Abutment{});
   IOC(19) = 1;
-  DS0406();
+  DS0406(w);
   ASSERT_EQ(rcb.status, 1);
   EXPECT_EQ(dpageLineCount(), 34);
   const auto& lines = units::listing().lines();
@@ -479,11 +485,12 @@ TEST_F(CrownEquationsTest, BasicArchDataListing) {
   EXPECT_EQ(lines[title - 1], "");
   EXPECT_EQ(lines[title + 1], "");
   // 14 rows of 7 values take two lines each, the TS row two: 30 lines.
+  // The values are listed single.
   ASSERT_EQ(lines.size(), size_t(title + 2 + 30));
   std::string first = "   XOP=";
-  for (int j = 1; j <= 6; ++j) first += fmt::E(XOPL(j), 15, 8) + ",  ";
+  for (int j = 1; j <= 6; ++j) first += fmt::E(static_cast<float>(w.totalsL.XOP(j)), 15, 8) + ",  ";
   EXPECT_EQ(lines[title + 2], first);
-  EXPECT_EQ(lines[title + 3], "   XOP=" + fmt::E(XOPL(7), 15, 8) + ",  ");
+  EXPECT_EQ(lines[title + 3], "   XOP=" + fmt::E(static_cast<float>(w.totalsL.XOP(7)), 15, 8) + ",  ");
   const char* labels[] = {" XOP=", " YOP=", "SINO=", "COSO=", " XAP=", " YAP=", "SINA=", "COSA=",
                           " A1T=", " B1T=", " C1T=", " B2T=", " C2T=", " B3T=", "  TS="};
   for (int k = 0; k < 15; ++k) {
@@ -492,21 +499,21 @@ TEST_F(CrownEquationsTest, BasicArchDataListing) {
   }
   // The TS row shows alpha ya before alpha2 sa is added into it.
   const std::string ts = lines[title + 30];
-  const float alfaYa = link4::input.ABALFL * summaryL.YA;
-  EXPECT_EQ(ts.substr(7, 15), fmt::E(alfaYa, 15, 8));
+  const double alfaYa = static_cast<double>(w.input.ABALFL) * w.summaryL.YA;
+  EXPECT_EQ(ts.substr(7, 15), fmt::E(static_cast<float>(alfaYa), 15, 8));
   EXPECT_EQ(lines[title + 31].size(), size_t(7 + 4 * 18));
-  EXPECT_NE(TSL(1), alfaYa);
+  EXPECT_NE(w.totalsL.TS(1), alfaYa);
 
   // Six rows reserve 20 lines; digit 19 off prints nothing.
   units::listing().clearLines();
   dpageReset();
-  fillHalf(0, {0.1, 0.1, 0.1, 0.1, 0.1, 0.1}, c);
-  DS0406();
+  fillHalf(w, 0, {0.1, 0.1, 0.1, 0.1, 0.1, 0.1}, c);
+  DS0406(w);
   EXPECT_EQ(dpageLineCount(), 20);
   EXPECT_EQ(units::listing().lines().size(), size_t(3 + 15 * 1 + 1));
   units::listing().clearLines();
   IOC(19) = 0;
-  DS0406();
+  DS0406(w);
   EXPECT_EQ(rcb.status, 1);
   EXPECT_TRUE(units::listing().lines().empty());
 }
@@ -535,23 +542,23 @@ TEST_F(CrownEquationsTest, FailuresLeaveNoArchRecord) {
     SCOPED_TRACE(k.what);
     units::listing().clearLines();
     t.clear();
-    stations = StationTables{};
+    w.stations = StationTables{};
     if (!k.zeroRows) {
-      fillHalf(0, {0.3, 0.3}, c);
-      fillHalf(1, {0.3, 0.3}, c);
+      fillHalf(w, 0, {0.3, 0.3}, c);
+      fillHalf(w, 1, {0.3, 0.3}, c);
     } else {
-      stations.NL = 2;
-      stations.NR = 2;
+      w.stations.NL = 2;
+      w.stations.NR = 2;
     }
-    if (k.nl >= 0) stations.NL = k.nl;
-    if (k.nr >= 0) stations.NR = k.nr;
+    if (k.nl >= 0) w.stations.NL = k.nl;
+    if (k.nr >= 0) w.stations.NR = k.nr;
     rcb.isym = k.isym;
-    archctl.NLOAD = 55;
+    w.archctl.NLOAD = 55;
     IOC(19) = k.print;
     rcb.status = 1;
-    DS0406();
+    DS0406(w);
     EXPECT_EQ(rcb.status, 0);
-    EXPECT_EQ(archctl.NLOAD, 0);
+    EXPECT_EQ(w.archctl.NLOAD, 0);
     EXPECT_EQ(t.records(), 0u);
     EXPECT_TRUE(hasLine(kFailure));
     const bool leftPrinted = findLine("BASIC ARCH DATA----LEFT SIDE") >= 0;
@@ -567,15 +574,13 @@ TEST_F(CrownEquationsTest, FailuresLeaveNoArchRecord) {
 namespace korva::link4 {
 namespace {
 
+class CrownEquationsOfTheExampleDam : public fixtures::Link4Test {};
+
 // The example dam through link 1 and link 4: every arch worked leaves its
 // record, and the last arch's crown equations are those of a stiff,
 // positive-definite structure.
-TEST(CrownEquationsOfTheExampleDam, ArePositiveDefinite) {
-  ASSERT_TRUE(test::loadExampleProblem());
-  link1::DCGEO3();
-  ASSERT_NE(rcb.problem, 9898);
-  link4::DC0400();
-  ASSERT_NE(rcb.problem, 9898);
+TEST_F(CrownEquationsOfTheExampleDam, ArePositiveDefinite) {
+  ASSERT_TRUE(fixtures::throughLinkFour(w, test::exampleDeck()));
 
   Tape& t = units::tape(4);
   t.rewind();
@@ -602,14 +607,14 @@ TEST(CrownEquationsOfTheExampleDam, ArePositiveDefinite) {
   }
   EXPECT_GE(arches, 1);
 
-  EXPECT_GT(CMM, 0.0f);
-  EXPECT_GT(CHH, 0.0f);
-  EXPECT_GT(CVV, 0.0f);
-  EXPECT_GT(DETC, 0.0f);
+  EXPECT_GT(w.crown.CMM, 0.0f);
+  EXPECT_GT(w.crown.CHH, 0.0f);
+  EXPECT_GT(w.crown.CVV, 0.0f);
+  EXPECT_GT(w.crown.DETC, 0.0f);
   if (!symmetric) {
-    EXPECT_GT(COF33, 0.0f);
+    EXPECT_GT(w.crown.COF33, 0.0f);
   }
-  EXPECT_TRUE(std::isfinite(CD1) && std::isfinite(CD3));
+  EXPECT_TRUE(std::isfinite(w.crown.CD1) && std::isfinite(w.crown.CD3));
 }
 
 }  // namespace

@@ -36,17 +36,17 @@ struct HalfValues {
 
 HalfValues take(const HalfArchTotals& t) { return {t.ZM, t.ZH, t.ZV, t.D1, t.D2, t.D3}; }
 
-class CrownForces : public ::testing::Test {
+class CrownForces : public fixtures::Link4Test {
  protected:
   void SetUp() override {
-    fixtures::resetLink4Words();
-    fixtures::setConcreteArch1();
+    start();
+    fixtures::setConcreteArch1(w);
   }
 
   // One half of the circle on rigid rock: nsect sections of angle phi.
-  static void prepareHalf(int32_t side, int32_t nsect, float phi, float t = kT) {
-    link4::ArchInput& in = link4::input;
-    archctl.ISIDE = side;
+  void prepareHalf(int32_t side, int32_t nsect, float phi, float t = kT) {
+    link4::ArchInput& in = w.input;
+    w.archctl.ISIDE = side;
     in.ELEV = 1000.0f;
     in.NSECT = nsect;
     in.NVOUS = 4;
@@ -62,30 +62,30 @@ class CrownForces : public ::testing::Test {
       in.STATON(i + 1) = in.STATON(i) + (kR - t / 2.0f) * phi;
     }
     for (int32_t k = 1; k <= in.NTHCK; ++k) in.THCK(k) = t;
-    integrateHalfArch();
+    integrateHalfArch(w);
     ASSERT_EQ(rcb.status, 1);
   }
 
   // A symmetric arch of six sections of thickness t, its basic data in place.
-  static void symmetricArch(float t = kT) {
+  void symmetricArch(float t = kT) {
     rcb.isym = 1;
     prepareHalf(0, 6, 0.15f, t);
-    DS0406();
+    DS0406(w);
     ASSERT_EQ(rcb.status, 1);
   }
 
   // A nonsymmetric arch of the same circle: six sections left, three right.
-  static void nonsymmetricArch() {
+  void nonsymmetricArch() {
     rcb.isym = 0;
     prepareHalf(0, 6, 0.15f);
     prepareHalf(1, 3, 0.30f);
-    DS0406();
+    DS0406(w);
     ASSERT_EQ(rcb.status, 1);
   }
 
   // Yielding rock at both abutments.
-  static void elasticAbutments() {
-    link4::ArchInput& in = link4::input;
+  void elasticAbutments() {
+    link4::ArchInput& in = w.input;
     in.ABALFL = 5e-12f;
     in.ABAL2L = 1.7e-11f;
     in.ABGAML = 6e-9f;
@@ -96,38 +96,38 @@ class CrownForces : public ::testing::Test {
     in.ABBETR = 4e-9f;
   }
 
-  static void uniformLoadSymmetric() {
-    LC = 4;
-    int32_t L = stations.NL + 1, K = 0;
-    DS0413(L, K);
-    DS0412();
+  void uniformLoadSymmetric() {
+    LC() = 4;
+    int32_t L = w.stations.NL + 1, K = 0;
+    DS0413(w, L, K);
+    DS0412(w);
   }
 
-  static void uniformLoadNonsymmetric() {
-    LC = 4;
+  void uniformLoadNonsymmetric() {
+    LC() = 4;
     int32_t K = 0;
-    int32_t L = stations.NL + 1;
-    DS0413(L, K);
-    L = stations.NR + 1;
-    DS0415(L, K);
-    DS0414(L);
+    int32_t L = w.stations.NL + 1;
+    DS0413(w, L, K);
+    L = w.stations.NR + 1;
+    DS0415(w, L, K);
+    DS0414(w, L);
   }
 
-  static void temperatureLoad(bool symmetric) {
-    LC = 3;
-    LT = 1;
+  void temperatureLoad(bool symmetric) {
+    LC() = 3;
+    w.currentLoad.LT = 1;
     int32_t L = -1;
-    if (symmetric) DS0412();
-    else DS0414(L);
+    if (symmetric) DS0412(w);
+    else DS0414(w, L);
   }
 
-  static int countLines(const std::string& part) {
+  int countLines(const std::string& part) {
     int n = 0;
     for (const auto& l : units::listing().lines())
       if (l.find(part) != std::string::npos) ++n;
     return n;
   }
-  static bool hasLine(const std::string& s) {
+  bool hasLine(const std::string& s) {
     for (const auto& l : units::listing().lines())
       if (l == s) return true;
     return false;
@@ -140,33 +140,33 @@ class CrownForces : public ::testing::Test {
 // with the square of the thickness. The rigid abutment does not move. The
 // records on the tape hold the load and the values as they stand.
 TEST_F(CrownForces, RingUnderUniformPressureAndItsRecords) {
-  const float H = kP * kR;
+  const double H = kP * kR;
   HalfValues half[2];
   for (int k = 0; k < 2; ++k) {
     SetUp();
     symmetricArch(k == 0 ? 6.0f : 3.0f);
     uniformLoadSymmetric();
     ASSERT_EQ(rcb.status, 1);
-    half[k] = take(totalsL);
+    half[k] = take(w.totalsL);
   }
-  const int32_t n = stations.NL;
+  const int32_t n = w.stations.NL;
   for (int32_t p = 1; p <= n + 1; ++p) {
-    EXPECT_NEAR(half[0].ZH(p), H, 0.003f * H) << p;
-    EXPECT_LT(std::fabs(half[0].ZV(p)), 0.002f * H) << p;
-    EXPECT_NEAR(half[1].ZM(p) / half[0].ZM(p), 0.25f, 0.005f) << p;
+    EXPECT_NEAR(half[0].ZH(p), H, 0.003 * H) << p;
+    EXPECT_LT(std::fabs(half[0].ZV(p)), 0.002 * H) << p;
+    EXPECT_NEAR(half[1].ZM(p) / half[0].ZM(p), 0.25, 0.005) << p;
     if (p <= n) {
-      EXPECT_NEAR(half[1].ZV(p) / half[0].ZV(p), 0.25f, 0.01f) << p;
+      EXPECT_NEAR(half[1].ZV(p) / half[0].ZV(p), 0.25, 0.01) << p;
     }
-    EXPECT_NEAR((H - half[1].ZH(p)) / (H - half[0].ZH(p)), 0.25f, 0.01f) << p;
+    EXPECT_NEAR((H - half[1].ZH(p)) / (H - half[0].ZH(p)), 0.25, 0.01) << p;
   }
   // At t = 6 ft the moment is a few percent of the thrust times the
   // thickness, largest at the abutment and of the other sign at the crown.
-  EXPECT_LT(std::fabs(half[0].ZM(1)), 0.03f * H * kT);
-  EXPECT_LT(half[0].ZM(1) * half[0].ZM(n + 1), 0.0f);
-  EXPECT_EQ(ZML(n + 1), CM0);
-  EXPECT_EQ(ZHL(n + 1), CH0);
-  EXPECT_EQ(ZVL(n + 1), CV0);
-  for (float d : {D1L(1), D2L(1), D3L(1)}) EXPECT_EQ(d, 0.0f);
+  EXPECT_LT(std::fabs(half[0].ZM(1)), 0.03 * H * static_cast<double>(kT));
+  EXPECT_LT(half[0].ZM(1) * half[0].ZM(n + 1), 0.0);
+  EXPECT_EQ(w.totalsL.ZM(n + 1), w.crown.CM0);
+  EXPECT_EQ(w.totalsL.ZH(n + 1), w.crown.CH0);
+  EXPECT_EQ(w.totalsL.ZV(n + 1), w.crown.CV0);
+  for (double d : {w.totalsL.D1(1), w.totalsL.D2(1), w.totalsL.D3(1)}) EXPECT_EQ(d, 0.0);
 
   Tape& t = units::tape(4);
   ASSERT_EQ(t.records(), 3u);
@@ -178,16 +178,17 @@ TEST_F(CrownForces, RingUnderUniformPressureAndItsRecords) {
   EXPECT_EQ(h.LC, 4);
   EXPECT_EQ(h.LN, 20);
   EXPECT_EQ(h.LT, 0);
-  EXPECT_EQ(h.LSTAT, LSTAT);
+  EXPECT_EQ(h.LSTAT, w.currentLoad.LSTAT);
   ultape::LoadData d;
   ASSERT_EQ(ultape::readLoadData(t, d, a.NPL, 0, true), TapeStatus::Ok);
+  // The record holds the values single.
   for (int32_t p = 1; p <= n + 1; ++p) {
-    EXPECT_EQ(d.ZML(p), ZML(p));
-    EXPECT_EQ(d.ZHL(p), ZHL(p));
-    EXPECT_EQ(d.ZVL(p), ZVL(p));
-    EXPECT_EQ(d.D2L(p), D2L(p));
-    EXPECT_EQ(d.D3L(p), D3L(p));
-    EXPECT_EQ(d.D1L(p), D1L(p));
+    EXPECT_EQ(d.ZML(p), static_cast<float>(w.totalsL.ZM(p)));
+    EXPECT_EQ(d.ZHL(p), static_cast<float>(w.totalsL.ZH(p)));
+    EXPECT_EQ(d.ZVL(p), static_cast<float>(w.totalsL.ZV(p)));
+    EXPECT_EQ(d.D2L(p), static_cast<float>(w.totalsL.D2(p)));
+    EXPECT_EQ(d.D3L(p), static_cast<float>(w.totalsL.D3(p)));
+    EXPECT_EQ(d.D1L(p), static_cast<float>(w.totalsL.D1(p)));
   }
   EXPECT_TRUE(t.atEnd());
 }
@@ -199,37 +200,40 @@ TEST_F(CrownForces, RingUnderUniformPressureAndItsRecords) {
 TEST_F(CrownForces, NonsymmetricArchOfTheSameCircle) {
   symmetricArch();
   uniformLoadSymmetric();
-  const float m0 = CM0, h0 = CH0;
-  const HalfValues sym = take(totalsL);
+  const double m0 = w.crown.CM0, h0 = w.crown.CH0;
+  const HalfValues sym = take(w.totalsL);
 
   SetUp();
   nonsymmetricArch();
-  TZMR.fill(5.0f);
-  TZHR.fill(5.0f);
-  TZVR.fill(5.0f);
+  w.currentLoad.TZMR.fill(5.0f);
+  w.currentLoad.TZHR.fill(5.0f);
+  w.currentLoad.TZVR.fill(5.0f);
   uniformLoadNonsymmetric();
   ASSERT_EQ(rcb.status, 1);
-  const int32_t nl = stations.NL, nr = stations.NR;
-  const float H = kP * kR;
-  EXPECT_NEAR(CH0, h0, 1e-4f * H);
-  EXPECT_NEAR(CM0, m0, 1e-4f * H * kT);
+  const int32_t nl = w.stations.NL, nr = w.stations.NR;
+  const double H = kP * kR;
+  // The same arch either way, to the rounding of double precision
+  // (measured: 1E-14 of the ring's thrust and moment).
+  const double same = 1e-12;
+  EXPECT_NEAR(w.crown.CH0, h0, same * H);
+  EXPECT_NEAR(w.crown.CM0, m0, same * H * static_cast<double>(kT));
   for (int32_t p = 1; p <= nl + 1; ++p) {
-    EXPECT_NEAR(ZHL(p), sym.ZH(p), 1e-4f * H) << p;
-    EXPECT_NEAR(ZML(p), sym.ZM(p), 1e-4f * H * kT) << p;
+    EXPECT_NEAR(w.totalsL.ZH(p), sym.ZH(p), same * H) << p;
+    EXPECT_NEAR(w.totalsL.ZM(p), sym.ZM(p), same * H * static_cast<double>(kT)) << p;
   }
-  for (int32_t p = 1; p <= nr + 1; ++p) EXPECT_NEAR(ZHR(p), H, 0.005f * H) << p;
-  EXPECT_EQ(ZVL(nl + 1), CV0);
-  EXPECT_EQ(ZVR(nr + 1), -CV0);
-  EXPECT_EQ(ZMR(nr + 1), CM0);
+  for (int32_t p = 1; p <= nr + 1; ++p) EXPECT_NEAR(w.totalsR.ZH(p), H, 0.005 * H) << p;
+  EXPECT_EQ(w.totalsL.ZV(nl + 1), w.crown.CV0);
+  EXPECT_EQ(w.totalsR.ZV(nr + 1), -w.crown.CV0);
+  EXPECT_EQ(w.totalsR.ZM(nr + 1), w.crown.CM0);
   // Both abutment moments agree with the symmetric arch's.
-  EXPECT_NEAR(ZMR(1), sym.ZM(1), 1e-4f * H * kT);
+  EXPECT_NEAR(w.totalsR.ZM(1), sym.ZM(1), same * H * static_cast<double>(kT));
   for (int32_t p = 1; p <= nr; ++p) {
-    EXPECT_EQ(TZMR(p), 0.0f);
-    EXPECT_EQ(TZHR(p), 0.0f);
-    EXPECT_EQ(TZVR(p), 0.0f);
+    EXPECT_EQ(w.currentLoad.TZMR(p), 0.0f);
+    EXPECT_EQ(w.currentLoad.TZHR(p), 0.0f);
+    EXPECT_EQ(w.currentLoad.TZVR(p), 0.0f);
   }
-  EXPECT_EQ(TZMR(nr + 1), CM0);
-  EXPECT_EQ(TZVR(nr + 1), -CV0);
+  EXPECT_EQ(w.currentLoad.TZMR(nr + 1), w.crown.CM0);
+  EXPECT_EQ(w.currentLoad.TZVR(nr + 1), -w.crown.CV0);
 
   Tape& t = units::tape(4);
   ASSERT_EQ(t.records(), 3u);
@@ -244,15 +248,16 @@ TEST_F(CrownForces, NonsymmetricArchOfTheSameCircle) {
   t.skipRecord();
   ultape::LoadData d;
   ASSERT_EQ(ultape::readLoadData(t, d, nl + 1, nr + 1, false), TapeStatus::Ok);
-  EXPECT_EQ(d.ZVL(nl + 1), CV0);
-  EXPECT_EQ(d.ZVR(nr + 1), -CV0);
-  EXPECT_EQ(d.D1R(nr + 1), D1R(nr + 1));
-  EXPECT_EQ(d.D2R(1), D2R(1));
+  EXPECT_EQ(d.ZVL(nl + 1), static_cast<float>(w.crown.CV0));
+  EXPECT_EQ(d.ZVR(nr + 1), static_cast<float>(-w.crown.CV0));
+  EXPECT_EQ(d.D1R(nr + 1), static_cast<float>(w.totalsR.D1(nr + 1)));
+  EXPECT_EQ(d.D2R(1), static_cast<float>(w.totalsR.D2(1)));
 }
 
 // The crown forces make the two halves meet: whatever the load, the left
 // and the right half's deflections at the crown agree (the right half's
-// mirrored signs are already undone in its own equations).
+// mirrored signs are already undone in its own equations), to the rounding
+// of double precision (measured: 1E-14 of the largest deflection).
 TEST_F(CrownForces, HalvesMeetAtTheCrown) {
   struct Case {
     int32_t lc, side, L, K;  // side 0: left half's solution alone
@@ -262,25 +267,25 @@ TEST_F(CrownForces, HalvesMeetAtTheCrown) {
     SetUp();
     elasticAbutments();
     nonsymmetricArch();
-    LC = c.lc;
+    LC() = c.lc;
     int32_t L = c.L, K = c.K;
-    if (c.lc == 3) LT = 1;
-    else if (c.side == 0) DS0413(L, K);
-    else DS0415(L, K);
-    DS0414(L);
+    if (c.lc == 3) w.currentLoad.LT = 1;
+    else if (c.side == 0) DS0413(w, L, K);
+    else DS0415(w, L, K);
+    DS0414(w, L);
     ASSERT_EQ(rcb.status, 1);
-    const int32_t nl = stations.NL + 1, nr = stations.NR + 1;
+    const int32_t nl = w.stations.NL + 1, nr = w.stations.NR + 1;
     auto scale = [](const StationPointTable& a, int32_t n) {
-      float m = 0.0f;
+      double m = 0.0;
       for (int32_t p = 1; p <= n; ++p) m = std::fmax(m, std::fabs(a(p)));
       return m;
     };
     const std::string what =
         std::to_string(c.lc) + " " + std::to_string(c.side) + " " + std::to_string(c.L) + " " + std::to_string(c.K);
-    EXPECT_NEAR(D2L(nl), D2R(nr), 2e-4f * scale(D2L, nl)) << what;
-    EXPECT_NEAR(D3L(nl), D3R(nr), 2e-4f * scale(D3L, nl)) << what;
-    EXPECT_NEAR(D1L(nl), D1R(nr), 2e-4f * scale(D1L, nl)) << what;
-    EXPECT_EQ(ZVR(nr), -ZVL(nl)) << what;
+    EXPECT_NEAR(w.totalsL.D2(nl), w.totalsR.D2(nr), 1e-12 * scale(w.totalsL.D2, nl)) << what;
+    EXPECT_NEAR(w.totalsL.D3(nl), w.totalsR.D3(nr), 1e-12 * scale(w.totalsL.D3, nl)) << what;
+    EXPECT_NEAR(w.totalsL.D1(nl), w.totalsR.D1(nr), 1e-12 * scale(w.totalsL.D1, nl)) << what;
+    EXPECT_EQ(w.totalsR.ZV(nr), -w.totalsL.ZV(nl)) << what;
   }
 }
 
@@ -290,64 +295,77 @@ TEST_F(CrownForces, HalvesMeetAtTheCrown) {
 // half's frame. An applied abutment force changes point 1's forces only,
 // never the deflections.
 TEST_F(CrownForces, NoCrownForcesAndAppliedAbutmentForce) {
-  auto fill = [](HalfArchTotals& t, int32_t points, float k) {
+  auto fill = [](HalfArchTotals& t, int32_t points, double k) {
     for (int32_t p = 1; p <= points; ++p) {
-      t.ZM(p) = k * 10.0f * p;
-      t.ZH(p) = k * 20.0f * p;
-      t.ZV(p) = k * 30.0f * p;
-      t.D1(p) = k * 1e-6f * p;
-      t.D2(p) = k * 2e-6f * p;
-      t.D3(p) = k * 3e-6f * p;
+      t.ZM(p) = k * 10.0 * p;
+      t.ZH(p) = k * 20.0 * p;
+      t.ZV(p) = k * 30.0 * p;
+      t.D1(p) = k * 1e-6 * p;
+      t.D2(p) = k * 2e-6 * p;
+      t.D3(p) = k * 3e-6 * p;
     }
   };
   for (bool symmetric : {true, false}) {
     // Signs of the totals against the entry terms: M, H, V, D1, D2, D3.
     struct Signs {
-      float m, h, v, d1, d2, d3;
+      double m, h, v, d1, d2, d3;
     };
     struct Side {
       HalfArchTotals* t;
       int32_t points;
-      float k;
+      double k;
       Signs s;
-      float *zma, *zha, *zva;
+      double *zma, *zha, *zva;
     };
     for (int32_t iabfor : {0, 1}) {
       SetUp();
       if (symmetric) symmetricArch();
       else nonsymmetricArch();
-      std::vector<Side> sides = {{&totalsL, stations.NL + 1, 1.0f, {-1, 1, -1, -1, -1, 1}, &ZMAL, &ZHAL, &ZVAL}};
-      if (!symmetric) sides.push_back({&totalsR, stations.NR + 1, 2.0f, {-1, 1, -1, 1, -1, -1}, &ZMAR, &ZHAR, &ZVAR});
+      std::vector<Side> sides = {{&w.totalsL,
+                                  w.stations.NL + 1,
+                                  1.0,
+                                  {-1, 1, -1, -1, -1, 1},
+                                  &w.summaryL.ZMA,
+                                  &w.summaryL.ZHA,
+                                  &w.summaryL.ZVA}};
+      if (!symmetric)
+        sides.push_back({&w.totalsR,
+                         w.stations.NR + 1,
+                         2.0,
+                         {-1, 1, -1, 1, -1, -1},
+                         &w.summaryR.ZMA,
+                         &w.summaryR.ZHA,
+                         &w.summaryR.ZVA});
       for (const Side& sd : sides) {
         fill(*sd.t, sd.points, sd.k);
-        *sd.zma = 1000.0f * sd.k;
-        *sd.zha = 2000.0f * sd.k;
-        *sd.zva = 3000.0f * sd.k;
+        *sd.zma = 1000.0 * sd.k;
+        *sd.zha = 2000.0 * sd.k;
+        *sd.zva = 3000.0 * sd.k;
       }
-      CD1 = CD2 = CD3 = 0.0f;
-      IABFOR = iabfor;
-      LC = 2;
+      w.crown.CD1 = w.crown.CD2 = w.crown.CD3 = 0.0;
+      IABFOR() = iabfor;
+      LC() = 2;
       int32_t L = 0;
-      if (symmetric) DS0412();
-      else DS0414(L);
+      if (symmetric) DS0412(w);
+      else DS0414(w, L);
       ASSERT_EQ(rcb.status, 1);
       for (const Side& sd : sides) {
         const HalfArchTotals& t = *sd.t;
         const int32_t c = sd.points;
-        EXPECT_EQ(t.ZM(c), 0.0f);
-        EXPECT_EQ(t.ZH(c), 0.0f);
-        EXPECT_EQ(t.ZV(c), 0.0f);
-        const float k = sd.k;
+        EXPECT_EQ(t.ZM(c), 0.0);
+        EXPECT_EQ(t.ZH(c), 0.0);
+        EXPECT_EQ(t.ZV(c), 0.0);
+        const double k = sd.k;
         for (int32_t p = 1; p <= c; ++p) {
           const bool forced = iabfor == 1 && p == 1;
           if (p < c) {
-            EXPECT_EQ(t.ZM(p), sd.s.m * k * 10.0f * p + (forced ? 1000.0f * k : 0.0f)) << symmetric << p;
-            EXPECT_EQ(t.ZH(p), sd.s.h * k * 20.0f * p - (forced ? 2000.0f * k : 0.0f)) << symmetric << p;
-            EXPECT_EQ(t.ZV(p), sd.s.v * k * 30.0f * p + (forced ? 3000.0f * k : 0.0f)) << symmetric << p;
+            EXPECT_EQ(t.ZM(p), sd.s.m * k * 10.0 * p + (forced ? 1000.0 * k : 0.0)) << symmetric << p;
+            EXPECT_EQ(t.ZH(p), sd.s.h * k * 20.0 * p - (forced ? 2000.0 * k : 0.0)) << symmetric << p;
+            EXPECT_EQ(t.ZV(p), sd.s.v * k * 30.0 * p + (forced ? 3000.0 * k : 0.0)) << symmetric << p;
           }
-          EXPECT_EQ(t.D1(p), sd.s.d1 * k * 1e-6f * p) << symmetric << p;
-          EXPECT_EQ(t.D2(p), sd.s.d2 * k * 2e-6f * p) << symmetric << p;
-          EXPECT_EQ(t.D3(p), sd.s.d3 * k * 3e-6f * p) << symmetric << p;
+          EXPECT_EQ(t.D1(p), sd.s.d1 * k * 1e-6 * p) << symmetric << p;
+          EXPECT_EQ(t.D2(p), sd.s.d2 * k * 2e-6 * p) << symmetric << p;
+          EXPECT_EQ(t.D3(p), sd.s.d3 * k * 3e-6 * p) << symmetric << p;
         }
       }
     }
@@ -360,23 +378,23 @@ TEST_F(CrownForces, WedgeTurnsTheAbutmentDeflections) {
   elasticAbutments();
   nonsymmetricArch();
   uniformLoadNonsymmetric();
-  const HalfValues l0 = take(totalsL), r0 = take(totalsR);
-  ASSERT_NE(l0.D2(1), 0.0f);
-  ASSERT_NE(r0.D3(1), 0.0f);
+  const HalfValues l0 = take(w.totalsL), r0 = take(w.totalsR);
+  ASSERT_NE(l0.D2(1), 0.0);
+  ASSERT_NE(r0.D3(1), 0.0);
 
   SetUp();
   elasticAbutments();
   nonsymmetricArch();
-  arcon.KWEDL = arcon.KWEDR = 1;
-  SINWL = SINWR = 0.6f;
-  COSWL = COSWR = 0.8f;
+  w.arcon.KWEDL = w.arcon.KWEDR = 1;
+  w.summaryL.SINW = w.summaryR.SINW = 0.6;
+  w.summaryL.COSW = w.summaryR.COSW = 0.8;
   uniformLoadNonsymmetric();
   ASSERT_EQ(rcb.status, 1);
-  EXPECT_EQ(D2L(1), l0.D2(1) * 0.8f - l0.D3(1) * 0.6f);
-  EXPECT_EQ(D3L(1), l0.D3(1) * 0.8f + l0.D2(1) * 0.6f);
-  EXPECT_EQ(D2R(1), r0.D2(1) * 0.8f + r0.D3(1) * 0.6f);
-  EXPECT_EQ(D3R(1), r0.D3(1) * 0.8f - r0.D2(1) * 0.6f);
-  EXPECT_EQ(D2L(2), l0.D2(2));
+  EXPECT_EQ(w.totalsL.D2(1), l0.D2(1) * 0.8 - l0.D3(1) * 0.6);
+  EXPECT_EQ(w.totalsL.D3(1), l0.D3(1) * 0.8 + l0.D2(1) * 0.6);
+  EXPECT_EQ(w.totalsR.D2(1), r0.D2(1) * 0.8 + r0.D3(1) * 0.6);
+  EXPECT_EQ(w.totalsR.D3(1), r0.D3(1) * 0.8 - r0.D2(1) * 0.6);
+  EXPECT_EQ(w.totalsL.D2(2), l0.D2(2));
 }
 
 // Concentrated unit loading: a symmetric arch divides the deflections of
@@ -386,22 +404,22 @@ TEST_F(CrownForces, WedgeTurnsTheAbutmentDeflections) {
 TEST_F(CrownForces, ConcentratedLoadingScalesTheDeflections) {
   symmetricArch();
   temperatureLoad(true);
-  const HalfValues tmp = take(totalsL);
+  const HalfValues tmp = take(w.totalsL);
   uniformLoadSymmetric();
-  const HalfValues u = take(totalsL);
+  const HalfValues u = take(w.totalsL);
 
   SetUp();
   symmetricArch();
   IOC(10) = 1;
-  link4::input.HEFF = 4.0f;
+  w.input.HEFF = 4.0f;
   temperatureLoad(true);
-  for (int32_t p = 1; p <= stations.NL + 1; ++p) EXPECT_EQ(D2L(p), tmp.D2(p));
+  for (int32_t p = 1; p <= w.stations.NL + 1; ++p) EXPECT_EQ(w.totalsL.D2(p), tmp.D2(p));
   uniformLoadSymmetric();
-  for (int32_t p = 1; p <= stations.NL + 1; ++p) {
-    EXPECT_EQ(D1L(p), u.D1(p) / 4.0f);
-    EXPECT_EQ(D2L(p), u.D2(p) / 4.0f);
-    EXPECT_EQ(D3L(p), u.D3(p) / 4.0f);
-    EXPECT_EQ(ZML(p), u.ZM(p));
+  for (int32_t p = 1; p <= w.stations.NL + 1; ++p) {
+    EXPECT_EQ(w.totalsL.D1(p), u.D1(p) / 4.0);
+    EXPECT_EQ(w.totalsL.D2(p), u.D2(p) / 4.0);
+    EXPECT_EQ(w.totalsL.D3(p), u.D3(p) / 4.0);
+    EXPECT_EQ(w.totalsL.ZM(p), u.ZM(p));
   }
 
   // Nonsymmetric arch, temperature load: the sign rule by direction and
@@ -409,30 +427,30 @@ TEST_F(CrownForces, ConcentratedLoadingScalesTheDeflections) {
   SetUp();
   nonsymmetricArch();
   temperatureLoad(false);
-  const HalfValues l0 = take(totalsL), r0 = take(totalsR);
+  const HalfValues l0 = take(w.totalsL), r0 = take(w.totalsR);
   struct Case {
     int32_t LT, LN;
-    float f;
+    double f;
   };
-  for (const Case& c : {Case{1, 20, -1.0f}, Case{2, 19, 1.0f}, Case{2, 21, -1.0f}, Case{3, 5, -1.0f}}) {
+  for (const Case& c : {Case{1, 20, -1.0}, Case{2, 19, 1.0}, Case{2, 21, -1.0}, Case{3, 5, -1.0}}) {
     SetUp();
     nonsymmetricArch();
     IOC(10) = 1;
-    link4::input.HEFF = 2.0f;
-    LC = 3;
-    LT = c.LT;
-    LN = c.LN;
+    w.input.HEFF = 2.0f;
+    LC() = 3;
+    w.currentLoad.LT = c.LT;
+    w.currentLoad.LN = c.LN;
     int32_t L = -1;
-    DS0414(L);
+    DS0414(w, L);
     ASSERT_EQ(rcb.status, 1);
-    for (int32_t p = 1; p <= stations.NL + 1; ++p) {
-      EXPECT_EQ(D2L(p), l0.D2(p) * c.f / 2.0f) << c.LT << " " << c.LN;
-      EXPECT_EQ(D3L(p), l0.D3(p) * -c.f / 2.0f) << c.LT << " " << c.LN;
-      EXPECT_EQ(D1L(p), l0.D1(p) / 2.0f);
+    for (int32_t p = 1; p <= w.stations.NL + 1; ++p) {
+      EXPECT_EQ(w.totalsL.D2(p), l0.D2(p) * c.f / 2.0) << c.LT << " " << c.LN;
+      EXPECT_EQ(w.totalsL.D3(p), l0.D3(p) * -c.f / 2.0) << c.LT << " " << c.LN;
+      EXPECT_EQ(w.totalsL.D1(p), l0.D1(p) / 2.0);
     }
-    for (int32_t p = 1; p <= stations.NR + 1; ++p) {
-      EXPECT_EQ(D2R(p), r0.D2(p) * c.f / 2.0f);
-      EXPECT_EQ(D3R(p), r0.D3(p) * -c.f / 2.0f);
+    for (int32_t p = 1; p <= w.stations.NR + 1; ++p) {
+      EXPECT_EQ(w.totalsR.D2(p), r0.D2(p) * c.f / 2.0);
+      EXPECT_EQ(w.totalsR.D3(p), r0.D3(p) * -c.f / 2.0);
     }
     Tape& t = units::tape(4);
     t.rewind();
@@ -463,14 +481,14 @@ TEST_F(CrownForces, ListingsThePrintDigitsAskFor) {
     IOC(16) = c.ioc16;
     IOC(17) = c.ioc17;
     IOC(11) = c.ioc11;
-    LC = c.lc;
-    LT = c.lt;
-    IABSID = 6;
-    DS0412();
+    LC() = c.lc;
+    w.currentLoad.LT = c.lt;
+    IABSID() = 6;
+    DS0412(w);
     const std::string what = std::to_string(c.ioc16) + std::to_string(c.ioc17) + std::to_string(c.ioc11) + " " +
                              std::to_string(c.lc) + std::to_string(c.lt);
     EXPECT_EQ(rcb.status, 1) << what;
-    EXPECT_EQ(IDTLST, 0) << what;
+    EXPECT_EQ(IDTLST(), 0) << what;
     EXPECT_EQ(countLines("EXTERNAL FORCES AND TOTAL D-TERMS"), c.before) << what;
     EXPECT_EQ(countLines("UNIT ARCH DATA FOR THE LEFT HALF"), c.before + c.after) << what;
     EXPECT_EQ(units::tape(4).records(), 3u) << what;
@@ -494,32 +512,34 @@ TEST_F(CrownForces, FailuresWriteNoRecord) {
       else nonsymmetricArch();
       units::listing().clearLines();
       // The uniform load's half solutions, then the fault.
-      LC = 4;
+      LC() = 4;
       int32_t K = 0;
-      int32_t L = stations.NL + 1;
-      DS0413(L, K);
+      int32_t L = w.stations.NL + 1;
+      DS0413(w, L, K);
       if (!symmetric) {
-        L = stations.NR + 1;
-        DS0415(L, K);
+        L = w.stations.NR + 1;
+        DS0415(w, L, K);
       }
       if (f == Print) IOC(16) = -1;
-      if (f == Force) IABFOR = -1;
-      if (f == WedgeL) arcon.KWEDL = -1;
-      if (f == WedgeR) arcon.KWEDR = -1;
+      if (f == Force) IABFOR() = -1;
+      if (f == WedgeL) w.arcon.KWEDL = -1;
+      if (f == WedgeR) w.arcon.KWEDR = -1;
       if (f == Height) {
         IOC(10) = 1;
-        link4::input.HEFF = 0.0f;
+        w.input.HEFF = 0.0f;
       }
-      if (symmetric) DS0412();
-      else DS0414(L);
+      if (symmetric) DS0412(w);
+      else DS0414(w, L);
       EXPECT_EQ(rcb.status, 0) << symmetric << f;
       EXPECT_TRUE(hasLine(symmetric ? m0412 : m0414)) << symmetric << f;
       EXPECT_EQ(units::tape(4).records(), 1u) << symmetric << f;
       if (f == Height) {
         EXPECT_EQ(countLines("THE EFFECTIVE HEIGHT OF ARCH NO.  1 IS ZERO"), 1);
         // Refused before the division: no deflection was made infinite.
-        for (int32_t p = 1; p <= stations.NL + 1; ++p)
-          EXPECT_TRUE(std::isfinite(D1L(p)) && std::isfinite(D2L(p)) && std::isfinite(D3L(p))) << symmetric << p;
+        for (int32_t p = 1; p <= w.stations.NL + 1; ++p)
+          EXPECT_TRUE(std::isfinite(w.totalsL.D1(p)) && std::isfinite(w.totalsL.D2(p)) &&
+                      std::isfinite(w.totalsL.D3(p)))
+              << symmetric << p;
       }
     }
   }

@@ -16,11 +16,9 @@
 #include "arch/arch_input.h"
 #include "arch/arch_stations.h"
 #include "arch/crown_equations.h"
-#include "arch/link4_driver.h"
 #include "arch/load_loops.h"
 #include "common/run_control.h"
 #include "common/units.h"
-#include "geometry/link1_driver.h"
 #include "test_support.h"
 
 namespace korva::link4 {
@@ -66,14 +64,14 @@ Uniform uniformOn(double a) {
 // Station rows of one half, abutment first, with the uniform radial load
 // terms in closed form and made-up triangular, tangential and twist terms
 // (the sum rule below holds for any values).
-void fillHalf(int side, const std::vector<double>& angles) {
+void fillHalf(Work& w, int side, const std::vector<double>& angles) {
   namespace z = zdat;
   int j = 0;
   for (double phi : angles) {
     ++j;
     const Arc a = arc(phi);
     const Uniform u = uniformOn(phi);
-    auto set = [&](int k, double v) { stations.table(side, k)(j) = static_cast<float>(v); };
+    auto set = [&](int k, double v) { w.stations.table(side, k)(j) = v; };
     set(z::A1, a.A1);
     set(z::B1, a.B1);
     set(z::C1, a.C1);
@@ -101,13 +99,15 @@ void fillHalf(int side, const std::vector<double>& angles) {
     for (int k = z::D1SU; k <= z::D3TT; ++k) set(k, 1.0e-6 * (k + j));
     for (int k = z::SUML; k <= z::TTML; ++k) set(k, 100.0 * (k - j));
   }
-  fixtures::setHalfStations(side, angles, kR, kT);
+  fixtures::setHalfStations(w, side, angles, kR, kT);
 }
 
-constexpr double kAlfa = 4.0e-11, kAlfa2 = 1.0e-11, kBeta = 2.0e-10, kGamma = 3.0e-10;
+// The abutment constants as the arch input holds them, single.
+constexpr double kAlfa = static_cast<float>(4.0e-11), kAlfa2 = static_cast<float>(1.0e-11),
+                 kBeta = static_cast<float>(2.0e-10), kGamma = static_cast<float>(3.0e-10);
 
-void setAbutments() {
-  link4::ArchInput& in = link4::input;
+void setAbutments(Work& w) {
+  link4::ArchInput& in = w.input;
   in.ABALFL = in.ABALFR = static_cast<float>(kAlfa);
   in.ABAL2L = in.ABAL2R = static_cast<float>(kAlfa2);
   in.ABBETL = in.ABBETR = static_cast<float>(kBeta);
@@ -116,8 +116,8 @@ void setAbutments() {
 
 // The values of one half after a solution.
 struct HalfResult {
-  std::vector<float> zm, zh, zv, d1, d2, d3;
-  float zma, zha, zva, d1c, d2c, d3c;
+  std::vector<double> zm, zh, zv, d1, d2, d3;
+  double zma, zha, zva, d1c, d2c, d3c;
 };
 HalfResult capture(const HalfArchTotals& t, const HalfCrownSummary& s, int n) {
   HalfResult r;
@@ -140,32 +140,35 @@ HalfResult capture(const HalfArchTotals& t, const HalfCrownSummary& s, int n) {
 
 const std::vector<double> kAngles = {0.16, 0.14, 0.13, 0.11, 0.09, 0.07};  // 0.70 in all
 
-class HalfArchTest : public ::testing::Test {
+class HalfArchTest : public fixtures::Link4Test {
  protected:
   void SetUp() override {
-    fixtures::resetLink4Words();
-    archctl.IARCH = 2;
-    link4::input.ELEV = 1100.0f;
+    start();
+    w.archctl.IARCH = 2;
+    w.input.ELEV = 1100.0f;
     rcb.ianal = 3;
   }
 
   // A symmetric arch (left half only) or a mirrored pair of halves.
   void prepare(bool symmetric) {
     rcb.isym = symmetric ? 1 : 0;
-    fillHalf(0, kAngles);
-    if (!symmetric) fillHalf(1, kAngles);
-    setAbutments();
-    DS0406();
+    fillHalf(w, 0, kAngles);
+    if (!symmetric) fillHalf(w, 1, kAngles);
+    setAbutments(w);
+    DS0406(w);
     ASSERT_EQ(rcb.status, 1);
   }
 
-  static void expectClose(double got, double want, double rel, const std::string& what) {
+  // The solutions hold the hand values to some 2E-14 (single-precision
+  // work: 3E-7): kClose is their tolerance.
+  static constexpr double kClose = 1e-12;
+  void expectClose(double got, double want, double rel, const std::string& what) {
     EXPECT_NEAR(got, want, rel * std::fabs(want) + 1e-20) << what;
   }
 
-  static int n() { return static_cast<int>(kAngles.size()); }
+  int n() { return static_cast<int>(kAngles.size()); }
   // Angle from the crown to point p of a half.
-  static double toCrown(int p) {
+  double toCrown(int p) {
     double a = 0.0;
     for (int j = p; j <= n(); ++j) a += kAngles[j - 1];
     return a;
@@ -177,47 +180,47 @@ class HalfArchTest : public ::testing::Test {
 TEST_F(HalfArchTest, UniformRadialLoadMatchesTheStaticsOfTheHalfArch) {
   prepare(true);
   int32_t L = n() + 1, K = 0;
-  DS0413(L, K);
+  DS0413(w, L, K);
   ASSERT_EQ(rcb.status, 1);
   EXPECT_EQ(L, n() + 1);
-  EXPECT_EQ(LN, 20);
-  EXPECT_EQ(LT, 0);
-  EXPECT_EQ(IABFOR, 0);
-  EXPECT_EQ(LSTAT, STATNL(n() + 1));
+  EXPECT_EQ(w.currentLoad.LN, 20);
+  EXPECT_EQ(w.currentLoad.LT, 0);
+  EXPECT_EQ(IABFOR(), 0);
+  EXPECT_EQ(w.currentLoad.LSTAT, w.stations.STATNL(n() + 1));
 
   for (int p = 1; p <= n() + 1; ++p) {
     const Uniform u = uniformOn(toCrown(p));
     const std::string at = " at point " + std::to_string(p);
-    expectClose(ZML(p), u.m, 2e-5, "M" + at);
-    expectClose(ZHL(p), u.h, 2e-5, "H" + at);
-    expectClose(ZVL(p), u.v, 2e-5, "V" + at);
+    expectClose(w.totalsL.ZM(p), u.m, kClose, "M" + at);
+    expectClose(w.totalsL.ZH(p), u.h, kClose, "H" + at);
+    expectClose(w.totalsL.ZV(p), u.v, kClose, "V" + at);
   }
-  EXPECT_EQ(D1L(1), 0.0f);
-  EXPECT_EQ(D2L(1), 0.0f);
-  EXPECT_EQ(D3L(1), 0.0f);
+  EXPECT_EQ(w.totalsL.D1(1), 0.0f);
+  EXPECT_EQ(w.totalsL.D2(1), 0.0f);
+  EXPECT_EQ(w.totalsL.D3(1), 0.0f);
   // The free crown of the whole half: q r times its B1, B2, B3.
   const double total = toCrown(1);
-  const Uniform w = uniformOn(total);
-  expectClose(D1L(n() + 1), w.d1, 2e-4, "D1 crown");
-  expectClose(D2L(n() + 1), w.d2, 2e-4, "D2 crown");
-  expectClose(D3L(n() + 1), w.d3, 2e-4, "D3 crown");
+  const Uniform whole = uniformOn(total);
+  expectClose(w.totalsL.D1(n() + 1), whole.d1, kClose, "D1 crown");
+  expectClose(w.totalsL.D2(n() + 1), whole.d2, kClose, "D2 crown");
+  expectClose(w.totalsL.D3(n() + 1), whole.d3, kClose, "D3 crown");
 
   // The abutment yields under the reactions; the crown follows rigidly.
   const double xa = kR * std::sin(total), ya = kR * (1.0 - std::cos(total));
   const double sa = std::sin(total), ca = std::cos(total);
-  const double theta = kAlfa * w.m + kAlfa2 * w.v;
-  const double rho = kAlfa2 * w.m + kGamma * w.v;
-  const double tau = kBeta * w.h;
-  EXPECT_EQ(ZMAL, ZML(1));
-  EXPECT_EQ(ZHAL, ZHL(1));
-  EXPECT_EQ(ZVAL, ZVL(1));
-  expectClose(D1CL, w.d1 + theta, 2e-4, "D1C");
-  expectClose(D2CL, w.d2 + theta * xa + rho * ca + tau * sa, 2e-4, "D2C");
-  expectClose(D3CL, w.d3 + theta * ya + rho * sa - tau * ca, 2e-4, "D3C");
+  const double theta = kAlfa * whole.m + kAlfa2 * whole.v;
+  const double rho = kAlfa2 * whole.m + kGamma * whole.v;
+  const double tau = kBeta * whole.h;
+  EXPECT_EQ(w.summaryL.ZMA, w.totalsL.ZM(1));
+  EXPECT_EQ(w.summaryL.ZHA, w.totalsL.ZH(1));
+  EXPECT_EQ(w.summaryL.ZVA, w.totalsL.ZV(1));
+  expectClose(w.summaryL.D1C, whole.d1 + theta, kClose, "D1C");
+  expectClose(w.summaryL.D2C, whole.d2 + theta * xa + rho * ca + tau * sa, kClose, "D2C");
+  expectClose(w.summaryL.D3C, whole.d3 + theta * ya + rho * sa - tau * ca, kClose, "D3C");
   // A symmetric arch has no crown shear under a symmetric load.
-  EXPECT_EQ(CD1, D1CL);
-  EXPECT_EQ(CD2, 0.0f);
-  EXPECT_EQ(CD3, D3CL);
+  EXPECT_EQ(w.crown.CD1, w.summaryL.D1C);
+  EXPECT_EQ(w.crown.CD2, 0.0f);
+  EXPECT_EQ(w.crown.CD3, w.summaryL.D3C);
 }
 
 // Unit loads at the abutment of a symmetric arch: forces go straight into
@@ -230,56 +233,56 @@ TEST_F(HalfArchTest, AbutmentLoadsByHand) {
 
   // Radial unit force, plain abutment.
   int32_t L = 0, K = 1;
-  DS0413(L, K);
+  DS0413(w, L, K);
   ASSERT_EQ(rcb.status, 1);
-  EXPECT_EQ(LN, 21 + n());
-  EXPECT_EQ(IABFOR, 1);
-  EXPECT_EQ(IABSID, 6);
-  EXPECT_EQ(ZML(1), 0.0f);
-  EXPECT_EQ(ZHL(1), 0.0f);
-  EXPECT_EQ(ZVL(1), 1000.0f);
+  EXPECT_EQ(w.currentLoad.LN, 21 + n());
+  EXPECT_EQ(IABFOR(), 1);
+  EXPECT_EQ(IABSID(), 6);
+  EXPECT_EQ(w.totalsL.ZM(1), 0.0f);
+  EXPECT_EQ(w.totalsL.ZH(1), 0.0f);
+  EXPECT_EQ(w.totalsL.ZV(1), 1000.0f);
   for (int p = 2; p <= n() + 1; ++p) {
-    EXPECT_EQ(ZML(p), 0.0f);
-    EXPECT_EQ(ZVL(p), 0.0f);
-    EXPECT_EQ(D1L(p), 0.0f);
-    EXPECT_EQ(D2L(p), 0.0f);
-    EXPECT_EQ(D3L(p), 0.0f);
+    EXPECT_EQ(w.totalsL.ZM(p), 0.0f);
+    EXPECT_EQ(w.totalsL.ZV(p), 0.0f);
+    EXPECT_EQ(w.totalsL.D1(p), 0.0f);
+    EXPECT_EQ(w.totalsL.D2(p), 0.0f);
+    EXPECT_EQ(w.totalsL.D3(p), 0.0f);
   }
-  expectClose(D1CL, 1000.0 * kAlfa2, 1e-5, "D1C");
-  expectClose(D2CL, 1000.0 * (kGamma * ca + kAlfa2 * xa), 2e-5, "D2C");
-  expectClose(D3CL, 1000.0 * (kGamma * sa + kAlfa2 * ya), 2e-5, "D3C");
-  EXPECT_EQ(CD2, 0.0f);
+  expectClose(w.summaryL.D1C, 1000.0 * kAlfa2, kClose, "D1C");
+  expectClose(w.summaryL.D2C, 1000.0 * (kGamma * ca + kAlfa2 * xa), kClose, "D2C");
+  expectClose(w.summaryL.D3C, 1000.0 * (kGamma * sa + kAlfa2 * ya), kClose, "D3C");
+  EXPECT_EQ(w.crown.CD2, 0.0f);
 
   // Twist: a unit moment.
   K = 3;
-  DS0413(L, K);
-  EXPECT_EQ(ZML(1), 1000.0f);
-  EXPECT_EQ(ZVL(1), 0.0f);
-  expectClose(D1CL, 1000.0 * kAlfa, 1e-5, "D1C twist");
-  expectClose(D3CL, 1000.0 * (kAlfa * ya + kAlfa2 * sa), 2e-5, "D3C twist");
+  DS0413(w, L, K);
+  EXPECT_EQ(w.totalsL.ZM(1), 1000.0f);
+  EXPECT_EQ(w.totalsL.ZV(1), 0.0f);
+  expectClose(w.summaryL.D1C, 1000.0 * kAlfa, kClose, "D1C twist");
+  expectClose(w.summaryL.D3C, 1000.0 * (kAlfa * ya + kAlfa2 * sa), kClose, "D3C twist");
 
   // A vertical abutment moves: radially by 0.01, or turns by 0.0001.
-  arcon.IVERTL = 1;
+  w.arcon.IVERTL = 1;
   K = 1;
-  DS0413(L, K);
-  EXPECT_EQ(IABFOR, 0);
-  EXPECT_EQ(D2L(1), 0.01f);
+  DS0413(w, L, K);
+  EXPECT_EQ(IABFOR(), 0);
+  EXPECT_EQ(w.totalsL.D2(1), 0.01);
   for (int p = 2; p <= n() + 1; ++p) {
     const double fromAbutment = total - toCrown(p);
-    EXPECT_EQ(ZVL(p - 1), 0.0f);
-    EXPECT_EQ(D1L(p), 0.0f);
-    expectClose(D2L(p), 0.01 * std::cos(fromAbutment), 2e-5, "D2 moved");
-    expectClose(D3L(p), 0.01 * std::sin(fromAbutment), 2e-4, "D3 moved");
+    EXPECT_EQ(w.totalsL.ZV(p - 1), 0.0f);
+    EXPECT_EQ(w.totalsL.D1(p), 0.0f);
+    expectClose(w.totalsL.D2(p), 0.01 * std::cos(fromAbutment), kClose, "D2 moved");
+    expectClose(w.totalsL.D3(p), 0.01 * std::sin(fromAbutment), kClose, "D3 moved");
   }
-  expectClose(CD1, 0.0, 0.0, "CD1 moved");
-  expectClose(CD3, 0.01 * sa, 2e-4, "CD3 moved");
-  arcon.IVERTL = 0;
+  expectClose(w.crown.CD1, 0.0, 0.0, "CD1 moved");
+  expectClose(w.crown.CD3, 0.01 * sa, kClose, "CD3 moved");
+  w.arcon.IVERTL = 0;
   K = 4;
-  DS0413(L, K);
-  EXPECT_EQ(IABFOR, 0);
-  for (int p = 1; p <= n() + 1; ++p) EXPECT_EQ(D1L(p), 0.0001f);
-  expectClose(D2L(n() + 1), 0.0001 * xa, 2e-5, "D2 turned");
-  expectClose(D3L(n() + 1), 0.0001 * ya, 2e-4, "D3 turned");
+  DS0413(w, L, K);
+  EXPECT_EQ(IABFOR(), 0);
+  for (int p = 1; p <= n() + 1; ++p) EXPECT_EQ(w.totalsL.D1(p), 0.0001);
+  expectClose(w.totalsL.D2(n() + 1), 0.0001 * xa, kClose, "D2 turned");
+  expectClose(w.totalsL.D3(n() + 1), 0.0001 * ya, kClose, "D3 turned");
 }
 
 // The triangular loads peaking at points 1 to n + 1 add up to the uniform
@@ -290,27 +293,27 @@ TEST_F(HalfArchTest, TriangularLoadsAddUpToTheUniformLoad) {
   for (int32_t K : {1, 2, 3}) {
     const int dir = K - 1;
     // The uniform load of the direction, through the radial tables.
-    StationTables saved = stations;
+    StationTables saved = w.stations;
     const int uk[3] = {zdat::D1RU, zdat::D1SU, zdat::D1TU};
     const int um[3] = {zdat::RUML, zdat::SUML, zdat::TUML};
     for (int j = 1; j <= n(); ++j) {
-      for (int k = 0; k < 3; ++k) stations.leftTable(zdat::D1RU + k)(j) = saved.leftTable(uk[dir] + k)(j);
-      stations.leftTable(zdat::RUML)(j) = saved.leftTable(um[dir])(j);
-      stations.leftTable(zdat::RUHL)(j) = dir == 2 ? 0.0f : saved.leftTable(um[dir] + 1)(j);
-      stations.leftTable(zdat::RUVL)(j) = dir == 2 ? 0.0f : saved.leftTable(um[dir] + 2)(j);
+      for (int k = 0; k < 3; ++k) w.stations.leftTable(zdat::D1RU + k)(j) = saved.leftTable(uk[dir] + k)(j);
+      w.stations.leftTable(zdat::RUML)(j) = saved.leftTable(um[dir])(j);
+      w.stations.leftTable(zdat::RUHL)(j) = dir == 2 ? 0.0 : saved.leftTable(um[dir] + 1)(j);
+      w.stations.leftTable(zdat::RUVL)(j) = dir == 2 ? 0.0 : saved.leftTable(um[dir] + 2)(j);
     }
     int32_t L = n() + 1, K0 = 0;
-    DS0413(L, K0);
-    const HalfResult u = capture(totalsL, summaryL, n());
-    stations = saved;
+    DS0413(w, L, K0);
+    const HalfResult u = capture(w.totalsL, w.summaryL, n());
+    w.stations = saved;
 
     std::vector<double> sum(6 * (n() + 1), 0.0);
     for (L = 1; L <= n() + 1; ++L) {
-      DS0413(L, K);
+      DS0413(w, L, K);
       ASSERT_EQ(rcb.status, 1);
-      EXPECT_EQ(LN, 20 + n() + 1 - L);
-      EXPECT_EQ(LSTAT, STATNL(L));
-      const HalfResult r = capture(totalsL, summaryL, n());
+      EXPECT_EQ(w.currentLoad.LN, 20 + n() + 1 - L);
+      EXPECT_EQ(w.currentLoad.LSTAT, w.stations.STATNL(L));
+      const HalfResult r = capture(w.totalsL, w.summaryL, n());
       for (int p = 0; p <= n(); ++p) {
         sum[6 * p + 0] += double(r.zm[p]);
         sum[6 * p + 1] += double(r.zh[p]);
@@ -323,13 +326,13 @@ TEST_F(HalfArchTest, TriangularLoadsAddUpToTheUniformLoad) {
     for (int p = 0; p <= n(); ++p) {
       const std::string at = " K " + std::to_string(K) + " point " + std::to_string(p + 1);
       const double scaleZ = std::fabs(u.zm[0]) + std::fabs(u.zh[0]) + std::fabs(u.zv[0]);
-      EXPECT_NEAR(sum[6 * p + 0], u.zm[p], 1e-5 * scaleZ * kR) << "M" << at;
-      EXPECT_NEAR(sum[6 * p + 1], u.zh[p], 1e-5 * scaleZ) << "H" << at;
-      EXPECT_NEAR(sum[6 * p + 2], u.zv[p], 1e-5 * scaleZ) << "V" << at;
-      const float dn[3] = {u.d1[n()], u.d2[n()], u.d3[n()]};
+      EXPECT_NEAR(sum[6 * p + 0], u.zm[p], kClose * scaleZ * kR) << "M" << at;
+      EXPECT_NEAR(sum[6 * p + 1], u.zh[p], kClose * scaleZ) << "H" << at;
+      EXPECT_NEAR(sum[6 * p + 2], u.zv[p], kClose * scaleZ) << "V" << at;
+      const double dn[3] = {u.d1[n()], u.d2[n()], u.d3[n()]};
       for (int k = 0; k < 3; ++k) {
-        const float want = k == 0 ? u.d1[p] : (k == 1 ? u.d2[p] : u.d3[p]);
-        EXPECT_NEAR(sum[6 * p + 3 + k], want, 1e-4 * std::fabs(double(dn[k])) + 1e-12) << "D" << k + 1 << at;
+        const double want = k == 0 ? u.d1[p] : (k == 1 ? u.d2[p] : u.d3[p]);
+        EXPECT_NEAR(sum[6 * p + 3 + k], want, kClose * std::fabs(dn[k]) + 1e-20) << "D" << k + 1 << at;
       }
     }
   }
@@ -341,9 +344,9 @@ TEST_F(HalfArchTest, TriangularLoadsAddUpToTheUniformLoad) {
 // with the opposite sign, and the wedge's tangential shear reversed.
 TEST_F(HalfArchTest, RightHalfMirrorsTheLeftHalf) {
   prepare(false);
-  arcon.KWEDL = arcon.KWEDR = 1;
-  SINWL = SINWR = 0.25f;
-  COSWL = COSWR = std::sqrt(1.0f - 0.0625f);
+  w.arcon.KWEDL = w.arcon.KWEDR = 1;
+  w.summaryL.SINW = w.summaryR.SINW = 0.25f;
+  w.summaryL.COSW = w.summaryR.COSW = std::sqrt(1.0f - 0.0625f);
   const int N = n() + 1;
   struct Case {
     int32_t L, K;
@@ -352,67 +355,67 @@ TEST_F(HalfArchTest, RightHalfMirrorsTheLeftHalf) {
   for (const Case& c : cases) {
     const std::string what = "L " + std::to_string(c.L) + " K " + std::to_string(c.K);
     int32_t L = c.L, K = c.K;
-    DS0413(L, K);
+    DS0413(w, L, K);
     ASSERT_EQ(rcb.status, 1) << what;
-    const HalfResult left = capture(totalsL, summaryL, n());
-    const int32_t lnLeft = LN;
-    const float cd1Left = CD1, cd3Left = CD3;
+    const HalfResult left = capture(w.totalsL, w.summaryL, n());
+    const int32_t lnLeft = w.currentLoad.LN;
+    const double cd1Left = w.crown.CD1, cd3Left = w.crown.CD3;
     L = c.L;
-    DS0415(L, K);
+    DS0415(w, L, K);
     ASSERT_EQ(rcb.status, 1) << what;
-    const HalfResult right = capture(totalsR, summaryR, n());
-    EXPECT_EQ(lnLeft + LN, 40) << what;
+    const HalfResult right = capture(w.totalsR, w.summaryR, n());
+    EXPECT_EQ(lnLeft + w.currentLoad.LN, 40) << what;
     if (c.L == 0) {
-      EXPECT_EQ(IABSID, 7) << what;
+      EXPECT_EQ(IABSID(), 7) << what;
     }
-    const float s = (c.L == N && c.K >= 2) ? -1.0f : 1.0f;
+    const double s = (c.L == N && c.K >= 2) ? -1.0 : 1.0;
     const bool wedgeShear = c.L == 0 && c.K == 2;
     for (int p = 0; p < N; ++p) {
       EXPECT_EQ(right.zm[p], s * left.zm[p]) << what << " point " << p + 1;
       EXPECT_EQ(right.zh[p], s * left.zh[p]) << what << " point " << p + 1;
-      EXPECT_EQ(right.zv[p], (wedgeShear && p == 0 ? -1.0f : s) * left.zv[p]) << what << " point " << p + 1;
+      EXPECT_EQ(right.zv[p], (wedgeShear && p == 0 ? -1.0 : s) * left.zv[p]) << what << " point " << p + 1;
       EXPECT_EQ(right.d1[p], s * left.d1[p]) << what << " point " << p + 1;
       EXPECT_EQ(right.d2[p], s * left.d2[p]) << what << " point " << p + 1;
       EXPECT_EQ(right.d3[p], s * left.d3[p]) << what << " point " << p + 1;
     }
     if (!wedgeShear) {
-      EXPECT_FLOAT_EQ(right.d1c, s * left.d1c) << what;
-      EXPECT_FLOAT_EQ(right.d2c, -s * left.d2c) << what;
-      EXPECT_FLOAT_EQ(right.d3c, s * left.d3c) << what;
+      EXPECT_DOUBLE_EQ(right.d1c, s * left.d1c) << what;
+      EXPECT_DOUBLE_EQ(right.d2c, -s * left.d2c) << what;
+      EXPECT_DOUBLE_EQ(right.d3c, s * left.d3c) << what;
     }
     if (c.L == N) {
       // The right crown call completes the crown load: the left results
       // come back and the crown load terms are the two halves' sums.
       for (int p = 0; p < N; ++p) {
-        EXPECT_EQ(ZML(p + 1), left.zm[p]) << what;
-        EXPECT_EQ(D2L(p + 1), left.d2[p]) << what;
+        EXPECT_EQ(w.totalsL.ZM(p + 1), left.zm[p]) << what;
+        EXPECT_EQ(w.totalsL.D2(p + 1), left.d2[p]) << what;
       }
-      EXPECT_EQ(CD1, left.d1c + right.d1c) << what;
-      EXPECT_EQ(CD2, left.d2c + right.d2c) << what;
-      EXPECT_EQ(CD3, left.d3c + right.d3c) << what;
+      EXPECT_EQ(w.crown.CD1, left.d1c + right.d1c) << what;
+      EXPECT_EQ(w.crown.CD2, left.d2c + right.d2c) << what;
+      EXPECT_EQ(w.crown.CD3, left.d3c + right.d3c) << what;
     } else {
       // A load on one half leaves the other half unloaded.
       for (int p = 1; p <= N; ++p) {
-        EXPECT_EQ(ZML(p), 0.0f) << what;
-        EXPECT_EQ(ZVL(p), 0.0f) << what;
-        EXPECT_EQ(D2L(p), 0.0f) << what;
+        EXPECT_EQ(w.totalsL.ZM(p), 0.0f) << what;
+        EXPECT_EQ(w.totalsL.ZV(p), 0.0f) << what;
+        EXPECT_EQ(w.totalsL.D2(p), 0.0f) << what;
       }
-      EXPECT_EQ(ZVAL, 0.0f) << what;
-      EXPECT_EQ(CD1, right.d1c) << what;
-      EXPECT_EQ(CD2, right.d2c) << what;
-      EXPECT_EQ(CD3, right.d3c) << what;
+      EXPECT_EQ(w.summaryL.ZVA, 0.0f) << what;
+      EXPECT_EQ(w.crown.CD1, right.d1c) << what;
+      EXPECT_EQ(w.crown.CD2, right.d2c) << what;
+      EXPECT_EQ(w.crown.CD3, right.d3c) << what;
       EXPECT_EQ(cd1Left, left.d1c) << what;
       EXPECT_EQ(cd3Left, left.d3c) << what;
     }
   }
   // A left load alone clears the right half.
   int32_t L = 3, K = 1;
-  DS0413(L, K);
+  DS0413(w, L, K);
   for (int p = 1; p <= N; ++p) {
-    EXPECT_EQ(ZMR(p), 0.0f);
-    EXPECT_EQ(D3R(p), 0.0f);
+    EXPECT_EQ(w.totalsR.ZM(p), 0.0f);
+    EXPECT_EQ(w.totalsR.D3(p), 0.0f);
   }
-  EXPECT_EQ(ZVAR, 0.0f);
+  EXPECT_EQ(w.summaryR.ZVA, 0.0f);
 }
 
 // The uniform load: the right call completes the left one and leaves the
@@ -420,20 +423,20 @@ TEST_F(HalfArchTest, RightHalfMirrorsTheLeftHalf) {
 TEST_F(HalfArchTest, UniformLoadOnBothHalves) {
   prepare(false);
   int32_t L = n() + 1, K = 0;
-  DS0413(L, K);
-  const float d1cl = D1CL, d2cl = D2CL, d3cl = D3CL;
-  const float zm1 = ZML(1);
+  DS0413(w, L, K);
+  const double d1cl = w.summaryL.D1C, d2cl = w.summaryL.D2C, d3cl = w.summaryL.D3C;
+  const double zm1 = w.totalsL.ZM(1);
   L = 1;  // any load number of 1 or more will do on the right
-  DS0415(L, K);
+  DS0415(w, L, K);
   ASSERT_EQ(rcb.status, 1);
   EXPECT_EQ(L, n() + 1);
-  EXPECT_EQ(LN, 20);
-  EXPECT_EQ(ZML(1), zm1);
-  EXPECT_EQ(ZMR(1), zm1);
-  EXPECT_EQ(CD1, d1cl + D1CR);
-  EXPECT_EQ(CD2, d2cl + D2CR);
-  EXPECT_FLOAT_EQ(D2CR, -d2cl);
-  EXPECT_EQ(CD3, d3cl + D3CR);
+  EXPECT_EQ(w.currentLoad.LN, 20);
+  EXPECT_EQ(w.totalsL.ZM(1), zm1);
+  EXPECT_EQ(w.totalsR.ZM(1), zm1);
+  EXPECT_EQ(w.crown.CD1, d1cl + w.summaryR.D1C);
+  EXPECT_EQ(w.crown.CD2, d2cl + w.summaryR.D2C);
+  EXPECT_DOUBLE_EQ(w.summaryR.D2C, -d2cl);
+  EXPECT_EQ(w.crown.CD3, d3cl + w.summaryR.D3C);
 }
 
 // Illegal branches: the message, status word 0, and no table written past.
@@ -459,12 +462,12 @@ TEST_F(HalfArchTest, IllegalBranches) {
   for (const Case& c : cases) {
     const size_t first = units::listing().lines().size();
     rcb.status = 1;
-    (c.right ? arcon.IVERTR : arcon.IVERTL) = c.ivert;
-    (c.right ? arcon.KWEDR : arcon.KWEDL) = c.kwed;
+    (c.right ? w.arcon.IVERTR : w.arcon.IVERTL) = c.ivert;
+    (c.right ? w.arcon.KWEDR : w.arcon.KWEDL) = c.kwed;
     rcb.isym = c.isym;
     int32_t L = c.L, K = c.K;
-    if (c.right) DS0415(L, K);
-    else DS0413(L, K);
+    if (c.right) DS0415(w, L, K);
+    else DS0413(w, L, K);
     EXPECT_EQ(rcb.status, 0) << c.right << " " << c.L;
     const auto& lines = units::listing().lines();
     ASSERT_EQ(lines.size(), first + 5);
@@ -472,54 +475,52 @@ TEST_F(HalfArchTest, IllegalBranches) {
     EXPECT_EQ(lines[first], "");
     EXPECT_EQ(lines[first + 4], "");
     EXPECT_EQ(L, c.L);
-    arcon = ArchConstantWords{};
+    w.arcon = ArchConstantWords{};
   }
   // A half without segments can still be moved, but carries no load.
-  stations.NR = 0;
-  arcon.IVERTR = 1;
+  w.stations.NR = 0;
+  w.arcon.IVERTR = 1;
   int32_t L = 0, K = 1;
-  DS0415(L, K);
+  DS0415(w, L, K);
   EXPECT_EQ(rcb.status, 1);
-  EXPECT_EQ(D2R(1), 0.01f);
+  EXPECT_EQ(w.totalsR.D2(1), 0.01);
   L = 1;
-  DS0415(L, K);
+  DS0415(w, L, K);
   EXPECT_EQ(rcb.status, 0);
 }
 
+class HalfArchSolutionsOfTheExampleDam : public fixtures::Link4Test {};
+
 // The example dam's last arch, with the tables link 1 and the arch
 // constants left: every load of every kind gives finite values.
-TEST(HalfArchSolutionsOfTheExampleDam, EveryLoadIsFinite) {
-  ASSERT_TRUE(test::loadExampleProblem());
-  link1::DCGEO3();
-  ASSERT_NE(rcb.problem, 9898);
-  link4::DC0400();
-  ASSERT_NE(rcb.problem, 9898);
+TEST_F(HalfArchSolutionsOfTheExampleDam, EveryLoadIsFinite) {
+  ASSERT_TRUE(fixtures::throughLinkFour(w, test::exampleDeck()));
   const bool symmetric = rcb.isym != 0;
   auto finite = [](const HalfArchTotals& t, int n) {
     for (int p = 1; p <= n + 1; ++p)
-      for (float v : {t.ZM(p), t.ZH(p), t.ZV(p), t.D1(p), t.D2(p), t.D3(p)})
+      for (double v : {t.ZM(p), t.ZH(p), t.ZV(p), t.D1(p), t.D2(p), t.D3(p)})
         if (!std::isfinite(v)) return false;
     return true;
   };
   // Kind 0 the uniform load (at the crown point), 4 the rotation (at the
   // abutment), 1 to 3 the abutment load and the triangular loads.
   for (int32_t K = 0; K <= 4; ++K) {
-    const int32_t first = K == 0 ? stations.NL + 1 : 0;
-    const int32_t last = K == 4 ? 0 : stations.NL + 1;
+    const int32_t first = K == 0 ? w.stations.NL + 1 : 0;
+    const int32_t last = K == 4 ? 0 : w.stations.NL + 1;
     for (int32_t L = first; L <= last; ++L) {
       int32_t l = L, k = K;
-      DS0413(l, k);
+      DS0413(w, l, k);
       EXPECT_EQ(rcb.status, 1) << L << " " << K;
-      EXPECT_TRUE(finite(totalsL, stations.NL)) << L << " " << K;
-      EXPECT_TRUE(std::isfinite(CD1) && std::isfinite(CD2) && std::isfinite(CD3));
+      EXPECT_TRUE(finite(w.totalsL, w.stations.NL)) << L << " " << K;
+      EXPECT_TRUE(std::isfinite(w.crown.CD1) && std::isfinite(w.crown.CD2) && std::isfinite(w.crown.CD3));
       if (symmetric) continue;
       // The right half's matching load: its crown point after the left one.
-      l = L == stations.NL + 1 ? stations.NR + 1 : L;
-      if (l > stations.NR + 1) continue;
-      DS0415(l, k);
+      l = L == w.stations.NL + 1 ? w.stations.NR + 1 : L;
+      if (l > w.stations.NR + 1) continue;
+      DS0415(w, l, k);
       EXPECT_EQ(rcb.status, 1) << L << " " << K;
-      EXPECT_TRUE(finite(totalsR, stations.NR)) << L << " " << K;
-      EXPECT_TRUE(std::isfinite(CD1) && std::isfinite(CD2) && std::isfinite(CD3));
+      EXPECT_TRUE(finite(w.totalsR, w.stations.NR)) << L << " " << K;
+      EXPECT_TRUE(std::isfinite(w.crown.CD1) && std::isfinite(w.crown.CD2) && std::isfinite(w.crown.CD3));
     }
   }
 }

@@ -78,9 +78,9 @@ void writeGeometryTape(int32_t idWord, int32_t problem, const gtape::ArchGeneral
   geo.rewind();
 }
 
-void startJob(int32_t controlProblem = 7) {
+void startJob(Work& w, int32_t controlProblem = 7) {
   test::resetEngine();
-  archctl = ArchControlWords{};
+  w.archctl = ArchControlWords{};
   rcb.problem = controlProblem;
   rcb.version = 4.3f;
   writeGeometryTape(gtape::kArchIdWord, 7, sampleGeneral());
@@ -128,19 +128,21 @@ std::string temperatureCard(int itn, float elevation, float uniform, float linea
 
 }  // namespace
 
-TEST(FirstJobInput, TheFrontEndsRunTakesEverythingFromTheGeometryTape) {
-  startJob();
+class FirstJobInput : public fixtures::Link4Test {};
+
+TEST_F(FirstJobInput, TheFrontEndsRunTakesEverythingFromTheGeometryTape) {
+  startJob(w);
   IOC(58) = 1;
   IOC(59) = 1;
-  DS0407();
+  DS0407(w.archctl);
   ASSERT_EQ(rcb.status, 1);
   EXPECT_EQ(text(rcb.prognm), "* * ARCH UNIT DATA PROGRAM * *");
-  EXPECT_EQ(std::string(archctl.WORD(2).c, 5), "RIGHT");
+  EXPECT_EQ(std::string(w.archctl.WORD(2).c, 5), "RIGHT");
   EXPECT_EQ(rcb.ianal, 3);
   EXPECT_EQ((int32_t)NOAT, 3);
   EXPECT_EQ((float)GRTEL, 1300.0f);
   EXPECT_EQ(rcb.icomm(4), 2);
-  EXPECT_EQ(archctl.AABUTR(64), 2.0e-10f * 64);
+  EXPECT_EQ(w.archctl.AABUTR(64), 2.0e-10f * 64);
   EXPECT_EQ(units::listing().lines().size(), 0u);
 
   ultape::JobHeader h = headerOnTape();
@@ -159,18 +161,18 @@ TEST(FirstJobInput, TheFrontEndsRunTakesEverythingFromTheGeometryTape) {
   EXPECT_EQ(IOC(59), 1);
 }
 
-TEST(FirstJobInput, IdentificationAndProblemChecks) {
+TEST_F(FirstJobInput, IdentificationAndProblemChecks) {
   // Ten 313s: halted unless digits 54 and 56 accept the tape.
   struct Case {
     int d54, d56;
     int32_t status;
   };
   for (const Case& c : {Case{0, 0, 0}, Case{1, 1, 0}, Case{1, 0, 1}, Case{2, 1, 1}}) {
-    startJob();
+    startJob(w);
     writeGeometryTape(313, 7, sampleGeneral());
     IOC(54) = c.d54;
     IOC(56) = c.d56;
-    DS0407();
+    DS0407(w.archctl);
     EXPECT_EQ(rcb.status, c.status) << c.d54 << c.d56;
     EXPECT_EQ(listed("DOES NOT SUM UP TO 4140"), c.status == 0);
     EXPECT_EQ(listed("THE TAPE IDENTIFICATION IS AS FOLLOWS"), c.status == 1);
@@ -179,35 +181,35 @@ TEST(FirstJobInput, IdentificationAndProblemChecks) {
 
   // A tape of another problem: rejected unless digit 58 accepts it; the job
   // header record is still written.
-  startJob(5);
-  DS0407();
+  startJob(w, 5);
+  DS0407(w.archctl);
   EXPECT_EQ(rcb.status, 2);
   EXPECT_EQ(rcb.problem, 9898);
   EXPECT_TRUE(listed("TAPE PROBT=    7      IOC PROBN=    5"));
   EXPECT_EQ(headerOnTape().idSum(), 5450);
 
-  startJob(5);
+  startJob(w, 5);
   IOC(58) = 1;
-  DS0407();
+  DS0407(w.archctl);
   EXPECT_EQ(rcb.status, 1);
 
   // The tape of an abandoned problem: rejected without a word.
-  startJob(5);
+  startJob(w, 5);
   writeGeometryTape(gtape::kArchIdWord, 9898, sampleGeneral());
   IOC(58) = 1;
-  DS0407();
+  DS0407(w.archctl);
   EXPECT_EQ(rcb.status, 2);
   EXPECT_FALSE(listed("TAPE IDENTIFICATION"));
 
   // No geometry tape at all.
-  startJob();
+  startJob(w);
   units::tape(3).clear();
-  DS0407();
+  DS0407(w.archctl);
   EXPECT_EQ(rcb.status, 0);
   EXPECT_EQ(units::tape(4).records(), 0u);
 }
 
-TEST(FirstJobInput, WrongJobCardsFailWithTheirReasonCodes) {
+TEST_F(FirstJobInput, WrongJobCardsFailWithTheirReasonCodes) {
   CardText secondGood;
   secondGood.at(1, 1, 4).at(5, 1, 4).at(6, 1, 2).at(7, 1, 1).at(11, 12, "4.0").at(23, 6, "0.2").at(29, 12, "2.0");
   CardText secondFormat3 = secondGood;
@@ -216,31 +218,42 @@ TEST(FirstJobInput, WrongJobCardsFailWithTheirReasonCodes) {
   CardText hugeConcrete = secondGood, hugeRock = secondGood;
   hugeConcrete.at(11, 12, "4.E35");
   hugeRock.at(29, 12, "5.E31");
+  // A Poisson's ratio no concrete can have.
+  CardText hugePoisson = secondGood;
+  hugePoisson.at(23, 6, "1.E30");
   struct Case {
     std::vector<std::string> cards;
     int32_t reason;
+    const char* message = "";  // the line naming the value, when there is one
   };
   for (const Case& c :
        {Case{{jobCard(3)}, 10}, Case{{"3" + jobCard().substr(1)}, 9}, Case{{jobCard(), secondFormat3.s}, 13},
-        Case{{"*END"}, 9}, Case{{jobCard(), hugeConcrete.s}, 13}, Case{{jobCard(), hugeRock.s}, 13}}) {
-    startJob();
+        Case{{"*END"}, 9}, Case{{jobCard(), hugeConcrete.s}, 13},
+        Case{{jobCard(), hugeRock.s},
+             13,
+             " THE MODULUS OF ELASTICITY OF THE ROCK ON CARD 4-4, 5.E31 MILLION PSI, IS TOO LARGE TO BE CONVERTED TO "
+             "POUNDS PER SQUARE FOOT."},
+        Case{{jobCard(), hugePoisson.s},
+             13,
+             " THE POISSONS RATIO OF THE CONCRETE ON CARD 4-4, 1.E30, IS BEYOND THE RANGE OF ANY DAM."}}) {
+    startJob(w);
     IOC(1) = 1;
     IOC(2) = 1;
     IOC(58) = 1;
     setCards(c.cards);
-    DS0407();
+    DS0407(w.archctl);
     EXPECT_EQ(rcb.status, 0);
     EXPECT_EQ(rcb.reason, c.reason);
     EXPECT_TRUE(listed("AN ERROR IN CARD INPUT HAS BEEN DETECTED BY SR407."));
+    if (*c.message) {
+      EXPECT_TRUE(listed(c.message));
+    }
     EXPECT_EQ(units::tape(4).records(), 0u);
   }
-  EXPECT_TRUE(
-      listed(" THE MODULUS OF ELASTICITY OF THE ROCK ON CARD 4-4, 5.E31 MILLION PSI, IS TOO LARGE TO BE "
-             "CONVERTED TO POUNDS PER SQUARE FOOT."));
 }
 
-TEST(FirstJobInput, JobCardsFromTheDeckWithoutTheGeometryTape) {
-  startJob();
+TEST_F(FirstJobInput, JobCardsFromTheDeckWithoutTheGeometryTape) {
+  startJob(w);
   units::tape(3).clear();
   IOC(20) = 2;
   IOC(2) = 1;
@@ -260,7 +273,7 @@ TEST(FirstJobInput, JobCardsFromTheDeckWithoutTheGeometryTape) {
   shape2.at(1, 1, 5).at(4, 1, 3);
   // Uniform temperature only on the job card: ITEMP2 1, the others 0.
   setCards({jobCard(4, " 1300.00 1310.00 3"), second.s, shape1.s, shape2.s});
-  DS0407();
+  DS0407(w.archctl);
   // The second shape card is numbered 3 where 2 was expected.
   EXPECT_EQ(rcb.status, 0);
   EXPECT_TRUE(listed("BUT ARE OUT OF ORDER"));
@@ -271,7 +284,7 @@ TEST(FirstJobInput, JobCardsFromTheDeckWithoutTheGeometryTape) {
   EXPECT_EQ(rcb.ianal, 2);
   EXPECT_EQ(rcb.isym, 1);
 
-  startJob();
+  startJob(w);
   units::tape(3).clear();
   IOC(20) = 2;
   IOC(15) = 1;
@@ -279,7 +292,7 @@ TEST(FirstJobInput, JobCardsFromTheDeckWithoutTheGeometryTape) {
   std::string card = jobCard(4, " 1300.00 1310.00 3");
   card[5] = '0';
   setCards({card});
-  DS0407();
+  DS0407(w.archctl);
   ASSERT_EQ(rcb.status, 1);
   EXPECT_EQ(rcb.itemp2, 1);
   EXPECT_EQ(rcb.icomm(4), 0);
@@ -292,18 +305,18 @@ TEST(FirstJobInput, JobCardsFromTheDeckWithoutTheGeometryTape) {
   EXPECT_EQ(std::string(h.study.c, 4), "S2  ");
 }
 
-TEST(FirstJobInput, JobCountsFromTheGeometryTape) {
+TEST_F(FirstJobInput, JobCountsFromTheGeometryTape) {
   struct Case {
     int32_t mltlds, istage, jobs;
   };
   for (const Case& c : {Case{2, 0, 3}, Case{0, 3, 3}, Case{1, 2, 2}, Case{0, 0, 1}}) {
-    startJob();
+    startJob(w);
     gtape::ArchGeneral g = sampleGeneral();
     g.digit13 = c.mltlds;
     g.stageConstruction = c.istage;
     writeGeometryTape(gtape::kArchIdWord, 7, g);
     IOC(59) = 1;
-    DS0407();
+    DS0407(w.archctl);
     ASSERT_EQ(rcb.status, 1);
     EXPECT_EQ(IOC(59), c.jobs);
     EXPECT_EQ(IOC(6), c.istage);
@@ -312,20 +325,22 @@ TEST(FirstJobInput, JobCountsFromTheGeometryTape) {
   }
 }
 
-TEST(NextJobInput, TemperatureCardsAndTheTroubleIndicator) {
+class NextJobInput : public fixtures::Link4Test {};
+
+TEST_F(NextJobInput, TemperatureCardsAndTheTroubleIndicator) {
   // Two cards for three arches, then a card with a blank column 1: arch 3
   // takes the loads of arch 2.
-  startJob();
+  startJob(w);
   IOC(18) = 1;
   setCards({jobCard(), temperatureCard(10, 1200.0f, 2.0f, -1.0f), temperatureCard(10, 1250.0f, 3.0f, -2.0f),
             std::string(76, ' ') + "   7"});
-  DS0408();
+  DS0408(w.archctl);
   EXPECT_EQ(rcb.status, 1);
   EXPECT_EQ(rcb.ianal, 0);
   EXPECT_EQ(IOC(17), 1);
-  EXPECT_EQ(archctl.trouble, 2);
-  EXPECT_EQ(archctl.STL02(3), 3.0f);
-  EXPECT_EQ(archctl.STL03(3), -2.0f);
+  EXPECT_EQ(w.archctl.trouble, 2);
+  EXPECT_EQ(w.archctl.STL02(3), 3.0f);
+  EXPECT_EQ(w.archctl.STL03(3), -2.0f);
   EXPECT_TRUE(listed("***THE TROUBLE INDICATOR IS SET TO  2***"));
   // The elevation listed is that of the card that ended the reading.
   EXPECT_TRUE(listed(" THE LAST CARD READ WAS FORMAT 0, FOR ELEVATION    0.00."));
@@ -337,32 +352,32 @@ TEST(NextJobInput, TemperatureCardsAndTheTroubleIndicator) {
 
   // A card of another ITN is passed over; the cards end at the grout
   // elevation and a 9999 card follows: no listing.
-  startJob();
+  startJob(w);
   setCards({jobCard(), temperatureCard(10, 1200.0f, 2.0f, -1.0f), temperatureCard(11, 1220.0f, 9.0f, 9.0f),
             temperatureCard(10, 1250.0f, 3.0f, -2.0f), temperatureCard(10, 1300.0f, 4.0f, -3.0f),
             std::string(76, ' ') + "9999", "NEXT"});
-  DS0408();
+  DS0408(w.archctl);
   EXPECT_EQ(rcb.status, 1);
-  EXPECT_EQ(archctl.trouble, 0);
-  EXPECT_EQ(archctl.STL02(2), 3.0f);
-  EXPECT_EQ(archctl.STL02(3), 4.0f);
+  EXPECT_EQ(w.archctl.trouble, 0);
+  EXPECT_EQ(w.archctl.STL02(2), 3.0f);
+  EXPECT_EQ(w.archctl.STL02(3), 4.0f);
   EXPECT_FALSE(listed("TROUBLE INDICATOR"));
   EXPECT_EQ(units::cards(95).position(), 6u);
   EXPECT_EQ(units::tape(3).position(), 3u);
 
   // An unexpected card before the end card is counted.
-  startJob();
+  startJob(w);
   setCards({jobCard(), temperatureCard(10, 1200.0f, 2.0f, -1.0f), temperatureCard(10, 1250.0f, 3.0f, -2.0f),
             temperatureCard(10, 1300.0f, 4.0f, -3.0f), "8" + std::string(75, ' ') + "   7",
             std::string(76, ' ') + "9999"});
-  DS0408();
-  EXPECT_EQ(archctl.trouble, 1);
+  DS0408(w.archctl);
+  EXPECT_EQ(w.archctl.trouble, 1);
   EXPECT_TRUE(listed(" AN UNEXPECTED CARD WAS READ, ITS PROBLEM NO.WAS=,    7"));
 }
 
-TEST(NextJobInput, EndOfJobsAndWrongJobCards) {
+TEST_F(NextJobInput, EndOfJobsAndWrongJobCards) {
   // The next job card carries 9898: no further job.
-  startJob();
+  startJob(w);
   CardText c;
   c.s = jobCard();
   c.at(77, 4, 9898);
@@ -370,33 +385,33 @@ TEST(NextJobInput, EndOfJobsAndWrongJobCards) {
   std::string card = c.s;
   card[7] = '1';  // temperatures by section: no temperature cards
   setCards({card});
-  DS0408();
+  DS0408(w.archctl);
   EXPECT_EQ(rcb.status, 0);
   EXPECT_EQ(units::tape(4).records(), 1u);
 
   // A wrong job card costs one job; the cards up to a blank column 1 are
   // passed over and its problem number is taken.
-  startJob();
+  startJob(w);
   IOC(59) = 2;
   rcb.status = 1;
   setCards({jobCard(3), "7   10", std::string(76, ' ') + "   7"});
-  DS0408();
+  DS0408(w.archctl);
   EXPECT_EQ(IOC(59), 1);
   EXPECT_EQ(rcb.status, 1);
   EXPECT_EQ(rcb.problem, 7);
   EXPECT_EQ(units::tape(4).records(), 1u);
 
   // The deck ends where a job card was expected.
-  startJob();
+  startJob(w);
   setCards({"*END"});
-  DS0408();
+  DS0408(w.archctl);
   EXPECT_EQ(rcb.status, 0);
   EXPECT_EQ(units::tape(4).records(), 0u);
 
   // More arches than the job's tables hold are refused.
-  startJob();
+  startJob(w);
   setCards({jobCard(4, "                17")});
-  DS0408();
+  DS0408(w.archctl);
   EXPECT_EQ(rcb.status, 0);
   EXPECT_EQ(rcb.problem, 9898);
   EXPECT_TRUE(listed("AN ERROR IN CARD INPUT HAS BEEN DETECTED BY SR408."));

@@ -27,16 +27,16 @@ using fixtures::fillCircleHalf;
 using fixtures::Header;
 using fixtures::readBack;
 
-class LoadLoops : public ::testing::Test {
+class LoadLoops : public fixtures::Link4Test {
  protected:
   void SetUp() override {
-    fixtures::resetLink4Words();
-    archctl.IARCH = 4;
-    fixtures::setStiffAbutments();
+    start();
+    w.archctl.IARCH = 4;
+    fixtures::setStiffAbutments(w);
     units::tape(4).clear();
   }
 
-  static void expectLoads(bool symmetric, int ianal, int ioc14, int nL, int nR) {
+  void expectLoads(bool symmetric, int ianal, int ioc14, int nL, int nR) {
     std::vector<Header> loads;
     int broken = 0;
     const int32_t nload = readBack(symmetric, loads, broken);
@@ -55,7 +55,7 @@ class LoadLoops : public ::testing::Test {
     }
   }
 
-  static bool hasLine(const std::string& s) {
+  bool hasLine(const std::string& s) {
     for (const auto& l : units::listing().lines())
       if (l == s) return true;
     return false;
@@ -77,8 +77,8 @@ TEST_F(LoadLoops, SymmetricArchWritesTheCountedLoadsInOrder) {
     rcb.isym = 1;
     rcb.ianal = c.ianal;
     IOC(14) = c.ioc14;
-    fillCircleHalf(0, c.nL);
-    DS0410();
+    fillCircleHalf(w, 0, c.nL);
+    DS0410(w);
     EXPECT_EQ(rcb.status, 1);
     expectLoads(true, c.ianal, c.ioc14, c.nL, 0);
   }
@@ -90,9 +90,9 @@ TEST_F(LoadLoops, NonsymmetricArchWritesTheCountedLoadsInOrder) {
     rcb.isym = 0;
     rcb.ianal = c.ianal;
     IOC(14) = c.ioc14;
-    fillCircleHalf(0, c.nL);
-    fillCircleHalf(1, c.nR);
-    DS0411();
+    fillCircleHalf(w, 0, c.nL);
+    fillCircleHalf(w, 1, c.nR);
+    DS0411(w);
     EXPECT_EQ(rcb.status, 1);
     expectLoads(false, c.ianal, c.ioc14, c.nL, c.nR);
   }
@@ -106,8 +106,8 @@ const std::string k0411 =
 TEST_F(LoadLoops, FailedArchDataWritesNoLoad) {
   rcb.ianal = 3;
   rcb.isym = 1;
-  stations.NL = 0;
-  DS0410();
+  w.stations.NL = 0;
+  DS0410(w);
   EXPECT_EQ(rcb.status, 0);
   EXPECT_TRUE(hasLine(k0410));
   EXPECT_EQ(units::tape(4).position(), 0u);
@@ -115,9 +115,9 @@ TEST_F(LoadLoops, FailedArchDataWritesNoLoad) {
   SetUp();
   rcb.ianal = 3;
   rcb.isym = 0;
-  fillCircleHalf(0, 3);
-  stations.NR = 19;
-  DS0411();
+  fillCircleHalf(w, 0, 3);
+  w.stations.NR = 19;
+  DS0411(w);
   EXPECT_EQ(rcb.status, 0);
   EXPECT_TRUE(hasLine(k0411));
   EXPECT_EQ(units::tape(4).position(), 0u);
@@ -130,12 +130,12 @@ TEST_F(LoadLoops, NegativeAnalysisTypeStopsAfterTheTemperatureLoad) {
     SetUp();
     rcb.isym = sym;
     rcb.ianal = -1;
-    fillCircleHalf(0, 3);
-    fillCircleHalf(1, 2);
+    fillCircleHalf(w, 0, 3);
+    fillCircleHalf(w, 1, 2);
     if (sym != 0) {
-      DS0410();
+      DS0410(w);
     } else {
-      DS0411();
+      DS0411(w);
     }
     EXPECT_EQ(rcb.status, 0);
     EXPECT_TRUE(hasLine(sym != 0 ? k0410 : k0411));
@@ -160,17 +160,17 @@ TEST_F(LoadLoops, AFailedLoadFailsTheArch) {
       SetUp();
       rcb.isym = sym;
       rcb.ianal = 3;
-      fillCircleHalf(0, 3);
-      fillCircleHalf(1, 2);
+      fillCircleHalf(w, 0, 3);
+      fillCircleHalf(w, 1, 2);
       if (halfFails != 0) {
-        arcon.IVERTL = -1;
+        w.arcon.IVERTL = -1;
       } else {
         IOC(16) = -1;
       }
       if (sym != 0) {
-        DS0410();
+        DS0410(w);
       } else {
-        DS0411();
+        DS0411(w);
       }
       EXPECT_EQ(rcb.status, 0) << sym << " " << halfFails;
       EXPECT_TRUE(hasLine(sym != 0 ? k0410 : k0411)) << sym << " " << halfFails;

@@ -34,33 +34,37 @@ const std::string kIllegal =
 // a radial triangular load at left point 1 (load number 22). Point 1 of the
 // left half carries the values of kFirstRow; the other points carry their
 // station (10 x point, right half negative) in every column.
-void fillLoad(int32_t isym) {
+void fillLoad(Work& w, int32_t isym) {
   test::resetEngine();
   rcb.isym = isym;
   rcb.problem = 12;
   rcb.runDate.set("21-DEC-26");
-  archctl.IARCH = 3;
-  link4::input.ELEV = 1234.5f;
-  NL = 2;
-  NR = 1;
-  LC = 1;
-  LT = 1;
-  LN = 22;
-  LSTAT = 123.5f;
-  IABFOR = 0;
-  IABSID = 6;
-  IDTLST = 0;
+  w.archctl.IARCH = 3;
+  w.input.ELEV = 1234.5f;
+  w.stations.NL = 2;
+  w.stations.NR = 1;
+  LC() = 1;
+  w.currentLoad.LT = 1;
+  w.currentLoad.LN = 22;
+  w.currentLoad.LSTAT = 123.5f;
+  IABFOR() = 0;
+  IABSID() = 6;
+  IDTLST() = 0;
   for (int p = 1; p <= kStationPoints; ++p) {
-    for (auto* a : {&STATNL, &ZML, &ZHL, &ZVL, &D2L, &D3L, &D1L}) (*a)(p) = 10.0f * p;
-    for (auto* a : {&STATNR, &ZMR, &ZHR, &ZVR, &D2R, &D3R, &D1R}) (*a)(p) = -10.0f * p;
+    w.stations.STATNL(p) = 10.0f * p;
+    w.stations.STATNR(p) = -10.0f * p;
+    for (auto* a : {&w.totalsL.ZM, &w.totalsL.ZH, &w.totalsL.ZV, &w.totalsL.D2, &w.totalsL.D3, &w.totalsL.D1})
+      (*a)(p) = 10.0 * p;
+    for (auto* a : {&w.totalsR.ZM, &w.totalsR.ZH, &w.totalsR.ZV, &w.totalsR.D2, &w.totalsR.D3, &w.totalsR.D1})
+      (*a)(p) = -10.0 * p;
   }
-  STATNL(1) = 123.5f;
-  ZML(1) = 1500.0f;
-  ZHL(1) = -250.5f;
-  ZVL(1) = 0.0f;
-  D2L(1) = 0.0009765625f;
-  D3L(1) = -0.0625f;
-  D1L(1) = 7.62939453125e-06f;
+  w.stations.STATNL(1) = 123.5f;
+  w.totalsL.ZM(1) = 1500.0f;
+  w.totalsL.ZH(1) = -250.5f;
+  w.totalsL.ZV(1) = 0.0f;
+  w.totalsL.D2(1) = 0.0009765625f;
+  w.totalsL.D3(1) = -0.0625f;
+  w.totalsL.D1(1) = 7.62939453125e-06f;
 }
 
 const std::vector<std::string>& listing() { return units::listing().lines(); }
@@ -72,12 +76,14 @@ std::string plainRow(const std::string& station, const std::string& e) {
   return s;
 }
 
-TEST(UnitArchListing, NonsymmetricLoadListsBothHalvesAndPunchesOneCardPerPoint) {
+class UnitArchListing : public fixtures::Link4Test {};
+
+TEST_F(UnitArchListing, NonsymmetricLoadListsBothHalvesAndPunchesOneCardPerPoint) {
   PunchFolder punch("unit-arch-listing");
-  fillLoad(0);
+  fillLoad(w, 0);
   IOC(35) = 1;
   rcb.status = 7;
-  DS0416();
+  DS0416(w);
   EXPECT_EQ(rcb.status, 1);
 
   const std::vector<std::string> expected = {
@@ -111,22 +117,22 @@ TEST(UnitArchListing, NonsymmetricLoadListsBothHalvesAndPunchesOneCardPerPoint) 
   for (const std::string& c : cards) EXPECT_EQ(c.size(), 80u);
 }
 
-TEST(UnitArchListing, FullHalvesPunchThirtySevenCards) {
+TEST_F(UnitArchListing, FullHalvesPunchThirtySevenCards) {
   PunchFolder punch("unit-arch-listing");
-  fillLoad(0);
-  NL = 18;
-  NR = 18;
+  fillLoad(w, 0);
+  w.stations.NL = 18;
+  w.stations.NR = 18;
   IOC(35) = 1;
-  DS0416();
+  DS0416(w);
   EXPECT_EQ(rcb.status, 1);
   EXPECT_EQ(punch.cards().size(), 37u);
 }
 
-TEST(UnitArchListing, SymmetricArchListsTheLeftHalfOnlyAndPunchesNothing) {
+TEST_F(UnitArchListing, SymmetricArchListsTheLeftHalfOnlyAndPunchesNothing) {
   PunchFolder punch("unit-arch-listing");
-  fillLoad(1);
+  fillLoad(w, 1);
   IOC(35) = 1;
-  DS0416();
+  DS0416(w);
   EXPECT_EQ(rcb.status, 1);
   ASSERT_EQ(listing().size(), 11u);
   EXPECT_EQ(listing()[2], kTitle);
@@ -135,7 +141,7 @@ TEST(UnitArchListing, SymmetricArchListsTheLeftHalfOnlyAndPunchesNothing) {
   EXPECT_TRUE(punch.cards().empty());
 }
 
-TEST(UnitArchListing, LoadHeadingsAndCardClassDigits) {
+TEST_F(UnitArchListing, LoadHeadingsAndCardClassDigits) {
   struct Case {
     int32_t lc, lt, iabsid, iabfor, concentrated;
     std::string heading;
@@ -155,14 +161,14 @@ TEST(UnitArchListing, LoadHeadingsAndCardClassDigits) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.heading);
     PunchFolder punch("unit-arch-listing");
-    fillLoad(0);
-    LC = c.lc;
-    LT = c.lt;
-    IABSID = c.iabsid;
-    IABFOR = c.iabfor;
+    fillLoad(w, 0);
+    LC() = c.lc;
+    w.currentLoad.LT = c.lt;
+    IABSID() = c.iabsid;
+    IABFOR() = c.iabfor;
     IOC(10) = c.concentrated;
     IOC(35) = 1;
-    DS0416();
+    DS0416(w);
     EXPECT_EQ(rcb.status, 1);
     ASSERT_GT(listing().size(), 5u);
     EXPECT_EQ(listing()[4], c.heading);
@@ -173,12 +179,12 @@ TEST(UnitArchListing, LoadHeadingsAndCardClassDigits) {
   }
 }
 
-TEST(UnitArchListing, ExternalForcesModeUsesItsHeadingsAndStillPunches) {
+TEST_F(UnitArchListing, ExternalForcesModeUsesItsHeadingsAndStillPunches) {
   PunchFolder punch("unit-arch-listing");
-  fillLoad(0);
-  IDTLST = 1;
+  fillLoad(w, 0);
+  IDTLST() = 1;
   IOC(35) = 1;
-  DS0416();
+  DS0416(w);
   EXPECT_EQ(rcb.status, 1);
   EXPECT_EQ(listing()[6], std::string(40, ' ') + "EXTERNAL FORCES AND TOTAL D-TERMS");
   EXPECT_EQ(listing()[7],
@@ -190,37 +196,37 @@ TEST(UnitArchListing, ExternalForcesModeUsesItsHeadingsAndStillPunches) {
   EXPECT_EQ(cards[0], kFirstCard);
 }
 
-TEST(UnitArchListing, IllegalBranchesCutTheListingShort) {
+TEST_F(UnitArchListing, IllegalBranchesCutTheListingShort) {
   struct Case {
     const char* what;
-    void (*spoil)();
+    void (*spoil)(Work&);
     size_t linesBefore;  // lines printed before the message
   };
   const std::vector<Case> cases = {
       {"negative abutment-force flag",
-       [] {
-         LC = 2;
-         IABFOR = -1;
+       [](Work&) {
+         LC() = 2;
+         IABFOR() = -1;
        },
        3},
       {"side word outside the table",
-       [] {
-         LC = 2;
-         IABSID = 8;
+       [](Work&) {
+         LC() = 2;
+         IABSID() = 8;
        },
        3},
-      {"load type outside the table", [] { LT = 0; }, 3},
-      {"negative listing mode", [] { IDTLST = -1; }, 6},
-      {"negative ISYM after the left rows", [] { rcb.isym = -1; }, 11},
-      {"half beyond the point tables", [] { NR = 19; }, 0},
+      {"load type outside the table", [](Work& work) { work.currentLoad.LT = 0; }, 3},
+      {"negative listing mode", [](Work&) { IDTLST() = -1; }, 6},
+      {"negative ISYM after the left rows", [](Work&) { rcb.isym = -1; }, 11},
+      {"half beyond the point tables", [](Work& work) { work.stations.NR = 19; }, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     PunchFolder punch("unit-arch-listing");
-    fillLoad(0);
+    fillLoad(w, 0);
     IOC(35) = 1;
-    c.spoil();
-    DS0416();
+    c.spoil(w);
+    DS0416(w);
     EXPECT_EQ(rcb.status, 0);
     ASSERT_EQ(listing().size(), c.linesBefore + 6);
     EXPECT_EQ(listing()[c.linesBefore + 3], kIllegal);

@@ -63,7 +63,9 @@ void writeJob(Tape& t, const Job& j) {
 
 }  // namespace
 
-TEST(ArchReadBack, PassesOverEveryJobAndKeepsTheConditions) {
+class ArchReadBack : public Link3Test {};
+
+TEST_F(ArchReadBack, PassesOverEveryJobAndKeepsTheConditions) {
   struct Case {
     const char* name;
     std::vector<Job> jobs;
@@ -86,28 +88,28 @@ TEST(ArchReadBack, PassesOverEveryJobAndKeepsTheConditions) {
       {"a condition missing altogether", {{1, 1, 1, true, 0}}, 1, false, 6, {}},
   };
   for (const Case& c : cases) {
-    resetLink3();
+    start();
     // What an earlier problem left in the tables.
-    cond.IQSKIP.fill(1);
+    w.cond.IQSKIP.fill(1);
     Tape& t = units::tape(4);
     for (const Job& j : c.jobs) writeJob(t, j);
     t.rewind();
     MLTLDS = c.conditions;
-    prob.archCount = 2;
+    w.prob.archCount = 2;
     rcb.reason = 0;
-    EXPECT_EQ(readBackArchPart(), c.ok) << c.name;
+    EXPECT_EQ(readBackArchPart(w), c.ok) << c.name;
     EXPECT_EQ(t.position(), c.position) << c.name;
     if (!c.ok) {
       EXPECT_EQ(rcb.reason, 31) << c.name;
       EXPECT_TRUE(listed("THE 99999 RECORD WAS NOT FOUND")) << c.name;
       continue;
     }
-    for (size_t j = 1; j <= c.skip.size(); ++j) EXPECT_EQ(cond.IQSKIP((int)j), c.skip[j - 1]) << c.name << " " << j;
+    for (size_t j = 1; j <= c.skip.size(); ++j) EXPECT_EQ(w.cond.IQSKIP((int)j), c.skip[j - 1]) << c.name << " " << j;
   }
 }
 
-TEST(ArchReadBack, TakesEachConditionsValuesFromItsHeaderAndTotals) {
-  resetLink3();
+TEST_F(ArchReadBack, TakesEachConditionsValuesFromItsHeaderAndTotals) {
+  start();
   Tape& t = units::tape(4);
   writeJob(t, {1, 2, 2, true, 0});
   writeJob(t, {9898, 0, 2, false, 0});
@@ -115,19 +117,19 @@ TEST(ArchReadBack, TakesEachConditionsValuesFromItsHeaderAndTotals) {
   t.rewind();
   MLTLDS = 2;
   IPRTC3(39) = 1;
-  ASSERT_TRUE(readBackArchPart());
-  EXPECT_EQ(cond.header(1).problem, 9898);
-  EXPECT_EQ(cond.header(2).problem, 12);
-  EXPECT_EQ(cond.header(2).caseNumber, 7);
-  EXPECT_EQ(text(cond.header(2).study), "ST  ");
-  EXPECT_EQ(cond.header(2).grtel, 1287.0f);
-  EXPECT_EQ(cond.header(2).wsel, 1300.0f);
-  EXPECT_EQ(cond.header(2).tofcon, 1328.0f);
-  EXPECT_EQ(cond.IQTEMP(1, 2), 1);
-  EXPECT_EQ(cond.IQTEMP(2, 2), 1);
-  EXPECT_EQ(cond.IQTRBL(2), 2);
-  EXPECT_EQ(cond.QTL02(3, 2), 3.0f);
-  EXPECT_EQ(cond.QTL03(16, 2), -8.0f);
+  ASSERT_TRUE(readBackArchPart(w));
+  EXPECT_EQ(w.cond.header(1).problem, 9898);
+  EXPECT_EQ(w.cond.header(2).problem, 12);
+  EXPECT_EQ(w.cond.header(2).caseNumber, 7);
+  EXPECT_EQ(text(w.cond.header(2).study), "ST  ");
+  EXPECT_EQ(w.cond.header(2).grtel, 1287.0f);
+  EXPECT_EQ(w.cond.header(2).wsel, 1300.0f);
+  EXPECT_EQ(w.cond.header(2).tofcon, 1328.0f);
+  EXPECT_EQ(w.cond.IQTEMP(1, 2), 1);
+  EXPECT_EQ(w.cond.IQTEMP(2, 2), 1);
+  EXPECT_EQ(w.cond.IQTRBL(2), 2);
+  EXPECT_EQ(w.cond.QTL02(3, 2), 3.0f);
+  EXPECT_EQ(w.cond.QTL03(16, 2), -8.0f);
   // The listing of the last condition: its three uniform and three linear
   // temperature loads on one line.
   EXPECT_TRUE(listed("DATA FOR ADDITIONAL LOADING CONDITION NUMBER   2"));

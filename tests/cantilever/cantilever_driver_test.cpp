@@ -58,7 +58,6 @@ TEST(CantileverDriver, TheExampleDamsCantileverPartFollowsItsArchPart) {
   ASSERT_NE(rcb.problem, 9898);
   link4::DC0400();
   ASSERT_NE(rcb.problem, 9898);
-  link3::reset();
   DC0300();
   ASSERT_NE(rcb.problem, 9898);
 
@@ -231,4 +230,43 @@ TEST(CantileverDriver, TheEndOfProblemsCardEndsTheLinkWithItsFinalPage) {
   EXPECT_TRUE(listed("1 THIS IS THE FINAL PAGE OF OUTPUT FROM THE PROGRAM (CANTILEVER LINK 3)"));
   EXPECT_FALSE(listed("HAS BEEN TERMINATED"));
   EXPECT_TRUE(listed(" 13.      1 CANTILEVERS WERE PROCESSED."));
+}
+
+TEST(CantileverDriver, ACallListsAfterAnotherWhatItListsAlone) {
+  // What one call of the link reads for its problems stays with them: the
+  // card number that a refused card-mode deck shows as the auxiliary
+  // indicator, and the final page that a control card asks for. The call
+  // after, the engine not reset between, lists what it lists alone.
+  const std::string base = " 1000.00";
+  struct Case {
+    const char* name;
+    std::vector<std::string> first, second;
+    const char* firstLists;  // what the first call lists of its own
+  };
+  const Case cases[] = {
+      {"a refused card-mode deck, then a wrong control card",
+       {controlCard({}), "9   3 11 5" + std::string(56, ' ') + "20" + base, "4   3  2  " + base, "4  73  1  " + base},
+       {"2   3" + std::string(71, ' ') + "   4"},
+       "REASON  2 THE AUXILARY INDICATOR=    7"},
+      {"a refused problem that asks for the final page, then the end-of-problems card",
+       {controlCard({{43, 1}, {49, 1}}), "13"},
+       {"7" + std::string(75, ' ') + "9898"},
+       "1 THIS IS THE FINAL PAGE OF OUTPUT FROM THE PROGRAM (CANTILEVER LINK 3)"},
+  };
+  for (const Case& c : cases) {
+    auto secondCall = [&](bool afterFirst) {
+      resetLink3();
+      if (afterFirst) {
+        deckCards(c.first);
+        DC0300();
+        EXPECT_TRUE(listed(c.firstLists)) << c.name;
+        units::listing().clearLines();
+      }
+      deckCards(c.second);
+      DC0300();
+      return units::listing().lines();
+    };
+    const std::vector<std::string> alone = secondCall(false);
+    EXPECT_EQ(secondCall(true), alone) << c.name;
+  }
 }

@@ -1,5 +1,5 @@
-// Fixtures shared by link 3's tests: the reset of link 3's data, synthetic
-// cantilevers written to a geometry tape in the layout link 1 writes, and
+// Fixtures shared by link 3's tests: the engine as link 3's driver finds
+// it, a work value of the tests' own, synthetic cantilevers written to a geometry tape in the layout link 1 writes, and
 // a reader of the cantilever part that follows the data-organization
 // link's own item list.
 #pragma once
@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,21 +23,46 @@
 #include "tapes/cantilever_part.h"
 #include "tapes/geometry_tape.h"
 #include "test_support.h"
+#include "work_fixture.h"
 
 namespace korva::link3::fixtures {
 
-// The engine and link 3 back at program start, link 3's units and tape
-// words as its driver sets them, and a concrete of E 5.76e8 lb/ft2.
-inline void resetLink3() {
-  test::resetEngine();
-  reset();
+// Problem 1 with a concrete of E 5.76e8 lb/ft2, link 3's card unit as its
+// driver sets it.
+inline void link3Words() {
   rdb.cardUnit = units::kWorkingCopy;
-  prob.inputTape = 3;
-  prob.outputTape = 4;
   rcb.ec = 5.76e8f;
   rcb.zmuc = 0.2f;
   rcb.problem = 1;
 }
+
+// The engine back at program start with link 3's words.
+inline void resetLink3() {
+  test::resetEngine();
+  link3Words();
+}
+
+// The engine and the work value w back at program start, with link 3's
+// words.
+inline void resetLink3(Work& w) {
+  resetLink3();
+  std::destroy_at(&w);
+  std::construct_at(&w);
+}
+
+// A test of link 3's steps on a work value of its own, w, as the driver
+// creates it, on the engine that resetLink3 leaves; start() makes both
+// anew.
+class Link3Test : public test::WorkTest<Work> {
+ protected:
+  Work& start() {
+    Work& v = test::WorkTest<Work>::start();
+    link3Words();
+    return v;
+  }
+
+  Work& w = start();
+};
 
 // A cantilever of a geometry tape, built from its elevations (base first)
 // and the section at any height: thickness t(z) and upstream projection
@@ -112,9 +138,9 @@ inline void writeCantilevers(const std::vector<Synthetic>& cs) {
 // The cantilever read by DC0307 from a geometry tape of its own, with the
 // surfaces, grout and top of concrete as the problem words stand; false
 // when DC0307 does not accept it.
-inline bool readCantilever(const Synthetic& c) {
+inline bool readCantilever(Work& w, const Synthetic& c) {
   writeCantilevers({c});
-  DC0307();
+  DC0307(w);
   return rcb.status == 1;
 }
 
@@ -219,12 +245,8 @@ inline void deckCards(const std::vector<std::string>& cards) {
 }
 
 // The first problem of a deck in the deck working copy as the engine entry
-// leaves it, with link 3's data reset.
-inline bool loadDeckProblem(const std::string& deck) {
-  const bool ok = test::loadProblem(deck);
-  reset();
-  return ok;
-}
+// leaves it.
+inline bool loadDeckProblem(const std::string& deck) { return test::loadProblem(deck); }
 
 // The records of one cantilever of the cantilever part.
 struct CantileverRecords {

@@ -168,8 +168,8 @@ std::vector<std::string> plainCantilever(int number, const std::vector<float>& e
 
 // The cantilevers, the end card and one left abutment data card per left
 // cantilever (a symmetric dam), then DC0303 on them.
-void cardMode(const std::vector<std::vector<std::string>>& cantilevers) {
-  resetLink3();
+void cardMode(Work& w, const std::vector<std::vector<std::string>>& cantilevers) {
+  resetLink3(w);
   rcb.link = 3;
   rcb.isym = 1;
   std::vector<std::string> deck;
@@ -181,32 +181,34 @@ void cardMode(const std::vector<std::vector<std::string>>& cantilevers) {
   deck.push_back("");
   for (int i = 1; i <= left; ++i) deck.push_back(abutmentCard(0, 1000.0f, 0.5f, 1.0f));
   deckCards(deck);
-  DC0303();
+  DC0303(w.prob);
 }
 
 }  // namespace
 
-TEST(CardGeometry, TheExampleOnCardsGivesTheCantileverPartOfTheTapeRun) {
+class CardGeometry : public Link3Test {};
+
+TEST_F(CardGeometry, TheExampleOnCardsGivesTheCantileverPartOfTheTapeRun) {
   ASSERT_TRUE(test::loadExampleProblem());
   link1::DCGEO3();
   link4::DC0400();
   const std::string control = "1   3     000000000000000 0010000  00001 001100101010000 00    0";
   const std::vector<std::string> cards = exampleOnCards(control);
-  link3::DC0300();
+  runCantileverLink(w);
   ASSERT_NE(rcb.problem, 9898);
   const CantileverPart tapeRun = readCantileverPart(units::tape(4));
   ASSERT_EQ(tapeRun.fault, "");
-  const Elevations CTO = prob.CTO;
-  const auto CABUTL = prob.CABUTL;
-  const auto RAXRAR = prob.RAXRAR;
+  const Elevations CTO = w.prob.CTO;
+  const auto CABUTL = w.prob.CABUTL;
+  const auto RAXRAR = w.prob.RAXRAR;
 
   // Card mode: digit 40 off, digit 45 on (the analysis cards).
   std::vector<std::string> deck = cards;
   deck[0] = fixed(fixed(control, 50, "0"), 55, "1");
   deckCards(deck);
-  link3::reset();
   units::listing().clearLines();
-  link3::DC0300();
+  w = Work{};
+  runCantileverLink(w);
   ASSERT_NE(rcb.problem, 9898);
   const CantileverPart cardRun = readCantileverPart(units::tape(4));
   ASSERT_EQ(cardRun.fault, "");
@@ -216,13 +218,13 @@ TEST(CardGeometry, TheExampleOnCardsGivesTheCantileverPartOfTheTapeRun) {
   // worked from the face lines; the cards give the crown cantilever's own
   // sections, worked from the radii of some 450 ft, whose last place is
   // 3e-5 ft.
-  for (int j = 1; j <= prob.NCTO; ++j) EXPECT_NEAR(prob.CTO(j), CTO(j), 3e-5f) << j;
-  EXPECT_LE(relativeDifference(CABUTL, prob.CABUTL, 5), 1e-6f);
-  for (int i = 2; i <= prob.NPTL; ++i) {
-    EXPECT_NEAR(prob.CABUTL(5 * i - 1), CABUTL(5 * i - 1), 1e-7f * std::fabs(CABUTL(5 * i - 1))) << i;
-    EXPECT_NEAR(prob.CABUTL(5 * i), CABUTL(5 * i), 1e-7f * std::fabs(CABUTL(5 * i))) << i;
+  for (int j = 1; j <= w.prob.NCTO; ++j) EXPECT_NEAR(w.prob.CTO(j), CTO(j), 3e-5f) << j;
+  EXPECT_LE(relativeDifference(CABUTL, w.prob.CABUTL, 5), 1e-6f);
+  for (int i = 2; i <= w.prob.NPTL; ++i) {
+    EXPECT_NEAR(w.prob.CABUTL(5 * i - 1), CABUTL(5 * i - 1), 1e-7f * std::fabs(CABUTL(5 * i - 1))) << i;
+    EXPECT_NEAR(w.prob.CABUTL(5 * i), CABUTL(5 * i), 1e-7f * std::fabs(CABUTL(5 * i))) << i;
   }
-  EXPECT_LE(relativeDifference(RAXRAR, prob.RAXRAR, prob.NPTR), 1e-7f);
+  EXPECT_LE(relativeDifference(RAXRAR, w.prob.RAXRAR, w.prob.NPTR), 1e-7f);
 
   ASSERT_EQ(cardRun.cantilevers.size(), tapeRun.cantilevers.size());
   for (size_t i = 0; i < tapeRun.cantilevers.size(); ++i) {
@@ -254,7 +256,7 @@ TEST(CardGeometry, TheExampleOnCardsGivesTheCantileverPartOfTheTapeRun) {
   }
 }
 
-TEST(CardGeometry, TheThicknessAndRadiusCardMakesATrapezoidalSection) {
+TEST_F(CardGeometry, TheThicknessAndRadiusCardMakesATrapezoidalSection) {
   // T = 10, U = 5, R = 100: RAXIS 95, face ratios 100/95 and 90/95, so
   // A = T (r1 + r2)/2 = 10, LG = T/3 (r1 + 2 r2)/(r1 + r2) = 4.912281 and
   // I = T^3/36 (r1^2 + 4 r1 r2 + r2^2)/(r1 + r2) = 83.25639. The crown
@@ -265,7 +267,7 @@ TEST(CardGeometry, TheThicknessAndRadiusCardMakesATrapezoidalSection) {
                                     sectionCard(5, 20, 1000.0f, 10.0f, 5.0f, 0.0f, 0.0f, 100.0f)};
   std::vector<std::string> next = {headerCard(21, 1, 1000.0f), foundationCard(0, 1000.0f, 6.0f, 7.0f),
                                    sectionCard(5, 21, 1000.0f, 8.0f, 4.0f, 0.0f, 0.0f, 100.0f)};
-  cardMode({crown, next});
+  cardMode(w, {crown, next});
   ASSERT_EQ(rcb.status, 1);
   Tape& t = units::tape(3);
   gtape::CantileverHeader h;
@@ -286,15 +288,15 @@ TEST(CardGeometry, TheThicknessAndRadiusCardMakesATrapezoidalSection) {
   EXPECT_FLOAT_EQ(d.RORAX(1), 95.0f / 96.0f);
   ASSERT_EQ(gtape::readCantileverHeader(t, h), TapeStatus::Ok);
   EXPECT_TRUE(h.isEnd());
-  EXPECT_EQ(prob.CTO(1), 5.0f);
-  EXPECT_EQ(prob.NPTL, 2);
+  EXPECT_EQ(w.prob.CTO(1), 5.0f);
+  EXPECT_EQ(w.prob.NPTL, 2);
   // Constants 1 to 3 of the crown's point from the crown card, of every
   // other point 0.
   const float expected[10] = {1.0f, 2.0f, 3.0f, 4.0f, 5.0f, 0.0f, 0.0f, 0.0f, 6.0f, 7.0f};
-  for (int m = 1; m <= 10; ++m) EXPECT_EQ(prob.CABUTL(m), expected[m - 1]) << m;
+  for (int m = 1; m <= 10; ++m) EXPECT_EQ(w.prob.CABUTL(m), expected[m - 1]) << m;
 }
 
-TEST(CardGeometry, DecksOutOfOrderOrBeyondTheTablesAreRefused) {
+TEST_F(CardGeometry, DecksOutOfOrderOrBeyondTheTablesAreRefused) {
   const std::vector<float> two = {1000.0f, 1010.0f};
   auto with = [](std::vector<std::string> cards, size_t k, size_t col, const std::string& v) {
     cards[k] = fixed(cards[k], col, v);
@@ -335,19 +337,19 @@ TEST(CardGeometry, DecksOutOfOrderOrBeyondTheTablesAreRefused) {
        "IS TALLER THAN THE CROWN CANTILEVER."},
   };
   for (const Case& c : cases) {
-    cardMode(c.deck);
+    cardMode(w, c.deck);
     EXPECT_EQ(rcb.status, c.status) << c.name;
     if (c.status == 1) continue;
     EXPECT_EQ(rcb.reason, c.reason) << c.name;
     EXPECT_TRUE(listed(c.message)) << c.name;
   }
   // The diagnostic's rows: the format expected (7) and the one got (8).
-  cardMode({with(crown, 4, 1, "8")});
+  cardMode(w, {with(crown, 4, 1, "8")});
   EXPECT_TRUE(listed(X(40) + "1.FORMAT NUMBER," + X(9) + " 7" + X(8) + " 8"));
   EXPECT_TRUE(listed(X(25) + "THE CARD NUMBER=  33"));
 }
 
-TEST(CardGeometry, AnElevationThatIsNotANumberStopsTheRunNamingItsCard) {
+TEST_F(CardGeometry, AnElevationThatIsNotANumberStopsTheRunNamingItsCard) {
   // A letter in the elevation of a geometry card of this link: the card's
   // field is not a number, so the run stops naming the card and columns
   // (rather than listing the deck-order diagnostic with an elevation that
@@ -368,7 +370,7 @@ TEST(CardGeometry, AnElevationThatIsNotANumberStopsTheRunNamingItsCard) {
     std::vector<std::string> cards = crown;
     cards[c.card] = fixed(cards[c.card], c.col, c.text);
     try {
-      cardMode({cards});
+      cardMode(w, {cards});
       ADD_FAILURE() << c.name << ": no stop";
     } catch (const RunStopped& s) {
       EXPECT_NE(s.message.find(c.columns), std::string::npos) << c.name << ": " << s.message;

@@ -54,7 +54,7 @@ Trapezoid trapezoid(double T, double t, double u) {
 // from the reference line (4) and t ft from the apex of its radial sides
 // (100), at the elevations given (pseudo elevations flagged), its sections
 // the true trapezoids.
-void radialCantilever(const std::vector<float>& elev, const std::vector<int32_t>& indic = {}, float T = 10.0f,
+void radialCantilever(Work& w, const std::vector<float>& elev, const std::vector<int32_t>& indic = {}, float T = 10.0f,
                       float t = 100.0f, float u = 4.0f) {
   resetLink3();
   rdb.crackCardUnit = kCrackCards;
@@ -66,28 +66,30 @@ void radialCantilever(const std::vector<float>& elev, const std::vector<int32_t>
   WSEL = 900.0f;
   GRTEL = elev.back();
   TOFCON = elev.back();
-  ASSERT_TRUE(readCantilever(c));
+  ASSERT_TRUE(readCantilever(w, c));
   const Trapezoid s = trapezoid(T, t, u);
-  for (int k = 1; k <= cant.M; ++k) {
-    cant.TRE(k) = t;
-    cant.ZI(k) = static_cast<float>(s.I);
+  for (int k = 1; k <= w.cant.M; ++k) {
+    w.cant.TRE(k) = t;
+    w.cant.ZI(k) = static_cast<float>(s.I);
   }
-  for (int p = 1; p <= 2 * cant.M - 1; ++p) {
-    cant.A(p) = static_cast<float>(s.A);
-    cant.ZLG(p) = static_cast<float>(s.LG);
+  for (int p = 1; p <= 2 * w.cant.M - 1; ++p) {
+    w.cant.A(p) = static_cast<float>(s.A);
+    w.cant.ZLG(p) = static_cast<float>(s.LG);
   }
 }
 
 }  // namespace
 
-TEST(CrackedSections, TheCrackedStripsComeOffTheTrapezoid) {
+class CrackedSectionsTest : public Link3Test {};
+
+TEST_F(CrackedSectionsTest, TheCrackedStripsComeOffTheTrapezoid) {
   // Base cracked 2 ft upstream, next elevation 20 ft above: FT 8, FUSP 2;
   // before the spread A 7.8333, I 41.7526, LG 3.9433 from the new face;
   // g = 2 tan(1.1 - 0.5 x 0.2) / 20 = 0.155741 spreads A to 9.574618; the
   // P set at half the depth (PT 9, I 59.7556) spreads I to 78.8642.
-  radialCantilever({1000.0f, 1020.0f, 1040.0f});
+  radialCantilever(w, {1000.0f, 1020.0f, 1040.0f});
   crackCards({crackCard(20, 1000.0f, 2.0f, 0.0f)});
-  DC0333();
+  DC0333(w);
   ASSERT_EQ(rcb.status, 0);
   const Trapezoid f = trapezoid(8.0, 98.0, 2.0), part = trapezoid(9.0, 99.0, 3.0), whole = trapezoid(10.0, 100.0, 4.0);
   const double g = 2.0 * std::tan(1.0) / 20.0;
@@ -95,22 +97,22 @@ TEST(CrackedSections, TheCrackedStripsComeOffTheTrapezoid) {
   EXPECT_NEAR(f.I, 41.7526, 1e-4);
   EXPECT_NEAR(f.LG, 3.9433, 1e-4);
   EXPECT_NEAR(g, 0.155741, 1e-6);
-  EXPECT_EQ(crack.FT(1), 8.0f);
-  EXPECT_EQ(crack.FUSP(1), 2.0f);
-  EXPECT_NEAR(crack.FZI(1), f.I, 1e-4);
-  EXPECT_NEAR(crack.FZLG(1), f.LG, 1e-5);
-  EXPECT_NEAR(crack.FA(1), whole.A - (whole.A - f.A) * g, 1e-5);
-  EXPECT_NEAR(crack.FA(1), 9.574618, 2e-5);
-  EXPECT_EQ(crack.PT(1), 9.0f);
-  EXPECT_EQ(crack.PUSP(1), 3.0f);
+  EXPECT_EQ(w.crack.FT(1), 8.0f);
+  EXPECT_EQ(w.crack.FUSP(1), 2.0f);
+  EXPECT_NEAR(w.crack.FZI(1), f.I, 1e-4);
+  EXPECT_NEAR(w.crack.FZLG(1), f.LG, 1e-5);
+  EXPECT_NEAR(w.crack.FA(1), whole.A - (whole.A - f.A) * g, 1e-5);
+  EXPECT_NEAR(w.crack.FA(1), 9.574618, 2e-5);
+  EXPECT_EQ(w.crack.PT(1), 9.0f);
+  EXPECT_EQ(w.crack.PUSP(1), 3.0f);
   EXPECT_NEAR(part.I, 59.7556, 1e-4);
-  EXPECT_NEAR(crack.PZI(1), whole.I - (whole.I - part.I) * g, 1e-3);
-  EXPECT_NEAR(crack.PA(1), part.A, 1e-5);  // the P area is not spread
-  EXPECT_NEAR(crack.PZLG(1), part.LG, 1e-5);
+  EXPECT_NEAR(w.crack.PZI(1), whole.I - (whole.I - part.I) * g, 1e-3);
+  EXPECT_NEAR(w.crack.PA(1), part.A, 1e-5);  // the P area is not spread
+  EXPECT_NEAR(w.crack.PZLG(1), part.LG, 1e-5);
   EXPECT_EQ(IPRTC3(52), 5);  // a blank digit reads half the depth
   // Uncracked elevations keep their sections.
-  EXPECT_EQ(crack.FT(3), 10.0f);
-  EXPECT_EQ(crack.FZI(2), cant.ZI(2));
+  EXPECT_EQ(w.crack.FT(3), 10.0f);
+  EXPECT_EQ(w.crack.FZI(2), w.cant.ZI(2));
   EXPECT_TRUE(listed("CRACKING DATA FOR CANTILEVER 20"));
   EXPECT_TRUE(listed("UPSTREAM CRACKS"));
   EXPECT_TRUE(listed("DOWNSTREAM FACE IS NOT CRACKED"));
@@ -118,7 +120,7 @@ TEST(CrackedSections, TheCrackedStripsComeOffTheTrapezoid) {
   EXPECT_TRUE(listed("   1000.00 0.15574    7.8333"));
 }
 
-TEST(CrackedSections, FacesNeighboursPseudoElevationsAndTheDepthUsed) {
+TEST_F(CrackedSectionsTest, FacesNeighboursPseudoElevationsAndTheDepthUsed) {
   struct Case {
     const char* name;
     std::vector<float> elev;
@@ -152,23 +154,23 @@ TEST(CrackedSections, FacesNeighboursPseudoElevationsAndTheDepthUsed) {
       {"ten per cent of the depth", {1000, 1020, 1040}, {}, {crackCard(20, 1000, 2, 0)}, 9, 8, 2, 0, 9.8f, 0, 10},
   };
   for (const Case& c : cases) {
-    radialCantilever(c.elev, c.indic);
+    radialCantilever(w, c.elev, c.indic);
     IPRTC3(52) = c.digit52;
     crackCards(c.cards);
-    DC0333();
+    DC0333(w);
     ASSERT_EQ(rcb.status, 0) << c.name;
-    EXPECT_EQ(crack.FT(1), c.FT) << c.name;
-    EXPECT_EQ(crack.FUSP(1), c.FUSP) << c.name;
+    EXPECT_EQ(w.crack.FT(1), c.FT) << c.name;
+    EXPECT_EQ(w.crack.FUSP(1), c.FUSP) << c.name;
     if (c.FA != 0.0f) {
-      EXPECT_NEAR(crack.FA(1), c.FA, 1e-5f) << c.name;
+      EXPECT_NEAR(w.crack.FA(1), c.FA, 1e-5f) << c.name;
     }
-    EXPECT_NEAR(crack.PT(1), c.PT, 1e-6f) << c.name;
-    EXPECT_NEAR(crack.CD(2, 1), c.depth2, 1e-6f) << c.name;
-    EXPECT_NEAR(crack.FT(3), c.FT2, 1e-6f) << c.name;
+    EXPECT_NEAR(w.crack.PT(1), c.PT, 1e-6f) << c.name;
+    EXPECT_NEAR(w.crack.CD(2, 1), c.depth2, 1e-6f) << c.name;
+    EXPECT_NEAR(w.crack.FT(3), c.FT2, 1e-6f) << c.name;
   }
 }
 
-TEST(CrackedSections, CrackCardsAndTheirRefusals) {
+TEST_F(CrackedSectionsTest, CrackCardsAndTheirRefusals) {
   struct Case {
     const char* name;
     std::vector<std::string> cards;
@@ -212,18 +214,18 @@ TEST(CrackedSections, CrackCardsAndTheirRefusals) {
        false},
   };
   for (const Case& c : cases) {
-    radialCantilever({1000.0f, 1020.0f, 1040.0f});
+    radialCantilever(w, {1000.0f, 1020.0f, 1040.0f});
     crackCards(c.cards);
     int32_t n = -1;
-    DC0341(n);
+    DC0341(w, n);
     if (c.status == 0) {
       EXPECT_EQ(rcb.status, 0) << c.name;
       EXPECT_EQ(n, c.ncrack) << c.name;
-      EXPECT_EQ(crack.CD(1, 1), c.up1000) << c.name;
+      EXPECT_EQ(w.crack.CD(1, 1), c.up1000) << c.name;
       EXPECT_EQ(units::cards(kCrackCards).atEnd(), !c.nextIsUnread) << c.name;
     }
     units::cards(kCrackCards).rewind();
-    DC0333();
+    DC0333(w);
     EXPECT_EQ(rcb.status, c.status) << c.name;
     EXPECT_TRUE(listed(c.line)) << c.name;
     if (c.status == 1) {
@@ -232,29 +234,29 @@ TEST(CrackedSections, CrackCardsAndTheirRefusals) {
   }
 }
 
-TEST(CrackedSections, ACrackAtTheTopEndsTheWorkWithoutTheTable) {
-  radialCantilever({1000.0f, 1020.0f, 1040.0f});
+TEST_F(CrackedSectionsTest, ACrackAtTheTopEndsTheWorkWithoutTheTable) {
+  radialCantilever(w, {1000.0f, 1020.0f, 1040.0f});
   IPRTC3(47) = 1;
   crackCards({crackCard(20, 1040.0f, 1.0f, 0.0f)});
-  DC0333();
+  DC0333(w);
   EXPECT_EQ(rcb.status, 0);
   EXPECT_TRUE(listed("COULD NOT FIND THE FIRST REAL ARCH ELEVATION ABOVEELEVATION  1040.00"));
   EXPECT_FALSE(listed("MODIFIED TO REFLECT CRACKING"));
   // With the crack lower down the table lists every elevation.
-  radialCantilever({1000.0f, 1020.0f, 1040.0f});
+  radialCantilever(w, {1000.0f, 1020.0f, 1040.0f});
   IPRTC3(47) = 1;
   crackCards({crackCard(20, 1020.0f, 1.0f, 0.0f)});
-  DC0333();
+  DC0333(w);
   EXPECT_TRUE(listed("GEOMETRIC PROPERTIES FOR CANTILEVER 20 MODIFIED TO REFLECT CRACKING"));
   EXPECT_TRUE(listed("PROPERTIES MODIFIED USING ONLY50. PERCENT OF THE DEPTH OF CRACK"));
 }
 
-TEST(CrackedSections, TheCrackingPassWorksTheCantileverOnItsCrackedSections) {
+TEST_F(CrackedSectionsTest, TheCrackingPassWorksTheCantileverOnItsCrackedSections) {
   // A crown of five elevations in a pass of cycle 2 with its base cracked
   // 2 ft upstream: its records carry the cracked base (the F set), and a
   // crack card off the arch elevations abandons the problem.
   for (bool offTheList : {false, true}) {
-    resetLink3();
+    start();
     Synthetic crown;
     crown.elev = elevations(1000.0f, 10.0f, 5);
     GeometryHead head(crown);
@@ -268,7 +270,7 @@ TEST(CrackedSections, TheCrackingPassWorksTheCantileverOnItsCrackedSections) {
     rdb.cracking.cycle = 2;
     rdb.crackCardUnit = kCrackCards;
     crackCards({crackCard(20, offTheList ? 1005.0f : 1000.0f, 2.0f, 0.0f)});
-    DC0300();
+    runCantileverLink(w);
     if (offTheList) {
       EXPECT_EQ(rcb.problem, 9898);
       EXPECT_TRUE(listed(" THIS PROBLEM OCCURRED IN SR3-7"));
@@ -281,34 +283,34 @@ TEST(CrackedSections, TheCrackingPassWorksTheCantileverOnItsCrackedSections) {
     ASSERT_EQ(part.cantilevers.size(), 1u);
     const CantileverRecords& r = part.cantilevers[0];
     EXPECT_EQ(r.abutment.T, 8.0f);
-    EXPECT_EQ(r.abutment.A, crack.FA(1));
-    EXPECT_EQ(r.abutment.ZI, crack.FZI(1));
-    EXPECT_EQ(r.abutment.ZI2, crack.PZI(1));
+    EXPECT_EQ(r.abutment.A, w.crack.FA(1));
+    EXPECT_EQ(r.abutment.ZI, w.crack.FZI(1));
+    EXPECT_EQ(r.abutment.ZI2, w.crack.PZI(1));
     EXPECT_LT(r.abutment.A, 10.0f);
     // The geometry record lists the top real elevation first: the base last.
-    EXPECT_EQ(r.geometry.A(5), crack.FA(1));
-    EXPECT_EQ(r.geometry.T3(5), crack.PT(1));
+    EXPECT_EQ(r.geometry.A(5), w.crack.FA(1));
+    EXPECT_EQ(r.geometry.T3(5), w.crack.PT(1));
   }
 }
 
-TEST(CrackedSections, TheCrackRatiosOfTheCrackedBase) {
+TEST_F(CrackedSectionsTest, TheCrackRatiosOfTheCrackedBase) {
   // The base of the hand row: a = 100 - 10/2 = 95, b = 100 - 2 - 8/2 = 94,
   // q = 1.010638; the rotation constant scales by q (10/8)^2 = 1.579122,
   // the cross terms by q 10/8 = 1.263298, the crown's deflection by q.
-  radialCantilever({1000.0f, 1020.0f, 1040.0f});
+  radialCantilever(w, {1000.0f, 1020.0f, 1040.0f});
   crackSections.DE(20, 1) = 100.0f;
   crackSections.DD(20, 1) = 90.0f;
   crackCards({crackCard(20, 1000.0f, 2.0f, 0.0f)});
-  DC0333();
+  DC0333(w);
   ASSERT_EQ(rcb.status, 0);
   float r1 = 0.0f, r2 = 0.0f, r3 = 0.0f;
-  DC0345(r1, r2, r3, 4);
+  DC0345(w, r1, r2, r3, 4);
   EXPECT_NEAR(r1, 1.579122f, 1e-6f);
   EXPECT_NEAR(r2, 1.263298f, 1e-6f);
   EXPECT_NEAR(r3, 1.010638f, 1e-6f);
 }
 
-TEST(CrackedSections, TheCrackZoneNeverWeakensASectionBeyondTheCrackedSection) {
+TEST_F(CrackedSectionsTest, TheCrackZoneNeverWeakensASectionBeyondTheCrackedSection) {
   // A section 120 ft thick, its upstream face 60 ft from the reference line
   // and 500 ft from the apex, arch elevations 60 ft apart. The crack-zone
   // factor g = c tan(1.1 - c/2T) / 60 at the base, 2 c tan(1.1 - c/2T) / 120
@@ -330,9 +332,9 @@ TEST(CrackedSections, TheCrackZoneNeverWeakensASectionBeyondTheCrackedSection) {
   for (const Case& c : cases) {
     const std::string of = std::to_string(c.elevation) + " up " + std::to_string(c.up) + " down " +
                            std::to_string(c.down);
-    radialCantilever({1000.0f, 1060.0f, 1120.0f}, {}, 120.0f, 500.0f, 60.0f);
+    radialCantilever(w, {1000.0f, 1060.0f, 1120.0f}, {}, 120.0f, 500.0f, 60.0f);
     crackCards({crackCard(20, c.elevation, c.up, c.down)});
-    DC0333();
+    DC0333(w);
     ASSERT_EQ(rcb.status, 0) << of;
     const int k = c.elevation == 1000.0f ? 1 : 2, p = 2 * k - 1;
     const double depth = c.up + c.down;
@@ -343,21 +345,21 @@ TEST(CrackedSections, TheCrackZoneNeverWeakensASectionBeyondTheCrackedSection) {
     };
     const Trapezoid full = cracked(depth), part = cracked(depth / 2.0);
     const double g = std::min(c.g, 1.0);
-    EXPECT_NEAR(crack.FA(p), whole.A - (whole.A - full.A) * g, 2e-5 * whole.A) << of;
-    EXPECT_NEAR(crack.PZI(k), whole.I - (whole.I - part.I) * g, 2e-5 * whole.I) << of;
-    EXPECT_GE(static_cast<double>(crack.FA(p)), full.A * (1.0 - 1e-6)) << of;
-    EXPECT_GE(static_cast<double>(crack.PZI(k)), part.I * (1.0 - 1e-6)) << of;
-    EXPECT_LE(crack.FA(p), cant.A(p)) << of;
-    EXPECT_LE(crack.PZI(k), cant.ZI(k)) << of;
+    EXPECT_NEAR(w.crack.FA(p), whole.A - (whole.A - full.A) * g, 2e-5 * whole.A) << of;
+    EXPECT_NEAR(w.crack.PZI(k), whole.I - (whole.I - part.I) * g, 2e-5 * whole.I) << of;
+    EXPECT_GE(static_cast<double>(w.crack.FA(p)), full.A * (1.0 - 1e-6)) << of;
+    EXPECT_GE(static_cast<double>(w.crack.PZI(k)), part.I * (1.0 - 1e-6)) << of;
+    EXPECT_LE(w.crack.FA(p), w.cant.A(p)) << of;
+    EXPECT_LE(w.crack.PZI(k), w.cant.ZI(k)) << of;
   }
 
   // The apex of the radial sides inside the section (its upstream face 100
   // ft from it, the section 120 ft thick): cracked 30 ft upstream, the
   // trapezoid left has no positive moment of inertia, and the problem is
   // abandoned with the cantilever and the elevation.
-  radialCantilever({1000.0f, 1060.0f, 1120.0f}, {}, 120.0f, 100.0f, 60.0f);
+  radialCantilever(w, {1000.0f, 1060.0f, 1120.0f}, {}, 120.0f, 100.0f, 60.0f);
   crackCards({crackCard(20, 1060.0f, 30.0f, 0.0f)});
-  DC0333();
+  DC0333(w);
   EXPECT_EQ(rcb.status, 1);
   EXPECT_TRUE(listed(" CANTILEVER 20 AT ELEVATION  1060.00: THE MOMENT OF INERTIA OF THE CRACKED SECTION IS NOT POSITIVE."));
   EXPECT_TRUE(listed("THIS PROBLEM OCCURRED WHILE PROCESSING SR3-33"));

@@ -106,7 +106,6 @@ Walk walk(Tape& t) {
 
 Walk runDeck(std::string deck) {
   EXPECT_TRUE(test::loadProblem(deck));
-  link3::reset();
   link1::DCGEO3();
   link4::DC0400();
   link3::DC0300();

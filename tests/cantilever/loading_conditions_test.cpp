@@ -3,7 +3,8 @@
 // repeats the main loading with its water surfaces at arch elevations, so
 // its initial-load and abutment records must equal the main loading's;
 // one at another grout and reservoir elevation must leave the run control
-// block to the main loading for the links that follow. A condition that
+// block to the main loading for the links that follow, also when link 3
+// refuses a later condition. A condition that
 // repeats the main loading gives the main loading's records and summary
 // constants also with card loads under an earthquake and in every pass of
 // the cracking mode.
@@ -230,6 +231,49 @@ TEST(LoadingConditions, TheLinksAfterLinkThreeFindTheMainLoadingInTheRunControlB
   EXPECT_EQ(other.ns, same.ns);
   EXPECT_EQ(other.nu, same.nu);
   EXPECT_EQ(other.nequs, same.nequs);
+}
+
+TEST(LoadingConditions, ARefusedConditionLeavesTheMainLoadingInTheRunControlBlock) {
+  // Three conditions, the second at another reservoir and grout. With the
+  // third one's card missing, link 3 refuses the third condition after the
+  // second has put its words in the block: the abandonment names the main
+  // loading's problem, and the block holds the main loading's words as
+  // after the three conditions worked.
+  auto runConditions = [](int cards) {
+    std::vector<std::string> link3 = {kLink3Control};
+    for (int k = 0; k < cards; ++k) link3.push_back(conditionCard());
+    std::string deck = conditionsDeck({archJob(9999, " 1287.00", "        "), archJob(2, " 1246.00", " 1246.00"),
+                                       archJob(3, " 1287.00", "        "), archJob(4, " 1287.00", "        ")},
+                                      link3);
+    deck[deck.find("\n3   0") + 23] = '3';
+    runDeck(deck);
+  };
+  // The main loading's words that a condition replaces.
+  struct Words {
+    std::string damnam, study;
+    std::vector<int32_t> values;  // case, ITEMP2, ITEMP3, ITEMP5, the bits of GRTEL, WSEL and TOFCON
+    std::vector<int32_t> digits;
+  };
+  auto words = [] {
+    Words w{text(rcb.damnam), text(rcb.study), {rcb.caseNumber, rcb.itemp2, rcb.itemp3, rcb.itemp5}, {}};
+    for (int member : {30, 32, 31}) w.values.push_back(rcb.word(member).i());
+    for (int k = 1; k <= 60; ++k) w.digits.push_back(IPRTC3(k));
+    return w;
+  };
+  runConditions(3);
+  ASSERT_NE(rcb.problem, 9898);
+  ASSERT_TRUE(listed("     ADDITIONAL LOADING CONDITION NUMBER  3 IS DEFINED AS "));
+  const Words main = words();
+
+  runConditions(2);
+  EXPECT_EQ(rcb.problem, 9898);
+  EXPECT_TRUE(listed("     ADDITIONAL LOADING CONDITION NUMBER  2 IS DEFINED AS "));
+  EXPECT_TRUE(listed(" EXECUTION OF PROBLEM NUMBER    0 HAS BEEN TERMINATED DUE TO REASON"));
+  const Words refused = words();
+  EXPECT_EQ(refused.damnam, main.damnam);
+  EXPECT_EQ(refused.study, main.study);
+  EXPECT_EQ(refused.values, main.values);
+  EXPECT_EQ(refused.digits, main.digits);
 }
 
 TEST(LoadingConditions, AConditionAtAnotherGroutIsTheMainLoadingOfThatGrout) {

@@ -32,20 +32,22 @@ void problemWords() {
 
 // The next cantilever of the plain dam under concentrated unit loading,
 // with the width card given (card number `number` in the deck).
-void withWidthCard(const std::string& card, int number = 0) {
-  resetLink3();
+void withWidthCard(Work& w, const std::string& card, int number = 0) {
+  resetLink3(w);
   writeCantilevers({plain()});
   problemWords();
   IPRTC3(53) = 1;
   CardUnit& deck = units::cards(units::kWorkingCopy);
   deck.write(Card::fromLine(card, number));
   deck.rewind();
-  DC0307();
+  DC0307(w);
 }
 
 }  // namespace
 
-TEST(NextCantilever, PlacesTheSurfacesAmongTheArchElevations) {
+class NextCantilever : public Link3Test {};
+
+TEST_F(NextCantilever, PlacesTheSurfacesAmongTheArchElevations) {
   struct Case {
     const char* name;
     float wsel, grtel;
@@ -67,16 +69,16 @@ TEST(NextCantilever, PlacesTheSurfacesAmongTheArchElevations) {
       {"grout at the base", 1090.0f, 1000.0f, 1, 1, 11, 1000.0f, "CONSIDERED TO BE UNADJUSTED"},
   };
   for (const Case& c : cases) {
-    resetLink3();
+    start();
     writeCantilevers({plain()});
     problemWords();
     WSEL = c.wsel;
     GRTEL = c.grtel;
-    DC0307();
+    DC0307(w);
     EXPECT_EQ(rcb.status, c.status) << c.name;
-    EXPECT_EQ(cant.NAWS, c.NAWS) << c.name;
+    EXPECT_EQ(w.cant.NAWS, c.NAWS) << c.name;
     if (c.status == 1) {
-      EXPECT_EQ(cant.NAUG, c.NAUG) << c.name;
+      EXPECT_EQ(w.cant.NAUG, c.NAUG) << c.name;
     }
     EXPECT_EQ(static_cast<float>(GRTEL), c.grtelAfter) << c.name;
     if (*c.line) {
@@ -85,7 +87,7 @@ TEST(NextCantilever, PlacesTheSurfacesAmongTheArchElevations) {
   }
 }
 
-TEST(NextCantilever, BaseChecksLeaveOutOrUnadjustAndTheTailWaterAndIceMustStayBelowTheTop) {
+TEST_F(NextCantilever, BaseChecksLeaveOutOrUnadjustAndTheTailWaterAndIceMustStayBelowTheTop) {
   struct Case {
     const char* name;
     float tofcon, grtel, twelev, ice;
@@ -99,48 +101,48 @@ TEST(NextCantilever, BaseChecksLeaveOutOrUnadjustAndTheTailWaterAndIceMustStayBe
       {"ice over the top", 1100.0f, 1100.0f, 1050.0f, 1100.5f, 4, 1, "THE ELEVATION OF THE ICE LOADING ("},
   };
   for (const Case& c : cases) {
-    resetLink3();
+    start();
     writeCantilevers({plain()});
     problemWords();
     TOFCON = c.tofcon;
     GRTEL = c.grtel;
-    cst.additionalLoads = 1;
-    prob.ITAIL = 1;
-    prob.ICE = 1;
-    prob.TWELEV = c.twelev;
-    cst.iceElevation = c.ice;
-    DC0307();
+    w.cst.additionalLoads = 1;
+    w.prob.ITAIL = 1;
+    w.prob.ICE = 1;
+    w.prob.TWELEV = c.twelev;
+    w.cst.iceElevation = c.ice;
+    DC0307(w);
     EXPECT_EQ(rcb.status, c.status) << c.name;
     EXPECT_TRUE(listed(c.line)) << c.name;
     if (c.status == 1) {
-      EXPECT_EQ(cant.IADJ, c.IADJ) << c.name;
-      EXPECT_EQ(cant.NATWS, 5) << c.name;
-      EXPECT_EQ(cant.NAICE, 2) << c.name;
+      EXPECT_EQ(w.cant.IADJ, c.IADJ) << c.name;
+      EXPECT_EQ(w.cant.NATWS, 5) << c.name;
+      EXPECT_EQ(w.cant.NAICE, 2) << c.name;
     }
   }
 }
 
-TEST(NextCantilever, PseudoElevationsAboveTheGroutAreNotLoadPoints) {
+TEST_F(NextCantilever, PseudoElevationsAboveTheGroutAreNotLoadPoints) {
   // Elevation 1090 (index 10) is used inside the cantilever only; the grout
   // stands on it. Real elevations 1000 to 1080 and 1100: nine load points
   // at and below the grout, 1100 above it.
-  resetLink3();
+  start();
   Synthetic c = plain();
   c.indic = {0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0};
   writeCantilevers({c});
   problemWords();
   GRTEL = 1090.0f;
-  DC0307();
+  DC0307(w);
   ASSERT_EQ(rcb.status, 1);
-  EXPECT_EQ(cant.MREAL, 10);
-  EXPECT_EQ(cant.NAUG, 1);
-  EXPECT_EQ(cant.NAUGRE, 1);
-  EXPECT_EQ(cant.loadPoints(), 9);
-  EXPECT_EQ(cant.RELEV(10), 1100.0f);
-  EXPECT_EQ(cant.RELEV(9), 1080.0f);
+  EXPECT_EQ(w.cant.MREAL, 10);
+  EXPECT_EQ(w.cant.NAUG, 1);
+  EXPECT_EQ(w.cant.NAUGRE, 1);
+  EXPECT_EQ(w.cant.loadPoints(), 9);
+  EXPECT_EQ(w.cant.RELEV(10), 1100.0f);
+  EXPECT_EQ(w.cant.RELEV(9), 1080.0f);
 }
 
-TEST(NextCantilever, RefusesWhatTheTablesCannotHoldOrTheLaterStepsCannotDivideBy) {
+TEST_F(NextCantilever, RefusesWhatTheTablesCannotHoldOrTheLaterStepsCannotDivideBy) {
   struct Case {
     const char* name;
     std::function<void(Synthetic&)> change;
@@ -156,13 +158,13 @@ TEST(NextCantilever, RefusesWhatTheTablesCannotHoldOrTheLaterStepsCannotDivideBy
       {"two equal elevations", [](Synthetic& c) { c.elev[5] = c.elev[4]; }, "THE INTERVAL BELOW THIS ELEVATION"},
   };
   for (const Case& c : cases) {
-    resetLink3();
+    start();
     Synthetic s = plain();
     c.change(s);
     writeCantilevers({s});
     problemWords();
     GRTEL = 1100.0f;
-    DC0307();
+    DC0307(w);
     EXPECT_EQ(rcb.status, 4) << c.name;
     EXPECT_EQ(rcb.reason, 33) << c.name;
     EXPECT_TRUE(listed(c.fault)) << c.name;
@@ -173,18 +175,18 @@ TEST(NextCantilever, RefusesWhatTheTablesCannotHoldOrTheLaterStepsCannotDivideBy
   // elevation, a thirteenth left side cantilever, a twelfth right one; a
   // section without room for its centroid, a zero moment of inertia and a
   // concrete without modulus.
-  resetLink3();
+  start();
   Tape& geo = units::tape(3);
   RecordOut h;
   h.i(21).i(18).i(1).i(1).r(0.0f).r(0.0f);
   geo.write(h);
   geo.rewind();
-  DC0307();
+  DC0307(w);
   EXPECT_EQ(rcb.status, 4);
   EXPECT_TRUE(listed("IT HAS  18 ARCH ELEVATIONS"));
 
   for (int32_t number : {32, 8}) {
-    resetLink3();
+    start();
     std::vector<Synthetic> many;
     const int n = number >= 20 ? 13 : 12;
     for (int k = 0; k < n; ++k) {
@@ -196,7 +198,7 @@ TEST(NextCantilever, RefusesWhatTheTablesCannotHoldOrTheLaterStepsCannotDivideBy
     problemWords();
     int32_t last = 0;
     for (int k = 0; k < n; ++k) {
-      DC0307();
+      DC0307(w);
       last = rcb.status;
       if (last != 1) break;
     }
@@ -210,7 +212,7 @@ TEST(NextCantilever, RefusesWhatTheTablesCannotHoldOrTheLaterStepsCannotDivideBy
       {"THE MODULUS OF ELASTICITY OF THE CONCRETE IS NOT POSITIVE.", [](gtape::CantileverData&) { rcb.ec = 0.0f; }},
   };
   for (const auto& [fault, change] : damaged) {
-    resetLink3();
+    start();
     Synthetic s = plain();
     gtape::CantileverData d = s.data();
     change(d);
@@ -218,36 +220,36 @@ TEST(NextCantilever, RefusesWhatTheTablesCannotHoldOrTheLaterStepsCannotDivideBy
     ASSERT_TRUE(gtape::writeCantilever(g, s.header(), d));
     g.rewind();
     problemWords();
-    DC0307();
+    DC0307(w);
     EXPECT_EQ(rcb.status, 4) << fault;
     EXPECT_EQ(rcb.reason, 33) << fault;
     EXPECT_TRUE(listed(fault)) << fault;
   }
 }
 
-TEST(NextCantilever, AGeometryTapeThatEndsOrIsShortIsReported) {
-  resetLink3();
+TEST_F(NextCantilever, AGeometryTapeThatEndsOrIsShortIsReported) {
+  start();
   Tape& geo = units::tape(3);
   geo.clear();
-  DC0307();
+  DC0307(w);
   EXPECT_EQ(rcb.status, 4);
   EXPECT_EQ(rcb.reason, 32);
   EXPECT_TRUE(listed("THE GEOMETRY TAPE ENDS WHERE THE NEXT CANTILEVER HEADER RECORD SHOULD STAND."));
 
-  resetLink3();
+  start();
   Synthetic s = plain();
   gtape::writeCantileverHeader(units::tape(3), s.header());
   RecordOut part;
   part.r(10.0f).r(10.0f);
   units::tape(3).write(part);
   units::tape(3).rewind();
-  DC0307();
+  DC0307(w);
   EXPECT_EQ(rcb.status, 4);
   EXPECT_EQ(rcb.reason, 32);
   EXPECT_TRUE(listed("THE CANTILEVER DATA RECORD ON THE GEOMETRY TAPE IS SHORT."));
 }
 
-TEST(NextCantilever, TheWidthCardMustBeThisCantilevers) {
+TEST_F(NextCantilever, TheWidthCardMustBeThisCantilevers) {
   struct Case {
     const char* card;
     int32_t status;
@@ -260,17 +262,17 @@ TEST(NextCantilever, TheWidthCardMustBeThisCantilevers) {
       {"*END", 4, "THE FORMAT NO. SHOULD BE 20  -1 WAS READ."},
   };
   for (const Case& c : cases) {
-    withWidthCard(c.card);
+    withWidthCard(w, c.card);
     EXPECT_EQ(rcb.status, c.status) << c.card;
     EXPECT_TRUE(listed(c.line)) << c.card;
     if (c.status == 1) {
-      EXPECT_EQ(cant.width, 2.5f);
-      EXPECT_EQ(cant.sideSign, -1.0f);
+      EXPECT_EQ(w.cant.width, 2.5f);
+      EXPECT_EQ(w.cant.sideSign, -1.0f);
     }
   }
 }
 
-TEST(NextCantilever, AWidthNotAboveZeroIsRefusedOnItsCard) {
+TEST_F(NextCantilever, AWidthNotAboveZeroIsRefusedOnItsCard) {
   // The unit-load deflections are divided by the width: a width that lists
   // as 0.0000 or below is refused, naming the cantilever and the card.
   struct Case {
@@ -282,7 +284,7 @@ TEST(NextCantilever, AWidthNotAboveZeroIsRefusedOnItsCard) {
       {"       1E-38", "1E-38"},  {"     0.00004", "0.00004"},
   };
   for (const Case& c : cases) {
-    withWidthCard(std::string("20        20") + c.width, 41);
+    withWidthCard(w, std::string("20        20") + c.width, 41);
     EXPECT_EQ(rcb.status, 4) << c.width;
     EXPECT_TRUE(listed(std::string(" CANTILEVER 20: THE EFFECTIVE WIDTH ON ITS CANTILEVER WIDTH CARD (CARD NO.   41), ") +
                        c.given + ", IS NOT ABOVE ZERO."))
@@ -290,7 +292,7 @@ TEST(NextCantilever, AWidthNotAboveZeroIsRefusedOnItsCard) {
     EXPECT_FALSE(listed("THE EFFECTIVE WIDTH FOR CANTILEVER")) << c.width;
   }
   // The least width its field lists is taken.
-  withWidthCard("20        20      0.0001");
+  withWidthCard(w, "20        20      0.0001");
   EXPECT_EQ(rcb.status, 1);
   EXPECT_TRUE(listed("THE EFFECTIVE WIDTH FOR CANTILEVER 20 IS      0.0001 FEET."));
 }

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,7 @@ using namespace korva::link3::fixtures;
 namespace {
 
 // The current cantilever set from a synthetic one, as DC0307 leaves it.
-void setCantilever(const Synthetic& s) {
+void setCantilever(Cantilever& cant, const Synthetic& s) {
   const gtape::CantileverHeader h = s.header();
   const gtape::CantileverData d = s.data();
   cant.number = h.number;
@@ -55,7 +56,9 @@ double D(float v) { return static_cast<double>(v); }
 
 }  // namespace
 
-TEST(UnitLoads, FaceSlopesAreExactForStraightAndParabolicFaces) {
+class UnitLoads : public Link3Test {};
+
+TEST_F(UnitLoads, FaceSlopesAreExactForStraightAndParabolicFaces) {
   // Unequal intervals; the upstream face parabolic, the downstream face
   // (thickness less projection) straight. A slope is the growth of the
   // projection per foot of depth: minus its derivative in elevation.
@@ -63,69 +66,122 @@ TEST(UnitLoads, FaceSlopesAreExactForStraightAndParabolicFaces) {
   auto D = [](float z) { return 30.0f - 0.2f * (z - 1000.0f); };
   for (const std::vector<float>& elev :
        {std::vector<float>{1000.0f, 1010.0f, 1030.0f, 1035.0f, 1060.0f}, std::vector<float>{1000.0f, 1020.0f}}) {
-    resetLink3();
+    start();
     Synthetic s;
     s.elev = elev;
     s.u = U;
     s.t = [&](float z) { return U(z) + D(z); };
-    setCantilever(s);
-    DC0308();
-    const int M = cant.M;
-    EXPECT_EQ(cant.UTAN(1), 0.0f);
-    EXPECT_EQ(cant.DTANG(1), 0.0f);
+    setCantilever(w.cant, s);
+    DC0308(w.cant);
+    const int M = w.cant.M;
+    EXPECT_EQ(w.cant.UTAN(1), 0.0f);
+    EXPECT_EQ(w.cant.DTANG(1), 0.0f);
     for (int j = 2; j <= M; ++j) {
       const float z = elev[M - j];
       const float dU = -(0.1f + 0.004f * (z - 1000.0f));
-      EXPECT_NEAR(cant.UTAN(j), dU, 2e-5) << j;
-      EXPECT_NEAR(cant.DTANG(j), 0.2f, 2e-5) << j;
+      EXPECT_NEAR(w.cant.UTAN(j), dU, 2e-5) << j;
+      EXPECT_NEAR(w.cant.DTANG(j), 0.2f, 2e-5) << j;
     }
   }
   // One elevation: no interval, no slope.
-  resetLink3();
+  start();
   Synthetic one;
   one.elev = {1000.0f};
-  setCantilever(one);
-  DC0308();
-  EXPECT_EQ(cant.UTAN(1), 0.0f);
+  setCantilever(w.cant, one);
+  DC0308(w.cant);
+  EXPECT_EQ(w.cant.UTAN(1), 0.0f);
 }
 
-TEST(UnitLoads, TriangularUnitLoadsMeetTheirStatics) {
+TEST_F(UnitLoads, TriangularUnitLoadsMeetTheirStatics) {
   // Unequal intervals, elevation 4 (1045) a pseudo elevation inside the
   // triangles of the loads at 1040 and 1060; RE/RAXIS 0.9 at every
   // elevation.
-  resetLink3();
+  start();
   Synthetic s;
   s.elev = {1000.0f, 1015.0f, 1040.0f, 1045.0f, 1060.0f, 1100.0f};
   s.indic = {0, 0, 0, 1, 0, 0};
   s.rerx = 0.9f;
-  setCantilever(s);
-  const int M = cant.M;
+  setCantilever(w.cant, s);
+  const int M = w.cant.M;
   // The loads from the top: every real elevation, the first without an
   // upper half.
   const std::vector<int> loaded = {6, 5, 3, 2, 1};
   for (size_t n = 0; n < loaded.size(); ++n) {
     const int k = loaded[n];
-    loop.J = M - k + 1;
-    loop.unitLoad = static_cast<int>(n) + 1;
-    DC0310();
-    const double z = cant.ELEV(k) - cant.ELEV(1);
-    const double Hu = n == 0 ? 0.0 : D(cant.ELEV(loaded[n - 1]) - cant.ELEV(k));
-    const double Hl = k == 1 ? 0.0 : D(cant.ELEV(k) - cant.ELEV(loaded[n + 1]));
+    w.loop.J = M - k + 1;
+    w.loop.unitLoad = static_cast<int>(n) + 1;
+    DC0310(w);
+    const double z = w.cant.ELEV(k) - w.cant.ELEV(1);
+    const double Hu = n == 0 ? 0.0 : D(w.cant.ELEV(loaded[n - 1]) - w.cant.ELEV(k));
+    const double Hl = k == 1 ? 0.0 : D(w.cant.ELEV(k) - w.cant.ELEV(loaded[n + 1]));
     const double shear = -500.0 * (Hu + Hl) * 0.9;
     const double moment = (-500.0 * Hu * (z + Hu / 3.0) - 500.0 * Hl * (z - Hl / 3.0)) * 0.9;
-    EXPECT_LT(rel(tabs.BASEV(loop.unitLoad), shear), 1e-6) << k;
-    EXPECT_LT(rel(tabs.BASEM(loop.unitLoad), moment), 1e-5) << k;
-    for (int i = M; i > (n == 0 ? k : loaded[n - 1]); --i) EXPECT_EQ(tabs.V(i), 0.0f) << k << " " << i;
+    EXPECT_LT(rel(w.tabs.BASEV(w.loop.unitLoad), shear), 1e-6) << k;
+    EXPECT_LT(rel(w.tabs.BASEM(w.loop.unitLoad), moment), 1e-5) << k;
+    for (int i = M; i > (n == 0 ? k : loaded[n - 1]); --i) EXPECT_EQ(w.tabs.V(i), 0.0f) << k << " " << i;
   }
   // The pseudo elevation between 1040 and 1060 carries the triangle's
   // shear at its height: for the load at 1060 (lower half to 1040), the
   // shear at 1045 is the load between 1045 and 1060.
-  loop.J = M - 5 + 1;
-  loop.unitLoad = 2;
-  DC0310();
+  w.loop.J = M - 5 + 1;
+  w.loop.unitLoad = 2;
+  DC0310(w);
   const double d = 15.0, Hl = 20.0, Hu = 40.0;
   const double atPseudo = (-500.0 * Hu - (1000.0 * d - 500.0 * d * d / Hl)) * 0.9;
-  EXPECT_LT(rel(tabs.V(4), atPseudo), 1e-6);
+  EXPECT_LT(rel(w.tabs.V(4), atPseudo), 1e-6);
+}
+
+TEST(UnitLoadsOnValuesOfTheirOwn, TwoCantileversWorkedInTurnGiveWhatEachGivesAlone) {
+  // Two cantilevers on work values of their own, the engine not reset,
+  // under triangular unit loads: the shears, moments and horizontal forces
+  // of their unit loads, worked in turn one load of each, are bit for bit
+  // those that each gives worked alone.
+  IPRTC3(53) = 0;
+  Synthetic a, b;
+  a.elev = {1000.0f, 1015.0f, 1040.0f, 1045.0f, 1060.0f, 1100.0f};
+  a.indic = {0, 0, 0, 1, 0, 0};
+  a.rerx = 0.9f;
+  b.number = 22;
+  b.elev = elevations(950.0f, 12.5f, 9);
+  b.rorx = 0.8f;
+  auto value = [](const Synthetic& s) {
+    auto w = std::make_unique<Work>();
+    setCantilever(w->cant, s);
+    return w;
+  };
+  // The next unit load from the top: its forces by elevation and at the
+  // base; empty after the last load.
+  auto nextLoad = [](Work& w) {
+    std::vector<float> f;
+    int J = w.loop.J + 1;
+    while (J <= w.cant.M && w.cant.INDIC(w.cant.M - J + 1) != 0) ++J;
+    if (J > w.cant.M) return f;
+    w.loop.J = J;
+    w.loop.unitLoad += 1;
+    DC0310(w);
+    DC0313(w);
+    for (int i = 1; i <= w.cant.M; ++i) f.insert(f.end(), {w.tabs.V(i), w.tabs.ZM(i), w.tabs.H(i)});
+    const int u = w.loop.unitLoad;
+    f.insert(f.end(), {w.tabs.BASEV(u), w.tabs.BASEM(u), w.tabs.BASEH(u)});
+    return f;
+  };
+  auto alone = [&](const Synthetic& s) {
+    std::vector<std::vector<float>> loads;
+    const auto w = value(s);
+    for (std::vector<float> f = nextLoad(*w); !f.empty(); f = nextLoad(*w)) loads.push_back(f);
+    return loads;
+  };
+  const std::vector<std::vector<float>> aloneA = alone(a), aloneB = alone(b);
+  ASSERT_EQ(aloneA.size(), 5u);
+  ASSERT_EQ(aloneB.size(), 9u);
+  const auto wa = value(a), wb = value(b);
+  for (size_t k = 0; k < aloneB.size(); ++k) {
+    if (k < aloneA.size()) {
+      EXPECT_EQ(nextLoad(*wa), aloneA[k]) << "load " << k + 1;
+    }
+    EXPECT_EQ(nextLoad(*wb), aloneB[k]) << "load " << k + 1;
+  }
+  EXPECT_TRUE(nextLoad(*wa).empty());
 }
 
 namespace {
@@ -142,8 +198,8 @@ Synthetic prismatic(int32_t number = 20) {
 
 // Links 3's run on the cantilever with the given foundation constants of
 // the first group of its side (or a rigid foundation).
-void runPrismatic(const Synthetic& c, float c3, float c4, float c5, bool rigid) {
-  resetLink3();
+void runPrismatic(Work& w, const Synthetic& c, float c3, float c4, float c5, bool rigid) {
+  resetLink3(w);
   GeometryHead head(prismatic());
   head.general.rockModulus = rigid ? 1.0e12f : 2.88e8f;
   head.general.grtel = 1100.0f;
@@ -153,55 +209,55 @@ void runPrismatic(const Synthetic& c, float c3, float c4, float c5, bool rigid) 
   head.constants.CABUTL(5) = c5;
   writeGeometryTape(head, {c});
   deckCards({controlCard({{40, 1}, {53, 1}}), "20        " + std::to_string(c.number) + "      1.0000"});
-  DC0300();
+  runCantileverLink(w);
   ASSERT_NE(rcb.problem, 9898) << units::listing().lines().back();
 }
 
 }  // namespace
 
-TEST(UnitLoads, APrismaticCantileverDeflectsAsTheBeamFormulasSay) {
-  runPrismatic(prismatic(), 0.0f, 0.0f, 0.0f, true);
+TEST_F(UnitLoads, APrismaticCantileverDeflectsAsTheBeamFormulasSay) {
+  runPrismatic(w, prismatic(), 0.0f, 0.0f, 0.0f, true);
   // Top load, 1000 lb at L = 100 ft: PL^3/3EI + 1.25 PL/GA less PL h^2/12EI
   // (h = 10 ft), which the trapezoidal scheme gives exactly.
   const double P = 1000.0, L = 100.0, E = 5.76e8, I = 1000.0 / 12.0, A = 10.0, G = E / 2.4, h = 10.0;
   const double top = P * L * L * L / (3.0 * E * I) + 1.25 * P * L / (G * A) - P * L * h * h / (12.0 * E * I);
-  EXPECT_LT(rel(tabs.TOPDR(1), top), 1e-5);
-  EXPECT_LT(rel(tabs.TOPDR(1), 6.9792e-3), 1e-4);
+  EXPECT_LT(rel(w.tabs.TOPDR(1), top), 1e-5);
+  EXPECT_LT(rel(w.tabs.TOPDR(1), 6.9792e-3), 1e-4);
   // Tangential HL/(GA) and twist HL/(2GI), each exact; the side sign is -1
   // for every cantilever under concentrated unit loading.
-  EXPECT_LT(rel(tabs.TOPDTN(1), P * L / (G * A)), 1e-6);
-  EXPECT_LT(rel(-tabs.TOPDTS(1), 0.5 * P * L / (G * I)), 1e-6);
+  EXPECT_LT(rel(w.tabs.TOPDTN(1), P * L / (G * A)), 1e-6);
+  EXPECT_LT(rel(-w.tabs.TOPDTS(1), 0.5 * P * L / (G * I)), 1e-6);
 }
 
-TEST(UnitLoads, AFlexibleFoundationAddsTheBaseRotationAndTheCrownsBaseDeflection) {
+TEST_F(UnitLoads, AFlexibleFoundationAddsTheBaseRotationAndTheCrownsBaseDeflection) {
   const float c3 = 1.0e-9f, c4 = 1.0e-11f, c5 = 1.0e-10f;
-  runPrismatic(prismatic(), 0.0f, 0.0f, 0.0f, false);
-  const double rigid = tabs.TOPDR(1);
-  runPrismatic(prismatic(), c3, c4, c5, false);
+  runPrismatic(w, prismatic(), 0.0f, 0.0f, 0.0f, false);
+  const double rigid = w.tabs.TOPDR(1);
+  runPrismatic(w, prismatic(), c3, c4, c5, false);
   const double P = 1000.0, L = 100.0, Mb = P * L;
   const double theta0 = Mb * D(c4) + P * D(c5), delta0 = Mb * D(c5) + P * D(c3);
-  EXPECT_LT(rel(D(tabs.TOPDR(1)) - rigid, theta0 * L + delta0), 1e-4);
+  EXPECT_LT(rel(D(w.tabs.TOPDR(1)) - rigid, theta0 * L + delta0), 1e-4);
   // Another cantilever number: the base rotates, the base does not move.
-  runPrismatic(prismatic(21), 0.0f, 0.0f, 0.0f, false);
-  const double rigid21 = tabs.TOPDR(1);
-  runPrismatic(prismatic(21), c3, c4, c5, false);
-  EXPECT_LT(rel(D(tabs.TOPDR(1)) - rigid21, theta0 * L), 1e-4);
+  runPrismatic(w, prismatic(21), 0.0f, 0.0f, 0.0f, false);
+  const double rigid21 = w.tabs.TOPDR(1);
+  runPrismatic(w, prismatic(21), c3, c4, c5, false);
+  EXPECT_LT(rel(D(w.tabs.TOPDR(1)) - rigid21, theta0 * L), 1e-4);
 }
 
-TEST(UnitLoads, RecordsHoldNByNTablesAndTheWidthDividesTheDeflections) {
+TEST_F(UnitLoads, RecordsHoldNByNTablesAndTheWidthDividesTheDeflections) {
   for (int n : {2, 13}) {
-    resetLink3();
-    cant.number = 20;
-    cant.MREAL = n;
-    cant.NAUGRE = 0;
-    cant.width = 2.0f;
+    start();
+    w.cant.number = 20;
+    w.cant.MREAL = n;
+    w.cant.NAUGRE = 0;
+    w.cant.width = 2.0f;
     IPRTC3(53) = 1;
     for (int k = 1; k <= n * n; ++k) {
-      for (Table* t : {&tabs.TDR, &tabs.TM, &tabs.TV, &tabs.TDTAN, &tabs.TDTST, &tabs.TTECC, &tabs.TH})
+      for (Table* t : {&w.tabs.TDR, &w.tabs.TM, &w.tabs.TV, &w.tabs.TDTAN, &w.tabs.TDTST, &w.tabs.TTECC, &w.tabs.TH})
         (*t)(k) = static_cast<float>(k);
     }
-    DC0317();
-    DC0318();
+    DC0317(w);
+    DC0318(w);
     Tape& t = units::tape(4);
     t.rewind();
     RecordIn radial, tangential;
@@ -220,25 +276,25 @@ TEST(UnitLoads, RecordsHoldNByNTablesAndTheWidthDividesTheDeflections) {
   }
 }
 
-TEST(UnitLoads, BaseThrustsAreScaledOnlyBelowAFactorOf25) {
+TEST_F(UnitLoads, BaseThrustsAreScaledOnlyBelowAFactorOf25) {
   for (float tansi : {24.9f, 25.0f}) {
-    resetLink3();
-    cant.number = 20;
-    cant.M = 3;
-    cant.MREAL = 2;
-    cant.leftCount = 1;
-    prob.TANSIL(1) = tansi;
-    prob.RAXRAL(1) = 1.0f;
+    start();
+    w.cant.number = 20;
+    w.cant.M = 3;
+    w.cant.MREAL = 2;
+    w.cant.leftCount = 1;
+    w.prob.TANSIL(1) = tansi;
+    w.prob.RAXRAL(1) = 1.0f;
     for (int i = 1; i <= 2; ++i) {
-      tabs.BASEM(i) = 10.0f;
-      tabs.BASEV(i) = 2.0f;
-      tabs.BASEH(i) = 4.0f;
+      w.tabs.BASEM(i) = 10.0f;
+      w.tabs.BASEV(i) = 2.0f;
+      w.tabs.BASEH(i) = 4.0f;
     }
-    DC0325(cant.A, cant.CT, cant.ZI, cant.ZI, cant.ZLG, cant.ZLG);
-    DC0326();
-    EXPECT_EQ(tabs.BASEM(2), 10.0f * tansi);
-    EXPECT_EQ(tabs.BASEV(1), 2.0f * tansi);
-    EXPECT_EQ(tabs.BASEH(1), tansi < 25.0f ? 4.0f * tansi : 4.0f) << tansi;
+    DC0325(w, w.cant.A, w.cant.CT, w.cant.ZI, w.cant.ZI, w.cant.ZLG, w.cant.ZLG);
+    DC0326(w);
+    EXPECT_EQ(w.tabs.BASEM(2), 10.0f * tansi);
+    EXPECT_EQ(w.tabs.BASEV(1), 2.0f * tansi);
+    EXPECT_EQ(w.tabs.BASEH(1), tansi < 25.0f ? 4.0f * tansi : 4.0f) << tansi;
     Tape& t = units::tape(4);
     t.rewind();
     ultape::AbutmentRecord a;
@@ -249,7 +305,7 @@ TEST(UnitLoads, BaseThrustsAreScaledOnlyBelowAFactorOf25) {
   }
 }
 
-TEST(UnitLoads, AnExcessiveTopDeflectionStartsOneReworkWithTheDiagnosticsOn) {
+TEST_F(UnitLoads, AnExcessiveTopDeflectionStartsOneReworkWithTheDiagnosticsOn) {
   struct Case {
     const char* name;
     float radial, tangential, twist;
@@ -267,20 +323,20 @@ TEST(UnitLoads, AnExcessiveTopDeflectionStartsOneReworkWithTheDiagnosticsOn) {
       {"radial and tangential", 4.0f, 0.5f, 0.0f, 2, {8, 27, 16, 13}, 2},
   };
   for (const Case& c : cases) {
-    resetLink3();
-    cant.number = 21;
-    cant.IADJ = 1;
-    cant.MREAL = 3;
-    cant.RELEV(1) = 1000.0f;
-    cant.RELEV(2) = 1050.0f;
-    cant.RELEV(3) = 1100.0f;
-    tabs.TOPDR(2) = c.radial;
-    tabs.TOPDTN(2) = c.tangential;
-    tabs.TOPDTS(2) = c.twist;
+    start();
+    w.cant.number = 21;
+    w.cant.IADJ = 1;
+    w.cant.MREAL = 3;
+    w.cant.RELEV(1) = 1000.0f;
+    w.cant.RELEV(2) = 1050.0f;
+    w.cant.RELEV(3) = 1100.0f;
+    w.tabs.TOPDR(2) = c.radial;
+    w.tabs.TOPDTN(2) = c.tangential;
+    w.tabs.TOPDTS(2) = c.twist;
     for (int d : {8, 13, 16, 27}) IPRTC3(d) = 0;
     IPRTC3(27) = 3;  // a digit with a value of its own is given back
     IPRTC3(34) = 1;
-    DC0319();
+    DC0319(w);
     EXPECT_EQ(rcb.status, c.status) << c.name;
     for (int d : c.forced) EXPECT_EQ(IPRTC3(d), 1) << c.name << " digit " << d;
     int messages = 0, tables = 0;
@@ -291,7 +347,7 @@ TEST(UnitLoads, AnExcessiveTopDeflectionStartsOneReworkWithTheDiagnosticsOn) {
     EXPECT_EQ(messages, c.messages) << c.name;
     if (c.status != 2) continue;
     // The call after the second working: the digits as they were, no table.
-    DC0319();
+    DC0319(w);
     EXPECT_EQ(rcb.status, 1) << c.name;
     EXPECT_EQ(IPRTC3(8), 0) << c.name;
     EXPECT_EQ(IPRTC3(13), 0) << c.name;
@@ -305,8 +361,8 @@ TEST(UnitLoads, AnExcessiveTopDeflectionStartsOneReworkWithTheDiagnosticsOn) {
   }
 }
 
-TEST(UnitLoads, ASlenderCantileverIsWorkedOnceMoreWithItsTraces) {
-  resetLink3();
+TEST_F(UnitLoads, ASlenderCantileverIsWorkedOnceMoreWithItsTraces) {
+  start();
   // 1 ft thick and 100 ft high: the concentrated top load deflects it
   // some 7 ft, its tangential deflection and twist stay small.
   Synthetic slender = prismatic();
@@ -330,8 +386,8 @@ TEST(UnitLoads, ASlenderCantileverIsWorkedOnceMoreWithItsTraces) {
   EXPECT_TRUE(listed("UNIT FORCES AND DEFLECTIONS ON CANTILEVER NUMBER 20"));
 }
 
-TEST(UnitLoads, AnAdjustedCantileverWithOneLoadPointWritesEveryRecord) {
-  resetLink3();
+TEST_F(UnitLoads, AnAdjustedCantileverWithOneLoadPointWritesEveryRecord) {
+  start();
   // The grout on the pseudo elevation 1010: one load point (1000) below
   // it, one real elevation (1020) above.
   Synthetic c;
@@ -389,7 +445,7 @@ double exactly(const std::function<double(double)>& f, double a, double b, std::
 
 }  // namespace
 
-TEST(UnitLoads, TriangularUnitLoadsDeflectAPrismaticCantileverAsBeamTheorySays) {
+TEST_F(UnitLoads, TriangularUnitLoadsDeflectAPrismaticCantileverAsBeamTheorySays) {
   // The crown cantilever 50 ft high and 20 ft thick (A 20 ft2, I 666.67
   // ft4), E 5.76e8 lb/ft2, G = E/2.4. A unit load is the triangle of
   // 1000 lb/ft at its real elevation falling to 0 at the real elevations
@@ -419,7 +475,7 @@ TEST(UnitLoads, TriangularUnitLoadsDeflectAPrismaticCantileverAsBeamTheorySays) 
   };
   for (const Case& k : {Case{5, true}, Case{5, false}, Case{17, true}, Case{17, false}}) {
     const std::string of = std::to_string(k.M) + (k.rigid ? " rigid" : " yielding");
-    resetLink3();
+    start();
     Synthetic c;
     c.elev = elevations(1000.0f, static_cast<float>(H) / static_cast<float>(k.M - 1), k.M);
     c.t = [](float) { return 20.0f; };
@@ -453,19 +509,20 @@ TEST(UnitLoads, TriangularUnitLoadsDeflectAPrismaticCantileverAsBeamTheorySays) 
     for (int j = 1; j <= n; ++j) {
       const double s = real[j - 1];
       const double Hu = j == 1 ? 0.0 : real[j - 2] - s, Hl = j == n ? 0.0 : s - real[j];
-      auto w = [=](double a) { return a >= s ? 1000.0 * (1.0 - (a - s) / Hu) : 1000.0 * (1.0 - (s - a) / Hl); };
+      auto load = [=](double a) { return a >= s ? 1000.0 * (1.0 - (a - s) / Hu) : 1000.0 * (1.0 - (s - a) / Hl); };
       const double lo = s - Hl, hi = s + Hu;
-      const double V0 = -exactly(w, lo, hi, {s}), M0 = -exactly([&](double a) { return w(a) * a; }, lo, hi, {s});
+      const double V0 = -exactly(load, lo, hi, {s}), M0 = -exactly([&](double a) { return load(a) * a; }, lo, hi, {s});
       const double halves = (Hu > 0.0) + (Hl > 0.0);
       for (int at : {1, mid}) {
         const double z = real[at - 1];
         const std::vector<double> breaks = {s, z};
         auto lower = [=](double a) { return std::min(z, a); };
         const double bending =
-            -exactly([&](double a) { return w(a) * std::pow(lower(a), 2) * (3.0 * std::max(z, a) - lower(a)); }, lo,
+            -exactly([&](double a) { return load(a) * std::pow(lower(a), 2) * (3.0 * std::max(z, a) - lower(a)); }, lo,
                      hi, breaks) /
             (6.0 * E * I);
-        const double reach = -exactly([&](double a) { return w(a) * lower(a); }, lo, hi, breaks);  // the shear integral
+        const double reach =
+            -exactly([&](double a) { return load(a) * lower(a); }, lo, hi, breaks);  // the shear integral
         const double radial = bending + 1.25 * reach / (G * A) + f * ((M0 * c4 + V0 * c5) * z + M0 * c5 + V0 * c3);
         const double tangential = -f * c2 * V0 - reach / (G * A);
         const double twist = f * c1 * V0 + reach / (2.0 * G * I);

@@ -18,13 +18,14 @@ namespace {
 
 using namespace fixtures;
 
-// One run of link 10 with card 1-10 and the cycle card.
-void cycleRun(const std::string& control, const std::string& cycle) {
+// One run of link 10 with card 1-10 and the cycle card, on the fresh work
+// value w.
+void cycleRun(Work& w, const std::string& control, const std::string& cycle) {
   units::listing().clearLines();
   rcb.problem = 7;
   workingCopy({control, cycle});
   DPAGE(5);
-  DC1000();
+  runOnFreshWork(w);
 }
 
 // The crack cards written since the file was last rewound, up to column 20.
@@ -50,25 +51,25 @@ TEST(CrackCycle, SinglePointReductionKeepsTheGreatestTension) {
   // first node is looked at.
   cantileverStress(1, 50.0f, 0.0f);
   cantileverStress(2, 50.0f, 0.0f);
-  // What an earlier problem of the engine run left: cycle 1 clears it.
-  crack.ICNTADJ(20) = 1;
-  crack.IPNTADJ(7, 1) = 1;
-  crack.POINT(21, 1) = 1000.0f;
-  crack.CNTSTR(7, 1, 1) = 55.0f;
-  cycleRun(controlCard({1, 12}, 1), cycleCard(1));
-  EXPECT_EQ(crack.IPNTADJ(7, 1), 0);
-  EXPECT_EQ(crack.ICNTADJ(20), 0);
-  EXPECT_EQ(crack.CNTSTR(7, 1, crack.INXT), 0.0f);
+  // What earlier cycles of the problem left: cycle 1 clears it.
+  carried.ICNTADJ(20) = 1;
+  carried.IPNTADJ(7, 1) = 1;
+  carried.POINT(21, 1) = 1000.0f;
+  Work w;
+  cycleRun(w, controlCard({1, 12}, 1), cycleCard(1));
+  EXPECT_EQ(carried.IPNTADJ(7, 1), 0);
+  EXPECT_EQ(carried.ICNTADJ(20), 0);
+  EXPECT_EQ(w.crack.CNTSTR(7, 1, w.crack.INXT), 0.0f);
   EXPECT_EQ(rcb.problem, 7);
-  const int32_t nxt = crack.INXT;
+  const int32_t nxt = w.crack.INXT;
   for (int32_t p = 1; p <= IDXM1; ++p) {
     SCOPED_TRACE(p);
-    EXPECT_EQ(crack.CRKDEP(p, 1, nxt) != 0.0f, p == 7 || p == 8 || p == 4 || p == 11 || p == 13);
-    EXPECT_EQ(crack.CRKDEP(p, 2, nxt), 0.0f);
+    EXPECT_EQ(w.crack.CRKDEP(p, 1, nxt) != 0.0f, p == 7 || p == 8 || p == 4 || p == 11 || p == 13);
+    EXPECT_EQ(w.crack.CRKDEP(p, 2, nxt), 0.0f);
   }
-  EXPECT_EQ(crack.POINT(20, 1), 800.0f);
-  EXPECT_EQ(crack.POINT(21, 1), 900.0f);
-  EXPECT_EQ(crack.POINT(22, 2), 1000.0f);
+  EXPECT_EQ(carried.POINT(20, 1), 800.0f);
+  EXPECT_EQ(carried.POINT(21, 1), 900.0f);
+  EXPECT_EQ(carried.POINT(22, 2), 1000.0f);
   // Only the kept cracks carry cards, in pass order: the crown, 21 and 22,
   // then 19 and 18.
   EXPECT_EQ(cardHeads(),
@@ -85,21 +86,22 @@ TEST(CrackCycle, SinglePointReductionKeepsTheGreatestTension) {
 
   // Cycle 2: the crown cracks deeper at 900 and 800; only 800, the point
   // kept on cycle 1, survives.
-  cycleRun(controlCard({1, 12}, 1), cycleCard(2));
-  EXPECT_EQ(crack.CRKDEP(7, 1, crack.INXT), 0.0f);
-  EXPECT_GT(crack.CRKDEP(8, 1, crack.INXT), 0.0f);
-  EXPECT_GT(crack.CRKDEP(4, 1, crack.INXT), 0.0f);
+  cycleRun(w, controlCard({1, 12}, 1), cycleCard(2));
+  EXPECT_EQ(w.crack.CRKDEP(7, 1, w.crack.INXT), 0.0f);
+  EXPECT_GT(w.crack.CRKDEP(8, 1, w.crack.INXT), 0.0f);
+  EXPECT_GT(w.crack.CRKDEP(4, 1, w.crack.INXT), 0.0f);
 }
 
 TEST(CrackCycle, HalvingAfterACycleWithoutSolution) {
   threeArchDam();
   cantileverStress(7, -100.0f, -80.0f);  // both faces crack: 30 ft / (0.8 + 1)
-  cycleRun(controlCard({1, 12}), cycleCard(1));
+  Work w;
+  cycleRun(w, controlCard({1, 12}), cycleCard(1));
   ASSERT_EQ(crackCards().size(), 1u);
   EXPECT_EQ(crackCards()[0].substr(0, 40), "19  3   20   900.000   16.6667   16.6667");
 
   units::cards(12).clear();
-  cycleRun(controlCard({1, 12}), cycleCard(2, 1));
+  cycleRun(w, controlCard({1, 12}), cycleCard(2, 1));
   EXPECT_EQ(rcb.status, 1);
   EXPECT_EQ(rdb.cracking.failedCycles, 1);
   const int k = find(" A SOLUTION WAS NOT OBTAINED DURING CYCLE  2 ALL CRACK DEPTHS WILL BE REDUCED BY ONE HALF");
@@ -111,8 +113,8 @@ TEST(CrackCycle, HalvingAfterACycleWithoutSolution) {
   // One link-5 card for the node, with both halved depths.
   EXPECT_EQ(crackCards(),
             (std::vector<std::string>{Card::fromLine("19  5   20   900.000   8.33333   8.33333").line()}));
-  EXPECT_NEAR(crack.CRKDEC, 16.6667f, 1e-4f);
-  EXPECT_EQ(crack.NREV, 2);
+  EXPECT_NEAR(w.crack.CRKDEC, 16.6667f, 1e-4f);
+  EXPECT_EQ(w.crack.NREV, 2);
   EXPECT_EQ(find("CRACK LOCATIONS"), -1);
   // The record of cycle 2 on unit 9: the halved depths, no stresses.
   history::HistoryRecord h;
@@ -124,6 +126,37 @@ TEST(CrackCycle, HalvingAfterACycleWithoutSolution) {
   EXPECT_EQ(h.stresses(7, 1), 0.0f);
 }
 
+TEST(CrackCycle, TheHalvingWorksOnTheCycleItIsGiven) {
+  // A cycle of its own beside another, the engine not reset: node 7
+  // cracked 6 ft upstream, node 8 uncracked but with the depth of the cycle
+  // before in its next slot, which the halving must not keep.
+  st.ELEV(7) = 900.0f;
+  st.ELEV(8) = 800.0f;
+  CrackCycle mine, other;
+  for (CrackCycle* c : {&mine, &other}) {
+    c->ICUR = 2;
+    c->INXT = 1;
+  }
+  mine.CRKDEP(7, 1, 2) = 6.0f;
+  mine.CRKDEP(8, 2, 1) = 4.0f;
+  other.CRKDEP(7, 1, 2) = 10.0f;
+  units::listing().clearLines();
+  for (const int32_t ip : {7, 8})
+    for (const int32_t face : {1, 2}) DC1005(mine, ip, face, 20);
+  EXPECT_EQ(mine.CRKDEP(7, 1, 1), 3.0f);
+  EXPECT_EQ(mine.CRKDEP(7, 2, 1), 0.0f);
+  EXPECT_EQ(mine.CRKDEP(8, 2, 1), 0.0f);
+  EXPECT_EQ(mine.CRKDEC, 3.0f);
+  EXPECT_EQ(mine.NREV, 1);
+  // One line, for the crack that was there.
+  EXPECT_GE(find(std::string(42, ' ') + "20        900.00        3.00        0.00"), 0);
+  EXPECT_EQ(find("800.00"), -1);
+  EXPECT_EQ(other.CRKDEP(7, 1, 1), 0.0f);
+  EXPECT_EQ(other.CRKDEP(7, 1, 2), 10.0f);
+  EXPECT_EQ(other.CRKDEC, 0.0f);
+  EXPECT_EQ(other.NREV, 0);
+}
+
 TEST(CrackCycle, AClosedCrackStaysClosed) {
   threeArchDam();
   units::cards(12).clear();
@@ -131,26 +164,27 @@ TEST(CrackCycle, AClosedCrackStaysClosed) {
   // 1: a crack starts at 900 upstream. 2: its stress is within the
   // tolerance: held. 3: both faces in tension, the tolerance rule closes it.
   // 4, 5: compression again.
+  Work w;
   cantileverStress(7, -100.0f, 300.0f);
-  cycleRun(control, cycleCard(1));
+  cycleRun(w, control, cycleCard(1));
   cantileverStress(7, -3.0f, 300.0f);
-  cycleRun(control, cycleCard(2));
-  EXPECT_EQ(crack.IPNTADJ(7, 1), 1);
+  cycleRun(w, control, cycleCard(2));
+  EXPECT_EQ(carried.IPNTADJ(7, 1), 1);
   EXPECT_EQ(rdb.cracking.convergence, 0);
   cantileverStress(7, -8.0f, -20.0f);
-  cycleRun(control, cycleCard(3));
-  EXPECT_EQ(crack.CRKDEP(7, 1, crack.INXT), 0.0f);
+  cycleRun(w, control, cycleCard(3));
+  EXPECT_EQ(w.crack.CRKDEP(7, 1, w.crack.INXT), 0.0f);
   // The closure is the cycle's only change, and it is one: the next
   // section differs, so the cycle has not converged.
-  EXPECT_EQ(crack.NREV, 1);
+  EXPECT_EQ(w.crack.NREV, 1);
   EXPECT_EQ(rdb.cracking.convergence, 1);
   units::cards(12).clear();
   cantileverStress(7, 100.0f, 300.0f);
   for (int32_t cycle = 4; cycle <= 5; ++cycle) {
     SCOPED_TRACE(cycle);
-    cycleRun(control, cycleCard(cycle));
-    EXPECT_EQ(crack.CRKDEP(7, 1, crack.ICUR), 0.0f);
-    EXPECT_EQ(crack.CRKDEP(7, 1, crack.INXT), 0.0f);
+    cycleRun(w, control, cycleCard(cycle));
+    EXPECT_EQ(w.crack.CRKDEP(7, 1, w.crack.ICUR), 0.0f);
+    EXPECT_EQ(w.crack.CRKDEP(7, 1, w.crack.INXT), 0.0f);
     EXPECT_EQ(rdb.cracking.convergence, 0);
   }
   EXPECT_TRUE(crackCards().empty());
@@ -216,13 +250,14 @@ TEST(CrackCycle, NoSolutionHandlingStopsASequence) {
   for (const NoSolutionCase& c : cases) {
     SCOPED_TRACE(c.name);
     threeArchDam();
-    crack.ICUR = 1;
-    crack.INXT = 2;
+    Work w;
+    w.crack.ICUR = 1;
+    w.crack.INXT = 2;
     std::vector<int32_t> got;
     for (size_t k = 0; k < c.failed.size(); ++k) {
       rdb.cracking.cycle = static_cast<int32_t>(k + 1);
       rdb.cracking.failedRms = c.failed[k];
-      DC1006();
+      DC1006(w);
       got.push_back(rcb.status);
     }
     EXPECT_EQ(got, c.status);
@@ -241,7 +276,8 @@ TEST(CrackCycle, NoSolutionHandlingStopsASequence) {
   h.cycle = 4;
   history::writeHistoryRecord(units::tape(9), h, IDXM1);
   rdb.cracking.convergence = 0;
-  cycleRun(controlCard({1, 2, 12, 15}), cycleCard(5, 1, 4));
+  Work w;
+  cycleRun(w, controlCard({1, 2, 12, 15}), cycleCard(5, 1, 4));
   EXPECT_EQ(rcb.status, 1);
   EXPECT_EQ(rdb.cracking.stop, 1);
   EXPECT_EQ(rdb.cracking.convergence, -1);
@@ -273,7 +309,8 @@ TEST(CrackCycle, HistoryRecordsAlternateBetweenTheTwoTapes) {
 
   threeArchDam();
   const std::string control = controlCard({1, 12, 13});
-  cycleRun(control, cycleCard(1));
+  Work w;
+  cycleRun(w, control, cycleCard(1));
   // Cycle 1 writes unit 8 and leaves the recap with its end record alone.
   EXPECT_EQ(units::tape(8).records(), 2u);  // the record and its end-of-file mark
   EXPECT_EQ(units::tape(9).records(), 0u);
@@ -288,7 +325,7 @@ TEST(CrackCycle, HistoryRecordsAlternateBetweenTheTwoTapes) {
   // Cycles 2 and 0 (even) read unit 8 and write unit 9.
   for (const int32_t cycle : {2, 0}) {
     SCOPED_TRACE(cycle);
-    cycleRun(control, cycleCard(cycle));
+    cycleRun(w, control, cycleCard(cycle));
     EXPECT_EQ(rcb.problem, 7);
     Tape& nine = units::tape(9);
     nine.rewind();
@@ -301,7 +338,7 @@ TEST(CrackCycle, HistoryRecordsAlternateBetweenTheTwoTapes) {
   // the summaries still printed.
   units::tape(9).clear();
   rdb.cracking.convergence = 0;
-  cycleRun(controlCard({1, 2, 12}), cycleCard(3));
+  cycleRun(w, controlCard({1, 2, 12}), cycleCard(3));
   EXPECT_EQ(rcb.problem, 9898);
   EXPECT_EQ(rdb.cracking.convergence, -1);
   EXPECT_GE(find(" CYCLE  3 NEEDS THE HISTORY RECORD OF THE CYCLE BEFORE, WHICH IS MISSING ON fort.9. THE PROBLEM IS "
@@ -316,7 +353,8 @@ TEST(CrackCycle, RecapOfTheCycles) {
   IDXM1 = 150;  // the record length of a dam of 150 points
   cantileverStress(7, -100.0f, 300.0f);
   const std::string control = controlCard({1, 12, 15});
-  cycleRun(control, cycleCard(1, 0, 0, 0, "50.0", "5.0", "0.8"));
+  Work w;
+  cycleRun(w, control, cycleCard(1, 0, 0, 0, "50.0", "5.0", "0.8"));
   EXPECT_GE(find(" RECORD LENGTH DATA   150    2  613"), 0);
   // Cycle 1: a new crack of 30 ft / (3 + 1) x 0.8 = 6 ft; the change is the
   // whole cumulative change: 100 per cent.
@@ -326,7 +364,7 @@ TEST(CrackCycle, RecapOfTheCycles) {
   EXPECT_EQ(line(find("RECORD LENGTH DATA") + 1), cycle1);
   // Cycle 2 lists cycle 1's line from the file, then its own.
   cantileverStress(7, -3.0f, 300.0f);
-  cycleRun(control, cycleCard(2, 0, 0, 0, "50.0", "5.0", "0.8"));
+  cycleRun(w, control, cycleCard(2, 0, 0, 0, "50.0", "5.0", "0.8"));
   const int k = find("RECORD LENGTH DATA");
   EXPECT_EQ(line(k - 1), cycle1);
   EXPECT_EQ(line(k + 1).substr(0, 86),
@@ -345,7 +383,7 @@ TEST(CrackCycle, RecapOfTheCycles) {
     recapFile.write(copy);
   }
   recapFile.rewind();
-  cycleRun(control, cycleCard(3, 0, 0, 0, "50.0", "5.0", "0.8"));
+  cycleRun(w, control, cycleCard(3, 0, 0, 0, "50.0", "5.0", "0.8"));
   EXPECT_GE(find(" THE CYCLE RECAP FILE fort.16 HAS NO END RECORD: ITS END STANDS FOR IT."), 0);
   recap::RecapFigures f;
   recapFile.rewind();

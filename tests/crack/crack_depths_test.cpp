@@ -38,7 +38,7 @@ struct StepCase {
   bool record = false;
 };
 
-void setUpPoint(const StepCase& c) {
+void setUpPoint(CrackCycle& crack, const StepCase& c) {
   threeArchDam();
   rdb.cracking.cycle = c.cycle;
   rdb.cracking.relaxation = c.relax;
@@ -57,7 +57,7 @@ void setUpPoint(const StepCase& c) {
   crack.CNTSTR(ip, f, crack.ICUR) = c.s;
   crack.CNTSTR(ip, o, crack.ICUR) = c.so;
   crack.CNTSTR(ip, f, crack.INXT) = c.sp;
-  crack.IPNTADJ(ip, f) = c.held;
+  carried.IPNTADJ(ip, f) = c.held;
 }
 
 int records() {
@@ -112,8 +112,9 @@ TEST(CrackDepths, TheCrackStepAtOnePoint) {
   // clang-format on
   for (const StepCase& c : cases) {
     SCOPED_TRACE(c.name);
-    setUpPoint(c);
-    DC1004(point(), c.face, kCrownCantilever);
+    CrackCycle crack;
+    setUpPoint(crack, c);
+    DC1004(crack, point(), c.face, kCrownCantilever);
     const int32_t ip = point();
     EXPECT_NEAR(crack.CRKDEP(ip, c.face, crack.INXT), c.depth, 1e-5f);
     EXPECT_EQ(crack.CRKDEP(ip, 3 - c.face, crack.INXT), 7.0f);
@@ -124,14 +125,15 @@ TEST(CrackDepths, TheCrackStepAtOnePoint) {
     EXPECT_NEAR(crack.CRKDEC, c.decrease, 1e-5f);
     EXPECT_EQ(records(), c.record ? 1 : 0);
     const bool heldNow = c.notRevised == 1 && std::fabs(c.s) <= c.tolerance;
-    EXPECT_EQ(crack.IPNTADJ(ip, c.face), heldNow ? 1 : c.held);
-    EXPECT_EQ(crack.ICNTADJ(kCrownCantilever), heldNow ? 1 : 0);
+    EXPECT_EQ(carried.IPNTADJ(ip, c.face), heldNow ? 1 : c.held);
+    EXPECT_EQ(carried.ICNTADJ(kCrownCantilever), heldNow ? 1 : 0);
   }
 }
 
 TEST(CrackDepths, TheRecordOfANewPointAndTheLineOfAHeldOne) {
-  setUpPoint({.name = "", .s = -100.0f, .so = 300.0f});
-  DC1004(point(), 1, kCrownCantilever);
+  CrackCycle crack;
+  setUpPoint(crack, {.name = "", .s = -100.0f, .so = 300.0f});
+  DC1004(crack, point(), 1, kCrownCantilever);
   Tape& t = units::tape(21);
   t.rewind();
   crackpoints::CrackPoint p;
@@ -145,8 +147,9 @@ TEST(CrackDepths, TheRecordOfANewPointAndTheLineOfAHeldOne) {
   EXPECT_EQ(p.change, 2.5f);
   EXPECT_EQ(std::string(p.label.c, 8), "NEWPOINT");
 
-  setUpPoint({.name = "", .cycle = 2, .d = 2.0f, .dp = 2.0f, .s = -8.0f, .so = -8.0f, .held = 1});
-  DC1004(point(), 1, kCrownCantilever);
+  crack = CrackCycle{};
+  setUpPoint(crack, {.name = "", .cycle = 2, .d = 2.0f, .dp = 2.0f, .s = -8.0f, .so = -8.0f, .held = 1});
+  DC1004(crack, point(), 1, kCrownCantilever);
   EXPECT_GE(find(" THE CRACK DEPTH CHANGE OF CANTILEVER 20 AT ELEVATION  900.00 ON THE UPSTREAM FACE IS NOT A NUMBER: "
                  "THE POINT KEEPS ITS DEPTH."),
             0);
@@ -178,20 +181,21 @@ TEST(CrackDepths, FirstPassEstimateOfASectorWithoutTension) {
   };
   for (const SectorCase& c : cases) {
     SCOPED_TRACE(c.name);
-    setUpPoint({.name = "", .cycle = 0, .s = -100.0f, .so = 300.0f, .thickness = 14.0f});
+    CrackCycle crack;
+    setUpPoint(crack, {.name = "", .cycle = 0, .s = -100.0f, .so = 300.0f, .thickness = 14.0f});
     const int32_t ip = point();
     crackSections.DE(20, 3) = c.DE;
     crackSections.DD(20, 3) = c.DD;
     crackSections.DAXIS(20, 3) = c.DAXIS;
     if (c.kept) {
-      crack.uncrackedKept = 1;
-      crack.ORIGLG(ip) = 10.0f;
-      crack.ORIGT(ip) = 14.0f;
+      carried.uncrackedKept = 1;
+      carried.ORIGLG(ip) = 10.0f;
+      carried.ORIGT(ip) = 14.0f;
       st.ZLG(ip) = 3.0f;  // not used
     } else {
       st.ZLG(ip) = 10.0f;
     }
-    DC1004(ip, 1, kCrownCantilever);
+    DC1004(crack, ip, 1, kCrownCantilever);
     const float depth = crack.CRKDEP(ip, 1, crack.INXT);
     for (const std::string& l : listing()) EXPECT_EQ(l.find("NAN"), std::string::npos) << l;
     if (c.depth > 0.0f) {

@@ -99,7 +99,7 @@ TEST(CrackDriver, UncrackedTablesAtTheFirstCycleOfTheCrackingMode) {
     rdb.crackingMode = 1;
     rdb.cracking.cycle = first ? 1 : 2;
     crackSections.ZMCNWGT(20, 2) = -2.5e6f;
-    crack.ORIGT(6) = 1.0f;  // an earlier keep
+    carried.ORIGT(6) = 1.0f;  // an earlier keep
     // Under the cracking-mode flag every pass is a cracking cycle (digit 1),
     // numbered by the run driver (digit 12 not taken: no cycle card read).
     units::freshTape(8);
@@ -115,23 +115,24 @@ TEST(CrackDriver, UncrackedTablesAtTheFirstCycleOfTheCrackingMode) {
     recycle.write(Card::fromLine(controlCard({12})));
     recycle.rewind();
     DPAGE(5);
-    DC1000();
+    Work w;
+    runOnFreshWork(w);
     EXPECT_EQ(rcb.problem, 7);
     EXPECT_EQ(rdb.cracking.cycle, first ? 1 : 2);
     EXPECT_GE(find(std::string("CRACK LOCATIONS AND DEPTHS RESULTING FROM CYCLE") + (first ? "  1" : "  2")), 0);
     if (first) {
       // The crown's top node: thickness 20 ft, centre of gravity 10 ft.
-      EXPECT_EQ(crack.ORIGT(6), 20.0f);
-      EXPECT_EQ(crack.ORIGLG(6), 10.0f);
-      EXPECT_EQ(crack.ORIGMC(20, 2), -2.5e6f);
+      EXPECT_EQ(carried.ORIGT(6), 20.0f);
+      EXPECT_EQ(carried.ORIGLG(6), 10.0f);
+      EXPECT_EQ(w.crack.ORIGMC(20, 2), -2.5e6f);
       const int t = find("CANTILEVER  20", find("ORIGINAL CANTILEVER THICKNESSES"));
       EXPECT_EQ(line(t + 3), std::string(50, ' ') + " 1000.00" + std::string(14, ' ') + "   20.00");
       const int m = find("CANTILEVER  20", find("ORIGINAL MOMENT DUE TO CONCRETE AND TOTAL MOMENT BEFORE CRACKING"));
       EXPECT_EQ(line(m + 4), std::string(31, ' ') + "  900.00" + std::string(12, ' ') + " -0.25000000E+07" +
                                  std::string(12, ' ') + "  0.00000000E+00");
     } else {
-      EXPECT_EQ(crack.ORIGT(6), 1.0f);
-      EXPECT_EQ(crack.ORIGLG(6), 0.0f);
+      EXPECT_EQ(carried.ORIGT(6), 1.0f);
+      EXPECT_EQ(carried.ORIGLG(6), 0.0f);
       EXPECT_EQ(find("ORIGINAL"), -1);
     }
   }

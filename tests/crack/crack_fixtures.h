@@ -22,6 +22,7 @@
 #include "common/stress_tables.h"
 #include "common/units.h"
 #include "crack/crack_state.h"
+#include "crack/crack_steps.h"
 #include "stress/stress_fixtures.h"
 #include "test_support.h"
 
@@ -77,6 +78,13 @@ inline void threeArchDam() {
   st.unitLabel.set("PSI");
   rcb.problem = 7;
   rcb.link = 10;
+}
+
+// One run of link 10 as its driver runs it, on a fresh work value that
+// stays for the test to read.
+inline void runOnFreshWork(Work& w) {
+  w = Work{};
+  runLink10(w);
 }
 
 // The deck working copy holding these cards, rewound.

@@ -69,25 +69,32 @@ void expectRefused(const std::string& text) {
   const float before = st.CSUS(3);
   const int32_t imax = IMAX;
   workingCopy({"1  10      1        1    1"});
-  DC1000();
+  Work w;
+  runOnFreshWork(w);
   EXPECT_EQ(rcb.problem, 9898);
   EXPECT_GE(find(text), 0) << text;
   EXPECT_EQ(find("MAX-MIN"), -1);
   EXPECT_EQ(find("TIME REQUIRED"), -1);
   EXPECT_EQ(st.CSUS(3), before);
   EXPECT_EQ(IMAX, imax);
-  EXPECT_EQ(thisRun.reloaded, 0);
+  EXPECT_EQ(w.thisRun.reloaded, 0);
+}
+
+// A record of a dam of three cantilevers and two arches, within the tables.
+reload::StressReloadRecord smallDam() {
+  reload::StressReloadRecord r;
+  r.N = 7;
+  r.S = 3;
+  r.U = 5;
+  r.A = 2;
+  r.IMIN = 12;
+  r.IMAX = 14;
+  r.LD = 13;
+  return r;
 }
 
 TEST(StressReload, RefusalsLeaveTheTablesAsTheyWere) {
-  reload::StressReloadRecord good;
-  good.N = 7;
-  good.S = 3;
-  good.U = 5;
-  good.A = 2;
-  good.IMIN = 12;
-  good.IMAX = 14;
-  good.LD = 13;
+  reload::StressReloadRecord good = smallDam();
   good.CSUS(3) = -1.0f;
 
   {
@@ -155,6 +162,25 @@ TEST(StressReload, RefusalsLeaveTheTablesAsTheyWere) {
     }
     expectRefused("IS NOT READ IN THIS MODE: UNIT 1 HOLDS THE ALTERNATE TAPE OF LINKS 5 TO 8.");
   }
+}
+
+TEST(StressReload, ARunAfterAReloadListsThePrincipalStressesInMemory) {
+  // Two runs of link 10 without a reset between them: the first takes its
+  // tables from the reload file, the second those in memory; nothing of
+  // the first run's reload reaches the second.
+  threeArchDam();
+  ASSERT_TRUE(reload::writeStressReloadRecord(units::tape(1), smallDam()));
+  units::tape(1).rewind();
+  workingCopy({"1  10      1        1    1", "1  10      1             1"});
+  DC1000();
+  DC1000();
+  ASSERT_NE(rcb.problem, 9898);
+  const int first = find("MAX-MIN PRINCIPAL STRESSES");
+  ASSERT_GE(first, 0);
+  EXPECT_EQ(line(first + 1), " NOT LISTED: THE STRESS RELOAD RECORD CARRIES NO PRINCIPAL STRESSES.");
+  const int second = find("MAX-MIN PRINCIPAL STRESSES", first + 1);
+  ASSERT_GE(second, 0);
+  EXPECT_EQ(line(second + 1), "   PSI  ELEV. CANT.  FACE");
 }
 
 }  // namespace

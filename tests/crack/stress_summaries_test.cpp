@@ -34,7 +34,7 @@ struct PlaceCase {
 };
 
 std::string principalRows() {
-  DC1011();
+  DC1011(RunWords{});
   const int k = find("PSI  ELEV. CANT.  FACE");
   return k < 0 ? "<no table>" : line(k + 1) + "|" + line(k + 2);
 }
@@ -141,8 +141,9 @@ TEST(StressSummaries, PrincipalExtremesAndTheirPlaces) {
 
 TEST(StressSummaries, TablesInTheirLayouts) {
   threeArchDam();
-  IOC(16) = 1;
-  DC1010();
+  Work w;
+  w.IOC(16) = 1;
+  DC1010(w);
   // Arch 1: stations 1..7, upstream 144 (61..67), downstream 144 (51..57).
   EXPECT_EQ(line(find("MAX-MIN ARCH STRESSES") + 3), "  1000.       67.     51.");
   EXPECT_EQ(line(find("THE OVERALL MAX-MIN VALUES WERE") + 1), " MAX-   83.         MIN-   51.");
@@ -154,7 +155,7 @@ TEST(StressSummaries, TablesInTheirLayouts) {
 
   // Without digit 16 the arch table is left out.
   threeArchDam();
-  DC1010();
+  DC1010(Work{});
   EXPECT_EQ(find("MAX-MIN ARCH STRESSES"), -1);
   EXPECT_GE(find("MAX-MIN CANTILEVER STRESSES"), 0);
 }
@@ -174,7 +175,8 @@ TEST(StressSummaries, ADamInTensionEverywhereListsItsTrueExtremes) {
   // principal extremes keep their places.
   auto tables = [](bool tension) {
     threeArchDam();
-    IOC(16) = 1;
+    Work w;
+    w.IOC(16) = 1;
     if (tension) {
       for (int32_t a = 1; a <= 3; ++a)
         for (int32_t s = 1; s <= stresses::stationCount(a); ++s)
@@ -184,7 +186,7 @@ TEST(StressSummaries, ADamInTensionEverywhereListsItsTrueExtremes) {
       for (int32_t p = 1; p <= IDXM1; ++p) st.CSUS(p) = -st.CSUS(p), st.CSDS(p) = -st.CSDS(p);
       for (int32_t c = 1; c <= 4; ++c) st.PRINST(3, c) = -st.PRINST(3, c);
     }
-    DC1010();
+    DC1010(w);
     std::vector<std::vector<float>> rows;
     const int arch = find("MAX-MIN ARCH STRESSES");
     for (int k = arch + 3; k < arch + 6; ++k) rows.push_back(numbersOf(line(k)));  // elevation, max, min
@@ -219,9 +221,10 @@ TEST(StressSummaries, ADamInTensionEverywhereListsItsTrueExtremes) {
 
 TEST(StressSummaries, PrincipalTableInLinkEightsUnit) {
   threeArchDam();
-  IOC(16) = 1;
+  Work w;
+  w.IOC(16) = 1;
   st.unitLabel.set("TSM");
-  DC1010();
+  DC1010(w);
   EXPECT_EQ(line(find("MAX-MIN PRINCIPAL STRESSES") + 1), "   TSM  ELEV. CANT.  FACE");
   EXPECT_EQ(line(find("MAX-MIN ARCH STRESSES") + 1), "            STRESSES (PSI)");
   EXPECT_GE(find("OVERALL MAX-MIN STRESSES(PSI)"), 0);

@@ -185,14 +185,16 @@ TEST_F(LoadCards, Link3ReadsTheCombinedCardsAsTheLoadsComputed) {
   // A restart run: the engine anew, fort.17 in the working folder.
   link3::fixtures::resetLink3();
   rdb.restart = 1;
+  const auto work3 = std::make_unique<link3::Work>();
+  link3::Work& l3 = *work3;
   for (int32_t j : {20, 21, 22, 23, 19, 18, 17}) {
     const int32_t n = nelev(j);
-    link3::cant.number = j;
-    link3::cant.MREAL = n;
-    link3::cant.NAUGRE = 0;
-    for (int32_t k = 1; k <= n; ++k) link3::cant.RELEV(k) = levels[n - k];  // ascending from the base
+    l3.cant.number = j;
+    l3.cant.MREAL = n;
+    l3.cant.NAUGRE = 0;
+    for (int32_t k = 1; k <= n; ++k) l3.cant.RELEV(k) = levels[n - k];  // ascending from the base
     link3::PerLoad radial, tangential;
-    link3::DC0338(radial, tangential);
+    link3::DC0338(l3, radial, tangential);
     ASSERT_EQ(rcb.status, 0) << "cantilever " << j << "\n" << test::listingText();
     for (int32_t m = 1; m <= n; ++m) {
       const bool base = m == n;

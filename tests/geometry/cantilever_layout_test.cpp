@@ -437,6 +437,22 @@ TEST_F(CantileverLayout, SectionWithoutWidthAbandonsTheProblem) {
   EXPECT_FALSE(ended);
 }
 
+// An upstream face near the top of the range of a real from the reference
+// line (no card gives one any more, so it is set here in the line
+// description) leaves the sections no numbers: refused before they are
+// listed or put on the work tape.
+TEST_F(CantileverLayout, SectionsThatAreNoNumbersAbandonTheProblem) {
+  fiveCards();
+  verticalDam(w.lines, 1.0e30f, 20.0f, 0.0f, 0.0f, 0.0f, 0.0f);
+  DC0131(w);
+  EXPECT_EQ(rcb.status, 99);
+  EXPECT_GE(find(" THE GEOMETRIC PROPERTIES OF CANTILEVER NUMBER 20 AT ELEVATION  900.00 ARE NOT FINITE NUMBERS."), 0);
+  EXPECT_GE(find("THE CANTILEVER GEOMETRY IS NOT VALID AND THE PROBLEM IS ABANDONED."), 0);
+  bool ended = false;
+  readCantilevers(ended);
+  EXPECT_FALSE(ended);
+}
+
 // The front end's example deck run by the engine, link 1 alone, with
 // procedure control 8 on the card at 1123: no cantilever and no abutment
 // point there, and every table read back whole.

@@ -1,8 +1,8 @@
 // Cards that link 1 refuses, through the real engine on variants of the
 // example deck: a card left out is a wrong card, not a stop of the run; a
-// value that its conversion makes infinite, a zero radius that would be
-// divided by, an arch below the base, a phi angle of half a turn or more
-// and cantilever sections that are not numbers are refused by name. Each
+// value that its conversion makes infinite or that no dam can have, a zero
+// radius that would be divided by, an arch below the base and a phi angle
+// of half a turn or more are refused by name. Each
 // refusal abandons its problem with the abort box, and the next problem of
 // the deck still runs.
 #include <gtest/gtest.h>
@@ -103,7 +103,10 @@ TEST(RefusedCards, ValuesTheGeometryCannotUseAreRefusedByName) {
        "THE MODULUS OF ELASTICITY OF THE ROCK ON CARD 3-0, 4.E35 MILLION PSI, IS TOO LARGE TO BE CONVERTED"},
       {"concrete modulus infinite in lb/ft2", changed("3   0", 26, "  3.E36"),
        "THE MODULUS OF ELASTICITY OF THE CONCRETE ON CARD 3-0, 3.E36 MILLION PSI, IS TOO LARGE"},
-      {"rock Poisson's ratio far outside any rock", changed("3   0", 59, "-1.E38"), "IS NOT A FINITE NUMBER FOR B/A="},
+      {"rock Poisson's ratio far outside any rock", changed("3   0", 59, "-1.E38"),
+       "THE POISSONS RATIO OF THE ROCK ON CARD 3-0, -1.E38, IS BEYOND THE RANGE OF ANY DAM."},
+      {"rock modulus beyond any rock", changed("3   0", 52, "  4.E20"),
+       "THE MODULUS OF ELASTICITY OF THE ROCK ON CARD 3-0, 4.E20, IS BEYOND THE RANGE OF ANY DAM."},
       {"blank axial radius", changed("3   1", 51, "          "),
        "THE AXIAL RADIUS OF THE LEFT SIDE (COLUMNS 51-60 OF CARD 3-1) IS ZERO OR BLANK."},
       {"arch below the base", changed("7   1", 11, "    500.000", 3),
@@ -113,15 +116,17 @@ TEST(RefusedCards, ValuesTheGeometryCannotUseAreRefusedByName) {
        "MORE."},
       {"right phi angle of half a turn", changed("7   1", 29, " 180.00", 2),
        "THE RIGHT PHI ANGLE TO THE RADIAL ABUTMENT ON THE ELEVATION CARD FOR ELEVATION   1041.00 IS 180 DEGREES"},
-      // An axial radius that stays finite but leaves a cantilever's section
-      // properties beyond the range of a real.
+      // An axial radius that stays finite but once left the crown
+      // cantilever's projection at the water surface beyond the range of a
+      // real.
       {"axial radius too large for the cantilever sections", changed("3   1", 51, "     4.E33"),
-       "THE GEOMETRIC PROPERTIES OF CANTILEVER NUMBER 21 AT ELEVATION 1041.00 ARE NOT FINITE NUMBERS."},
+       "THE AXIAL RADIUS OF THE LEFT SIDE ON CARD 3-1, 4.E33, IS BEYOND THE RANGE OF ANY DAM."},
   };
   for (const Case& c : cases) expectAbandonedThenNextRuns(c.what, c.first, c.message);
 
-  // Values that stay finite are not bounded: a very stiff rock runs.
-  EngineRun stiff = runEngine(twoProblems(changed("3   0", 52, "  4.E20")));
+  // Values the listings can show are not bounded: a rock thirty times as
+  // stiff as the concrete runs.
+  EngineRun stiff = runEngine(twoProblems(changed("3   0", 52, " 99.000")));
   EXPECT_EQ(stiff.status, 0);
   EXPECT_FALSE(contains(stiff.listing, "HAS BEEN ABORTED"));
 }

@@ -326,20 +326,18 @@ TEST_F(ThreeCentredCrown, DeckShapesThePathCannotLayOutAreRefused) {
 }
 
 TEST_F(ThreeCentredCrown, CentresThatAreNoNumbersAbandonTheProblem) {
-  // An axial radius near the top of the range of a real leaves centres and
-  // radii that are no numbers: refused before they are listed or laid out.
-  std::string deck;
-  for (std::string l : test::splitLines(test::readDeck("three_centred_details.dat"))) {
-    if (l.rfind("3   1", 0) == 0) l.replace(50, 10, "      1E30");
-    deck += l + "\n";
-  }
-  const test::EngineRun r = test::runEngine(deck);
-  EXPECT_EQ(r.status, 0);
-  EXPECT_NE(r.listing.find(" THE CENTERS AND RADII AT ELEVATION 1000.00 ARE NOT FINITE NUMBERS."), std::string::npos);
-  EXPECT_NE(r.listing.find(" THE THREE-CENTERED GEOMETRY IS NOT VALID AND THE PROBLEM IS ABANDONED."),
-            std::string::npos);
-  EXPECT_NE(r.listing.find("HAS BEEN ABORTED AT LINK  1"), std::string::npos);
-  EXPECT_EQ(r.console.find("FOR THE ARCHES"), std::string::npos);  // link 4 does not run
+  // Faces and lines of centres whose slopes are near the top of the range
+  // of a real (no TYPE 5 card gives one any more, so they are set here in
+  // the line description after the cards) leave centres and radii that
+  // are no numbers: refused before they are listed or laid out.
+  ASSERT_EQ(runStages(problemCards("three_centred_details"), 0), 0);
+  for (int n = 1; n <= w.lines.elementCount; ++n) w.lines.RAD(n) = 3.0e38f;
+  rcb.mio(31) = 1;  // the centre tables would be listed
+  DC0151(w);
+  EXPECT_EQ(rcb.status, 1);
+  EXPECT_TRUE(listedPart(" THE CENTERS AND RADII AT ELEVATION 1050.00 ARE NOT FINITE NUMBERS."));
+  EXPECT_TRUE(listedPart(" THE THREE-CENTERED GEOMETRY IS NOT VALID AND THE PROBLEM IS ABANDONED."));
+  EXPECT_EQ(find("X-Y COORDINATES"), -1);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // Vogt's constants of the rock foundation: the worked values at B/A 1 and 4,
 // the classical tables of the foundation-deformation constants, every
-// constant against an extended-precision evaluation, the listed table and a
-// B/A that cannot be used.
+// constant against an extended-precision evaluation, the listed table, and a
+// B/A and a rock Poisson's ratio that cannot be used.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -186,6 +186,15 @@ TEST_F(VogtConstants, BaRatioThatIsNotPositive) {
     ASSERT_EQ(listing().size(), 1u);
     EXPECT_NE(listing()[0].find("VOGTS CONSTANTS CANNOT BE COMPUTED"), std::string::npos);
   }
+}
+
+// A Poisson's ratio far outside any rock (one no card can give any more)
+// leaves constants that are no numbers: refused before they are listed.
+TEST_F(VogtConstants, PoissonRatioFarOutsideAnyRock) {
+  compute(2.0f, -1.0e38f, false, true);
+  EXPECT_EQ(rcb.status, 99);
+  ASSERT_EQ(listing().size(), 1u);
+  EXPECT_NE(listing()[0].find(" VOGTS CONSTANT C1 IS NOT A FINITE NUMBER FOR B/A="), std::string::npos);
 }
 
 }  // namespace

@@ -7,15 +7,18 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "common/run_control.h"
 #include "common/units.h"
+#include "organize/block_masses.h"
 #include "organize/link5_common.h"
 #include "organize/mass_branch.h"
 #include "tapes/geometry_tape.h"
 #include "test_support.h"
+#include "work_fixture.h"
 
 namespace korva::link5 {
 namespace {
@@ -143,15 +146,21 @@ void writeGeometryTape(const Cylinder& d) {
   geo.rewind();
 }
 
-// Runs the branch on the tape of d with the listing digits given.
-void runBranch(const Cylinder& d, int32_t listing4 = 0, int32_t listing5 = 0) {
-  test::resetEngine();
-  writeGeometryTape(d);
-  IOC(4) = listing4;
-  IOC(5) = listing5;
-  rcb.status = 0;
-  DC1500();
-}
+// The branch on a work value of its own, as link 5's driver creates it.
+class MassBranchOnTape : public korva::test::WorkTest<Work> {
+ protected:
+  // Runs the branch on the tape of d with the listing digits given; its
+  // tables.
+  const MassBranch& runBranch(const Cylinder& d, int32_t listing4 = 0, int32_t listing5 = 0) {
+    Work& w = start();
+    writeGeometryTape(d);
+    w.IOC(4) = listing4;
+    w.IOC(5) = listing5;
+    rcb.status = 0;
+    DC1500(w);
+    return w.mass;
+  }
+};
 
 double rad(double deg) { return deg / 57.29578; }
 
@@ -161,9 +170,9 @@ std::string listingText() {
   return s;
 }
 
-TEST(MassBranch, CylinderBlocksAreAnnularSectorsAndTheirMassesFollow) {
+TEST_F(MassBranchOnTape, CylinderBlocksAreAnnularSectorsAndTheirMassesFollow) {
   Cylinder d = regular(16, 24, 6);
-  runBranch(d);
+  const MassBranch& mass = runBranch(d);
   ASSERT_EQ(rcb.status, 0);
   const double phi = rad(d.step), R = d.R, T = d.T, dz = d.dz;
   // Interior blocks (both neighbours reach the level below).
@@ -210,7 +219,7 @@ TEST(MassBranch, CylinderBlocksAreAnnularSectorsAndTheirMassesFollow) {
 // abutment has the cylinder's thickness. Its neighbour's block is one step
 // wide. A fixed abutment corner used to widen it, and to fold it back
 // where the outermost cantilever lay beyond that corner.
-TEST(MassBranch, OutermostTopBlocksEndHalfwayToTheTopArchsAbutment) {
+TEST_F(MassBranchOnTape, OutermostTopBlocksEndHalfwayToTheTopArchsAbutment) {
   struct Case {
     const char* name;
     double step;                   // degrees between cantilevers
@@ -229,7 +238,7 @@ TEST(MassBranch, OutermostTopBlocksEndHalfwayToTheTopArchsAbutment) {
     d.step = k.step;
     d.abutmentLeft = k.left;
     d.abutmentRight = k.right;
-    runBranch(d);
+    const MassBranch& mass = runBranch(d);
     ASSERT_EQ(rcb.status, 0);
     const double R = d.R, T = d.T, h = d.dz / 2;
     const int32_t outer[2] = {24, 16};
@@ -250,10 +259,10 @@ TEST(MassBranch, OutermostTopBlocksEndHalfwayToTheTopArchsAbutment) {
 
 // The abutment's thickness enters the outer half of the block: its mean
 // with the outermost cantilever's thickness at the block's outer corner.
-TEST(MassBranch, TheAbutmentsThicknessBoundsTheOuterHalfOfTheBlock) {
+TEST_F(MassBranchOnTape, TheAbutmentsThicknessBoundsTheOuterHalfOfTheBlock) {
   Cylinder d = regular(16, 24, 6);
   d.abutmentThickness = 30.0;
-  runBranch(d);
+  const MassBranch& mass = runBranch(d);
   ASSERT_EQ(rcb.status, 0);
   EXPECT_EQ(mass.T(25, 1), 30.0f);
   EXPECT_EQ(mass.T(15, 1), 30.0f);
@@ -271,7 +280,7 @@ TEST(MassBranch, TheAbutmentsThicknessBoundsTheOuterHalfOfTheBlock) {
 
 // The water rules on block (20, 2) of a regular dam: top section at 135,
 // bottom section at 125, half height 5.
-TEST(MassBranch, AddedWaterOfABlockByTheWaterSurface) {
+TEST_F(MassBranchOnTape, AddedWaterOfABlockByTheWaterSurface) {
   struct Case {
     const char* name;
     double wsel;
@@ -287,7 +296,7 @@ TEST(MassBranch, AddedWaterOfABlockByTheWaterSurface) {
     SCOPED_TRACE(k.name);
     Cylinder d = regular(16, 24, 6);
     d.wsel = k.wsel;
-    runBranch(d);
+    const MassBranch& mass = runBranch(d);
     ASSERT_EQ(rcb.status, 0);
     const double U = rad(d.step) * d.R;
     const double H = k.wsel - d.elevation(6);
@@ -314,7 +323,7 @@ std::map<std::string, std::vector<double>> blockLines() {
   return out;
 }
 
-TEST(MassBranch, BaseBlocksTakeTheirBottomsByTheColumnRules) {
+TEST_F(MassBranchOnTape, BaseBlocksTakeTheirBottomsByTheColumnRules) {
   struct Case {
     const char* name;
     std::map<int32_t, int32_t> levels;
@@ -368,18 +377,18 @@ TEST(MassBranch, BaseBlocksTakeTheirBottomsByTheColumnRules) {
   }
 }
 
-TEST(MassBranch, FlatValleyColumnsUseFourPointMeansToTheirBase) {
+TEST_F(MassBranchOnTape, FlatValleyColumnsUseFourPointMeansToTheirBase) {
   // 19, 20 and 21 of five levels: 20 is class 2, its base block an
   // interior top section over the whole height down to the 1-4-1 bottom.
   Cylinder d;
   d.levels = {{16, 2}, {17, 3}, {18, 4}, {19, 5}, {20, 5}, {21, 5}, {22, 4}, {23, 3}, {24, 2}};
-  runBranch(d);
+  const MassBranch& mass = runBranch(d);
   ASSERT_EQ(rcb.status, 0);
   const double A = rad(d.step) * d.T * (d.R - d.T / 2);
   EXPECT_NEAR((double)mass.ZMASSC(20, 5) * 32.2 / d.unitWeight, A * d.dz / 2, 1e-5 * A * d.dz);
 }
 
-TEST(MassBranch, ListingsByTheOptionDigits) {
+TEST_F(MassBranchOnTape, ListingsByTheOptionDigits) {
   struct Case {
     int32_t mio4, mio5;
     bool table, diagnostics, geometry;
@@ -402,7 +411,7 @@ TEST(MassBranch, ListingsByTheOptionDigits) {
   }
 }
 
-TEST(MassBranch, LayoutsAndTapesItCannotUseAreRefusedBeforeTheMassTape) {
+TEST_F(MassBranchOnTape, LayoutsAndTapesItCannotUseAreRefusedBeforeTheMassTape) {
   struct Case {
     const char* name;
     Cylinder dam;
@@ -458,20 +467,75 @@ TEST(MassBranch, LayoutsAndTapesItCannotUseAreRefusedBeforeTheMassTape) {
   }
 }
 
-TEST(MassBranch, FlaggedPointsShortenTheCantilever) {
+TEST_F(MassBranchOnTape, FlaggedPointsShortenTheCantilever) {
   Cylinder d = regular(17, 23, 4);
   d.flaggedBase[20] = 2;  // two more points below the base, flagged
-  runBranch(d);
+  const MassBranch& mass = runBranch(d);
   ASSERT_EQ(rcb.status, 0);
   EXPECT_EQ(mass.NELEV(20), 4);
   EXPECT_EQ(mass.ELEV(20, 4), (float)d.elevation(4));
 }
 
+// The corner value of a block's section (DC1502), on a small grid of a work
+// value of its own and without the engine: the mean of the four grid points
+// around the corner, except at the base toward the outside of the dam
+// (away from the crown, both ways from cantilever 20), where the outward
+// neighbour's point counts twice, at the level above for the base block's
+// top section and at the block's own level for the section below it. A
+// point that no cantilever gives reads 0 and is noted with the block's
+// cantilever.
+TEST(BlockCorners, FourPointMeansAndTheOutwardRulesAtTheBase) {
+  struct Case {
+    const char* name;
+    int32_t c, s, e;  // the block's cantilever, the neighbour's side and the edge code
+    float value;
+  };
+  // At the block's point 1, below it 2, the neighbour's below 4, beside it 8.
+  const Case cases[] = {
+      {"interior section", 21, 1, 0, 3.75f},
+      {"base block's top section, outward on the left", 21, 1, 2, 2.75f},
+      {"section above the base, outward on the left", 21, 1, 1, 4.75f},
+      {"base block's top section toward the crown", 21, -1, 2, 3.75f},
+      {"section above the base, outward on the right", 19, -1, 1, 4.75f},
+      {"section above the base toward the crown", 19, 1, 1, 3.75f},
+      {"the crown's base block, right", 20, -1, 2, 2.75f},
+      {"the crown's base block, left", 20, 1, 1, 4.75f},
+  };
+  const auto w = std::make_unique<Work>();
+  MassBranch& m = w->mass;
+  for (int32_t c = 18; c <= 22; ++c) m.NELEV(c) = 2;
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    m.T = masstape::Grid{};
+    m.T(k.c, 1) = 1.0f;
+    m.T(k.c, 2) = 2.0f;
+    m.T(k.c + k.s, 2) = 4.0f;
+    m.T(k.c + k.s, 1) = 8.0f;
+    float v = -1.0f;
+    DC1502(*w, k.c, 1, k.s, 1, k.e, m.T, v);
+    EXPECT_EQ(v, k.value);
+    EXPECT_EQ(m.undefinedBlock, 0);
+  }
+  // Cantilever 23 has no level: its values are not read.
+  m.T = masstape::Grid{};
+  m.T(22, 1) = 1.0f;
+  m.T(22, 2) = 2.0f;
+  m.T(23, 2) = 4.0f;
+  m.T(23, 1) = 8.0f;
+  m.blockColumn = 22;
+  float v = -1.0f;
+  DC1502(*w, 22, 1, 1, 1, 0, m.T, v);
+  EXPECT_EQ(v, 0.75f);
+  EXPECT_EQ(m.undefinedBlock, 22);
+  EXPECT_EQ(m.undefinedColumn, 23);
+  EXPECT_EQ(m.undefinedLevel, 2);
+}
+
 // The mass tape as link 14 reads it, item by item from its description:
 // record 1 of 206 bytes, record 2 of 2770 words.
-TEST(MassBranch, MassTapeReadBackByItsItems) {
+TEST_F(MassBranchOnTape, MassTapeReadBackByItsItems) {
   Cylinder d = regular(17, 23, 4);
-  runBranch(d);
+  const MassBranch& mass = runBranch(d);
   ASSERT_EQ(rcb.status, 0);
   Tape& t = units::tape(15);
   t.rewind();

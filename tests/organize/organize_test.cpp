@@ -13,7 +13,6 @@
 #include "common/units.h"
 #include "organize/arch_data.h"
 #include "organize/cantilever_data.h"
-#include "organize/link5_common.h"
 #include "organize/link5_driver.h"
 #include "synthetic_dam.h"
 #include "tapes/reorganized_data_tape.h"
@@ -26,14 +25,44 @@ namespace {
 
 const char* kFrontEndCard = "1   5     1     1   11  1     0 000 0   000       2         11111  01";
 
-// The deck copy holding the option card, unit 4 the dam's unit-load tape.
-void prepare(const test::SyntheticDam& d, const std::string& card = kFrontEndCard) {
-  test::resetEngine();
+// The deck copy holding the option card, unit 4 the dam's unit-load tape,
+// unit 3 empty; the rest of the engine as an earlier run left it.
+void load(const test::SyntheticDam& d, const std::string& card = kFrontEndCard) {
   CardUnit& deck = units::cards(95);
+  deck.clear();
   deck.write(Card::fromLine(card, 1));
   deck.write(Card::fromLine("*END", 2));
   deck.rewind();
+  units::tape(3).clear();
+  units::tape(4).clear();
   test::writeUnitLoadTape(units::tape(4), d);
+}
+
+// The same on the engine at program start.
+void prepare(const test::SyntheticDam& d, const std::string& card = kFrontEndCard) {
+  test::resetEngine();
+  load(d, card);
+}
+
+// The two-arch dam described as symmetric: its left half and the crown.
+test::SyntheticDam symmetricTwoArchDam() {
+  test::SyntheticDam half;
+  half.isym = 1;
+  half.arches = {{3, 0}, {2, 0}};
+  half.cantilevers = {{20, 0, 1, 2, 3}, {21, 1, 1, 1, 2}};
+  return half;
+}
+
+// The records of the reorganized-data tape (unit 3) before the terminal
+// record, which carries the run date and the whole run control block.
+std::vector<std::string> recordsBeforeTheTerminal() {
+  std::vector<std::string> out;
+  Tape& t = units::tape(3);
+  t.rewind();
+  RecordIn r;
+  while (t.read(r) == TapeRead::Ok) out.push_back(r.chars((int)r.size()));
+  if (!out.empty()) out.pop_back();
+  return out;
 }
 
 struct Reorganized {
@@ -367,29 +396,73 @@ TEST(Organize, SymmetricDamGivesTheSideTwoTablesOfItsUnsymmetricDescription) {
   link5::runLink5();
   ASSERT_NE(rcb.problem, 9898);
   const NodeTables both = nodes;
-  static link5::Link5Common unsymmetric;
-  unsymmetric = link5::work;
+  static Reorganized unsymmetric;
+  ASSERT_TRUE(readBack(unsymmetric, true));
 
-  test::SyntheticDam half;
-  half.isym = 1;
-  half.arches = {{3, 0}, {2, 0}};
-  half.cantilevers = {{20, 0, 1, 2, 3}, {21, 1, 1, 1, 2}};
+  const test::SyntheticDam half = symmetricTwoArchDam();
   prepare(half);
   link5::runLink5();
   ASSERT_NE(rcb.problem, 9898);
   EXPECT_EQ((int32_t)runwords::KI, 2);
   EXPECT_EQ((int32_t)runwords::NEQUS, 3);
+  static Reorganized symmetric;
+  ASSERT_TRUE(readBack(symmetric, true));
   for (int N = 1; N <= 2; ++N) {
     for (int e = 1; e <= 3; ++e) EXPECT_EQ(nodes.NODEA(e, N, 2), both.NODEA(e, N, 2)) << e << "," << N;
     for (int i = 1; i <= 3; ++i) {
-      EXPECT_EQ(link5::work.ZLT(i, N, 2), unsymmetric.ZLT(i, N, 2));
-      EXPECT_EQ(link5::work.stations.STATN(i, N, 2), unsymmetric.stations.STATN(i, N, 2));
+      EXPECT_EQ(symmetric.zlt(i, N, 2), unsymmetric.zlt(i, N, 2));
+      EXPECT_EQ(symmetric.last.STATN(i, N, 2), unsymmetric.last.STATN(i, N, 2));
     }
     EXPECT_EQ(nodes.NODEA(1, N, 1), 0);
   }
   for (int x = 13; x <= 14; ++x)
     for (int i = 1; i <= 5; ++i) EXPECT_EQ(nodes.CABUT(i, x), both.CABUT(i, x));
   EXPECT_EQ(nodes.CABUT(1, 12), 0.0f);
-  EXPECT_EQ(link5::work.stations.TOPSTA(22), unsymmetric.stations.TOPSTA(22));
-  EXPECT_EQ(link5::work.stations.TOPSTA(18), 0.0f);
+  EXPECT_EQ(symmetric.last.TOPSTA(22), unsymmetric.last.TOPSTA(22));
+  EXPECT_EQ(symmetric.last.TOPSTA(18), 0.0f);
+}
+
+// Link 5 run again in the same engine, after a complete run of another
+// dam or after a problem it abandoned (at a wrong option card, or midway
+// through the arch step with its tables half filled): every record and
+// node table it writes is the one it writes on the engine at program
+// start. The symmetric dam follows an unsymmetric one, so that a right
+// half's station, table or constant left behind would show.
+TEST(Organize, ARunAfterAnotherWritesWhatItWritesAlone) {
+  const test::SyntheticDam half = symmetricTwoArchDam();
+  prepare(half);
+  link5::runLink5();
+  ASSERT_NE(rcb.problem, 9898);
+  const std::vector<std::string> alone = recordsBeforeTheTerminal();
+  const NodeTables aloneNodes = nodes;
+  ASSERT_FALSE(alone.empty());
+
+  struct Case {
+    const char* what;
+    const char* card;     // the first run's option card
+    void (*tape)(Tape&);  // damage to its unit-load tape
+    bool abandoned;
+  };
+  const Case cases[] = {
+      {"a complete run of the unsymmetric dam", kFrontEndCard, nullptr, false},
+      {"a card 1-3 where the option card belongs", "1   3     1111111111", nullptr, true},
+      {"an arch number twice in the arch step", kFrontEndCard, [](Tape& t) { setFirstWord(t, 1 + 1 + 2 * 17, 1); },
+       true},
+  };
+  for (const Case& c : cases) {
+    prepare(test::twoArchDam(), c.card);
+    if (c.tape) {
+      Tape& t = units::tape(4);
+      c.tape(t);
+      t.rewind();
+    }
+    link5::runLink5();
+    ASSERT_EQ(rcb.problem == 9898, c.abandoned) << c.what;
+
+    load(half);
+    link5::runLink5();
+    ASSERT_NE(rcb.problem, 9898) << c.what;
+    EXPECT_EQ(recordsBeforeTheTerminal(), alone) << c.what;
+    EXPECT_EQ(std::memcmp(&nodes, &aloneNodes, sizeof nodes), 0) << c.what;
+  }
 }

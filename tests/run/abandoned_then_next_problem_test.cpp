@@ -131,6 +131,21 @@ TEST(AbandonedThenNextProblem, TheNextProblemListsWhatItListsAlone) {
       {"a negative width", width("     -5.0000"),
        " CANTILEVER 23: THE EFFECTIVE WIDTH ON ITS CANTILEVER WIDTH CARD (CARD NO.   35), -5.0000, IS NOT ABOVE ZERO.",
        "dynamic.dat"},
+      // A third additional loading condition, whose arch job repeats the
+      // last one, without its condition card: link 3 refuses it after the
+      // second condition has put its words in the run control block, and
+      // names the main loading's problem.
+      {"a third loading condition without its condition card",
+       [](Cards& c) {
+         cardOf(c, "3   0")[22] = '3';
+         const auto job =
+             std::find_if(c.rbegin(), c.rend(), [](const std::string& x) { return x.rfind("2   4", 0) == 0; });
+         const auto end =
+             std::find_if(job.base(), c.end(), [](const std::string& x) { return x.compare(76, 4, "9999") == 0; });
+         const Cards repeated(job.base() - 1, end + 1);
+         c.insert(end + 1, repeated.begin(), repeated.end());
+       },
+       " EXECUTION OF PROBLEM NUMBER    0 HAS BEEN TERMINATED DUE TO REASON", "link3_loading_conditions.dat"},
   };
 
   const std::string alone = maskListing(fromMasterCard(runEngine(exampleDeck()).listing, 1));

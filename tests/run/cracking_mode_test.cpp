@@ -430,12 +430,12 @@ TEST_F(CrackingMode, SavedStateComesBackItemByItem) {
   rdb.cracking.oscillations = 1;
   shared.LOASHA(2, 1).set("SHAP");
   shared.LOASHA(4, 9).set("E.  ");
-  link10::crack.cumulativeChange = 41.75f;
-  link10::crack.POINT(33, 2) = 1080.5f;
-  link10::crack.POINT(1, 1) = 1000.25f;
-  link10::crack.ICNTADJ(20) = 1;
-  link10::crack.IPNTADJ(190, 2) = 1;
-  link10::crack.IPNTADJ(7, 1) = 1;
+  link10::carried.cumulativeChange = 41.75f;
+  link10::carried.POINT(33, 2) = 1080.5f;
+  link10::carried.POINT(1, 1) = 1000.25f;
+  link10::carried.ICNTADJ(20) = 1;
+  link10::carried.IPNTADJ(190, 2) = 1;
+  link10::carried.IPNTADJ(7, 1) = 1;
   DCMN05();
   EXPECT_EQ(count("          CRACK DATA IS BEING RETAINED ON DRIVE 8"), 1);
   // File 1 as link 10 left it, then the cards, then the completion record.
@@ -463,7 +463,7 @@ TEST_F(CrackingMode, SavedStateComesBackItemByItem) {
     EXPECT_EQ(words.substr(0, 4), "    ");
   }
 
-  const auto saved = link10::crack;
+  const auto saved = link10::carried;
   test::resetEngine();
   units::freshTape(9).endfile();
   units::tape(9).rewind();
@@ -485,12 +485,12 @@ TEST_F(CrackingMode, SavedStateComesBackItemByItem) {
       EXPECT_EQ(text(shared.LOASHA(line, word)), want) << line << " " << word;
     }
   }
-  EXPECT_EQ(link10::crack.cumulativeChange, 41.75f);
+  EXPECT_EQ(link10::carried.cumulativeChange, 41.75f);
   for (int i = 1; i <= 33; ++i)
-    for (int f = 1; f <= 2; ++f) EXPECT_EQ(link10::crack.POINT(i, f), saved.POINT(i, f));
-  for (int i = 1; i <= 33; ++i) EXPECT_EQ(link10::crack.ICNTADJ(i), saved.ICNTADJ(i));
+    for (int f = 1; f <= 2; ++f) EXPECT_EQ(link10::carried.POINT(i, f), saved.POINT(i, f));
+  for (int i = 1; i <= 33; ++i) EXPECT_EQ(link10::carried.ICNTADJ(i), saved.ICNTADJ(i));
   for (int i = 1; i <= 190; ++i)
-    for (int f = 1; f <= 2; ++f) EXPECT_EQ(link10::crack.IPNTADJ(i, f), saved.IPNTADJ(i, f));
+    for (int f = 1; f <= 2; ++f) EXPECT_EQ(link10::carried.IPNTADJ(i, f), saved.IPNTADJ(i, f));
   const auto& cards = units::cards(12).cards();
   ASSERT_EQ(cards.size(), 2u);
   EXPECT_EQ(cards[0].line(), Card::fromLine(card80.substr(0, 60)).line());
@@ -521,8 +521,8 @@ TEST_F(CrackingMode, SavedStateComesBackItemByItem) {
   EXPECT_EQ(rdb.cracking.cycle, 0);
   EXPECT_EQ(crackingRun.cycleTimeTotal, 0.0f);
   EXPECT_EQ(rdb.cracking.failedCycles, 0);
-  EXPECT_EQ(link10::crack.cumulativeChange, 0.0f);
-  EXPECT_EQ(link10::crack.POINT(33, 2), 0.0f);
+  EXPECT_EQ(link10::carried.cumulativeChange, 0.0f);
+  EXPECT_EQ(link10::carried.POINT(33, 2), 0.0f);
   EXPECT_EQ(units::cards(12).size(), 0u);
 }
 

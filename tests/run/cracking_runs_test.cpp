@@ -3,7 +3,8 @@
 // leaves the next problem a normal one; the cylinder in a V canyon of
 // examples/cracking.dat cracks and converges, each cycle on the cracks of
 // the one before, and a run stopped at its cycle limit and continued from
-// its history tape ends as the uninterrupted run.
+// its history tape ends as the uninterrupted run, also when it follows the
+// stopped run in the same deck.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -454,6 +455,32 @@ TEST(CrackingRuns, CycleLimitThenContinuationEndsAsTheUninterruptedRun) {
                                                 " FROM DRIVE  " + (stoppedAt % 2 ? "8" : "9")));
     sameAsUninterrupted(continued, stoppedAt);
   }
+}
+
+TEST(CrackingRuns, AContinuationAfterTheRunItContinuesListsWhatItListsAlone) {
+  // One deck: the cracking example stopped at its limit of three cycles,
+  // then its continuation, which takes the state from the history tape the
+  // first problem left in the run. Alone, the continuation takes the same
+  // tapes (the history tapes and the recap) from their files. Link 10's
+  // cycle state starts clean with the continuation in both: what the
+  // continuation needs is on the history tape.
+  std::string first = crackingExample("AUTOCRA    3  0   10    2  1.0");
+  first[19] = '2';
+  first.replace(first.find("*ENDFILE"), 8, "*END");
+  const std::string continuation = crackingExample("AUTOCRA    9  1   10    2  1.0");
+  const EngineRun both = test::runEngine(first + continuation);
+  ASSERT_EQ(both.status, 0) << both.console;
+  const EngineRun stopped = test::runEngine(crackingExample("AUTOCRA    3  0   10    2  1.0"));
+  std::vector<std::pair<std::string, std::string>> tapes;
+  for (const char* tape : {"fort.8", "fort.9", "fort.16"}) tapes.emplace_back(tape, stopped.files.at(tape));
+  const EngineRun alone = test::runEngine(continuation, "DAM", nullptr, "", tapes);
+  ASSERT_EQ(alone.status, 0) << alone.console;
+  const std::string master = continuation.substr(0, continuation.find('\n'));
+  const std::vector<std::string> second = maskedFrom(both.listing.substr(both.listing.rfind("\n " + master)), master);
+  ASSERT_GT(second.size(), 1000u);
+  EXPECT_TRUE(contains(second[0], "CARD NO.    1"));
+  EXPECT_TRUE(second == maskedFrom(alone.listing, master));
+  for (const auto& kept : tapes) EXPECT_TRUE(both.files.at(kept.first) == alone.files.at(kept.first)) << kept.first;
 }
 
 TEST(CrackingRuns, ARunStoppedAtCycleZeroIsContinuedAsTheInitialRun) {

@@ -1,52 +1,145 @@
-// The engine's reset: after a run of the example through links 1 and 4,
-// every link's common data and common/'s tables are back at program start.
+// The engine's resets, on the run control block, the run driver block, the
+// tables that pass between links and the carried data: after the example's
+// whole chain and the words of a cracking problem's cycles, the reset at a
+// problem's start puts them back at program start but for the words the
+// entry sets once for the run; the reset at the engine's start puts those
+// back too.
 #include <gtest/gtest.h>
 
-#include "arch/link4_common.h"
-#include "arch/link4_driver.h"
+#include <algorithm>
+#include <cstring>
+
+#include "common/crack_sections.h"
+#include "common/deflection_maxima.h"
 #include "common/node_tables.h"
 #include "common/page_control.h"
 #include "common/run_control.h"
-#include "geometry/link1_common.h"
-#include "geometry/link1_driver.h"
+#include "common/stress_tables.h"
+#include "crack/crack_state.h"
+#include "run/cracking_mode.h"
 #include "run/engine_reset.h"
+#include "run/link_chain.h"
 #include "test_support.h"
 
 using namespace korva;
 
-TEST(EngineReset, EveryLinksDataIsBackAtProgramStart) {
-  ASSERT_TRUE(test::loadExampleProblem());
-  link1::DCGEO3();
-  ASSERT_NE(rcb.problem, 9898);
-  link4::DC0400();
-  ASSERT_NE(rcb.problem, 9898);
-  // The run left something in every area the reset must clear.
-  ASSERT_NE(link4::stations.NL, 0);
-  ASSERT_NE(link4::input.NSECT, 0);
-  ASSERT_NE(link4::crown.CMM, 0.0f);
-  ASSERT_NE(link4::totalsL.A1T(1), 0.0f);
-  ASSERT_NE(link4::summaryL.A1C, 0.0f);
-  ASSERT_NE(link4::archctl.IARCH, 0);
-  ASSERT_NE(link4::currentLoad.LSTAT, 0.0f);
-  ASSERT_NE(static_cast<float>(link4::GRTEL), 0.0f);
-  ASSERT_NE(dpageLineCount(), 0);
+namespace {
 
-  resetEngineData();
+// Every byte of the object zero: the value of a word, table or text at
+// program start.
+template <class T>
+bool zero(const T& x) {
+  const auto* b = reinterpret_cast<const unsigned char*>(&x);
+  return std::all_of(b, b + sizeof x, [](unsigned char c) { return c == 0; });
+}
+
+// The entry's words, then the example through the whole chain and the
+// words of a cracking problem's cycles: something left in every word and
+// table the resets clear.
+void runTheExample() {
+  ASSERT_TRUE(test::loadExampleProblem());
+  rcb.runDate.set("27-DEC-26");
+  rcb.ucost = 0.25f;
+  rdb.listingUnit = 96;
+  DCMN07(2);
+  ASSERT_NE(rcb.problem, 9898);
+  rdb.crackingMode = 1;
+  rdb.cracking.cycle = 3;
+  rdb.cracking.convergence = 1;
+  rdb.historyUnits(1) = 8;
+  crackingRun.cycleTimeTotal = 2.5f;
+  link10::carried.ORIGT(1) = 60.0f;
+  link10::carried.uncrackedKept = 1;
+  link10::carried.POINT(20, 1) = 1100.0f;
+  link10::carried.cumulativeChange = 4.0f;
+  shared.LOASHA(4, 9).set("E.  ");
+  // Lines counted on the last page.
+  DPAGE(5);
+  ASSERT_EQ(rcb.reason, 99);  // link 7's last cycle
+  ASSERT_NE(rcb.link, 0);
+  ASSERT_FALSE(zero(rcb.damnam));
+  ASSERT_FALSE(zero(rcb.prognm));
+  ASSERT_NE(rcb.page, 0);
+  ASSERT_FALSE(zero(rcb.mio));
+  ASSERT_NE(rcb.ec, 0.0f);
+  ASSERT_NE(runwords::IOUT, 0);
+  ASSERT_NE(static_cast<float>(runwords::WSEL), 0.0f);
+  ASSERT_NE(rcb.l1, 0);
+  ASSERT_NE(rdb.clockStart, 0.0f);
+  ASSERT_FALSE(zero(shared));
+  ASSERT_FALSE(zero(nodes.NODEA));
+  ASSERT_FALSE(zero(stresses::st.ZT));
+  ASSERT_FALSE(zero(stresses::st.PSUSP1));
+  ASSERT_FALSE(zero(crackSections.DE));
+  ASSERT_FALSE(zero(deflectionMaxima.DELMX));
+  ASSERT_NE(dpageLineCount(), 0);
+}
+
+// What the first problem of a run starts with, the entry's words aside.
+void expectProblemStart() {
+  const SharedWords start;
   EXPECT_EQ(rcb.problem, 0);
-  EXPECT_EQ(static_cast<float>(link4::GRTEL), 0.0f);
-  EXPECT_EQ(rdb.io(1), 0);
+  EXPECT_TRUE(zero(rcb.damnam));
+  EXPECT_TRUE(zero(rcb.prognm));
+  EXPECT_TRUE(zero(rcb.study));
+  EXPECT_EQ(rcb.caseNumber, 0);
+  EXPECT_EQ(rcb.link, 0);
+  EXPECT_EQ(rcb.status, 0);
+  EXPECT_EQ(rcb.reason, 0);
+  EXPECT_EQ(rcb.page, 0);
+  EXPECT_TRUE(zero(rcb.mio));  // MIO(32..40) and link 1's MAINIO among them
+  EXPECT_TRUE(zero(rcb.icomm));
+  EXPECT_TRUE(zero(rcb.comm));
+  EXPECT_TRUE(zero(rcb.words));
+  EXPECT_EQ(rcb.ec, 0.0f);
+  EXPECT_EQ(rcb.isym, 0);
+  EXPECT_EQ(rcb.l1, 0);
+  EXPECT_TRUE(zero(rdb.cracking));
+  EXPECT_EQ(rdb.crackingMode, 0);
+  EXPECT_TRUE(zero(rdb.io));
+  EXPECT_TRUE(zero(rdb.historyUnits));
+  // The tables that pass between the links of a problem, and the crack
+  // cycle state carried across the cycles of one problem.
+  // Link 1's shared words zero, its shape and load description blank.
+  EXPECT_EQ(std::memcmp(&shared, &start, sizeof shared), 0);
+  EXPECT_EQ(text(shared.LOASHA(4, 9)), "    ");
+  EXPECT_TRUE(zero(nodes));
+  EXPECT_TRUE(zero(TLINK));
+  EXPECT_TRUE(zero(stresses::st.ZT));
+  EXPECT_TRUE(zero(stresses::st.SCLD));
+  EXPECT_TRUE(zero(stresses::st.PSUSP1));
+  EXPECT_TRUE(zero(crackSections));
+  EXPECT_TRUE(zero(deflectionMaxima));
+  EXPECT_TRUE(zero(link10::carried));
+  EXPECT_EQ(crackingRun.cycleTimeTotal, 0.0f);
   EXPECT_EQ(dpageLineCount(), 0);
-  EXPECT_EQ(nodes.MCTL1(1), 0);
-  EXPECT_EQ(link4::stations.NL, 0);
-  EXPECT_EQ(link4::stations.A1L(1), 0.0f);
-  EXPECT_EQ(link4::input.NSECT, 0);
-  EXPECT_EQ(link4::crown.CMM, 0.0f);
-  EXPECT_EQ(link4::totalsL.A1T(1), 0.0f);
-  EXPECT_EQ(link4::totalsR.A1T(1), 0.0f);
-  EXPECT_EQ(link4::summaryL.A1C, 0.0f);
-  EXPECT_EQ(link4::archctl.IARCH, 0);
-  EXPECT_EQ(link4::archctl.inputTape, 3);  // its declared start
-  EXPECT_EQ(link4::archctl.STL02(1), 0.0f);
-  EXPECT_EQ(link4::currentLoad.LSTAT, 0.0f);
-  EXPECT_EQ(link4::arcon.PHIM, 0.0f);
+}
+
+}  // namespace
+
+TEST(EngineReset, AProblemStartsAsTheFirstProblemOfTheRun) {
+  ASSERT_NO_FATAL_FAILURE(runTheExample());
+  const RunDriverBlock before = rdb;
+  resetProblemData();
+  // The words the entry sets once for the run, and the clocks.
+  EXPECT_EQ(text(rcb.runDate), "27-DEC-26   ");
+  EXPECT_EQ(text(rcb.versionDate), "02/20/76    ");
+  EXPECT_EQ(rcb.version, 4.3f);
+  EXPECT_EQ(rcb.ucost, 0.25f);
+  EXPECT_EQ(rdb.listingUnit, 96);
+  EXPECT_EQ(rdb.clockStart, before.clockStart);
+  EXPECT_EQ(rdb.clockLap, before.clockLap);
+  expectProblemStart();
+}
+
+TEST(EngineReset, TheEngineStartsWithEverythingAtZero) {
+  ASSERT_NO_FATAL_FAILURE(runTheExample());
+  resetEngineData();
+  EXPECT_TRUE(zero(rcb.runDate));
+  EXPECT_TRUE(zero(rcb.versionDate));
+  EXPECT_EQ(rcb.version, 0.0f);
+  EXPECT_EQ(rcb.ucost, 0.0f);
+  EXPECT_EQ(rdb.listingUnit, 0);
+  EXPECT_EQ(rdb.clockStart, 0.0f);
+  expectProblemStart();
 }
