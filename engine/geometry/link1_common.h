@@ -2,8 +2,9 @@
 // the run control block under link 1's own names, and the link's work
 // value (the heading-card values, the per-arch tables of the elevation
 // cards, the line description, the arch layout, the abutment points, the
-// arch areas), which its driver creates at entry; the foundation stage's
-// values and the packed abutment constants.
+// arch areas, the three-centred tables and properties, the pads, the
+// foundation stage's values and the packed abutment constants), which its
+// driver creates at entry.
 //
 // Most design-criteria values are words of the run control block (members
 // 15 to 22 and 27 to 53): link 1 keeps its own reals and integers there
@@ -362,9 +363,9 @@ inline int32_t& IOC(int k) {
 // The packed abutment constants that the geometry tape carries to links 3
 // and 4: arch sets of 4 values (ALFA, ALFA2, GAMA, BETA) in 64 words a
 // side, cantilever sets of 5 values (DELTA, GAMA CIRCLE, GAMA, ALFA,
-// ALFA2) in 60 words left and 55 right. Entries beyond the last set keep
-// what an earlier problem of the same call of the driver left (zero for the
-// first): for a symmetric dam the right-side sets stay zero.
+// ALFA2) in 60 words left and 55 right. DC0212 clears them for each
+// problem: entries beyond the last set are zero, and so is the right side
+// of a symmetric dam.
 struct AbutmentConstantTables {
   FArray<float, 64> AABUTL, AABUTR;
   FArray<float, 60> CABUTL;

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -136,6 +138,35 @@ TEST_F(AbutmentConstants, SetsPackedAsTheControlCodesAsk) {
   EXPECT_EQ(c(11), 0.0f);
   for (float v : w.abutmentConstants.AABUTR.v) EXPECT_EQ(v, 0.0f);
   for (float v : w.abutmentConstants.CABUTR.v) EXPECT_EQ(v, 0.0f);
+}
+
+// The geometry problems of one driver call share the work value: a
+// symmetric dam after a dam with a right side and more points has the
+// tables it has alone, zero on the right and beyond its own sets.
+TEST_F(AbutmentConstants, ASymmetricDamAfterADamWithARightSideHasItsOwnTables) {
+  side(0, {{1000, 0}, {1100, 100}, {1200, 400}, {1300, 900}});
+  side(1, {{1100, 100}, {1300, 900}});
+  rcb.isym = 0;
+  DC0212(w);
+  ASSERT_EQ(rcb.status, 0);
+  ASSERT_NE(w.abutmentConstants.AABUTR(1), 0.0f);
+  ASSERT_NE(w.abutmentConstants.AABUTL(16), 0.0f);
+
+  side(0, {{1000, 0}, {1100, 100}, {1300, 900}});
+  w.abut.NPTR = 0;
+  rcb.isym = 1;
+  DC0212(w);
+  ASSERT_EQ(rcb.status, 0);
+  const auto alone = std::make_unique<Work>();
+  alone->abut = w.abut;
+  alone->foundation = w.foundation;
+  DC0212(*alone);
+  ASSERT_EQ(rcb.status, 0);
+  const AbutmentConstantTables& t = w.abutmentConstants;
+  EXPECT_EQ(std::memcmp(&t, &alone->abutmentConstants, sizeof t), 0);
+  EXPECT_EQ(t.AABUTL(13), 0.0f);
+  for (float v : t.AABUTR.v) EXPECT_EQ(v, 0.0f);
+  for (float v : t.CABUTR.v) EXPECT_EQ(v, 0.0f);
 }
 
 // The card images for links 4 and 3, by their columns.

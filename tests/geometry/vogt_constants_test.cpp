@@ -56,6 +56,29 @@ TEST_F(VogtConstants, WorkedValuesAtPoissonPointTwo) {
   }
 }
 
+// The step on foundation values of its own, the engine not reset: each
+// takes the constants of its own B/A, and the other is not touched.
+TEST(VogtConstantsOfAValue, EachFoundationValueTakesItsOwnConstants) {
+  rcb.rockPoisson = 0.2f;
+  rcb.mio(15) = 0;
+  rcb.mio(23) = 0;
+  FoundationState square, oblong;
+  square.BARAT = 1.0f;
+  oblong.BARAT = 4.0f;
+  DC0206(square);
+  EXPECT_EQ(rcb.status, 0);
+  for (int k = 1; k <= 6; ++k) EXPECT_EQ(oblong.C(k), 0.0f) << "C" << k;
+  DC0206(oblong);
+  EXPECT_EQ(rcb.status, 0);
+  const float squareC[6] = {4.320f, 4.654f, 0.624f, 1.379f, 1.022f, 0.344f};
+  const float oblongC[6] = {5.153f, 5.906f, 1.248f, 0.715f, 1.767f, 0.550f};
+  for (int k = 1; k <= 6; ++k) {
+    EXPECT_NEAR(square.C(k), squareC[k - 1], 0.0005f) << "C" << k;
+    EXPECT_NEAR(oblong.C(k), oblongC[k - 1], 0.0005f) << "C" << k;
+  }
+  EXPECT_EQ(square.BARAT, 1.0f);
+}
+
 // The classical tables at B/A = 1 (Poisson's ratio 0.2): rotation under
 // moment (ALFA PRIME, C1), rotation under twist (DELTA PRIME, C2),
 // deflection under thrust (BETA PRIME, C3), deflection under shear (GAMA
