@@ -59,6 +59,7 @@ TEST_F(VogtConstants, WorkedValuesAtPoissonPointTwo) {
 // The step on foundation values of its own, the engine not reset: each
 // takes the constants of its own B/A, and the other is not touched.
 TEST(VogtConstantsOfAValue, EachFoundationValueTakesItsOwnConstants) {
+  rcb.status = 0;
   rcb.rockPoisson = 0.2f;
   rcb.mio(15) = 0;
   rcb.mio(23) = 0;
