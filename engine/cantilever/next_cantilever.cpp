@@ -276,6 +276,16 @@ void faceRadii(const Cantilever& cant) {
   }
 }
 
+// The words of the cantilever's header record that the link keeps.
+void takeHeaderWords(Work& w, const gtape::CantileverHeader& h) {
+  w.cant.number = h.number;
+  w.cant.M = h.NSEC;
+  w.cant.IBASED = h.IBASED;
+  w.cant.IADJ = h.IADJ;
+  w.cant.WSUSP = h.WSUSP;
+  w.cant.DSPTWS = h.TWDSP;
+}
+
 }  // namespace
 
 void DC0307(Work& w) {
@@ -286,12 +296,7 @@ void DC0307(Work& w) {
     return;
   }
   if (h.isEnd()) {
-    w.cant.number = h.number;
-    w.cant.M = h.NSEC;
-    w.cant.IBASED = h.IBASED;
-    w.cant.IADJ = h.IADJ;
-    w.cant.WSUSP = h.WSUSP;
-    w.cant.DSPTWS = h.TWDSP;
+    takeHeaderWords(w, h);
     rcb.status = 3;
     return;
   }
@@ -318,12 +323,7 @@ void DC0307(Work& w) {
   }
   if (!geometryFits(h, d)) return;
 
-  w.cant.number = h.number;
-  w.cant.M = h.NSEC;
-  w.cant.IBASED = h.IBASED;
-  w.cant.IADJ = h.IADJ;
-  w.cant.WSUSP = h.WSUSP;
-  w.cant.DSPTWS = h.TWDSP;
+  takeHeaderWords(w, h);
   const int M = w.cant.M;
   w.cant.NPT = 2 * M - 1;
   w.cant.N = M - 1;

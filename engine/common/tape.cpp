@@ -12,12 +12,22 @@ namespace korva {
 
 namespace {
 
-void putWord(std::vector<uint8_t>& b, uint32_t w) {
-  b.push_back((uint8_t)(w & 0xFFu));
-  b.push_back((uint8_t)((w >> 8) & 0xFFu));
-  b.push_back((uint8_t)((w >> 16) & 0xFFu));
-  b.push_back((uint8_t)((w >> 24) & 0xFFu));
+// Room for n more bytes at the end of the record, returned for writing.
+uint8_t* grow(std::vector<uint8_t>& b, size_t n) {
+  const size_t at = b.size();
+  b.resize(at + n);
+  return b.data() + at;
 }
+
+// A word in the record's byte order, the low byte first.
+void storeWord(uint8_t* p, uint32_t w) {
+  p[0] = (uint8_t)(w & 0xFFu);
+  p[1] = (uint8_t)((w >> 8) & 0xFFu);
+  p[2] = (uint8_t)((w >> 16) & 0xFFu);
+  p[3] = (uint8_t)((w >> 24) & 0xFFu);
+}
+
+void putWord(std::vector<uint8_t>& b, uint32_t w) { storeWord(grow(b, 4), w); }
 
 uint32_t getWord(const uint8_t* p) {
   return (uint32_t)p[0] | ((uint32_t)p[1] << 8) | ((uint32_t)p[2] << 16) | ((uint32_t)p[3] << 24);
@@ -46,21 +56,28 @@ RecordOut& RecordOut::chars(std::string_view s) {
   return *this;
 }
 
+// The tables are written in one piece: the record grows once for all of them.
 RecordOut& RecordOut::ints(const int32_t* v, int n) {
-  for (int k = 0; k < n; ++k) i(v[k]);
+  if (n <= 0) return *this;
+  uint8_t* p = grow(b_, 4 * (size_t)n);
+  for (int k = 0; k < n; ++k) storeWord(p + 4 * k, (uint32_t)v[k]);
   return *this;
 }
 
 RecordOut& RecordOut::reals(const float* v, int n) {
-  for (int k = 0; k < n; ++k) r(v[k]);
+  if (n <= 0) return *this;
+  uint8_t* p = grow(b_, 4 * (size_t)n);
+  for (int k = 0; k < n; ++k) storeWord(p + 4 * k, std::bit_cast<uint32_t>(v[k]));
   return *this;
 }
 
 RecordOut& RecordOut::doubles(const double* v, int n) {
+  if (n <= 0) return *this;
+  uint8_t* p = grow(b_, 8 * (size_t)n);
   for (int k = 0; k < n; ++k) {
     const uint64_t bits = std::bit_cast<uint64_t>(v[k]);
-    putWord(b_, (uint32_t)(bits & 0xFFFFFFFFu));
-    putWord(b_, (uint32_t)(bits >> 32));
+    storeWord(p + 8 * k, (uint32_t)(bits & 0xFFFFFFFFu));
+    storeWord(p + 8 * k + 4, (uint32_t)(bits >> 32));
   }
   return *this;
 }
@@ -108,24 +125,35 @@ std::string RecordIn::chars(int n) {
   return s;
 }
 
+// A table is read in one piece: the whole words the record still holds, and
+// zeros for the rest when it is short (the reader then stands at its end).
+template <class Value, size_t kBytes, class Decode>
+void RecordIn::table(Value* v, int n, Decode decode) {
+  if (n <= 0) return;
+  const size_t left = (b_.size() - pos_) / kBytes;
+  const size_t whole = (size_t)n < left ? (size_t)n : left;
+  const uint8_t* p = b_.data() + pos_;
+  for (size_t k = 0; k < whole; ++k) v[k] = decode(p + kBytes * k);
+  pos_ += kBytes * whole;
+  if (whole < (size_t)n) {
+    for (size_t k = whole; k < (size_t)n; ++k) v[k] = Value{};
+    short_ = true;
+    pos_ = b_.size();
+  }
+}
+
 void RecordIn::ints(int32_t* v, int n) {
-  for (int k = 0; k < n; ++k) v[k] = i();
+  table<int32_t, 4>(v, n, [](const uint8_t* p) { return (int32_t)getWord(p); });
 }
 
 void RecordIn::reals(float* v, int n) {
-  for (int k = 0; k < n; ++k) v[k] = r();
+  table<float, 4>(v, n, [](const uint8_t* p) { return std::bit_cast<float>(getWord(p)); });
 }
 
 void RecordIn::doubles(double* v, int n) {
-  for (int k = 0; k < n; ++k) {
-    uint8_t w[8];
-    if (!take(w, 8)) {
-      v[k] = 0.0;
-      continue;
-    }
-    const uint64_t bits = (uint64_t)getWord(w) | ((uint64_t)getWord(w + 4) << 32);
-    v[k] = std::bit_cast<double>(bits);
-  }
+  table<double, 8>(v, n, [](const uint8_t* p) {
+    return std::bit_cast<double>((uint64_t)getWord(p) | ((uint64_t)getWord(p + 4) << 32));
+  });
 }
 
 void RecordIn::skip(int words) {

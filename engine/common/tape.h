@@ -48,6 +48,8 @@ class RecordIn {
 
  private:
   bool take(void* out, size_t n);
+  template <class Value, size_t kBytes, class Decode>
+  void table(Value* v, int n, Decode decode);
   std::vector<uint8_t> b_;
   size_t pos_ = 0;
   bool short_ = false;

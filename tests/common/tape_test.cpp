@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <unistd.h>
+#include <bit>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -100,6 +101,28 @@ TEST(TapeRecord, ReadingPastTheEndGivesZerosAndBlanksAndIsShort) {
   EXPECT_EQ(rv[0], 0.0f);
   EXPECT_EQ(rv[1], 0.0f);
   EXPECT_FALSE(in.ok());
+
+  // A table partly present: its whole words, then zeros, and short.
+  const float two[2] = {1.5f, -2.25f};
+  const double one[1] = {0.1};
+  RecordIn table(RecordOut().reals(two, 2).doubles(one, 1).chars("XY").bytes());
+  float tr[3] = {9, 9, 9};
+  table.reals(tr, 3);
+  EXPECT_EQ(tr[0], 1.5f);
+  EXPECT_EQ(tr[1], -2.25f);
+  EXPECT_EQ(tr[2], std::bit_cast<float>((uint32_t)(std::bit_cast<uint64_t>(0.1) & 0xFFFFFFFFu)));
+  EXPECT_TRUE(table.ok());
+  double td[2] = {9, 9};
+  table.doubles(td, 2);
+  EXPECT_EQ(td[0], 0.0);
+  EXPECT_EQ(td[1], 0.0);
+  EXPECT_TRUE(table.isShort());
+  RecordIn doubles(RecordOut().doubles(one, 1).bytes());
+  double dd[2] = {9, 9};
+  doubles.doubles(dd, 2);
+  EXPECT_EQ(dd[0], 0.1);
+  EXPECT_EQ(dd[1], 0.0);
+  EXPECT_TRUE(doubles.isShort());
 
   // Characters partly present: what is there, then blanks.
   RecordIn part(RecordOut().chars("ABCDE").bytes());
