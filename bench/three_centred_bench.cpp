@@ -3,6 +3,7 @@
 // layout of the whole dam (link 1 on it is in link1_bench.cpp).
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <string>
 
 #include "common/run_control.h"
@@ -18,20 +19,21 @@ using namespace korva;
 
 namespace {
 
-// The fixture dam read and its crown properties computed; false when the
-// deck did not get that far.
-bool crownOfParallelDam() {
+// The fixture dam read and its crown properties computed on the work value
+// w; false when the deck did not get that far.
+bool crownOfParallelDam(link1::Work& w) {
   if (!test::loadProblem(test::readFile(std::string(KORVA_DECKS_DIR) + "/three_centred_parallel.dat"))) return false;
-  link1::GEOS1();
-  if (rcb.status != 0 || !link1::threeCentredDeckAccepted()) return false;
-  link1::DC0151();
+  link1::GEOS1(w);
+  if (rcb.status != 0 || !link1::threeCentredDeckAccepted(w.arches)) return false;
+  link1::DC0151(w);
   return rcb.status == 0;
 }
 
 }  // namespace
 
 static void ThreeCentredSection(benchmark::State& state) {
-  if (!crownOfParallelDam()) {
+  const auto w = std::make_unique<link1::Work>();
+  if (!crownOfParallelDam(*w)) {
     state.SkipWithError("the fixture dam was not laid out");
     return;
   }
@@ -39,7 +41,7 @@ static void ThreeCentredSection(benchmark::State& state) {
   for (auto _ : state) {
     float phi = 0.0f, t = 0.0f, u = 0.0f, beta = 0.0f;
     z = z >= 1299.0f ? 1000.0f : z + 7.3f;
-    link1::DI0166(22, z, phi, t, u, beta);
+    link1::DI0166(*w, 22, z, phi, t, u, beta);
     benchmark::DoNotOptimize(t);
   }
   units::listing().clearLines();
@@ -47,13 +49,14 @@ static void ThreeCentredSection(benchmark::State& state) {
 BENCHMARK(ThreeCentredSection)->Unit(benchmark::kNanosecond);
 
 static void ThreeCentredLayout(benchmark::State& state) {
-  if (!crownOfParallelDam()) {
+  const auto w = std::make_unique<link1::Work>();
+  if (!crownOfParallelDam(*w)) {
     state.SkipWithError("the fixture dam was not laid out");
     return;
   }
   for (auto _ : state) {
-    link1::DC0152();
-    benchmark::DoNotOptimize(link1::threeCentred.STORE(22, 1, 1));
+    link1::DC0152(*w);
+    benchmark::DoNotOptimize(w->threeCentred.STORE(22, 1, 1));
   }
   units::listing().clearLines();
 }

@@ -93,15 +93,29 @@ struct RunDriverBlock {
   float cycleLap = 0.0f;            // cycle clock lap reference
 };
 
+// Link 1's shape and load description text before any description card
+// gives a line of it: blank.
+constexpr FArray2<FText<4>, 4, 9> blankShapeText() {
+  FArray2<FText<4>, 4, 9> t;
+  for (FText<4>& word : t.v)
+    for (char& ch : word.c) ch = ' ';
+  return t;
+}
+
 // Values outside the run control block that link 1 leaves for later links
 // of the same problem: the IVARER switch and the stage flag from its design
-// criteria, the abutment slope tangents from its foundation stage; read by
-// links 3, 4 and 8. Clean when a problem starts.
+// criteria, the abutment slope tangents from its foundation stage, read by
+// links 3, 4 and 8; the shape and load description text, which the
+// cracking mode's history tape keeps. Clean when a problem starts.
 struct SharedWords {
   int32_t variableRockModulus = 0;  // 1 when IVARER of card 3-0 is exactly 1
   int32_t stageConstruction = 0;    // stage-construction flag copy
   float leftAbutmentSlopeTangent = 0.0f;
   float rightAbutmentSlopeTangent = 0.0f;
+  // The shape and load description text of link 1's description cards: 4
+  // lines of 9 words of 4 characters, LOASHA(line, word). The history tape
+  // of the cracking mode keeps it with the cracking state.
+  FArray2<FText<4>, 4, 9> LOASHA = blankShapeText();
 };
 
 extern RunControlBlock rcb;

@@ -39,29 +39,40 @@ constexpr float kListScale = 1.0e11f;
 // Functions of the angle SI at the current point.
 struct SlopeFunctions {
   float s = 0, s2 = 0, s3 = 0, c = 1, c2 = 1, c3 = 1;
-} si;
+};
 
 const char* const kSideWord[2] = {"LEFT  ", "RIGHT "};
 
-// Elevations of the arch and cantilever constant sets of each side.
-FArray<float, 15> ELEVA[2];
-FArray<float, 15> ELEVC[2];
+// Elevations of the arch and cantilever constant sets of each side, as
+// one call of DC0212 fills them.
+struct SetElevations {
+  FArray<float, 15> ELEVA[2];
+  FArray<float, 15> ELEVC[2];
+};
 
 bool takesArchSet(int32_t k) { return k <= 0 || k >= kArchOnly; }
 bool takesCantileverSet(int32_t k) { return k <= 0 || k == kCantileverOnly; }
 
-FArray<float, 64>& archTable(int side) { return side == 0 ? abutmentConstants.AABUTL : abutmentConstants.AABUTR; }
-float& cantileverValue(int side, int index) {
-  return side == 0 ? abutmentConstants.CABUTL(index) : abutmentConstants.CABUTR(index);
+FArray<float, 64>& archTable(AbutmentConstantTables& t, int side) { return side == 0 ? t.AABUTL : t.AABUTR; }
+const FArray<float, 64>& archTable(const AbutmentConstantTables& t, int side) {
+  return side == 0 ? t.AABUTL : t.AABUTR;
+}
+float& cantileverValue(AbutmentConstantTables& t, int side, int index) {
+  return side == 0 ? t.CABUTL(index) : t.CABUTR(index);
+}
+float cantileverValue(const AbutmentConstantTables& t, int side, int index) {
+  return side == 0 ? t.CABUTL(index) : t.CABUTR(index);
 }
 
-float rockModulusAt(int side, int j) { return IVARER != 0 ? abut.rockModulus(side)(j) : rcb.rockModulus; }
+float rockModulusAt(const AbutmentPoints& abut, int side, int j) {
+  return IVARER != 0 ? abut.rockModulus(side)(j) : rcb.rockModulus;
+}
 
 // Everything that would make a constant set impossible, before anything
 // is computed or printed: more cantilever sets than the table holds, and a
 // zero rock modulus or thickness under a division. Prints each fault and
 // returns false when there is one.
-bool constantsCanBeComputed(int lastSide) {
+bool constantsCanBeComputed(const AbutmentPoints& abut, int lastSide) {
   int faults = 0;
   const auto fault = [&](const std::string& text) {
     if (faults++ == 0) {
@@ -87,7 +98,8 @@ bool constantsCanBeComputed(int lastSide) {
       const bool arch = takesArchSet(k), cantilever = takesCantileverSet(k);
       if (cantilever) ++sets;
       const std::string point = where + I(j, 3) + " (ELEVATION" + F(abut.elev(side)(j), 8, 2) + ")";
-      if ((arch || cantilever) && rockModulusAt(side, j) == 0.0f) fault(" THE ROCK MODULUS" + point + " IS ZERO.");
+      if ((arch || cantilever) && rockModulusAt(abut, side, j) == 0.0f)
+        fault(" THE ROCK MODULUS" + point + " IS ZERO.");
       if (arch && abut.archThickness(side)(j) == 0.0f) fault(" THE ARCH ABUTMENT THICKNESS" + point + " IS ZERO.");
       if (cantilever && abut.cantileverThickness(side)(j) == 0.0f)
         fault(" THE CANTILEVER ABUTMENT THICKNESS" + point + " IS ZERO.");
@@ -106,7 +118,7 @@ bool constantsCanBeComputed(int lastSide) {
 // The point of a side at the grout elevation: the last point exactly
 // there, as the points are taken in order; without one, the nearest (the
 // lower of two at the same distance). 0 when the side has no point.
-int pointNearestGrout(int side) {
+int pointNearestGrout(const AbutmentPoints& abut, int side) {
   const float grout = GRTEL;
   int best = 0;
   float bestDistance = 0.0f;
@@ -120,7 +132,7 @@ int pointNearestGrout(int side) {
   return best;
 }
 
-void printSlopeTitle(int side) {
+void printSlopeTitle(const AbutmentPoints& abut, int side) {
   DPAGE(abut.count(side) + 7);
   for (int k = 0; k < 3; ++k) printLine("");
   printLine(X(26) + "TABULATION OF ANGLE SI AND FUNCTIONS OF ANGLESI FOR THE  " + kSideWord[side] + "SIDE");
@@ -129,7 +141,8 @@ void printSlopeTitle(int side) {
   printLine(X(31) + "ELEV" + X(8) + "SI" + X(7) + "TANGENT SI" + X(6) + "SINE SI" + X(7) + "COSINE SI");
 }
 
-void printConstantTables(int side, int archSets, int cantileverSets) {
+void printConstantTables(const AbutmentConstantTables& t, const SetElevations& at, int side, int archSets,
+                         int cantileverSets) {
   DPAGE(archSets + cantileverSets + 16);
   for (int k = 0; k < 3; ++k) printLine("");
   printLine(X(40) + "ARCH ABUTMENT CONSTANTS ON THE " + kSideWord[side] + "SIDE");
@@ -137,9 +150,9 @@ void printConstantTables(int side, int archSets, int cantileverSets) {
   printLine("");
   printLine(X(26) + "ELEV" + X(10) + "ALFA" + X(11) + "ALFA2" + X(12) + "GAMA" + X(12) + "BETA");
   printLine(X(40) + "(-11)" + X(10) + "(-11)" + X(12) + "(-11)" + X(11) + "(-11)");
-  const FArray<float, 64>& a = archTable(side);
+  const FArray<float, 64>& a = archTable(t, side);
   for (int k = 1; k <= archSets; ++k) {
-    std::string row = X(24) + F(ELEVA[side](k), 8, 2);
+    std::string row = X(24) + F(at.ELEVA[side](k), 8, 2);
     for (int m = 4 * k - 3; m <= 4 * k; ++m) row += X(4) + F(a(m) * kListScale, 12, 7);
     printLine(row);
   }
@@ -150,20 +163,21 @@ void printConstantTables(int side, int archSets, int cantileverSets) {
   printLine(X(17) + "ELEV" + X(9) + "DELTA" + X(9) + "GAMA CIRCLE" + X(8) + "GAMA" + X(12) + "ALFA" + X(12) + "ALFA2");
   printLine(X(30) + "(-11)" + X(11) + "(-11)" + X(11) + "(-11)" + X(11) + "(-11)");
   for (int k = 1; k <= cantileverSets; ++k) {
-    std::string row = X(15) + F(ELEVC[side](k), 8, 2);
-    for (int m = 5 * k - 4; m <= 5 * k; ++m) row += X(4) + F(cantileverValue(side, m) * kListScale, 12, 7);
+    std::string row = X(15) + F(at.ELEVC[side](k), 8, 2);
+    for (int m = 5 * k - 4; m <= 5 * k; ++m) row += X(4) + F(cantileverValue(t, side, m) * kListScale, 12, 7);
     printLine(row);
   }
 }
 
 // Card images of the constants for links 4 and 3.
-void punchConstants(const int archSets[2], const int cantileverSets[2], int lastSide) {
+void punchConstants(const AbutmentPoints& abut, const AbutmentConstantTables& t, const SetElevations& at,
+                    const int archSets[2], const int cantileverSets[2], int lastSide) {
   TextOut& punch = units::text(kPunchUnit);
   const std::string problem = I(rcb.problem, 4);
   for (int side = 0; side <= lastSide; ++side) {
-    const FArray<float, 64>& a = archTable(side);
+    const FArray<float, 64>& a = archTable(t, side);
     for (int k = 1; k <= archSets[side]; ++k) {
-      std::string card = "5" + I(k, 3) + "4" + I(k, 2) + I(side, 1) + X(2) + F(ELEVA[side](k), 8, 2) + X(2);
+      std::string card = "5" + I(k, 3) + "4" + I(k, 2) + I(side, 1) + X(2) + F(at.ELEVA[side](k), 8, 2) + X(2);
       for (int m = 4 * k - 3; m <= 4 * k; ++m) card += E(a(m), 14, 8);
       punch.line(card + problem);
     }
@@ -171,14 +185,14 @@ void punchConstants(const int archSets[2], const int cantileverSets[2], int last
   // The lead cantilever card: the first left set's DELTA, GAMA CIRCLE and
   // GAMA (zeros when the left side has no cantilever set).
   const bool lead = cantileverSets[0] > 0;
-  std::string card = "4  03" + X(2) + "2" + X(2) + F(lead ? ELEVC[0](1) : 0.0f, 8, 2) + X(2);
-  for (int m = 1; m <= 3; ++m) card += E(lead ? abutmentConstants.CABUTL(m) : 0.0f, 14, 8);
+  std::string card = "4  03" + X(2) + "2" + X(2) + F(lead ? at.ELEVC[0](1) : 0.0f, 8, 2) + X(2);
+  for (int m = 1; m <= 3; ++m) card += E(lead ? t.CABUTL(m) : 0.0f, 14, 8);
   punch.line(card + X(14) + problem);
   int serial = 0;
   for (int side = 0; side <= lastSide; ++side) {
     for (int k = 1; k <= cantileverSets[side]; ++k) {
-      punch.line("4" + I(++serial, 3) + "3" + X(2) + I(side, 1) + X(2) + F(ELEVC[side](k), 8, 2) + X(2) +
-                 E(cantileverValue(side, 5 * k - 1), 14, 8) + E(cantileverValue(side, 5 * k), 14, 8) + X(28) + problem);
+      punch.line("4" + I(++serial, 3) + "3" + X(2) + I(side, 1) + X(2) + F(at.ELEVC[side](k), 8, 2) + X(2) +
+                 E(cantileverValue(t, side, 5 * k - 1), 14, 8) + E(cantileverValue(t, side, 5 * k), 14, 8) + X(28) + problem);
     }
   }
   for (int side = 0; side <= lastSide; ++side) {
@@ -189,9 +203,9 @@ void punchConstants(const int archSets[2], const int cantileverSets[2], int last
   }
 }
 
-}  // namespace
-
-void DC0213(int32_t J, float& tangent) {
+// The slope angle SI at point J of side KI: its tangent (from the cards or
+// computed from the neighbouring points) and its functions into si.
+void DC0213(const AbutmentPoints& abut, SlopeFunctions& si, int32_t J, float& tangent) {
   const int side = KI;
   const AbutmentReals& z = abut.length(side);
   const AbutmentReals& e = abut.elev(side);
@@ -274,16 +288,18 @@ void DC0213(int32_t J, float& tangent) {
   }
 }
 
-void DC0215(float& ALFA, float& BETA, float& GAMA, float& ALFA2, float T, float ER) {
-  const auto C = [](int k) { return foundation.C(k); };
+// One arch set from Vogt's constants C at the slope si.
+void DC0215(const FArray<float, 6>& C, const SlopeFunctions& si, float& ALFA, float& BETA, float& GAMA, float& ALFA2,
+            float T, float ER) {
   ALFA = (C(1) / (T * T) * si.c3 + C(2) / (T * T) * si.s2 * si.c) / ER;
   ALFA2 = (C(6) / T) * si.c2 / ER;
   GAMA = C(5) * si.c / ER;
   BETA = (C(3) * si.c3 + C(4) * si.s2 * si.c) / ER;
 }
 
-void DC0216(float& ALFA, float& ALFA2, float& GAMA, float& DELTA, float& GAMAC, float R, float T, float ER) {
-  const auto C = [](int k) { return foundation.C(k); };
+// One cantilever set from Vogt's constants C at the slope si.
+void DC0216(const FArray<float, 6>& C, const SlopeFunctions& si, float& ALFA, float& ALFA2, float& GAMA, float& DELTA,
+            float& GAMAC, float R, float T, float ER) {
   DELTA = R * (C(2) / (T * T) * si.s3 + C(1) / (T * T) * si.s * si.c2) / ER;
   GAMAC = R * (C(4) * si.s3 + C(3) * si.s * si.c2) / ER;
   GAMA = R * C(5) * si.s / ER;
@@ -291,68 +307,77 @@ void DC0216(float& ALFA, float& ALFA2, float& GAMA, float& DELTA, float& GAMAC, 
   ALFA2 = R * (C(6) / T) * si.s2 / ER;
 }
 
-void DC0212() {
+}  // namespace
+
+void DC0212(Work& w) {
   // Link 8 must never see another problem's slope tangents.
   shared.leftAbutmentSlopeTangent = 0.0f;
   shared.rightAbutmentSlopeTangent = 0.0f;
   const int lastSide = rcb.isym == 0 ? 1 : 0;
-  if (!constantsCanBeComputed(lastSide)) {
+  if (!constantsCanBeComputed(w.abut, lastSide)) {
     rcb.status = 1;
     return;
   }
 
+  // Each problem's tables hold its own sets and zero beyond them: a
+  // symmetric dam's right side is zero, whatever an earlier problem of the
+  // same driver call left there.
+  AbutmentConstantTables& t = w.abutmentConstants;
+  t = AbutmentConstantTables{};
+  SetElevations at;
+  SlopeFunctions si;
   int archSets[2] = {0, 0};
   int cantileverSets[2] = {0, 0};
   for (int side = 0; side <= lastSide; ++side) {
     KI = side;
-    if (IOC(16) != 0) printSlopeTitle(side);
-    FArray<float, 64>& a = archTable(side);
-    for (int j = 1; j <= abut.count(side); ++j) {
-      DC0213(j, abut.tanSI(side)(j));
-      const float ER = rockModulusAt(side, j);
-      const int32_t k = abut.code(side)(j);
+    if (IOC(16) != 0) printSlopeTitle(w.abut, side);
+    FArray<float, 64>& a = archTable(t, side);
+    for (int j = 1; j <= w.abut.count(side); ++j) {
+      DC0213(w.abut, si, j, w.abut.tanSI(side)(j));
+      const float ER = rockModulusAt(w.abut, side, j);
+      const int32_t k = w.abut.code(side)(j);
       // A rock modulus or thickness near either end of the range of a real
       // leaves constants that are no numbers, also as listed (scaled by
       // 10^11): refused before they are listed, punched or put on the
       // geometry tape.
       const std::string point = std::string(" CONSTANTS AT THE ") + sideName(side) + " ABUTMENT POINT" + I(j, 3) +
-                                " (ELEVATION" + F(abut.elev(side)(j), 8, 2) + ")";
+                                " (ELEVATION" + F(w.abut.elev(side)(j), 8, 2) + ")";
       if (takesArchSet(k)) {
         const int m = 4 * archSets[side]++;
-        DC0215(a(m + 1), a(m + 4), a(m + 3), a(m + 2), abut.archThickness(side)(j), ER);
-        ELEVA[side](archSets[side]) = abut.elev(side)(j);
+        DC0215(w.foundation.C, si, a(m + 1), a(m + 4), a(m + 3), a(m + 2), w.abut.archThickness(side)(j), ER);
+        at.ELEVA[side](archSets[side]) = w.abut.elev(side)(j);
         if (!valuesFinite({a(m + 1) * kListScale, a(m + 2) * kListScale, a(m + 3) * kListScale, a(m + 4) * kListScale},
                           "ARCH ABUTMENT" + point, "FOUNDATION STAGE"))
           return;
       }
       if (takesCantileverSet(k)) {
         const int m = 5 * cantileverSets[side]++;
-        DC0216(cantileverValue(side, m + 4), cantileverValue(side, m + 5), cantileverValue(side, m + 3),
-               cantileverValue(side, m + 1), cantileverValue(side, m + 2), abut.raxisOverRa(side)(j),
-               abut.cantileverThickness(side)(j), ER);
-        ELEVC[side](cantileverSets[side]) = abut.elev(side)(j);
-        if (!valuesFinite({cantileverValue(side, m + 1) * kListScale, cantileverValue(side, m + 2) * kListScale,
-                           cantileverValue(side, m + 3) * kListScale, cantileverValue(side, m + 4) * kListScale,
-                           cantileverValue(side, m + 5) * kListScale},
+        DC0216(w.foundation.C, si, cantileverValue(t, side, m + 4), cantileverValue(t, side, m + 5), cantileverValue(t, side, m + 3),
+               cantileverValue(t, side, m + 1), cantileverValue(t, side, m + 2), w.abut.raxisOverRa(side)(j),
+               w.abut.cantileverThickness(side)(j), ER);
+        at.ELEVC[side](cantileverSets[side]) = w.abut.elev(side)(j);
+        if (!valuesFinite({cantileverValue(t, side, m + 1) * kListScale, cantileverValue(t, side, m + 2) * kListScale,
+                           cantileverValue(t, side, m + 3) * kListScale, cantileverValue(t, side, m + 4) * kListScale,
+                           cantileverValue(t, side, m + 5) * kListScale},
                           "CANTILEVER ABUTMENT" + point, "FOUNDATION STAGE"))
           return;
       }
     }
     // The slope at the grout elevation: the tangent of the point nearest
     // to it.
-    const int g = pointNearestGrout(side);
+    const int g = pointNearestGrout(w.abut, side);
     if (g > 0) {
-      (side == 0 ? shared.leftAbutmentSlopeTangent : shared.rightAbutmentSlopeTangent) = abut.tanSI(side)(g);
+      (side == 0 ? shared.leftAbutmentSlopeTangent : shared.rightAbutmentSlopeTangent) = w.abut.tanSI(side)(g);
     }
   }
 
   if (IOC(17) != 0) {
     for (int side = 0; side <= lastSide; ++side) {
       KI = side;
-      printConstantTables(side, archSets[side], cantileverSets[side]);
+      printConstantTables(t, at, side, archSets[side], cantileverSets[side]);
     }
   }
-  if (IOC(19) != 0) punchConstants(archSets, cantileverSets, lastSide);
+  if (IOC(19) != 0) punchConstants(w.abut, t, at, archSets, cantileverSets, lastSide);
   rcb.status = 0;
 }
 

@@ -35,7 +35,7 @@ using fmt::X;
 // and more; on the right for 2 and more.
 bool wedgeOnSide(int32_t w, int32_t side) { return side == 0 ? (w == 1 || w < 0 || w >= 3) : w >= 2; }
 
-void printTable(int32_t side, int32_t n) {
+void printTable(const AbutmentPoints& abut, int32_t side, int32_t n) {
   DPAGE(n + 10);
   for (int i = 0; i < 5; ++i) printLine("");
   printLine(X(32) + (side == 0 ? " GEOMETRIC PROPERTIES AT THE ABUTMENT ON THE LEFT SIDE "
@@ -51,7 +51,7 @@ void printTable(int32_t side, int32_t n) {
   }
 }
 
-void punchPoints(int32_t side, int32_t n) {
+void punchPoints(const AbutmentPoints& abut, int32_t side, int32_t n) {
   TextOut& punch = units::text(kPunchUnit);
   for (int32_t i = 1; i <= n; ++i) {
     punch.line("7" + I(i, 3) + "2" + " " + I(side, 1) + I(abut.code(side)(i), 1) + X(2) + F(abut.elev(side)(i), 8, 2) +
@@ -63,7 +63,7 @@ void punchPoints(int32_t side, int32_t n) {
 
 }  // namespace
 
-int32_t abutmentCode(int32_t j, int32_t side) {
+int32_t abutmentCode(const ArchTables& arches, int32_t j, int32_t side) {
   const int32_t c = arches.ICNTRL(j);
   const bool left = side == 0;
   // Procedure controls 6 and above lay out neither an arch nor a
@@ -84,58 +84,58 @@ int32_t abutmentCode(int32_t j, int32_t side) {
   }
 }
 
-void DC0125() {
+void DC0125(Work& w) {
   const int32_t side = KI == 0 ? 0 : 1;
   const bool left = side == 0;
   const int32_t status = rcb.status;
   int32_t n = 0;
-  for (int32_t j = 1; j <= arches.NELEV; ++j) {
-    int32_t code = abutmentCode(j, side);
+  for (int32_t j = 1; j <= w.arches.NELEV; ++j) {
+    int32_t code = abutmentCode(w.arches, j, side);
     if (code < 0) continue;
-    lines.ELEV = arches.ELEVS(j);
-    DC0113();
+    w.lines.ELEV = w.arches.ELEVS(j);
+    DC0113(w);
     float ANGLEA = 0.0f;
     if (code == kSupplementary) {
       // A supplementary point lies at the angle of the elevation card.
-      DC0123((left ? arches.PHIL(j) : arches.PHIR(j)) / kDegreesPerRadian, ANGLEA);
+      DC0123(w.lines, (left ? w.arches.PHIL(j) : w.arches.PHIR(j)) / kDegreesPerRadian, ANGLEA);
     } else {
-      ANGLEA = left ? layout.ANGLAL(j) : layout.ANGLAR(j);
-      if ((left ? layout.IVABTL(j) : layout.IVABTR(j)) != 0) code = kArchOnly;
+      ANGLEA = left ? w.layout.ANGLAL(j) : w.layout.ANGLAR(j);
+      if ((left ? w.layout.IVABTL(j) : w.layout.IVABTR(j)) != 0) code = kArchOnly;
     }
     n += 1;
 
     float PHI = 0.0f, RAXIS = 0.0f;
-    DC0122(ANGLEA, PHI, RAXIS);
+    DC0122(w.lines, ANGLEA, PHI, RAXIS);
     float s = std::sin(PHI);
     float RD = 0.0f, BETA = 0.0f, T = 0.0f;
     float TA = 0.0f;
-    if (wedgeOnSide(arches.IWEDGE(j), side)) {
+    if (wedgeOnSide(w.arches.IWEDGE(j), side)) {
       float phiA = 0.0f, ALFA = 0.0f;
-      DC0105((left ? arches.PHIL(j) : arches.PHIR(j)) / kDegreesPerRadian, left ? arches.PHIWL(j) : arches.PHIWR(j), TA,
-             phiA, ALFA);
+      DC0105(w.lines, (left ? w.arches.PHIL(j) : w.arches.PHIR(j)) / kDegreesPerRadian,
+             left ? w.arches.PHIWL(j) : w.arches.PHIWR(j), TA, phiA, ALFA);
       PHI = phiA;
       s = std::sin(PHI);
     } else {
-      DC0117(PHI, s, RD, BETA, T);
+      DC0117(w.lines, PHI, s, RD, BETA, T);
       TA = T;
     }
-    const float RO = lines.RE - (lines.ZJ + lines.ZK) * 0.5f;
-    DC0117(PHI, s, RD, BETA, T);
+    const float RO = w.lines.RE - (w.lines.ZJ + w.lines.ZK) * 0.5f;
+    DC0117(w.lines, PHI, s, RD, BETA, T);
     const float TC = T;
-    const float RA = lines.RE - TC * 0.5f;
+    const float RA = w.lines.RE - TC * 0.5f;
 
-    abut.elev(side)(n) = arches.ELEVS(j);
-    abut.code(side)(n) = code;
-    abut.length(side)(n) = RO * PHI;
-    abut.archThickness(side)(n) = TA;
-    abut.cantileverThickness(side)(n) = TC;
-    abut.raxisOverRa(side)(n) = RAXIS / RA;
-    abut.rockModulus(side)(n) = left ? arches.ERL(j) : arches.ERR(j);
+    w.abut.elev(side)(n) = w.arches.ELEVS(j);
+    w.abut.code(side)(n) = code;
+    w.abut.length(side)(n) = RO * PHI;
+    w.abut.archThickness(side)(n) = TA;
+    w.abut.cantileverThickness(side)(n) = TC;
+    w.abut.raxisOverRa(side)(n) = RAXIS / RA;
+    w.abut.rockModulus(side)(n) = left ? w.arches.ERL(j) : w.arches.ERR(j);
   }
-  abut.count(side) = n;
+  w.abut.count(side) = n;
 
-  if (rcb.mio(10) != 0) printTable(side, n);
-  if (rcb.mio(19) != 0) punchPoints(side, n);
+  if (rcb.mio(10) != 0) printTable(w.abut, side, n);
+  if (rcb.mio(19) != 0) punchPoints(w.abut, side, n);
   rcb.status = status;
 }
 

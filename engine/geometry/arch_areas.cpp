@@ -31,15 +31,15 @@ constexpr float kCubicFeetPerYard = 27.0f;
 
 // Axis angle of a side's abutment from the angle of the elevation card
 // (degrees about the upstream centre), at the current elevation.
-float cardAxisAngle(int32_t side, float phiDegrees) {
+float cardAxisAngle(Work& w, int32_t side, float phiDegrees) {
   KI = side;
-  DC0113();
+  DC0113(w);
   float A = 0.0f;
-  DC0123(phiDegrees / kDegreesPerRadian, A);
+  DC0123(w.lines, phiDegrees / kDegreesPerRadian, A);
   return A;
 }
 
-void printAreas(float volume) {
+void printAreas(const ArchAreas& areas, float volume) {
   DPAGE(-1);
   DPAGE(areas.NAREA + 9);
   printLine("");
@@ -57,65 +57,65 @@ void printAreas(float volume) {
 
 }  // namespace
 
-void DC0115(int32_t side, float A, float Z, float& AREAL) {
+void DC0115(Work& w, int32_t side, float A, float Z, float& AREAL) {
   KI = side;
-  lines.ELEV = Z;
-  DC0113();
+  w.lines.ELEV = Z;
+  DC0113(w);
   float PHI = 0.0f, RAXIS = 0.0f;
-  DC0122(A, PHI, RAXIS);
+  DC0122(w.lines, A, PHI, RAXIS);
   const float s = std::sin(PHI);
-  const float e = lines.D;
-  const float beta = UASIN(e * s == 0.0f ? 0.0f : e * s / lines.RI);
+  const float e = w.lines.D;
+  const float beta = UASIN(e * s == 0.0f ? 0.0f : e * s / w.lines.RI, w.lines.domainFaults);
   float RD = 0.0f, psi = 0.0f, T = 0.0f;
-  DC0117(PHI, s, RD, psi, T);
-  AREAL = (lines.RE * lines.RE * PHI - lines.RI * lines.RI * (PHI + beta) - RD * e * s) * 0.5f;
+  DC0117(w.lines, PHI, s, RD, psi, T);
+  AREAL = (w.lines.RE * w.lines.RE * PHI - w.lines.RI * w.lines.RI * (PHI + beta) - RD * e * s) * 0.5f;
 }
 
-void DC0118() {
+void DC0118(Work& w) {
   const int32_t status = rcb.status;
   // Filled afresh for every problem: no area of an earlier problem stands
   // in the table or the volume.
-  areas = ArchAreas{};
-  for (int32_t j = 2; j <= arches.NELEV; ++j) {
-    const float Z = arches.ELEVS(j);
+  w.areas = ArchAreas{};
+  for (int32_t j = 2; j <= w.arches.NELEV; ++j) {
+    const float Z = w.arches.ELEVS(j);
     float area = 0.0f, left = 0.0f, right = 0.0f;
-    if (arches.ICNTRL(j) == 0) {
-      DC0115(0, layout.ANGLAL(j), Z, left);
+    if (w.arches.ICNTRL(j) == 0) {
+      DC0115(w, 0, w.layout.ANGLAL(j), Z, left);
       if (rcb.isym == 0) {
-        DC0115(1, layout.ANGLAR(j), Z, right);
+        DC0115(w, 1, w.layout.ANGLAR(j), Z, right);
         area = left + right;
       } else {
         area = 2.0f * left;
       }
     } else if (rcb.isym != 0) {
-      lines.ELEV = Z;
-      DC0115(0, cardAxisAngle(0, arches.PHIL(j)), Z, left);
+      w.lines.ELEV = Z;
+      DC0115(w, 0, cardAxisAngle(w, 0, w.arches.PHIL(j)), Z, left);
       area = 2.0f * left;
-    } else if (arches.PHIL(j) * arches.PHIR(j) > 0.0f) {
-      lines.ELEV = Z;
-      const float AL = cardAxisAngle(0, arches.PHIL(j));
-      const float AR = cardAxisAngle(1, arches.PHIR(j));
-      DC0115(0, AL, Z, left);
-      DC0115(1, AR, Z, right);
+    } else if (w.arches.PHIL(j) * w.arches.PHIR(j) > 0.0f) {
+      w.lines.ELEV = Z;
+      const float AL = cardAxisAngle(w, 0, w.arches.PHIL(j));
+      const float AR = cardAxisAngle(w, 1, w.arches.PHIR(j));
+      DC0115(w, 0, AL, Z, left);
+      DC0115(w, 1, AR, Z, right);
       area = left + right;
     } else {
       continue;
     }
-    areas.NAREA += 1;
-    areas.AAREA(areas.NAREA) = area;
-    areas.AELEV(areas.NAREA) = Z;
+    w.areas.NAREA += 1;
+    w.areas.AAREA(w.areas.NAREA) = area;
+    w.areas.AELEV(w.areas.NAREA) = Z;
   }
 
   float volume = 0.0f;
-  if (areas.NAREA > 0) {
-    volume = 0.6666667f * (areas.AELEV(1) - static_cast<float>(BASEL)) * areas.AAREA(1);
-    for (int32_t k = 2; k <= areas.NAREA; ++k)
-      volume = volume + (areas.AELEV(k) - areas.AELEV(k - 1)) * (areas.AAREA(k - 1) + areas.AAREA(k)) * 0.5f;
+  if (w.areas.NAREA > 0) {
+    volume = 0.6666667f * (w.areas.AELEV(1) - static_cast<float>(BASEL)) * w.areas.AAREA(1);
+    for (int32_t k = 2; k <= w.areas.NAREA; ++k)
+      volume = volume + (w.areas.AELEV(k) - w.areas.AELEV(k - 1)) * (w.areas.AAREA(k - 1) + w.areas.AAREA(k)) * 0.5f;
   }
   volume = volume / kCubicFeetPerYard;
   concreteVolume = volume;
 
-  if (rcb.mio(3) != 0) printAreas(volume);
+  if (rcb.mio(3) != 0) printAreas(w.areas, volume);
   rcb.status = status;
 }
 

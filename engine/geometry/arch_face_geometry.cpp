@@ -30,7 +30,7 @@ float sineRatio(float num, float den, float s) {
 
 }  // namespace
 
-void DC0124(float a, float b, float cosc, float& c) {
+void DC0124(LineDescription& lines, float a, float b, float cosc, float& c) {
   // Two nearly equal sides about a small angle leave a third side far
   // shorter than either: the squares cancel, so they are summed in double
   // precision.
@@ -50,10 +50,10 @@ void DC0124(float a, float b, float cosc, float& c) {
   lines.domainFaults += 1;
 }
 
-void DC0122(float A, float& PHI, float& RAXIS) {
-  DC0124(lines.ZM, lines.AXIALR, std::cos(A), RAXIS);
+void DC0122(LineDescription& lines, float A, float& PHI, float& RAXIS) {
+  DC0124(lines, lines.ZM, lines.AXIALR, std::cos(A), RAXIS);
   const float SINPHI = sineRatio(lines.AXIALR, RAXIS, std::sin(A));
-  PHI = UASIN(SINPHI);
+  PHI = UASIN(SINPHI, lines.domainFaults);
   if (rcb.mio(17) != 0) {
     printLine("");
     printLine("");
@@ -65,25 +65,25 @@ void DC0122(float A, float& PHI, float& RAXIS) {
   }
 }
 
-void DC0105(float phi, float phiw, float& TW, float& phiA, float& ALFA) {
+void DC0105(LineDescription& lines, float phi, float phiw, float& TW, float& phiA, float& ALFA) {
   const float phiwr = phiw / kDegreesPerRadian;
   const float DELTA = phiwr - phi;
   float RDR = 0.0f, BETA = 0.0f, TR = 0.0f;
-  DC0117(phi, std::sin(phi), RDR, BETA, TR);
+  DC0117(lines, phi, std::sin(phi), RDR, BETA, TR);
   float RDW = 0.0f, TDW = 0.0f;
-  DC0117(phiwr, std::sin(phiwr), RDW, BETA, TDW);
+  DC0117(lines, phiwr, std::sin(phiwr), RDW, BETA, TDW);
   float chord = 0.0f;
-  DC0124(RDR, RDW, std::cos(DELTA), chord);
-  const float GAMA = UASIN(sineRatio(RDW, chord, std::sin(DELTA)));
+  DC0124(lines, RDR, RDW, std::cos(DELTA), chord);
+  const float GAMA = UASIN(sineRatio(RDW, chord, std::sin(DELTA)), lines.domainFaults);
   // Interior angle at the downstream point acute: the outward radial line
   // makes the supplementary angle with the chord.
   const float cosAtP1 = RDR * RDR + chord * chord - RDW * RDW > 0.0f ? -std::cos(GAMA) : std::cos(GAMA);
-  DC0124(TR, chord, cosAtP1, TW);
-  const float alfa = UASIN(sineRatio(RDW, TW, std::sin(DELTA)));
+  DC0124(lines, TR, chord, cosAtP1, TW);
+  const float alfa = UASIN(sineRatio(RDW, TW, std::sin(DELTA)), lines.domainFaults);
   ALFA = alfa * kDegreesPerRadian;
   float Y = 0.0f;
-  DC0124(TW / 2.0f, lines.RE, std::cos(alfa), Y);
-  phiA = phi + UASIN(sineRatio(TW / 2.0f, Y, std::sin(alfa)));
+  DC0124(lines, TW / 2.0f, lines.RE, std::cos(alfa), Y);
+  phiA = phi + UASIN(sineRatio(TW / 2.0f, Y, std::sin(alfa)), lines.domainFaults);
   if (rcb.mio(12) != 0) {
     printLine(" DELTA=" + F(DELTA, 10, 6) + X(5) + "RDR=" + F(RDR, 10, 4) + X(5) + "RDW=" + F(RDW, 10, 4) + X(5) +
               "TR=" + F(TR, 10, 4) + X(5) + "X=" + F(chord, 10, 4) + X(5) + "GAMA=" + F(GAMA, 10, 6));

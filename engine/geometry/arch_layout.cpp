@@ -43,9 +43,9 @@ bool selectsSide(int32_t code, int32_t side) {
 bool supplementSelects(int32_t code, int32_t side) { return selectsSide(code == 0 ? 1 : code, side); }
 
 // Radial thickness of the arch at phi about the upstream line of centres.
-float thicknessAt(float phi) {
+float thicknessAt(LineDescription& lines, float phi) {
   float RD = 0.0f, BETA = 0.0f, T = 0.0f;
-  DC0117(phi, std::sin(phi), RD, BETA, T);
+  DC0117(lines, phi, std::sin(phi), RD, BETA, T);
   return T;
 }
 
@@ -83,7 +83,7 @@ void punchArchSide(const gtape::ArchSideHeader& h, const gtape::ArchSideData& d)
   }
 }
 
-void printArchSide(const gtape::ArchSideHeader& h, const gtape::ArchSideData& d, const Wedge& w, float phi0,
+void printArchSide(const gtape::ArchSideHeader& h, const gtape::ArchSideData& d, const Wedge& wedge, float phi0,
                    float average) {
   const int32_t nsec = h.sections;
   const int32_t NV = h.voussoirs;
@@ -96,10 +96,10 @@ void printArchSide(const gtape::ArchSideHeader& h, const gtape::ArchSideData& d,
             "AT ELEVATION " + F(h.elevation, 8, 2));
   printLine("");
   if (h.verticalAbutment != 0) printLine(" THIS SIDE OF THE ARCH HAS A VERTICAL ABUTMENT");
-  if (w.code != 0) {
-    printLine(" A WEDGE OCCURS HERE--PERTINENT DATA FOLLOWS" + X(6) + "PHIA= " + F(w.phiA * kDegreesPerRadian, 11, 7) +
-              X(4) + "TW= " + F(w.TW, 10, 5) + X(4) + "ALFA= " + F(w.ALFA, 11, 7) + X(4) +
-              "BETA=" + F(w.BETA * kDegreesPerRadian, 9, 5));
+  if (wedge.code != 0) {
+    printLine(" A WEDGE OCCURS HERE--PERTINENT DATA FOLLOWS" + X(6) +
+              "PHIA= " + F(wedge.phiA * kDegreesPerRadian, 11, 7) + X(4) + "TW= " + F(wedge.TW, 10, 5) + X(4) +
+              "ALFA= " + F(wedge.ALFA, 11, 7) + X(4) + "BETA=" + F(wedge.BETA * kDegreesPerRadian, 9, 5));
   }
   printLine(X(15) + "THIS IS A" + I(nsec, 3) + " SECTION ARCH WITH" + I(h.adjustedPoints, 3) +
             " ADJUSTED POINTS. THERE WILL BE" + I(NV, 3) + " VOUSSOIRS PER SECTION.");
@@ -123,16 +123,16 @@ void printArchSide(const gtape::ArchSideHeader& h, const gtape::ArchSideData& d,
 }
 
 // The point of side s lies inside (or on) the last cantilever point.
-void reportPhiAngle(int32_t j, int32_t side, float lastPoint) {
+void reportPhiAngle(Work& w, int32_t j, int32_t side, float lastPoint) {
   float phimin = 0.0f, raxis = 0.0f;
-  DC0122(lastPoint, phimin, raxis);
+  DC0122(w.lines, lastPoint, phimin, raxis);
   phimin = phimin * kDegreesPerRadian;
-  const ArchReals& card = side == 0 ? arches.PHIL : arches.PHIR;
+  const ArchReals& card = side == 0 ? w.arches.PHIL : w.arches.PHIR;
   const float below = j > 1 ? card(j - 1) : 0.0f;
   DPAGE(-2);
   for (int k = 0; k < 5; ++k) printLine("");
   printLine(X(5) + " THERE MAY BE SOMETHING WRONG WITH THE PHI ANGLE ON THE " + kSideWord[side] +
-            " SIDE, AT ELEVATION" + F(arches.ELEVS(j), 8, 2) + ".");
+            " SIDE, AT ELEVATION" + F(w.arches.ELEVS(j), 8, 2) + ".");
   printLine(" THE PHI ANGLE AT THIS ELEVATION=" + F(card(j), 6, 2) +
             ".  THE PHI ANGLE AT THE ELEVATION BELOW=" + F(below, 6, 2) + ".");
   printLine(" TO AVOID THIS PROBLEM THE ANGLE MUST BE GREATER THAN " + F(phimin, 7, 2));
@@ -140,98 +140,98 @@ void reportPhiAngle(int32_t j, int32_t side, float lastPoint) {
 
 }  // namespace
 
-float axisStation(float A, int32_t side) {
-  return side == 0 ? work.BASSTA + lines.AXIALR * A : work.BASSTA - lines.AXIALR * A;
+float axisStation(const Work& w, float A, int32_t side) {
+  return side == 0 ? w.heading.BASSTA + w.lines.AXIALR * A : w.heading.BASSTA - w.lines.AXIALR * A;
 }
 
-void DC0129() {
-  layout.pointsLeft = 0;
-  layout.pointsRight = 0;
-  layout.archNumber = 0;
+void DC0129(Work& w) {
+  w.layout.pointsLeft = 0;
+  w.layout.pointsRight = 0;
+  w.layout.archNumber = 0;
   // Per-card results start afresh, so that no value of an earlier problem
   // stands for a card that lays nothing out.
-  layout.ANGLAL.fill(0.0f);
-  layout.ANGLAR.fill(0.0f);
-  layout.IVABTL.fill(0);
-  layout.IVABTR.fill(0);
-  layout.TAVEL.fill(0.0f);
-  layout.TAVER.fill(0.0f);
+  w.layout.ANGLAL.fill(0.0f);
+  w.layout.ANGLAR.fill(0.0f);
+  w.layout.IVABTL.fill(0);
+  w.layout.IVABTR.fill(0);
+  w.layout.TAVEL.fill(0.0f);
+  w.layout.TAVER.fill(0.0f);
 
-  if (work.ICONVS > kMaxVoussoirs) {
+  if (w.heading.ICONVS > kMaxVoussoirs) {
     printLine("");
     printLine("");
     printLine(
         " MORE THAN 12 VOUSSOIRS PER SECTION HAVE BEENREQUESTED.  THIS IS NOT ALLOWABLE.  THIS REQUEST HAS "
         "BEEN REDUCEDTO 12. /");
-    work.ICONVS = kMaxVoussoirs;
+    w.heading.ICONVS = kMaxVoussoirs;
   }
   DPAGE(-1);
 
   int32_t failures = 0;
-  for (int32_t j = 1; j <= arches.NELEV; ++j) {
-    const int32_t c = arches.ICNTRL(j);
+  for (int32_t j = 1; j <= w.arches.NELEV; ++j) {
+    const int32_t c = w.arches.ICNTRL(j);
     if (c == 3 || c >= 6) continue;
-    layout.NV = (work.ICONVS > 3 && rcb.mio(19) >= 1) ? 3 : std::max<int32_t>(work.ICONVS, 1);
+    w.layout.NV = (w.heading.ICONVS > 3 && rcb.mio(19) >= 1) ? 3 : std::max<int32_t>(w.heading.ICONVS, 1);
     KI = 0;
-    DC0128(j);
+    DC0128(w, j);
     bool failed = rcb.status == 2;
     int32_t last = rcb.status;
     if (rcb.isym == 0) {
       KI = 1;
-      DC0128(j);
+      DC0128(w, j);
       failed = failed || rcb.status == 2;
       last = rcb.status;
     }
     if (failed) failures += 1;
-    if (last == 0) work.ICONVS = work.ICONVS - work.IDVOIS;
+    if (last == 0) w.heading.ICONVS = w.heading.ICONVS - w.heading.IDVOIS;
   }
 
   if (failures > 0) {
     rcb.status = 0;
     return;
   }
-  lines.ELEV = 1000.0f;
-  layout.archNumber = gtape::kEndMark;
-  gtape::writeArchEnd(units::tape(rcb.l2), lines.ZMELL);
+  w.lines.ELEV = 1000.0f;
+  w.layout.archNumber = gtape::kEndMark;
+  gtape::writeArchEnd(units::tape(rcb.l2), w.lines.ZMELL);
   rcb.status = 1;
 }
 
-void DC0128(int32_t j) {
+void DC0128(Work& w, int32_t j) {
   const int32_t side = KI;
   const bool left = side == 0;
-  const int32_t c = arches.ICNTRL(j);
+  const int32_t c = w.arches.ICNTRL(j);
   if (c > 5 || (!left && c == 2) || (left && c == 4)) {
     rcb.status = 1;
     return;
   }
 
-  float& cardPhi = left ? arches.PHIL(j) : arches.PHIR(j);
-  FArray<float, kMaxCantileverPoints>& P = left ? layout.AAAL : layout.AAAR;
-  int32_t& n = left ? layout.pointsLeft : layout.pointsRight;
+  float& cardPhi = left ? w.arches.PHIL(j) : w.arches.PHIR(j);
+  FArray<float, kMaxCantileverPoints>& P = left ? w.layout.AAAL : w.layout.AAAR;
+  int32_t& n = left ? w.layout.pointsLeft : w.layout.pointsRight;
   float phi = cardPhi / kDegreesPerRadian;
 
-  lines.ELEV = arches.ELEVS(j);
-  DC0113();
+  w.lines.ELEV = w.arches.ELEVS(j);
+  DC0113(w);
 
   // Wedge: the abutment face runs from the upstream face at the radial
   // abutment angle to the downstream face at the wedge angle.
-  Wedge w;
-  if (selectsSide(arches.IWEDGE(j), side)) {
-    const float phiw = left ? arches.PHIWL(j) : arches.PHIWR(j);
+  Wedge wedge;
+  if (selectsSide(w.arches.IWEDGE(j), side)) {
+    const float phiw = left ? w.arches.PHIWL(j) : w.arches.PHIWR(j);
     float A = 0.0f;
-    DC0123(phi, A);
-    w.code = 1;
+    DC0123(w.lines, phi, A);
+    wedge.code = 1;
     // Without an earlier point on this side no cantilever can cut the
     // wedge.
     if (n > 0) {
       const float Aprev = P(n);
       const float d = A - Aprev;
       if (d == 0.0f) {
-        w.code = 2;
+        wedge.code = 2;
       } else if (d < 0.0f) {
         DPAGE(-4);
         float raxis = 0.0f;
-        DC0122(Aprev, phi, raxis);
+        DC0122(w.lines, Aprev, phi, raxis);
         printLine("");
         printLine("");
         printLine(
@@ -241,7 +241,7 @@ void DC0128(int32_t j) {
         printLine("");
         printLine("");
         cardPhi = phi * kDegreesPerRadian;
-        w.code = 2;
+        wedge.code = 2;
       }
     }
     // The face must run outward from the radial abutment to the wedge
@@ -251,24 +251,24 @@ void DC0128(int32_t j) {
       rcb.status = 2;
       return;
     }
-    DC0105(phi, phiw, w.TW, w.phiA, w.ALFA);
-    w.increment = w.phiA - phi;
-    phi = w.phiA;
+    DC0105(w.lines, phi, phiw, wedge.TW, wedge.phiA, wedge.ALFA);
+    wedge.increment = wedge.phiA - phi;
+    phi = wedge.phiA;
     const float phiwr = phiw / kDegreesPerRadian;
     float RD = 0.0f, T = 0.0f;
-    DC0117(phiwr, std::sin(phiwr), RD, w.BETA, T);
+    DC0117(w.lines, phiwr, std::sin(phiwr), RD, wedge.BETA, T);
   }
 
   // Vertical abutment: the arch shares the abutment cantilever of the arch
   // below; with no earlier point on this side there is none to share.
-  int32_t v = selectsSide(arches.IABUT(j), side) && n > 0 ? 1 : 0;
+  int32_t v = selectsSide(w.arches.IABUT(j), side) && n > 0 ? 1 : 0;
 
   float A = 0.0f;
-  DC0123(phi, A);
+  DC0123(w.lines, phi, A);
   bool append = false;
   if (n > 0 && !(A > P(n))) {
     if (v == 0) {
-      reportPhiAngle(j, side, P(n));
+      reportPhiAngle(w, j, side, P(n));
       rcb.status = 2;
       return;
     }
@@ -276,14 +276,14 @@ void DC0128(int32_t j) {
     append = true;
   }
   if (v == 1) {
-    append = j > 1 && arches.ICNTRL(j - 1) == 7 && supplementSelects(arches.ISUPPL(j - 1), side);
+    append = j > 1 && w.arches.ICNTRL(j - 1) == 7 && supplementSelects(w.arches.ISUPPL(j - 1), side);
     // Sharing the only point below, the crown cantilever's, would move the
     // crown to the abutment: the lowest arch has no abutment cantilever to
     // share.
     if (!append && n == 1) {
       DPAGE(2);
       printLine("");
-      printLine(" THE " + std::string(kSideWord[side]) + "SIDE AT ELEVATION" + F(arches.ELEVS(j), 8, 2) +
+      printLine(" THE " + std::string(kSideWord[side]) + "SIDE AT ELEVATION" + F(w.arches.ELEVS(j), 8, 2) +
                 " CANNOT HAVE A VERTICAL ABUTMENT: NO ARCH BELOW IT HAS AN ABUTMENT CANTILEVER TO SHARE."
                 " THE PROBLEM IS ABANDONED.");
       rcb.status = 2;
@@ -294,7 +294,7 @@ void DC0128(int32_t j) {
     if (n == kMaxCantileverPoints) {
       DPAGE(2);
       printLine("");
-      printLine(" THE " + std::string(kSideWord[side]) + "SIDE AT ELEVATION" + F(arches.ELEVS(j), 8, 2) +
+      printLine(" THE " + std::string(kSideWord[side]) + "SIDE AT ELEVATION" + F(w.arches.ELEVS(j), 8, 2) +
                 " NEEDS MORE THAN" + I(kMaxCantileverPoints, 3) + " CANTILEVER POINTS. THE PROBLEM IS ABANDONED.");
       rcb.status = 2;
       return;
@@ -302,25 +302,25 @@ void DC0128(int32_t j) {
     n += 1;
   }
   P(n) = A;
-  (left ? layout.ANGLAL : layout.ANGLAR)(j) = A;
-  (left ? layout.IVABTL : layout.IVABTR)(j) = v;
+  (left ? w.layout.ANGLAL : w.layout.ANGLAR)(j) = A;
+  (left ? w.layout.IVABTL : w.layout.IVABTR)(j) = v;
 
-  if (c != 0 || arches.ELEVS(j) > GRTEL) {
+  if (c != 0 || w.arches.ELEVS(j) > GRTEL) {
     rcb.status = 1;
     return;
   }
 
-  if (left) layout.archNumber += 1;
-  const int32_t NV = layout.NV;
+  if (left) w.layout.archNumber += 1;
+  const int32_t NV = w.layout.NV;
   const bool quarters = rcb.mio(20) == 4;
   const int32_t nsec = quarters ? 4 : n - 1;
 
   gtape::ArchSideHeader h;
-  h.elevation = arches.ELEVS(j);
-  h.arch = layout.archNumber;
+  h.elevation = w.arches.ELEVS(j);
+  h.arch = w.layout.archNumber;
   h.side = side;
   h.verticalAbutment = v;
-  h.wedge = w.code;
+  h.wedge = wedge.code;
   h.voussoirs = NV;
   h.sections = nsec;
   // The adjusted points are the half's stations after its abutment, the
@@ -338,13 +338,13 @@ void DC0128(int32_t j) {
 
   gtape::ArchSideData d;
   float phi0 = 0.0f;
-  if (w.code == 0) {
+  if (wedge.code == 0) {
     float raxis = 0.0f;
-    DC0122(P(n), phi0, raxis);
+    DC0122(w.lines, P(n), phi0, raxis);
   } else {
     phi0 = cardPhi / kDegreesPerRadian;
   }
-  d.STATON(1) = axisStation(P(n), side);
+  d.STATON(1) = axisStation(w, P(n), side);
 
   int32_t t = 0;
   phi = phi0;
@@ -353,33 +353,33 @@ void DC0128(int32_t j) {
     if (quarters) {
       endPhi = phi - phi0 * 0.25f;
       float endA = 0.0f;
-      DC0123(endPhi, endA);
-      d.STATON(k + 1) = axisStation(endA, side);
+      DC0123(w.lines, endPhi, endA);
+      d.STATON(k + 1) = axisStation(w, endA, side);
     } else {
       const float endA = P(nsec - k + 1);
       float raxis = 0.0f;
-      DC0122(endA, endPhi, raxis);
-      d.STATON(k + 1) = axisStation(endA, side);
+      DC0122(w.lines, endA, endPhi, raxis);
+      d.STATON(k + 1) = axisStation(w, endA, side);
     }
     const float width = phi - endPhi;
     d.DELPHI(k) = width;
-    d.ARE(k) = lines.RE;
+    d.ARE(k) = w.lines.RE;
     d.ICONT(k) = 1;
     const float voussoir = width / static_cast<float>(NV);
     for (int32_t vv = 1; vv <= NV; ++vv) {
-      d.THCK(t + vv) = thicknessAt(phi);
+      d.THCK(t + vv) = thicknessAt(w.lines, phi);
       phi = phi - voussoir;
     }
     phi = endPhi;
     t += NV;
   }
-  const float crown = lines.ZJ + lines.ZK;
+  const float crown = w.lines.ZJ + w.lines.ZK;
   d.THCK(t + 1) = crown;
 
   // Average thickness: trapezoids over the section end points, weighted by
   // the arc length of each section at the mean radius. A side without
   // sections (or of no width) has the crown thickness.
-  const float meanRadius = lines.RE - crown * 0.5f;
+  const float meanRadius = w.lines.RE - crown * 0.5f;
   float area = 0.0f;
   float length = 0.0f;
   for (int32_t k = 1; k <= nsec; ++k) {
@@ -389,15 +389,15 @@ void DC0128(int32_t j) {
     length = length + d.DELPHI(k) * meanRadius;
   }
   const float average = length != 0.0f ? area / length : crown;
-  (left ? layout.TAVEL : layout.TAVER)(j) = average;
+  (left ? w.layout.TAVEL : w.layout.TAVER)(j) = average;
 
-  h.uniformTemperature = rcb.itemp2 != 0 ? arches.TL02(j) : 0.0f;
-  h.linearTemperature = rcb.itemp3 != 0 ? arches.TL03(j) : 0.0f;
-  if (w.code != 0) {
-    h.ALFA = w.ALFA / kDegreesPerRadian;
-    h.wedgeIncrement = w.increment;
-    h.TW = w.TW;
-    h.BETA = w.BETA;
+  h.uniformTemperature = rcb.itemp2 != 0 ? w.arches.TL02(j) : 0.0f;
+  h.linearTemperature = rcb.itemp3 != 0 ? w.arches.TL03(j) : 0.0f;
+  if (wedge.code != 0) {
+    h.ALFA = wedge.ALFA / kDegreesPerRadian;
+    h.wedgeIncrement = wedge.increment;
+    h.TW = wedge.TW;
+    h.BETA = wedge.BETA;
   }
   h.delreCount = 0;
 
@@ -406,7 +406,7 @@ void DC0128(int32_t j) {
     return;
   }
   if (rcb.mio(19) != 0) punchArchSide(h, d);
-  if (rcb.mio(14) != 0) printArchSide(h, d, w, phi0, average);
+  if (rcb.mio(14) != 0) printArchSide(h, d, wedge, phi0, average);
   rcb.status = 0;
 }
 

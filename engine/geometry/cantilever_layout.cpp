@@ -44,21 +44,16 @@ const char* const kSideWord[2] = {"  LEFT", " RIGHT"};
 
 // A radial section without width along the dam axis: the axis point on
 // the upstream centre (RAXIS 0), or RE/RAXIS and RD/RAXIS cancelling. Its
-// ratios, area and LG would be infinite or undefined. DC0120 sets the flag
-// for the section it computed; DC0119 counts those of its section points
-// and midpoints (the projections at the water surfaces need no width).
-bool noWidth = false;
-int32_t sectionFaults = 0;
-int32_t firstFaultCantilever = 0;
-float firstFaultElevation = 0.0f;
-
-void countSectionFault(int32_t K, float Z) {
-  if (!noWidth) return;
-  if (sectionFaults == 0) {
-    firstFaultCantilever = K;
-    firstFaultElevation = Z;
+// ratios, area and LG would be infinite or undefined. DC0120 tells of the
+// section it computed; DC0119 counts those of its section points and
+// midpoints (the projections at the water surfaces need no width).
+void countSectionFault(SectionFaults& faults, bool hasWidth, int32_t K, float Z) {
+  if (hasWidth) return;
+  if (faults.count == 0) {
+    faults.firstCantilever = K;
+    faults.firstElevation = Z;
   }
-  sectionFaults += 1;
+  faults.count += 1;
 }
 
 // The cantilever being laid out: its tables (point j at entry 2j - 1 of
@@ -73,7 +68,7 @@ struct Cantilever {
 // The faces could not be evaluated at the base of a cantilever. Laying the
 // cantilevers out again would meet the same failure at the same elevation,
 // so the layout ends here.
-void baseNotEvaluated(int32_t I, int32_t side) {
+void baseNotEvaluated(const ArchTables& arches, int32_t I, int32_t side) {
   DPAGE(4);
   printLine("");
   printLine("");
@@ -84,10 +79,9 @@ void baseNotEvaluated(int32_t I, int32_t side) {
   rcb.reason = kLayoutFailedReason;
 }
 
-
 // Elevations above card I that are section points of a cantilever based
 // there.
-int32_t pointsAbove(int32_t I) {
+int32_t pointsAbove(const ArchTables& arches, int32_t I) {
   int32_t m = 0;
   for (int32_t J = I + 1; J <= arches.NELEV; ++J)
     if (arches.ICNTRL(J) == 0) m += 1;
@@ -200,33 +194,32 @@ bool sectionFinite(int32_t K, float Z, std::initializer_list<float> values) {
                       "CANTILEVER GEOMETRY");
 }
 
-void DC0120(float A, float Z, float& CTI, float& USPI, float& PHII, float& AREAI, float& ZLGI, float& RDRAXI,
+bool DC0120(Work& w, float A, float Z, float& CTI, float& USPI, float& PHII, float& AREAI, float& ZLGI, float& RDRAXI,
             float& RERAXI, float& BETAI) {
-  lines.ELEV = Z;
-  DC0113();
+  w.lines.ELEV = Z;
+  DC0113(w);
   float phi = 0.0f, RAXIS = 0.0f;
-  DC0122(A, phi, RAXIS);
+  DC0122(w.lines, A, phi, RAXIS);
   float RD = 0.0f, beta = 0.0f, T = 0.0f;
-  DC0117(phi, std::sin(phi), RD, beta, T);
+  DC0117(w.lines, phi, std::sin(phi), RD, beta, T);
   CTI = T;
-  USPI = lines.RE - RAXIS;
+  USPI = w.lines.RE - RAXIS;
   PHII = phi * kDegreesPerRadian;
   BETAI = beta * kDegreesPerRadian;
   RDRAXI = 0.0f;
   RERAXI = 0.0f;
   AREAI = 0.0f;
   ZLGI = 0.0f;
-  noWidth = true;
-  if (RAXIS == 0.0f) return;
+  if (RAXIS == 0.0f) return false;
   RDRAXI = RD / RAXIS;
-  RERAXI = lines.RE / RAXIS;
+  RERAXI = w.lines.RE / RAXIS;
   AREAI = T * (RDRAXI + RERAXI) * 0.5f;
-  if (RDRAXI + RERAXI == 0.0f) return;
-  noWidth = false;
+  if (RDRAXI + RERAXI == 0.0f) return false;
   ZLGI = T / 3.0f * (RERAXI + 2.0f * RDRAXI) / (RDRAXI + RERAXI);
+  return true;
 }
 
-void DC0121(float a, float b, float& ZII, float& RORAXI, float T) {
+void DC0121(const LineDescription& lines, float a, float b, float& ZII, float& RORAXI, float T) {
   // A section without width (a + b = 0, or a = 0 after DC0120 found one)
   // has neither inertia nor a ratio.
   ZII = a + b == 0.0f ? 0.0f : T * T * T / 36.0f * (a * a + 4.0f * a * b + b * b) / (a + b);
@@ -234,29 +227,29 @@ void DC0121(float a, float b, float& ZII, float& RORAXI, float T) {
   RORAXI = a == 0.0f ? 0.0f : RO / (lines.RE / a);
 }
 
-void DC0119(int32_t I, int32_t K) {
+void DC0119(Work& w, SectionFaults& faults, int32_t I, int32_t K) {
   const int32_t side = KI == 0 ? 0 : 1;
   const bool left = side == 0;
 
-  const ArchDigits& vertical = left ? layout.IVABTL : layout.IVABTR;
+  const ArchDigits& vertical = left ? w.layout.IVABTL : w.layout.IVABTR;
   if (vertical(I) != 0) {
     DPAGE(-3);
-    printLine(" THERE WILL NOT BE A CANTILEVER BASED AT ELEVATION " + F(arches.ELEVS(I), 8, 2) + " ON THE " +
+    printLine(" THERE WILL NOT BE A CANTILEVER BASED AT ELEVATION " + F(w.arches.ELEVS(I), 8, 2) + " ON THE " +
               kSideWord[side] + "SIDE BECAUSE OF A VERTICAL ABUTMENT");
     printLine("");
     printLine("");
     rcb.status = 2;
     return;
   }
-  const int32_t c = arches.ICNTRL(I);
+  const int32_t c = w.arches.ICNTRL(I);
   if (c >= 6 || (left && c == 4) || (!left && c == 2)) {
     rcb.status = 2;
     return;
   }
 
-  const float ANGLEA = left ? layout.ANGLAL(I) : layout.ANGLAR(I);
-  lines.ELEV = arches.ELEVS(I);
-  DC0113();
+  const float ANGLEA = left ? w.layout.ANGLAL(I) : w.layout.ANGLAR(I);
+  w.lines.ELEV = w.arches.ELEVS(I);
+  DC0113(w);
   if (rcb.status != 0) {
     rcb.status = 3;
     return;
@@ -272,11 +265,11 @@ void DC0119(int32_t I, int32_t K) {
   const float top = topElevation;
   const float wsel = WSEL;
   const float Zw = wsel <= top ? wsel : top;
-  DC0120(ANGLEA, Zw, ct, usp, phi, area, zlg, rdrax, rerax, beta);
+  DC0120(w, ANGLEA, Zw, ct, usp, phi, area, zlg, rdrax, rerax, beta);
   k.h.WSUSP = usp;
   k.h.TWDSP = 0.0f;
-  if (ITAIL != 0 && arches.ELEVS(I) <= static_cast<float>(TWELEV)) {
-    DC0120(ANGLEA, TWELEV, ct, usp, phi, area, zlg, rdrax, rerax, beta);
+  if (ITAIL != 0 && w.arches.ELEVS(I) <= static_cast<float>(TWELEV)) {
+    DC0120(w, ANGLEA, TWELEV, ct, usp, phi, area, zlg, rdrax, rerax, beta);
     k.h.TWDSP = ct - usp;
   }
 
@@ -284,7 +277,7 @@ void DC0119(int32_t I, int32_t K) {
 
   k.h.number = K;
   k.h.IBASED = c == 0 ? 1 : 0;
-  const int32_t adj = arches.IADJUS(I);
+  const int32_t adj = w.arches.IADJUS(I);
   if (adj == 0) k.h.IADJ = 1;
   else if (left) k.h.IADJ = adj <= 1 ? 1 : 0;
   else k.h.IADJ = adj == 2 ? 1 : 0;
@@ -292,32 +285,31 @@ void DC0119(int32_t I, int32_t K) {
   // Section points: the base and every higher elevation with procedure
   // control 0. More than the work tape carries abandons the problem before
   // anything of the cantilever is printed or written.
-  k.h.NSEC = 1 + pointsAbove(I);
+  k.h.NSEC = 1 + pointsAbove(w.arches, I);
   if (std::string fault = gtape::cantileverFault(k.h); !fault.empty()) {
     gtape::refuseRecord(fault);
     return;
   }
 
-  k.station = axisStation(ANGLEA, side);
-  if (!sectionFinite(K, arches.ELEVS(I), {k.station})) return;
+  k.station = axisStation(w, ANGLEA, side);
+  if (!sectionFinite(K, w.arches.ELEVS(I), {k.station})) return;
   const bool table = rcb.mio(7) != 0;
   if (table) {
-    DPAGE(2 * pointsAbove(I) + 15);
+    DPAGE(2 * pointsAbove(w.arches, I) + 15);
     printPreamble(k);
   }
 
   // Section points from the base up: the base, then every higher elevation
   // whose procedure control is 0; a midpoint between each two.
   int32_t j = 0, n = 0;
-  float previous = arches.ELEVS(I);
+  float previous = w.arches.ELEVS(I);
   int32_t at = I;
-  float Z = arches.ELEVS(at);
+  float Z = w.arches.ELEVS(at);
   for (;;) {
-    DC0120(ANGLEA, Z, ct, usp, phi, area, zlg, rdrax, rerax, beta);
-    countSectionFault(K, Z);
+    countSectionFault(faults, DC0120(w, ANGLEA, Z, ct, usp, phi, area, zlg, rdrax, rerax, beta), K, Z);
     float zi = 0.0f, rorax = 0.0f;
-    DC0121(rerax, rdrax, zi, rorax, ct);
-    if (!sectionFinite(K, Z, {ct, usp, phi, area, zlg, beta, zi, rerax, rorax, rdrax, lines.RE})) return;
+    DC0121(w.lines, rerax, rdrax, zi, rorax, ct);
+    if (!sectionFinite(K, Z, {ct, usp, phi, area, zlg, beta, zi, rerax, rorax, rdrax, w.lines.RE})) return;
     j += 1;
     n += 1;
     d.ELEVT(j) = Z;
@@ -327,7 +319,7 @@ void DC0119(int32_t I, int32_t K) {
     d.RORAX(j) = rorax;
     d.RDRAX(j) = rdrax;
     d.DZO2(j) = (Z - previous) / 2.0f;
-    d.TRE(j) = lines.RE;
+    d.TRE(j) = w.lines.RE;
     d.CT(n) = ct;
     d.USP(n) = usp;
     d.PHI(n) = phi;
@@ -337,18 +329,17 @@ void DC0119(int32_t I, int32_t K) {
     if (table) printPointRow(k, j, n);
 
     bool more = false;
-    while (at < arches.NELEV) {
+    while (at < w.arches.NELEV) {
       at += 1;
-      if (arches.ICNTRL(at) == 0) {
+      if (w.arches.ICNTRL(at) == 0) {
         more = true;
         break;
       }
     }
     if (!more) break;
 
-    Z = (Z + arches.ELEVS(at)) / 2.0f;
-    DC0120(ANGLEA, Z, ct, usp, phi, area, zlg, rdrax, rerax, beta);
-    countSectionFault(K, Z);
+    Z = (Z + w.arches.ELEVS(at)) / 2.0f;
+    countSectionFault(faults, DC0120(w, ANGLEA, Z, ct, usp, phi, area, zlg, rdrax, rerax, beta), K, Z);
     if (!sectionFinite(K, Z, {ct, usp, phi, area, zlg})) return;
     n += 1;
     d.CT(n) = ct;
@@ -357,7 +348,7 @@ void DC0119(int32_t I, int32_t K) {
     d.AREA(n) = area;
     d.ZLG(n) = zlg;
     if (table) printMidpointRow(k, Z, n);
-    Z = arches.ELEVS(at);
+    Z = w.arches.ELEVS(at);
   }
   k.h.NSEC = j;
 
@@ -368,12 +359,12 @@ void DC0119(int32_t I, int32_t K) {
   rcb.status = 1;
 }
 
-void DC0131() {
-  lines.domainFaults = 0;
-  sectionFaults = 0;
-  if (!firstCardIsCrownBase()) return;
+void DC0131(Work& w) {
+  w.lines.domainFaults = 0;
+  SectionFaults faults;
+  if (!firstCardIsCrownBase(w.arches)) return;
 
-  const int32_t N = arches.NELEV - 1;
+  const int32_t N = w.arches.NELEV - 1;
   // The left run, from the crown cantilever outwards; then the right run.
   DPAGE(-1);
   for (int32_t side = 0; side <= 1; ++side) {
@@ -381,35 +372,35 @@ void DC0131() {
     KI = side;
     int32_t ICNTN = side == 0 ? kCrownCantilever : kCrownCantilever - 1;
     for (int32_t I = side == 0 ? 1 : 2; I <= N; ++I) {
-      DC0119(I, ICNTN);
+      DC0119(w, faults, I, ICNTN);
       if (rcb.status == 99) return;
       if (rcb.status == 2) continue;
       if (rcb.status == 3) {
         // The first card has been checked (and corrected) already: its
         // check passes again, and the layout cannot go on.
-        if (firstCardIsCrownBase()) baseNotEvaluated(I, side);
+        if (firstCardIsCrownBase(w.arches)) baseNotEvaluated(w.arches, I, side);
         return;
       }
       ICNTN += side == 0 ? 1 : -1;
     }
   }
 
-  if (lines.domainFaults != 0 || sectionFaults != 0) {
-    DPAGE(2 + (lines.domainFaults != 0 ? 1 : 0) + (sectionFaults != 0 ? 1 : 0));
+  if (w.lines.domainFaults != 0 || faults.count != 0) {
+    DPAGE(2 + (w.lines.domainFaults != 0 ? 1 : 0) + (faults.count != 0 ? 1 : 0));
     printLine("");
-    if (lines.domainFaults != 0)
-      printLine(" " + I(lines.domainFaults, 3) +
+    if (w.lines.domainFaults != 0)
+      printLine(" " + I(w.lines.domainFaults, 3) +
                 " ARC SINE OR SQUARE ROOT ARGUMENTS OUT OF RANGE WERE MET WHILE THE CANTILEVERS WERE LAID OUT.");
-    if (sectionFaults != 0)
-      printLine(" " + I(sectionFaults, 3) +
+    if (faults.count != 0)
+      printLine(" " + I(faults.count, 3) +
                 " SECTIONS WITHOUT WIDTH ALONG THE DAM AXIS WERE MET, THE FIRST IN CANTILEVER" +
-                I(firstFaultCantilever, 3) + " AT ELEVATION" + F(firstFaultElevation, 8, 2) + ".");
+                I(faults.firstCantilever, 3) + " AT ELEVATION" + F(faults.firstElevation, 8, 2) + ".");
     printLine(" THE CANTILEVER GEOMETRY IS NOT VALID AND THE PROBLEM IS ABANDONED.");
     rcb.status = 99;
     return;
   }
 
-  gtape::writeCantileverEnd(units::tape(rcb.l2), lines.ZMELL);
+  gtape::writeCantileverEnd(units::tape(rcb.l2), w.lines.ZMELL);
   rcb.status = 0;
 }
 

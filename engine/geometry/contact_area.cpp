@@ -24,9 +24,6 @@ using fmt::I;
 using fmt::X;
 using link2::IOC;
 
-// Segment lengths of the left and the right abutment profile, lowest first.
-FArray<float, 25> XL, XR;
-
 // Lengths of the segments of one side's profile, len(i) from point i to
 // point i + 1: the lowest as a parabolic arc with its vertex at point 1 when
 // the side starts at the bottom of the contact, the others as straight
@@ -51,8 +48,7 @@ enum class Scan { kDone, kOpen, kUnsettled };
 
 // Sum of the outline's areas above the height a: each excursion above the
 // line from where it rises through the line to where it falls back.
-Scan excursionArea(float a, float& area2) {
-  const FoundationState& f = foundation;
+Scan excursionArea(const FoundationState& f, float a, float& area2) {
   const int32_t n = f.NPTS;
   area2 = 0.0f;
   int32_t start = 1;
@@ -67,14 +63,14 @@ Scan excursionArea(float a, float& area2) {
     // The rise: through the segment before point i, or at point i itself
     // when it lies on the line or is the outline's first point.
     float aIn = f.AREA(i), xIn = f.X(i);
-    if (f.Y(i) > a && i > 1) DC0219(a, i, aIn, xIn);
+    if (f.Y(i) > a && i > 1) DC0219(f, a, i, aIn, xIn);
 
     // The fall: the first point after the rise at or below the line.
     int32_t m = i + 1;
     while (m <= n && !(f.Y(m) <= a)) ++m;
     if (m > n) return Scan::kOpen;
     float aOut = f.AREA(m), xOut = f.X(m);
-    if (f.Y(m) < a) DC0219(a, m, aOut, xOut);
+    if (f.Y(m) < a) DC0219(f, a, m, aOut, xOut);
 
     area2 = area2 + (aOut - aIn) - a * (xOut - xIn);
     start = m + 1;
@@ -96,7 +92,7 @@ void searchHeading() {
 }
 
 // One search for B from 0.88 of the contact length, 25 feet a step.
-Search searchB(float xt, float at, float ymax, float& b, float& a, int32_t& guesses) {
+Search searchB(const FoundationState& f, float xt, float at, float ymax, float& b, float& a, int32_t& guesses) {
   guesses = 0;
   b = 0.88f * xt;
   bool havePrevious = false;
@@ -124,14 +120,14 @@ Search searchB(float xt, float at, float ymax, float& b, float& a, int32_t& gues
 
     const float x1 = (xt - b) / 2.0f;
     float area1 = 0.0f;
-    DC0218(x1, area1);
+    DC0218(f, x1, area1);
     float area2 = 0.0f;
-    const Scan scan = excursionArea(a, area2);
+    const Scan scan = excursionArea(f, a, area2);
     if (scan == Scan::kOpen) return Search::kOpen;
     if (scan == Scan::kUnsettled) return Search::kUnsettled;
     const float x2 = x1 + b;
     float right = 0.0f;
-    DC0218(x2, right);
+    DC0218(f, x2, right);
     const float area3 = at - right;
     float delta = area2 - (area1 + area3);
 
@@ -178,8 +174,7 @@ Search searchB(float xt, float at, float ymax, float& b, float& a, int32_t& gues
 
 }  // namespace
 
-void listOutline() {
-  const FoundationState& f = foundation;
+void listOutline(const FoundationState& f) {
   DPAGE(f.NPTS + 5);
   printLine("");
   printLine("");
@@ -202,8 +197,7 @@ float DC0217(float run, float rise) {
   return length;
 }
 
-void DC0218(float x, float& area) {
-  const FoundationState& f = foundation;
+void DC0218(const FoundationState& f, float x, float& area) {
   const int32_t n = f.NPTS < kMaxOutlinePoints ? f.NPTS : kMaxOutlinePoints;
   area = 0.0f;
   if (n < 1) return;
@@ -223,15 +217,14 @@ void DC0218(float x, float& area) {
   area = f.AREA(p) + f.Y(p) * d + (f.Y(i) - f.Y(p)) * (d * d) / (2.0f * (f.X(i) - f.X(p)));
 }
 
-void DC0219(float h, int32_t k, float& area, float& xc) {
-  const FoundationState& f = foundation;
+void DC0219(const FoundationState& f, float h, int32_t k, float& area, float& xc) {
   xc = f.X(k - 1) + (f.X(k) - f.X(k - 1)) * (h - f.Y(k - 1)) / (f.Y(k) - f.Y(k - 1));
   area = f.AREA(k - 1) + (h + f.Y(k - 1)) * (xc - f.X(k - 1)) / 2.0f;
 }
 
-void DC0204() {
-  FoundationState& f = foundation;
-  AbutmentPoints& p = abut;
+void DC0204(Work& w) {
+  FoundationState& f = w.foundation;
+  AbutmentPoints& p = w.abut;
   const int32_t nl = p.NPTL;
   const int32_t nr = rcb.isym != 0 ? 0 : p.NPTR;
   if (nl < 1 || nl > kMaxAbutmentPoints || nr < 0 || nr > kMaxAbutmentPoints) {
@@ -249,7 +242,9 @@ void DC0204() {
   // elevation of left point 1 (a point both sides share, or the far end of a
   // flat bottom). Otherwise the bridging segment from left point 1 to right
   // point 1 is the arc, and the right segments above are straight: the
-  // mirror of the left side.
+  // mirror of the left side. The segment lengths of the left and the right
+  // profile, lowest first.
+  FArray<float, 25> XL, XR;
   segmentLengths(p.ZLL, p.ELEVL, nl, true, XL);
   const bool rightFromBottom = nr >= 1 && p.ELEVR(1) == p.ELEVL(1);
   if (rcb.isym == 0) segmentLengths(p.ZLR, p.ELEVR, nr, rightFromBottom, XR);
@@ -297,13 +292,12 @@ void DC0204() {
       return;
     }
   }
-  if (IOC(11) != 0) listOutline();
+  if (IOC(11) != 0) listOutline(f);
 }
 
-void DC0205() {
+void DC0205(FoundationState& f) {
   // The outline step has already failed and said why.
   if (rcb.status == 99) return;
-  FoundationState& f = foundation;
   const int32_t n = f.NPTS;
   if (n < 2 || n > kMaxOutlinePoints) {
     failSearch(" THE CONTACT AREA HAS" + I(n, 4) + " POINTS, SO B/A CANNOT BE COMPUTED (2 TO 40 POINTS ARE NEEDED).");
@@ -333,7 +327,7 @@ void DC0205() {
   float b = 0.0f, a = 0.0f;
   int32_t guesses = 0;
   for (;;) {
-    const Search result = searchB(xt, at, ymax, b, a, guesses);
+    const Search result = searchB(f, xt, at, ymax, b, a, guesses);
     if (result == Search::kOpen) {
       rcb.status = 1;
       return;

@@ -53,22 +53,22 @@ std::string F(const Stat& s, int w, int d) { return s.ok ? fmt::F(s.v, w, d) : A
 float value(const Stat& s) { return s.ok ? s.v : 0.0f; }
 
 // Lines and faces at an elevation for one side (0 left, 1 right).
-void evaluate(float elev, int side) {
-  lines.ELEV = elev;
+void evaluate(Work& w, float elev, int side) {
+  w.lines.ELEV = elev;
   KI = side;
-  DC0113();
+  DC0113(w);
 }
 
 // Crest-type chord of a two-centred arch: the distance between the points
 // of the dam axis at the two abutments of elevation card j.
-float chordAt(int j) {
-  const float left = work.AXALRL;
-  const float right = work.AXALRR;
+float chordAt(Work& w, int j) {
+  const float left = w.heading.AXALRL;
+  const float right = w.heading.AXALRR;
   float aL = 0.0f, aR = 0.0f;
-  evaluate(arches.ELEVS(j), 0);
-  DC0123(arches.PHIL(j) / kDegreesPerRadian, aL);
-  evaluate(arches.ELEVS(j), 1);
-  DC0123(arches.PHIR(j) / kDegreesPerRadian, aR);
+  evaluate(w, w.arches.ELEVS(j), 0);
+  DC0123(w.lines, w.arches.PHIL(j) / kDegreesPerRadian, aL);
+  evaluate(w, w.arches.ELEVS(j), 1);
+  DC0123(w.lines, w.arches.PHIR(j) / kDegreesPerRadian, aR);
   const float xL = left * std::sin(aL);
   const float yL = left * std::cos(aL);
   const float xR = -right * std::sin(aR);
@@ -80,13 +80,13 @@ float chordAt(int j) {
 
 // Abutment angles of elevation card j about the axis centre of each side
 // (the right one only for an unsymmetric dam).
-void axisAngles(int j, float& aL, float& aR) {
-  evaluate(arches.ELEVS(j), 0);
-  DC0123(arches.PHIL(j) / kDegreesPerRadian, aL);
+void axisAngles(Work& w, int j, float& aL, float& aR) {
+  evaluate(w, w.arches.ELEVS(j), 0);
+  DC0123(w.lines, w.arches.PHIL(j) / kDegreesPerRadian, aL);
   aR = 0.0f;
   if (rcb.isym == 0) {
-    evaluate(arches.ELEVS(j), 1);
-    DC0123(arches.PHIR(j) / kDegreesPerRadian, aR);
+    evaluate(w, w.arches.ELEVS(j), 1);
+    DC0123(w.lines, w.arches.PHIR(j) / kDegreesPerRadian, aR);
   }
 }
 
@@ -135,33 +135,33 @@ struct DamStatistics {
 };
 
 // Height, crest chord and length, base and crest sections.
-void crestAndBase(DamStatistics& st) {
-  st.N = arches.NELEV;
+void crestAndBase(Work& w, DamStatistics& st) {
+  st.N = w.arches.NELEV;
   st.symmetric = rcb.isym != 0;
   st.oneCentre = linesOfCentresCode == 0;
-  st.AXALRL = work.AXALRL;
-  st.AXALRR = work.AXALRR;
+  st.AXALRL = w.heading.AXALRL;
+  st.AXALRR = w.heading.AXALRR;
 
   // Height and crest.
-  st.H = arches.ELEVS(st.N) - arches.ELEVS(1);
+  st.H = w.arches.ELEVS(st.N) - w.arches.ELEVS(1);
   if (st.oneCentre) {
-    st.crestAngle = st.symmetric ? 2.0f * arches.PHIL(st.N) : arches.PHIL(st.N) + arches.PHIR(st.N);
+    st.crestAngle = st.symmetric ? 2.0f * w.arches.PHIL(st.N) : w.arches.PHIL(st.N) + w.arches.PHIR(st.N);
     const float a = st.crestAngle / kDegreesPerRadian;
     st.CL = 2.0f * st.AXALRL * std::sin(a / 2.0f);
     st.L = st.AXALRL * a;
   } else {
-    st.CL = chordAt(st.N);
-    st.L = arches.PHIL(st.N) / kDegreesPerRadian * st.AXALRL + arches.PHIR(st.N) / kDegreesPerRadian * st.AXALRR;
+    st.CL = chordAt(w, st.N);
+    st.L = w.arches.PHIL(st.N) / kDegreesPerRadian * st.AXALRL + w.arches.PHIR(st.N) / kDegreesPerRadian * st.AXALRR;
   }
 
   // Base and crest sections.
-  evaluate(arches.ELEVS(1), 0);
-  st.PUb = lines.ZJ;
-  st.PDb = lines.ZK;
+  evaluate(w, w.arches.ELEVS(1), 0);
+  st.PUb = w.lines.ZJ;
+  st.PDb = w.lines.ZK;
   st.TB = st.PUb + st.PDb;
-  evaluate(arches.ELEVS(st.N), 0);
-  st.PUc = lines.ZJ;
-  st.PDc = lines.ZK;
+  evaluate(w, w.arches.ELEVS(st.N), 0);
+  st.PUc = w.lines.ZJ;
+  st.PDc = w.lines.ZK;
   st.TC = st.PUc + st.PDc;
   st.slenderness = quotient(st.TB, st.H);
   st.lengthToHeight = quotient(st.L, st.H);
@@ -170,11 +170,11 @@ void crestAndBase(DamStatistics& st) {
 // Axis radius, arc and chord at 15 per cent of the height. False
 // (message, status word 99) when the elevation table holds no such
 // elevation.
-bool chordAtFifteenPerCent(DamStatistics& st) {
+bool chordAtFifteenPerCent(Work& w, DamStatistics& st) {
   // Chord at 15 per cent of the height.
-  st.ELEV15 = arches.ELEVS(1) + 0.15f * st.H;
+  st.ELEV15 = w.arches.ELEVS(1) + 0.15f * st.H;
   st.i = 0;
-  DC0114(arches.ELEVS, st.N, st.ELEV15, st.i);
+  DC0114(w.arches.ELEVS, st.N, st.ELEV15, st.i);
   const int32_t found = rcb.status;
   if (st.oneCentre) {
     if (found != 1 && found != 2) {
@@ -186,26 +186,26 @@ bool chordAtFifteenPerCent(DamStatistics& st) {
     }
     float aL = 0.0f, aR = 0.0f;
     if (found == 1 || st.i == 1) {
-      axisAngles(st.i, aL, aR);
+      axisAngles(w, st.i, aL, aR);
     } else {
       float aL1 = 0.0f, aR1 = 0.0f, aL2 = 0.0f, aR2 = 0.0f;
-      axisAngles(st.i - 1, aL1, aR1);
-      axisAngles(st.i, aL2, aR2);
-      aL = RATIO(aL1, aL2, arches.ELEVS(st.i - 1), st.ELEV15, arches.ELEVS(st.i));
-      aR = RATIO(aR1, aR2, arches.ELEVS(st.i - 1), st.ELEV15, arches.ELEVS(st.i));
+      axisAngles(w, st.i - 1, aL1, aR1);
+      axisAngles(w, st.i, aL2, aR2);
+      aL = RATIO(aL1, aL2, w.arches.ELEVS(st.i - 1), st.ELEV15, w.arches.ELEVS(st.i));
+      aR = RATIO(aR1, aR2, w.arches.ELEVS(st.i - 1), st.ELEV15, w.arches.ELEVS(st.i));
     }
     st.angle15 = st.symmetric ? 2.0f * aL : aL + aR;
     st.BL = 2.0f * st.AXALRL * std::sin(st.angle15 / 2.0f);
-    st.RO15 = lines.RE - (lines.ZJ + lines.ZK) / 2.0f;
+    st.RO15 = w.lines.RE - (w.lines.ZJ + w.lines.ZK) / 2.0f;
     st.arc15 = st.angle15 * st.AXALRL;
   } else {
     if (st.i > st.N) st.i = st.N;  // ELEV15 never lies above the crest
     if (found == 1 || st.i == 1) {
-      st.BL = chordAt(st.i);
+      st.BL = chordAt(w, st.i);
     } else {
-      const float below = chordAt(st.i - 1);
-      const float above = chordAt(st.i);
-      st.BL = RATIO(below, above, arches.ELEVS(st.i - 1), st.ELEV15, arches.ELEVS(st.i));
+      const float below = chordAt(w, st.i - 1);
+      const float above = chordAt(w, st.i);
+      st.BL = RATIO(below, above, w.arches.ELEVS(st.i - 1), st.ELEV15, w.arches.ELEVS(st.i));
     }
   }
   return true;
@@ -242,37 +242,37 @@ void predictions(DamStatistics& st) {
 }
 
 // Rows of the table of arch properties.
-void archRows(DamStatistics& st) {
+void archRows(Work& w, DamStatistics& st) {
   // Arch table, from the crest down to the second elevation card.
   st.nrows = 0;
   for (int k = 1; k <= st.N - 1; ++k) {
     const int j = st.N - k + 1;
-    if (arches.ICNTRL(j) != 0) continue;
+    if (w.arches.ICNTRL(j) != 0) continue;
     ArchRow& r = st.rows[st.nrows++];
-    evaluate(arches.ELEVS(j), 0);
-    const float T = lines.ZJ + lines.ZK;
+    evaluate(w, w.arches.ELEVS(j), 0);
+    const float T = w.lines.ZJ + w.lines.ZK;
     float RD = 0.0f, BETA = 0.0f;
-    const float PL = arches.PHIL(j) / kDegreesPerRadian;
-    r.DELEV = arches.ELEVS(j);
+    const float PL = w.arches.PHIL(j) / kDegreesPerRadian;
+    r.DELEV = w.arches.ELEVS(j);
     r.DTO = T;
-    r.DPHIL = arches.PHIL(j);
-    DC0117(PL, std::sin(PL), RD, BETA, r.DTL);
+    r.DPHIL = w.arches.PHIL(j);
+    DC0117(w.lines, PL, std::sin(PL), RD, BETA, r.DTL);
     r.DTLOTO = quotient(r.DTL, T);
-    const float REL = lines.RE;
+    const float REL = w.lines.RE;
     float PR = PL, RER = REL, TAVE = 0.0f;
     if (!st.symmetric) {
-      evaluate(arches.ELEVS(j), 1);
-      PR = arches.PHIR(j) / kDegreesPerRadian;
-      r.DPHIR = arches.PHIR(j);
-      DC0117(PR, std::sin(PR), RD, BETA, r.DTR);
+      evaluate(w, w.arches.ELEVS(j), 1);
+      PR = w.arches.PHIR(j) / kDegreesPerRadian;
+      r.DPHIR = w.arches.PHIR(j);
+      DC0117(w.lines, PR, std::sin(PR), RD, BETA, r.DTR);
       r.DTROTO = quotient(r.DTR, T);
-      RER = lines.RE;
-      TAVE = (layout.TAVEL(j) + layout.TAVER(j)) / 2.0f;
+      RER = w.lines.RE;
+      TAVE = (w.layout.TAVEL(j) + w.layout.TAVER(j)) / 2.0f;
     } else {
       r.DTROTO = {0.0f, true};
-      TAVE = layout.TAVEL(j);
+      TAVE = w.layout.TAVEL(j);
     }
-    r.DRE = lines.RE;
+    r.DRE = w.lines.RE;
     const float RO = r.DRE - T / 2.0f;
     r.DTAVE = TAVE;
     r.DTAVRO = quotient(TAVE, RO);
@@ -288,43 +288,43 @@ void archRows(DamStatistics& st) {
 }
 
 // Overhangs of the faces.
-void overhangs(DamStatistics& st) {
+void overhangs(Work& w, DamStatistics& st) {
   // Overhangs: the largest upstream and the smallest downstream projection
   // against those at the top of the dam (ties to the higher elevation).
   float maxPU = 0.0f, minPD = 1000000.0f;
   st.maxPUElev = topElevation;
   st.minPDElev = topElevation;
   for (int j = 1; j <= st.N; ++j) {
-    evaluate(arches.ELEVS(j), 0);
-    if (lines.ZJ >= maxPU) {
-      maxPU = lines.ZJ;
-      st.maxPUElev = arches.ELEVS(j);
+    evaluate(w, w.arches.ELEVS(j), 0);
+    if (w.lines.ZJ >= maxPU) {
+      maxPU = w.lines.ZJ;
+      st.maxPUElev = w.arches.ELEVS(j);
     }
-    if (lines.ZK <= minPD) {
-      minPD = lines.ZK;
-      st.minPDElev = arches.ELEVS(j);
+    if (w.lines.ZK <= minPD) {
+      minPD = w.lines.ZK;
+      st.minPDElev = w.arches.ELEVS(j);
     }
   }
-  evaluate(topElevation, 0);
-  st.upstreamOverhang = maxPU - lines.ZJ;
-  st.downstreamOverhang = lines.ZK - minPD;
+  evaluate(w, topElevation, 0);
+  st.upstreamOverhang = maxPU - w.lines.ZJ;
+  st.downstreamOverhang = w.lines.ZK - minPD;
 }
 
 // Free cantilevers and adjustment points.
-void adjustmentCounts(DamStatistics& st) {
+void adjustmentCounts(Work& w, DamStatistics& st) {
   // Free cantilevers and adjustment points.
   st.freeCantilevers = 0;
   for (int j = 1; j <= st.N; ++j) {
-    const int32_t c = arches.ICNTRL(j);
+    const int32_t c = w.arches.ICNTRL(j);
     if (c == 2 || c == 5) ++st.freeCantilevers;
   }
   if (!st.symmetric) {
     for (int j = 1; j <= st.N; ++j) {
-      const int32_t c = arches.ICNTRL(j);
+      const int32_t c = w.arches.ICNTRL(j);
       if (c == 4 || c == 5) ++st.freeCantilevers;
     }
   }
-  st.NA = layout.groutedArches;
+  st.NA = w.layout.groutedArches;
   const int32_t NA = st.NA;
   st.adjustmentPoints = st.symmetric ? NA * (NA + 1) / 2 + st.freeCantilevers * NA : NA * (st.freeCantilevers + NA);
 }
@@ -348,13 +348,13 @@ void canyonWords(DamStatistics& st) {
 
 // The statistics of the laid-out dam. False (message, status word 99)
 // when the chord at 15 per cent of the height cannot be found.
-bool computeStatistics(DamStatistics& st) {
-  crestAndBase(st);
-  if (!chordAtFifteenPerCent(st)) return false;
+bool computeStatistics(Work& w, DamStatistics& st) {
+  crestAndBase(w, st);
+  if (!chordAtFifteenPerCent(w, st)) return false;
   predictions(st);
-  archRows(st);
-  overhangs(st);
-  adjustmentCounts(st);
+  archRows(w, st);
+  overhangs(w, st);
+  adjustmentCounts(w, st);
   canyonWords(st);
   return true;
 }
@@ -363,7 +363,7 @@ bool computeStatistics(DamStatistics& st) {
 std::string metres(float feet, int w, int d) { return F(feet * kMetresPerFoot, w, d); }
 
 // The page of geometrical statistics.
-void statisticsPage(const DamStatistics& st) {
+void statisticsPage(Work& w, const DamStatistics& st) {
   DPAGE(-24);
   printLine(X(49) + "GEOMETRICAL STATISTICS");
   printLine("");
@@ -381,9 +381,9 @@ void statisticsPage(const DamStatistics& st) {
               "WILL BE ADJUSTED");
     printLine("");
   } else {
-    printLine(" 3." + X(5) + "A. SUBTENDED ANGLE AT THE CREST (LEFT) =" + F(arches.PHIL(st.N), 6, 1) + " DEG." + X(2) +
-              "AT THE CREST (RIGHT) =" + F(arches.PHIR(st.N), 6, 1) + " DEG." + X(4) + I(st.NA, 2) + " ARCHES AND " +
-              I(st.freeCantilevers, 1) + " FREE CANTILEVERS");
+    printLine(" 3." + X(5) + "A. SUBTENDED ANGLE AT THE CREST (LEFT) =" + F(w.arches.PHIL(st.N), 6, 1) + " DEG." +
+              X(2) + "AT THE CREST (RIGHT) =" + F(w.arches.PHIR(st.N), 6, 1) + " DEG." + X(4) + I(st.NA, 2) +
+              " ARCHES AND " + I(st.freeCantilevers, 1) + " FREE CANTILEVERS");
     printLine(X(8) + "B. AXIS RAD. LEFT =" + F(st.AXALRL, 7, 1) + " FEET (" + metres(st.AXALRL, 7, 1) + "M.)." + X(2) +
               "AXIS RAD. RIGHT =" + F(st.AXALRR, 7, 1) + " FEET (" + metres(st.AXALRR, 7, 1) + "M.)." + X(2) +
               "WILL BE ADJUSTED");
@@ -402,12 +402,12 @@ void statisticsPage(const DamStatistics& st) {
             F(st.volume * kCubicMetresPerYard, 10, 1) + " CUBIC METERS).");
   printLine("");
   printLine(" 8." + X(5) +
-            "LENGTH TO WIDTH RATIO OF THE IDEALIZED ABUTMENT CONTACT AREA (B/A)=" + F(foundation.BARAT, 5, 1) + ".");
+            "LENGTH TO WIDTH RATIO OF THE IDEALIZED ABUTMENT CONTACT AREA (B/A)=" + F(w.foundation.BARAT, 5, 1) + ".");
 }
 
 // The comparison with the properties the preliminary design criteria
 // predict.
-void designCriteriaComparison(const DamStatistics& st) {
+void designCriteriaComparison(Work& w, const DamStatistics& st) {
   DPAGE(9);
   printLine("");
   printLine("");
@@ -420,7 +420,7 @@ void designCriteriaComparison(const DamStatistics& st) {
   printLine(X(52) + "DIFFERENCE" + X(16) + "BASED ON CHORD LENGTHS OF");
   printLine(X(10) + "BASE THICKNESS" + X(5) + F(st.TB, 7, 2) + X(6) + F(st.TBp, 7, 2) + X(5) + F(st.baseDiff, 5, 1));
   printLine(X(10) + "CREST THICKNESS" + X(4) + F(st.TC, 7, 2) + X(6) + F(st.TCp, 7, 2) + X(5) + F(st.crestDiff, 5, 1) +
-            X(18) + F(st.CL, 7, 1) + " FEET AT ELEV" + F(arches.ELEVS(st.N), 6, 0));
+            X(18) + F(st.CL, 7, 1) + " FEET AT ELEV" + F(w.arches.ELEVS(st.N), 6, 0));
   printLine(X(10) + "VOLUME" + X(9) + F(st.volume, 9, 0) + X(4) + F(st.Vp, 9, 0) + X(7) + F(st.volumeDiff, 5, 1) +
             X(18) + F(st.BL, 7, 1) + " FEET AT ELEV" + F(st.ELEV15, 6, 0));
 }
@@ -447,17 +447,17 @@ void archPropertiesTable(const DamStatistics& st) {
 
 // The statistics page, comparison with the design criteria and arch
 // properties, in as many copies as MAINIO(4) asks (three by default).
-void listStatistics(const DamStatistics& st) {
+void listStatistics(Work& w, const DamStatistics& st) {
   const int copies = MAINIO(4) == 0 ? 3 : MAINIO(4);
   for (int copy = 0; copy < copies; ++copy) {
-    statisticsPage(st);
-    designCriteriaComparison(st);
+    statisticsPage(w, st);
+    designCriteriaComparison(w, st);
     archPropertiesTable(st);
   }
 }
 
 // The summary record behind the cantilever section of the geometry tape.
-void writeSummaryRecord(const DamStatistics& st) {
+void writeSummaryRecord(Work& w, const DamStatistics& st) {
   gtape::StatisticsSummary s = gtape::statisticsSummaryOf(kTapeWords);
   s.groutedArches = st.NA;
   s.freeCantilevers = st.freeCantilevers;
@@ -467,7 +467,7 @@ void writeSummaryRecord(const DamStatistics& st) {
   s.slenderness = value(st.slenderness);
   s.lengthToHeight = value(st.lengthToHeight);
   s.volume = st.volume;
-  s.BARAT = foundation.BARAT;
+  s.BARAT = w.foundation.BARAT;
   s.AXALRL = st.AXALRL;
   s.AXALRR = st.AXALRR;
   s.crestLength = st.L;
@@ -485,34 +485,34 @@ void writeSummaryRecord(const DamStatistics& st) {
     s.DTAVRO(k + 1) = value(st.rows[k].DTAVRO);
     s.DRRC(k + 1) = value(st.rows[k].DRRC);
   }
-  s.TL02 = arches.TL02;
-  s.TL03 = arches.TL03;
-  s.JELMNO = lines.JELMNO;
-  s.KELMNO = lines.KELMNO;
-  s.LELNOL = lines.LELNOL;
-  s.LELNOR = lines.LELNOR;
-  s.MELNOL = lines.MELNOL;
-  s.MELNOR = lines.MELNOR;
-  s.ZJEL = lines.ZJEL;
-  s.ZKEL = lines.ZKEL;
-  s.ZLELL = lines.ZLELL;
-  s.ZLELR = lines.ZLELR;
-  s.ZMELL = lines.ZMELL;
-  s.ZMELR = lines.ZMELR;
-  s.XT = lines.XT;
-  s.YT = lines.YT;
-  s.ELEVS = arches.ELEVS;
-  s.IABUT = arches.IABUT;
-  s.IWEDGE = arches.IWEDGE;
-  s.ICNTRL = arches.ICNTRL;
-  s.ISUPPL = arches.ISUPPL;
-  s.IADJUS = arches.IADJUS;
-  s.PHIL = arches.PHIL;
-  s.PHIR = arches.PHIR;
-  s.PHIWL = arches.PHIWL;
-  s.PHIWR = arches.PHIWR;
-  s.ERL = abut.ERL;
-  s.ERR = abut.ERR;
+  s.TL02 = w.arches.TL02;
+  s.TL03 = w.arches.TL03;
+  s.JELMNO = w.lines.JELMNO;
+  s.KELMNO = w.lines.KELMNO;
+  s.LELNOL = w.lines.LELNOL;
+  s.LELNOR = w.lines.LELNOR;
+  s.MELNOL = w.lines.MELNOL;
+  s.MELNOR = w.lines.MELNOR;
+  s.ZJEL = w.lines.ZJEL;
+  s.ZKEL = w.lines.ZKEL;
+  s.ZLELL = w.lines.ZLELL;
+  s.ZLELR = w.lines.ZLELR;
+  s.ZMELL = w.lines.ZMELL;
+  s.ZMELR = w.lines.ZMELR;
+  s.XT = w.lines.XT;
+  s.YT = w.lines.YT;
+  s.ELEVS = w.arches.ELEVS;
+  s.IABUT = w.arches.IABUT;
+  s.IWEDGE = w.arches.IWEDGE;
+  s.ICNTRL = w.arches.ICNTRL;
+  s.ISUPPL = w.arches.ISUPPL;
+  s.IADJUS = w.arches.IADJUS;
+  s.PHIL = w.arches.PHIL;
+  s.PHIR = w.arches.PHIR;
+  s.PHIWL = w.arches.PHIWL;
+  s.PHIWR = w.arches.PHIWR;
+  s.ERL = w.abut.ERL;
+  s.ERR = w.abut.ERR;
   s.RO15 = st.RO15;
   s.arc15 = st.arc15;
   s.BL = st.BL;
@@ -527,16 +527,39 @@ void writeSummaryRecord(const DamStatistics& st) {
 // or put on the geometry tape; false with status 99.
 bool statisticsFinite(const DamStatistics& st) {
   const std::string what = "GEOMETRICAL STATISTICS OF THE DAM", part = "GEOMETRY";
-  if (!valuesFinite({st.H, st.CL, st.L, st.PUb, st.PDb, st.TB, st.PUc, st.PDc, st.TC, value(st.slenderness),
-                     value(st.lengthToHeight), st.ELEV15, st.RO15, st.arc15, st.BL, st.TCp, st.TBp, value(st.Vp),
-                     st.volume, st.volume * kCubicMetresPerYard, value(st.baseDiff), value(st.crestDiff),
-                     value(st.volumeDiff), st.upstreamOverhang, st.downstreamOverhang, st.maxPUElev, st.minPDElev},
+  if (!valuesFinite({st.H,
+                     st.CL,
+                     st.L,
+                     st.PUb,
+                     st.PDb,
+                     st.TB,
+                     st.PUc,
+                     st.PDc,
+                     st.TC,
+                     value(st.slenderness),
+                     value(st.lengthToHeight),
+                     st.ELEV15,
+                     st.RO15,
+                     st.arc15,
+                     st.BL,
+                     st.TCp,
+                     st.TBp,
+                     value(st.Vp),
+                     st.volume,
+                     st.volume * kCubicMetresPerYard,
+                     value(st.baseDiff),
+                     value(st.crestDiff),
+                     value(st.volumeDiff),
+                     st.upstreamOverhang,
+                     st.downstreamOverhang,
+                     st.maxPUElev,
+                     st.minPDElev},
                     what, part))
     return false;
   for (int k = 0; k < st.nrows; ++k) {
     const ArchRow& r = st.rows[k];
-    if (!valuesFinite({r.DELEV, r.DPHIL, r.DPHIR, r.DTO, r.DTL, r.DTR, r.DTAVE, r.DRE, value(r.DTLOTO),
-                       value(r.DTROTO), value(r.DTAVRO), value(r.DRRC)},
+    if (!valuesFinite({r.DELEV, r.DPHIL, r.DPHIR, r.DTO, r.DTL, r.DTR, r.DTAVE, r.DRE, value(r.DTLOTO), value(r.DTROTO),
+                       value(r.DTAVRO), value(r.DRRC)},
                       what, part))
       return false;
   }
@@ -545,13 +568,13 @@ bool statisticsFinite(const DamStatistics& st) {
 
 }  // namespace
 
-void DC0004() {
+void DC0004(Work& w) {
   rcb.prognm.set("    GEOMETRICAL STATISTICS    ");
   rcb.link = 0;
   DamStatistics st;
-  if (!computeStatistics(st) || !statisticsFinite(st)) return;
-  listStatistics(st);
-  writeSummaryRecord(st);
+  if (!computeStatistics(w, st) || !statisticsFinite(st)) return;
+  listStatistics(w, st);
+  writeSummaryRecord(w, st);
 }
 
 void DC0005() {

@@ -342,10 +342,10 @@ void readDescriptionCards() {
       if (line > 4) line = 4;
       for (int w = 1; w <= 8; ++w) {
         auto t = card.cols(15 + 8 * (w - 1), 4);
-        work.LOASHA(line, w).setView(t.data(), t.size());
+        shared.LOASHA(line, w).setView(t.data(), t.size());
       }
       std::string last = std::string(card.cols(75, 2)) + "  ";
-      work.LOASHA(line, 9).setView(last.data(), last.size());
+      shared.LOASHA(line, 9).setView(last.data(), last.size());
     }
   }
 }

@@ -65,7 +65,7 @@ void printLeftHeading() {
 }
 
 // Row of the left-side table from the evaluation words.
-void printLeftRow(float elev) {
+void printLeftRow(const LineDescription& lines, float elev) {
   const float thickness = lines.ZJ + lines.ZK;
   printLine(X(7) + F(elev, 7, 1) + X(4) + F(thickness, 10, 5) + X(4) + F(lines.ZJ, 10, 5) + X(4) + F(lines.ZK, 10, 5) +
             F(lines.ZL, 14, 4) + F(lines.ZM, 14, 4) + F(lines.RE, 14, 4) + F(lines.RI, 14, 4));
@@ -89,12 +89,12 @@ void printRightHeading() {
   printLine(h2);
 }
 
-void printRightRow(float elev) {
+void printRightRow(const LineDescription& lines, float elev) {
   printLine(X(27) + F(elev, 8, 2) + X(3) + F(lines.ZL, 11, 5) + X(4) + F(lines.ZM, 11, 5) + X(4) + F(lines.RE, 11, 5) +
             X(4) + F(lines.RI, 11, 5));
 }
 
-void printControlsTable(int32_t k) {
+void printControlsTable(const ArchTables& arches, int32_t k) {
   DPAGE(7 + k);
   printLine("");
   printLine("");
@@ -135,7 +135,7 @@ void printControlsTable(int32_t k) {
   }
 }
 
-void printRockModulusTable(int32_t k) {
+void printRockModulusTable(const ArchTables& arches, int32_t k) {
   DPAGE(9 + k);
   printLine("");
   printLine("");
@@ -187,14 +187,14 @@ bool elevationCardShown(const Card& card, float elev, float phiLeft, float phiRi
 }
 
 // Evaluates the lines at the current elevation; true when a line failed.
-bool evaluationFailed() {
-  DC0113();
+bool evaluationFailed(Work& w) {
+  DC0113(w);
   return rcb.status > 0;
 }
 
 }  // namespace
 
-void DC0112() {
+void DC0112(Work& w) {
   rcb.status = 0;
   KI = 0;
   int32_t problems = 0;
@@ -267,38 +267,38 @@ void DC0112() {
       break;
     }
 
-    lines.ELEV = elev;
-    if (evaluationFailed()) problems += rcb.status;
-    if (!evaluationFinite()) {
+    w.lines.ELEV = elev;
+    if (evaluationFailed(w)) problems += rcb.status;
+    if (!evaluationFinite(w.lines)) {
       printLine("1 THE FACES AND LINES OF CENTERS GIVE NO FINITE VALUES AT ELEVATION" + F(elev, 10, 2) +
                 ". THE PLANE OF CENTERS DATA CANNOT BE COMPUTED.");
       break;
     }
-    if (planeTables) printLeftRow(elev);
+    if (planeTables) printLeftRow(w.lines, elev);
 
     k += 1;
-    arches.ICNTRL(k) = cntrl;
-    arches.ISUPPL(k) = suppl;
-    arches.IABUT(k) = verticalAbutment;
-    arches.IWEDGE(k) = wedge;
-    arches.IADJUS(k) = adjus;
-    arches.ELEVS(k) = elev;
-    arches.TL02(k) = rcb.itemp2 == 0 ? 0.0f : uniform;
-    arches.TL03(k) = rcb.itemp3 == 0 ? 0.0f : linear;
-    arches.ERL(k) = erLeft;
-    arches.ERR(k) = erRight;
+    w.arches.ICNTRL(k) = cntrl;
+    w.arches.ISUPPL(k) = suppl;
+    w.arches.IABUT(k) = verticalAbutment;
+    w.arches.IWEDGE(k) = wedge;
+    w.arches.IADJUS(k) = adjus;
+    w.arches.ELEVS(k) = elev;
+    w.arches.TL02(k) = rcb.itemp2 == 0 ? 0.0f : uniform;
+    w.arches.TL03(k) = rcb.itemp3 == 0 ? 0.0f : linear;
+    w.arches.ERL(k) = erLeft;
+    w.arches.ERR(k) = erRight;
     if (rcb.isym == 0) {
-      arches.PHIL(k) = phiLeft;
-      arches.PHIR(k) = phiRight;
+      w.arches.PHIL(k) = phiLeft;
+      w.arches.PHIR(k) = phiRight;
     } else {
       // Symmetric dam: one half, at the mean of the two radial angles.
-      arches.PHIL(k) = (phiLeft + phiRight) * 0.5f;
-      arches.PHIR(k) = 0.0f;
+      w.arches.PHIL(k) = (phiLeft + phiRight) * 0.5f;
+      w.arches.PHIR(k) = 0.0f;
     }
     // The wedge angles of this card, for a symmetric dam too, so that no
     // value of an earlier problem is left in the table.
-    arches.PHIWL(k) = wedgeLeft;
-    arches.PHIWR(k) = wedgeRight;
+    w.arches.PHIWL(k) = wedgeLeft;
+    w.arches.PHIWR(k) = wedgeRight;
 
     const float top = topElevation;
     if (elev < top) continue;
@@ -316,7 +316,7 @@ void DC0112() {
   }
 
   // The tables hold the cards stored, also when a wrong card ended them.
-  arches.NELEV = k;
+  w.arches.NELEV = k;
 
   bool rightFinite = true;
   if (cardsComplete) {
@@ -325,33 +325,33 @@ void DC0112() {
       DPAGE(7 + k);
       printRightHeading();
       for (int i = 1; i <= k; ++i) {
-        lines.ELEV = arches.ELEVS(i);
-        if (evaluationFailed()) problems += rcb.status;
-        if (!evaluationFinite()) {
+        w.lines.ELEV = w.arches.ELEVS(i);
+        if (evaluationFailed(w)) problems += rcb.status;
+        if (!evaluationFinite(w.lines)) {
           printLine("1 THE RIGHT SIDE'S LINES OF CENTERS GIVE NO FINITE VALUES AT ELEVATION" +
-                    F(arches.ELEVS(i), 10, 2) + ". THE PLANE OF CENTERS DATA CANNOT BE COMPUTED.");
+                    F(w.arches.ELEVS(i), 10, 2) + ". THE PLANE OF CENTERS DATA CANNOT BE COMPUTED.");
           rightFinite = false;
           break;
         }
-        printRightRow(arches.ELEVS(i));
+        printRightRow(w.lines, w.arches.ELEVS(i));
       }
     }
   }
 
   if (cardsComplete && rightFinite) {
     if (rcb.mio(13) != 0) {
-      printControlsTable(k);
-      if (IVARER != 0) printRockModulusTable(k);
+      printControlsTable(w.arches, k);
+      if (IVARER != 0) printRockModulusTable(w.arches, k);
     }
 
     if (IVARER != 0) {
       for (int i = 1; i <= k; ++i) {
-        arches.ERL(i) = arches.ERL(i) * kMillionPsi;
-        arches.ERR(i) = arches.ERR(i) * kMillionPsi;
+        w.arches.ERL(i) = w.arches.ERL(i) * kMillionPsi;
+        w.arches.ERR(i) = w.arches.ERR(i) * kMillionPsi;
       }
     }
 
-    rcb.comm(5) = arches.TL03(1);
+    rcb.comm(5) = w.arches.TL03(1);
     if (problems == 0) {
       rcb.status = 0;
       return;

@@ -11,6 +11,6 @@ namespace korva::link1 {
 // table and the rock-modulus table (MIO(13)). Status word 0, or 1 when the
 // problem must be abandoned (a wrong card, more than 15 arches, or lines
 // that could not be evaluated).
-void DC0112();
+void DC0112(Work& w);
 
 }  // namespace korva::link1

@@ -43,7 +43,7 @@ struct CardCheck {
   float elevation = 0.0f, expectedElevation = 0.0f;
 };
 
-void printErrorTable(const CardCheck& c) {
+void printErrorTable(const FoundationState& f, const CardCheck& c) {
   const std::string lead = X(44);
   for (int k = 0; k < 4; ++k) printLine("");
   printLine(X(10) +
@@ -56,14 +56,14 @@ void printErrorTable(const CardCheck& c) {
   printLine(lead + "LINK NUMBER" + X(5) + I(c.link, 4) + X(6) + I(rcb.link, 4));
   printLine(lead + "SIDE INDICATOR" + X(2) + (c.hasSide ? I(KI, 4) + X(6) + I(c.expectedSide, 4) : std::string()));
   printLine(lead + "CARD NUMBER" + X(5) +
-            (c.hasNumber ? I(foundation.ICARD, 4) + X(6) + I(c.place, 4) : std::string()));
+            (c.hasNumber ? I(f.ICARD, 4) + X(6) + I(c.place, 4) : std::string()));
   printLine(lead + "ELEVATION" + X(3) +
             (c.hasElevation ? F(c.elevation, 8, 2) + X(2) + F(c.expectedElevation, 8, 2) : std::string()));
 }
 
 // A card that fails its tests ends the reading: the table, status word 1.
-void reject(const CardCheck& c) {
-  printErrorTable(c);
+void reject(const FoundationState& f, const CardCheck& c) {
+  printErrorTable(f, c);
   rcb.status = 1;
 }
 
@@ -74,7 +74,7 @@ bool sameElevation(float a, float b) {
   return std::fabs(a - b) <= limit;
 }
 
-void printBasicEcho(int32_t nptl, int32_t nptr, int32_t ivarer, float modulus, float poisson) {
+void printBasicEcho(const FoundationState& f, int32_t nptl, int32_t nptr, int32_t ivarer, float modulus, float poisson) {
   DPAGE(20);
   for (int k = 0; k < 3; ++k) printLine("");
   printLine(X(38) + "BASIC CONSTANTS AND CONTROLS FROM CARD INPUT");
@@ -85,12 +85,12 @@ void printBasicEcho(int32_t nptl, int32_t nptr, int32_t ivarer, float modulus, f
   printLine(lead + "VARIABLE ER CONTROL=" + X(19) + I(ivarer, 3));
   printLine(lead + "MODULUS OF ELASTICITY OF ROCK=" + X(7) + F(modulus, 5, 2));
   printLine(lead + "POISSONS RATIO FOR ROCK=" + X(13) + F(poisson, 5, 3));
-  printLine(lead + "B/A RATIO=" + X(24) + F(foundation.BARAT, 8, 4));
+  printLine(lead + "B/A RATIO=" + X(24) + F(f.BARAT, 8, 4));
   printLine(lead + "VOGTS CONSTANTS");
-  for (int k = 1; k <= 6; ++k) printLine(X(57) + "K" + I(k, 1) + "=" + X(14) + F(foundation.C(k), 8, 4));
+  for (int k = 1; k <= 6; ++k) printLine(X(57) + "K" + I(k, 1) + "=" + X(14) + F(f.C(k), 8, 4));
 }
 
-void printTangents(int side) {
+void printTangents(const AbutmentPoints& abut, int side) {
   const int32_t n = abut.count(side);
   DPAGE(n + 7);
   for (int k = 0; k < 4; ++k) printLine("");
@@ -102,13 +102,13 @@ void printTangents(int side) {
 
 // Reads the point cards of one side into its tables. False after a
 // rejected card.
-bool readPointCards(int side) {
+bool readPointCards(FoundationState& f, AbutmentPoints& abut, int side) {
   for (int i = 1; i <= abut.count(side); ++i) {
     const Card card = nextCard();
     CardCheck c;
     c.format = idField(card, 1, 1);
     c.expectedFormat = 7;
-    foundation.ICARD = idField(card, 2, 3);
+    f.ICARD = idField(card, 2, 3);
     c.link = idField(card, 5, 1);
     KI = idField(card, 7, 1);
     c.hasSide = true;
@@ -116,7 +116,7 @@ bool readPointCards(int side) {
     c.hasNumber = true;
     c.place = i;
     if (c.format != 7 || c.link != rcb.link || KI != side) {
-      reject(c);
+      reject(f, c);
       return false;
     }
     abut.code(side)(i) = readInt(card, 8, 1);
@@ -131,13 +131,13 @@ bool readPointCards(int side) {
 }
 
 // Reads the tangent-of-SI cards of one side. False after a rejected card.
-bool readTangentCards(int side) {
+bool readTangentCards(FoundationState& f, AbutmentPoints& abut, int side) {
   for (int i = 1; i <= abut.count(side); ++i) {
     const Card card = nextCard();
     CardCheck c;
     c.format = idField(card, 1, 1);
     c.expectedFormat = 8;
-    foundation.ICARD = idField(card, 2, 3);
+    f.ICARD = idField(card, 2, 3);
     c.link = idField(card, 5, 1);
     c.hasNumber = true;
     c.place = i;
@@ -146,7 +146,7 @@ bool readTangentCards(int side) {
     const bool right = c.format == 8 && c.link == rcb.link;
     if (right) c.elevation = readReal(card, 11, 8, 2);
     if (!right || !sameElevation(c.elevation, c.expectedElevation)) {
-      reject(c);
+      reject(f, c);
       return false;
     }
     abut.tanSI(side)(i) = readReal(card, 19, 14, 7);
@@ -158,7 +158,7 @@ bool readTangentCards(int side) {
 
 // The abutment points of one side in the table of the geometry's abutment
 // properties, with the rock modulus of each point.
-void listAbutmentPoints(int side) {
+void listAbutmentPoints(const AbutmentPoints& abut, int side) {
   const int32_t n = abut.count(side);
   DPAGE(n + 10);
   for (int k = 0; k < 5; ++k) printLine("");
@@ -176,7 +176,7 @@ void listAbutmentPoints(int side) {
   }
 }
 
-void DC0203() {
+void DC0203(Work& w) {
   // Basic constants card 4-2. B/A and Vogt's constants go straight into
   // their words; the rest is held until the digits say what it replaces.
   const Card card = nextCard();
@@ -185,7 +185,7 @@ void DC0203() {
   basic.expectedFormat = 4;
   basic.link = idField(card, 5, 1);
   if (basic.format != 4 || basic.link != rcb.link) {
-    reject(basic);
+    reject(w.foundation, basic);
     return;
   }
   const int32_t nptl = readInt(card, 6, 2);
@@ -193,14 +193,14 @@ void DC0203() {
   const int32_t ivarer = readInt(card, 10, 1);
   float modulus = readReal(card, 11, 5, 2);
   const float poisson = readReal(card, 16, 5, 3);
-  foundation.BARAT = readReal(card, 21, 8, 4);
-  for (int k = 1; k <= 6; ++k) foundation.C(k) = readReal(card, 29 + 8 * (k - 1), 8, 4);
+  w.foundation.BARAT = readReal(card, 21, 8, 4);
+  for (int k = 1; k <= 6; ++k) w.foundation.C(k) = readReal(card, 29 + 8 * (k - 1), 8, 4);
   // Poisson's ratio as the echo lists it: one no rock can have is refused.
   if (!cardValueShown(poisson, 5, 3, card, 16, 5, "POISSONS RATIO OF THE ROCK", "4-2")) {
     rcb.status = 1;
     return;
   }
-  if (IOC(22) != 0) printBasicEcho(nptl, nptr, ivarer, modulus, poisson);
+  if (IOC(22) != 0) printBasicEcho(w.foundation, nptl, nptr, ivarer, modulus, poisson);
   modulus = modulus * 1.44e8f;
 
   if (IOC(2) != 0) {
@@ -218,65 +218,65 @@ void DC0203() {
     for (int side = 0; side <= 1; ++side) {
       const int32_t n = side == 0 ? nptl : nptr;
       if (n < 0 || n > kMaxAbutmentPoints) {
-        reject(basic);
+        reject(w.foundation, basic);
         printLine(X(10) + "THE NUMBER OF POINTS ON THE " + sideName(side) + " ABUTMENT (" + I(n, 3) +
                   ") IS MORE THAN THE" + I(kMaxAbutmentPoints, 3) + " POINTS THE ABUTMENT TABLES HOLD.");
         return;
       }
     }
-    abut.NPTL = nptl;
-    abut.NPTR = nptr;
+    w.abut.NPTL = nptl;
+    w.abut.NPTR = nptr;
   }
 
   // Abutment point cards 7-2: all left points, then all right points.
   if (IOC(6) != 0) {
-    if (!readPointCards(0)) return;
-    if (abut.NPTR == 0) {
+    if (!readPointCards(w.foundation, w.abut, 0)) return;
+    if (w.abut.NPTR == 0) {
       rcb.isym = 1;
-    } else if (!readPointCards(1)) {
+    } else if (!readPointCards(w.foundation, w.abut, 1)) {
       return;
     }
     if (IOC(20) != 0) {
-      listAbutmentPoints(0);
-      if (rcb.isym != 1) listAbutmentPoints(1);
+      listAbutmentPoints(w.abut, 0);
+      if (rcb.isym != 1) listAbutmentPoints(w.abut, 1);
     }
   }
 
   // Contact outline cards 6-2, numbered in order.
   if (IOC(4) != 0) {
-    const int32_t n = abut.NPTL + abut.NPTR;
+    const int32_t n = w.abut.NPTL + w.abut.NPTR;
     for (int i = 1; i <= n; ++i) {
       const Card c = nextCard();
       CardCheck check;
       check.format = idField(c, 1, 1);
       check.expectedFormat = 6;
-      foundation.ICARD = idField(c, 2, 3);
+      w.foundation.ICARD = idField(c, 2, 3);
       check.link = idField(c, 5, 1);
       check.hasNumber = true;
       check.place = i;
-      if (check.format != 6 || foundation.ICARD != i || check.link != rcb.link) {
-        reject(check);
+      if (check.format != 6 || w.foundation.ICARD != i || check.link != rcb.link) {
+        reject(w.foundation, check);
         return;
       }
-      foundation.X(i) = readReal(c, 11, 12, 5);
-      foundation.Y(i) = readReal(c, 23, 12, 5);
+      w.foundation.X(i) = readReal(c, 11, 12, 5);
+      w.foundation.Y(i) = readReal(c, 23, 12, 5);
     }
-    foundation.NPTS = n;
-    if (IOC(21) != 0) listOutline();
+    w.foundation.NPTS = n;
+    if (IOC(21) != 0) listOutline(w.foundation);
   }
 
   // Tangent-of-SI cards 8-2, left points first.
   if (IOC(7) != 1) {
-    if (!readTangentCards(0)) return;
-    if (abut.NPTR != 0) {
+    if (!readTangentCards(w.foundation, w.abut, 0)) return;
+    if (w.abut.NPTR != 0) {
       rcb.isym = 0;
-      if (!readTangentCards(1)) return;
+      if (!readTangentCards(w.foundation, w.abut, 1)) return;
     } else {
       rcb.isym = 1;
     }
     if (IOC(22) != 0) {
-      printTangents(0);
-      if (abut.NPTR != 0) printTangents(1);
+      printTangents(w.abut, 0);
+      if (w.abut.NPTR != 0) printTangents(w.abut, 1);
     }
   }
   rcb.status = 0;

@@ -40,31 +40,31 @@ constexpr FArray<int32_t, 40> builtInDigits() {
 constexpr FArray<int32_t, 40> JOC = builtInDigits();
 
 // What the geometry tape takes from the geometry and foundation stages.
-GeometryTapeSources tapeSources() {
+GeometryTapeSources tapeSources(const Work& w) {
   GeometryTapeSources src;
-  src.groutedArches = layout.groutedArches;
-  src.NCTO = layout.NCTO;
-  src.NPTL = abut.NPTL;
-  src.NPTR = abut.NPTR;
-  src.arch.AABUTL = abutmentConstants.AABUTL;
-  src.arch.AABUTR = abutmentConstants.AABUTR;
-  src.cantilever.CTO = layout.CTO;
-  src.cantilever.CELEV = layout.CELEV;
-  src.cantilever.CTL03 = layout.CTL03;
-  src.cantilever.CABUTL = abutmentConstants.CABUTL;
-  src.cantilever.CABUTR = abutmentConstants.CABUTR;
-  src.cantilever.TANSIL = abut.TANSIL;
-  src.cantilever.TANSIR = abut.TANSIR;
-  src.cantilever.RAXRAL = abut.RAXRAL;
-  src.cantilever.RAXRAR = abut.RAXRAR;
-  src.cantilever.ELEVL = abut.ELEVL;
-  src.cantilever.ELEVR = abut.ELEVR;
+  src.groutedArches = w.layout.groutedArches;
+  src.NCTO = w.layout.NCTO;
+  src.NPTL = w.abut.NPTL;
+  src.NPTR = w.abut.NPTR;
+  src.arch.AABUTL = w.abutmentConstants.AABUTL;
+  src.arch.AABUTR = w.abutmentConstants.AABUTR;
+  src.cantilever.CTO = w.layout.CTO;
+  src.cantilever.CELEV = w.layout.CELEV;
+  src.cantilever.CTL03 = w.layout.CTL03;
+  src.cantilever.CABUTL = w.abutmentConstants.CABUTL;
+  src.cantilever.CABUTR = w.abutmentConstants.CABUTR;
+  src.cantilever.TANSIL = w.abut.TANSIL;
+  src.cantilever.TANSIR = w.abut.TANSIR;
+  src.cantilever.RAXRAL = w.abut.RAXRAL;
+  src.cantilever.RAXRAR = w.abut.RAXRAR;
+  src.cantilever.ELEVL = w.abut.ELEVL;
+  src.cantilever.ELEVR = w.abut.ELEVR;
   return src;
 }
 
 }  // namespace
 
-void GEOS4() {
+void GEOS4(Work& w) {
   // Each problem starts without slope tangents: link 8 never sees those of
   // an earlier problem.
   shared.leftAbutmentSlopeTangent = 0.0f;
@@ -78,54 +78,54 @@ void GEOS4() {
   float t1 = 0.0f, t2 = 0.0f, t3 = 0.0f;
   DC0908(1, t1);
   IOC(18) = MAINIO(2);
-  DC0200();
+  DC0200(w);
   if (rcb.status == 99) return;
   DC0908(1, t2);
   if (MAINIO(3) != 0) {
-    DC0003(tapeSources());
+    DC0003(tapeSources(w));
     if (rcb.status == 99) return;  // the copy refused the work tape
   }
   units::tape(rcb.l2).rewind();
   DC0908(1, t3);
   if (MAINIO(6) != 0) {
     if (linesOfCentresCode == 3) DC0005();
-    else DC0004();
+    else DC0004(w);
   }
   rcb.comm(2) = t1;
   rcb.comm(3) = t2;
   rcb.comm(4) = t3;
 }
 
-void DC0200() {
-  DC0201();
+void DC0200(Work& w) {
+  DC0201(w);
   if (rcb.status == 0) {
     rcb.status = 99;
     return;
   }
   const bool cardsAsked = IOC(3) != 0 || IOC(4) != 0 || IOC(5) != 0 || IOC(6) != 0 || IOC(7) != 1;
   if (cardsAsked) {
-    DC0203();
+    DC0203(w);
     if (rcb.status > 0) {
       rcb.status = 99;
       return;
     }
   }
   if (IOC(3) == 0) {
-    if (IOC(4) == 0) DC0204();
-    DC0205();
+    if (IOC(4) == 0) DC0204(w);
+    DC0205(w.foundation);
     if (rcb.status != 0) {
       rcb.status = 99;
       return;
     }
   }
   if (IOC(5) == 0) {
-    DC0206();
+    DC0206(w.foundation);
     if (rcb.status != 0) {
       rcb.status = 99;
       return;
     }
   }
-  DC0212();
+  DC0212(w);
   if (rcb.status != 0) {
     rcb.status = 99;
     return;
@@ -133,7 +133,7 @@ void DC0200() {
   rcb.status = 0;
 }
 
-void DC0201() {
+void DC0201(Work& w) {
   rcb.status = 0;
   rcb.link = 2;
   rcb.prognm.set(" ABUTMENT DEFORMATION PROGRAM ");
@@ -147,10 +147,10 @@ void DC0201() {
       card = nextCard();
     } while (!endOfProblemCards(card) && idField(card, 77, 4) == 9999);
     keepProblemNumber(card);
-    foundation.ICARD = idField(card, 1, 1);
+    w.foundation.ICARD = idField(card, 1, 1);
     const int32_t link = idField(card, 5, 1);
     if (idField(card, 77, 4) == 9898) return;
-    if (foundation.ICARD != 1) {
+    if (w.foundation.ICARD != 1) {
       rcb.reason = 1;
       return;
     }
@@ -166,15 +166,15 @@ void DC0201() {
   if (IOC(1) != 0) {
     // Dam-name card 2-2.
     const Card card = nextCard();
-    foundation.ICARD = idField(card, 1, 1);
+    w.foundation.ICARD = idField(card, 1, 1);
     const int32_t link = idField(card, 5, 1);
     auto name = card.cols(11, 30);
     rcb.damnam.setView(name.data(), name.size());
     auto study = card.cols(41, 4);
     rcb.study.setView(study.data(), study.size());
-    if (foundation.ICARD != 2 || link != rcb.link) {
+    if (w.foundation.ICARD != 2 || link != rcb.link) {
       rcb.caseNumber = readIntOr(card, 51, 2, rcb.caseNumber);
-      rcb.reason = foundation.ICARD != 2 ? 3 : 4;
+      rcb.reason = w.foundation.ICARD != 2 ? 3 : 4;
       return;
     }
     rcb.caseNumber = readInt(card, 51, 2);
@@ -189,8 +189,8 @@ void DC0201() {
   }
 
   if (IOC(24) != 0) {
-    listAbutmentPoints(0);
-    if (rcb.isym != 1) listAbutmentPoints(1);
+    listAbutmentPoints(w.abut, 0);
+    if (rcb.isym != 1) listAbutmentPoints(w.abut, 1);
   }
   rcb.status = 1;
 }

@@ -13,6 +13,8 @@
 
 namespace korva::link1 {
 
+struct Work;
+
 struct PadDescription {
   int32_t IPADSW = 0;                // 1: the downstream tops as punched, else the upstream ones
   int32_t NSEGUS = 0, NSEGDS = 0;    // segments of the upstream and downstream pad face
@@ -29,31 +31,29 @@ struct PadDescription {
   int32_t NPADAJ = 0;  // pad lengths the congruity check corrected
 };
 
-extern PadDescription pads;
-
 // The pad tape: one record per corrected pad length.
 inline constexpr int kPadTapeUnit = 2;
 
 // Pad cards ("SR1-58"): card 10, the 11 cards of each face, a card 12 per
 // arch; the printed description. Status 0, or 1 after its message.
-void DI0158();
+void DI0158(Work& w);
 
 // Pad congruity ("SR1-59"): the arch pad lengths made to agree with the
 // cantilevers' pad tops, the corrections on the pad tape, the cantilever
 // sections under the pad replaced by the sections with it. Status 0 or 1.
-void DI0159();
+void DI0159(Work& w);
 
 // The congruity listing at the end of the properties: the corrections
 // read back from the pad tape. False (message, status 1) when the tape
 // holds fewer records than were counted.
-bool printPadCorrections();
+bool printPadCorrections(Work& w);
 
 // The pad pass over the arch-side tables ("SR1-60"): the pad-end sections,
 // their properties, delta RE and the voussoir thicknesses. Status 0 or 1.
-void DI0160();
+void DI0160(Work& w);
 
 // The cantilevers on a pad recomputed with their pad elevations ("SR1-61").
 // Status 0 or 1.
-void DI0161();
+void DI0161(Work& w);
 
 }  // namespace korva::link1

@@ -82,11 +82,16 @@ float UASIN(float X) {
   // a real) is said so rather than listed as one.
   if (std::isfinite(X)) printLine(" ARCSINE ROUTINE ENTERED WITH ARG. EXCEEDING ONE" + fmt::E(X, 16, 8));
   else printLine(" ARCSINE ROUTINE ENTERED WITH AN ARGUMENT THAT IS NOT A FINITE NUMBER");
-  if (!(std::fabs(X) <= 1.0f + kRoundOff)) lines.domainFaults += 1;
   return std::copysign(kHalfPi, X);
 }
 
-void DC0117(float PHI, float SPHI, float& RD, float& BETA, float& T) {
+float UASIN(float X, int32_t& domainFaults) {
+  const float a = UASIN(X);
+  if (!(std::fabs(X) <= 1.0f + kRoundOff)) domainFaults += 1;
+  return a;
+}
+
+void DC0117(LineDescription& lines, float PHI, float SPHI, float& RD, float& BETA, float& T) {
   // The thickness is the difference of the extrados radius and the
   // distance to the intrados along the radial line, each many times the
   // thickness near the top of a dam: worked in double precision, the sine
@@ -96,7 +101,7 @@ void DC0117(float PHI, float SPHI, float& RD, float& BETA, float& T) {
   if (PHI != 0.0f && SPHI != 0.0f) {
     const double s = std::sin((double)PHI);
     const double arg = lines.D * SPHI == 0.0f ? 0.0 : (double)lines.D * s / (double)lines.RI;
-    const double beta = std::fabs(arg) < 1.0 ? std::asin(arg) : (double)UASIN((float)arg);
+    const double beta = std::fabs(arg) < 1.0 ? std::asin(arg) : (double)UASIN((float)arg, lines.domainFaults);
     BETA = (float)beta;
     rd = std::sin(beta + (double)PHI) * (double)lines.RI / s;
   }
@@ -104,9 +109,9 @@ void DC0117(float PHI, float SPHI, float& RD, float& BETA, float& T) {
   T = (float)((double)lines.RE - rd);
 }
 
-void DC0123(float PHI, float& A) {
+void DC0123(LineDescription& lines, float PHI, float& A) {
   const float arg = lines.ZM == 0.0f ? 0.0f : std::sin(PHI) * lines.ZM / lines.AXIALR;
-  A = PHI - UASIN(arg);
+  A = PHI - UASIN(arg, lines.domainFaults);
 }
 
 }  // namespace korva::link1

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "common/farray.h"
+#include "geometry/link1_common.h"
 
 namespace korva::link1 {
 
@@ -23,16 +24,20 @@ void DC0114(const FArray<float, M>& B, int32_t N, float X, int32_t& I) {
 }
 
 // Arc sine in radians, -pi/2..pi/2. An argument beyond one prints a
-// message and gives +-pi/2; beyond round-off it also counts a domain fault.
+// message and gives +-pi/2.
 float UASIN(float X);
+// The same, counting an argument beyond round-off (a geometry with no such
+// angle) in `domainFaults`.
+float UASIN(float X, int32_t& domainFaults);
 
 // Along the radial line at angle PHI (sine SPHI) from the side's upstream
-// line of centres: RD to the downstream face, BETA there, thickness T.
-void DC0117(float PHI, float SPHI, float& RD, float& BETA, float& T);
+// line of centres, at the evaluation of the line description: RD to the
+// downstream face, BETA there, thickness T.
+void DC0117(LineDescription& lines, float PHI, float SPHI, float& RD, float& BETA, float& T);
 
 // Angle PHI about the upstream line of centres to the angle A about the
-// side's axis centre.
-void DC0123(float PHI, float& A);
+// side's axis centre, at the evaluation of the line description.
+void DC0123(LineDescription& lines, float PHI, float& A);
 
 // Values of the geometry that are not finite numbers (card values far
 // beyond single precision carried through the arithmetic): a blank line,

@@ -58,7 +58,7 @@ void notice(int32_t line) {
             " WAS BEING PROCESSED).");
 }
 
-void printTables() {
+void printTables(const LineDescription& lines) {
   static const int kLines[6] = {1, 2, 3, 4, 5, 6};
   DPAGE(18);
   printLine("");
@@ -110,21 +110,21 @@ void printTables() {
 }
 
 // Starting stored abscissa of line 1..6, from the heading cards.
-float lineStart(int line) {
+float lineStart(const HeadingCards& heading, int line) {
   switch (line) {
-    case 1: return work.USPAB;
-    case 2: return work.DSPAB;
-    case 3: return work.B2ABL;
-    case 4: return work.B1ABL;
-    case 5: return work.B2ABR;
-    default: return work.B1ABR;
+    case 1: return heading.USPAB;
+    case 2: return heading.DSPAB;
+    case 3: return heading.B2ABL;
+    case 4: return heading.B1ABL;
+    case 5: return heading.B2ABR;
+    default: return heading.B1ABR;
   }
 }
 
 // The values of a TYPE 5 card as the description control and element
 // constants tables list them: an elevation, centre, radius or slope no
 // face or line of centres can have is refused on the card.
-bool elementShown(const Card& card) {
+bool elementShown(const LineDescription& lines, const Card& card) {
   const char* const name = "5-1";
   if (!cardValueShown(lines.ELEV, 7, 1, card, 11, 12, "ELEVATION OF THE TOP OF THE ELEMENT", name)) return false;
   if (lines.cardRadius == 0.0f) return cardValueShown(lines.cardSlope, 10, 4, card, 23, 12, "SLOPE", name);
@@ -135,15 +135,15 @@ bool elementShown(const Card& card) {
 
 }  // namespace
 
-void DC0104() {
-  lines.lineCounter = 0;
-  lines.elementCount = 0;
-  lines.XT.fill(0.0f);
-  lines.YT.fill(0.0f);
-  lines.RAD.fill(0.0f);
+void DC0104(Work& w) {
+  w.lines.lineCounter = 0;
+  w.lines.elementCount = 0;
+  w.lines.XT.fill(0.0f);
+  w.lines.YT.fill(0.0f);
+  w.lines.RAD.fill(0.0f);
   for (int line = 1; line <= 6; ++line) {
-    lines.maxElevations(line).fill(0.0f);
-    lines.elementNumbers(line).fill(0);
+    w.lines.maxElevations(line).fill(0.0f);
+    w.lines.elementNumbers(line).fill(0);
   }
 
   const int32_t code = linesOfCentresCode;
@@ -151,7 +151,7 @@ void DC0104() {
   const float top = topElevation;
 
   for (int line = 1; line <= lastLine; ++line) {
-    DC0111(lineStart(line));
+    DC0111(w.lines, lineStart(w.heading, line));
     for (;;) {
       // The identifying fields first: another card is refused by DC0106
       // before any of its data are read.
@@ -160,37 +160,37 @@ void DC0104() {
       const int32_t cardLine = idField(card, 7, 1);
       const int32_t element = idField(card, 8, 2);
       if (format == 5) {
-        lines.ELEV = readReal(card, 11, 12, 5);
-        lines.cardSlope = readReal(card, 23, 12, 5);
-        lines.cardCentreX = readReal(card, 35, 12, 5);
-        lines.cardCentreY = readReal(card, 47, 12, 5);
-        lines.cardRadius = readReal(card, 59, 12, 5);
+        w.lines.ELEV = readReal(card, 11, 12, 5);
+        w.lines.cardSlope = readReal(card, 23, 12, 5);
+        w.lines.cardCentreX = readReal(card, 35, 12, 5);
+        w.lines.cardCentreY = readReal(card, 47, 12, 5);
+        w.lines.cardRadius = readReal(card, 59, 12, 5);
       }
 
-      DC0106(format, cardLine, element);
-      if (rcb.status != 0 || !elementShown(card)) {
+      DC0106(w.lines, format, cardLine, element);
+      if (rcb.status != 0 || !elementShown(w.lines, card)) {
         rcb.status = 1;
         return;
       }
 
-      LineElevations& zel = lines.maxElevations(line);
-      LineElements& elno = lines.elementNumbers(line);
-      if (lines.cardRadius != 0.0f) {
+      LineElevations& zel = w.lines.maxElevations(line);
+      LineElements& elno = w.lines.elementNumbers(line);
+      if (w.lines.cardRadius != 0.0f) {
         // Circle into the line's stored frame.
-        float xc = lines.cardCentreX;
-        float r = lines.cardRadius;
+        float xc = w.lines.cardCentreX;
+        float r = w.lines.cardRadius;
         if (line == 1) {
           xc = -xc;
         } else if (line == 2) {
           r = -r;
         } else if (line <= 4) {
-          xc = work.AXALRL - xc;
+          xc = w.heading.AXALRL - xc;
         } else {
-          xc = work.AXALRR - xc;
+          xc = w.heading.AXALRR - xc;
         }
-        lines.cardCentreX = xc;
-        lines.cardRadius = r;
-        DC0107(zel, elno);
+        w.lines.cardCentreX = xc;
+        w.lines.cardRadius = r;
+        DC0107(w.lines, zel, elno);
         if (rcb.status != 0) {
           notice(line);
           // An arc that does not reach its own top leaves the line without
@@ -199,14 +199,14 @@ void DC0104() {
           // faces or lines of centres are not described, and the problem is
           // abandoned rather than run on an abscissa of 0.
           bool sound = false;
-          if (lines.ELEV > top) {
-            const float cardTop = lines.ELEV;
+          if (w.lines.ELEV > top) {
+            const float cardTop = w.lines.ELEV;
             const int32_t saved = rcb.status;
-            lines.ELEV = top;
+            w.lines.ELEV = top;
             float x = 0.0f;
-            DC0127(-lines.elementCount, x);
+            DC0127(w.lines, -w.lines.elementCount, x);
             sound = rcb.status == 0;
-            lines.ELEV = cardTop;
+            w.lines.ELEV = cardTop;
             rcb.status = saved;
           }
           if (!sound) {
@@ -219,15 +219,15 @@ void DC0104() {
           rcb.status = 0;
         }
       } else {
-        if (line == 2) lines.cardSlope = -lines.cardSlope;
-        DC0108(zel, elno);
+        if (line == 2) w.lines.cardSlope = -w.lines.cardSlope;
+        DC0108(w.lines, zel, elno);
       }
 
-      if (lines.ELEV < top) continue;
-      if (lines.ELEV > top) {
+      if (w.lines.ELEV < top) continue;
+      if (w.lines.ELEV > top) {
         printLine("");
         printLine("");
-        printLine("THE ELEVATION OF THE TOP OF LINE" + I(line, 3) + "(" + E(lines.ELEV, 15, 7) +
+        printLine("THE ELEVATION OF THE TOP OF LINE" + I(line, 3) + "(" + E(w.lines.ELEV, 15, 7) +
                   ") EXCEEDS THE ELEVATION OF THE TOP OF THE DAM- (" + E(top, 15, 7) + ")");
         printLine("AS DEFINED ON CARD 4-0.THIS IS INCONSISTANT, BUT THE RUN IS BEING PERMITTED TO CONTINUE.");
         notice(line);
@@ -237,19 +237,19 @@ void DC0104() {
 
     if (line == 4 && code == 0) {
       for (int i = 1; i <= kEvaluatedEntries; ++i) {
-        lines.ZLELR(i) = lines.ZLELL(i);
-        lines.LELNOR(i) = lines.LELNOL(i);
-        lines.ZMELR(i) = lines.ZMELL(i);
-        lines.MELNOR(i) = lines.MELNOL(i);
+        w.lines.ZLELR(i) = w.lines.ZLELL(i);
+        w.lines.LELNOR(i) = w.lines.LELNOL(i);
+        w.lines.ZMELR(i) = w.lines.ZMELL(i);
+        w.lines.MELNOR(i) = w.lines.MELNOL(i);
       }
     }
   }
 
-  if (rcb.mio(1) != 0) printTables();
+  if (rcb.mio(1) != 0) printTables(w.lines);
   rcb.status = 0;
 }
 
-void DC0106(int32_t format, int32_t line, int32_t element) {
+void DC0106(LineDescription& lines, int32_t format, int32_t line, int32_t element) {
   lines.lineElementCount += 1;
   const int32_t current = lines.lineCounter;
   int32_t add = 0;
@@ -280,14 +280,14 @@ void DC0106(int32_t format, int32_t line, int32_t element) {
   rcb.status = 0;
 }
 
-void DC0111(float start) {
+void DC0111(LineDescription& lines, float start) {
   lines.runningX = start;
   lines.runningY = BASEL;
   lines.lineElementCount = 0;
   lines.lineCounter += 1;
 }
 
-void DC0107(LineElevations& zel, LineElements& elno) {
+void DC0107(LineDescription& lines, LineElevations& zel, LineElements& elno) {
   rcb.status = 0;
   const int32_t n = ++lines.elementCount;
   lines.XT(n) = lines.cardCentreX;
@@ -296,7 +296,7 @@ void DC0107(LineElevations& zel, LineElements& elno) {
   const int32_t m = lines.lineElementCount;
   zel(m) = lines.ELEV;
   elno(m) = -n;
-  DC0127(-n, lines.runningX);
+  DC0127(lines, -n, lines.runningX);
   if (rcb.status != 0) {
     printLine("");
     printLine("");
@@ -309,19 +309,19 @@ void DC0107(LineElevations& zel, LineElements& elno) {
   lines.runningY = lines.ELEV;
 }
 
-void DC0108(LineElevations& zel, LineElements& elno) {
+void DC0108(LineDescription& lines, LineElevations& zel, LineElements& elno) {
   const int32_t n = ++lines.elementCount;
   lines.XT(n) = lines.runningX;
   lines.YT(n) = lines.runningY;
   lines.RAD(n) = lines.cardSlope;
-  DC0127(n, lines.runningX);
+  DC0127(lines, n, lines.runningX);
   lines.runningY = lines.ELEV;
   const int32_t m = lines.lineElementCount;
   zel(m) = lines.ELEV;
   elno(m) = n;
 }
 
-void DC0127(int32_t element, float& x) {
+void DC0127(const LineDescription& lines, int32_t element, float& x) {
   const float y = lines.ELEV;
   if (element < 0) {
     const int32_t k = -element;
@@ -357,26 +357,26 @@ void DC0127(int32_t element, float& x) {
   rcb.status = 0;
 }
 
-void DC0113() {
+void DC0113(Work& w) {
   struct Step {
     LineElevations* zel;
     LineElements* elno;
     float* word;
   };
   Step steps[6] = {
-      {&lines.ZJEL, &lines.JELMNO, &lines.ZJ},  {&lines.ZKEL, &lines.KELMNO, &lines.ZK},
-      {&lines.ZLELL, &lines.LELNOL, &lines.ZL}, {&lines.ZMELL, &lines.MELNOL, &lines.ZM},
-      {&lines.ZLELR, &lines.LELNOR, &lines.ZL}, {&lines.ZMELR, &lines.MELNOR, &lines.ZM},
+      {&w.lines.ZJEL, &w.lines.JELMNO, &w.lines.ZJ},  {&w.lines.ZKEL, &w.lines.KELMNO, &w.lines.ZK},
+      {&w.lines.ZLELL, &w.lines.LELNOL, &w.lines.ZL}, {&w.lines.ZMELL, &w.lines.MELNOL, &w.lines.ZM},
+      {&w.lines.ZLELR, &w.lines.LELNOR, &w.lines.ZL}, {&w.lines.ZMELR, &w.lines.MELNOR, &w.lines.ZM},
   };
 
   int32_t problems = 0;
   auto evaluate = [&](int step) {
     Step& s = steps[step - 1];
     int32_t i = 0;
-    DC0114(*s.zel, kEvaluatedEntries, lines.ELEV, i);
+    DC0114(*s.zel, kEvaluatedEntries, w.lines.ELEV, i);
     bool failed = rcb.status == 3 || rcb.status == 4;
     if (!failed) {
-      DC0127((*s.elno)(i), *s.word);
+      DC0127(w.lines, (*s.elno)(i), *s.word);
       failed = rcb.status != 0;
     }
     if (failed) {
@@ -390,22 +390,22 @@ void DC0113() {
   evaluate(1);
   evaluate(2);
   if (KI == 0) {
-    lines.AXIALR = work.AXALRL;
+    w.lines.AXIALR = w.heading.AXALRL;
     evaluate(3);
     evaluate(4);
   } else {
-    lines.AXIALR = work.AXALRR;
+    w.lines.AXIALR = w.heading.AXALRR;
     evaluate(5);
     evaluate(6);
   }
 
-  lines.D = lines.ZL - lines.ZM;
-  lines.RE = lines.AXIALR - lines.ZM + lines.ZJ;
-  lines.RI = lines.AXIALR - lines.ZL - lines.ZK;
+  w.lines.D = w.lines.ZL - w.lines.ZM;
+  w.lines.RE = w.lines.AXIALR - w.lines.ZM + w.lines.ZJ;
+  w.lines.RI = w.lines.AXIALR - w.lines.ZL - w.lines.ZK;
   rcb.status = problems;
 }
 
-bool evaluationFinite() {
+bool evaluationFinite(const LineDescription& lines) {
   for (float v : {lines.ZJ, lines.ZK, lines.ZL, lines.ZM, lines.RE, lines.RI, lines.D})
     if (!std::isfinite(v)) return false;
   return true;

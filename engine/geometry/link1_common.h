@@ -1,8 +1,10 @@
 // Link 1's common data: the design criteria and link-1 switches kept in
-// the run control block under link 1's own names, the heading-card values
-// and driver state, the per-arch tables of the elevation cards, the line
-// description, the arch layout, the abutment points, the arch areas, the
-// foundation stage's values and the packed abutment constants.
+// the run control block under link 1's own names, and the link's work
+// value (the heading-card values, the per-arch tables of the elevation
+// cards, the line description, the arch layout, the abutment points, the
+// arch areas, the three-centred tables and properties, the pads, the
+// foundation stage's values and the packed abutment constants), which its
+// driver creates at entry.
 //
 // Most design-criteria values are words of the run control block (members
 // 15 to 22 and 27 to 53): link 1 keeps its own reals and integers there
@@ -16,10 +18,10 @@
 // They convert to float (or int32_t) implicitly; where a template needs the
 // type (std::max), write static_cast<float>(BASEL).
 //
-// Everything here starts at zero (program start); link 1 clears nothing
-// between problems except where a stage says so. reset() returns all of it
-// to program start: the engine calls it once at its start, tests between
-// cases.
+// The work value starts at zero (its declared starting values aside) with
+// each call of the driver, and the geometry problems that one call works
+// through share it; link 1 clears nothing between those problems except
+// where a stage says so.
 #pragma once
 
 #include <cstdint>
@@ -27,6 +29,9 @@
 #include "common/card.h"
 #include "common/farray.h"
 #include "common/run_control.h"
+#include "geometry/foundation_pads.h"
+#include "geometry/three_centred_properties.h"
+#include "geometry/three_centred_tables.h"
 
 namespace korva::link1 {
 
@@ -86,7 +91,7 @@ extern const FArray<int32_t, 40> KIOC;
 
 // Crown station and the rest of the heading cards 3-1 and 4-1 (the
 // checking values are in the frames the line description stores).
-struct Link1Work {
+struct HeadingCards {
   float USPAB = 0.0f;   // upstream projection at the base
   float DSPAB = 0.0f;   // downstream projection at the base
   float B2ABL = 0.0f;   // left downstream line of centres at the base
@@ -98,16 +103,7 @@ struct Link1Work {
   float B2ABR = 0.0f;   // right downstream line of centres at the base
   float B1ABR = 0.0f;   // right upstream line of centres at the base
   float AXALRR = 0.0f;  // axial radius of the right side, feet
-
-  // Shape and load description text of the design-criteria cards: 4 lines
-  // of 9 words of 4 characters; kept for the run.
-  FArray2<FText<4>, 4, 9> LOASHA;
-
-  // Driver state: the run clock's total at the end of the previous problem.
-  float previousTotal = 0.0f;
 };
-
-extern Link1Work work;
 
 // Arches (elevation cards) a dam may have.
 inline constexpr int kMaxArches = 15;
@@ -138,8 +134,6 @@ struct ArchTables {
   ArchReals ERL;
   ArchReals ERR;
 };
-
-extern ArchTables arches;
 
 // Link 1's line description of the dam in the plane of centres: the element
 // tables of the upstream face, the downstream face and the lines of centres
@@ -212,9 +206,13 @@ struct LineDescription {
   // Control tables of line 1..6.
   LineElevations& maxElevations(int line);
   LineElements& elementNumbers(int line);
+  const LineElevations& maxElevations(int line) const {
+    return const_cast<LineDescription&>(*this).maxElevations(line);
+  }
+  const LineElements& elementNumbers(int line) const {
+    return const_cast<LineDescription&>(*this).elementNumbers(line);
+  }
 };
-
-extern LineDescription lines;
 
 // Arch layout of a one- or two-centred dam: the crown tables, the
 // cantilever points of both sides and the abutment angles of every arch,
@@ -256,8 +254,6 @@ struct ArchLayout {
   ArchReals TAVEL;
   ArchReals TAVER;
 };
-
-extern ArchLayout layout;
 
 // The abutment points of both sides of the dam: one entry per point where
 // the dam meets the rock, point 1 the lowest of its side. The abutment
@@ -308,9 +304,16 @@ struct AbutmentPoints {
   AbutmentReals& raxisOverRa(int side) { return side == 0 ? RAXRAL : RAXRAR; }
   AbutmentReals& rockModulus(int side) { return side == 0 ? ERL : ERR; }
   AbutmentReals& tanSI(int side) { return side == 0 ? TANSIL : TANSIR; }
+  int32_t count(int side) const { return side == 0 ? NPTL : NPTR; }
+  const AbutmentReals& elev(int side) const { return side == 0 ? ELEVL : ELEVR; }
+  const AbutmentDigits& code(int side) const { return side == 0 ? IABUTL : IABUTR; }
+  const AbutmentReals& length(int side) const { return side == 0 ? ZLL : ZLR; }
+  const AbutmentReals& archThickness(int side) const { return side == 0 ? TAL : TAR; }
+  const AbutmentReals& cantileverThickness(int side) const { return side == 0 ? TCL : TCR; }
+  const AbutmentReals& raxisOverRa(int side) const { return side == 0 ? RAXRAL : RAXRAR; }
+  const AbutmentReals& rockModulus(int side) const { return side == 0 ? ERL : ERR; }
+  const AbutmentReals& tanSI(int side) const { return side == 0 ? TANSIL : TANSIR; }
 };
-
-extern AbutmentPoints abut;
 
 // The arches whose area is listed, in the order of the elevation cards.
 struct ArchAreas {
@@ -318,8 +321,6 @@ struct ArchAreas {
   FArray<float, 15> AELEV;  // elevation, feet
   FArray<float, 15> AAREA;  // area between the faces, square feet
 };
-
-extern ArchAreas areas;
 
 // What the foundation stage of link 1 (the listing's link 2) shares between
 // its steps: the contact outline of the dam on the rock, the shape ratio
@@ -349,12 +350,6 @@ struct FoundationState {
   int32_t ICARD = 0;  // card number of the card being tested
 };
 
-extern FoundationState foundation;
-
-// The same words under their own names.
-inline float& BARAT = foundation.BARAT;
-inline int32_t& NPTS = foundation.NPTS;
-
 namespace link2 {
 
 // Link 2's option digits IOC(1) to IOC(40): the words MIO(1) to MIO(40).
@@ -368,17 +363,37 @@ inline int32_t& IOC(int k) {
 // The packed abutment constants that the geometry tape carries to links 3
 // and 4: arch sets of 4 values (ALFA, ALFA2, GAMA, BETA) in 64 words a
 // side, cantilever sets of 5 values (DELTA, GAMA CIRCLE, GAMA, ALFA,
-// ALFA2) in 60 words left and 55 right. Entries beyond the last set keep
-// what an earlier problem left.
+// ALFA2) in 60 words left and 55 right. DC0212 clears them for each
+// problem: entries beyond the last set are zero, and so is the right side
+// of a symmetric dam.
 struct AbutmentConstantTables {
   FArray<float, 64> AABUTL, AABUTR;
   FArray<float, 60> CABUTL;
   FArray<float, 55> CABUTR;
 };
-extern AbutmentConstantTables abutmentConstants;
 
-// Returns every value above to program start (all zero; the run control
-// words are the run control block's, which resetRunControl clears).
+// The work value of one call of link 1's driver, value-initialised at its
+// entry: every table zero, the voussoir count 1.
+struct Work {
+  HeadingCards heading;
+  ArchTables arches;
+  LineDescription lines;
+  ArchLayout layout;
+  AbutmentPoints abut;
+  ArchAreas areas;
+  // The three-centred geometry's tables and properties, and the pads.
+  ThreeCentredTables threeCentred;
+  ThreeCentredProperties threeCentredProperties;
+  PadDescription pads;
+  // The foundation stage's values and the packed abutment constants.
+  FoundationState foundation;
+  AbutmentConstantTables abutmentConstants;
+};
+
+// Link 1 carries nothing of its own from one call of its driver to the
+// next (what it leaves for later links is the run control block, the
+// shared words and the geometry tape), so there is nothing to put back:
+// the engine's reset calls it with every link's.
 void reset();
 
 }  // namespace korva::link1

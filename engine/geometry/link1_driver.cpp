@@ -1,6 +1,7 @@
 // Link 1, the geometry link: its driver DCGEO3 (the loop over the problems
 // of the deck, the time-usage list, the abort box, the skip over an
 // abandoned problem's cards) and its card stage GEOS1.
+#include <memory>
 #include <string>
 
 #include "common/card_unit.h"
@@ -26,7 +27,7 @@ using fmt::X;
 
 namespace link1 {
 
-void GEOS1() {
+void GEOS1(Work& w) {
   DC0001();
   if (rcb.status == 2) return;
   if (rcb.status == 3) {
@@ -40,14 +41,12 @@ void GEOS1() {
 
   // The geometry cards, in deck order; the first reader that fails leaves
   // the rest of the problem's cards unread.
-  void (*const readers[])() = {DC0101, DC0102, DC0104, DC0126, DC0112};
-  for (auto reader : readers) {
-    reader();
-    if (rcb.status != 0) {
-      rcb.status = 99;
-      return;
-    }
-  }
+  DC0101();
+  if (rcb.status == 0) DC0102(w.heading);
+  if (rcb.status == 0) DC0104(w);
+  if (rcb.status == 0) DC0126(w);
+  if (rcb.status == 0) DC0112(w);
+  if (rcb.status != 0) rcb.status = 99;
 }
 
 }  // namespace link1
@@ -56,7 +55,10 @@ using namespace link1;
 
 namespace {
 
-void printTimeUsage(float setup, float statistics) {
+// The time of the problem is the run clock's total less `previousTotal`,
+// its total at the end of the previous problem of the same call, which
+// then becomes this total.
+void printTimeUsage(float setup, float statistics, float& previousTotal) {
   printLine("  1." + X(5) + F(setup, 6, 3) + " SECONDS WERE REQUIRED TO SET-UP THE PROBLEM.");
   printLine("");
   printLine("  2." + X(5) + F(rcb.comm(2), 6, 3) + " SECONDS WERE REQUIRED TO COMPUTE THE GEOMETRICAL DATA.");
@@ -69,8 +71,8 @@ void printTimeUsage(float setup, float statistics) {
   printLine("");
   float total = 0.0f;
   DC0908(2, total);
-  float problemTime = total - work.previousTotal;
-  work.previousTotal = total;
+  float problemTime = total - previousTotal;
+  previousTotal = total;
   printLine("  6." + X(5) + "THE TOTAL EXECUTE TIME WAS " + F(problemTime, 6, 3) + " SECONDS.");
   printLine("");
   printLine("  7." + X(5) + "THIS PROBLEM COST $" + F(rcb.ucost * problemTime, 6, 2) + " TO EXECUTE (BASED ON $" +
@@ -118,9 +120,17 @@ bool skipToNextProblem() {
 }  // namespace
 
 void link1::DCGEO3() {
+  // Link 1's work data start clean with every call: nothing of an earlier
+  // call's dam reaches this one. The geometry problems of one call share
+  // them.
+  const auto w = std::make_unique<Work>();
+  runGeometry(*w);
+}
+
+void link1::runGeometry(Work& w) {
   float seconds = 0.0f;
   DC0908(0, seconds);
-  work.previousTotal = 0.0f;
+  float previousTotal = 0.0f;
   rcb.l1 = 3;
   rcb.l2 = 4;
   units::tape(rcb.l1).rewind();
@@ -129,7 +139,7 @@ void link1::DCGEO3() {
   rcb.comm.fill(8888.0f);
 
   for (;;) {
-    GEOS1();
+    GEOS1(w);
     if (rcb.status == 2) break;
     bool abandoned = rcb.status == 99;
     if (!abandoned) {
@@ -137,19 +147,19 @@ void link1::DCGEO3() {
       DC0908(1, setup);
       if (MAINIO(6) != 0) {
         rcb.mio(21) = MAINIO(1);
-        if (linesOfCentresCode == 3) GEOS3();
-        else GEOS2();
+        if (linesOfCentresCode == 3) GEOS3(w);
+        else GEOS2(w);
         abandoned = rcb.status == 99;
       }
       if (!abandoned) {
-        GEOS4();
+        GEOS4(w);
         abandoned = rcb.status == 99;
       }
       if (!abandoned) {
         float statistics = 0.0f;
         DC0908(1, statistics);
         DPAGE(-56);
-        printTimeUsage(setup, statistics);
+        printTimeUsage(setup, statistics, previousTotal);
         units::tape(rcb.l2).rewind();
         if (MAINIO(9) == 0) continue;
         break;
@@ -161,14 +171,14 @@ void link1::DCGEO3() {
     rcb.problem = 9898;
     if (MAINIO(4) != 0) break;
     if (MAINIO(9) != 0) {
-      // The analysis links find only the identification record, with 9898.
-      // It is built in the left abutment codes, which keep it.
+      // The analysis links find only the identification record, with 9898,
+      // built in the left abutment codes.
       Tape& geometryTape = units::tape(rcb.l1);
       geometryTape.rewind();
       RecordOut rec;
       for (int k = 1; k <= 10; ++k) {
-        abut.IABUTL(k) = 414;
-        rec.i(abut.IABUTL(k));
+        w.abut.IABUTL(k) = 414;
+        rec.i(w.abut.IABUTL(k));
       }
       rec.i(9898);
       geometryTape.write(rec);

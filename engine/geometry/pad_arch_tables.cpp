@@ -41,13 +41,13 @@ constexpr int32_t kMaxArches = 12;
 const char* const kSideWords[2] = {"LEFT ", "RIGHT"};
 
 // The first row of the arch elevations equal to elev, 0 when none.
-int32_t firstElevationRow(float elev) {
+int32_t firstElevationRow(const ArchTables& arches, float elev) {
   for (int32_t e = 1; e <= arches.NELEV; ++e)
     if (arches.ELEVS(e) == elev) return e;
   return 0;
 }
 
-int32_t lastElevationRow(float elev) {
+int32_t lastElevationRow(const ArchTables& arches, float elev) {
   for (int32_t e = arches.NELEV; e >= 1; --e)
     if (arches.ELEVS(e) == elev) return e;
   return 0;
@@ -60,8 +60,9 @@ bool fail(const std::string& line, int indent, int blanks = 2) {
   return false;
 }
 
-// One half arch: arch K, side 1 (left) or 2 (right).
+// One half arch: arch K, side 1 (left) or 2 (right), of link 1's work value w.
 struct HalfArch {
+  Work& w;
   int32_t K = 0, side = 0;
   bool top = false;
   float elev = 0.0f;
@@ -92,7 +93,7 @@ struct HalfArch {
   // after its failure.
   bool archSection(float phi, float& T, float& USP) {
     float angle = sign() * phi, beta = 0.0f;
-    DI0166(0, elev, angle, T, USP, beta);
+    DI0166(w, 0, elev, angle, T, USP, beta);
     KI = side;
     return rcb.status == 0;
   }
@@ -100,7 +101,7 @@ struct HalfArch {
   // The cantilevers of the side that reach this arch, from the crown out.
   int32_t outward(int32_t n) const { return side == 1 ? 20 + n : 20 - n; }
   bool reaches(int32_t i) const {
-    return i >= threeCentred.ICOMDT(3) && i <= threeCentred.ICOMDT(4) && threeCentred.NOENTR(i) >= r;
+    return i >= w.threeCentred.ICOMDT(3) && i <= w.threeCentred.ICOMDT(4) && w.threeCentred.NOENTR(i) >= r;
   }
 
   void printBefore();
@@ -171,7 +172,7 @@ bool HalfArch::stationOfPcc() {
   for (int32_t j = NSE(); j >= 1; --j) {
     if (IBONT(j) == 0) {
       float station = 0.0f;
-      DC0168(side - 1, elev, sign() * sum * kDeg, station);
+      DC0168(w, side - 1, elev, sign() * sum * kDeg, station);
       KI = side;
       if (rcb.status != 0) {
         return fail("SR1-68 FAILED WHEN CALLED BY SR1-60 FOR THE STATION OF THE PCC AT ELEVATION" + F(elev, 8, 2) +
@@ -243,7 +244,7 @@ bool HalfArch::insertSections() {
 // offsets on the plain section (method 1), or of the shorter pad inside
 // the other by interpolating the other pad's projections (method 2).
 bool HalfArch::newSection(int32_t jn, bool longer, bool only) {
-  const ThreeCentredTables& t = threeCentred;
+  const ThreeCentredTables& t = w.threeCentred;
   float P = 0.0f;
   if (only) {
     P = PLEND > 0.0f ? PLEND : PLENU;
@@ -270,19 +271,19 @@ bool HalfArch::newSection(int32_t jn, bool longer, bool only) {
                     I(side, 1) + " WITH ANGLE PHI =" + F(phi, 7, 2),
                 18);
   }
-  const float RE0 = lines.RE;
+  const float RE0 = w.lines.RE;
   float Tn = 0.0f, USPn = 0.0f;
   const bool method1 = longer || (only && NCRN == 0);
   if (method1) {
     if (PLENU > PLEND) {
-      Tn = T + pads.OFFUS;
-      USPn = USP + pads.OFFUS;
+      Tn = T + w.pads.OFFUS;
+      USPn = USP + w.pads.OFFUS;
     } else if (PLENU < PLEND) {
-      Tn = T + pads.OFFDS;
+      Tn = T + w.pads.OFFDS;
       USPn = USP;
     } else {
-      Tn = T + pads.OFFUS + pads.OFFDS;
-      USPn = USP + pads.OFFUS;
+      Tn = T + w.pads.OFFUS + w.pads.OFFDS;
+      USPn = USP + w.pads.OFFUS;
     }
     PHI2 = phi;
     USP2 = USPn;
@@ -298,7 +299,7 @@ bool HalfArch::newSection(int32_t jn, bool longer, bool only) {
         break;
       }
     }
-    float USPin = 0.0f, DSPin = 0.0f, USPout = 0.0f, DSPout = 0.0f, w = 0.0f;
+    float USPin = 0.0f, DSPin = 0.0f, USPout = 0.0f, DSPout = 0.0f, share = 0.0f;
     // The section at angle `angle` from the crown, 0 when none.
     auto sectionAt = [&](float angle) {
       float sum = 0.0f;
@@ -329,10 +330,10 @@ bool HalfArch::newSection(int32_t jn, bool longer, bool only) {
                         " WHICH BRACKETS THE NEW SECTION AT PHI" + F(phi, 7, 2) + " (SR1-60).",
                     10);
       }
-      w = (STATON(jout) - STATON(jn)) / (STATON(jout) - STATON(jin));
+      share = (STATON(jout) - STATON(jn)) / (STATON(jout) - STATON(jin));
     } else {
-      const int32_t e2 = lastElevationRow(elev);
-      const float abutment = side == 1 ? arches.PHIL(e2) : arches.PHIR(e2);
+      const int32_t e2 = lastElevationRow(w.arches, elev);
+      const float abutment = side == 1 ? w.arches.PHIL(e2) : w.arches.PHIR(e2);
       if (phi > abutment) {
         blankLines(2);
         printLine(X(10) +
@@ -353,17 +354,17 @@ bool HalfArch::newSection(int32_t jn, bool longer, bool only) {
         USPin = USP2;
         DSPin = DSP2;
       }
-      USPout = PLENU > 0.0f ? USP + pads.OFFUS : USP;
-      DSPout = THCK(1) - USP + (PLEND > 0.0f ? pads.OFFDS : 0.0f);
-      w = (STATON(1) - STATON(jn)) / (STATON(1) - STATON(jin));
+      USPout = PLENU > 0.0f ? USP + w.pads.OFFUS : USP;
+      DSPout = THCK(1) - USP + (PLEND > 0.0f ? w.pads.OFFDS : 0.0f);
+      share = (STATON(1) - STATON(jn)) / (STATON(1) - STATON(jin));
     }
-    const float USPi = USPout + w * (USPin - USPout);
-    const float DSPi = DSPout + w * (DSPin - DSPout);
+    const float USPi = USPout + share * (USPin - USPout);
+    const float DSPi = DSPout + share * (DSPin - DSPout);
     if (PLEND > PLENU) {
-      Tn = USP + DSPi + pads.OFFUS;
-      USPn = USP + pads.OFFUS;
+      Tn = USP + DSPi + w.pads.OFFUS;
+      USPn = USP + w.pads.OFFUS;
     } else {
-      Tn = (T - USP) + USPi + pads.OFFDS;
+      Tn = (T - USP) + USPi + w.pads.OFFDS;
       USPn = USPi;
     }
   }
@@ -377,14 +378,14 @@ bool HalfArch::newSection(int32_t jn, bool longer, bool only) {
 // The top arch's abutment, where no cantilever stands: the pad's offsets.
 void HalfArch::abutmentAdjustment() {
   abutmentDone = true;
-  DELRE(1) = pads.TOPEL(e, 1, side) < elev ? 0.0f : pads.OFFUS;
-  if (pads.TOPEL(e, 1, side) == elev) THCK(1) += pads.OFFUS;
-  if (pads.TOPEL(e, 2, side) == elev) THCK(1) += pads.OFFDS;
+  DELRE(1) = w.pads.TOPEL(e, 1, side) < elev ? 0.0f : w.pads.OFFUS;
+  if (w.pads.TOPEL(e, 1, side) == elev) THCK(1) += w.pads.OFFUS;
+  if (w.pads.TOPEL(e, 2, side) == elev) THCK(1) += w.pads.OFFDS;
 }
 
 // Delta RE at the crown, the sections on cantilevers and the PCC.
 bool HalfArch::deltaRe() {
-  const ThreeCentredTables& t = threeCentred;
+  const ThreeCentredTables& t = w.threeCentred;
   // The upstream projection of cantilever i with its pad less without.
   auto padIncrease = [&](int32_t i, float phiDeg, float& dre) {
     auto failed = [&](const char* routine) {
@@ -394,11 +395,11 @@ bool HalfArch::deltaRe() {
                   10);
     };
     float phi = 0.0f, T = 0.0f, plain = 0.0f, beta = 0.0f;
-    DI0166(i, elev, phi, T, plain, beta);
+    DI0166(w, i, elev, phi, T, plain, beta);
     KI = side;
     if (rcb.status != 0) return failed("SR1-66");
     float withPad = 0.0f;
-    DI0163(i, elev, phi, T, withPad, beta);
+    DI0163(w, i, elev, phi, T, withPad, beta);
     KI = side;
     if (rcb.status != 0) return failed("SR1-63");
     dre = withPad - plain;
@@ -437,9 +438,9 @@ bool HalfArch::deltaRe() {
     const float s1 = STATON(j + 1) - STATON(j), s2 = STATON(j + 2) - STATON(j);
     float t0 = THCK((j - 1) * NVOUS + 1);
     if (j > 1 && IBONT(j - 1) != 1) {
-      if (PLENU > PLEND) t0 -= pads.OFFDS;
-      else if (PLENU < PLEND) t0 -= pads.OFFUS;
-      else t0 -= pads.OFFUS + pads.OFFDS;
+      if (PLENU > PLEND) t0 -= w.pads.OFFDS;
+      else if (PLENU < PLEND) t0 -= w.pads.OFFUS;
+      else t0 -= w.pads.OFFUS + w.pads.OFFDS;
     }
     const float t2 = THCK((j + 1) * NVOUS + 1);
     THCK(j * NVOUS + 1) = t0 + s1 * (t2 - t0) / s2;
@@ -479,7 +480,7 @@ bool HalfArch::voussoirs() {
   for (int32_t j = js; j >= 1; --j) {
     const float tB = THCK(j * NVOUS + 1);
     float tA = THCK((j - 1) * NVOUS + 1);
-    if (j >= 2 && (IBONT(j - 1) == 2 || IBONT(j - 1) == 3)) tA -= PLENU > PLEND ? pads.OFFDS : pads.OFFUS;
+    if (j >= 2 && (IBONT(j - 1) == 2 || IBONT(j - 1) == 3)) tA -= PLENU > PLEND ? w.pads.OFFDS : w.pads.OFFUS;
     const float step = (tA - tB) / static_cast<float>(NVOUS);
     for (int32_t i = 1; i <= NVOUS - 1; ++i) THCK(j * NVOUS + 1 - i) = tB + static_cast<float>(i) * step;
   }
@@ -487,11 +488,11 @@ bool HalfArch::voussoirs() {
 }
 
 bool HalfArch::run() {
-  lines.ELEV = elev;
+  w.lines.ELEV = elev;
   KI = side;
   if (!stationOfPcc()) return false;
-  PLENU = pads.PLEN(e, 1, side);
-  PLEND = pads.PLEN(e, 2, side);
+  PLENU = w.pads.PLEN(e, 1, side);
+  PLEND = w.pads.PLEN(e, 2, side);
   for (int32_t j = 2; j <= NSE() - 1; ++j) {
     if (PLENU == d(j)) PLENU += 1.0f;
     if (PLEND == d(j)) PLEND += 1.0f;
@@ -528,7 +529,7 @@ bool HalfArch::run() {
     if (NADD > 0) {
       if (!insertSections()) return false;
       KI = side - 1;
-      DI0164(elev);
+      DI0164(w, elev);
       if (rcb.status != 0) {
         return fail("SR1-64 FAILED WHEN CALLED BY SR1-60 FOR REFERENCEPLANE PROPERTIES, AT ELEVATION" + F(elev, 8, 2) +
                         " SIDE INDICATOR=" + I(side - 1, 2) + " (0=LEFT)",
@@ -571,20 +572,20 @@ bool HalfArch::run() {
 
 }  // namespace
 
-void DI0160() {
-  ThreeCentredProperties& p = threeCentredProperties;
-  const ThreeCentredTables& t = threeCentred;
+void DI0160(Work& w) {
+  ThreeCentredProperties& p = w.threeCentredProperties;
+  const ThreeCentredTables& t = w.threeCentred;
   const int32_t NARCH = t.ICOMDT(6);
   for (int32_t side = 1; side <= 2; ++side) {
     for (int32_t K = 1; K <= NARCH; ++K) {
-      HalfArch h;
+      HalfArch h{w};
       h.K = K;
       h.side = side;
       h.top = K == NARCH;
       h.a = &p.sides(K, side);
       h.elev = h.a->h.elevation;
       h.NVOUS = p.NDIV;
-      h.e = firstElevationRow(h.elev);
+      h.e = firstElevationRow(w.arches, h.elev);
       for (int32_t r = 1; r <= t.NOENTR(20) && h.r == 0; ++r)
         if (t.STORE(20, r, 6) == h.elev) h.r = r;
       if (h.e == 0) {

@@ -84,7 +84,8 @@ void printTable(const CantileverColumn& c, int32_t N, int32_t midFlag) {
 
 // The pad elevations of one face, after its top (and the point just above
 // it when `withTop`).
-void padElevations(std::vector<Entry>& list, int32_t face, float top, float CB, bool withTop, bool withBase) {
+void padElevations(const PadDescription& pads, std::vector<Entry>& list, int32_t face, float top, float CB,
+                   bool withTop, bool withBase) {
   if (withTop) {
     list.push_back({top, 1});
     list.push_back({top + 0.02f, 1});
@@ -101,21 +102,21 @@ void padElevations(std::vector<Entry>& list, int32_t face, float top, float CB, 
 }
 
 // Cantilever column g recomputed with its pad; false after a message.
-bool withPad(int32_t g) {
-  const ThreeCentredTables& t = threeCentred;
-  CantileverColumn& c = threeCentredProperties.cantilevers(g);
+bool withPad(Work& w, int32_t g) {
+  const ThreeCentredTables& t = w.threeCentred;
+  CantileverColumn& c = w.threeCentredProperties.cantilevers(g);
   const int32_t NC = c.h.number;
   const float CB = t.CBELEV(NC);
   int32_t K = 0;
-  for (int32_t k = 1; k <= arches.NELEV && K == 0; ++k)
-    if (arches.ELEVS(k) == CB) K = k;
+  for (int32_t k = 1; k <= w.arches.NELEV && K == 0; ++k)
+    if (w.arches.ELEVS(k) == CB) K = k;
   if (K == 0) {
     return failed(X(5) + "THE BASE ELEVATION OF CANTILEVER" + I(NC, 3) +
                   " COULD NOT BE FOUND IN THE ELEVATION TABLE.  THIS PROBLEM OCCURRED IN SR. 1-61");
   }
   const int32_t S = NC >= 20 ? 1 : 2;
   KI = S;
-  const float TU = pads.TOPEL(K, 1, S), TD = pads.TOPEL(K, 2, S);
+  const float TU = w.pads.TOPEL(K, 1, S), TD = w.pads.TOPEL(K, 2, S);
   gtape::CantileverData& d = c.d;
   if (TU == 0.0f && TD == 0.0f) {
     if (rcb.mio(26) != 0) printTable(c, 2 * c.h.NSEC - 1, 0);
@@ -123,8 +124,8 @@ bool withPad(int32_t g) {
   }
 
   std::vector<Entry> list;
-  if (TU != 0.0f) padElevations(list, 1, TU, CB, true, true);
-  if (TD != 0.0f) padElevations(list, 2, TD, CB, pads.IPADSW != 0, pads.HVDS != pads.HVUS);
+  if (TU != 0.0f) padElevations(w.pads, list, 1, TU, CB, true, true);
+  if (TD != 0.0f) padElevations(w.pads, list, 2, TD, CB, w.pads.IPADSW != 0, w.pads.HVDS != w.pads.HVUS);
   const size_t npad = list.size();
   for (int32_t j = 1; j <= c.h.NSEC; ++j) list.push_back({d.ELEVT(j), 0});
   const float ET = d.ELEVT(c.h.NSEC);
@@ -167,13 +168,13 @@ bool withPad(int32_t g) {
                     " AT ELEVATION " + F(E, 8, 2));
     };
     float phi = 0.0f, T = 0.0f, U = 0.0f, beta = 0.0f;
-    DI0163(NC, E, phi, T, U, beta);
+    DI0163(w, NC, E, phi, T, U, beta);
     if (rcb.status != 0) return sectionFailed("SR1-63");
     float PH = 0.0f, TN = 0.0f, USPN = 0.0f, BETN = 0.0f;
-    DI0166(NC, E, PH, TN, USPN, BETN);
+    DI0166(w, NC, E, PH, TN, USPN, BETN);
     if (rcb.status != 0) return sectionFailed("SR1-66");
     KI = S;
-    const float RX = lines.RE;
+    const float RX = w.lines.RE;
     if (NC < 20) PH = -PH;
     n.CT((int)m) = T;
     n.USP((int)m) = U;
@@ -190,10 +191,10 @@ bool withPad(int32_t g) {
     if (!arch) continue;
     // The crown cantilever's pad beyond its plain upstream face here.
     float pc = 0.0f, TC = 0.0f, USPC = 0.0f, bc = 0.0f;
-    DI0163(20, E, pc, TC, USPC, bc);
+    DI0163(w, 20, E, pc, TC, USPC, bc);
     if (rcb.status != 0) return sectionFailed("SR1-63");
     float p0 = 0.0f, T0 = 0.0f, USPNC = 0.0f, b0 = 0.0f;
-    DI0166(20, E, p0, T0, USPNC, b0);
+    DI0166(w, 20, E, p0, T0, USPNC, b0);
     if (rcb.status != 0) return sectionFailed("SR1-66");
     KI = S;
     const float D = USPC - USPNC;
@@ -217,9 +218,9 @@ bool withPad(int32_t g) {
 
 }  // namespace
 
-void DI0161() {
-  for (int32_t g = 1; g <= threeCentredProperties.columns; ++g)
-    if (!withPad(g)) return;
+void DI0161(Work& w) {
+  for (int32_t g = 1; g <= w.threeCentredProperties.columns; ++g)
+    if (!withPad(w, g)) return;
   rcb.status = 0;
 }
 

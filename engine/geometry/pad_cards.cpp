@@ -18,8 +18,6 @@
 
 namespace korva::link1 {
 
-PadDescription pads;
-
 namespace {
 
 using fmt::F;
@@ -35,7 +33,7 @@ bool refuse(int col, const std::string& text) {
   return false;
 }
 
-bool readSegments(int32_t face) {
+bool readSegments(PadDescription& pads, int32_t face) {
   const int32_t count = face == 1 ? pads.NSEGUS : pads.NSEGDS;
   for (int32_t i = 1; i <= count; ++i) {
     const Card card = nextCard();
@@ -62,29 +60,29 @@ bool readSegments(int32_t face) {
   return true;
 }
 
-bool readArchCards() {
-  for (int32_t k = 1; k <= arches.NELEV; ++k) {
+bool readArchCards(Work& w) {
+  for (int32_t k = 1; k <= w.arches.NELEV; ++k) {
     const Card card = nextCard();
     const int32_t format = readIntOr(card, 1, 2, -1);
     float elev = 0.0f;
     if (format == 12) {
       elev = readReal(card, 5, 9, 3);
       for (int v = 0; v < 4; ++v) {
-        pads.PLEN(k, v % 2 + 1, v / 2 + 1) = readReal(card, 14 + 7 * v, 7, 2);
-        pads.TOPEL(k, v % 2 + 1, v / 2 + 1) = readReal(card, 44 + 7 * v, 7, 2);
+        w.pads.PLEN(k, v % 2 + 1, v / 2 + 1) = readReal(card, 14 + 7 * v, 7, 2);
+        w.pads.TOPEL(k, v % 2 + 1, v / 2 + 1) = readReal(card, 44 + 7 * v, 7, 2);
       }
     }
     if (format != 12) {
       return refuse(31, " THE WRONG FORMAT CARD WAS READ (" + I(format, 1) + ") WHENFORMAT 12 WAS EXPECTED IN SR1-58");
     }
-    if (elev != arches.ELEVS(k)) {
+    if (elev != w.arches.ELEVS(k)) {
       refuse(3, "THE FORMAT 12 CARD APPEAR TO BE OUT OF SEQUENCE OR A CARD IS MISSING - ELEVATION " + F(elev, 8, 2) +
-                    " WAS OBTAINED WHEN ELEVATION " + F(arches.ELEVS(k), 8, 2));
+                    " WAS OBTAINED WHEN ELEVATION " + F(w.arches.ELEVS(k), 8, 2));
       printLine("WAS EXPECTED");
       return false;
     }
-    if (pads.IPADSW != 1) {
-      for (int side = 1; side <= 2; ++side) pads.TOPEL(k, 2, side) = pads.TOPEL(k, 1, side);
+    if (w.pads.IPADSW != 1) {
+      for (int side = 1; side <= 2; ++side) w.pads.TOPEL(k, 2, side) = w.pads.TOPEL(k, 1, side);
     }
   }
   return true;
@@ -99,34 +97,34 @@ bool shown(float v, int width, const std::string& what) {
   return refuse(11, "THE " + what + " IS TOO LARGE FOR ANY PAD, SO THE PAD CANNOT BE DESCRIBED.");
 }
 
-bool descriptionShown() {
+bool descriptionShown(Work& w) {
   const char* faceWord[] = {"", "UPSTREAM", "DOWNSTREAM"};
-  if (!shown(pads.OFFUS, 7, "OFFSET TO THE UPSTREAM FACE ON CARD 10") ||
-      !shown(pads.OFFDS, 7, "OFFSET TO THE DOWNSTREAM FACE ON CARD 10") ||
-      !shown(pads.HVUS, 7, "HEIGHT OF THE UPSTREAM VERTICAL SEGMENT ON CARD 10") ||
-      !shown(pads.HVDS, 7, "HEIGHT OF THE DOWNSTREAM VERTICAL SEGMENT ON CARD 10"))
+  if (!shown(w.pads.OFFUS, 7, "OFFSET TO THE UPSTREAM FACE ON CARD 10") ||
+      !shown(w.pads.OFFDS, 7, "OFFSET TO THE DOWNSTREAM FACE ON CARD 10") ||
+      !shown(w.pads.HVUS, 7, "HEIGHT OF THE UPSTREAM VERTICAL SEGMENT ON CARD 10") ||
+      !shown(w.pads.HVDS, 7, "HEIGHT OF THE DOWNSTREAM VERTICAL SEGMENT ON CARD 10"))
     return false;
   for (int32_t face = 1; face <= 2; ++face) {
-    for (int32_t i = 1; i <= (face == 1 ? pads.NSEGUS : pads.NSEGDS); ++i) {
+    for (int32_t i = 1; i <= (face == 1 ? w.pads.NSEGUS : w.pads.NSEGDS); ++i) {
       const std::string segment = " OF SEGMENT" + I(i, 3) + " OF THE " + faceWord[face] + " FACE";
-      if (!shown(pads.PADDES(i, 2, face), 15, "DEPTH" + segment + " ON ITS CARD 11") ||
-          !shown(pads.PADDES(i, 3, face), 15, "SLOPE" + segment + " ON ITS CARD 11") ||
-          !shown(pads.PADDES(i, 1, face), 15, "HORIZONTAL OFFSET" + segment))
+      if (!shown(w.pads.PADDES(i, 2, face), 15, "DEPTH" + segment + " ON ITS CARD 11") ||
+          !shown(w.pads.PADDES(i, 3, face), 15, "SLOPE" + segment + " ON ITS CARD 11") ||
+          !shown(w.pads.PADDES(i, 1, face), 15, "HORIZONTAL OFFSET" + segment))
         return false;
     }
   }
-  for (int32_t k = 1; k <= arches.NELEV; ++k) {
+  for (int32_t k = 1; k <= w.arches.NELEV; ++k) {
     for (int v = 0; v < 4; ++v) {
-      const std::string where = " ON THE CARD 12 OF ELEVATION" + F(arches.ELEVS(k), 8, 2);
-      if (!shown(pads.PLEN(k, v % 2 + 1, v / 2 + 1), 13, "PAD LENGTH" + where) ||
-          !shown(pads.TOPEL(k, v % 2 + 1, v / 2 + 1), 13, "PAD TOP ELEVATION" + where))
+      const std::string where = " ON THE CARD 12 OF ELEVATION" + F(w.arches.ELEVS(k), 8, 2);
+      if (!shown(w.pads.PLEN(k, v % 2 + 1, v / 2 + 1), 13, "PAD LENGTH" + where) ||
+          !shown(w.pads.TOPEL(k, v % 2 + 1, v / 2 + 1), 13, "PAD TOP ELEVATION" + where))
         return false;
     }
   }
   return true;
 }
 
-void printSegments(int32_t face) {
+void printSegments(const PadDescription& pads, int32_t face) {
   const int32_t n = face == 1 ? pads.NSEGUS : pads.NSEGDS;
   DPAGE(n + 7);
   blankLines(3);
@@ -148,7 +146,7 @@ void printSegments(int32_t face) {
   }
 }
 
-void printArchTable(const std::string& title, int col, const FArray3<float, 15, 2, 2>& table, int reserved) {
+void printArchTable(Work& w, const std::string& title, int col, const FArray3<float, 15, 2, 2>& table, int reserved) {
   DPAGE(reserved);
   blankLines(3);
   printLine(X(col - 1) + title);
@@ -163,65 +161,65 @@ void printArchTable(const std::string& title, int col, const FArray3<float, 15, 
   putAt(h2, 88, "DS FACE");
   printLine(h1);
   printLine(h2);
-  for (int32_t k = 1; k <= arches.NELEV; ++k) {
-    std::string row = X(30) + F(arches.ELEVS(k), 13, 2);
+  for (int32_t k = 1; k <= w.arches.NELEV; ++k) {
+    std::string row = X(30) + F(w.arches.ELEVS(k), 13, 2);
     for (int v = 0; v < 4; ++v) row += F(table(k, v % 2 + 1, v / 2 + 1), 13, 2);
     printLine(row);
   }
 }
 
-void printDescription() {
+void printDescription(Work& w) {
   DPAGE(-12);
   blankLines(3);
   printLine(X(44) + "**** INPUT DATA FOR DESCRIPTION OF PAD ****");
   const std::pair<const char*, float> items[] = {
-      {"1.  OFFSET AT TOP OF PAD FROM CANTILEVER TO UPSTREAM FACE OF PAD = ", pads.OFFUS},
-      {"2.  OFFSET AT TOP OF PAD FROM CANTILEVER TO DOWNSTREAM FACE OF PAD =", pads.OFFDS},
-      {"3.  HEIGHT OF VERTICAL SEGMENT AT BASE OF UPSTREAM FACE OF PAD = ", pads.HVUS},
-      {"4.  HEIGHT OF VERTICAL SEGMENT AT BASE OF DOWNSTREAM FACE OF PAD = ", pads.HVDS},
+      {"1.  OFFSET AT TOP OF PAD FROM CANTILEVER TO UPSTREAM FACE OF PAD = ", w.pads.OFFUS},
+      {"2.  OFFSET AT TOP OF PAD FROM CANTILEVER TO DOWNSTREAM FACE OF PAD =", w.pads.OFFDS},
+      {"3.  HEIGHT OF VERTICAL SEGMENT AT BASE OF UPSTREAM FACE OF PAD = ", w.pads.HVUS},
+      {"4.  HEIGHT OF VERTICAL SEGMENT AT BASE OF DOWNSTREAM FACE OF PAD = ", w.pads.HVDS},
   };
   for (const auto& [text, value] : items) {
     printLine("");
     printLine(X(25) + text + F(value, 7, 2) + " FEET");
   }
-  if (pads.NSEGUS > 0) printSegments(1);
-  if (pads.NSEGDS > 0) printSegments(2);
-  printArchTable("LENGTHS OF PAD ALONG ARCHES FROM ABUTMENT", 45, pads.PLEN, arches.NELEV + 7);
-  printArchTable("TOP ELEVATIONS OF PAD FOR CANTILEVERS BASED AT EACH ARCH", 38, pads.TOPEL, arches.NELEV + 6);
+  if (w.pads.NSEGUS > 0) printSegments(w.pads, 1);
+  if (w.pads.NSEGDS > 0) printSegments(w.pads, 2);
+  printArchTable(w, "LENGTHS OF PAD ALONG ARCHES FROM ABUTMENT", 45, w.pads.PLEN, w.arches.NELEV + 7);
+  printArchTable(w, "TOP ELEVATIONS OF PAD FOR CANTILEVERS BASED AT EACH ARCH", 38, w.pads.TOPEL, w.arches.NELEV + 6);
 }
 
 }  // namespace
 
-void DI0158() {
+void DI0158(Work& w) {
   const Card card = nextCard();
   const int32_t format = readIntOr(card, 1, 2, -1);
   if (format == 10) {
-    pads.IPADSW = readInt(card, 10, 1);
-    pads.NSEGUS = readInt(card, 14, 2);
-    pads.NSEGDS = readInt(card, 19, 2);
-    pads.OFFUS = readReal(card, 26, 7, 2);
-    pads.OFFDS = readReal(card, 36, 7, 2);
-    pads.HVUS = readReal(card, 46, 7, 2);
-    pads.HVDS = readReal(card, 56, 7, 2);
+    w.pads.IPADSW = readInt(card, 10, 1);
+    w.pads.NSEGUS = readInt(card, 14, 2);
+    w.pads.NSEGDS = readInt(card, 19, 2);
+    w.pads.OFFUS = readReal(card, 26, 7, 2);
+    w.pads.OFFDS = readReal(card, 36, 7, 2);
+    w.pads.HVUS = readReal(card, 46, 7, 2);
+    w.pads.HVDS = readReal(card, 56, 7, 2);
   }
   if (format != 10) {
     refuse(31, " THE WRONG FORMAT CARD WAS READ (" + I(format, 1) + ") WHENFORMAT 10 WAS EXPECTED IN SR1-58");
     return;
   }
-  if (!readSegments(1) || !readSegments(2) || !readArchCards()) return;
+  if (!readSegments(w.pads, 1) || !readSegments(w.pads, 2) || !readArchCards(w)) return;
   // The horizontal offset of each segment's lower end, the top offset
   // included.
   for (int32_t face = 1; face <= 2; ++face) {
-    float x = face == 1 ? pads.OFFUS : pads.OFFDS;
+    float x = face == 1 ? w.pads.OFFUS : w.pads.OFFDS;
     float previous = 0.0f;
-    for (int32_t i = 1; i <= (face == 1 ? pads.NSEGUS : pads.NSEGDS); ++i) {
-      x = x + (pads.PADDES(i, 2, face) - previous) * pads.PADDES(i, 3, face);
-      pads.PADDES(i, 1, face) = x;
-      previous = pads.PADDES(i, 2, face);
+    for (int32_t i = 1; i <= (face == 1 ? w.pads.NSEGUS : w.pads.NSEGDS); ++i) {
+      x = x + (w.pads.PADDES(i, 2, face) - previous) * w.pads.PADDES(i, 3, face);
+      w.pads.PADDES(i, 1, face) = x;
+      previous = w.pads.PADDES(i, 2, face);
     }
   }
-  if (!descriptionShown()) return;
-  printDescription();
+  if (!descriptionShown(w)) return;
+  printDescription(w);
   rcb.status = 0;
 }
 

@@ -30,52 +30,52 @@ using fmt::I;
 using fmt::X;
 
 // The arch elevation index of cantilever n's base, 0 when none.
-int32_t baseArch(int32_t n) {
-  for (int32_t k = 1; k <= arches.NELEV; ++k)
-    if (arches.ELEVS(k) == threeCentred.CBELEV(n)) return k;
+int32_t baseArch(Work& w, int32_t n) {
+  for (int32_t k = 1; k <= w.arches.NELEV; ++k)
+    if (w.arches.ELEVS(k) == w.threeCentred.CBELEV(n)) return k;
   return 0;
 }
 
 // The cantilever of side s based at arch l, 0 when none.
-int32_t abutmentCantilever(int32_t l, int32_t s) {
-  const int32_t from = s == 1 ? 20 : threeCentred.ICOMDT(3), to = s == 1 ? threeCentred.ICOMDT(4) : 20;
+int32_t abutmentCantilever(Work& w, int32_t l, int32_t s) {
+  const int32_t from = s == 1 ? 20 : w.threeCentred.ICOMDT(3), to = s == 1 ? w.threeCentred.ICOMDT(4) : 20;
   for (int32_t m = from; m <= to; ++m)
-    if (threeCentred.CBELEV(m) == arches.ELEVS(l)) return m;
+    if (w.threeCentred.CBELEV(m) == w.arches.ELEVS(l)) return m;
   return 0;
 }
 
 // The crossings of cantilever n (based at arch k, pad tops TOPUS, TOPDS)
 // with the arches above it on side s; false after message A.
-bool checkCrossings(int32_t n, int32_t k, int32_t s, float TOPUS, float TOPDS) {
+bool checkCrossings(Work& w, int32_t n, int32_t k, int32_t s, float TOPUS, float TOPDS) {
   Tape& tape = units::tape(kPadTapeUnit);
-  for (int32_t l = k + 1; l <= arches.NELEV - 1; ++l) {
-    if (arches.ICNTRL(l) != 0) continue;
-    const float lengths[2] = {pads.PLEN(l, 1, s), pads.PLEN(l, 2, s)};
-    const int32_t m = abutmentCantilever(l, s);
+  for (int32_t l = k + 1; l <= w.arches.NELEV - 1; ++l) {
+    if (w.arches.ICNTRL(l) != 0) continue;
+    const float lengths[2] = {w.pads.PLEN(l, 1, s), w.pads.PLEN(l, 2, s)};
+    const int32_t m = abutmentCantilever(w, l, s);
     if (m == 0) {
       printLine(X(10) + "NO CANTILEVER BASE ELEVATION COULD BE FOUND TO MATCH THE ARCH ELEVATION " +
-                F(arches.ELEVS(l), 8, 2));
+                F(w.arches.ELEVS(l), 8, 2));
       printLine(X(10) + " IN SUBROUTINE SR1-59 DURING THE PAD DESCRIPTION CHECKING PROCEDURE");
       return false;
     }
-    const float DIST = std::fabs(threeCentred.S(n) - threeCentred.S(m));
+    const float DIST = std::fabs(w.threeCentred.S(n) - w.threeCentred.S(m));
     for (int32_t face = 1; face <= 2; ++face) {
       const float P = lengths[face - 1];
       // A face without a pad stands for a pad top at the cantilever's base.
       const float given = face == 1 ? TOPUS : TOPDS;
-      const float TOP = given == 0.0f ? threeCentred.CBELEV(n) : given;
-      const float H = TOP - arches.ELEVS(l);
+      const float TOP = given == 0.0f ? w.threeCentred.CBELEV(n) : given;
+      const float H = TOP - w.arches.ELEVS(l);
       float length = P;
-      if ((TOP > arches.ELEVS(l) && P <= DIST) || (TOP <= arches.ELEVS(l) && P >= DIST)) {
+      if ((TOP > w.arches.ELEVS(l) && P <= DIST) || (TOP <= w.arches.ELEVS(l) && P >= DIST)) {
         length = std::fmax(DIST + H, 0.0f);
       }
       if (length == P) continue;
-      padtape::writeCorrection(tape, {arches.ELEVS(l), n, face});
-      pads.NPADAJ += 1;
-      pads.PLEN(l, face, s) = length;
+      padtape::writeCorrection(tape, {w.arches.ELEVS(l), n, face});
+      w.pads.NPADAJ += 1;
+      w.pads.PLEN(l, face, s) = length;
       DPAGE(2);
       printLine("");
-      printLine(X(10) + "THE PAD LENGTH ON ARCH ELEVATION " + F(arches.ELEVS(l), 8, 2) +
+      printLine(X(10) + "THE PAD LENGTH ON ARCH ELEVATION " + F(w.arches.ELEVS(l), 8, 2) +
                 " FOR CONTINUITY AT CANTILEVER " + I(n, 2) +
                 (face == 1 ? " ON THE UPSTREAM FACE WAS ADJUSTED TO " : " ON THE DOWNSTREAM FACE WAS ADJUSTED TO ") +
                 F(length, 7, 2));
@@ -86,16 +86,16 @@ bool checkCrossings(int32_t n, int32_t k, int32_t s, float TOPUS, float TOPDS) {
 
 // The sections of cantilever n under its pad replaced by those with it;
 // false after message B.
-bool padSections(int32_t n, int32_t k) {
-  ThreeCentredTables& t = threeCentred;
+bool padSections(Work& w, int32_t n, int32_t k) {
+  ThreeCentredTables& t = w.threeCentred;
   const int32_t s = n >= 20 ? 1 : 2;
-  const float TMAX = std::fmax(pads.TOPEL(k, 1, s), pads.TOPEL(k, 2, s));
+  const float TMAX = std::fmax(w.pads.TOPEL(k, 1, s), w.pads.TOPEL(k, 2, s));
   for (int32_t r = t.NOENTR(n); r >= 1; --r) {
     const float Z = t.STORE(n, r, 6);
     if (Z > TMAX) break;
-    lines.ELEV = Z;
+    w.lines.ELEV = Z;
     float phi = 0.0f, T = 0.0f, U = 0.0f, beta = 0.0f;
-    DI0163(n, Z, phi, T, U, beta);
+    DI0163(w, n, Z, phi, T, U, beta);
     if (rcb.status != 0) {
       printLine("0");
       blankLines(3);
@@ -118,7 +118,7 @@ bool padSections(int32_t n, int32_t k) {
   return true;
 }
 
-void printTable() {
+void printTable(const ThreeCentredTables& threeCentred) {
   const ThreeCentredTables& t = threeCentred;
   DPAGE(-8);
   blankLines(3);
@@ -144,8 +144,8 @@ void printTable() {
 
 }  // namespace
 
-bool printPadCorrections() {
-  const int32_t n = pads.NPADAJ;
+bool printPadCorrections(Work& w) {
+  const int32_t n = w.pads.NPADAJ;
   if (n == 0) return true;
   Tape& tape = units::tape(kPadTapeUnit);
   tape.rewind();
@@ -165,7 +165,7 @@ bool printPadCorrections() {
       rcb.status = 1;
       return false;
     }
-    lines.ELEV = c.elevation;
+    w.lines.ELEV = c.elevation;
     printLine("");
     printLine(X(40) + "ARCH ELEVATION " + F(c.elevation, 8, 2) + " AT CANTILEVER " + I(c.cantilever, 2) + " ON FACE " +
               I(c.face, 1));
@@ -174,20 +174,20 @@ bool printPadCorrections() {
   return true;
 }
 
-void DI0159() {
-  const ThreeCentredTables& t = threeCentred;
-  const ThreeCentredProperties& p = threeCentredProperties;
-  pads.NPADAJ = 0;
+void DI0159(Work& w) {
+  const ThreeCentredTables& t = w.threeCentred;
+  const ThreeCentredProperties& p = w.threeCentredProperties;
+  w.pads.NPADAJ = 0;
   // The pad tape holds this problem's corrections only.
   units::tape(kPadTapeUnit).clear();
   for (int32_t g = 1; g <= p.columns; ++g) {
     const int32_t n = p.cantilevers(g).h.number;
-    const int32_t k = baseArch(n);
+    const int32_t k = baseArch(w, n);
     if (k == 0) continue;
     int32_t s = n >= 20 ? 1 : 2;
     KI = s;
-    const float TOPUS = pads.TOPEL(k, 1, s), TOPDS = pads.TOPEL(k, 2, s);
-    if (!checkCrossings(n, k, s, TOPUS, TOPDS)) {
+    const float TOPUS = w.pads.TOPEL(k, 1, s), TOPDS = w.pads.TOPEL(k, 2, s);
+    if (!checkCrossings(w, n, k, s, TOPUS, TOPDS)) {
       rcb.status = 1;
       return;
     }
@@ -196,21 +196,21 @@ void DI0159() {
     if (n == 20) {
       s = 2;
       KI = s;
-      if (!checkCrossings(n, k, s, TOPUS, TOPDS)) {
+      if (!checkCrossings(w, n, k, s, TOPUS, TOPDS)) {
         rcb.status = 1;
         return;
       }
     }
   }
   for (int32_t n = t.ICOMDT(3); n <= t.ICOMDT(4); ++n) {
-    const int32_t k = baseArch(n);
+    const int32_t k = baseArch(w, n);
     if (k == 0 || t.NOENTR(n) == 0) continue;
-    if (!padSections(n, k)) {
+    if (!padSections(w, n, k)) {
       rcb.status = 1;
       return;
     }
   }
-  if (rcb.mio(24) != 0) printTable();
+  if (rcb.mio(24) != 0) printTable(w.threeCentred);
   rcb.status = 0;
 }
 

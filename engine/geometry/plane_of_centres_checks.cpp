@@ -93,16 +93,16 @@ void compare(const char* where, int line, float computed, float stated, Toleranc
 }
 
 // Evaluates every line of the side at the elevation.
-void evaluate(float elev, int32_t side, CheckCounts& counts) {
-  lines.ELEV = elev;
+void evaluate(Work& w, float elev, int32_t side, CheckCounts& counts) {
+  w.lines.ELEV = elev;
   KI = side;
-  DC0113();
+  DC0113(w);
   if (rcb.status > 0) counts.problems += rcb.status;
 }
 
 // Continuity of one line at the top of each of its elements below the top
 // of the dam: the element below against the element above.
-void checkJoints(int line, float top, CheckCounts& counts) {
+void checkJoints(LineDescription& lines, int line, float top, CheckCounts& counts) {
   const LineElevations& zel = lines.maxElevations(line);
   const LineElements& elno = lines.elementNumbers(line);
   for (int q = 1; q < kLineEntries; ++q) {
@@ -111,9 +111,9 @@ void checkJoints(int line, float top, CheckCounts& counts) {
     lines.ELEV = e;
     float lower = 0.0f;
     float upper = 0.0f;
-    DC0127(elno(q), lower);
+    DC0127(lines, elno(q), lower);
     if (rcb.status != 0) counts.problems += 1;
-    DC0127(elno(q + 1), upper);
+    DC0127(lines, elno(q + 1), upper);
     if (rcb.status != 0) counts.problems += 1;
     const float diff = lower - upper;
     if (!finiteDifference(diff, kLineNames[line - 1], "AT THE TOP OF ELEMENT" + I(q, 3), counts)) continue;
@@ -130,7 +130,7 @@ void checkJoints(int line, float top, CheckCounts& counts) {
 
 }  // namespace
 
-void DC0126() {
+void DC0126(Work& w) {
   CheckCounts counts;
   DPAGE(-1);
 
@@ -150,28 +150,28 @@ void DC0126() {
 
   // Top of the dam against card 6-1.
   const char* atTop = "AT THE TOP OF THE DAM";
-  evaluate(top, 0, counts);
-  compare(atTop, 1, lines.ZJ, stated[0], kTop, counts);
-  compare(atTop, 2, lines.ZK, stated[1], kTop, counts);
-  compare(atTop, 3, lines.ZL, stated[2], kTop, counts);
-  compare(atTop, 4, lines.ZM, stated[3], kTop, counts);
+  evaluate(w, top, 0, counts);
+  compare(atTop, 1, w.lines.ZJ, stated[0], kTop, counts);
+  compare(atTop, 2, w.lines.ZK, stated[1], kTop, counts);
+  compare(atTop, 3, w.lines.ZL, stated[2], kTop, counts);
+  compare(atTop, 4, w.lines.ZM, stated[3], kTop, counts);
   if (twoSides) {
-    evaluate(top, 1, counts);
-    compare(atTop, 5, lines.ZL, stated[4], kTop, counts);
-    compare(atTop, 6, lines.ZM, stated[5], kTop, counts);
+    evaluate(w, top, 1, counts);
+    compare(atTop, 5, w.lines.ZL, stated[4], kTop, counts);
+    compare(atTop, 6, w.lines.ZM, stated[5], kTop, counts);
   }
 
   // Base of the dam against the heading cards.
   const char* atBase = "AT THE BOTTOM OF THE DAM";
-  evaluate(base, 0, counts);
-  compare(atBase, 1, lines.ZJ, work.USPAB, kBaseFace, counts);
-  compare(atBase, 2, lines.ZK, work.DSPAB, kBaseFace, counts);
-  compare(atBase, 3, lines.ZL, work.B2ABL, kBaseCentres, counts);
-  compare(atBase, 4, lines.ZM, work.B1ABL, kBaseCentres, counts);
+  evaluate(w, base, 0, counts);
+  compare(atBase, 1, w.lines.ZJ, w.heading.USPAB, kBaseFace, counts);
+  compare(atBase, 2, w.lines.ZK, w.heading.DSPAB, kBaseFace, counts);
+  compare(atBase, 3, w.lines.ZL, w.heading.B2ABL, kBaseCentres, counts);
+  compare(atBase, 4, w.lines.ZM, w.heading.B1ABL, kBaseCentres, counts);
   if (twoSides) {
-    evaluate(base, 1, counts);
-    compare(atBase, 5, lines.ZL, work.B2ABR, kBaseCentres, counts);
-    compare(atBase, 6, lines.ZM, work.B1ABR, kBaseCentres, counts);
+    evaluate(w, base, 1, counts);
+    compare(atBase, 5, w.lines.ZL, w.heading.B2ABR, kBaseCentres, counts);
+    compare(atBase, 6, w.lines.ZM, w.heading.B1ABR, kBaseCentres, counts);
   }
 
   // Joints between elements.
@@ -179,7 +179,7 @@ void DC0126() {
   for (int line = 1; line <= lastLine; ++line) {
     if (line == 3) KI = 0;
     if (line == 5) KI = 1;
-    checkJoints(line, top, counts);
+    checkJoints(w.lines, line, top, counts);
   }
 
   if (counts.fatal == 0 && counts.problems == 0) {
@@ -205,7 +205,7 @@ void DC0126() {
   // Diagnostic print: the elevation cards with every table.
   rcb.mio(2) = 1;
   rcb.mio(13) = 1;
-  DC0112();
+  DC0112(w);
   rcb.status = 1;
   rcb.reason = kChecksFailed;
 }

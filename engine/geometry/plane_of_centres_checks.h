@@ -2,6 +2,8 @@
 // line-element description against it, the heading cards and itself.
 #pragma once
 
+#include "geometry/link1_common.h"
+
 namespace korva::link1 {
 
 // Reads card 6-1 and checks the faces and lines of centres at the top of
@@ -9,6 +11,6 @@ namespace korva::link1 {
 // joint between elements. Status word 0; or 1 with reason code 6 (card 6-1
 // missing) or 7 (a fatal diagnostic or a line that could not be evaluated,
 // after the elevation cards are read and their tables printed).
-void DC0126();
+void DC0126(Work& w);
 
 }  // namespace korva::link1

@@ -28,7 +28,7 @@ using fmt::X;
 constexpr int32_t kCrownReason = 15;
 constexpr int32_t kFirstCardReason = 9;
 
-void printCrownTable() {
+void printCrownTable(const ArchLayout& layout) {
   const int32_t n = layout.NCTO;
   DPAGE(n + 6);
   printLine("");
@@ -43,7 +43,7 @@ void printCrownTable() {
   }
 }
 
-void punchCrownCards() {
+void punchCrownCards(const ArchLayout& layout) {
   TextOut& punch = units::text(kPunchUnit);
   for (int32_t k = 1; k <= layout.NCTO; ++k) {
     punch.line("2" + I(k, 3) + "3" + X(5) + F(layout.CELEV(k), 8, 2) + F(layout.CTO(k), 10, 5) +
@@ -53,48 +53,48 @@ void punchCrownCards() {
 
 }  // namespace
 
-void DC0130() {
+void DC0130(Work& w) {
   int32_t n = 0;
-  for (int32_t j = 1; j <= arches.NELEV; ++j) {
-    const int32_t c = arches.ICNTRL(j);
+  for (int32_t j = 1; j <= w.arches.NELEV; ++j) {
+    const int32_t c = w.arches.ICNTRL(j);
     if (c != 0 && c != 1) continue;
     // The crown tables (and the geometry tape) hold 13 entries: a card
     // that would make a fourteenth is refused.
     if (n == kMaxCrownEntries) {
-      printLine("1 THE ELEVATION CARD FOR ELEVATION" + F(arches.ELEVS(j), 8, 2) + " WOULD MAKE CROWN ENTRY" +
+      printLine("1 THE ELEVATION CARD FOR ELEVATION" + F(w.arches.ELEVS(j), 8, 2) + " WOULD MAKE CROWN ENTRY" +
                 I(n + 1, 3) + ". NO MORE THAN" + I(kMaxCrownEntries, 3) +
                 " ELEVATION CARDS WITH PROCEDURE CONTROL 0 OR 1 ARE ALLOWED.");
       rcb.reason = kCrownReason;
       rcb.status = 1;
       return;
     }
-    lines.ELEV = arches.ELEVS(j);
-    DC0113();
+    w.lines.ELEV = w.arches.ELEVS(j);
+    DC0113(w);
     n += 1;
-    layout.CTO(n) = (lines.ZJ + lines.ZK) * 0.5f;
-    layout.CELEV(n) = arches.ELEVS(j);
-    layout.CTL03(n) = arches.TL03(j);
+    w.layout.CTO(n) = (w.lines.ZJ + w.lines.ZK) * 0.5f;
+    w.layout.CELEV(n) = w.arches.ELEVS(j);
+    w.layout.CTL03(n) = w.arches.TL03(j);
   }
-  layout.NCTO = n;
+  w.layout.NCTO = n;
 
   int32_t k = 0;
-  DC0114(layout.CELEV, layout.NCTO, GRTEL, k);
+  DC0114(w.layout.CELEV, w.layout.NCTO, GRTEL, k);
   if (rcb.status == 1) {
-    layout.groutedArches = k - 1;
+    w.layout.groutedArches = k - 1;
   } else if (rcb.status == 2) {
-    layout.groutedArches = k - 2;
+    w.layout.groutedArches = k - 2;
   } else {
     rcb.reason = kCrownReason;
     rcb.status = 1;
     return;
   }
 
-  if (rcb.mio(16) != 0) printCrownTable();
-  if (rcb.mio(19) != 0) punchCrownCards();
+  if (rcb.mio(16) != 0) printCrownTable(w.layout);
+  if (rcb.mio(19) != 0) punchCrownCards(w.layout);
   rcb.status = 0;
 }
 
-bool firstCardIsCrownBase() {
+bool firstCardIsCrownBase(ArchTables& arches) {
   if (arches.NELEV < 1 || arches.ICNTRL(1) == 1) return true;
   if (arches.PHIL(1) + arches.PHIR(1) == 0.0f || arches.ELEVS(1) == static_cast<float>(BASEL)) {
     DPAGE(10);
@@ -125,37 +125,37 @@ bool firstCardIsCrownBase() {
   return false;
 }
 
-void GEOS2() {
-  DC0130();
+void GEOS2(Work& w) {
+  DC0130(w);
   if (rcb.status != 0) {
     rcb.status = 99;
     return;
   }
   // The first elevation card is settled before any arch is laid out, so
   // that the arches and the cantilevers see the same base card.
-  if (!firstCardIsCrownBase()) {
+  if (!firstCardIsCrownBase(w.arches)) {
     rcb.status = 99;
     return;
   }
   // The arch layout reports success with 1.
-  DC0129();
+  DC0129(w);
   if (rcb.status == 0) {
     rcb.status = 99;
     return;
   }
-  DC0131();
+  DC0131(w);
   if (rcb.status != 0) {
     rcb.status = 99;
     return;
   }
   KI = 0;
   DPAGE(-1);
-  DC0125();
+  DC0125(w);
   if (rcb.isym == 0) {
     KI = 1;
-    DC0125();
+    DC0125(w);
   }
-  DC0118();
+  DC0118(w);
 }
 
 }  // namespace korva::link1

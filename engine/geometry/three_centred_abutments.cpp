@@ -47,10 +47,10 @@ void printHeading(int32_t side, int32_t N) {
 }
 
 // The abutment points of one side; false after the message of a failure.
-bool side(int32_t s, int32_t& cards) {
-  const ThreeCentredTables& t = threeCentred;
-  ThreeCentredProperties& p = threeCentredProperties;
-  const int32_t N = arches.NELEV;
+bool side(Work& w, int32_t s, int32_t& cards) {
+  const ThreeCentredTables& t = w.threeCentred;
+  ThreeCentredProperties& p = w.threeCentredProperties;
+  const int32_t N = w.arches.NELEV;
   const bool left = s == 0;
   const bool listing = rcb.mio(10) != 0;
   KI = s;
@@ -58,14 +58,14 @@ bool side(int32_t s, int32_t& cards) {
   int32_t c = left ? 20 : 19;
   if (listing) printHeading(s, N);
   for (int32_t j = left ? 1 : 2; j <= N; ++j) {
-    const int32_t digit = arches.ICNTRL(j);
-    const float A = left ? arches.PHIL(j) : arches.PHIR(j);
+    const int32_t digit = w.arches.ICNTRL(j);
+    const float A = left ? w.arches.PHIL(j) : w.arches.PHIR(j);
     // An arch that lays out a cantilever of the other side only.
     if (digit == (left ? 4 : 2) && A == 0.0f) continue;
     n += 1;
     const int32_t control = left ? (digit == 1 || digit == 2 || digit == 5 ? 1 : 0) : (digit != 0 ? 1 : 0);
-    const float ELEV = arches.ELEVS(j);
-    lines.ELEV = ELEV;
+    const float ELEV = w.arches.ELEVS(j);
+    w.lines.ELEV = ELEV;
     const int32_t K = 2 * j - 1;
     auto failed = [&](const std::string& what) {
       sectionCutFailed(kStage, what, ELEV);
@@ -74,13 +74,13 @@ bool side(int32_t s, int32_t& cards) {
 
     // The crown section, with its pads and plain.
     float angle = 0.0f, Tc = 0.0f, USPc = 0.0f, beta0 = 0.0f;
-    DI0163(20, ELEV, angle, Tc, USPc, beta0);
+    DI0163(w, 20, ELEV, angle, Tc, USPc, beta0);
     if (rcb.status != 0) return failed("THE CROWN CANTILEVER");
     float phi0 = 0.0f, T0 = 0.0f, USP0 = 0.0f, beta = 0.0f;
-    DI0166(20, ELEV, phi0, T0, USP0, beta);
+    DI0166(w, 20, ELEV, phi0, T0, USP0, beta);
     if (rcb.status != 0) return failed("THE CROWN CANTILEVER");
     float REo = 0.0f, RIo = 0.0f, REi = 0.0f, RIi = 0.0f;
-    DI0162(ELEV, REo, RIo, REi, RIi);
+    DI0162(w, ELEV, REo, RIo, REi, RIi);
     if (rcb.status != 0) return failed("THE PLANES OF CENTERS");
     KI = s;
 
@@ -96,18 +96,18 @@ bool side(int32_t s, int32_t& cards) {
     float TA = 0.0f, USPA = 0.0f;
     if (j == N) {
       float a = left ? A : -A;
-      DI0166(0, ELEV, a, TA, USPA, beta);
+      DI0166(w, 0, ELEV, a, TA, USPA, beta);
       if (rcb.status != 0) return failed(std::string("THE ") + sideName(s) + " ABUTMENT OF THE TOP ARCH");
       // No cantilever stands there: the offsets of the arch's pads.
       if (rcb.mio(30) != 0) {
-        if (pads.PLEN(j, 1, s + 1) > 0.0f) {
-          TA += pads.OFFUS;
-          USPA += pads.OFFUS;
+        if (w.pads.PLEN(j, 1, s + 1) > 0.0f) {
+          TA += w.pads.OFFUS;
+          USPA += w.pads.OFFUS;
         }
-        if (pads.PLEN(j, 2, s + 1) > 0.0f) TA += pads.OFFDS;
+        if (w.pads.PLEN(j, 2, s + 1) > 0.0f) TA += w.pads.OFFDS;
       }
     } else {
-      DI0163(c, ELEV, angle, TA, USPA, beta0);
+      DI0163(w, c, ELEV, angle, TA, USPA, beta0);
       if (rcb.status != 0) return failed("CANTILEVER" + I(c, 3));
     }
     const float REA = A >= PCC ? REo : REi;
@@ -126,25 +126,25 @@ bool side(int32_t s, int32_t& cards) {
                 F(ROC, 8, 2) + X(3) + F(ROO, 8, 2) + X(3) + F(ZL, 11, 5) + X(3) + F(TCA, 11, 5) + X(3) + F(REA, 11, 5) +
                 X(3) + F(USPA, 11, 5) + X(3) + F(RAXRA, 11, 8));
     }
-    const float rock = left ? arches.ERL(j) : arches.ERR(j);
+    const float rock = left ? w.arches.ERL(j) : w.arches.ERR(j);
     if (rcb.mio(19) != 0) {
       cards += 1;
       units::text(kPunchUnit)
           .line("7" + I(cards, 3) + "2" + " " + I(s, 1) + I(control, 1) + X(2) + F(ELEV, 8, 2) + F(ZL, 11, 5) +
                 F(TCA, 10, 5) + F(TCA, 10, 5) + F(RAXRA, 11, 8) + E(rock, 14, 8) + X(2) + I(rcb.problem, 4));
     }
-    abut.code(s)(n) = control;
-    abut.elev(s)(n) = ELEV;
-    abut.length(s)(n) = ZL;
-    abut.archThickness(s)(n) = TCA;
-    abut.cantileverThickness(s)(n) = TCA;
-    abut.raxisOverRa(s)(n) = RAXRA;
-    abut.rockModulus(s)(n) = rock;
+    w.abut.code(s)(n) = control;
+    w.abut.elev(s)(n) = ELEV;
+    w.abut.length(s)(n) = ZL;
+    w.abut.archThickness(s)(n) = TCA;
+    w.abut.cantileverThickness(s)(n) = TCA;
+    w.abut.raxisOverRa(s)(n) = RAXRA;
+    w.abut.rockModulus(s)(n) = rock;
 
-    if (digit == 0 || (arches.PHIL(j) != 0.0f && arches.PHIR(j) != 0.0f)) {
+    if (digit == 0 || (w.arches.PHIL(j) != 0.0f && w.arches.PHIR(j) != 0.0f)) {
       // The thickness where the inner arcs end.
       float a = left ? PHIC : -PHIC, TP = 0.0f, usp = 0.0f;
-      DI0166(0, ELEV, a, TP, usp, beta);
+      DI0166(w, 0, ELEV, a, TP, usp, beta);
       if (rcb.status != 0) return failed(std::string("THE ") + sideName(s) + " PCC");
       m += 1;
       const float AREA = ROC * (PHIC / kDegreesPerRadian) * (Tc / 2.0f + TP / 2.0f) +
@@ -175,17 +175,17 @@ bool side(int32_t s, int32_t& cards) {
     }
     if (j != N - 1) c += left ? 1 : -1;
   }
-  abut.count(s) = n;
+  w.abut.count(s) = n;
   return true;
 }
 
 // The table of the arch areas and the volume; false (status 99) when the
 // volume is no number.
-bool printAreas() {
-  const ThreeCentredProperties& p = threeCentredProperties;
-  const float volume = damVolume(p.areaCount, p.VELEV, p.VAREA);
+bool printAreas(Work& w) {
+  const ThreeCentredProperties& p = w.threeCentredProperties;
+  const float volume = damVolume(w.arches, p.areaCount, p.VELEV, p.VAREA);
   if (!valuesFinite({volume, volume / 27.0f}, "VOLUME AND AREAS OF THE DAM", kStage)) return false;
-  DPAGE(-(arches.NELEV + 5));
+  DPAGE(-(w.arches.NELEV + 5));
   blankLines(2);
   printLine(X(50) + "AREAS OF THE ARCHES");
   blankLines(2);
@@ -202,10 +202,10 @@ bool printAreas() {
 
 }  // namespace
 
-bool abutmentData() {
-  threeCentredProperties.areaCount = 0;
+bool abutmentData(Work& w) {
+  w.threeCentredProperties.areaCount = 0;
   int32_t cards = 0;
-  if (!side(0, cards) || !side(1, cards) || !printAreas()) return false;
+  if (!side(w, 0, cards) || !side(w, 1, cards) || !printAreas(w)) return false;
   rcb.status = 0;
   return true;
 }

@@ -107,9 +107,9 @@ constexpr float kSameAngle = 1.0e-5f;
 
 // Side `side` (0 left, 1 right) of arch row j; false after the message of
 // a failure.
-bool describeSide(int32_t j, int32_t side) {
-  ThreeCentredTables& t = threeCentred;
-  ThreeCentredProperties& p = threeCentredProperties;
+bool describeSide(Work& w, int32_t j, int32_t side) {
+  ThreeCentredTables& t = w.threeCentred;
+  ThreeCentredProperties& p = w.threeCentredProperties;
   ArchControlTables& c = p.control;
   const int32_t E = t.ICOMDT(6) + 1 - j;
   const int32_t D = 2 * j - 1;
@@ -154,7 +154,7 @@ bool describeSide(int32_t j, int32_t side) {
     for (int32_t i = 1; i <= NDIV - 1; ++i) {
       float phi = sign * (H - static_cast<float>(i) * dphi / static_cast<float>(NDIV));
       float thick = 0.0f, usp = 0.0f, beta = 0.0f;
-      DI0166(0, elev, phi, thick, usp, beta);
+      DI0166(w, 0, elev, phi, thick, usp, beta);
       if (rcb.status != 0) {
         sectionCutFailed("ARCH PROPERTIES", std::string("THE ") + sideName(side) + " SIDE OF ARCH" + I(E, 3), elev);
         return false;
@@ -184,9 +184,9 @@ bool describeSide(int32_t j, int32_t side) {
       // rounding of the angles) none of zero span: it counts as passed there.
       if (!(K == 1 && H < pcc) && H - pcc > kSameAngle && pcc - v > kSameAngle) {
         // The top arch's first section lies on the flank arcs at the top.
-        const float re = j == 1 && K == 1 ? t.RADII(2 * arches.NELEV - 1, 3) : t.STORE(O - inward, D, 5);
+        const float re = j == 1 && K == 1 ? t.RADII(2 * w.arches.NELEV - 1, 3) : t.STORE(O - inward, D, 5);
         float station = 0.0f;
-        DC0168(side, elev, sign * pcc, station);
+        DC0168(w, side, elev, sign * pcc, station);
         if (rcb.status != 0) {
           sectionCutFailed("ARCH PROPERTIES",
                            std::string("THE PCC OF THE ") + sideName(side) + " SIDE OF ARCH" + I(E, 3), elev);
@@ -232,23 +232,23 @@ bool describeSide(int32_t j, int32_t side) {
 
 }  // namespace
 
-bool archSideProperties() {
-  ThreeCentredTables& t = threeCentred;
-  ThreeCentredProperties& p = threeCentredProperties;
-  const int32_t m = arches.NELEV;
+bool archSideProperties(Work& w) {
+  ThreeCentredTables& t = w.threeCentred;
+  ThreeCentredProperties& p = w.threeCentredProperties;
+  const int32_t m = w.arches.NELEV;
   // The two abutment points of the top arch: their thickness and angle.
   t.STORE(p.AL, 1, 1) = t.COMDAT(11);
-  t.STORE(p.AL, 1, 3) = arches.PHIL(m);
+  t.STORE(p.AL, 1, 3) = w.arches.PHIL(m);
   t.STORE(p.AR, 1, 1) = t.COMDAT(12);
-  t.STORE(p.AR, 1, 3) = arches.PHIR(m);
+  t.STORE(p.AR, 1, 3) = w.arches.PHIR(m);
   DPAGE(-1);
   int32_t above = 0;
   const int32_t NA = t.ICOMDT(6);
   for (int32_t j = 1; j <= NA; ++j) {
-    lines.ELEV = p.control.AELEV(j);
+    w.lines.ELEV = p.control.AELEV(j);
     if (p.control.AELEV(j) > static_cast<float>(GRTEL)) above += 1;
     for (int32_t side = 0; side <= 1; ++side)
-      if (!describeSide(j, side)) return false;
+      if (!describeSide(w, j, side)) return false;
   }
   p.NA = NA - above;
   rcb.status = 0;

@@ -44,14 +44,14 @@ float DI0156(float A, float B, float C, float D, float E, float X1, float X2) {
   return (float)(F((double)X1) - F((double)X2));
 }
 
-void DI0155(int32_t J, int32_t K, float& AREA) {
-  const ThreeCentredTables& t = threeCentred;
+void DI0155(Work& w, int32_t J, int32_t K, float& AREA) {
+  const ThreeCentredTables& t = w.threeCentred;
   AREA = 0.0f;
   const int32_t S = KI == 0 ? 0 : 1;
   const float s = static_cast<float>(1 - 2 * S);
   const float RAD = kDegreesPerRadian;
   const float phiE = t.PHICC(K, 2 * S + 1) / RAD;
-  const float phiA = (S == 0 ? arches.PHIL(J) : arches.PHIR(J)) / RAD;
+  const float phiA = (S == 0 ? w.arches.PHIL(J) : w.arches.PHIR(J)) / RAD;
   const float ti = t.PHICC(K, 2 * S + 2) / RAD;
   const float R2 = t.RADII(K, 2);
   // The intrados PCC seen from the central extrados centre, dy the
@@ -143,14 +143,14 @@ void DI0155(int32_t J, int32_t K, float& AREA) {
     g = g / kDegreesPerRadian;
     const float psi[2] = {psi1, psi2};
     for (int k = 0; k < 2; ++k) {
-      const float w = psi[k] + UASIN(d * std::sin(psi[k] + g) / RI);
-      PX[3 + k] = xI - RI * std::sin(w);
-      PY[3 + k] = yI + std::fabs(RI * std::cos(w));
+      const float chi = psi[k] + UASIN(d * std::sin(psi[k] + g) / RI, w.lines.domainFaults);
+      PX[3 + k] = xI - RI * std::sin(chi);
+      PY[3 + k] = yI + std::fabs(RI * std::cos(chi));
     }
     if (trace) {
       blankLines(2);
-      printLine(X(24) + "SECTION COORDINATES OF POINTS FOR AREA COMPUTATATION AT ELEVATION" + F(arches.ELEVS(J), 8, 2) +
-                ", " + kSideNames[S] + " SIDE");
+      printLine(X(24) + "SECTION COORDINATES OF POINTS FOR AREA COMPUTATATION AT ELEVATION" +
+                F(w.arches.ELEVS(J), 8, 2) + ", " + kSideNames[S] + " SIDE");
       printLine(X(16) + "PT(1)" + X(20) + "PT(2)" + X(20) + "PT(3)" + X(20) + "PT(4)");
       std::string xy = X(10);
       for (int k = 0; k < 4; ++k) xy += "X" + X(12) + "Y" + X(12);
@@ -188,23 +188,23 @@ void DI0155(int32_t J, int32_t K, float& AREA) {
   }
 }
 
-void DI0157() {
-  ThreeCentredProperties& p = threeCentredProperties;
+void DI0157(Work& w) {
+  ThreeCentredProperties& p = w.threeCentredProperties;
   int32_t n = 0;
-  for (int32_t j = 1; j <= arches.NELEV; ++j) {
-    if (arches.ICNTRL(j) != 0 && (arches.PHIL(j) == 0.0f || arches.PHIR(j) == 0.0f)) continue;
+  for (int32_t j = 1; j <= w.arches.NELEV; ++j) {
+    if (w.arches.ICNTRL(j) != 0 && (w.arches.PHIL(j) == 0.0f || w.arches.PHIR(j) == 0.0f)) continue;
     n += 1;
     KI = 0;
-    DI0155(j, 2 * j - 1, p.exactLeft(n));
+    DI0155(w, j, 2 * j - 1, p.exactLeft(n));
     KI = 1;
-    DI0155(j, 2 * j - 1, p.exactRight(n));
+    DI0155(w, j, 2 * j - 1, p.exactRight(n));
     p.exactTotal(n) = p.exactLeft(n) + p.exactRight(n);
-    p.exactElev(n) = arches.ELEVS(j);
+    p.exactElev(n) = w.arches.ELEVS(j);
     if (!valuesFinite({p.exactLeft(n), p.exactRight(n), p.exactTotal(n)},
                       "AREAS OF THE ARCH AT ELEVATION" + F(p.exactElev(n), 8, 2), "ARCH AREA COMPUTATION"))
       return;
   }
-  const float volume = damVolume(n, p.exactElev, p.exactTotal);
+  const float volume = damVolume(w.arches, n, p.exactElev, p.exactTotal);
   if (!valuesFinite({volume, volume / 27.0f}, "VOLUME AND AREAS OF THE DAM", "ARCH AREA COMPUTATION")) return;
   if (rcb.mio(3) != 0) {
     DPAGE(n + 6);

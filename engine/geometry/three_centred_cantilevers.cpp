@@ -34,7 +34,7 @@ using fmt::F;
 using fmt::I;
 using fmt::X;
 
-void punchCantilever(const CantileverColumn& c, float base, int32_t P) {
+void punchCantilever(const ThreeCentredTables& threeCentred, const CantileverColumn& c, float base, int32_t P) {
   TextOut& punch = units::text(kPunchUnit);
   const gtape::CantileverHeader& h = c.h;
   punch.line("9" + X(3) + "3" + X(1) + I(h.IBASED, 1) + "1" + I(h.NSEC, 2) + F(h.WSUSP, 11, 5) + F(h.TWDSP, 11, 5) +
@@ -74,9 +74,9 @@ void printPropertyTable(const CantileverColumn& c, int32_t P) {
 }
 
 // The properties of cantilever L; false after the message of a failure.
-bool propertiesOf(int32_t L) {
-  ThreeCentredTables& t = threeCentred;
-  ThreeCentredProperties& p = threeCentredProperties;
+bool propertiesOf(Work& w, int32_t L) {
+  ThreeCentredTables& t = w.threeCentred;
+  ThreeCentredProperties& p = w.threeCentredProperties;
   const int32_t P = t.NOENTR(L);
   const bool basic = rcb.mio(7) == 1;
   if (basic) {
@@ -90,14 +90,14 @@ bool propertiesOf(int32_t L) {
 
   const float zb = t.STORE(L, P, 6);
   const int32_t MM = (P + 1) / 2;
-  const float top = arches.ELEVS(arches.NELEV);
+  const float top = w.arches.ELEVS(w.arches.NELEV);
   float wsusp = 0.0f, twdsp = 0.0f, beta0 = 0.0f;
   const float wsel = WSEL, twelev = TWELEV;
   if (zb < wsel) {
     // A reservoir above the top arch takes the top arch's projection.
     const float at = std::fmin(wsel, top);
     float angle = 0.0f, thick = 0.0f;
-    DI0163(L, at, angle, thick, wsusp, beta0);
+    DI0163(w, L, at, angle, thick, wsusp, beta0);
     if (rcb.status != 0) {
       sectionCutFailed("CANTILEVER PROPERTIES", "CANTILEVER" + I(L, 3), at);
       return false;
@@ -105,7 +105,7 @@ bool propertiesOf(int32_t L) {
   }
   if (zb < twelev && ITAIL != 0) {
     float angle = 0.0f, thick = 0.0f, usp = 0.0f;
-    DI0163(L, twelev, angle, thick, usp, beta0);
+    DI0163(w, L, twelev, angle, thick, usp, beta0);
     if (rcb.status != 0) {
       sectionCutFailed("CANTILEVER PROPERTIES", "CANTILEVER" + I(L, 3), twelev);
       return false;
@@ -118,7 +118,7 @@ bool propertiesOf(int32_t L) {
               ")=" + F(wsusp, 9, 5));
   }
 
-  const int32_t g = cantileverColumn(L);
+  const int32_t g = cantileverColumn(t, L);
   p.columns = std::max(p.columns, g);
   CantileverColumn& c = p.cantilevers(g);
   c = CantileverColumn{};
@@ -148,12 +148,12 @@ bool propertiesOf(int32_t L) {
     if (arch) {
       j += 1;
       d.BETA(j) = t.STORE(L, q, 4);
-      lines.ELEV = z;
+      w.lines.ELEV = z;
       d.ELEVT(j) = z;
       if (L == 20) {
-        layout.CELEV(j) = z;
-        layout.CTO(j) = T / 2.0f;
-        layout.NCTO = j;
+        w.layout.CELEV(j) = z;
+        w.layout.CTO(j) = T / 2.0f;
+        w.layout.NCTO = j;
       }
     }
     const float RAXIS = RE - d.USP(m);
@@ -170,11 +170,11 @@ bool propertiesOf(int32_t L) {
       d.RDRAX(j) = DR;
       d.RERAX(j) = ER;
       int32_t k = 0;
-      DC0114(arches.ELEVS, 15, lines.ELEV, k);
+      DC0114(w.arches.ELEVS, 15, w.lines.ELEV, k);
       if (rcb.status != 1) {
         printLine("1");
         printLine("");
-        printLine(X(22) + "AN EXACT MATCH FOR ELEVATION" + F(lines.ELEV, 8, 2) +
+        printLine(X(22) + "AN EXACT MATCH FOR ELEVATION" + F(w.lines.ELEV, 8, 2) +
                   " COULDNOT BE FOUND IN THE ELEVS TABLE ");
         rcb.status = 1;
         return false;
@@ -188,19 +188,19 @@ bool propertiesOf(int32_t L) {
                 F(RE, 12, 5) + X(4) + F(d.PHI(m), 7, 3) + X(3) + F(t.STORE(L, q, 4), 8, 3));
     }
   }
-  if (rcb.mio(19) != 0) punchCantilever(c, zb, P);
+  if (rcb.mio(19) != 0) punchCantilever(w.threeCentred, c, zb, P);
   if (rcb.mio(7) == 2) printPropertyTable(c, P);
   return true;
 }
 
 }  // namespace
 
-bool cantileverProperties() {
-  const ThreeCentredTables& t = threeCentred;
-  threeCentredProperties.columns = 0;
+bool cantileverProperties(Work& w) {
+  const ThreeCentredTables& t = w.threeCentred;
+  w.threeCentredProperties.columns = 0;
   for (int32_t L = t.ICOMDT(3); L <= t.ICOMDT(4); ++L) {
     if (t.NOENTR(L) == 0) continue;
-    if (!propertiesOf(L)) return false;
+    if (!propertiesOf(w, L)) return false;
   }
   rcb.status = 0;
   return true;

@@ -51,7 +51,7 @@ Card nextCard() {
   return card;
 }
 
-bool readCrownCard() {
+bool readCrownCard(ThreeCentredTables& threeCentred) {
   const Card card = nextCard();
   const int32_t format = readIntOr(card, 1, 1, -1);
   const int32_t link = readIntOr(card, 5, 1, -1);
@@ -83,15 +83,15 @@ bool readCrownCard() {
 }
 
 // The 9-1 cards, one per arch from the lowest up.
-bool readPccCards() {
-  for (int32_t k = 1; k <= arches.NELEV; ++k) {
+bool readPccCards(Work& w) {
+  for (int32_t k = 1; k <= w.arches.NELEV; ++k) {
     const Card card = nextCard();
     const int32_t format = readIntOr(card, 1, 1, -1);
     const int32_t link = readIntOr(card, 5, 1, -1);
     float elev = 0.0f;
     if (format == 9) {
       elev = readReal(card, 11, 10, 4);
-      for (int c = 1; c <= 4; ++c) threeCentred.PHICCC(k, c) = readReal(card, 11 + 10 * c, 10, 5);
+      for (int c = 1; c <= 4; ++c) w.threeCentred.PHICCC(k, c) = readReal(card, 11 + 10 * c, 10, 5);
     }
     if (format != 9) {
       pageMessage(3, 30, "THE WRONG FORMAT CARD WAS READ (" + I(format, 1) + ") WHEN FORMAT 9 WAS EXPECTED IN SR1-51");
@@ -107,14 +107,14 @@ bool readPccCards() {
     // table lists them.
     if (!cardValueShown(elev, 8, 2, card, 11, 10, "ELEVATION", "9-1")) return false;
     for (int c = 1; c <= 4; ++c) {
-      if (!cardValueShown(threeCentred.PHICCC(k, c), 9, 5, card, 11 + 10 * c, 10, "PCC ANGLE",
+      if (!cardValueShown(w.threeCentred.PHICCC(k, c), 9, 5, card, 11 + 10 * c, 10, "PCC ANGLE",
                           "9-1 FOR ELEVATION" + F(elev, 10, 2)))
         return false;
     }
-    if (elev != arches.ELEVS(k)) {
+    if (elev != w.arches.ELEVS(k)) {
       pageMessage(3, 10,
                   "THE CARDS IN THE FORMAT 9 DECK SEEM TO BE OUT OF ORDER ON ELEVATION " + F(elev, 8, 2) + X(5) +
-                      "ELEVATION " + F(arches.ELEVS(k), 8, 2) + " WAS EXPECTED");
+                      "ELEVATION " + F(w.arches.ELEVS(k), 8, 2) + " WAS EXPECTED");
       return false;
     }
   }
@@ -123,37 +123,37 @@ bool readPccCards() {
 
 // The reference elevation E0: the first arch of procedure control 0, or
 // the top arch.
-float referenceElevation() {
-  for (int32_t k = 1; k <= arches.NELEV; ++k)
-    if (arches.ICNTRL(k) == 0) return arches.ELEVS(k);
-  return arches.ELEVS(arches.NELEV);
+float referenceElevation(Work& w) {
+  for (int32_t k = 1; k <= w.arches.NELEV; ++k)
+    if (w.arches.ICNTRL(k) == 0) return w.arches.ELEVS(k);
+  return w.arches.ELEVS(w.arches.NELEV);
 }
 
 // Centres, radii and PCC angles at every computed elevation. False after
 // the message of the failure.
-bool computeCentres() {
-  ThreeCentredTables& t = threeCentred;
-  const int32_t N = arches.NELEV;
-  const float E0 = referenceElevation();
+bool computeCentres(Work& w) {
+  ThreeCentredTables& t = w.threeCentred;
+  const int32_t N = w.arches.NELEV;
+  const float E0 = referenceElevation(w);
   int32_t n = 0;
   for (int32_t k = 1; k <= N; ++k) {
-    float e = arches.ELEVS(k);
+    float e = w.arches.ELEVS(k);
     for (bool first = true;; first = false) {
       KI = 0;
-      lines.ELEV = e;
-      DC0113();
+      w.lines.ELEV = e;
+      DC0113(w);
       if (rcb.status != 0) {
         pageMessage(3, 25,
                     "SR1-13 FAILS WHEN CALLED BY SR1-51 FOR PROPERTIES OF THE INNER PLANE AT ELEVATION" + F(e, 8, 2));
         return false;
       }
-      const float REi = lines.RE, RIi = lines.RI;
+      const float REi = w.lines.RE, RIi = w.lines.RI;
       n += 1;
       t.HELEV(n) = e;
-      const float xe = 0.0f, ye = lines.ZJ - REi;
-      const float xi = 0.0f, yi = -(lines.ZK + RIi);
+      const float xe = 0.0f, ye = w.lines.ZJ - REi;
+      const float xi = 0.0f, yi = -(w.lines.ZK + RIi);
       float PLE = 0.0f, PLI = 0.0f, PRE = 0.0f, PRI = 0.0f;
-      const int32_t fault = pccAngles(e, xe, ye, xi, yi, RIi, PLE, PLI, PRE, PRI);
+      const int32_t fault = pccAngles(w, e, xe, ye, xi, yi, RIi, PLE, PLI, PRE, PRI);
       if (fault == 1) {
         printLine("1");
         printLine(" WHILE ATTEMPTING TO INTERPOLATE A PHICC ANGLE AT ELEVATION (" + E(e, 12, 5) +
@@ -169,13 +169,13 @@ bool computeCentres() {
         return false;
       }
       KI = 1;
-      DC0113();
+      DC0113(w);
       if (rcb.status != 0) {
         pageMessage(3, 25,
                     "SR1-13 FAILS WHEN CALLED BY SR1-51 FOR PROPERTIES OF THE OUTER PLANE AT ELEVATION" + F(e, 8, 2));
         return false;
       }
-      const float REo = lines.RE, RIo = lines.RI;
+      const float REo = w.lines.RE, RIo = w.lines.RI;
       const float dRE = REo - REi, dRI = RIo - RIi;
       float c[13] = {};
       c[1] = xe;
@@ -198,7 +198,7 @@ bool computeCentres() {
       if (!first || k == N) break;
       // The intermediate elevation above an arch: halfway to the next arch,
       // or to E0 above an arch that is not ordinary.
-      const float target = arches.ICNTRL(k) == 0 ? arches.ELEVS(k + 1) : E0;
+      const float target = w.arches.ICNTRL(k) == 0 ? w.arches.ELEVS(k + 1) : E0;
       e = e + (target - e) * 0.5f;
     }
   }
@@ -209,7 +209,7 @@ bool computeCentres() {
 // Centres and radii that are no numbers (an axial radius or stationing near
 // the top of the range of a real): refused before they are listed or laid
 // out; false with status 99.
-bool centresFinite() {
+bool centresFinite(const ThreeCentredTables& threeCentred) {
   const ThreeCentredTables& t = threeCentred;
   for (int32_t n = 1; n <= t.ICOMDT(1); ++n) {
     const std::string what = "CENTERS AND RADII AT ELEVATION" + F(t.HELEV(n), 8, 2);
@@ -221,7 +221,7 @@ bool centresFinite() {
   return true;
 }
 
-void printCentreTables(int32_t c) {
+void printCentreTables(const ThreeCentredTables& threeCentred, int32_t c) {
   const ThreeCentredTables& t = threeCentred;
   DPAGE(c + 9);
   blankLines(3);
@@ -270,19 +270,19 @@ void printCentreTables(int32_t c) {
 
 // The cantilevers the procedure-control digits lay out; hi and lo the
 // outermost numbers of the left and the right side.
-void describeCantilevers(int32_t& hi, int32_t& lo, int32_t& count0) {
-  ThreeCentredTables& t = threeCentred;
-  const int32_t N = arches.NELEV;
+void describeCantilevers(Work& w, int32_t& hi, int32_t& lo, int32_t& count0) {
+  ThreeCentredTables& t = w.threeCentred;
+  const int32_t N = w.arches.NELEV;
   hi = 20;
   lo = 20;
   count0 = 0;
   auto lay = [&](int32_t i, int32_t k, int32_t type) {
-    t.CBELEV(i) = arches.ELEVS(k);
-    t.PHIBSE(i) = i >= 20 ? arches.PHIL(k) : arches.PHIR(k);
+    t.CBELEV(i) = w.arches.ELEVS(k);
+    t.PHIBSE(i) = i >= 20 ? w.arches.PHIL(k) : w.arches.PHIR(k);
     t.ITYPE(i) = type;
   };
   for (int32_t k = 1; k <= N; ++k) {
-    int32_t d = arches.ICNTRL(k);
+    int32_t d = w.arches.ICNTRL(k);
     if (d < 0 || d > 9) d = 0;
     switch (d) {
       case 0:
@@ -317,8 +317,8 @@ void describeCantilevers(int32_t& hi, int32_t& lo, int32_t& count0) {
 
 // The reference line and the layout counts; false (message A) when E0 is
 // not among the computed elevations.
-bool setReferenceLine(int32_t hi, int32_t lo, int32_t count0) {
-  ThreeCentredTables& t = threeCentred;
+bool setReferenceLine(Work& w, int32_t hi, int32_t lo, int32_t count0) {
+  ThreeCentredTables& t = w.threeCentred;
   const CrownCard& card = t.card;
   const int32_t c = t.ICOMDT(1);
   float left = 0.0f, right = 0.0f;
@@ -329,31 +329,31 @@ bool setReferenceLine(int32_t hi, int32_t lo, int32_t count0) {
     left = card.constantLeft;
     right = card.rightSwitch != 0 ? card.constantRight : left;
   }
-  const float dA = work.AXALRR - work.AXALRL;
+  const float dA = w.heading.AXALRR - w.heading.AXALRL;
   const float l = left / kDegreesPerRadian, r = right / kDegreesPerRadian;
   auto& k = t.COMDAT;
   k(1) = 0.0f;
-  k(2) = -work.AXALRL;
+  k(2) = -w.heading.AXALRL;
   k(3) = dA * std::sin(l);
-  k(4) = -work.AXALRL - dA * std::cos(l);
+  k(4) = -w.heading.AXALRL - dA * std::cos(l);
   k(5) = -dA * std::sin(r);
-  k(6) = -work.AXALRL - dA * std::cos(r);
-  k(7) = work.AXALRL;
-  k(8) = work.AXALRR;
+  k(6) = -w.heading.AXALRL - dA * std::cos(r);
+  k(7) = w.heading.AXALRL;
+  k(8) = w.heading.AXALRR;
   k(9) = left;
   k(10) = right;
   if (card.topSwitch == 0) {
     KI = 0;
-    lines.ELEV = t.HELEV(c);
-    DC0113();
-    k(11) = lines.ZJ + lines.ZK;
+    w.lines.ELEV = t.HELEV(c);
+    DC0113(w);
+    k(11) = w.lines.ZJ + w.lines.ZK;
     k(12) = k(11);
   } else {
     k(11) = card.topLeft;
     k(12) = card.topRight;
   }
 
-  const float E0 = referenceElevation();
+  const float E0 = referenceElevation(w);
   int32_t n0 = 0;
   for (int32_t n = 1; n <= c; ++n) {
     if (t.HELEV(n) == E0) {
@@ -379,12 +379,12 @@ bool setReferenceLine(int32_t hi, int32_t lo, int32_t count0) {
 }
 
 // Base coordinates of every cantilever; false after the failure message.
-bool placeBases(int32_t hi, int32_t lo) {
-  ThreeCentredTables& t = threeCentred;
+bool placeBases(Work& w, int32_t hi, int32_t lo) {
+  ThreeCentredTables& t = w.threeCentred;
   if (rcb.mio(29) != 0) DPAGE(2 * (hi - lo));
   for (int32_t i = lo; i <= hi; ++i) {
     float zero = 0.0f, x = 0.0f, y = 0.0f;
-    DI0167(i, zero, x, y);
+    DI0167(w, i, zero, x, y);
     if (rcb.status != 0) return false;
     if (rcb.mio(29) == 1) {
       printLine("");
@@ -396,7 +396,7 @@ bool placeBases(int32_t hi, int32_t lo) {
   return true;
 }
 
-void printTransmittedConstants() {
+void printTransmittedConstants(const ThreeCentredTables& threeCentred) {
   const ThreeCentredTables& t = threeCentred;
   DPAGE(9);
   blankLines(3);
@@ -415,28 +415,28 @@ void printTransmittedConstants() {
 
 }  // namespace
 
-void DC0151() {
+void DC0151(Work& w) {
   auto fail = [] { rcb.status = 1; };
-  if (!readCrownCard()) return fail();
-  const int32_t mode = threeCentred.card.mode;
-  if (mode != 1 && mode != 3 && !readPccCards()) return fail();
+  if (!readCrownCard(w.threeCentred)) return fail();
+  const int32_t mode = w.threeCentred.card.mode;
+  if (mode != 1 && mode != 3 && !readPccCards(w)) return fail();
   if (rcb.mio(30) != 0) {
     // The pad description follows the 9-1 cards.
-    DI0158();
+    DI0158(w);
     if (rcb.status != 0) {
       blankLines(3);
       printLine(X(10) + "SR1-58 FAILED WHEN CALLED BY SR1-51 TO READ THEPAD DESCRIPTION");
       return fail();
     }
   }
-  if (!computeCentres() || !centresFinite()) return fail();
-  if (rcb.mio(31) != 0) printCentreTables(threeCentred.ICOMDT(1));
+  if (!computeCentres(w) || !centresFinite(w.threeCentred)) return fail();
+  if (rcb.mio(31) != 0) printCentreTables(w.threeCentred, w.threeCentred.ICOMDT(1));
 
   int32_t hi = 20, lo = 20, count0 = 0;
-  describeCantilevers(hi, lo, count0);
-  if (!setReferenceLine(hi, lo, count0)) return fail();
-  if (!placeBases(hi, lo)) return fail();
-  if (rcb.mio(33) != 0) printTransmittedConstants();
+  describeCantilevers(w, hi, lo, count0);
+  if (!setReferenceLine(w, hi, lo, count0)) return fail();
+  if (!placeBases(w, hi, lo)) return fail();
+  if (rcb.mio(33) != 0) printTransmittedConstants(w.threeCentred);
   rcb.status = 0;
 }
 

@@ -36,11 +36,14 @@ bool refuse(const std::string& what) {
   return false;
 }
 
-std::string arch(int32_t k) { return "THE ARCH AT ELEVATION" + F(arches.ELEVS(k), 9, 2) + " "; }
+// The arch of elevation card k, as a refusal names it.
+std::string arch(const ArchTables& arches, int32_t k) {
+  return "THE ARCH AT ELEVATION" + F(arches.ELEVS(k), 9, 2) + " ";
+}
 
 }  // namespace
 
-bool threeCentredDeckAccepted() {
+bool threeCentredDeckAccepted(ArchTables& arches) {
   const int32_t N = arches.NELEV;
   if (rcb.isym != 0) {
     return refuse(
@@ -50,24 +53,25 @@ bool threeCentredDeckAccepted() {
   if (N > kMaxThreeCentredArches) {
     return refuse(I(N, 3) + " ARCH ELEVATIONS ARE MORE THAN THE" + I(kMaxThreeCentredArches, 3) + " IT TAKES.");
   }
-  if (!firstCardIsCrownBase()) {
+  if (!firstCardIsCrownBase(arches)) {
     rcb.status = 99;
     return false;
   }
-  if (N == 1) return refuse(arch(1) + "IS THE ONLY ARCH: THE TOP ARCH MUST CARRY PROCEDURE CONTROL 0.");
+  if (N == 1) return refuse(arch(arches, 1) + "IS THE ONLY ARCH: THE TOP ARCH MUST CARRY PROCEDURE CONTROL 0.");
   if (arches.PHIL(1) != 0.0f) {
-    return refuse(arch(1) + "IS THE BASE OF THE CROWN CANTILEVER AND MUST HAVE A LEFT ANGLE OF 0.");
+    return refuse(arch(arches, 1) + "IS THE BASE OF THE CROWN CANTILEVER AND MUST HAVE A LEFT ANGLE OF 0.");
   }
   int32_t ordinary = 0;
   bool ordinaryReached = false;
   for (int32_t k = 1; k <= N; ++k) {
     const int32_t d = arches.ICNTRL(k);
     if (d != 0 && d != 1 && d != 2 && d != 4 && d != 5) {
-      return refuse(arch(k) + "CARRIES PROCEDURE CONTROL" + I(d, 2) + ": ONLY 0, 1, 2, 4 AND 5 ARE TAKEN.");
+      return refuse(arch(arches, k) + "CARRIES PROCEDURE CONTROL" + I(d, 2) + ": ONLY 0, 1, 2, 4 AND 5 ARE TAKEN.");
     }
-    if (k > 1 && d == 1) return refuse(arch(k) + "CARRIES PROCEDURE CONTROL 1, WHICH ONLY THE LOWEST ARCH MAY CARRY.");
+    if (k > 1 && d == 1)
+      return refuse(arch(arches, k) + "CARRIES PROCEDURE CONTROL 1, WHICH ONLY THE LOWEST ARCH MAY CARRY.");
     if (k > 1 && ((ordinaryReached && d != 0) || (k == N && d != 0))) {
-      return refuse(arch(k) +
+      return refuse(arch(arches, k) +
                     "BREAKS THE ORDER OF THE PROCEDURE CONTROLS: 2, 4 OR 5 ABOVE THE CROWN BASE UP TO THE FIRST 0, "
                     "AND 0 FROM THERE TO THE TOP ARCH.");
     }
@@ -76,13 +80,15 @@ bool threeCentredDeckAccepted() {
       ordinary += 1;
     }
     if (d == 2 && arches.PHIR(k) != 0.0f) {
-      return refuse(arch(k) + "CARRIES PROCEDURE CONTROL 2 (A LEFT CANTILEVER ONLY) AND MUST HAVE A RIGHT ANGLE OF 0.");
+      return refuse(arch(arches, k) +
+                    "CARRIES PROCEDURE CONTROL 2 (A LEFT CANTILEVER ONLY) AND MUST HAVE A RIGHT ANGLE OF 0.");
     }
     if (d == 4 && arches.PHIL(k) != 0.0f) {
-      return refuse(arch(k) + "CARRIES PROCEDURE CONTROL 4 (A RIGHT CANTILEVER ONLY) AND MUST HAVE A LEFT ANGLE OF 0.");
+      return refuse(arch(arches, k) +
+                    "CARRIES PROCEDURE CONTROL 4 (A RIGHT CANTILEVER ONLY) AND MUST HAVE A LEFT ANGLE OF 0.");
     }
     if (arches.IWEDGE(k) != 0)
-      return refuse(arch(k) + "ASKS FOR A WEDGE: THIS GEOMETRY TAKES NO WEDGE AT THE ABUTMENTS.");
+      return refuse(arch(arches, k) + "ASKS FOR A WEDGE: THIS GEOMETRY TAKES NO WEDGE AT THE ABUTMENTS.");
   }
   if (ordinary > kMaxOrdinaryArches) {
     return refuse(I(ordinary, 3) + " ARCHES OF PROCEDURE CONTROL 0 ARE MORE THAN THE" + I(kMaxOrdinaryArches, 3) +
@@ -108,25 +114,25 @@ bool threeCentredDeckAccepted() {
   return true;
 }
 
-void GEOS3() {
+void GEOS3(Work& w) {
   rcb.prognm.set("GEOMETRY PROGRAM- 3 CENTERED  ");
-  if (!threeCentredDeckAccepted()) return;
-  DC0151();
+  if (!threeCentredDeckAccepted(w.arches)) return;
+  DC0151(w);
   if (rcb.status != 0) {
     rcb.status = 99;
     return;
   }
-  DC0152();
+  DC0152(w);
   if (rcb.status != 0) {
     rcb.status = 99;
     return;
   }
-  DC0153();
+  DC0153(w);
   if (rcb.status != 0) {
     rcb.status = 99;
     return;
   }
-  DI0157();
+  DI0157(w);
 }
 
 }  // namespace korva::link1

@@ -32,10 +32,10 @@ constexpr float kPhiTolerance = 0.0005f;
 
 // The computed elevation of cantilever N's base: the row of the arch that
 // laid it out (arch k stands at row 2k - 1); 0 when no arch lies there.
-int32_t baseLevel(int32_t N) {
-  const float base = threeCentred.CBELEV(N);
-  for (int32_t k = 1; k <= arches.NELEV; ++k) {
-    if (arches.ELEVS(k) == base && 2 * k - 1 <= threeCentred.ICOMDT(1)) return 2 * k - 1;
+int32_t baseLevel(Work& w, int32_t N) {
+  const float base = w.threeCentred.CBELEV(N);
+  for (int32_t k = 1; k <= w.arches.NELEV; ++k) {
+    if (w.arches.ELEVS(k) == base && 2 * k - 1 <= w.threeCentred.ICOMDT(1)) return 2 * k - 1;
   }
   return 0;
 }
@@ -48,29 +48,28 @@ struct WorkingSet {
   float PE, PI;  // PCC angles, negative on the right
 };
 
-WorkingSet workingSet(int32_t k, int32_t side) {
-  const ThreeCentredTables& t = threeCentred;
-  WorkingSet w{};
-  w.xe = t.COORD(k, 1);
-  w.ye = t.COORD(k, 2);
+WorkingSet workingSet(const ThreeCentredTables& t, int32_t k, int32_t side) {
+  WorkingSet ws{};
+  ws.xe = t.COORD(k, 1);
+  ws.ye = t.COORD(k, 2);
   const int f = side == 0 ? 5 : 9;
-  w.xfe = t.COORD(k, f);
-  w.yfe = t.COORD(k, f + 1);
-  w.central = Circle{t.COORD(k, 3), t.COORD(k, 4), t.RADII(k, 2)};
-  w.flank = Circle{t.COORD(k, f + 2), t.COORD(k, f + 3), t.RADII(k, 4)};
-  w.PE = side == 0 ? t.PHICC(k, 1) : -t.PHICC(k, 3);
-  w.PI = side == 0 ? t.PHICC(k, 2) : -t.PHICC(k, 4);
-  return w;
+  ws.xfe = t.COORD(k, f);
+  ws.yfe = t.COORD(k, f + 1);
+  ws.central = Circle{t.COORD(k, 3), t.COORD(k, 4), t.RADII(k, 2)};
+  ws.flank = Circle{t.COORD(k, f + 2), t.COORD(k, f + 3), t.RADII(k, 4)};
+  ws.PE = side == 0 ? t.PHICC(k, 1) : -t.PHICC(k, 3);
+  ws.PI = side == 0 ? t.PHICC(k, 2) : -t.PHICC(k, 4);
+  return ws;
 }
 
 float angleAbout(float xc, float yc, float x, float y) { return std::atan((xc - x) / (y - yc)) * kDegreesPerRadian; }
 
 // Lays out cantilever N; false after its error message.
-bool layOut(int32_t N) {
-  ThreeCentredTables& t = threeCentred;
+bool layOut(Work& w, int32_t N) {
+  ThreeCentredTables& t = w.threeCentred;
   const int32_t side = N < 20 ? 1 : 0;
   KI = side;
-  const int32_t i0 = baseLevel(N);
+  const int32_t i0 = baseLevel(w, N);
   if (i0 == 0) {
     printLine("1");
     printLine("");
@@ -81,12 +80,12 @@ bool layOut(int32_t N) {
   }
 
   // Base point on the reference line.
-  const WorkingSet base = workingSet(i0, side);
+  const WorkingSet base = workingSet(t, i0, side);
   const float A = side == 1 ? -t.PHIBSE(N) : t.PHIBSE(N);
   const bool fromFlank = std::fabs(A) > std::fabs(base.PE);
   AxisPoint B;
-  const AxisCut cut = fromFlank ? referenceLineCut(base.xfe, base.yfe, A, side, true, B)
-                                : referenceLineCut(base.xe, base.ye, A, side, false, B);
+  const AxisCut cut = fromFlank ? referenceLineCut(w.threeCentred, base.xfe, base.yfe, A, side, true, B)
+                                : referenceLineCut(w.threeCentred, base.xe, base.ye, A, side, false, B);
   if (cut != AxisCut::Found) {
     printLine("1");
     printLine("");
@@ -101,7 +100,7 @@ bool layOut(int32_t N) {
                      "PART"));
     return false;
   }
-  t.S(N) = referenceStation(B.t, B.flank, side);
+  t.S(N) = referenceStation(t, B.t, B.flank, side);
   if (rcb.mio(34) != 0) {
     printLine("");
     printLine("");
@@ -119,8 +118,8 @@ bool layOut(int32_t N) {
     // on from the reference elevation up.
     if (t.ITYPE(N) != 0 && e == 2 && k < t.ICOMDT(2)) continue;
     e += 1;
-    const WorkingSet w = workingSet(k, side);
-    const float PE = std::fabs(w.PE);
+    const WorkingSet ws = workingSet(t, k, side);
+    const float PE = std::fabs(ws.PE);
 
     // Angle PHI of the base point about an extrados centre.
     struct Procedure {
@@ -129,7 +128,7 @@ bool layOut(int32_t N) {
       bool accepted;
     };
     auto procedure = [&](bool flank) {
-      const float phi = flank ? angleAbout(w.xfe, w.yfe, B.X, B.Y) : angleAbout(w.xe, w.ye, B.X, B.Y);
+      const float phi = flank ? angleAbout(ws.xfe, ws.yfe, B.X, B.Y) : angleAbout(ws.xe, ws.ye, B.X, B.Y);
       return Procedure{flank, phi, flank ? std::fabs(phi) >= PE : std::fabs(phi) <= PE};
     };
     const Procedure first = procedure(p > PE);
@@ -166,17 +165,17 @@ bool layOut(int32_t N) {
                 F(t.HELEV(k), 8, 2));
       printLine(X(5) + "PHI=" + F(phi, 5, 1) + X(3) + "THE EXTRADOS CENTER INDICATOR  (1=INNER)=" + I(indicator, 2) +
                 " THE PROCEDURE NUMBER=" + I(tried, 2) + X(3) +
-                "(THE ANGLE TO THE P.C.C. AT THIS ELEVATION=" + F(w.PE, 5, 1) + ")");
+                "(THE ANGLE TO THE P.C.C. AT THIS ELEVATION=" + F(ws.PE, 5, 1) + ")");
     }
     p = std::fabs(phi);
 
-    const float XE = used.flank ? w.xfe : w.xe;
-    const float YE = used.flank ? w.yfe : w.ye;
+    const float XE = used.flank ? ws.xfe : ws.xe;
+    const float YE = used.flank ? ws.yfe : ws.ye;
     const float RE = used.flank ? t.RADII(k, 3) : t.RADII(k, 1);
-    lines.RE = RE;
+    w.lines.RE = RE;
     RadialSection sec;
     const FaceCutFailure f = radialSection(N, t.HELEV(k), B.X, B.Y, XE, YE, RE, phi, std::fabs(phi) > PE,
-                                           t.ICOMDT(5) == 2, w.central, w.flank, std::fabs(w.PI), false, sec);
+                                           t.ICOMDT(5) == 2, ws.central, ws.flank, std::fabs(ws.PI), false, sec);
     if (f != FaceCutFailure::None) {
       printFaceCutHeading();
       printLine(" WHILE PROCESSING CANTILEVER" + I(N, 3) + " AT ELEVATION" + F(t.HELEV(k), 8, 2));
@@ -196,12 +195,12 @@ bool layOut(int32_t N) {
 
 }  // namespace
 
-void DC0152() {
-  ThreeCentredTables& t = threeCentred;
+void DC0152(Work& w) {
+  ThreeCentredTables& t = w.threeCentred;
   t.NOENTR.fill(0);
   int32_t errors = 0;
   for (int32_t N = t.ICOMDT(3); N <= t.ICOMDT(4); ++N) {
-    if (!layOut(N)) errors += 1;
+    if (!layOut(w, N)) errors += 1;
   }
   if (errors == 0) {
     rcb.status = 0;

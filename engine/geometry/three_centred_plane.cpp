@@ -29,18 +29,18 @@ void printIntersectionData(float X0, float Y0, float XC, float YC, float R, floa
 // the second up whose elevation is not below e; below the lowest arch the
 // first interval is extrapolated. False above the top arch (or with fewer
 // than two arches).
-bool interpolatePcc(float e, float P[5]) {
-  const int32_t n = arches.NELEV;
+bool interpolatePcc(Work& w, float e, float P[5]) {
+  const int32_t n = w.arches.NELEV;
   int32_t j = 0;
   for (int32_t k = 2; k <= n; ++k) {
-    if (e <= arches.ELEVS(k)) {
+    if (e <= w.arches.ELEVS(k)) {
       j = k;
       break;
     }
   }
   if (j == 0) return false;
-  const float t = (e - arches.ELEVS(j - 1)) / (arches.ELEVS(j) - arches.ELEVS(j - 1));
-  const auto& tab = threeCentred.PHICCC;
+  const float t = (e - w.arches.ELEVS(j - 1)) / (w.arches.ELEVS(j) - w.arches.ELEVS(j - 1));
+  const auto& tab = w.threeCentred.PHICCC;
   for (int c = 1; c <= 4; ++c) P[c] = tab(j - 1, c) + t * (tab(j, c) - tab(j - 1, c));
   return true;
 }
@@ -94,40 +94,40 @@ void DC0150(float X0, float Y0, float XC, float YC, float R, float ANG, float& X
   IERR = 0;
 }
 
-void DI0162(float ELEV, float& REO, float& RIO, float& REI, float& RII) {
-  lines.ELEV = ELEV;
+void DI0162(Work& w, float ELEV, float& REO, float& RIO, float& REI, float& RII) {
+  w.lines.ELEV = ELEV;
   float x[7] = {};
   for (int32_t step = 1; step <= 6; ++step) {
     int32_t i = 0;
-    DC0114(lines.maxElevations(step), kEvaluatedEntries, lines.ELEV, i);
+    DC0114(w.lines.maxElevations(step), kEvaluatedEntries, w.lines.ELEV, i);
     if (rcb.status == 3 || rcb.status == 4) {
       rcb.reason = step + 100;
       rcb.status = 1;
       return;
     }
-    DC0127(lines.elementNumbers(step)(i), x[step]);
+    DC0127(w.lines, w.lines.elementNumbers(step)(i), x[step]);
     if (rcb.status != 0) {
       rcb.reason = step + 90;
       rcb.status = 1;
       return;
     }
-    if (step == 1) lines.ZJ = x[1];
-    if (step == 2) lines.ZK = x[2];
+    if (step == 1) w.lines.ZJ = x[1];
+    if (step == 2) w.lines.ZK = x[2];
   }
   // The radii as the plane evaluation forms them: inner plane lines 3
   // (intrados centres) and 4 (extrados centres), outer plane lines 5 and 6.
-  REI = work.AXALRL - x[4] + lines.ZJ;
-  RII = work.AXALRL - x[3] - lines.ZK;
-  REO = work.AXALRR - x[6] + lines.ZJ;
-  RIO = work.AXALRR - x[5] - lines.ZK;
+  REI = w.heading.AXALRL - x[4] + w.lines.ZJ;
+  RII = w.heading.AXALRL - x[3] - w.lines.ZK;
+  REO = w.heading.AXALRR - x[6] + w.lines.ZJ;
+  RIO = w.heading.AXALRR - x[5] - w.lines.ZK;
   rcb.status = 0;
 }
 
-int32_t pccAngles(float e, float xe, float ye, float xi, float yi, float RIi, float& PLE, float& PLI, float& PRE,
-                  float& PRI) {
-  const CrownCard& card = threeCentred.card;
+int32_t pccAngles(Work& w, float e, float xe, float ye, float xi, float yi, float RIi, float& PLE, float& PLI,
+                  float& PRE, float& PRI) {
+  const CrownCard& card = w.threeCentred.card;
   float P[5] = {};
-  if (!interpolatePcc(e, P)) return 1;
+  if (!interpolatePcc(w, e, P)) return 1;
   if (card.mode == 1 || card.mode == 3) {
     PLE = card.constantLeft;
     PRE = card.rightSwitch != 0 ? card.constantRight : PLE;
@@ -158,31 +158,31 @@ int32_t pccAngles(float e, float xe, float ye, float xi, float yi, float RIi, fl
   return 0;
 }
 
-void DI0164(float ELEV) {
-  ReferencePlane& p = threeCentred.plane;
-  lines.ELEV = ELEV;
-  DI0162(ELEV, p.REO, p.RIO, p.REI, p.RII);
+void DI0164(Work& w, float ELEV) {
+  ReferencePlane& p = w.threeCentred.plane;
+  w.lines.ELEV = ELEV;
+  DI0162(w, ELEV, p.REO, p.RIO, p.REI, p.RII);
   if (rcb.status >= 1) {
     printLine("0");
     printLine("");
     printLine("");
     printLine(X(25) + "SR1-62 FAILS WHEN CALLED BY SR1-64 FOR PROPERTIES OF THE INNER PLANE AT ELEVATION" +
-              F(lines.ELEV, 8, 2));
+              F(w.lines.ELEV, 8, 2));
     rcb.status = 1;
     return;
   }
-  lines.RE = p.REI;
-  lines.RI = p.RII;
+  w.lines.RE = p.REI;
+  w.lines.RI = p.RII;
   p.XEI = 0.0f;
-  p.YEI = lines.ZJ - p.REI;
+  p.YEI = w.lines.ZJ - p.REI;
   p.XII = 0.0f;
-  p.YII = -(p.RII + lines.ZK);
+  p.YII = -(p.RII + w.lines.ZK);
 
   float EL = 0.0f, IL = 0.0f, ER = 0.0f, IR = 0.0f;
-  const int32_t fault = pccAngles(ELEV, p.XEI, p.YEI, p.XII, p.YII, p.RII, EL, IL, ER, IR);
+  const int32_t fault = pccAngles(w, ELEV, p.XEI, p.YEI, p.XII, p.YII, p.RII, EL, IL, ER, IR);
   if (fault == 1) {
     printLine("1");
-    printLine(" WHILE ATTEMPTING TO INTERPOLATE A PHICC ANGLE AT ELEVATION (" + E(lines.ELEV, 15, 8) +
+    printLine(" WHILE ATTEMPTING TO INTERPOLATE A PHICC ANGLE AT ELEVATION (" + E(w.lines.ELEV, 15, 8) +
               ") IT WAS FOUND THAT THIS ELEVATION WAS ABOVE THETOP OF THE DAM.");
   } else if (fault == 2 || fault == 3) {
     printLine("0");

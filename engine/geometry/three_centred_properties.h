@@ -16,6 +16,9 @@
 
 namespace korva::link1 {
 
+struct ArchTables;
+struct Work;
+
 // Link 1's arch-count word: the arches the geometry tape carries (the
 // word links 5 and 6 call TABUTL).
 inline constexpr RunInt archCountWord{50};
@@ -74,26 +77,25 @@ struct ThreeCentredProperties {
   FArray<float, 15> exactLeft, exactRight, exactTotal, exactElev;
 };
 
-extern ThreeCentredProperties threeCentredProperties;
-void resetThreeCentredProperties();
+struct ThreeCentredTables;
 
-// The column of cantilever L.
-int32_t cantileverColumn(int32_t L);
+// The column of cantilever L in the cantilever records.
+int32_t cantileverColumn(const ThreeCentredTables& t, int32_t L);
 
 // The stages of DC0153, in their order (the pad stages of
 // geometry/foundation_pads.h between them); each false after its message
 // (status word 1, or 99 when a work-tape writer refused a record).
-bool setUpArchControl();
-bool cantileverProperties();
-bool archSideProperties();
-bool writeArchRecords();
-bool writeCantileverRecords();
-bool abutmentData();
+bool setUpArchControl(Work& w);
+bool cantileverProperties(Work& w);
+bool archSideProperties(Work& w);
+bool writeArchRecords(Work& w);
+bool writeCantileverRecords(Work& w);
+bool abutmentData(Work& w);
 
 // Volume of concrete, cubic feet, from the areas of n arches (elevation
 // and area, lowest first): two thirds of the prism on the lowest one down
 // to the lowest arch elevation, then the mean area between each two.
-float damVolume(int32_t n, const FArray<float, 15>& elev, const FArray<float, 15>& area);
+float damVolume(const ArchTables& arches, int32_t n, const FArray<float, 15>& elev, const FArray<float, 15>& area);
 // The volume line of the listing, in cubic yards.
 void printVolume(float cubicFeet);
 

@@ -31,7 +31,7 @@ float angleAbout(float xc, float yc, float x, float y) { return std::atan((xc - 
 
 // The reference line's flank centre and PCC angle u of a side (u negative
 // on the right).
-void referenceFlank(int32_t side, float& xf, float& yf, float& u) {
+void referenceFlank(const ThreeCentredTables& threeCentred, int32_t side, float& xf, float& yf, float& u) {
   const auto& c = threeCentred.COMDAT;
   xf = side == 0 ? c(3) : c(5);
   yf = side == 0 ? c(4) : c(6);
@@ -50,7 +50,7 @@ void printCentreUsed(bool flank) {
   printLine(X(10) + (flank ? "THE OUTER EXTRADOS CENTER WAS BEING USED" : "THE INNER EXTRADOS CENTER WAS BEING USED"));
 }
 
-void printPlaneRecord() {
+void printPlaneRecord(const ThreeCentredTables& threeCentred) {
   const ReferencePlane& p = threeCentred.plane;
   const float v[14] = {p.XEI, p.YEI, p.XII, p.YII, p.XEO, p.YEO,  p.XIO,
                        p.YIO, p.REI, p.RII, p.REO, p.RIO, p.PCCE, p.PCCI};
@@ -61,10 +61,10 @@ void printPlaneRecord() {
 
 }  // namespace
 
-float referenceStation(float t, bool flank, int32_t side) {
+float referenceStation(const ThreeCentredTables& threeCentred, float t, bool flank, int32_t side) {
   const auto& c = threeCentred.COMDAT;
   float xf = 0.0f, yf = 0.0f, u = 0.0f;
-  referenceFlank(side, xf, yf, u);
+  referenceFlank(threeCentred, side, xf, yf, u);
   const float a =
       flank ? c(7) * std::fabs(u) / kDegreesPerRadian + c(8) * (std::fabs(t) - std::fabs(u)) / kDegreesPerRadian
             : c(7) * std::fabs(t) / kDegreesPerRadian;
@@ -74,10 +74,11 @@ float referenceStation(float t, bool flank, int32_t side) {
   return std::fabs(s0) + length;
 }
 
-AxisCut referenceLineCut(float x0, float y0, float A, int32_t side, bool flankFirst, AxisPoint& p) {
+AxisCut referenceLineCut(const ThreeCentredTables& threeCentred, float x0, float y0, float A, int32_t side,
+                         bool flankFirst, AxisPoint& p) {
   const auto& c = threeCentred.COMDAT;
   float xf = 0.0f, yf = 0.0f, u = 0.0f;
-  referenceFlank(side, xf, yf, u);
+  referenceFlank(threeCentred, side, xf, yf, u);
   struct Attempt {
     bool found = false;
     AxisPoint at;
@@ -118,13 +119,13 @@ AxisCut referenceLineCut(float x0, float y0, float A, int32_t side, bool flankFi
   return AxisCut::Bound;
 }
 
-void DI0165(int32_t N, float ELEV, float& PHI, int32_t& IEXT) {
-  lines.ELEV = ELEV;
+void DI0165(Work& w, int32_t N, float ELEV, float& PHI, int32_t& IEXT) {
+  w.lines.ELEV = ELEV;
   KI = N < 20 ? 1 : 0;
-  DI0164(ELEV);
+  DI0164(w, ELEV);
   if (rcb.status != 0) return;
-  const ReferencePlane& p = threeCentred.plane;
-  const float XB = threeCentred.BASCOR(N, 1), YB = threeCentred.BASCOR(N, 2);
+  const ReferencePlane& p = w.threeCentred.plane;
+  const float XB = w.threeCentred.BASCOR(N, 1), YB = w.threeCentred.BASCOR(N, 2);
   const float P = std::fabs(p.PCCE);
   int32_t tried = 1;
   int32_t ext = 1;
@@ -140,7 +141,7 @@ void DI0165(int32_t N, float ELEV, float& PHI, int32_t& IEXT) {
     printLine("1");
     printLine("");
     printLine(X(10) + "FAILURE OCCURED WHILE COMPUTING ANGLE PHI FORCANTILEVER," + I(N, 3) + " AT ELEVATION" +
-              F(lines.ELEV, 8, 2) + " (TRIED BOTH PROCEDURES)");
+              F(w.lines.ELEV, 8, 2) + " (TRIED BOTH PROCEDURES)");
     std::string s = X(10);
     for (float v : {phi, p.PCCE, p.XEO, p.XEI, XB, p.YEO, p.YEI, YB}) s += F(v, 15, 5);
     printLine(s);
@@ -153,7 +154,7 @@ void DI0165(int32_t N, float ELEV, float& PHI, int32_t& IEXT) {
     printLine("");
     printLine("");
     printLine(X(25) + "COMPUTATIONAL DETAILS FOR ANGLE PHI FOR CANTILEVER" + I(N, 3) + " AT ELEVATION" +
-              F(lines.ELEV, 8, 2));
+              F(w.lines.ELEV, 8, 2));
     printLine(X(5) + "PHI=" + F(PHI, 5, 1) + X(3) + "THE EXTRADOS CENTER INDICATOR  (1=INNER)=" + I(IEXT, 2) +
               " THE PROCEDURE NUMBER=" + I(tried, 2) + X(3) +
               "(THE ANGLE TO THE P.C.C. AT THIS ELEVATION=" + F(p.PCCE, 5, 1) + ")");
@@ -161,24 +162,24 @@ void DI0165(int32_t N, float ELEV, float& PHI, int32_t& IEXT) {
   rcb.status = 0;
 }
 
-void DI0167(int32_t N, float& PHI, float& XB, float& YB, int32_t side) {
+void DI0167(Work& w, int32_t N, float& PHI, float& XB, float& YB, int32_t side) {
   float A = PHI;
   if (N >= 1) {
     side = N < 20 ? 1 : 0;
     KI = side;
-    lines.ELEV = threeCentred.CBELEV(N);
-    DI0164(lines.ELEV);
+    w.lines.ELEV = w.threeCentred.CBELEV(N);
+    DI0164(w, w.lines.ELEV);
     if (rcb.status != 0) return;
     PHI = 0.0f;
-    A = side == 1 ? -threeCentred.PHIBSE(N) : threeCentred.PHIBSE(N);
+    A = side == 1 ? -w.threeCentred.PHIBSE(N) : w.threeCentred.PHIBSE(N);
   } else {
     KI = side;
   }
-  const ReferencePlane& p = threeCentred.plane;
+  const ReferencePlane& p = w.threeCentred.plane;
   const bool fromFlank = std::fabs(A) > std::fabs(p.PCCE);
   AxisPoint at;
-  const AxisCut cut = fromFlank ? referenceLineCut(p.XEO, p.YEO, A, side, true, at)
-                                : referenceLineCut(p.XEI, p.YEI, A, side, false, at);
+  const AxisCut cut = fromFlank ? referenceLineCut(w.threeCentred, p.XEO, p.YEO, A, side, true, at)
+                                : referenceLineCut(w.threeCentred, p.XEI, p.YEI, A, side, false, at);
   if (cut != AxisCut::Found) {
     printLine("1");
     printLine("");
@@ -191,18 +192,18 @@ void DI0167(int32_t N, float& PHI, float& XB, float& YB, int32_t side) {
   }
   XB = at.X;
   YB = at.Y;
-  threeCentred.S(N) = referenceStation(at.t, at.flank, side);
-  if (rcb.mio(29) == 1) printPlaneRecord();
+  w.threeCentred.S(N) = referenceStation(w.threeCentred, at.t, at.flank, side);
+  if (rcb.mio(29) == 1) printPlaneRecord(w.threeCentred);
   rcb.status = 0;
 }
 
-void DC0168(int32_t ISIDE, float ELEV, float PHI, float& STA) {
+void DC0168(Work& w, int32_t ISIDE, float ELEV, float PHI, float& STA) {
   KI = ISIDE;
-  DI0164(ELEV);
+  DI0164(w, ELEV);
   if (rcb.status != 0) return;
-  const ReferencePlane& p = threeCentred.plane;
+  const ReferencePlane& p = w.threeCentred.plane;
   AxisPoint at;
-  const AxisCut cut = referenceLineCut(p.XEO, p.YEO, PHI, ISIDE, true, at);
+  const AxisCut cut = referenceLineCut(w.threeCentred, p.XEO, p.YEO, PHI, ISIDE, true, at);
   if (cut != AxisCut::Found) {
     printLine("1");
     printLine("");
@@ -214,10 +215,10 @@ void DC0168(int32_t ISIDE, float ELEV, float PHI, float& STA) {
     rcb.status = 1;
     return;
   }
-  STA = referenceStation(at.t, at.flank, ISIDE);
+  STA = referenceStation(w.threeCentred, at.t, at.flank, ISIDE);
   if (rcb.mio(25) == 1) {
     float xf = 0.0f, yf = 0.0f, u = 0.0f;
-    referenceFlank(ISIDE, xf, yf, u);
+    referenceFlank(w.threeCentred, ISIDE, xf, yf, u);
     DPAGE(6);
     printLine("");
     printLine("");
@@ -348,8 +349,8 @@ FaceCutFailure radialSection(int32_t N, float ELEV, float XB, float YB, float XE
   return FaceCutFailure::None;
 }
 
-void DI0166(int32_t N, float ELEV, float& PHI, float& THICK, float& USP, float& BETA) {
-  lines.ELEV = ELEV;
+void DI0166(Work& w, int32_t N, float ELEV, float& PHI, float& THICK, float& USP, float& BETA) {
+  w.lines.ELEV = ELEV;
   const int32_t entrySwitch = KI;
   auto leave = [&](int32_t status) {
     KI = entrySwitch;
@@ -360,33 +361,33 @@ void DI0166(int32_t N, float ELEV, float& PHI, float& THICK, float& USP, float& 
   int32_t indicator = 1;
   float XB = 0.0f, YB = 0.0f;
   if (N >= 1) {
-    DI0165(N, lines.ELEV, phi, indicator);
+    DI0165(w, N, w.lines.ELEV, phi, indicator);
     if (rcb.status != 0) return leave(1);
-    XB = threeCentred.BASCOR(N, 1);
-    YB = threeCentred.BASCOR(N, 2);
+    XB = w.threeCentred.BASCOR(N, 1);
+    YB = w.threeCentred.BASCOR(N, 2);
   } else {
     const int32_t side = phi >= 0.0f ? 0 : 1;
     KI = side;
-    DI0164(ELEV);
+    DI0164(w, ELEV);
     if (rcb.status != 0) return leave(1);
-    indicator = std::fabs(phi) > std::fabs(threeCentred.plane.PCCE) ? 2 : 1;
+    indicator = std::fabs(phi) > std::fabs(w.threeCentred.plane.PCCE) ? 2 : 1;
     float line = phi;
-    DI0167(0, line, XB, YB, side);
+    DI0167(w, 0, line, XB, YB, side);
     if (rcb.status != 0) return leave(1);
   }
 
-  const ReferencePlane& p = threeCentred.plane;
+  const ReferencePlane& p = w.threeCentred.plane;
   const float XE = indicator == 1 ? p.XEI : p.XEO;
   const float YE = indicator == 1 ? p.YEI : p.YEO;
   const float RE = indicator == 1 ? p.REI : p.REO;
-  lines.RE = RE;
+  w.lines.RE = RE;
   RadialSection sec;
-  const FaceCutFailure f = radialSection(N, lines.ELEV, XB, YB, XE, YE, RE, phi, std::fabs(phi) > std::fabs(p.PCCE),
-                                         threeCentred.ICOMDT(5) == 2, Circle{p.XII, p.YII, p.RII},
+  const FaceCutFailure f = radialSection(N, w.lines.ELEV, XB, YB, XE, YE, RE, phi, std::fabs(phi) > std::fabs(p.PCCE),
+                                         w.threeCentred.ICOMDT(5) == 2, Circle{p.XII, p.YII, p.RII},
                                          Circle{p.XIO, p.YIO, p.RIO}, std::fabs(p.PCCI), true, sec);
   if (f != FaceCutFailure::None) {
     printFaceCutHeading();
-    printLine(" WHILE PROCESSING CANTILEVER" + I(N, 3) + " AT ELEVATION" + F(lines.ELEV, 8, 2) + " WITH ANGLE " +
+    printLine(" WHILE PROCESSING CANTILEVER" + I(N, 3) + " AT ELEVATION" + F(w.lines.ELEV, 8, 2) + " WITH ANGLE " +
               F(phi, 9, 5) + " IN SUBROUTINE 1-66");
     printFaceCutFailure(f);
     return leave(1);

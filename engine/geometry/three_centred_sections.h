@@ -14,6 +14,8 @@
 
 #include <cstdint>
 
+#include "geometry/link1_common.h"
+
 namespace korva::link1 {
 
 // Line-circle intersection ("ROUTINE 1-50"): the line through (X0, Y0) at
@@ -28,7 +30,7 @@ void DC0150(float X0, float Y0, float XC, float YC, float R, float ANG, float& X
 // plane (lines 5 and 6) and of the inner plane (lines 3 and 4); USP and DSP
 // are left in lines.ZJ and lines.ZK. A failing step ends it with status 1,
 // reason k + 100 (look-up) or k + 90 (evaluation), the radii unwritten.
-void DI0162(float ELEV, float& REO, float& RIO, float& REI, float& RII);
+void DI0162(Work& w, float ELEV, float& REO, float& RIO, float& REI, float& RII);
 
 // The PCC angles at elevation e from the central centres (xe, ye), (xi,
 // yi) and the central intrados radius RIi, by the PHICC mode of card 8-1:
@@ -36,8 +38,8 @@ void DI0162(float ELEV, float& REO, float& RIO, float& REI, float& RII);
 // magnitudes. 0 on success; 1 e above the top arch (or fewer than two
 // arches); 2 or 3 the left or right intrados line missed the intrados
 // (DC0150's message printed, the caller prints its own).
-int32_t pccAngles(float e, float xe, float ye, float xi, float yi, float RIi, float& PLE, float& PLI, float& PRE,
-                  float& PRI);
+int32_t pccAngles(Work& w, float e, float xe, float ye, float xi, float yi, float RIi, float& PLE, float& PLI,
+                  float& PRE, float& PRI);
 
 // Centre (x, y) of the flank arc tangent at the PCC angle `angle`
 // (degrees, a magnitude) on side `side` to the central arc of centre (xc,
@@ -47,36 +49,36 @@ void flankCentre(float xc, float yc, float d, float angle, int32_t side, float& 
 
 // Reference plane ("SR1-64") at ELEV for the side KI into
 // threeCentred.plane; lines.RE and lines.RI := the central radii.
-void DI0164(float ELEV);
+void DI0164(Work& w, float ELEV);
 
 // Angle PHI ("SR1-65") of cantilever N at ELEV about an extrados centre
 // (negative on the right), IEXT 1 central, 2 flank. KI := the cantilever's
 // side.
-void DI0165(int32_t N, float ELEV, float& PHI, int32_t& IEXT);
+void DI0165(Work& w, int32_t N, float ELEV, float& PHI, int32_t& IEXT);
 
 // Base point (XB, YB) on the reference line and its station S(N) of
 // cantilever N (PHI := 0), or, with N = 0, of the radial line at angle PHI
 // from the extrados centre of side `side` for the reference plane just
 // computed. KI holds the side afterwards.
-void DI0167(int32_t N, float& PHI, float& XB, float& YB, int32_t side = 0);
+void DI0167(Work& w, int32_t N, float& PHI, float& XB, float& YB, int32_t side = 0);
 
 // Station STA ("1-68") on the reference line of the radial line at angle
 // PHI (negative on the right) from the flank extrados centre of side ISIDE
 // at ELEV. KI := ISIDE.
-void DC0168(int32_t ISIDE, float ELEV, float PHI, float& STA);
+void DC0168(Work& w, int32_t ISIDE, float ELEV, float PHI, float& STA);
 
 // Cantilever section ("SUBROUTINE 1-66") at ELEV along the radial line of
 // the extrados through cantilever N's base point (PHI returned), or, with
 // N < 1, at angle PHI: thickness, upstream projection and angle beta.
 // lines.RE := the extrados radius used; KI is restored.
-void DI0166(int32_t N, float ELEV, float& PHI, float& THICK, float& USP, float& BETA);
+void DI0166(Work& w, int32_t N, float ELEV, float& PHI, float& THICK, float& USP, float& BETA);
 
 // ---- Constructions shared with the cantilever layout ----
 
 // Station of the point of the reference line seen at angle t (degrees)
 // from the centre of the arc it lies on (the flank arc or the central
 // arc) on side `side`.
-float referenceStation(float t, bool flank, int32_t side);
+float referenceStation(const ThreeCentredTables& threeCentred, float t, bool flank, int32_t side);
 
 // A point where a radial line meets the reference line.
 struct AxisPoint {
@@ -92,7 +94,8 @@ enum class AxisCut { Found, NoIntersection, Bound };
 // the other; a point is accepted on the flank arc when |t| >= |u| and on
 // the central arc when |t| <= |u|. When both points miss their bound by
 // round-off (0.0005 degree) the nearer attempt in that order is taken.
-AxisCut referenceLineCut(float x0, float y0, float A, int32_t side, bool flankFirst, AxisPoint& p);
+AxisCut referenceLineCut(const ThreeCentredTables& threeCentred, float x0, float y0, float A, int32_t side,
+                         bool flankFirst, AxisPoint& p);
 
 // A circle of the downstream face.
 struct Circle {

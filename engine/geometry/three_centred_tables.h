@@ -17,9 +17,10 @@
 // intermediate elevation above it. Cantilever 20 is the crown cantilever,
 // 21, 22, ... lie on the left side, 19, 18, ... on the right.
 //
-// Like the rest of link 1's data the tables keep their contents from one
-// problem to the next; the deck check of the path makes sure that no row an
-// earlier problem left is read.
+// The tables are part of link 1's work value: they start at zero with
+// each call of its driver and keep their contents from one geometry problem
+// of that call to the next; the deck check of the path makes sure that no
+// row an earlier problem left is read.
 #pragma once
 
 #include <cstdint>
@@ -121,10 +122,5 @@ struct ThreeCentredTables {
   FArray<int32_t, kMaxCantileverNumber> NOENTR;
   FArray3<float, kMaxCantileverNumber, kMaxComputedElevations, 6> STORE;
 };
-
-extern ThreeCentredTables threeCentred;
-
-// Program start for the tables above (called by link 1's reset).
-void resetThreeCentred();
 
 }  // namespace korva::link1

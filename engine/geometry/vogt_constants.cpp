@@ -78,8 +78,7 @@ double DC0211(double x) {
   return kF5 * (P + nu * Q - nu * nu * R);
 }
 
-void DC0206() {
-  FoundationState& f = foundation;
+void DC0206(FoundationState& f) {
   const float x = f.BARAT;
   // The factors divide by B/A and take logarithms of it: a B/A that is
   // zero, negative or not a number would pass infinite constants on.

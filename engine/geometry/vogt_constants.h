@@ -3,13 +3,15 @@
 // ratio B/A of the contact area and of the rock's Poisson's ratio.
 #pragma once
 
+#include "geometry/link1_common.h"
+
 namespace korva::link1 {
 
-// Computes C1 to C6 from BARAT and the rock Poisson's ratio (foundation
-// state); lists them when IOC(15) is set; divides C4 by 2A/B when IOC(23)
+// Computes C1 to C6 of the foundation values from their BARAT and the rock
+// Poisson's ratio; lists them when IOC(15) is set; divides C4 by 2A/B when IOC(23)
 // is set. A B/A that is not positive: message, constants untouched and
 // status word 99.
-void DC0206();
+void DC0206(FoundationState& f);
 
 // The factor functions of one positive argument x, in double precision:
 // their terms grow as x to the fifth and cancel, so single precision would

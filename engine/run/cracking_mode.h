@@ -10,20 +10,12 @@
 namespace korva {
 
 // What the cracking mode keeps besides the run driver block's cracking
-// controls, across the cycles of a problem: the two cycle-time words and
-// the load-shape text that the completion record carries. Clean when a
-// problem starts.
+// controls, across the cycles of a problem: the two cycle-time words that
+// the completion record carries (with link 1's shape and load description
+// text, common/run_control.h). Clean when a problem starts.
 struct CrackingRun {
   float cycleTimeTotal = 0.0f;   // seconds of the cycles counted so far
   float cycleTimeSecond = 0.0f;  // the time budget's second word, not used
-  FText<144> LOASHA = blankText();
-
- private:
-  static FText<144> blankText() {
-    FText<144> t;
-    t.set("");
-    return t;
-  }
 };
 extern CrackingRun crackingRun;
 void resetCrackingRun();

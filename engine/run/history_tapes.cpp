@@ -2,6 +2,7 @@
 // completes the tape of the current cycle with the crack cards and the
 // completion record when a run stops at its cycle limit or its time budget;
 // DCMN04 lets a later run continue from the newest complete tape.
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,18 @@ void passOverFile(Tape& t) {
   }
 }
 
+// Link 1's shape and load description text as the completion record
+// holds it: the 36 words of its table in their order, the line fastest.
+FText<144> shapeTextOfRecord() {
+  FText<144> t;
+  for (int k = 0; k < shared.LOASHA.size(); ++k) std::memcpy(t.c + 4 * k, shared.LOASHA.v[k].c, 4);
+  return t;
+}
+
+void restoreShapeText(const FText<144>& t) {
+  for (int k = 0; k < shared.LOASHA.size(); ++k) std::memcpy(shared.LOASHA.v[k].c, t.c + 4 * k, 4);
+}
+
 history::CompletionRecord currentState() {
   history::CompletionRecord r;
   const CrackingControls& c = rdb.cracking;
@@ -43,7 +56,7 @@ history::CompletionRecord currentState() {
   r.cycleTimeSecond = crackingRun.cycleTimeSecond;
   r.failedCycles = c.failedCycles;
   r.oscillations = c.oscillations;
-  r.LOASHA = crackingRun.LOASHA;
+  r.LOASHA = shapeTextOfRecord();
   r.cumulativeChange = link10::carried.cumulativeChange;
   r.POINT = link10::carried.POINT;
   r.ICNTADJ = link10::carried.ICNTADJ;
@@ -57,7 +70,7 @@ void restoreState(const history::CompletionRecord& r) {
   crackingRun.cycleTimeSecond = r.cycleTimeSecond;
   c.failedCycles = r.failedCycles;
   c.oscillations = r.oscillations;
-  crackingRun.LOASHA = r.LOASHA;
+  restoreShapeText(r.LOASHA);
   link10::carried.cumulativeChange = r.cumulativeChange;
   link10::carried.POINT = r.POINT;
   link10::carried.ICNTADJ = r.ICNTADJ;

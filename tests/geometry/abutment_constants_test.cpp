@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -29,30 +31,27 @@ struct Point {
   float ta = 10.0f, tc = 12.0f, rax = 1.5f, er = 2.0e8f;
 };
 
-class AbutmentConstants : public ::testing::Test {
+class AbutmentConstants : public fixtures::Link1Test {
  protected:
   void SetUp() override {
-    test::resetEngine();
-    abut = AbutmentPoints{};
-    foundation = FoundationState{};
-    abutmentConstants = AbutmentConstantTables{};
-    for (int k = 1; k <= 6; ++k) foundation.C(k) = (float)k;
+    start();
+    for (int k = 1; k <= 6; ++k) w.foundation.C(k) = (float)k;
     rcb.rockModulus = 1.0e8f;
     IOC(7) = 1;  // tangents computed
     GRTEL = 1200.0f;
   }
 
   void side(int s, const std::vector<Point>& pts) {
-    abut.count(s) = (int)pts.size();
+    w.abut.count(s) = (int)pts.size();
     for (size_t i = 0; i < pts.size(); ++i) {
       const int j = (int)i + 1;
-      abut.elev(s)(j) = pts[i].elev;
-      abut.length(s)(j) = pts[i].z;
-      abut.code(s)(j) = pts[i].code;
-      abut.archThickness(s)(j) = pts[i].ta;
-      abut.cantileverThickness(s)(j) = pts[i].tc;
-      abut.raxisOverRa(s)(j) = pts[i].rax;
-      abut.rockModulus(s)(j) = pts[i].er;
+      w.abut.elev(s)(j) = pts[i].elev;
+      w.abut.length(s)(j) = pts[i].z;
+      w.abut.code(s)(j) = pts[i].code;
+      w.abut.archThickness(s)(j) = pts[i].ta;
+      w.abut.cantileverThickness(s)(j) = pts[i].tc;
+      w.abut.raxisOverRa(s)(j) = pts[i].rax;
+      w.abut.rockModulus(s)(j) = pts[i].er;
     }
   }
 };
@@ -62,13 +61,13 @@ class AbutmentConstants : public ::testing::Test {
 TEST_F(AbutmentConstants, SlopeOfTheAbutmentAtEachPoint) {
   side(0, {{1000, 0}, {1100, 100}, {1300, 900}});
   side(1, {{1100, 100}, {1300, 900}});
-  DC0212();
+  DC0212(w);
   ASSERT_EQ(rcb.status, 0);
-  EXPECT_FLOAT_EQ(abut.TANSIL(1), 0.0f);  // the lowest left point has no slope
-  EXPECT_FLOAT_EQ(abut.TANSIL(2), 2.0f);  // parabola through the three points
-  EXPECT_FLOAT_EQ(abut.TANSIL(3), 6.0f);  // the top point, from its predecessor's slope
-  EXPECT_FLOAT_EQ(abut.TANSIR(1), 2.0f);  // the lowest right point follows left point 1
-  EXPECT_FLOAT_EQ(abut.TANSIR(2), 6.0f);
+  EXPECT_FLOAT_EQ(w.abut.TANSIL(1), 0.0f);  // the lowest left point has no slope
+  EXPECT_FLOAT_EQ(w.abut.TANSIL(2), 2.0f);  // parabola through the three points
+  EXPECT_FLOAT_EQ(w.abut.TANSIL(3), 6.0f);  // the top point, from its predecessor's slope
+  EXPECT_FLOAT_EQ(w.abut.TANSIR(1), 2.0f);  // the lowest right point follows left point 1
+  EXPECT_FLOAT_EQ(w.abut.TANSIR(2), 6.0f);
 
   // Degenerate points take the substitutes: a cantilever-only point the
   // vertical, any other the horizontal.
@@ -89,8 +88,8 @@ TEST_F(AbutmentConstants, SlopeOfTheAbutmentAtEachPoint) {
     SetUp();
     side(0, c.left);
     rcb.isym = 1;
-    DC0212();
-    EXPECT_FLOAT_EQ(abut.TANSIL(c.point), c.tangent) << "point " << c.point << " of " << c.left.size();
+    DC0212(w);
+    EXPECT_FLOAT_EQ(w.abut.TANSIL(c.point), c.tangent) << "point " << c.point << " of " << c.left.size();
   }
 
   // A lone right point takes its slope from left point 1 and its own
@@ -98,25 +97,28 @@ TEST_F(AbutmentConstants, SlopeOfTheAbutmentAtEachPoint) {
   SetUp();
   side(0, {{1000, 0}, {1100, 100}});
   side(1, {{1100, 100}});
-  DC0212();
-  EXPECT_FLOAT_EQ(abut.TANSIR(1), 2.0f);
+  DC0212(w);
+  EXPECT_FLOAT_EQ(w.abut.TANSIR(1), 2.0f);
 }
 
 // With C1..C6 = 1..6 every constant shows which factor it took, so the
 // packing order of the sets is visible.
 TEST_F(AbutmentConstants, SetsPackedAsTheControlCodesAsk) {
-  abutmentConstants.AABUTL.fill(-1.0f);
-  abutmentConstants.CABUTL.fill(-1.0f);
+  // What an earlier problem of the same driver call left in the tables.
+  w.abutmentConstants.AABUTL.fill(-1.0f);
+  w.abutmentConstants.CABUTL.fill(-1.0f);
+  w.abutmentConstants.AABUTR.fill(-1.0f);
+  w.abutmentConstants.CABUTR.fill(-1.0f);
   rcb.isym = 1;
   side(0, {{1000, 0, 1, 2.0f, 4.0f, 1.5f},  // vertical: cantilever set only
            {1100, 100, 3, 2.0f, 4.0f},      // horizontal: arch set only
            {1200, 400, 2},                  // no constants
            {1300, 900, 0}});                // both
-  DC0212();
+  DC0212(w);
   ASSERT_EQ(rcb.status, 0);
   const float ER = 1.0e8f;
-  const auto& a = abutmentConstants.AABUTL;
-  const auto& c = abutmentConstants.CABUTL;
+  const auto& a = w.abutmentConstants.AABUTL;
+  const auto& c = w.abutmentConstants.CABUTL;
   // Cantilever set 1 at SI = 90 degrees: DELTA, GAMA CIRCLE, GAMA, ALFA, ALFA2.
   EXPECT_FLOAT_EQ(c(1), 1.5f * 2 / 16 / ER);
   EXPECT_FLOAT_EQ(c(2), 1.5f * 4 / ER);
@@ -128,11 +130,43 @@ TEST_F(AbutmentConstants, SetsPackedAsTheControlCodesAsk) {
   EXPECT_FLOAT_EQ(a(2), 6.0f / 2 / ER);
   EXPECT_FLOAT_EQ(a(3), 5.0f / ER);
   EXPECT_FLOAT_EQ(a(4), 3.0f / ER);
-  // The top point fills the second set of each; nothing beyond.
+  // The top point fills the second set of each; zero beyond, and zero on
+  // the right side of the symmetric dam, as in a problem run alone.
   EXPECT_GT(a(8), 0.0f);
-  EXPECT_EQ(a(9), -1.0f);
+  EXPECT_EQ(a(9), 0.0f);
   EXPECT_GT(c(10), 0.0f);
-  EXPECT_EQ(c(11), -1.0f);
+  EXPECT_EQ(c(11), 0.0f);
+  for (float v : w.abutmentConstants.AABUTR.v) EXPECT_EQ(v, 0.0f);
+  for (float v : w.abutmentConstants.CABUTR.v) EXPECT_EQ(v, 0.0f);
+}
+
+// The geometry problems of one driver call share the work value: a
+// symmetric dam after a dam with a right side and more points has the
+// tables it has alone, zero on the right and beyond its own sets.
+TEST_F(AbutmentConstants, ASymmetricDamAfterADamWithARightSideHasItsOwnTables) {
+  side(0, {{1000, 0}, {1100, 100}, {1200, 400}, {1300, 900}});
+  side(1, {{1100, 100}, {1300, 900}});
+  rcb.isym = 0;
+  DC0212(w);
+  ASSERT_EQ(rcb.status, 0);
+  ASSERT_NE(w.abutmentConstants.AABUTR(1), 0.0f);
+  ASSERT_NE(w.abutmentConstants.AABUTL(16), 0.0f);
+
+  side(0, {{1000, 0}, {1100, 100}, {1300, 900}});
+  w.abut.NPTR = 0;
+  rcb.isym = 1;
+  DC0212(w);
+  ASSERT_EQ(rcb.status, 0);
+  const auto alone = std::make_unique<Work>();
+  alone->abut = w.abut;
+  alone->foundation = w.foundation;
+  DC0212(*alone);
+  ASSERT_EQ(rcb.status, 0);
+  const AbutmentConstantTables& t = w.abutmentConstants;
+  EXPECT_EQ(std::memcmp(&t, &alone->abutmentConstants, sizeof t), 0);
+  EXPECT_EQ(t.AABUTL(13), 0.0f);
+  for (float v : t.AABUTR.v) EXPECT_EQ(v, 0.0f);
+  for (float v : t.CABUTR.v) EXPECT_EQ(v, 0.0f);
 }
 
 // The card images for links 4 and 3, by their columns.
@@ -142,7 +176,7 @@ TEST_F(AbutmentConstants, CardImagesInTheColumnsOfLinks3And4) {
   rcb.problem = 42;
   side(0, {{1000, 0, 1}, {1100, 100, 3}});
   side(1, {{1050, 50, 0}, {1100, 100, 1}});
-  DC0212();
+  DC0212(w);
   const std::vector<std::string> cards = folder.cards();
   const std::vector<std::string> heads = {
       "5  14 10   1100.00", "5  14 11   1050.00",  // arch sets, serial per side
@@ -221,24 +255,24 @@ TEST_F(AbutmentConstants, SetsThatCannotBeComputedOrHeldAreRefused) {
   for (const Case& c : cases) {
     SetUp();
     IOC(16) = 1;
-    abutmentConstants.AABUTL(1) = -1.0f;
+    w.abutmentConstants.AABUTL(1) = -1.0f;
     side(0, c.left);
     side(1, c.right);
     rcb.rockModulus = c.rock;
     IVARER = c.ivarer;
-    DC0212();
+    DC0212(w);
     if (c.message) {
       EXPECT_EQ(rcb.status, 1) << c.name;
       EXPECT_TRUE(listedPart(c.message)) << c.name;
       EXPECT_TRUE(listedPart("THE ABUTMENT CONSTANTS OF THIS PROBLEM CANNOT BE COMPUTED.")) << c.name;
       EXPECT_FALSE(listedPart("TABULATION OF ANGLE SI")) << c.name;
-      EXPECT_EQ(abutmentConstants.AABUTL(1), -1.0f) << c.name;
+      EXPECT_EQ(w.abutmentConstants.AABUTL(1), -1.0f) << c.name;
     } else {
       EXPECT_EQ(rcb.status, 0) << c.name;
       EXPECT_FALSE(listedPart("CANNOT BE COMPUTED")) << c.name;
     }
-    for (float v : abutmentConstants.CABUTL.v) EXPECT_TRUE(std::isfinite(v)) << c.name;
-    for (float v : abutmentConstants.AABUTL.v) EXPECT_TRUE(std::isfinite(v)) << c.name;
+    for (float v : w.abutmentConstants.CABUTL.v) EXPECT_TRUE(std::isfinite(v)) << c.name;
+    for (float v : w.abutmentConstants.AABUTL.v) EXPECT_TRUE(std::isfinite(v)) << c.name;
   }
 }
 
@@ -254,13 +288,13 @@ TEST_F(AbutmentConstants, SlopeTangentsForLink8BelongToTheProblem) {
 
   earlierProblem();
   GRTEL = 1300.0f;  // at a point
-  DC0212();
+  DC0212(w);
   EXPECT_FLOAT_EQ(shared.leftAbutmentSlopeTangent, 6.0f);
   EXPECT_FLOAT_EQ(shared.rightAbutmentSlopeTangent, 6.0f);
 
   earlierProblem();
   GRTEL = 1150.0f;  // between points: the nearer one, 1100
-  DC0212();
+  DC0212(w);
   EXPECT_FLOAT_EQ(shared.leftAbutmentSlopeTangent, 2.0f);
   EXPECT_FLOAT_EQ(shared.rightAbutmentSlopeTangent, 2.0f);
 
@@ -270,10 +304,10 @@ TEST_F(AbutmentConstants, SlopeTangentsForLink8BelongToTheProblem) {
   IOC(7) = 0;
   GRTEL = 1100.0f;
   side(0, {{1000, 0}, {1100, 100}, {1100, 200}});
-  abut.TANSIL(2) = 0.5f;
-  abut.TANSIL(3) = 0.7f;
-  abut.TANSIR(1) = 2.0f;
-  DC0212();
+  w.abut.TANSIL(2) = 0.5f;
+  w.abut.TANSIL(3) = 0.7f;
+  w.abut.TANSIR(1) = 2.0f;
+  DC0212(w);
   EXPECT_FLOAT_EQ(shared.leftAbutmentSlopeTangent, 0.7f);
   EXPECT_FLOAT_EQ(shared.rightAbutmentSlopeTangent, 2.0f);
   IOC(7) = 1;
@@ -282,14 +316,14 @@ TEST_F(AbutmentConstants, SlopeTangentsForLink8BelongToTheProblem) {
 
   earlierProblem();
   rcb.isym = 1;  // the right side is not computed
-  DC0212();
+  DC0212(w);
   EXPECT_FLOAT_EQ(shared.leftAbutmentSlopeTangent, 2.0f);
   EXPECT_FLOAT_EQ(shared.rightAbutmentSlopeTangent, 0.0f);
 
   earlierProblem();
   rcb.isym = 0;
   side(0, {{1000, 0}, {1100, 0, 0, 0.0f}});  // refused: zero thickness
-  DC0212();
+  DC0212(w);
   EXPECT_EQ(rcb.status, 1);
   EXPECT_FLOAT_EQ(shared.leftAbutmentSlopeTangent, 0.0f);
   EXPECT_FLOAT_EQ(shared.rightAbutmentSlopeTangent, 0.0f);
@@ -297,7 +331,7 @@ TEST_F(AbutmentConstants, SlopeTangentsForLink8BelongToTheProblem) {
   // A problem whose foundation stage does not run.
   earlierProblem();
   MAINIO(7) = 0;
-  GEOS4();
+  GEOS4(w);
   EXPECT_FLOAT_EQ(shared.leftAbutmentSlopeTangent, 0.0f);
   EXPECT_FLOAT_EQ(shared.rightAbutmentSlopeTangent, 0.0f);
   EXPECT_FLOAT_EQ(rcb.comm(3), 0.0f);

@@ -42,47 +42,46 @@ struct ArchCard {
   int32_t verticalL = 0, verticalR = 0;
 };
 
-void cards(const std::vector<ArchCard>& cs) {
-  arches = ArchTables{};
-  layout = ArchLayout{};
-  arches.NELEV = (int32_t)cs.size();
-  for (int j = 1; j <= arches.NELEV; ++j) {
+void cards(Work& w, const std::vector<ArchCard>& cs) {
+  w.arches = ArchTables{};
+  w.layout = ArchLayout{};
+  w.arches.NELEV = (int32_t)cs.size();
+  for (int j = 1; j <= w.arches.NELEV; ++j) {
     const ArchCard& c = cs[j - 1];
-    arches.ELEVS(j) = c.elev;
-    arches.ICNTRL(j) = c.c;
-    arches.PHIL(j) = c.phiL;
-    arches.PHIR(j) = c.phiR;
-    arches.ISUPPL(j) = c.suppl;
-    arches.IWEDGE(j) = c.wedge;
-    arches.PHIWL(j) = c.wedgeL;
-    arches.PHIWR(j) = c.wedgeR;
-    arches.ERL(j) = 1.0e8f * j;
-    arches.ERR(j) = 2.0e8f * j;
+    w.arches.ELEVS(j) = c.elev;
+    w.arches.ICNTRL(j) = c.c;
+    w.arches.PHIL(j) = c.phiL;
+    w.arches.PHIR(j) = c.phiR;
+    w.arches.ISUPPL(j) = c.suppl;
+    w.arches.IWEDGE(j) = c.wedge;
+    w.arches.PHIWL(j) = c.wedgeL;
+    w.arches.PHIWR(j) = c.wedgeR;
+    w.arches.ERL(j) = 1.0e8f * j;
+    w.arches.ERR(j) = 2.0e8f * j;
     // Concentric faces: the angle about the axis centre is the card angle.
-    layout.ANGLAL(j) = (float)(double(c.phiL) / kRad);
-    layout.ANGLAR(j) = (float)(double(c.phiR) / kRad);
-    layout.IVABTL(j) = c.verticalL;
-    layout.IVABTR(j) = c.verticalR;
+    w.layout.ANGLAL(j) = (float)(double(c.phiL) / kRad);
+    w.layout.ANGLAR(j) = (float)(double(c.phiR) / kRad);
+    w.layout.IVABTL(j) = c.verticalL;
+    w.layout.IVABTR(j) = c.verticalR;
   }
 }
 
-class AbutmentProperties : public ::testing::Test {
+class AbutmentProperties : public fixtures::Link1Test {
  protected:
   // Concentric faces (axis radius 500, RE 510, RI 480, 30 ft thick).
   void SetUp() override {
-    fixtures::setUpConcentricDam();
-    abut = AbutmentPoints{};
+    fixtures::setUpConcentricDam(w);
     rcb.l2 = 4;
     rcb.problem = 3;
     GRTEL = 1100.0f;
-    work.BASSTA = 1000.0f;
+    w.heading.BASSTA = 1000.0f;
   }
 
   void bothSides() {
     KI = 0;
-    DC0125();
+    DC0125(w);
     KI = 1;
-    DC0125();
+    DC0125(w);
   }
 };
 
@@ -110,16 +109,16 @@ TEST_F(AbutmentProperties, ControlCodeOfEveryKindOfCard) {
   for (const Case& k : cases) {
     SCOPED_TRACE("control " + std::to_string(k.c) + " suppl " + std::to_string(k.suppl) + " vertical " +
                  std::to_string(k.verticalL) + std::to_string(k.verticalR));
-    abut = AbutmentPoints{};
-    cards({{1000, k.c, 30, 35, k.suppl, 0, 0, 0, k.verticalL, k.verticalR}});
+    w.abut = AbutmentPoints{};
+    cards(w, {{1000, k.c, 30, 35, k.suppl, 0, 0, 0, k.verticalL, k.verticalR}});
     bothSides();
-    EXPECT_EQ(abut.NPTL, k.left < 0 ? 0 : 1);
-    EXPECT_EQ(abut.NPTR, k.right < 0 ? 0 : 1);
+    EXPECT_EQ(w.abut.NPTL, k.left < 0 ? 0 : 1);
+    EXPECT_EQ(w.abut.NPTR, k.right < 0 ? 0 : 1);
     if (k.left >= 0) {
-      EXPECT_EQ(abut.IABUTL(1), k.left);
+      EXPECT_EQ(w.abut.IABUTL(1), k.left);
     }
     if (k.right >= 0) {
-      EXPECT_EQ(abut.IABUTR(1), k.right);
+      EXPECT_EQ(w.abut.IABUTR(1), k.right);
     }
   }
 }
@@ -127,13 +126,13 @@ TEST_F(AbutmentProperties, ControlCodeOfEveryKindOfCard) {
 TEST_F(AbutmentProperties, ConcentricFacesWithAndWithoutAWedge) {
   // A wedge on the left of the top arch, from the upstream face at 40
   // degrees to the downstream face at 50.
-  cards({{900, 1}, {1000, 0, 30, 35}, {1100, 0, 40, 45, 0, 1, 50, 0}});
+  cards(w, {{900, 1}, {1000, 0, 30, 35}, {1100, 0, 40, 45, 0, 1, 50, 0}});
   rcb.mio(10) = 1;
   PunchFolder folder("abutment-cards");
   rcb.mio(19) = 1;
   bothSides();
-  ASSERT_EQ(abut.NPTL, 3);
-  ASSERT_EQ(abut.NPTR, 2);
+  ASSERT_EQ(w.abut.NPTL, 3);
+  ASSERT_EQ(w.abut.NPTR, 2);
 
   // The wedge face E1-P2 and its midpoint, in the plane of the arch.
   const double e1x = 510 * std::sin(40 / kRad), e1y = 510 * std::cos(40 / kRad);
@@ -153,16 +152,16 @@ TEST_F(AbutmentProperties, ConcentricFacesWithAndWithoutAWedge) {
       {900, 1, 0, 30, 30, 1.0e8f}, {1000, 0, 495 * 30 / kRad, 30, 30, 2.0e8f}, {1100, 0, 495 * mid, face, 30, 3.0e8f}};
   const Expect right[2] = {{1000, 0, 495 * 35 / kRad, 30, 30, 4.0e8f}, {1100, 0, 495 * 45 / kRad, 30, 30, 6.0e8f}};
   for (int side = 0; side <= 1; ++side) {
-    for (int i = 1; i <= abut.count(side); ++i) {
+    for (int i = 1; i <= w.abut.count(side); ++i) {
       SCOPED_TRACE("side " + std::to_string(side) + " point " + std::to_string(i));
       const Expect& e = side == 0 ? left[i - 1] : right[i - 1];
-      EXPECT_FLOAT_EQ(abut.elev(side)(i), e.elev);
-      EXPECT_EQ(abut.code(side)(i), e.code);
-      EXPECT_NEAR(abut.length(side)(i), e.length, 2e-3);
-      EXPECT_NEAR(abut.archThickness(side)(i), e.ta, 1e-3);
-      EXPECT_NEAR(abut.cantileverThickness(side)(i), e.tc, 1e-3);
-      EXPECT_NEAR(abut.raxisOverRa(side)(i), 500.0 / 495.0, 1e-6);  // RAXIS / (RE - TC / 2)
-      EXPECT_FLOAT_EQ(abut.rockModulus(side)(i), e.er);
+      EXPECT_FLOAT_EQ(w.abut.elev(side)(i), e.elev);
+      EXPECT_EQ(w.abut.code(side)(i), e.code);
+      EXPECT_NEAR(w.abut.length(side)(i), e.length, 2e-3);
+      EXPECT_NEAR(w.abut.archThickness(side)(i), e.ta, 1e-3);
+      EXPECT_NEAR(w.abut.cantileverThickness(side)(i), e.tc, 1e-3);
+      EXPECT_NEAR(w.abut.raxisOverRa(side)(i), 500.0 / 495.0, 1e-6);  // RAXIS / (RE - TC / 2)
+      EXPECT_FLOAT_EQ(w.abut.rockModulus(side)(i), e.er);
     }
   }
 
@@ -178,18 +177,18 @@ TEST_F(AbutmentProperties, ConcentricFacesWithAndWithoutAWedge) {
     EXPECT_EQ(columns(ls[h], 1, 90), title);
     EXPECT_EQ(ls[h + 3], std::string(30, ' ') + "ELEV   CON   LENGTH        ARCH       CANTILEVER     RAXIS/RA");
     EXPECT_EQ(ls[h + 4], std::string(37, ' ') + "TRL" + std::string(18, ' ') + "ABUTMENT THICKNESS");
-    for (int i = 1; i <= abut.count(side); ++i) {
+    for (int i = 1; i <= w.abut.count(side); ++i) {
       const std::string& row = ls[h + 4 + i];
       SCOPED_TRACE(row);
-      EXPECT_EQ(num(row, 29, 36), std::round(abut.elev(side)(i) * 100) / 100);
-      EXPECT_EQ(num(row, 38, 39), abut.code(side)(i));
-      EXPECT_NEAR(num(row, 41, 50), abut.length(side)(i), 5e-5);
-      EXPECT_NEAR(num(row, 55, 64), abut.archThickness(side)(i), 5e-5);
-      EXPECT_NEAR(num(row, 69, 78), abut.cantileverThickness(side)(i), 5e-5);
-      EXPECT_NEAR(num(row, 83, 92), abut.raxisOverRa(side)(i), 5e-8);
+      EXPECT_EQ(num(row, 29, 36), std::round(w.abut.elev(side)(i) * 100) / 100);
+      EXPECT_EQ(num(row, 38, 39), w.abut.code(side)(i));
+      EXPECT_NEAR(num(row, 41, 50), w.abut.length(side)(i), 5e-5);
+      EXPECT_NEAR(num(row, 55, 64), w.abut.archThickness(side)(i), 5e-5);
+      EXPECT_NEAR(num(row, 69, 78), w.abut.cantileverThickness(side)(i), 5e-5);
+      EXPECT_NEAR(num(row, 83, 92), w.abut.raxisOverRa(side)(i), 5e-8);
       EXPECT_EQ(row.size(), 92u);
     }
-    const size_t after = h + 5 + abut.count(side);
+    const size_t after = h + 5 + w.abut.count(side);
     EXPECT_TRUE(after == ls.size() || ls[after].empty()) << "rows end with the side's points";
   }
 
@@ -211,10 +210,10 @@ TEST_F(AbutmentProperties, ConcentricFacesWithAndWithoutAWedge) {
 // in the order of the arches and cantilevers line up with them.
 TEST_F(AbutmentProperties, PointsAgreeWithTheArchesAndCantileversOfADeck) {
   linesOfCentresCode = 0;
-  work.USPAB = 10.0f;
-  work.DSPAB = 20.0f;
-  work.B2ABL = 0.0f;
-  work.B1ABL = 0.0f;
+  w.heading.USPAB = 10.0f;
+  w.heading.DSPAB = 20.0f;
+  w.heading.B2ABL = 0.0f;
+  w.heading.B1ABL = 0.0f;
   std::vector<std::string> deck;
   for (int line = 1; line <= 4; ++line) deck.push_back(straightType5(line, 1, 1100, 0.0));
   for (const ElevationCard& e :
@@ -222,14 +221,14 @@ TEST_F(AbutmentProperties, PointsAgreeWithTheArchesAndCantileversOfADeck) {
         ElevationCard{1050, "00000", 40, 40}, ElevationCard{1100, "00000", 45, 45}})
     deck.push_back(type7(e));
   fixtures::loadCards(deck);
-  DC0104();
+  DC0104(w);
   ASSERT_EQ(rcb.status, 0);
-  DC0112();
+  DC0112(w);
   ASSERT_EQ(rcb.status, 0);
-  ASSERT_EQ(arches.NELEV, 5);
-  DC0129();
+  ASSERT_EQ(w.arches.NELEV, 5);
+  DC0129(w);
   ASSERT_EQ(rcb.status, 1);
-  DC0131();
+  DC0131(w);
   ASSERT_EQ(rcb.status, 0);
   bothSides();
 
@@ -260,9 +259,9 @@ TEST_F(AbutmentProperties, PointsAgreeWithTheArchesAndCantileversOfADeck) {
     // points with cantilever constants (codes 0 and 1) are the cantilever
     // bases and, last, the abutment of the top arch.
     std::vector<float> archPoints, cantileverPoints, all;
-    for (int i = 1; i <= abut.count(side); ++i) {
-      const int32_t code = abut.code(side)(i);
-      const float e = abut.elev(side)(i);
+    for (int i = 1; i <= w.abut.count(side); ++i) {
+      const int32_t code = w.abut.code(side)(i);
+      const float e = w.abut.elev(side)(i);
       all.push_back(e);
       if (code == 0 || code == 3) archPoints.push_back(e);
       if ((code == 0 || code == 1) && e < 1100.0f) cantileverPoints.push_back(e);

@@ -30,37 +30,37 @@ struct ArchCard {
 };
 
 // With concentric faces the angle about the axis centre is the card angle.
-void cards(const std::vector<ArchCard>& cs) {
-  arches = ArchTables{};
-  layout = ArchLayout{};
-  arches.NELEV = (int32_t)cs.size();
-  for (int j = 1; j <= arches.NELEV; ++j) {
-    arches.ELEVS(j) = cs[j - 1].elev;
-    arches.ICNTRL(j) = cs[j - 1].c;
-    arches.PHIL(j) = cs[j - 1].phiL;
-    arches.PHIR(j) = cs[j - 1].phiR;
-    layout.ANGLAL(j) = (float)(double(cs[j - 1].phiL) / kRad);
-    layout.ANGLAR(j) = (float)(double(cs[j - 1].phiR) / kRad);
+void cards(Work& w, const std::vector<ArchCard>& cs) {
+  w.arches = ArchTables{};
+  w.layout = ArchLayout{};
+  w.arches.NELEV = (int32_t)cs.size();
+  for (int j = 1; j <= w.arches.NELEV; ++j) {
+    w.arches.ELEVS(j) = cs[j - 1].elev;
+    w.arches.ICNTRL(j) = cs[j - 1].c;
+    w.arches.PHIL(j) = cs[j - 1].phiL;
+    w.arches.PHIR(j) = cs[j - 1].phiR;
+    w.layout.ANGLAL(j) = (float)(double(cs[j - 1].phiL) / kRad);
+    w.layout.ANGLAR(j) = (float)(double(cs[j - 1].phiR) / kRad);
   }
 }
 
-class ArchAreasTest : public ::testing::Test {
+class ArchAreasTest : public fixtures::Link1Test {
  protected:
   // Concentric circular faces, vertical: RE 510, RI 480.
-  void SetUp() override { fixtures::setUpConcentricDam(); }
+  void SetUp() override { fixtures::setUpConcentricDam(w); }
 };
 
 TEST_F(ArchAreasTest, ConcentricFacesGiveSectorsAndTheirVolume) {
-  cards({{900, 1}, {950, 0, 20, 25}, {1000, 0, 30, 35}, {1100, 0, 40, 45}});
+  cards(w, {{900, 1}, {950, 0, 20, 25}, {1000, 0, 30, 35}, {1100, 0, 40, 45}});
   rcb.mio(3) = 1;
-  DC0118();
-  ASSERT_EQ(areas.NAREA, 3);
+  DC0118(w);
+  ASSERT_EQ(w.areas.NAREA, 3);
   const double sq = 510.0 * 510.0 - 480.0 * 480.0;  // RE^2 - RI^2
   const double expect[3] = {sq * 45 / kRad / 2, sq * 65 / kRad / 2, sq * 85 / kRad / 2};
   const float elev[3] = {950, 1000, 1100};
   for (int k = 1; k <= 3; ++k) {
-    EXPECT_FLOAT_EQ(areas.AELEV(k), elev[k - 1]);
-    EXPECT_NEAR(areas.AAREA(k), expect[k - 1], 1e-4 * expect[k - 1]) << k;
+    EXPECT_FLOAT_EQ(w.areas.AELEV(k), elev[k - 1]);
+    EXPECT_NEAR(w.areas.AAREA(k), expect[k - 1], 1e-4 * expect[k - 1]) << k;
   }
   // Two thirds of the lowest arch over its height above the base, then
   // trapezoids between the arches.
@@ -89,8 +89,8 @@ TEST_F(ArchAreasTest, ConcentricFacesGiveSectorsAndTheirVolume) {
 // the arch, the upstream arc out to the abutment's radial line, that line
 // to the downstream face and the downstream arc back to the crown.
 TEST_F(ArchAreasTest, HalfAreaOfTwoCentresMatchesTheTracedRegion) {
-  verticalDam(10.0f, 20.0f, 40.0f, 20.0f, 25.0f, 5.0f);
-  work.AXALRR = 400.0f;
+  verticalDam(w.lines, 10.0f, 20.0f, 40.0f, 20.0f, 25.0f, 5.0f);
+  w.heading.AXALRR = 400.0f;
   struct Case {
     int side;
     double axis, zl, zm, A;
@@ -101,10 +101,10 @@ TEST_F(ArchAreasTest, HalfAreaOfTwoCentresMatchesTheTracedRegion) {
     const double px = c.axis * std::sin(c.A), py = c.axis * std::cos(c.A) - c.zm;
     const double phi = std::atan2(px, py);
     const double ux = std::sin(phi), uy = std::cos(phi);
-    const double w = c.zm - c.zl;
-    const double RD = -(uy * w) + std::sqrt(uy * w * uy * w - w * w + RI * RI);
+    const double offset = c.zm - c.zl;
+    const double RD = -(uy * offset) + std::sqrt(uy * offset * uy * offset - offset * offset + RI * RI);
     // Downstream-face point of the radial line, about the downstream centre.
-    const double theta = std::atan2(RD * ux, RD * uy + w);
+    const double theta = std::atan2(RD * ux, RD * uy + offset);
     std::vector<std::pair<double, double>> poly;
     const int n = 20000;
     for (int k = 0; k <= n; ++k) {
@@ -123,7 +123,7 @@ TEST_F(ArchAreasTest, HalfAreaOfTwoCentresMatchesTheTracedRegion) {
     }
     const double area = std::fabs(twice) / 2;
     float half = 0.0f;
-    DC0115(c.side, (float)c.A, 1000.0f, half);
+    DC0115(w, c.side, (float)c.A, 1000.0f, half);
     EXPECT_NEAR(half, area, 1e-4 * area);
     EXPECT_EQ(KI, c.side);
   }
@@ -132,35 +132,35 @@ TEST_F(ArchAreasTest, HalfAreaOfTwoCentresMatchesTheTracedRegion) {
 TEST_F(ArchAreasTest, WhichElevationsAreListed) {
   // 950: control 5 with both card angles, taken at those angles; 1000:
   // control 5 with no right angle, left out; 1050: an arch.
-  cards({{900, 1, 0, 0}, {950, 5, 20, 25}, {1000, 5, 30, 0}, {1050, 0, 35, 40}, {1100, 0, 40, 45}});
+  cards(w, {{900, 1, 0, 0}, {950, 5, 20, 25}, {1000, 5, 30, 0}, {1050, 0, 35, 40}, {1100, 0, 40, 45}});
   const double sq = 510.0 * 510.0 - 480.0 * 480.0;
-  DC0118();
-  ASSERT_EQ(areas.NAREA, 3);
-  EXPECT_FLOAT_EQ(areas.AELEV(1), 950.0f);
-  EXPECT_NEAR(areas.AAREA(1), sq * 45 / kRad / 2, 0.05);
-  EXPECT_FLOAT_EQ(areas.AELEV(2), 1050.0f);
-  EXPECT_FLOAT_EQ(areas.AELEV(3), 1100.0f);
+  DC0118(w);
+  ASSERT_EQ(w.areas.NAREA, 3);
+  EXPECT_FLOAT_EQ(w.areas.AELEV(1), 950.0f);
+  EXPECT_NEAR(w.areas.AAREA(1), sq * 45 / kRad / 2, 0.05);
+  EXPECT_FLOAT_EQ(w.areas.AELEV(2), 1050.0f);
+  EXPECT_FLOAT_EQ(w.areas.AELEV(3), 1100.0f);
 
   // A symmetric dam: twice the left half, also where the control is not
   // 0 (the right angle is not used).
   rcb.isym = 1;
-  DC0118();
-  ASSERT_EQ(areas.NAREA, 4);
+  DC0118(w);
+  ASSERT_EQ(w.areas.NAREA, 4);
   const double left[4] = {20, 30, 35, 40};
-  for (int k = 1; k <= 4; ++k) EXPECT_NEAR(areas.AAREA(k), sq * left[k - 1] / kRad, 0.05) << k;
+  for (int k = 1; k <= 4; ++k) EXPECT_NEAR(w.areas.AAREA(k), sq * left[k - 1] / kRad, 0.05) << k;
 }
 
 TEST_F(ArchAreasTest, NoListedArchGivesNoAreaAndNoVolume) {
-  cards({{900, 1}, {1000, 0, 30, 35}, {1100, 0, 40, 45}});
-  DC0118();
-  ASSERT_EQ(areas.NAREA, 2);
+  cards(w, {{900, 1}, {1000, 0, 30, 35}, {1100, 0, 40, 45}});
+  DC0118(w);
+  ASSERT_EQ(w.areas.NAREA, 2);
   ASSERT_GT(concreteVolume, 0.0f);
 
   // The next problem: one arch card above the base, with no right angle.
-  cards({{900, 1}, {1100, 5, 40, 0}});
+  cards(w, {{900, 1}, {1100, 5, 40, 0}});
   rcb.mio(3) = 1;
-  DC0118();
-  EXPECT_EQ(areas.NAREA, 0);
+  DC0118(w);
+  EXPECT_EQ(w.areas.NAREA, 0);
   EXPECT_EQ(concreteVolume, 0.0f);
   const auto& ls = units::listing().lines();
   const int h = find("AREAS OF THE ARCHES");

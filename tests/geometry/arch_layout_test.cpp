@@ -49,26 +49,26 @@ struct ArchCard {
   float wedgeL = 0, wedgeR = 0;
 };
 
-class ArchLayoutTest : public ::testing::Test {
+class ArchLayoutTest : public fixtures::Link1Test {
  protected:
   // Vertical faces: every slope 0.
   void SetUp() override {
     const double slopes[4] = {0.0, 0.0, 0.0, 0.0};
-    fixtures::setUpStraightLineDam(slopes);
+    fixtures::setUpStraightLineDam(w, slopes);
   }
 
   void cards(const std::vector<ArchCard>& cs) {
-    arches.NELEV = (int32_t)cs.size();
-    for (int j = 1; j <= arches.NELEV; ++j) {
+    w.arches.NELEV = (int32_t)cs.size();
+    for (int j = 1; j <= w.arches.NELEV; ++j) {
       const ArchCard& c = cs[j - 1];
-      arches.ELEVS(j) = c.elev;
-      arches.ICNTRL(j) = c.cntrl;
-      arches.PHIL(j) = c.phiL;
-      arches.PHIR(j) = c.phiR;
-      arches.IWEDGE(j) = c.wedge;
-      arches.IABUT(j) = c.abut;
-      arches.PHIWL(j) = c.wedgeL;
-      arches.PHIWR(j) = c.wedgeR;
+      w.arches.ELEVS(j) = c.elev;
+      w.arches.ICNTRL(j) = c.cntrl;
+      w.arches.PHIL(j) = c.phiL;
+      w.arches.PHIR(j) = c.phiR;
+      w.arches.IWEDGE(j) = c.wedge;
+      w.arches.IABUT(j) = c.abut;
+      w.arches.PHIWL(j) = c.wedgeL;
+      w.arches.PHIWR(j) = c.wedgeR;
     }
   }
 
@@ -112,9 +112,9 @@ double num(const std::string& s, int a, int b) {
 
 TEST_F(ArchLayoutTest, ConcentricFacesMatchTheClosedForm) {
   threeArches();
-  work.ICONVS = 4;
-  work.IDVOIS = 1;
-  DC0129();
+  w.heading.ICONVS = 4;
+  w.heading.IDVOIS = 1;
+  DC0129(w);
   ASSERT_EQ(rcb.status, 1);
 
   bool ended = false;
@@ -157,26 +157,26 @@ TEST_F(ArchLayoutTest, ConcentricFacesMatchTheClosedForm) {
     }
     EXPECT_NEAR(widths, phiCards[side][arch] / kRad, 3e-6);
     for (int t = 1; t <= s.h.thicknesses; ++t) EXPECT_NEAR(s.d.THCK(t), kThickness, 1e-3) << t;
-    const float average = side == 0 ? layout.TAVEL(arch + 1) : layout.TAVER(arch + 1);
+    const float average = side == 0 ? w.layout.TAVEL(arch + 1) : w.layout.TAVER(arch + 1);
     EXPECT_NEAR(average, kThickness, 1e-3);
   }
 
   // Cantilever points and abutment angles for the later stages.
-  EXPECT_EQ(layout.pointsLeft, 4);
-  EXPECT_EQ(layout.pointsRight, 4);
+  EXPECT_EQ(w.layout.pointsLeft, 4);
+  EXPECT_EQ(w.layout.pointsRight, 4);
   for (int j = 1; j <= 4; ++j) {
-    EXPECT_NEAR(layout.AAAL(j), axisAngle(phiCards[0][j - 1]), 2e-6) << j;
-    EXPECT_NEAR(layout.ANGLAR(j), axisAngle(phiCards[1][j - 1]), 2e-6) << j;
+    EXPECT_NEAR(w.layout.AAAL(j), axisAngle(phiCards[0][j - 1]), 2e-6) << j;
+    EXPECT_NEAR(w.layout.ANGLAR(j), axisAngle(phiCards[1][j - 1]), 2e-6) << j;
   }
-  EXPECT_EQ(layout.archNumber, 99);
-  EXPECT_EQ(work.ICONVS, 1);  // consumed by the three arches
+  EXPECT_EQ(w.layout.archNumber, 99);
+  EXPECT_EQ(w.heading.ICONVS, 1);  // consumed by the three arches
 }
 
 TEST_F(ArchLayoutTest, FourEqualSectionsFallAtQuarterAngles) {
   cards({{900, 1}, {950, 0, 20, 20}, {1000, 0, 40, 48}});
   rcb.mio(20) = 4;
-  work.ICONVS = 2;
-  DC0129();
+  w.heading.ICONVS = 2;
+  DC0129(w);
   ASSERT_EQ(rcb.status, 1);
   bool ended = false;
   std::vector<Side> sides = readSides(ended);
@@ -196,8 +196,8 @@ TEST_F(ArchLayoutTest, ArchTableAndCardImagesKeepTheirColumns) {
   rcb.mio(14) = 1;
   rcb.mio(15) = 1;
   rcb.mio(19) = 1;
-  work.ICONVS = 2;
-  DC0129();
+  w.heading.ICONVS = 2;
+  DC0129(w);
   ASSERT_EQ(rcb.status, 1);
 
   const int title = find("GEOMETRIC PROPERTIES OF THE LEFT  SIDE OF ARCH  1 AT ELEVATION   950.00");
@@ -262,7 +262,7 @@ TEST_F(ArchLayoutTest, WedgeAngleIsComparedOnEveryWedgePath) {
     SetUp();
     cards({{900, 1}, {950, 0, c.phi, 25, 1, 0, c.wedge}});
     rcb.reason = 0;
-    DC0129();
+    DC0129(w);
     bool ended = false;
     std::vector<Side> sides = readSides(ended);
     if (!c.accepted) {
@@ -284,22 +284,22 @@ TEST_F(ArchLayoutTest, WedgeAngleIsComparedOnEveryWedgePath) {
     // The arch reaches the upstream end of the face; the cantilever point
     // is the midpoint of the face.
     EXPECT_NEAR(sides[0].d.DELPHI(1), double(c.phi) / kRad, 3e-6);
-    EXPECT_GT(layout.ANGLAL(2), axisAngle(c.phi));
-    EXPECT_LT(layout.ANGLAL(2), axisAngle(c.wedge));
+    EXPECT_GT(w.layout.ANGLAL(2), axisAngle(c.phi));
+    EXPECT_LT(w.layout.ANGLAL(2), axisAngle(c.wedge));
   }
 }
 
 TEST_F(ArchLayoutTest, WedgeInsideTheLastPointIsRedefinedToIt) {
   cards({{900, 1}, {950, 0, 30, 25}, {1000, 0, 20, 35, 1, 0, 36}});
-  DC0129();
+  DC0129(w);
   ASSERT_EQ(rcb.status, 1);
   EXPECT_NE(find(" ABUTMENT HAS BEEN REDEFINED TO  30.00"), -1);
-  EXPECT_NEAR(arches.PHIL(3), 30.0, 1e-4);
+  EXPECT_NEAR(w.arches.PHIL(3), 30.0, 1e-4);
   bool ended = false;
   std::vector<Side> sides = readSides(ended);
   ASSERT_EQ(sides.size(), 4u);
   EXPECT_EQ(sides[2].h.wedge, 2);
-  EXPECT_GT(layout.AAAL(3), layout.AAAL(2));
+  EXPECT_GT(w.layout.AAAL(3), w.layout.AAAL(2));
 }
 
 TEST_F(ArchLayoutTest, SideWithoutSectionHasTheCrownThickness) {
@@ -307,7 +307,7 @@ TEST_F(ArchLayoutTest, SideWithoutSectionHasTheCrownThickness) {
   // the only one: neither side has a section.
   cards({{950, 0, 30, 25}});
   rcb.mio(14) = 1;
-  DC0129();
+  DC0129(w);
   ASSERT_EQ(rcb.status, 1);
   bool ended = false;
   std::vector<Side> sides = readSides(ended);
@@ -316,9 +316,9 @@ TEST_F(ArchLayoutTest, SideWithoutSectionHasTheCrownThickness) {
     EXPECT_EQ(side.h.sections, 0);
     EXPECT_EQ(side.h.thicknesses, 1);
   }
-  EXPECT_TRUE(std::isfinite(layout.TAVEL(1)));
-  EXPECT_NEAR(layout.TAVEL(1), kThickness, 1e-4);
-  EXPECT_EQ(layout.pointsLeft, 1);
+  EXPECT_TRUE(std::isfinite(w.layout.TAVEL(1)));
+  EXPECT_NEAR(w.layout.TAVEL(1), kThickness, 1e-4);
+  EXPECT_EQ(w.layout.pointsLeft, 1);
   EXPECT_NE(find(" THE AVERAGE THICKNESS OF THIS ARCH IS   30.00 FEET."), -1);
 }
 
@@ -327,13 +327,13 @@ TEST_F(ArchLayoutTest, SideWithoutSectionHasTheCrownThickness) {
 // would move to the abutment. The side is refused and the crown stays.
 TEST_F(ArchLayoutTest, VerticalAbutmentOnTheLowestArchIsRefused) {
   cards({{900, 1}, {950, 0, 30, 25, 0, 1}, {1000, 0, 40, 35}});
-  DC0129();
+  DC0129(w);
   EXPECT_EQ(rcb.status, 0);
   EXPECT_NE(find(" THE LEFT  SIDE AT ELEVATION  950.00 CANNOT HAVE A VERTICAL ABUTMENT: NO ARCH BELOW IT HAS AN "
                  "ABUTMENT CANTILEVER TO SHARE. THE PROBLEM IS ABANDONED."),
             -1);
   EXPECT_EQ(find(" THE RIGHT SIDE AT ELEVATION  950.00 CANNOT HAVE A VERTICAL ABUTMENT"), -1);
-  EXPECT_EQ(layout.AAAL(1), 0.0f);
+  EXPECT_EQ(w.layout.AAAL(1), 0.0f);
   bool ended = false;
   readSides(ended);
   EXPECT_FALSE(ended);
@@ -356,9 +356,9 @@ TEST_F(ArchLayoutTest, AVerticalAbutmentOnTheCantileverBelowIsAnAdjustedPoint) {
     SCOPED_TRACE(c.what);
     SetUp();
     cards(c.cards);
-    if (c.cards.size() == 4) arches.ISUPPL(3) = 1;
+    if (c.cards.size() == 4) w.arches.ISUPPL(3) = 1;
     rcb.mio(14) = 1;
-    DC0129();
+    DC0129(w);
     ASSERT_EQ(rcb.status, 1);
     bool ended = false;
     const std::vector<Side> sides = readSides(ended);
@@ -376,7 +376,7 @@ TEST_F(ArchLayoutTest, AVerticalAbutmentOnTheCantileverBelowIsAnAdjustedPoint) {
 
 TEST_F(ArchLayoutTest, PhiAngleInsideTheLastPointIsReported) {
   cards({{900, 1}, {950, 0, 30, 25}, {1000, 0, 28, 35}, {1100, 0, 50, 45}});
-  DC0129();
+  DC0129(w);
   EXPECT_EQ(rcb.status, 0);
   EXPECT_NE(find(" THERE MAY BE SOMETHING WRONG WITH THE PHI ANGLE ON THE LEFT   SIDE, AT ELEVATION 1000.00."), -1);
   EXPECT_NE(find(" THE PHI ANGLE AT THIS ELEVATION= 28.00.  THE PHI ANGLE AT THE ELEVATION BELOW= 30.00."), -1);
@@ -397,9 +397,9 @@ TEST_F(ArchLayoutTest, TooManyThicknessValuesAreRefused) {
          {980, 0, 40, 40},
          {1000, 0, 50, 50},
          {1100, 0, 60, 60}});
-  work.ICONVS = 12;
-  work.IDVOIS = -20;
-  DC0129();
+  w.heading.ICONVS = 12;
+  w.heading.IDVOIS = -20;
+  DC0129(w);
   EXPECT_EQ(rcb.status, 0);
   bool ended = false;
   std::vector<Side> sides = readSides(ended);
@@ -422,14 +422,14 @@ TEST_F(ArchLayoutTest, SidesBeyondTheTablesAreRefused) {
     SCOPED_TRACE(c.preloaded);
     SetUp();
     cards({{900, 1}, {1000, 0, 80, 0}});
-    for (int p = 1; p <= c.preloaded; ++p) layout.AAAL(p) = 0.01f * (float)(p - 1);
-    layout.pointsLeft = c.preloaded;
+    for (int p = 1; p <= c.preloaded; ++p) w.layout.AAAL(p) = 0.01f * (float)(p - 1);
+    w.layout.pointsLeft = c.preloaded;
     KI = 0;
-    DC0128(2);
+    DC0128(w, 2);
     EXPECT_EQ(rcb.status, 2);
     EXPECT_NE(find(c.message), -1);
     EXPECT_EQ(tape().records(), 0u);
-    EXPECT_LE(layout.pointsLeft, kMaxCantileverPoints);
+    EXPECT_LE(w.layout.pointsLeft, kMaxCantileverPoints);
   }
 }
 

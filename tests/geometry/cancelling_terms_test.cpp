@@ -33,13 +33,13 @@ TEST(CancellingTerms, AFaceAbscissaNearTheTopOfItsCircle) {
   } cases[] = {{1328.0f}, {1246.0f}, {1000.0f}};
   for (const Case& c : cases) {
     test::resetEngine();
-    lines = LineDescription{};
+    LineDescription lines;
     lines.XT(1) = 803.682f;
     lines.YT(1) = 1188.350f;
     lines.RAD(1) = -815.725f;  // the branch toward the crown line
     lines.ELEV = c.elevation;
     float x = 0.0f;
-    DC0127(-1, x);
+    DC0127(lines, -1, x);
     ASSERT_EQ(rcb.status, 0);
     const R dy = (R)c.elevation - (R)lines.YT(1);
     const R want = (R)lines.XT(1) - std::sqrt((R)lines.RAD(1) * (R)lines.RAD(1) - dy * dy);
@@ -56,8 +56,9 @@ TEST(CancellingTerms, TheThirdSideOfAThinTriangle) {
   } cases[] = {{456.0f, 456.0f, 0.01f}, {456.0f, 455.5f, 0.02f}, {1234.5f, 1234.4f, 0.005f}};
   for (const Case& c : cases) {
     const float cosc = std::cos(c.angle);
+    LineDescription lines;
     float side = 0.0f;
-    DC0124(c.a, c.b, cosc, side);
+    DC0124(lines, c.a, c.b, cosc, side);
     const R want = std::sqrt((R)c.a * c.a + (R)c.b * c.b - 2 * (R)c.a * (R)c.b * (R)cosc);
     EXPECT_LE(std::fabs((double)side - (double)want), ulp((double)want)) << c.a << " " << c.b << " " << c.angle;
   }

@@ -39,21 +39,21 @@ struct ArchCard {
 // Elevation cards and the abutment angles of the arch layout. With the
 // upstream centres on the axis centre (concentric faces) the angle about
 // the axis centre is the card angle.
-void cards(const std::vector<ArchCard>& cs) {
-  arches = ArchTables{};
-  layout = ArchLayout{};
-  arches.NELEV = (int32_t)cs.size();
-  for (int j = 1; j <= arches.NELEV; ++j) {
+void cards(Work& w, const std::vector<ArchCard>& cs) {
+  w.arches = ArchTables{};
+  w.layout = ArchLayout{};
+  w.arches.NELEV = (int32_t)cs.size();
+  for (int j = 1; j <= w.arches.NELEV; ++j) {
     const ArchCard& c = cs[j - 1];
-    arches.ELEVS(j) = c.elev;
-    arches.ICNTRL(j) = c.c;
-    arches.PHIL(j) = c.phiL;
-    arches.PHIR(j) = c.phiR;
-    arches.IADJUS(j) = c.adjust;
-    layout.ANGLAL(j) = (float)(double(c.phiL) / kRad);
-    layout.ANGLAR(j) = (float)(double(c.phiR) / kRad);
-    layout.IVABTL(j) = c.verticalL;
-    layout.IVABTR(j) = c.verticalR;
+    w.arches.ELEVS(j) = c.elev;
+    w.arches.ICNTRL(j) = c.c;
+    w.arches.PHIL(j) = c.phiL;
+    w.arches.PHIR(j) = c.phiR;
+    w.arches.IADJUS(j) = c.adjust;
+    w.layout.ANGLAL(j) = (float)(double(c.phiL) / kRad);
+    w.layout.ANGLAR(j) = (float)(double(c.phiR) / kRad);
+    w.layout.IVABTL(j) = c.verticalL;
+    w.layout.IVABTR(j) = c.verticalR;
   }
 }
 
@@ -103,27 +103,27 @@ std::map<int, std::vector<Row>> frontEndRead(const std::vector<std::string>& ls 
   return out;
 }
 
-class CantileverLayout : public ::testing::Test {
+class CantileverLayout : public fixtures::Link1Test {
  protected:
   // Concentric circular faces about the axis centre, vertical: RE 510,
   // RI 480, 30 ft thick everywhere.
   void SetUp() override {
-    fixtures::setUpConcentricDam();
+    fixtures::setUpConcentricDam(w);
     rcb.l2 = 4;
     rcb.problem = 7;
     WSEL = 1080.0f;
     TWELEV = 980.0f;
     ITAIL = 1;
-    work.BASSTA = 1000.0f;
+    w.heading.BASSTA = 1000.0f;
   }
 
   // The base card and four arches; left and right angles differ.
-  void fiveCards() { cards({{900, 1}, {950, 0, 20, 25}, {1000, 0, 30, 35}, {1050, 0, 40, 45}, {1100, 0, 50, 55}}); }
+  void fiveCards() { cards(w, {{900, 1}, {950, 0, 20, 25}, {1000, 0, 30, 35}, {1050, 0, 40, 45}, {1100, 0, 50, 55}}); }
 };
 
 TEST_F(CantileverLayout, ConcentricDamHasTheSameSectionInEveryCantilever) {
   fiveCards();
-  DC0131();
+  DC0131(w);
   ASSERT_EQ(rcb.status, 0);
   bool ended = false;
   const std::vector<Cantilever> ks = readCantilevers(ended);
@@ -180,7 +180,7 @@ TEST_F(CantileverLayout, TablesReadBackWithTheFrontEndsColumns) {
   fiveCards();
   rcb.mio(7) = 1;
   rcb.mio(8) = 1;  // the summary listing follows each table
-  DC0131();
+  DC0131(w);
   ASSERT_EQ(rcb.status, 0);
 
   const auto tables = frontEndRead();
@@ -231,8 +231,8 @@ TEST_F(CantileverLayout, TablesReadBackWithTheFrontEndsColumns) {
 TEST_F(CantileverLayout, SectionMatchesTheTrapezoidOfTheRadialLine) {
   // Left: centres 40 (downstream) and 20 (upstream) from the axis centre;
   // right: 25 and 5 with an axis radius of 400.
-  verticalDam(10.0f, 20.0f, 40.0f, 20.0f, 25.0f, 5.0f);
-  work.AXALRR = 400.0f;
+  verticalDam(w.lines, 10.0f, 20.0f, 40.0f, 20.0f, 25.0f, 5.0f);
+  w.heading.AXALRR = 400.0f;
   struct Case {
     int side;
     double axis, zl, zm, A;
@@ -244,10 +244,10 @@ TEST_F(CantileverLayout, SectionMatchesTheTrapezoidOfTheRadialLine) {
     const double px = c.axis * std::sin(c.A), py = c.axis * std::cos(c.A) - c.zm;
     const double raxis = std::hypot(px, py);
     const double ux = px / raxis, uy = py / raxis;
-    const double w = -(c.zl - c.zm);  // upstream centre less downstream centre, along the crown
-    const double RD = -(uy * w) + std::sqrt(uy * w * uy * w - w * w + RI * RI);
+    const double offset = -(c.zl - c.zm);  // upstream centre less downstream centre, along the crown
+    const double RD = -(uy * offset) + std::sqrt(uy * offset * uy * offset - offset * offset + RI * RI);
     const double T = RE - RD;
-    const double beta = std::acos((RD * ux * ux + (RD * uy + w) * uy) / RI) * kRad;
+    const double beta = std::acos((RD * ux * ux + (RD * uy + offset) * uy) / RI) * kRad;
     double area = 0, moment = 0, second = 0;
     const int steps = 20000;
     for (int s = 0; s < steps; ++s) {
@@ -262,8 +262,8 @@ TEST_F(CantileverLayout, SectionMatchesTheTrapezoidOfTheRadialLine) {
 
     KI = c.side;
     float ct, usp, phi, ar, zlg, rdrax, rerax, bet, zi, rorax;
-    DC0120((float)c.A, 1000.0f, ct, usp, phi, ar, zlg, rdrax, rerax, bet);
-    DC0121(rerax, rdrax, zi, rorax, ct);
+    DC0120(w, (float)c.A, 1000.0f, ct, usp, phi, ar, zlg, rdrax, rerax, bet);
+    DC0121(w.lines, rerax, rdrax, zi, rorax, ct);
     EXPECT_NEAR(ct, T, 1e-3);
     EXPECT_NEAR(usp, RE - raxis, 1e-3);
     EXPECT_NEAR(phi, std::atan2(ux, uy) * kRad, 1e-4);
@@ -280,14 +280,14 @@ TEST_F(CantileverLayout, SectionMatchesTheTrapezoidOfTheRadialLine) {
 TEST_F(CantileverLayout, ProcedureControlsAndVerticalAbutmentsLeaveNoGapInTheNumbers) {
   // 950 left only, 1000 right only, 1025 and 1075 neither, 1050 a vertical
   // abutment on the left.
-  cards({{900, 1},
-         {950, 2, 20, 0},
-         {1000, 4, 0, 35},
-         {1025, 6, 30, 30},
-         {1050, 0, 40, 45, 0, 1, 0},
-         {1075, 8, 45, 50},
-         {1100, 0, 50, 55}});
-  DC0131();
+  cards(w, {{900, 1},
+            {950, 2, 20, 0},
+            {1000, 4, 0, 35},
+            {1025, 6, 30, 30},
+            {1050, 0, 40, 45, 0, 1, 0},
+            {1075, 8, 45, 50},
+            {1100, 0, 50, 55}});
+  DC0131(w);
   ASSERT_EQ(rcb.status, 0);
   bool ended = false;
   const std::vector<Cantilever> ks = readCantilevers(ended);
@@ -317,13 +317,13 @@ TEST_F(CantileverLayout, ProcedureControlsAndVerticalAbutmentsLeaveNoGapInTheNum
 TEST_F(CantileverLayout, AdjustmentDigitSelectsTheSides) {
   // Digit 0 adjusts both sides; 1 the left; 2 the right; 3 neither (the
   // left takes 1 only for digits up to 1, the right only 2).
-  cards({{900, 1},
-         {950, 0, 20, 25, 0},
-         {1000, 0, 30, 35, 1},
-         {1050, 0, 40, 45, 2},
-         {1060, 0, 42, 47, 3},
-         {1100, 0, 50, 55}});
-  DC0131();
+  cards(w, {{900, 1},
+            {950, 0, 20, 25, 0},
+            {1000, 0, 30, 35, 1},
+            {1050, 0, 40, 45, 2},
+            {1060, 0, 42, 47, 3},
+            {1100, 0, 50, 55}});
+  DC0131(w);
   ASSERT_EQ(rcb.status, 0);
   bool ended = false;
   std::map<int, int> adj;
@@ -337,9 +337,9 @@ TEST_F(CantileverLayout, CardImagesOfOneCantilever) {
   rcb.isym = 1;  // the left run only
   // The top carries procedure control 5: cantilever 21 based just below it
   // is a single section point.
-  cards({{900, 1}, {1000, 0, 20, 25}, {1100, 5, 50, 55}});
+  cards(w, {{900, 1}, {1000, 0, 20, 25}, {1100, 5, 50, 55}});
   rcb.mio(19) = 1;
-  DC0131();
+  DC0131(w);
   ASSERT_EQ(rcb.status, 0);
   const std::vector<std::string> cs = folder.cards();
   // Cantilever 20: header, two point cards, two midpoint cards, two point
@@ -368,8 +368,8 @@ TEST_F(CantileverLayout, CardImagesOfOneCantilever) {
 }
 
 TEST_F(CantileverLayout, FirstCardThatIsNoBaseEndsTheLayout) {
-  cards({{950, 0, 20, 25}, {1000, 0, 30, 35}, {1100, 0, 50, 55}});
-  DC0131();
+  cards(w, {{950, 0, 20, 25}, {1000, 0, 30, 35}, {1100, 0, 50, 55}});
+  DC0131(w);
   EXPECT_EQ(rcb.status, 1);
   EXPECT_EQ(rcb.reason, 9);
   EXPECT_GE(find("DID NOT DEFINE THE BASE ELEVATION OF THE CROWN CANTILEVER"), 0);
@@ -381,8 +381,8 @@ TEST_F(CantileverLayout, FirstCardThatIsNoBaseEndsTheLayout) {
 // and again.
 TEST_F(CantileverLayout, BaseThatCannotBeEvaluatedEndsTheLayout) {
   fiveCards();
-  lines.maxElevations(1)(1) = 1000.0f;  // the upstream face ends at 1000
-  DC0131();
+  w.lines.maxElevations(1)(1) = 1000.0f;  // the upstream face ends at 1000
+  DC0131(w);
   EXPECT_EQ(rcb.status, 1);
   EXPECT_EQ(rcb.reason, 9);
   EXPECT_GE(find(" THE FACES AND LINES OF CENTERS COULD NOT BE EVALUATED AT ELEVATION 1050.00, THE BASE OF A "
@@ -399,10 +399,10 @@ TEST_F(CantileverLayout, ImpossibleSectionAbandonsTheProblem) {
   fiveCards();
   // The downstream centre 600 ft from the axis centre: no radial line off
   // the crown meets the downstream face.
-  verticalDam(10.0f, 20.0f, 600.0f, 0.0f, 600.0f, 0.0f);
-  DC0131();
+  verticalDam(w.lines, 10.0f, 20.0f, 600.0f, 0.0f, 600.0f, 0.0f);
+  DC0131(w);
   EXPECT_EQ(rcb.status, 99);
-  EXPECT_GT(lines.domainFaults, 0);
+  EXPECT_GT(w.lines.domainFaults, 0);
   EXPECT_GE(find("THE CANTILEVER GEOMETRY IS NOT VALID AND THE PROBLEM IS ABANDONED."), 0);
   bool ended = false;
   readCantilevers(ended);
@@ -414,18 +414,18 @@ TEST_F(CantileverLayout, ImpossibleSectionAbandonsTheProblem) {
 // be infinite.
 TEST_F(CantileverLayout, SectionWithoutWidthAbandonsTheProblem) {
   rcb.isym = 1;
-  cards({{900, 1}, {1100, 0, 40, 40}});
-  verticalDam(10.0f, 20.0f, 450.0f, 500.0f, 450.0f, 500.0f);
+  cards(w, {{900, 1}, {1100, 0, 40, 40}});
+  verticalDam(w.lines, 10.0f, 20.0f, 450.0f, 500.0f, 450.0f, 500.0f);
   KI = 0;
   float ct, usp, phi, ar, zlg, rdrax, rerax, bet, zi, rorax;
-  DC0120(0.0f, 1000.0f, ct, usp, phi, ar, zlg, rdrax, rerax, bet);
-  DC0121(rerax, rdrax, zi, rorax, ct);
+  DC0120(w, 0.0f, 1000.0f, ct, usp, phi, ar, zlg, rdrax, rerax, bet);
+  DC0121(w.lines, rerax, rdrax, zi, rorax, ct);
   for (float v : {ct, usp, phi, ar, zlg, rdrax, rerax, bet, zi, rorax}) EXPECT_TRUE(std::isfinite(v));
   EXPECT_FLOAT_EQ(ct, 30.0f);  // RE 10 less RD -20
   EXPECT_EQ(ar, 0.0f);
   EXPECT_EQ(zi, 0.0f);
 
-  DC0131();
+  DC0131(w);
   EXPECT_EQ(rcb.status, 99);
   // The base, the midpoint and the top of the crown cantilever.
   EXPECT_GE(find("  3 SECTIONS WITHOUT WIDTH ALONG THE DAM AXIS WERE MET, THE FIRST IN CANTILEVER 20 AT "
@@ -443,8 +443,8 @@ TEST_F(CantileverLayout, SectionWithoutWidthAbandonsTheProblem) {
 // listed or put on the work tape.
 TEST_F(CantileverLayout, SectionsThatAreNoNumbersAbandonTheProblem) {
   fiveCards();
-  verticalDam(1.0e30f, 20.0f, 0.0f, 0.0f, 0.0f, 0.0f);
-  DC0131();
+  verticalDam(w.lines, 1.0e30f, 20.0f, 0.0f, 0.0f, 0.0f, 0.0f);
+  DC0131(w);
   EXPECT_EQ(rcb.status, 99);
   EXPECT_GE(find(" THE GEOMETRIC PROPERTIES OF CANTILEVER NUMBER 20 AT ELEVATION  900.00 ARE NOT FINITE NUMBERS."), 0);
   EXPECT_GE(find("THE CANTILEVER GEOMETRY IS NOT VALID AND THE PROBLEM IS ABANDONED."), 0);

@@ -69,26 +69,24 @@ double balancedWidth(const Outline& o) {
   return (lo + hi) / 2.0;
 }
 
-class ContactArea : public ::testing::Test {
+class ContactArea : public fixtures::Link1Test {
  protected:
   void SetUp() override {
-    test::resetEngine();
-    foundation = FoundationState{};
-    abut = AbutmentPoints{};
+    start();
   }
   // An outline as the outline cards give it.
   void setOutline(const Outline& o) {
-    foundation.NPTS = static_cast<int32_t>(o.x.size());
+    w.foundation.NPTS = static_cast<int32_t>(o.x.size());
     for (size_t i = 0; i < o.x.size(); ++i) {
-      foundation.X(static_cast<int>(i) + 1) = static_cast<float>(o.x[i]);
-      foundation.Y(static_cast<int>(i) + 1) = static_cast<float>(o.y[i]);
+      w.foundation.X(static_cast<int>(i) + 1) = static_cast<float>(o.x[i]);
+      w.foundation.Y(static_cast<int>(i) + 1) = static_cast<float>(o.y[i]);
     }
   }
   Outline outlineNow() const {
     Outline o;
-    for (int i = 1; i <= foundation.NPTS; ++i) {
-      o.x.push_back(foundation.X(i));
-      o.y.push_back(foundation.Y(i));
+    for (int i = 1; i <= w.foundation.NPTS; ++i) {
+      o.x.push_back(w.foundation.X(i));
+      o.y.push_back(w.foundation.Y(i));
     }
     return o;
   }
@@ -97,16 +95,16 @@ class ContactArea : public ::testing::Test {
     const float elev[5] = {1000, 1050, 1100, 1150, 1200};
     const float zl[5] = {20, 80, 140, 200, 260};
     const float tc[5] = {60, 48, 36, 24, 12};
-    abut.NPTL = 5;
+    w.abut.NPTL = 5;
     for (int i = 1; i <= 5; ++i) {
-      abut.ELEVL(i) = elev[i - 1];
-      abut.ZLL(i) = zl[i - 1];
-      abut.TCL(i) = tc[i - 1];
+      w.abut.ELEVL(i) = elev[i - 1];
+      w.abut.ZLL(i) = zl[i - 1];
+      w.abut.TCL(i) = tc[i - 1];
     }
   }
   // The search's B from B/A and the outline's area.
   double searchedWidth() const {
-    return std::sqrt(double(foundation.BARAT) * double(foundation.AREA(foundation.NPTS)));
+    return std::sqrt(double(w.foundation.BARAT) * double(w.foundation.AREA(w.foundation.NPTS)));
   }
 };
 
@@ -135,18 +133,18 @@ TEST_F(ContactArea, SymmetricOutlineMirrorsTheLeftSide) {
   leftSide();
   rcb.isym = 1;
   rcb.mio(11) = 1;
-  DC0204();
-  ASSERT_EQ(foundation.NPTS, 9);
+  DC0204(w);
+  ASSERT_EQ(w.foundation.NPTS, 9);
   // Middle point is left point 1; the top of the left side comes first.
-  EXPECT_EQ(foundation.X(1), 0.0f);
-  EXPECT_EQ(foundation.Y(1), 12.0f);
-  EXPECT_EQ(foundation.Y(5), 60.0f);
+  EXPECT_EQ(w.foundation.X(1), 0.0f);
+  EXPECT_EQ(w.foundation.Y(1), 12.0f);
+  EXPECT_EQ(w.foundation.Y(5), 60.0f);
   const double lowest = parabolaArc(60, 50);
-  EXPECT_NEAR(foundation.X(5) - foundation.X(4), lowest, 1e-3);
-  EXPECT_NEAR(foundation.X(2) - foundation.X(1), std::hypot(50.0, 60.0), 1e-4);
+  EXPECT_NEAR(w.foundation.X(5) - w.foundation.X(4), lowest, 1e-3);
+  EXPECT_NEAR(w.foundation.X(2) - w.foundation.X(1), std::hypot(50.0, 60.0), 1e-4);
   for (int i = 1; i <= 4; ++i) {
-    EXPECT_EQ(foundation.Y(10 - i), foundation.Y(i));
-    EXPECT_NEAR(foundation.X(9) - foundation.X(10 - i), foundation.X(i), 1e-3);
+    EXPECT_EQ(w.foundation.Y(10 - i), w.foundation.Y(i));
+    EXPECT_NEAR(w.foundation.X(9) - w.foundation.X(10 - i), w.foundation.X(i), 1e-3);
   }
   EXPECT_TRUE(listed(std::string(40, ' ') + "X AND Y COORDINATES OF THE CONTACT AREA"));
   EXPECT_TRUE(listed(std::string(48, ' ') + "    0.0000" + "    " + "  12.00000"));
@@ -198,21 +196,21 @@ TEST_F(ContactArea, RightSideOfAnUnsymmetricOutline) {
     SCOPED_TRACE(c.name);
     SetUp();
     leftSide();
-    abut.ZLL(1) = c.z1;
-    abut.NPTR = 3;
+    w.abut.ZLL(1) = c.z1;
+    w.abut.NPTR = 3;
     for (int i = 1; i <= 3; ++i) {
-      abut.ELEVR(i) = c.elev[i - 1];
-      abut.ZLR(i) = c.zl[i - 1];
-      abut.TCR(i) = tc[i - 1];
+      w.abut.ELEVR(i) = c.elev[i - 1];
+      w.abut.ZLR(i) = c.zl[i - 1];
+      w.abut.TCR(i) = tc[i - 1];
     }
     rcb.isym = 0;
-    DC0204();
-    ASSERT_EQ(foundation.NPTS, 8);
-    EXPECT_NEAR(foundation.X(6) - foundation.X(5), c.bridging, 1e-3);
-    EXPECT_NEAR(foundation.X(7) - foundation.X(6), c.first, 1e-3);
-    EXPECT_NEAR(foundation.X(8) - foundation.X(7), c.second, 1e-3);
-    for (int i = 1; i <= 3; ++i) EXPECT_EQ(foundation.Y(5 + i), tc[i - 1]);
-    DC0205();
+    DC0204(w);
+    ASSERT_EQ(w.foundation.NPTS, 8);
+    EXPECT_NEAR(w.foundation.X(6) - w.foundation.X(5), c.bridging, 1e-3);
+    EXPECT_NEAR(w.foundation.X(7) - w.foundation.X(6), c.first, 1e-3);
+    EXPECT_NEAR(w.foundation.X(8) - w.foundation.X(7), c.second, 1e-3);
+    for (int i = 1; i <= 3; ++i) EXPECT_EQ(w.foundation.Y(5 + i), tc[i - 1]);
+    DC0205(w.foundation);
     EXPECT_EQ(rcb.status, 0);
   }
 }
@@ -241,44 +239,44 @@ TEST_F(ContactArea, SymmetricDamDescribedAsUnsymmetricGivesTheSameConstants) {
     SCOPED_TRACE(c.name);
     SetUp();
     leftSide();
-    abut.ZLL(1) = c.z1;
+    w.abut.ZLL(1) = c.z1;
     rcb.rockPoisson = 0.2f;
     rcb.isym = 1;
-    DC0204();
-    DC0205();
+    DC0204(w);
+    DC0205(w.foundation);
     ASSERT_EQ(rcb.status, 0);
-    DC0206();
-    const FoundationState symmetric = foundation;
+    DC0206(w.foundation);
+    const FoundationState symmetric = w.foundation;
 
     // The right side as the left, from point `first` up.
-    const AbutmentPoints left = abut;
+    const AbutmentPoints left = w.abut;
     SetUp();
-    abut = left;
-    abut.NPTR = abut.NPTL - c.first + 1;
-    for (int i = 1; i <= abut.NPTR; ++i) {
-      abut.ELEVR(i) = abut.ELEVL(i + c.first - 1);
-      abut.ZLR(i) = abut.ZLL(i + c.first - 1);
-      abut.TCR(i) = abut.TCL(i + c.first - 1);
+    w.abut = left;
+    w.abut.NPTR = w.abut.NPTL - c.first + 1;
+    for (int i = 1; i <= w.abut.NPTR; ++i) {
+      w.abut.ELEVR(i) = w.abut.ELEVL(i + c.first - 1);
+      w.abut.ZLR(i) = w.abut.ZLL(i + c.first - 1);
+      w.abut.TCR(i) = w.abut.TCL(i + c.first - 1);
     }
     rcb.rockPoisson = 0.2f;
     rcb.isym = 0;
-    DC0204();
+    DC0204(w);
     // A shared point stands twice in the unsymmetric outline, at the same
     // abscissa; otherwise the outlines are the same point by point.
-    const int32_t n = foundation.NPTS, ns = symmetric.NPTS;
+    const int32_t n = w.foundation.NPTS, ns = symmetric.NPTS;
     const bool shared = c.first == 1;
     ASSERT_EQ(n, shared ? ns + 1 : ns);
     for (int i = 1; i <= ns; ++i) {
-      const int j = shared && i > abut.NPTL ? i + 1 : i;
-      EXPECT_EQ(foundation.X(j), symmetric.X(i)) << i;
-      EXPECT_EQ(foundation.Y(j), symmetric.Y(i)) << i;
+      const int j = shared && i > w.abut.NPTL ? i + 1 : i;
+      EXPECT_EQ(w.foundation.X(j), symmetric.X(i)) << i;
+      EXPECT_EQ(w.foundation.Y(j), symmetric.Y(i)) << i;
     }
-    DC0205();
+    DC0205(w.foundation);
     ASSERT_EQ(rcb.status, 0);
-    DC0206();
-    EXPECT_EQ(foundation.AREA(n), symmetric.AREA(ns));
-    EXPECT_EQ(foundation.BARAT, symmetric.BARAT);
-    for (int k = 1; k <= 6; ++k) EXPECT_EQ(foundation.C(k), symmetric.C(k)) << "C" << k;
+    DC0206(w.foundation);
+    EXPECT_EQ(w.foundation.AREA(n), symmetric.AREA(ns));
+    EXPECT_EQ(w.foundation.BARAT, symmetric.BARAT);
+    for (int k = 1; k <= 6; ++k) EXPECT_EQ(w.foundation.C(k), symmetric.C(k)) << "C" << k;
   }
 }
 
@@ -302,7 +300,7 @@ TEST_F(ContactArea, SearchFindsTheBalancedRectangle) {
     SetUp();
     setOutline(c.outline);
     rcb.mio(13) = 1;
-    DC0205();
+    DC0205(w.foundation);
     ASSERT_EQ(rcb.status, 0);
     const double at = areaUnder(c.outline, c.outline.x.back());
     const double b = balancedWidth(c.outline);
@@ -312,15 +310,15 @@ TEST_F(ContactArea, SearchFindsTheBalancedRectangle) {
   // The triangle's closed form.
   SetUp();
   setOutline(cases[0].outline);
-  DC0205();
-  EXPECT_NEAR(foundation.BARAT, 8.0f, 0.05f);
+  DC0205(w.foundation);
+  EXPECT_NEAR(w.foundation.BARAT, 8.0f, 0.05f);
 }
 
 TEST_F(ContactArea, SearchOnTheOutlineOfTheAbutmentPoints) {
   leftSide();
   rcb.isym = 1;
-  DC0204();
-  DC0205();
+  DC0204(w);
+  DC0205(w.foundation);
   ASSERT_EQ(rcb.status, 0);
   const Outline o = outlineNow();
   const double at = areaUnder(o, o.x.back());
@@ -350,9 +348,9 @@ TEST_F(ContactArea, PointExactlyAtTheTrialHeight) {
     SCOPED_TRACE(c.name);
     SetUp();
     setOutline(c.plain);
-    DC0205();
+    DC0205(w.foundation);
     ASSERT_EQ(rcb.status, 0);
-    const float plainRatio = foundation.BARAT;
+    const float plainRatio = w.foundation.BARAT;
 
     // The first trial: B = 0.88 of the length, A = area / B.
     Outline touched = c.plain;
@@ -361,10 +359,10 @@ TEST_F(ContactArea, PointExactlyAtTheTrialHeight) {
     touched.y.insert(touched.y.begin() + c.touchAt, firstA);
     SetUp();
     setOutline(touched);
-    DC0205();
+    DC0205(w.foundation);
     EXPECT_EQ(rcb.status, 0);
-    EXPECT_EQ(foundation.AREA(foundation.NPTS), c.area);
-    EXPECT_NEAR(foundation.BARAT, plainRatio, 1e-4f * plainRatio);
+    EXPECT_EQ(w.foundation.AREA(w.foundation.NPTS), c.area);
+    EXPECT_NEAR(w.foundation.BARAT, plainRatio, 1e-4f * plainRatio);
   }
 }
 
@@ -373,38 +371,38 @@ TEST_F(ContactArea, LowestSegmentWithNoRiseOrNoRun) {
     SCOPED_TRACE(flat ? "no rise" : "no run");
     SetUp();
     leftSide();
-    if (flat) abut.ELEVL(2) = abut.ELEVL(1);
-    else abut.ZLL(2) = abut.ZLL(1);
+    if (flat) w.abut.ELEVL(2) = w.abut.ELEVL(1);
+    else w.abut.ZLL(2) = w.abut.ZLL(1);
     rcb.isym = 1;
-    DC0204();
-    for (int i = 1; i <= foundation.NPTS; ++i) ASSERT_TRUE(std::isfinite(foundation.X(i)));
-    EXPECT_FLOAT_EQ(foundation.X(5) - foundation.X(4), flat ? 60.0f : 50.0f);
-    DC0205();
+    DC0204(w);
+    for (int i = 1; i <= w.foundation.NPTS; ++i) ASSERT_TRUE(std::isfinite(w.foundation.X(i)));
+    EXPECT_FLOAT_EQ(w.foundation.X(5) - w.foundation.X(4), flat ? 60.0f : 50.0f);
+    DC0205(w.foundation);
     EXPECT_EQ(rcb.status, 0);
-    EXPECT_GT(foundation.BARAT, 0.0f);
+    EXPECT_GT(w.foundation.BARAT, 0.0f);
   }
 }
 
 TEST_F(ContactArea, ExactRectangle) {
   setOutline({{0, 100, 250}, {20, 20, 20}});
   rcb.mio(13) = 1;
-  DC0205();
+  DC0205(w.foundation);
   EXPECT_EQ(rcb.status, 0);
   EXPECT_TRUE(
       listed(" APPARENTLY THE SHAPE OF THE CONTACT AREA IS AN EXACT RECTANGLE, SO THE FOLLOWING VALUES OF B AND A "
              "WILL BE USED"));
   EXPECT_TRUE(listed(std::string(40, ' ') + "B=   250.00"));
   EXPECT_TRUE(listed(std::string(40, ' ') + "A=    20.00"));
-  EXPECT_FLOAT_EQ(foundation.BARAT, 12.5f);
+  EXPECT_FLOAT_EQ(w.foundation.BARAT, 12.5f);
   EXPECT_TRUE(listed(" B/A=  12.5" + std::string(10, ' ') + "B WAS 100.00 PERCENT OFTHE TOTAL CONTACT LENGTH " +
                      std::string(10, ' ') + "   0 TRIALS WERE REQUIRED"));
 }
 
 TEST_F(ContactArea, LongThinContactIsFlagged) {
   setOutline({{0, 1000, 2000}, {0, 50, 0}});
-  DC0205();
+  DC0205(w.foundation);
   ASSERT_EQ(rcb.status, 0);
-  EXPECT_NEAR(foundation.BARAT, 40.0f, 0.5f);
+  EXPECT_NEAR(w.foundation.BARAT, 40.0f, 0.5f);
   EXPECT_TRUE(listedPart(") EXCEEDS 30.0 AND CONSEQUENTLY THE ACCURACY OF VOGTS CONSTANTS CANNOT BE GUARANTEED."));
   EXPECT_EQ(rcb.mio(15), 1);
 }
@@ -413,7 +411,7 @@ TEST_F(ContactArea, LongThinContactIsFlagged) {
 // search is repeated once with its table, then abandoned.
 TEST_F(ContactArea, DivergentSearchIsRepeatedWithItsTableThenAbandoned) {
   setOutline({{0, 5000, 10000}, {0, 50, 0}});
-  DC0205();
+  DC0205(w.foundation);
   EXPECT_EQ(rcb.status, 1);
   EXPECT_EQ(rcb.mio(12), 1);
   const std::string message =
@@ -426,7 +424,7 @@ TEST_F(ContactArea, DivergentSearchIsRepeatedWithItsTableThenAbandoned) {
 // fails without a message.
 TEST_F(ContactArea, ExcursionThatNeverFallsBack) {
   setOutline({{0, 100, 200}, {5, 30, 60}});
-  DC0205();
+  DC0205(w.foundation);
   EXPECT_EQ(rcb.status, 1);
   EXPECT_TRUE(listing().empty());
 }
@@ -436,7 +434,7 @@ TEST_F(ContactArea, ExcursionThatNeverFallsBack) {
 // the outline.
 TEST_F(ContactArea, ShortContactWhoseWidthStepsToNothing) {
   setOutline({{0, 6, 20}, {0, 10, 0}});
-  DC0205();
+  DC0205(w.foundation);
   EXPECT_EQ(rcb.status, 1);
   EXPECT_EQ(rcb.mio(12), 1);
   EXPECT_TRUE(listedPart("SEEMS TO BE OUT OF CONTROL"));
@@ -450,13 +448,13 @@ TEST_F(ContactArea, CountsOutsideTheTables) {
   for (const Counts c : {Counts{16, 0, 1}, Counts{5, 16, 0}, Counts{0, 5, 0}}) {
     SCOPED_TRACE(testing::Message() << c.left << " " << c.right);
     SetUp();
-    abut.NPTL = c.left;
-    abut.NPTR = c.right;
+    w.abut.NPTL = c.left;
+    w.abut.NPTR = c.right;
     rcb.isym = c.isym;
-    DC0204();
+    DC0204(w);
     EXPECT_EQ(rcb.status, 99);
-    EXPECT_EQ(foundation.NPTS, 0);
-    DC0205();
+    EXPECT_EQ(w.foundation.NPTS, 0);
+    DC0205(w.foundation);
     EXPECT_EQ(rcb.status, 99);
     EXPECT_EQ(listing().size(), 2u);  // the one message of the outline step
   }
@@ -464,8 +462,8 @@ TEST_F(ContactArea, CountsOutsideTheTables) {
   for (int32_t n : {41, 99, 1, 0}) {
     SCOPED_TRACE(n);
     SetUp();
-    foundation.NPTS = n;
-    DC0205();
+    w.foundation.NPTS = n;
+    DC0205(w.foundation);
     EXPECT_EQ(rcb.status, 99);
     EXPECT_TRUE(listedPart("POINTS, SO B/A CANNOT BE COMPUTED"));
   }
@@ -480,7 +478,7 @@ TEST_F(ContactArea, OutlinesThatCannotBeSearched) {
   for (const auto& o : cases) {
     SetUp();
     setOutline(o);
-    DC0205();
+    DC0205(w.foundation);
     EXPECT_EQ(rcb.status, 99);
     EXPECT_TRUE(listedPart("SO B/A CANNOT BE COMPUTED"));
   }
@@ -495,13 +493,13 @@ TEST_F(ContactArea, OutlinesThatAreNoNumbersAreRefusedUnlisted) {
   // Abutment lengths near the top of the range of a real: the developed
   // outline overflows and is refused before its table is listed.
   leftSide();
-  abut.ZLL(4) = -3.0e38f;
-  abut.ZLL(5) = 3.0e38f;
+  w.abut.ZLL(4) = -3.0e38f;
+  w.abut.ZLL(5) = 3.0e38f;
   rcb.isym = 1;
   link2::IOC(11) = 1;
-  DC0204();
+  DC0204(w);
   EXPECT_EQ(rcb.status, 99);
-  EXPECT_EQ(foundation.NPTS, 0);
+  EXPECT_EQ(w.foundation.NPTS, 0);
   EXPECT_TRUE(listedPart("THE X AND Y COORDINATES OF THE CONTACT AREA AT POINT  2 ARE NOT FINITE NUMBERS."));
   EXPECT_FALSE(listed(std::string(40, ' ') + "X AND Y COORDINATES OF THE CONTACT AREA"));  // no table
   EXPECT_TRUE(noStars());
@@ -509,7 +507,7 @@ TEST_F(ContactArea, OutlinesThatAreNoNumbersAreRefusedUnlisted) {
   // An outline of finite points whose area overflows.
   SetUp();
   setOutline({{0, 3.0e38, 3.4e38}, {1e30, 1e30, 1e30}});
-  DC0205();
+  DC0205(w.foundation);
   EXPECT_EQ(rcb.status, 99);
   EXPECT_TRUE(listedPart("THE LENGTH AND AREA OF THE CONTACT AREA ARE NOT FINITE NUMBERS."));
   EXPECT_TRUE(listedPart("THE CONTACT AREA IS NOT VALID AND THE PROBLEM IS ABANDONED."));
@@ -518,12 +516,12 @@ TEST_F(ContactArea, OutlinesThatAreNoNumbersAreRefusedUnlisted) {
 
 TEST_F(ContactArea, AreaUpToAnAbscissa) {
   setOutline({{0, 100, 200}, {10, 60, 10}});
-  DC0205();
+  DC0205(w.foundation);
   const float xs[] = {-5.0f, 0.0f, 50.0f, 100.0f, 150.0f, 200.0f, 260.0f};
   const Outline o{{0, 100, 200}, {10, 60, 10}};
   for (float x : xs) {
     float area = -1.0f;
-    DC0218(x, area);
+    DC0218(w.foundation, x, area);
     EXPECT_NEAR(area, areaUnder(o, std::clamp(double(x), 0.0, 200.0)), 1e-3) << x;
   }
   // Single precision in the order of the trapezoid: the square of the
@@ -531,8 +529,8 @@ TEST_F(ContactArea, AreaUpToAnAbscissa) {
   const float x = 104.4114f;
   const float d = x - 100.0f;
   float area = 0.0f;
-  DC0218(x, area);
-  EXPECT_EQ(area, foundation.AREA(2) + 60.0f * d + (10.0f - 60.0f) * (d * d) / (2.0f * (200.0f - 100.0f)));
+  DC0218(w.foundation, x, area);
+  EXPECT_EQ(area, w.foundation.AREA(2) + 60.0f * d + (10.0f - 60.0f) * (d * d) / (2.0f * (200.0f - 100.0f)));
 }
 
 }  // namespace

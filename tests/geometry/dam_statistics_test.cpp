@@ -26,47 +26,43 @@ namespace {
 using fixtures::countParts;
 using fixtures::listing;
 
-class DamStatistics : public ::testing::Test {
+class DamStatistics : public fixtures::Link1Test {
  protected:
   void SetUp() override {
-    test::resetEngine();
-    lines = LineDescription{};
-    arches = ArchTables{};
-    layout = ArchLayout{};
-    work = Link1Work{};
-    foundation = FoundationState{};
+    start();
     rcb.l1 = 3;
     linesOfCentresCode = 0;
     topElevation = 1100.0f;
-    work.AXALRL = work.AXALRR = 500.0f;
+    w.heading.AXALRL = w.heading.AXALRR = 500.0f;
     // One straight element per line, up to the top: J (upstream
     // projection 0), K (30 at the base, 10 at the top), L and M at the
     // axis centre on both sides.
     const float x[4] = {0.0f, 30.0f, 0.0f, 0.0f};
     const float slope[4] = {0.0f, 0.1f, 0.0f, 0.0f};
     for (int n = 1; n <= 4; ++n) {
-      lines.XT(n) = x[n - 1];
-      lines.YT(n) = 900.0f;
-      lines.RAD(n) = slope[n - 1];
+      w.lines.XT(n) = x[n - 1];
+      w.lines.YT(n) = 900.0f;
+      w.lines.RAD(n) = slope[n - 1];
     }
-    lines.ZJEL(1) = lines.ZKEL(1) = lines.ZLELL(1) = lines.ZMELL(1) = lines.ZLELR(1) = lines.ZMELR(1) = 1100.0f;
-    lines.JELMNO(1) = 1;
-    lines.KELMNO(1) = 2;
-    lines.LELNOL(1) = lines.LELNOR(1) = 3;
-    lines.MELNOL(1) = lines.MELNOR(1) = 4;
+    w.lines.ZJEL(1) = w.lines.ZKEL(1) = w.lines.ZLELL(1) = w.lines.ZMELL(1) = w.lines.ZLELR(1) = w.lines.ZMELR(1) =
+        1100.0f;
+    w.lines.JELMNO(1) = 1;
+    w.lines.KELMNO(1) = 2;
+    w.lines.LELNOL(1) = w.lines.LELNOR(1) = 3;
+    w.lines.MELNOL(1) = w.lines.MELNOR(1) = 4;
 
-    arches.NELEV = 3;
+    w.arches.NELEV = 3;
     const float elev[3] = {900, 1000, 1100}, phi[3] = {0, 40, 50};
     for (int j = 1; j <= 3; ++j) {
-      arches.ELEVS(j) = elev[j - 1];
-      arches.PHIL(j) = arches.PHIR(j) = phi[j - 1];
+      w.arches.ELEVS(j) = elev[j - 1];
+      w.arches.PHIL(j) = w.arches.PHIR(j) = phi[j - 1];
     }
-    arches.ICNTRL(1) = 1;
-    layout.TAVEL(2) = layout.TAVER(2) = 20.0f;
-    layout.TAVEL(3) = layout.TAVER(3) = 10.0f;
-    layout.groutedArches = 2;
+    w.arches.ICNTRL(1) = 1;
+    w.layout.TAVEL(2) = w.layout.TAVER(2) = 20.0f;
+    w.layout.TAVEL(3) = w.layout.TAVER(3) = 10.0f;
+    w.layout.groutedArches = 2;
     concreteVolume = 80000.0f;
-    foundation.BARAT = 4.0f;
+    w.foundation.BARAT = 4.0f;
     MAINIO(4) = 1;
   }
 
@@ -92,7 +88,7 @@ class DamStatistics : public ::testing::Test {
 };
 
 TEST_F(DamStatistics, PageOfASimpleDam) {
-  DC0004();
+  DC0004(w);
   EXPECT_EQ(rcb.link, 0);
   EXPECT_EQ(text(rcb.prognm), "    GEOMETRICAL STATISTICS    ");
   EXPECT_EQ(countParts(std::string(49, ' ') + "GEOMETRICAL STATISTICS"), 1);
@@ -158,9 +154,9 @@ TEST_F(DamStatistics, PageOfASimpleDam) {
 // the volume formula divides by their difference, so the predicted volume
 // does not apply.
 TEST_F(DamStatistics, RectangularCanyonHasNoPredictedVolume) {
-  for (int j = 1; j <= 3; ++j) arches.PHIL(j) = arches.PHIR(j) = 50.0f;
+  for (int j = 1; j <= 3; ++j) w.arches.PHIL(j) = w.arches.PHIR(j) = 50.0f;
   MAINIO(4) = 0;  // three copies
-  DC0004();
+  DC0004(w);
   EXPECT_EQ(countParts(std::string(49, ' ') + "GEOMETRICAL STATISTICS"), 3);
   auto volume = fields("          VOLUME");
   ASSERT_GE(volume.size(), 3u);
@@ -176,12 +172,12 @@ TEST_F(DamStatistics, RectangularCanyonHasNoPredictedVolume) {
 // NA (NA + 1) / 2 + F NA.
 TEST_F(DamStatistics, SymmetricDamCountsHalfTheAdjustmentPoints) {
   rcb.isym = 1;
-  arches.NELEV = 3;
-  arches.ICNTRL(2) = 0;
-  layout.groutedArches = 7;
+  w.arches.NELEV = 3;
+  w.arches.ICNTRL(2) = 0;
+  w.layout.groutedArches = 7;
   // A free cantilever on both sides (5), counted once.
-  arches.ICNTRL(1) = 5;
-  DC0004();
+  w.arches.ICNTRL(1) = 5;
+  DC0004(w);
   EXPECT_EQ(countParts(" 7 ARCHES AND 1 FREE CANTILEVERS"), 1);
   EXPECT_EQ(countParts("AT  35 POINTS"), 1);  // 7 x 8 / 2 + 1 x 7
   EXPECT_EQ(countParts("    1100.0     50.0      0.0      10.00      10.00       0.00     1.0000     0.0000"), 1);

@@ -61,10 +61,10 @@ bool frontEndRead(bool rightSide, int count, std::vector<PlaneRow>& rows) {
   return true;
 }
 
-class ElevationCards : public ::testing::Test {
+class ElevationCards : public fixtures::Link1Test {
  protected:
   void SetUp() override {
-    fixtures::setUpTwoCentredHeadings();
+    fixtures::setUpTwoCentredHeadings(w);
     IVARER = 0;
   }
 
@@ -99,16 +99,16 @@ class ElevationCards : public ::testing::Test {
     std::vector<std::string> cards = description(shortArc);
     for (const auto& a : archCards) cards.push_back(type7(a));
     cards.push_back(after);
-    fixtures::readDescription(cards);
+    fixtures::readDescription(w, cards);
   }
 };
 
 TEST_F(ElevationCards, PlaneOfCentresTablesReadBackByTheFrontEnd) {
   rcb.mio(2) = 1;
   deck({{900, "10000"}, {950}, {1000}, {1100}});
-  DC0112();
+  DC0112(w);
   ASSERT_EQ(rcb.status, 0);
-  EXPECT_EQ(arches.NELEV, 4);
+  EXPECT_EQ(w.arches.NELEV, 4);
   EXPECT_EQ(KI, 1);
   EXPECT_EQ(nextCard(), kSentinel);
 
@@ -150,7 +150,7 @@ TEST_F(ElevationCards, RightSideTableOnlyForTwoCentredDamsWithTheOption) {
     linesOfCentresCode = c.code;
     rcb.mio(2) = c.mio2;
     deck({{900, "10000"}, {1100}});
-    DC0112();
+    DC0112(w);
     EXPECT_EQ(rcb.status, 0);
     std::vector<PlaneRow> rows;
     EXPECT_EQ(frontEndRead(false, 2, rows), c.left);
@@ -167,26 +167,26 @@ TEST_F(ElevationCards, FillsThePerArchTables) {
   deck({{900, "10000", 30, 32, 0, 0, 5, 2.5, 2.5, 1.75},
         {1000, "02315", 40.5, 41.25, 45, 46, 6, 3, 2, 2},
         {1100, "00000", 50, 52, 0, 0, 7, 4, 1.5, 1}});
-  DC0112();
+  DC0112(w);
   ASSERT_EQ(rcb.status, 0);
-  ASSERT_EQ(arches.NELEV, 3);
-  EXPECT_FLOAT_EQ(arches.ELEVS(2), 1000.0f);
-  EXPECT_EQ(arches.ICNTRL(1), 1);
-  EXPECT_EQ(arches.ICNTRL(2), 0);
-  EXPECT_EQ(arches.ISUPPL(2), 2);
-  EXPECT_EQ(arches.IABUT(2), 3);
-  EXPECT_EQ(arches.IWEDGE(2), 1);
-  EXPECT_EQ(arches.IADJUS(2), 5);
-  EXPECT_FLOAT_EQ(arches.PHIL(2), 40.5f);
-  EXPECT_FLOAT_EQ(arches.PHIR(2), 41.25f);
-  EXPECT_FLOAT_EQ(arches.PHIWL(2), 45.0f);
-  EXPECT_FLOAT_EQ(arches.PHIWR(2), 46.0f);
-  for (int i = 1; i <= 3; ++i) EXPECT_EQ(arches.TL02(i), 0.0f) << i;
-  EXPECT_FLOAT_EQ(arches.TL03(2), 3.0f);
+  ASSERT_EQ(w.arches.NELEV, 3);
+  EXPECT_FLOAT_EQ(w.arches.ELEVS(2), 1000.0f);
+  EXPECT_EQ(w.arches.ICNTRL(1), 1);
+  EXPECT_EQ(w.arches.ICNTRL(2), 0);
+  EXPECT_EQ(w.arches.ISUPPL(2), 2);
+  EXPECT_EQ(w.arches.IABUT(2), 3);
+  EXPECT_EQ(w.arches.IWEDGE(2), 1);
+  EXPECT_EQ(w.arches.IADJUS(2), 5);
+  EXPECT_FLOAT_EQ(w.arches.PHIL(2), 40.5f);
+  EXPECT_FLOAT_EQ(w.arches.PHIR(2), 41.25f);
+  EXPECT_FLOAT_EQ(w.arches.PHIWL(2), 45.0f);
+  EXPECT_FLOAT_EQ(w.arches.PHIWR(2), 46.0f);
+  for (int i = 1; i <= 3; ++i) EXPECT_EQ(w.arches.TL02(i), 0.0f) << i;
+  EXPECT_FLOAT_EQ(w.arches.TL03(2), 3.0f);
   EXPECT_FLOAT_EQ(rcb.comm(5), 2.5f);
   // Punched in psi / 1,000,000, kept in pounds per square foot.
-  EXPECT_FLOAT_EQ(arches.ERL(1), 360000000.0f);
-  EXPECT_FLOAT_EQ(arches.ERR(1), 252000000.0f);
+  EXPECT_FLOAT_EQ(w.arches.ERL(1), 360000000.0f);
+  EXPECT_FLOAT_EQ(w.arches.ERR(1), 252000000.0f);
   EXPECT_FLOAT_EQ(topElevation, 1100.0f);
 
   // Controls table: the second arch's row, columns as laid out.
@@ -218,20 +218,20 @@ TEST_F(ElevationCards, FillsThePerArchTables) {
 TEST_F(ElevationCards, SymmetricDamHalvesTheRadialAnglesAndKeepsItsOwnWedgeAngles) {
   // A first problem leaves wedge angles in the tables ...
   deck({{900, "10000", 40, 44, 10, 12}, {1100, "00000", 40, 44, 10, 12}});
-  DC0112();
+  DC0112(w);
   ASSERT_EQ(rcb.status, 0);
 
   // ... a symmetric second problem with no wedge angles punched.
   rcb.isym = 1;
   rcb.mio(13) = 1;
   deck({{900, "10000", 40, 44}, {1100, "00000", 40, 44}});
-  DC0112();
+  DC0112(w);
   ASSERT_EQ(rcb.status, 0);
   for (int i = 1; i <= 2; ++i) {
-    EXPECT_FLOAT_EQ(arches.PHIL(i), 42.0f) << i;
-    EXPECT_EQ(arches.PHIR(i), 0.0f) << i;
-    EXPECT_EQ(arches.PHIWL(i), 0.0f) << i;
-    EXPECT_EQ(arches.PHIWR(i), 0.0f) << i;
+    EXPECT_FLOAT_EQ(w.arches.PHIL(i), 42.0f) << i;
+    EXPECT_EQ(w.arches.PHIR(i), 0.0f) << i;
+    EXPECT_EQ(w.arches.PHIWL(i), 0.0f) << i;
+    EXPECT_EQ(w.arches.PHIWR(i), 0.0f) << i;
   }
   const int k = find("CONTROLS, PHI ANGLES");
   ASSERT_GE(k, 0);
@@ -241,9 +241,9 @@ TEST_F(ElevationCards, SymmetricDamHalvesTheRadialAnglesAndKeepsItsOwnWedgeAngle
 TEST_F(ElevationCards, CardAboveTheTopBecomesTheTopOfTheDam) {
   lineTop = 1101;  // the lines reach above the top of the dam
   deck({{900, "10000"}, {1000}, {1100.5}});
-  DC0112();
+  DC0112(w);
   EXPECT_EQ(rcb.status, 0);
-  EXPECT_EQ(arches.NELEV, 3);
+  EXPECT_EQ(w.arches.NELEV, 3);
   EXPECT_FLOAT_EQ(topElevation, 1100.5f);
   EXPECT_EQ(nextCard(), kSentinel);
   const int k = find("A TYPE 7 CARD HAS BEEN READ FOR ELEVATION");
@@ -261,10 +261,10 @@ TEST_F(ElevationCards, SixteenthArchBelowTheTopAbandonsTheProblem) {
   rcb.mio(2) = 1;
   rcb.mio(13) = 1;
   deck(cards);
-  EXPECT_NO_THROW(DC0112());
+  EXPECT_NO_THROW(DC0112(w));
   EXPECT_EQ(rcb.status, 1);
-  EXPECT_EQ(arches.NELEV, 15);
-  EXPECT_FLOAT_EQ(arches.ELEVS(15), 1040.0f);
+  EXPECT_EQ(w.arches.NELEV, 15);
+  EXPECT_FLOAT_EQ(w.arches.ELEVS(15), 1040.0f);
   const int k = find("1 THE ELEVATION CARD FOR ELEVATION 1050.00 WAS READ AFTER 15 ARCHES BELOW THE TOP OF THE DAM.");
   ASSERT_GE(k, 0);
   EXPECT_EQ(lineAt(k + 1), "");
@@ -291,7 +291,7 @@ TEST_F(ElevationCards, WrongCardAfterAnArchBelowTheTop) {
     SetUp();
     // The last arch card lies 0.01 ft below the top: another is expected.
     deck({{900, "10000"}, {1099.99}}, false, c.card);
-    EXPECT_NO_THROW(DC0112());
+    EXPECT_NO_THROW(DC0112(w));
     EXPECT_EQ(rcb.status, 1);
     const int k = find(c.message);
     ASSERT_GE(k, 0);
@@ -305,9 +305,9 @@ TEST_F(ElevationCards, LineThatCannotBeEvaluatedAtOneArchTerminatesAfterAllTable
   rcb.mio(13) = 1;
   // The short arc of the left downstream line of centres does not reach 1020.
   deck({{900, "10000"}, {1020}, {1100}}, true);
-  DC0112();
+  DC0112(w);
   EXPECT_EQ(rcb.status, 1);
-  EXPECT_EQ(arches.NELEV, 3);
+  EXPECT_EQ(w.arches.NELEV, 3);
   EXPECT_EQ(nextCard(), kSentinel);
   const int title = find("PLANE OF CENTERS DATA");
   const int message = find("A PROBLEM WAS ENCOUNTERED WHILE PROCESSING LINE 3 IN SR1-13");

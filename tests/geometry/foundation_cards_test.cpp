@@ -49,20 +49,18 @@ std::string tangentCard(int number, double elev, double tangent) {
   return buf;
 }
 
-class FoundationCards : public ::testing::Test {
+class FoundationCards : public fixtures::Link1Test {
  protected:
   void SetUp() override {
-    test::resetEngine();
-    abut = AbutmentPoints{};
-    foundation = FoundationState{};
+    start();
     rcb.link = 2;
     rcb.rockModulus = 4.32e8f;
     rcb.rockPoisson = 0.2f;
     IOC(7) = 1;
     // Two points a side, as the geometry left them.
-    abut.NPTL = abut.NPTR = 2;
-    abut.ELEVL(1) = abut.ELEVR(1) = 1000.0f;
-    abut.ELEVL(2) = abut.ELEVR(2) = 1100.0f;
+    w.abut.NPTL = w.abut.NPTR = 2;
+    w.abut.ELEVL(1) = w.abut.ELEVR(1) = 1000.0f;
+    w.abut.ELEVL(2) = w.abut.ELEVR(2) = 1100.0f;
   }
 
   // The cards, then the sentinel.
@@ -102,7 +100,7 @@ TEST_F(FoundationCards, RejectedCardPrintsTheErrorTable) {
     if (c.ioc == -7) IOC(7) = 2;
     if (c.ioc == 0) IOC(3) = 1;
     deck(c.cards);
-    DC0203();
+    DC0203(w);
     EXPECT_EQ(rcb.status, 1) << c.name;
     EXPECT_TRUE(
         listedPart("A PROBLEM OCCURRED WHILE READING CARD INPUT DATA IN SR0203, THE FOLLOWING TABLE SHOULD "
@@ -123,23 +121,23 @@ TEST_F(FoundationCards, GroupsAsTheDigitsAskThem) {
         outlineCard(4, 150, 20), tangentCard(1, 1000.0, 0.5), tangentCard(2, 1100.01, 0.6), tangentCard(1, 1000.0, 0.7),
         tangentCard(2, 1099.99, 0.8)});
   rcb.isym = 1;
-  DC0203();
+  DC0203(w);
   EXPECT_EQ(rcb.status, 0);
   EXPECT_EQ(nextCard(), kSentinel);
   EXPECT_FLOAT_EQ(rcb.rockModulus, 2.88e8f);  // 2.00 million psi in pounds per square foot
   EXPECT_FLOAT_EQ(rcb.rockPoisson, 0.25f);
-  EXPECT_FLOAT_EQ(foundation.BARAT, 4.5f);
-  EXPECT_FLOAT_EQ(foundation.C(6), 6.0f);
-  EXPECT_EQ(abut.IABUTL(1), 1);
-  EXPECT_EQ(abut.IABUTR(2), 3);
-  EXPECT_FLOAT_EQ(abut.ZLL(2), 210.0f);
-  EXPECT_FLOAT_EQ(abut.ERR(1), 4.32e8f);
-  EXPECT_EQ(foundation.NPTS, 4);
-  EXPECT_FLOAT_EQ(foundation.X(4), 150.0f);
+  EXPECT_FLOAT_EQ(w.foundation.BARAT, 4.5f);
+  EXPECT_FLOAT_EQ(w.foundation.C(6), 6.0f);
+  EXPECT_EQ(w.abut.IABUTL(1), 1);
+  EXPECT_EQ(w.abut.IABUTR(2), 3);
+  EXPECT_FLOAT_EQ(w.abut.ZLL(2), 210.0f);
+  EXPECT_FLOAT_EQ(w.abut.ERR(1), 4.32e8f);
+  EXPECT_EQ(w.foundation.NPTS, 4);
+  EXPECT_FLOAT_EQ(w.foundation.X(4), 150.0f);
   // The tangent cards lie within 0.01 foot of their points, the limit
   // included; right points make the dam unsymmetric.
-  EXPECT_FLOAT_EQ(abut.TANSIL(2), 0.6f);
-  EXPECT_FLOAT_EQ(abut.TANSIR(2), 0.8f);
+  EXPECT_FLOAT_EQ(w.abut.TANSIL(2), 0.6f);
+  EXPECT_FLOAT_EQ(w.abut.TANSIR(2), 0.8f);
   EXPECT_EQ(rcb.isym, 0);
 }
 
@@ -147,10 +145,10 @@ TEST_F(FoundationCards, NoRightPointsMakeTheDamSymmetric) {
   IOC(2) = 1;
   IOC(6) = 1;
   deck({basicCard(2, 0), pointCard(1, 0, 1, 1000), pointCard(2, 0, 0, 1100)});
-  DC0203();
+  DC0203(w);
   EXPECT_EQ(rcb.status, 0);
   EXPECT_EQ(rcb.isym, 1);
-  EXPECT_EQ(abut.NPTR, 0);
+  EXPECT_EQ(w.abut.NPTR, 0);
   EXPECT_EQ(nextCard(), kSentinel);
 }
 
@@ -164,11 +162,11 @@ TEST_F(FoundationCards, CountsBeyondTheTablesAreRefused) {
     std::vector<std::string> cards = {basicCard(left, right)};
     for (int i = 1; i <= 16; ++i) cards.push_back(pointCard(i, 0, 0, 1000 + i));
     deck(cards);
-    DC0203();
+    DC0203(w);
     EXPECT_EQ(rcb.status, 1);
     EXPECT_TRUE(listedPart("IS MORE THAN THE 15 POINTS THE ABUTMENT TABLES HOLD."));
-    EXPECT_EQ(abut.NPTL, 2);
-    EXPECT_EQ(abut.NPTR, 2);
+    EXPECT_EQ(w.abut.NPTL, 2);
+    EXPECT_EQ(w.abut.NPTR, 2);
     EXPECT_EQ(nextCard().substr(0, 4), "7  1");
   }
 }
@@ -178,9 +176,9 @@ TEST_F(FoundationCards, CountsBeyondTheTablesAreRefused) {
 TEST_F(FoundationCards, UnusedCountsAreNotTested) {
   IOC(3) = 1;
   deck({basicCard(16, 16)});
-  DC0203();
+  DC0203(w);
   EXPECT_EQ(rcb.status, 0);
-  EXPECT_EQ(abut.NPTL, 2);
+  EXPECT_EQ(w.abut.NPTL, 2);
 }
 
 // Link 2's option card 1-2 and dam-name card 2-2 (DC0201): status 1 when
@@ -212,7 +210,7 @@ TEST_F(FoundationCards, OptionAndDamNameCards) {
     rcb.reason = 55;
     IOC(18) = 1;
     deck(c.cards);
-    DC0201();
+    DC0201(w);
     EXPECT_EQ(rcb.status, c.status) << c.name;
     EXPECT_EQ(rcb.reason, c.reason) << c.name;
     EXPECT_EQ(rcb.problem, c.problem) << c.name;
@@ -225,7 +223,7 @@ TEST_F(FoundationCards, OptionAndDamNameCards) {
   SetUp();
   IOC(18) = 0;
   deck({});
-  DC0201();
+  DC0201(w);
   EXPECT_EQ(rcb.status, 1);
   std::string digits;
   for (int k = 1; k <= 40; ++k) digits += char('0' + IOC(k));

@@ -37,7 +37,9 @@ std::vector<std::string> deckP() { return problemCards("three_centred_pads"); }
 
 // ---------------------------------------------------------------- cards
 
-TEST(PadCards, DescriptionAndMessages) {
+class PadCards : public fixtures::ThreeCentredTest {};
+
+TEST_F(PadCards, DescriptionAndMessages) {
   struct Case {
     const char* name;
     std::string lead;  // the card changed (lead, n-th); empty: none
@@ -90,12 +92,12 @@ TEST(PadCards, DescriptionAndMessages) {
 
   // P as punched: the offsets of the segments' lower ends, the switch.
   ASSERT_EQ(runStages(deckP(), 1), 0);
-  EXPECT_FLOAT_EQ(pads.PADDES(1, 1, 1), 4.0f);
-  EXPECT_FLOAT_EQ(pads.PADDES(2, 1, 1), 7.0f);
-  EXPECT_FLOAT_EQ(pads.PADDES(1, 1, 2), 2.0f + 200.0f * 0.1f);
-  EXPECT_FLOAT_EQ(pads.TOPEL(2, 2, 1), 1108.0f);  // IPADSW 1: as punched
-  EXPECT_FLOAT_EQ(pads.TOPEL(1, 1, 1), 0.0f);
-  EXPECT_FLOAT_EQ(pads.TOPEL(1, 2, 1), 1130.0f);
+  EXPECT_FLOAT_EQ(w.pads.PADDES(1, 1, 1), 4.0f);
+  EXPECT_FLOAT_EQ(w.pads.PADDES(2, 1, 1), 7.0f);
+  EXPECT_FLOAT_EQ(w.pads.PADDES(1, 1, 2), 2.0f + 200.0f * 0.1f);
+  EXPECT_FLOAT_EQ(w.pads.TOPEL(2, 2, 1), 1108.0f);  // IPADSW 1: as punched
+  EXPECT_FLOAT_EQ(w.pads.TOPEL(1, 1, 1), 0.0f);
+  EXPECT_FLOAT_EQ(w.pads.TOPEL(1, 2, 1), 1130.0f);
   EXPECT_TRUE(
       listed("                                    1200.00        60.00        60.00        80.00       110.00"));
 
@@ -135,7 +137,7 @@ TEST(PadCards, DescriptionAndMessages) {
 
 // ---------------------------------------------------------------- sections
 
-class PadDam : public ::testing::Test {
+class PadDam : public fixtures::ThreeCentredTest {
  protected:
   void SetUp() override { ASSERT_EQ(runStages(deckP()), 0); }
   static double plainThickness(double z) { return 50.0 - 0.1 * (z - 1000.0); }
@@ -145,7 +147,7 @@ TEST_F(PadDam, SectionWithThePadOfCantilever22) {
   // Cantilever 22 is based at 1200 on the left, its upstream pad top at
   // 1210: offsets 3, then 0.5 per foot to 2 ft deep, then 1.0 to 5 ft,
   // then vertical down to the base (HVUS 5). No downstream pad.
-  ASSERT_FLOAT_EQ(threeCentred.CBELEV(22), 1200.0f);
+  ASSERT_FLOAT_EQ(w.threeCentred.CBELEV(22), 1200.0f);
   struct Case {
     float elev, HVUS, deepest;
     int nseg;
@@ -158,13 +160,13 @@ TEST_F(PadDam, SectionWithThePadOfCantilever22) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.elev);
-    pads.HVUS = c.HVUS;
-    pads.PADDES(2, 2, 1) = c.deepest;
-    pads.NSEGUS = c.nseg;
+    w.pads.HVUS = c.HVUS;
+    w.pads.PADDES(2, 2, 1) = c.deepest;
+    w.pads.NSEGUS = c.nseg;
     rcb.mio(30) = 1;
     KI = 7;
     float phi = 0, T = 0, U = 0, beta = 0;
-    DI0163(22, c.elev, phi, T, U, beta);
+    DI0163(w, 22, c.elev, phi, T, U, beta);
     EXPECT_EQ(KI, 7);
     if (c.XUS == -2.0) {
       EXPECT_EQ(rcb.status, 1);
@@ -173,7 +175,7 @@ TEST_F(PadDam, SectionWithThePadOfCantilever22) {
       continue;
     }
     ASSERT_EQ(rcb.status, 0);
-    EXPECT_EQ(lines.ELEV, c.elev);
+    EXPECT_EQ(w.lines.ELEV, c.elev);
     const double x = c.XUS < 0 ? 0.0 : c.XUS;
     EXPECT_NEAR(U, 10.0 + x, kTol);
     // The downstream face is the plain one at the elevation.
@@ -183,13 +185,13 @@ TEST_F(PadDam, SectionWithThePadOfCantilever22) {
   // Without the option no base is looked for: a cantilever whose base is
   // no arch elevation gets its plain section.
   rcb.mio(30) = 0;
-  threeCentred.CBELEV(22) = 1234.0f;
+  w.threeCentred.CBELEV(22) = 1234.0f;
   float phi = 0, T = 0, U = 0, beta = 0;
-  DI0163(22, 1205.0f, phi, T, U, beta);
+  DI0163(w, 22, 1205.0f, phi, T, U, beta);
   EXPECT_EQ(rcb.status, 0);
   EXPECT_NEAR(U, 10.0, kTol);
   rcb.mio(30) = 1;
-  DI0163(22, 1205.0f, phi, T, U, beta);
+  DI0163(w, 22, 1205.0f, phi, T, U, beta);
   EXPECT_EQ(rcb.status, 1);
   EXPECT_TRUE(
       listed("     THE BASE ELEVATION OF CANTILEVER 22 COULD NOT BE FOUND IN THE ELEVATION TABLE. THIS PROBLEM "
@@ -213,7 +215,7 @@ TEST_F(PadDam, DownstreamPadsAndTheCrownsSide) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.L);
     float phi = 0, T = 0, U = 0, beta = 0;
-    DI0163(c.L, c.elev, phi, T, U, beta);
+    DI0163(w, c.L, c.elev, phi, T, U, beta);
     ASSERT_EQ(rcb.status, 0);
     const double top = c.L == 20 ? 1130.0 : c.L == 19 ? 1150.0 : 1108.0;
     const double plainDsp = (c.XDS == 0.0 ? plainThickness(c.elev) : plainThickness(top)) - 10.0;
@@ -223,30 +225,33 @@ TEST_F(PadDam, DownstreamPadsAndTheCrownsSide) {
 
 // ---------------------------------------------------------------- congruity
 
-// Left cantilever 23 based at 1100 (station 240) below the arch at 1150,
-// whose abutment cantilever 25 stands at station 300: DIST 60.
-void setUpCrossing(float top, float length, float abutmentStation = 300.0f) {
-  test::resetEngine();
-  arches.NELEV = 3;
-  arches.ELEVS(1) = 1100.0f;
-  arches.ELEVS(2) = 1150.0f;
-  arches.ELEVS(3) = 1200.0f;
-  ThreeCentredTables& t = threeCentred;
-  t.ICOMDT(3) = 20;
-  t.ICOMDT(4) = 25;
-  t.CBELEV(23) = 1100.0f;
-  t.CBELEV(25) = 1150.0f;
-  t.S(23) = 240.0f;
-  t.S(25) = abutmentStation;
-  threeCentredProperties.columns = 1;
-  threeCentredProperties.cantilevers(1).h.number = 23;
-  pads.TOPEL(1, 1, 1) = top;
-  pads.TOPEL(1, 2, 1) = top;
-  pads.PLEN(2, 1, 1) = length;
-  pads.PLEN(2, 2, 1) = 0.0f;
-}
+class PadCongruity : public fixtures::ThreeCentredTest {
+ protected:
+  // Left cantilever 23 based at 1100 (station 240) below the arch at 1150,
+  // whose abutment cantilever 25 stands at station 300: DIST 60.
+  void setUpCrossing(float top, float length, float abutmentStation = 300.0f) {
+    start();
+    w.arches.NELEV = 3;
+    w.arches.ELEVS(1) = 1100.0f;
+    w.arches.ELEVS(2) = 1150.0f;
+    w.arches.ELEVS(3) = 1200.0f;
+    ThreeCentredTables& t = w.threeCentred;
+    t.ICOMDT(3) = 20;
+    t.ICOMDT(4) = 25;
+    t.CBELEV(23) = 1100.0f;
+    t.CBELEV(25) = 1150.0f;
+    t.S(23) = 240.0f;
+    t.S(25) = abutmentStation;
+    w.threeCentredProperties.columns = 1;
+    w.threeCentredProperties.cantilevers(1).h.number = 23;
+    w.pads.TOPEL(1, 1, 1) = top;
+    w.pads.TOPEL(1, 2, 1) = top;
+    w.pads.PLEN(2, 1, 1) = length;
+    w.pads.PLEN(2, 2, 1) = 0.0f;
+  }
+};
 
-TEST(PadCongruity, LengthsAtACrossing) {
+TEST_F(PadCongruity, LengthsAtACrossing) {
   struct Case {
     float top, length, station;
     float expected;
@@ -261,14 +266,14 @@ TEST(PadCongruity, LengthsAtACrossing) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.top) + " " + std::to_string(c.length));
     setUpCrossing(c.top, c.length, c.station);
-    DI0159();
+    DI0159(w);
     ASSERT_EQ(rcb.status, 0);
-    EXPECT_FLOAT_EQ(pads.PLEN(2, 1, 1), c.expected);
+    EXPECT_FLOAT_EQ(w.pads.PLEN(2, 1, 1), c.expected);
     // The downstream length of 0 is never corrected: a pad above the arch
     // with a length below DIST would be; here only the upstream face is.
     const int corrected = c.expected != c.length ? 1 : 0;
     const int downstream = c.top > 1150.0f ? 1 : 0;
-    EXPECT_EQ(pads.NPADAJ, corrected + downstream);
+    EXPECT_EQ(w.pads.NPADAJ, corrected + downstream);
     Tape& tape = units::tape(kPadTapeUnit);
     EXPECT_EQ(tape.records(), (size_t)(corrected + downstream));
     if (corrected) {
@@ -287,69 +292,74 @@ TEST(PadCongruity, LengthsAtACrossing) {
 }
 
 TEST_F(PadDam, CongruityOnBothSidesOfTheCrown) {
-  ThreeCentredProperties& p = threeCentredProperties;
-  ASSERT_TRUE(setUpArchControl());
-  ASSERT_TRUE(cantileverProperties());
+  ThreeCentredProperties& p = w.threeCentredProperties;
+  ASSERT_TRUE(setUpArchControl(w));
+  ASSERT_TRUE(cantileverProperties(w));
   const double d15 = 400.0 * 15.0 / kRad;  // from one cantilever to the next
-  ASSERT_NEAR(std::fabs(threeCentred.S(20) - threeCentred.S(19)), d15, kTol);
-  DI0159();
+  ASSERT_NEAR(std::fabs(w.threeCentred.S(20) - w.threeCentred.S(19)), d15, kTol);
+  DI0159(w);
   ASSERT_EQ(rcb.status, 0);
   // The crown's downstream pad (to 1130) rises above the arch at 1100: the
   // right side's downstream pad of 30 reaches past it, DIST + 30. Cantilever
   // 19's downstream pad (to 1150) stays below the arch at 1200: its pad of
   // 110 stops short of it, DIST - 50. Nothing else changes.
-  EXPECT_NEAR(pads.PLEN(2, 2, 2), d15 + 30.0, 1e-4);
-  EXPECT_NEAR(pads.PLEN(3, 2, 2), d15 - 50.0, 1e-4);
-  EXPECT_EQ(pads.PLEN(2, 1, 1), 50.0f);
-  EXPECT_EQ(pads.PLEN(2, 2, 1), 120.0f);
-  EXPECT_EQ(pads.PLEN(3, 1, 2), 80.0f);
-  EXPECT_EQ(pads.NPADAJ, 2);
+  EXPECT_NEAR(w.pads.PLEN(2, 2, 2), d15 + 30.0, 1e-4);
+  EXPECT_NEAR(w.pads.PLEN(3, 2, 2), d15 - 50.0, 1e-4);
+  EXPECT_EQ(w.pads.PLEN(2, 1, 1), 50.0f);
+  EXPECT_EQ(w.pads.PLEN(2, 2, 1), 120.0f);
+  EXPECT_EQ(w.pads.PLEN(3, 1, 2), 80.0f);
+  EXPECT_EQ(w.pads.NPADAJ, 2);
   // The congruity listing reads them back; a second pass lists its own.
-  ASSERT_TRUE(printPadCorrections());
+  ASSERT_TRUE(printPadCorrections(w));
   EXPECT_TRUE(listed("                                        ARCH ELEVATION  1100.00 AT CANTILEVER 20 ON FACE 2"));
   EXPECT_TRUE(listed("                                        ARCH ELEVATION  1200.00 AT CANTILEVER 19 ON FACE 2"));
-  DI0159();
-  EXPECT_EQ(pads.NPADAJ, 0);
+  DI0159(w);
+  EXPECT_EQ(w.pads.NPADAJ, 0);
   EXPECT_EQ(units::tape(kPadTapeUnit).records(), 0u);
 
   // The sections under the pads took the pad: cantilever 22's base row.
-  const int base = threeCentred.NOENTR(22);
-  EXPECT_NEAR(threeCentred.STORE(22, base, 2), 10.0 + 7.0, kTol);
-  EXPECT_NEAR(threeCentred.STORE(22, base, 1), 17.0 + plainThickness(1200.0) - 10.0, 2.5e-4);
+  const int base = w.threeCentred.NOENTR(22);
+  EXPECT_NEAR(w.threeCentred.STORE(22, base, 2), 10.0 + 7.0, kTol);
+  EXPECT_NEAR(w.threeCentred.STORE(22, base, 1), 17.0 + plainThickness(1200.0) - 10.0, 2.5e-4);
   (void)p;
 }
 
 // ---------------------------------------------------------------- pad pass
 
-// P's stages up to the arch sides, every pad length 0 after the congruity
-// pass but those given for arch K (1 the lowest ordinary arch, 3 the top)
-// and side; the tables before the pass in `before`.
+// A half arch before and after the pad pass.
 struct HalfArchRun {
   ArchSide before, after;
   bool ok = false;
 };
-HalfArchRun padPass(int K, int side, float PLENU, float PLEND, float topUS = -1.0f) {
-  HalfArchRun run;
-  if (runStages(deckP()) != 0 || !setUpArchControl() || !cantileverProperties()) return run;
-  const int e = K + 1;  // the elevation rows: 1000 is the crown's base
-  if (topUS >= 0.0f) pads.TOPEL(e, 1, side) = topUS;
-  DI0159();  // the sections under the cantilevers' pads
-  for (int k = 1; k <= 4; ++k)
-    for (int f = 1; f <= 2; ++f)
-      for (int s = 1; s <= 2; ++s) pads.PLEN(k, f, s) = 0.0f;
-  pads.PLEN(e, 1, side) = PLENU;
-  pads.PLEN(e, 2, side) = PLEND;
-  if (rcb.status != 0 || !archSideProperties()) return run;
-  run.before = threeCentredProperties.sides(K, side);
-  DI0160();
-  run.after = threeCentredProperties.sides(K, side);
-  run.ok = rcb.status == 0;
-  return run;
-}
+
+class PadPass : public fixtures::ThreeCentredTest {
+ protected:
+  // P's stages up to the arch sides, every pad length 0 after the
+  // congruity pass but those given for arch K (1 the lowest ordinary arch,
+  // 3 the top) and side; the tables before the pass in `before`.
+  HalfArchRun padPass(int K, int side, float PLENU, float PLEND, float topUS = -1.0f) {
+    HalfArchRun run;
+    if (runStages(deckP()) != 0 || !setUpArchControl(w) || !cantileverProperties(w)) return run;
+    const int e = K + 1;  // the elevation rows: 1000 is the crown's base
+    if (topUS >= 0.0f) w.pads.TOPEL(e, 1, side) = topUS;
+    DI0159(w);  // the sections under the cantilevers' pads
+    for (int k = 1; k <= 4; ++k)
+      for (int f = 1; f <= 2; ++f)
+        for (int s = 1; s <= 2; ++s) w.pads.PLEN(k, f, s) = 0.0f;
+    w.pads.PLEN(e, 1, side) = PLENU;
+    w.pads.PLEN(e, 2, side) = PLEND;
+    if (rcb.status != 0 || !archSideProperties(w)) return run;
+    run.before = w.threeCentredProperties.sides(K, side);
+    DI0160(w);
+    run.after = w.threeCentredProperties.sides(K, side);
+    run.ok = rcb.status == 0;
+    return run;
+  }
+};
 
 double plainThickness(double z) { return 50.0 - 0.1 * (z - 1000.0); }
 
-TEST(PadPass, HalfArches) {
+TEST_F(PadPass, HalfArches) {
   // Arch K of P (1 at 1100, 2 at 1200, 3 the top at 1300); left stations
   // fall from the abutment toward the crown, right ones grow. D is the
   // half arch's length: 400 x its abutment angle.
@@ -449,7 +459,7 @@ TEST(PadPass, HalfArches) {
   }
 }
 
-TEST(PadPass, PadEndingOnASectionEndsAFootFarther) {
+TEST_F(PadPass, PadEndingOnASectionEndsAFootFarther) {
   // The top arch's left half: abutment, PCC, cantilevers 22 and 21, crown.
   const HalfArchRun plain = padPass(3, 1, 0.0f, 0.0f);
   ASSERT_TRUE(plain.ok);
@@ -462,7 +472,7 @@ TEST(PadPass, PadEndingOnASectionEndsAFootFarther) {
   EXPECT_EQ(run.after.d.STATON(3), plain.after.d.STATON(3));
 }
 
-TEST(PadPass, ShorterPadInsideTheOtherByHand) {
+TEST_F(PadPass, ShorterPadInsideTheOtherByHand) {
   // The left half of 1100: the downstream pad reaches the crown, the
   // upstream one ends 50 ft from the abutment cantilever 21, inside it.
   // Cantilever 21 at its base with its pads (tops 1108): USP 10 + 5, DSP
@@ -500,45 +510,53 @@ TEST(PadPass, ShorterPadInsideTheOtherByHand) {
   for (int v = 14; v <= 24; ++v) EXPECT_NEAR(r.d.THCK(v), 33.0, 2.5e-4);  // 35 less the offset 2, to 33
 }
 
-TEST(PadPass, LimitsAndTheDelreCountOnTheTape) {
+TEST_F(PadPass, LimitsAndTheDelreCountOnTheTape) {
   // A side with 11 delta RE values is refused by the work tape.
   const HalfArchRun run = padPass(1, 1, 50.0f, 120.0f);
   ASSERT_TRUE(run.ok);
-  threeCentredProperties.sides(1, 1).h.delreCount = 11;
-  EXPECT_FALSE(writeArchRecords());
+  w.threeCentredProperties.sides(1, 1).h.delreCount = 11;
+  EXPECT_FALSE(writeArchRecords(w));
   EXPECT_EQ(rcb.status, 99);
   // Sections beyond the tables' room are refused before they are made.
   ASSERT_EQ(runStages(deckP()), 0);
-  ASSERT_TRUE(setUpArchControl() && cantileverProperties());
-  DI0159();
-  ASSERT_TRUE(archSideProperties());
-  threeCentredProperties.sides(2, 2).h.sections = 13;
-  DI0160();
+  ASSERT_TRUE(setUpArchControl(w) && cantileverProperties(w));
+  DI0159(w);
+  ASSERT_TRUE(archSideProperties(w));
+  w.threeCentredProperties.sides(2, 2).h.sections = 13;
+  DI0160(w);
   EXPECT_EQ(rcb.status, 1);
   EXPECT_TRUE(listedPart("SIDE NEED 15 SECTIONS AND 181 THICKNESSES: THE ARCH TABLES HOLD 14 AND 157."));
 }
 
 // ---------------------------------------------------------------- cantilevers
 
-// P's properties up to the arch records, ready for the cantilevers with a
-// pad.
-bool upToTheCantilevers() {
-  if (runStages(deckP()) != 0 || !setUpArchControl() || !cantileverProperties()) return false;
-  DI0159();
-  if (rcb.status != 0 || !archSideProperties()) return false;
-  DI0160();
-  return rcb.status == 0 && writeArchRecords();
-}
+// The cantilevers with a pad on P: its properties up to the arch records.
+class PadCantileverTest : public fixtures::ThreeCentredTest {
+ protected:
+  // P's properties up to the arch records, ready for the cantilevers with a
+  // pad.
+  bool upToTheCantilevers() {
+    if (runStages(deckP()) != 0 || !setUpArchControl(w) || !cantileverProperties(w)) return false;
+    DI0159(w);
+    if (rcb.status != 0 || !archSideProperties(w)) return false;
+    DI0160(w);
+    return rcb.status == 0 && writeArchRecords(w);
+  }
 
-const CantileverColumn& column(int L) { return threeCentredProperties.cantilevers(cantileverColumn(L)); }
+  const CantileverColumn& column(int L) {
+    return w.threeCentredProperties.cantilevers(cantileverColumn(w.threeCentred, L));
+  }
 
-std::vector<float> sectionElevations(int L) {
-  std::vector<float> z;
-  for (int j = 1; j <= column(L).h.NSEC; ++j) z.push_back(column(L).d.ELEVT(j));
-  return z;
-}
+  std::vector<float> sectionElevations(int L) {
+    std::vector<float> z;
+    for (int j = 1; j <= column(L).h.NSEC; ++j) z.push_back(column(L).d.ELEVT(j));
+    return z;
+  }
+};
+class PadCantilevers : public PadCantileverTest {};
+class PadAbutments : public PadCantileverTest {};
 
-TEST(PadCantilevers, MergedElevations) {
+TEST_F(PadCantilevers, MergedElevations) {
   struct Case {
     const char* name;
     int L;
@@ -546,7 +564,7 @@ TEST(PadCantilevers, MergedElevations) {
     std::vector<float> elevations;  // empty: refused with message 4
     std::vector<int> padPoints;     // IPARCH 1 at these
   };
-  auto deep = [] { pads.PADDES(2, 2, 1) = 200.0f; };
+  auto deep = [this] { w.pads.PADDES(2, 2, 1) = 200.0f; };
   const Case cases[] = {
       // Pad top 1210, 0.02 above, the break at depth 2; depth 5 equals
       // H = 1210 - 1200 - 5 and ends the scan; the vertical segment's top.
@@ -554,22 +572,22 @@ TEST(PadCantilevers, MergedElevations) {
       {"cantilever 22 as punched", 22, [] {}, {1200, 1205, 1208, 1210, 1210.02f, 1300}, {2, 3, 4, 5}},
       // The downstream face alone (switch 1, upstream top 0): its top and
       // 0.02 above; a top equal to an arch elevation stays that, with 0.
-      {"downstream pad alone", 19, [] { pads.TOPEL(2, 2, 2) = 1200.0f; }, {1100, 1200, 1200.02f, 1300}, {3}},
+      {"downstream pad alone", 19, [this] { w.pads.TOPEL(2, 2, 2) = 1200.0f; }, {1100, 1200, 1200.02f, 1300}, {3}},
       // HVDS = HVUS: the vertical segment's top enters once.
       {"equal vertical segments",
        22,
-       [] {
-         pads.HVDS = 5.0f;
-         pads.TOPEL(3, 2, 1) = 1209.0f;
+       [this] {
+         w.pads.HVDS = 5.0f;
+         w.pads.TOPEL(3, 2, 1) = 1209.0f;
        },
        {1200, 1205, 1208, 1209, 1209.02f, 1210, 1210.02f, 1300},
        {2, 3, 4, 5, 6, 7}},
       // A pad top at the cantilever's top: 0.02 above is trimmed.
       {"pad top at the top",
        22,
-       [deep] {
+       [this, deep] {
          deep();
-         pads.TOPEL(3, 1, 1) = 1300.0f;
+         w.pads.TOPEL(3, 1, 1) = 1300.0f;
        },
        {1200, 1205, 1298, 1300},
        {2, 3}},
@@ -577,39 +595,39 @@ TEST(PadCantilevers, MergedElevations) {
       // sections are taken, 18 not.
       {"17 sections",
        20,
-       [] {
-         pads.NSEGUS = 11;
-         for (int i = 1; i <= 10; ++i) pads.PADDES(i, 2, 1) = 10.0f * (float)i - 5.0f;
-         pads.PADDES(11, 2, 1) = 300.0f;
-         pads.TOPEL(1, 1, 1) = 1290.0f;
-         pads.TOPEL(1, 2, 1) = 0.0f;
+       [this] {
+         w.pads.NSEGUS = 11;
+         for (int i = 1; i <= 10; ++i) w.pads.PADDES(i, 2, 1) = 10.0f * (float)i - 5.0f;
+         w.pads.PADDES(11, 2, 1) = 300.0f;
+         w.pads.TOPEL(1, 1, 1) = 1290.0f;
+         w.pads.TOPEL(1, 2, 1) = 0.0f;
        },
        {1000, 1005, 1100, 1195, 1200, 1205, 1215, 1225, 1235, 1245, 1255, 1265, 1275, 1285, 1290, 1290.02f, 1300},
        {2, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}},
       {"18 sections",
        20,
-       [] {
-         pads.NSEGUS = 11;
-         for (int i = 1; i <= 10; ++i) pads.PADDES(i, 2, 1) = 10.0f * (float)i - 5.0f;
-         pads.PADDES(11, 2, 1) = 300.0f;
-         pads.TOPEL(1, 1, 1) = 1290.0f;
-         pads.TOPEL(1, 2, 1) = 1290.0f;
-         pads.IPADSW = 0;
-         pads.HVDS = 7.0f;
-         pads.PADDES(1, 2, 2) = 300.0f;
+       [this] {
+         w.pads.NSEGUS = 11;
+         for (int i = 1; i <= 10; ++i) w.pads.PADDES(i, 2, 1) = 10.0f * (float)i - 5.0f;
+         w.pads.PADDES(11, 2, 1) = 300.0f;
+         w.pads.TOPEL(1, 1, 1) = 1290.0f;
+         w.pads.TOPEL(1, 2, 1) = 1290.0f;
+         w.pads.IPADSW = 0;
+         w.pads.HVDS = 7.0f;
+         w.pads.PADDES(1, 2, 2) = 300.0f;
        },
        {},
        {}},
       // Twenty breaks on each face: the working list itself is refused.
       {"the working list",
        20,
-       [] {
-         pads.NSEGUS = pads.NSEGDS = 20;
+       [this] {
+         w.pads.NSEGUS = w.pads.NSEGDS = 20;
          for (int f = 1; f <= 2; ++f)
-           for (int i = 1; i <= 20; ++i) pads.PADDES(i, 2, f) = 1.0f + (float)i;
-         pads.TOPEL(1, 1, 1) = 1290.0f;
-         pads.TOPEL(1, 2, 1) = 1280.0f;
-         pads.HVDS = 7.0f;
+           for (int i = 1; i <= 20; ++i) w.pads.PADDES(i, 2, f) = 1.0f + (float)i;
+         w.pads.TOPEL(1, 1, 1) = 1290.0f;
+         w.pads.TOPEL(1, 2, 1) = 1280.0f;
+         w.pads.HVDS = 7.0f;
        },
        {},
        {}},
@@ -618,7 +636,7 @@ TEST(PadCantilevers, MergedElevations) {
     SCOPED_TRACE(c.name);
     ASSERT_TRUE(upToTheCantilevers());
     c.change();
-    DI0161();
+    DI0161(w);
     if (c.elevations.empty()) {
       EXPECT_EQ(rcb.status, 1);
       EXPECT_TRUE(listed(" TABLE SIZES HAVE BEEN EXCEEDED.  THUS THIS JOB WILL BE TERMINATED."));
@@ -641,9 +659,9 @@ TEST(PadCantilevers, MergedElevations) {
   }
 }
 
-TEST(PadCantilevers, PropertiesOfCantilever22WithItsPad) {
+TEST_F(PadCantilevers, PropertiesOfCantilever22WithItsPad) {
   ASSERT_TRUE(upToTheCantilevers());
-  DI0161();
+  DI0161(w);
   ASSERT_EQ(rcb.status, 0);
   const CantileverColumn& c = column(22);
   // The pad's offset below its top 1210 (14.102's example), the plain
@@ -677,7 +695,7 @@ TEST(PadCantilevers, PropertiesOfCantilever22WithItsPad) {
   }
 }
 
-TEST(PadCantilevers, WorkTapeRecordsOfP) {
+TEST_F(PadCantilevers, WorkTapeRecordsOfP) {
   // Link 1 on P: the work tape's arch sides carry their delta RE groups,
   // the cantilevers their pad points, phi a magnitude on both sides.
   ASSERT_TRUE(test::loadProblem("MASTERIO  11\n" + [] {
@@ -722,7 +740,7 @@ TEST(PadCantilevers, WorkTapeRecordsOfP) {
   EXPECT_EQ(padded, (std::vector<int>{20, 21, 22, 19, 18}));
 }
 
-TEST(PadAbutments, TopArchAbutmentTakesThePadOffsets) {
+TEST_F(PadAbutments, TopArchAbutmentTakesThePadOffsets) {
   // The top arch's abutments carry no cantilever: with a pad along the arch
   // the abutment thickness gains the offset of each pad, the upstream
   // projection the upstream one. Left: both pads (3 + 2), right: the
@@ -731,18 +749,18 @@ TEST(PadAbutments, TopArchAbutmentTakesThePadOffsets) {
     SCOPED_TRACE(withPads);
     ASSERT_TRUE(upToTheCantilevers());
     if (withPads != 0) {
-      pads.PLEN(4, 1, 1) = 20.0f;
-      pads.PLEN(4, 2, 1) = 10.0f;
-      pads.PLEN(4, 2, 2) = 10.0f;
+      w.pads.PLEN(4, 1, 1) = 20.0f;
+      w.pads.PLEN(4, 2, 1) = 10.0f;
+      w.pads.PLEN(4, 2, 2) = 10.0f;
     }
-    ASSERT_TRUE(abutmentData());
+    ASSERT_TRUE(abutmentData(w));
     // The top arch is the fourth abutment point on the left, the third on
     // the right (the crown's base has none there).
-    EXPECT_NEAR(abut.archThickness(0)(4), plainThickness(1300.0) + (withPads ? 5.0 : 0.0), 2.5e-4);
-    EXPECT_NEAR(abut.archThickness(1)(3), plainThickness(1300.0) + (withPads ? 2.0 : 0.0), 2.5e-4);
+    EXPECT_NEAR(w.abut.archThickness(0)(4), plainThickness(1300.0) + (withPads ? 5.0 : 0.0), 2.5e-4);
+    EXPECT_NEAR(w.abut.archThickness(1)(3), plainThickness(1300.0) + (withPads ? 2.0 : 0.0), 2.5e-4);
     const double RA = 410.0, T = plainThickness(1300.0) + (withPads ? 5.0 : 0.0);
     const double USP = withPads ? 13.0 : 10.0;
-    EXPECT_NEAR(abut.raxisOverRa(0)(4), (RA - USP) / (RA - T / 2.0), 1e-6);
+    EXPECT_NEAR(w.abut.raxisOverRa(0)(4), (RA - USP) / (RA - T / 2.0), 1e-6);
   }
 }
 

@@ -23,8 +23,16 @@
 #include "geometry/line_elements.h"
 #include "geometry/link1_common.h"
 #include "test_support.h"
+#include "work_fixture.h"
 
 namespace korva::link1::fixtures {
+
+// A test of link 1's steps on a work value of its own, w: as the driver
+// creates it at each start (start() makes it so again).
+class Link1Test : public test::WorkTest<Work> {
+ protected:
+  Work& w = start();
+};
 
 // Degrees per radian, for the worked values in double precision.
 inline constexpr double kRad = 57.29578;
@@ -133,9 +141,9 @@ inline std::string type7(const ElevationCard& a) {
 // Reads the line description (DC0104) from the first of these cards, which
 // leaves the cards after it as the next of the working copy; the listing is
 // cleared.
-inline void readDescription(const std::vector<std::string>& cards) {
+inline void readDescription(Work& w, const std::vector<std::string>& cards) {
   loadCards(cards);
-  DC0104();
+  DC0104(w);
   ASSERT_EQ(rcb.status, 0);
   units::listing().clearLines();
 }
@@ -145,7 +153,7 @@ inline void readDescription(const std::vector<std::string>& cards) {
 // Straight vertical lines with these stored values from the base 900 up to
 // 1100: upstream and downstream projection; left and right downstream and
 // upstream lines of centres.
-inline void verticalDam(float zj, float zk, float zlL, float zmL, float zlR, float zmR) {
+inline void verticalDam(LineDescription& lines, float zj, float zk, float zlL, float zmL, float zlR, float zmR) {
   lines = LineDescription{};
   const float value[6] = {zj, zk, zlL, zmL, zlR, zmR};
   for (int line = 1; line <= 6; ++line) {
@@ -159,19 +167,19 @@ inline void verticalDam(float zj, float zk, float zlL, float zmL, float zlR, flo
 
 // Concentric circular faces about the axis centre, vertical: RE 510, RI
 // 480, 30 ft thick everywhere (axis radius 500).
-inline void concentricDam() { verticalDam(10.0f, 20.0f, 0.0f, 0.0f, 0.0f, 0.0f); }
+inline void concentricDam(LineDescription& lines) { verticalDam(lines, 10.0f, 20.0f, 0.0f, 0.0f, 0.0f, 0.0f); }
 
 // A fresh engine for link 1 with the concentric dam from the base 900 to
 // the top 1100, axis radius 500 on both sides.
-inline void setUpConcentricDam() {
+inline void setUpConcentricDam(Work& w) {
   test::resetEngine();
-  work = Link1Work{};
+  w.heading = HeadingCards{};
   rcb.link = 1;
   BASEL = 900.0f;
   topElevation = 1100.0f;
-  work.AXALRL = 500.0f;
-  work.AXALRR = 500.0f;
-  concentricDam();
+  w.heading.AXALRL = 500.0f;
+  w.heading.AXALRR = 500.0f;
+  concentricDam(w.lines);
 }
 
 // A fresh engine for link 1 with a one-centred dam read from straight TYPE
@@ -179,12 +187,12 @@ inline void setUpConcentricDam() {
 // and downstream projection 10 at the base, changing by slopes[0] and
 // slopes[1] per foot; both lines of centres 100 ft from the axis centre
 // (axis radius 500), station of the crown 1000, work tape unit 4.
-inline void setUpStraightLineDam(const double slopes[4]) {
+inline void setUpStraightLineDam(Work& w, const double slopes[4]) {
   test::resetEngine();
-  lines = LineDescription{};
-  work = Link1Work{};
-  arches = ArchTables{};
-  layout = ArchLayout{};
+  w.lines = LineDescription{};
+  w.heading = HeadingCards{};
+  w.arches = ArchTables{};
+  w.layout = ArchLayout{};
   rcb.link = 1;
   rcb.l2 = 4;
   rcb.problem = 12;
@@ -192,16 +200,16 @@ inline void setUpStraightLineDam(const double slopes[4]) {
   topElevation = 1100.0f;
   GRTEL = 1100.0f;
   linesOfCentresCode = 0;
-  work.USPAB = 20.0f;
-  work.DSPAB = 10.0f;
-  work.B2ABL = 100.0f;
-  work.B1ABL = 100.0f;
-  work.AXALRL = 500.0f;
-  work.AXALRR = 500.0f;
-  work.BASSTA = 1000.0f;
+  w.heading.USPAB = 20.0f;
+  w.heading.DSPAB = 10.0f;
+  w.heading.B2ABL = 100.0f;
+  w.heading.B1ABL = 100.0f;
+  w.heading.AXALRL = 500.0f;
+  w.heading.AXALRR = 500.0f;
+  w.heading.BASSTA = 1000.0f;
   std::vector<std::string> cards;
   for (int line = 1; line <= 4; ++line) cards.push_back(straightType5(line, 1, 1100.0, slopes[line - 1]));
-  readDescription(cards);
+  readDescription(w, cards);
 }
 
 // A fresh engine for link 1 with the heading cards of a two-centred dam
@@ -209,23 +217,23 @@ inline void setUpStraightLineDam(const double slopes[4]) {
 // projection 20 and downstream projection 60 at the base; left lines of
 // centres 10 and 30 (axis radius 500), right ones 5 and 25 (axis radius
 // 400).
-inline void setUpTwoCentredHeadings() {
+inline void setUpTwoCentredHeadings(Work& w) {
   test::resetEngine();
-  lines = LineDescription{};
-  work = Link1Work{};
-  arches = ArchTables{};
+  w.lines = LineDescription{};
+  w.heading = HeadingCards{};
+  w.arches = ArchTables{};
   rcb.link = 1;
   BASEL = 900.0f;
   topElevation = 1100.0f;
   linesOfCentresCode = 1;
-  work.USPAB = 20.0f;
-  work.DSPAB = 60.0f;
-  work.B2ABL = 10.0f;
-  work.B1ABL = 30.0f;
-  work.AXALRL = 500.0f;
-  work.B2ABR = 5.0f;
-  work.B1ABR = 25.0f;
-  work.AXALRR = 400.0f;
+  w.heading.USPAB = 20.0f;
+  w.heading.DSPAB = 60.0f;
+  w.heading.B2ABL = 10.0f;
+  w.heading.B1ABL = 30.0f;
+  w.heading.AXALRL = 500.0f;
+  w.heading.B2ABR = 5.0f;
+  w.heading.B1ABR = 25.0f;
+  w.heading.AXALRR = 400.0f;
 }
 
 // ---- The punch unit ----

@@ -105,7 +105,7 @@ struct Cantilever {
   CantileverData d;
 };
 
-class GeometryTape : public ::testing::Test {
+class GeometryTape : public fixtures::Link1Test {
  protected:
   std::vector<Side> sides;
   std::vector<Cantilever> cantilevers;
@@ -113,7 +113,7 @@ class GeometryTape : public ::testing::Test {
   GeometryTapeSources src;
 
   void SetUp() override {
-    test::resetEngine();
+    start();
     sides.clear();
     cantilevers.clear();
     src = GeometryTapeSources{};

@@ -16,26 +16,24 @@
 namespace korva::link1 {
 namespace {
 
+using fixtures::countParts;
 using fixtures::listed;
 using fixtures::listing;
 
 constexpr double kPi = 3.14159265358979;
 
-class GeometryUtilities : public ::testing::Test {
+class GeometryUtilities : public fixtures::Link1Test {
  protected:
-  void SetUp() override {
-    test::resetEngine();
-    lines = LineDescription{};
-  }
+  void SetUp() override { start(); }
   // Evaluation words of an arch: upstream line of centres at zm from the
   // axis centre (radius axialr), downstream centre offset d.
   void arch(float axialr, float zm, float d, float re, float ri) {
-    lines.AXIALR = axialr;
-    lines.ZM = zm;
-    lines.ZL = zm + d;
-    lines.D = d;
-    lines.RE = re;
-    lines.RI = ri;
+    w.lines.AXIALR = axialr;
+    w.lines.ZM = zm;
+    w.lines.ZL = zm + d;
+    w.lines.D = d;
+    w.lines.RE = re;
+    w.lines.RI = ri;
   }
 };
 
@@ -96,17 +94,23 @@ TEST_F(GeometryUtilities, ArcSine) {
   ASSERT_EQ(listing().size(), 6u);
   EXPECT_EQ(listing()[2], " ARCSINE ROUTINE ENTERED WITH ARG. EXCEEDING ONE  0.10000005E+01");
   EXPECT_EQ(listing()[5], " ARCSINE ROUTINE ENTERED WITH ARG. EXCEEDING ONE -0.10000005E+01");
-  EXPECT_EQ(lines.domainFaults, 0);
 }
 
 TEST_F(GeometryUtilities, ArcSineBeyondOneIsReportedAndBounded) {
-  EXPECT_FLOAT_EQ(UASIN(1.5f), 1.5707964f);
+  int32_t faults = 0;
+  EXPECT_FLOAT_EQ(UASIN(1.5f, faults), 1.5707964f);
   EXPECT_TRUE(listed(" ARCSINE ROUTINE ENTERED WITH ARG. EXCEEDING ONE  0.15000000E+01"));
-  EXPECT_FLOAT_EQ(UASIN(-2.0f), -1.5707964f);
-  const float nan = UASIN(std::nanf(""));
+  EXPECT_FLOAT_EQ(UASIN(-2.0f, faults), -1.5707964f);
+  const float nan = UASIN(std::nanf(""), faults);
   EXPECT_FALSE(std::isnan(nan));
   EXPECT_EQ(std::fabs(nan), 1.5707964f);
-  EXPECT_EQ(lines.domainFaults, 3);
+  EXPECT_EQ(faults, 3);
+  // Round-off just beyond one is no fault; without a count the message and
+  // the bound are the same.
+  EXPECT_FLOAT_EQ(UASIN(1.0000005f, faults), 1.5707964f);
+  EXPECT_EQ(faults, 3);
+  EXPECT_FLOAT_EQ(UASIN(3.0f), 1.5707964f);
+  EXPECT_EQ(countParts(" ARCSINE ROUTINE ENTERED WITH"), 5);
 }
 
 TEST_F(GeometryUtilities, RadialThicknessMeetsTheDownstreamFace) {
@@ -121,7 +125,7 @@ TEST_F(GeometryUtilities, RadialThicknessMeetsTheDownstreamFace) {
       SCOPED_TRACE(phi);
       arch(500, 200, d, 300, 240);
       float rd = 0, beta = 0, t = 0;
-      DC0117(phi, std::sin(phi), rd, beta, t);
+      DC0117(w.lines, phi, std::sin(phi), rd, beta, t);
       const double px = double(rd) * std::cos((double)phi), py = double(rd) * std::sin((double)phi);
       EXPECT_NEAR(std::hypot(px - double(d), py), 240.0, 2e-3);
       EXPECT_NEAR(t, 300.0 - double(rd), 1e-4);
@@ -145,7 +149,7 @@ TEST_F(GeometryUtilities, AxisAnglesRoundTrip) {
       SCOPED_TRACE(a);
       arch(500, zm, 0, 300, 250);
       float phi = 0, raxis = 0;
-      DC0122(a, phi, raxis);
+      DC0122(w.lines, a, phi, raxis);
       // The axis point at angle a about O (origin), seen from C at zm on
       // the crown line.
       const double px = 500 * std::cos((double)a), py = 500 * std::sin((double)a);
@@ -158,7 +162,7 @@ TEST_F(GeometryUtilities, AxisAnglesRoundTrip) {
         EXPECT_NEAR(phi, a, 1e-6);
       }
       float back = 0;
-      DC0123(phi, back);
+      DC0123(w.lines, phi, back);
       EXPECT_NEAR(back, a, 2e-6);
     }
   }
@@ -169,7 +173,7 @@ TEST_F(GeometryUtilities, AxisPointTrace) {
   rcb.mio(17) = 1;
   arch(500, 0, 0, 300, 250);
   float phi = 0, raxis = 0;
-  DC0122(0.5f, phi, raxis);
+  DC0122(w.lines, 0.5f, phi, raxis);
   ASSERT_EQ(listing().size(), 5u);
   EXPECT_EQ(
       listing()[2],
@@ -179,21 +183,21 @@ TEST_F(GeometryUtilities, AxisPointTrace) {
 
 TEST_F(GeometryUtilities, LawOfCosines) {
   float c = -1;
-  DC0124(30, 30, 1, c);
+  DC0124(w.lines, 30, 30, 1, c);
   EXPECT_EQ(c, 0.0f);
-  DC0124(30, 40, -1, c);
+  DC0124(w.lines, 30, 40, -1, c);
   EXPECT_FLOAT_EQ(c, 70.0f);
-  DC0124(30, 40, 0, c);
+  DC0124(w.lines, 30, 40, 0, c);
   EXPECT_FLOAT_EQ(c, 50.0f);
   // Coincident points through round-off: 0, no message.
-  DC0124(1234.567f, 1234.567f, 1.0000001f, c);
+  DC0124(w.lines, 1234.567f, 1234.567f, 1.0000001f, c);
   EXPECT_EQ(c, 0.0f);
   EXPECT_TRUE(listing().empty());
-  EXPECT_EQ(lines.domainFaults, 0);
+  EXPECT_EQ(w.lines.domainFaults, 0);
   // No triangle: reported, 0.
-  DC0124(30, 40, 1.5f, c);
+  DC0124(w.lines, 30, 40, 1.5f, c);
   EXPECT_EQ(c, 0.0f);
-  EXPECT_EQ(lines.domainFaults, 1);
+  EXPECT_EQ(w.lines.domainFaults, 1);
   EXPECT_TRUE(
       listed(" AN ATTEMPT WAS MADE TO COMPUTE THE SQUARE ROOT OF A NEGATIVE NUMBER IN SR 1-24 (LAW OF COSINES)"));
 }
@@ -206,11 +210,11 @@ TEST_F(GeometryUtilities, WedgeFace) {
   const float phi = 0.5f;
   const float phiwDeg = 36.0f;
   float tw = 0, phiA = 0, alfa = 0;
-  DC0105(phi, phiwDeg, tw, phiA, alfa);
+  DC0105(w.lines, phi, phiwDeg, tw, phiA, alfa);
 
   float rdw = 0, beta = 0, t = 0;
   const float phiw = phiwDeg / 57.29578f;
-  DC0117(phiw, std::sin(phiw), rdw, beta, t);
+  DC0117(w.lines, phiw, std::sin(phiw), rdw, beta, t);
   const double e1x = re * std::cos((double)phi), e1y = re * std::sin((double)phi);
   const double p2x = double(rdw) * std::cos((double)phiw), p2y = double(rdw) * std::sin((double)phiw);
   EXPECT_NEAR(std::hypot(p2x - d, p2y), ri, 2e-3);  // P2 is on the downstream face
@@ -224,16 +228,16 @@ TEST_F(GeometryUtilities, WedgeFace) {
   const double ang = std::acos((ux * vx + uy * vy) / (std::hypot(ux, uy) * std::hypot(vx, vy)));
   EXPECT_NEAR(alfa, ang * 180 / kPi, 1e-3);
   EXPECT_TRUE(listing().empty());
-  EXPECT_EQ(lines.domainFaults, 0);
+  EXPECT_EQ(w.lines.domainFaults, 0);
 }
 
 TEST_F(GeometryUtilities, WedgeAtTheRadialAngleIsTheRadialFace) {
   arch(500, 200, 20, 300, 240);
   const float phi = 0.5f;
   float tw = -1, phiA = -1, alfa = -1;
-  DC0105(phi, phi * 57.29578f, tw, phiA, alfa);
+  DC0105(w.lines, phi, phi * 57.29578f, tw, phiA, alfa);
   float rd = 0, beta = 0, t = 0;
-  DC0117(phi, std::sin(phi), rd, beta, t);
+  DC0117(w.lines, phi, std::sin(phi), rd, beta, t);
   EXPECT_NEAR(tw, t, 1e-2);
   EXPECT_NEAR(phiA, phi, 1e-5);
   EXPECT_NEAR(alfa, 0.0f, 1e-2);

@@ -21,29 +21,27 @@ using fixtures::loadCards;
 using fixtures::nextCard;
 using fixtures::type5;
 
-class LineElements : public ::testing::Test {
+class LineElements : public fixtures::Link1Test {
  protected:
   void SetUp() override {
-    test::resetEngine();
-    lines = LineDescription{};
-    work = Link1Work{};
+    start();
     BASEL = 900.0f;
     topElevation = 1100.0f;
     linesOfCentresCode = 0;
-    work.USPAB = 193.0f;
-    work.DSPAB = 30.0f;
-    work.B2ABL = 373.0f;
-    work.B1ABL = 480.0f;
-    work.AXALRL = 500.0f;
-    work.B2ABR = work.B2ABL;
-    work.B1ABR = work.B1ABL;
-    work.AXALRR = work.AXALRL;
+    w.heading.USPAB = 193.0f;
+    w.heading.DSPAB = 30.0f;
+    w.heading.B2ABL = 373.0f;
+    w.heading.B1ABL = 480.0f;
+    w.heading.AXALRL = 500.0f;
+    w.heading.B2ABR = w.heading.B2ABL;
+    w.heading.B1ABR = w.heading.B1ABL;
+    w.heading.AXALRR = w.heading.AXALRL;
   }
 
   void evaluateAt(float elev, int side) {
-    lines.ELEV = elev;
+    w.lines.ELEV = elev;
     KI = side;
-    DC0113();
+    DC0113(w);
   }
 
   // One-centre dam: J a circle, K straight - circle - straight, L a circle,
@@ -61,9 +59,9 @@ class LineElements : public ::testing::Test {
 
 TEST_F(LineElements, StoresElementsInTheLineFrames) {
   loadCards(oneCentreDeck());
-  DC0104();
+  DC0104(w);
   ASSERT_EQ(rcb.status, 0);
-  ASSERT_EQ(lines.elementCount, 6);
+  ASSERT_EQ(w.lines.elementCount, 6);
   // Stored frames: J centre negated, K radius and slope negated, lines of
   // centres from the axial radius; a straight element starts at the
   // running point (130 = 50 + 80 at the top of the K circle).
@@ -71,20 +69,20 @@ TEST_F(LineElements, StoresElementsInTheLineFrames) {
   const float yt[6] = {1000, 900, 1000, 1060, 1000, 900};
   const float rad[6] = {200, -0.2f, 100, 0, 100, 0.1f};
   for (int n = 1; n <= 6; ++n) {
-    EXPECT_FLOAT_EQ(lines.XT(n), xt[n - 1]) << n;
-    EXPECT_FLOAT_EQ(lines.YT(n), yt[n - 1]) << n;
-    EXPECT_FLOAT_EQ(lines.RAD(n), rad[n - 1]) << n;
+    EXPECT_FLOAT_EQ(w.lines.XT(n), xt[n - 1]) << n;
+    EXPECT_FLOAT_EQ(w.lines.YT(n), yt[n - 1]) << n;
+    EXPECT_FLOAT_EQ(w.lines.RAD(n), rad[n - 1]) << n;
   }
-  EXPECT_EQ(lines.JELMNO(1), -1);
-  EXPECT_EQ(lines.KELMNO(1), 2);
-  EXPECT_EQ(lines.KELMNO(2), -3);
-  EXPECT_EQ(lines.KELMNO(3), 4);
-  EXPECT_EQ(lines.KELMNO(4), 0);
-  EXPECT_FLOAT_EQ(lines.ZKEL(2), 1060.0f);
+  EXPECT_EQ(w.lines.JELMNO(1), -1);
+  EXPECT_EQ(w.lines.KELMNO(1), 2);
+  EXPECT_EQ(w.lines.KELMNO(2), -3);
+  EXPECT_EQ(w.lines.KELMNO(3), 4);
+  EXPECT_EQ(w.lines.KELMNO(4), 0);
+  EXPECT_FLOAT_EQ(w.lines.ZKEL(2), 1060.0f);
   // One centre: the right side is a copy of the left.
-  EXPECT_EQ(lines.LELNOR(1), -5);
-  EXPECT_EQ(lines.MELNOR(1), 6);
-  EXPECT_FLOAT_EQ(lines.ZMELR(1), 1100.0f);
+  EXPECT_EQ(w.lines.LELNOR(1), -5);
+  EXPECT_EQ(w.lines.MELNOR(1), 6);
+  EXPECT_FLOAT_EQ(w.lines.ZMELR(1), 1100.0f);
   EXPECT_EQ(nextCard(), kSentinel);
   EXPECT_EQ(find("TABLES FOR GEOMETRIC"), -1);  // MIO(1) not set
 }
@@ -97,7 +95,7 @@ struct Evaluation {
 
 TEST_F(LineElements, EvaluatesTheLinesAtAnElevation) {
   loadCards(oneCentreDeck());
-  DC0104();
+  DC0104(w);
   ASSERT_EQ(rcb.status, 0);
   const Evaluation cases[] = {
       // centre elevation of J and L; top of K's first element (lower one used)
@@ -112,72 +110,72 @@ TEST_F(LineElements, EvaluatesTheLinesAtAnElevation) {
     evaluateAt(c.elev, c.side);
     SCOPED_TRACE(c.elev);
     EXPECT_EQ(rcb.status, 0);
-    EXPECT_FLOAT_EQ(lines.AXIALR, 500.0f);
-    EXPECT_NEAR(lines.ZJ, c.zj, 1e-3);
-    EXPECT_NEAR(lines.ZK, c.zk, 1e-3);
-    EXPECT_NEAR(lines.ZL, c.zl, 1e-3);
-    EXPECT_NEAR(lines.ZM, c.zm, 1e-3);
-    EXPECT_NEAR(lines.RE, 500 - c.zm + c.zj, 1e-3);
-    EXPECT_NEAR(lines.RI, 500 - c.zl - c.zk, 1e-3);
-    EXPECT_NEAR(lines.D, c.zl - c.zm, 1e-3);
+    EXPECT_FLOAT_EQ(w.lines.AXIALR, 500.0f);
+    EXPECT_NEAR(w.lines.ZJ, c.zj, 1e-3);
+    EXPECT_NEAR(w.lines.ZK, c.zk, 1e-3);
+    EXPECT_NEAR(w.lines.ZL, c.zl, 1e-3);
+    EXPECT_NEAR(w.lines.ZM, c.zm, 1e-3);
+    EXPECT_NEAR(w.lines.RE, 500 - c.zm + c.zj, 1e-3);
+    EXPECT_NEAR(w.lines.RI, 500 - c.zl - c.zk, 1e-3);
+    EXPECT_NEAR(w.lines.D, c.zl - c.zm, 1e-3);
   }
 }
 
 TEST_F(LineElements, CountsTheLinesThatCannotBeEvaluated) {
   loadCards(oneCentreDeck());
-  DC0104();
+  DC0104(w);
   ASSERT_EQ(rcb.status, 0);
 
   // Below the base the straight elements are extended, but the circle of
   // line L does not reach 880: one problem, its word 0.
   evaluateAt(880, 0);
   EXPECT_EQ(rcb.status, 1);
-  EXPECT_NEAR(lines.ZJ, 180, 1e-3);
-  EXPECT_NEAR(lines.ZK, 26, 1e-3);
-  EXPECT_EQ(lines.ZL, 0.0f);
-  EXPECT_NEAR(lines.ZM, 482, 1e-3);
+  EXPECT_NEAR(w.lines.ZJ, 180, 1e-3);
+  EXPECT_NEAR(w.lines.ZK, 26, 1e-3);
+  EXPECT_EQ(w.lines.ZL, 0.0f);
+  EXPECT_NEAR(w.lines.ZM, 482, 1e-3);
   EXPECT_GE(find(" AN ATTEMPT WAS MADE TO COMPUTE THE SQUARE ROOT OF A NEGATIVE NUMBER IN SR1-27"), 0);
   EXPECT_GE(find("          A PROBLEM WAS ENCOUNTERED WHILE PROCESSING LINE 3 IN SR1-13"), 0);
 
   // Above every line: each look-up fails, and the words keep their values.
   units::listing().clearLines();
-  lines.ZJ = 123.0f;
+  w.lines.ZJ = 123.0f;
   evaluateAt(1200, 1);
   EXPECT_EQ(rcb.status, 4);
-  EXPECT_EQ(lines.ZJ, 123.0f);
+  EXPECT_EQ(w.lines.ZJ, 123.0f);
   EXPECT_GE(find(" A PROBLEM HAS BEEN ENCOUNTERED IN THE TABLE LOOK-UP ROUTINE (SR 1-14)"), 0);
   for (int step : {1, 2, 5, 6}) EXPECT_GE(find("PROCESSING LINE " + std::to_string(step) + " IN SR1-13"), 0) << step;
 }
 
 TEST_F(LineElements, TwoCentredDamFramesTheRightLinesOnTheirOwnRadius) {
   linesOfCentresCode = 1;
-  work.AXALRR = 600.0f;
-  work.B2ABR = 400.0f;
-  work.B1ABR = 590.0f;
+  w.heading.AXALRR = 600.0f;
+  w.heading.B2ABR = 400.0f;
+  w.heading.B1ABR = 590.0f;
   std::vector<std::string> cards = oneCentreDeck();
   cards.pop_back();
   cards.push_back(type5(5, 1, 1100, 0, 300, 1000, 100));  // stored centre 600 - 300
   cards.push_back(type5(6, 1, 1100, 0));
   cards.push_back(kSentinel);
   loadCards(cards);
-  DC0104();
+  DC0104(w);
   ASSERT_EQ(rcb.status, 0);
-  EXPECT_EQ(lines.elementCount, 8);
-  EXPECT_FLOAT_EQ(lines.XT(7), 300.0f);
+  EXPECT_EQ(w.lines.elementCount, 8);
+  EXPECT_FLOAT_EQ(w.lines.XT(7), 300.0f);
   EXPECT_EQ(nextCard(), kSentinel);
 
   evaluateAt(1000, 1);
   EXPECT_EQ(rcb.status, 0);
-  EXPECT_FLOAT_EQ(lines.AXIALR, 600.0f);
-  EXPECT_FLOAT_EQ(lines.ZL, 400.0f);
-  EXPECT_FLOAT_EQ(lines.ZM, 590.0f);
-  EXPECT_FLOAT_EQ(lines.RE, 600.0f - 590.0f + 220.0f);
-  EXPECT_FLOAT_EQ(lines.RI, 600.0f - 400.0f - 50.0f);
-  EXPECT_FLOAT_EQ(lines.D, 400.0f - 590.0f);
+  EXPECT_FLOAT_EQ(w.lines.AXIALR, 600.0f);
+  EXPECT_FLOAT_EQ(w.lines.ZL, 400.0f);
+  EXPECT_FLOAT_EQ(w.lines.ZM, 590.0f);
+  EXPECT_FLOAT_EQ(w.lines.RE, 600.0f - 590.0f + 220.0f);
+  EXPECT_FLOAT_EQ(w.lines.RI, 600.0f - 400.0f - 50.0f);
+  EXPECT_FLOAT_EQ(w.lines.D, 400.0f - 590.0f);
 
   evaluateAt(1000, 0);
-  EXPECT_FLOAT_EQ(lines.AXIALR, 500.0f);
-  EXPECT_FLOAT_EQ(lines.ZL, 300.0f);
+  EXPECT_FLOAT_EQ(w.lines.AXIALR, 500.0f);
+  EXPECT_FLOAT_EQ(w.lines.ZL, 300.0f);
 }
 
 struct BadDeck {
@@ -211,20 +209,20 @@ TEST_F(LineElements, RefusesAWrongCardAndStopsReading) {
     std::vector<std::string> cards = c.cards;
     cards.push_back(kSentinel);
     loadCards(cards);
-    DC0104();
+    DC0104(w);
     EXPECT_EQ(rcb.status, 1);
     EXPECT_EQ(rcb.reason, c.reason);
     EXPECT_EQ(nextCard(), kSentinel);  // nothing read after the wrong card
     if (*c.message) {
       EXPECT_GE(find(c.message), 0);
     }
-    EXPECT_LE(lines.elementCount, 10);
+    EXPECT_LE(w.lines.elementCount, 10);
   }
 }
 
 TEST_F(LineElements, DeckEndingInsideALineIsAWrongCard) {
   loadCards({type5(1, 1, 1000)});
-  DC0104();
+  DC0104(w);
   EXPECT_EQ(rcb.status, 1);
   EXPECT_EQ(rcb.reason, 21);
 }
@@ -236,10 +234,10 @@ TEST_F(LineElements, SixtyElementsFillTheTables) {
     for (int k = 1; k <= 10; ++k) cards.push_back(type5(line, k, 1000 + 10 * k, 0));
   cards.push_back(kSentinel);
   loadCards(cards);
-  DC0104();
+  DC0104(w);
   EXPECT_EQ(rcb.status, 0);
-  EXPECT_EQ(lines.elementCount, 60);
-  EXPECT_EQ(lines.MELNOR(10), 60);
+  EXPECT_EQ(w.lines.elementCount, 60);
+  EXPECT_EQ(w.lines.MELNOR(10), 60);
   EXPECT_EQ(nextCard(), kSentinel);
   evaluateAt(1100, 1);
   EXPECT_EQ(rcb.status, 0);
@@ -247,12 +245,12 @@ TEST_F(LineElements, SixtyElementsFillTheTables) {
 
 TEST_F(LineElements, ASixtyFirstElementIsRefusedBeforeItIsStored) {
   // Cards cannot reach it (6 lines of 10), so the check is driven directly.
-  lines.elementCount = 60;
-  lines.lineCounter = 6;
-  lines.lineElementCount = 0;
-  lines.runningY = 900.0f;
-  lines.ELEV = 950.0f;
-  DC0106(5, 6, 1);
+  w.lines.elementCount = 60;
+  w.lines.lineCounter = 6;
+  w.lines.lineElementCount = 0;
+  w.lines.runningY = 900.0f;
+  w.lines.ELEV = 950.0f;
+  DC0106(w.lines, 5, 6, 1);
   EXPECT_EQ(rcb.status, 1);
   EXPECT_EQ(rcb.reason, 86);
   EXPECT_GE(find("1 THE LINE DESCRIPTION HAS MORE THAN 60 ELEMENTS."), 0);
@@ -262,7 +260,7 @@ TEST_F(LineElements, ACircleNotReachingItsTopWithinTheDamAbandonsTheProblem) {
   std::vector<std::string> cards = oneCentreDeck();
   cards[0] = type5(1, 1, 1100, 0, 0, 1000, 50);
   loadCards(cards);
-  DC0104();
+  DC0104(w);
   EXPECT_EQ(rcb.status, 1);
   EXPECT_EQ(rcb.reason, 71);
   EXPECT_NE(nextCard(), kSentinel);  // the rest of the cards stay unread
@@ -286,23 +284,23 @@ TEST_F(LineElements, ACircleReachingAboveTheTopOfTheDamIsSoundUpToIt) {
   std::vector<std::string> cards = oneCentreDeck();
   cards[0] = type5(1, 1, 1150, 0, 0, 1000, 120);
   loadCards(cards);
-  DC0104();
+  DC0104(w);
   EXPECT_EQ(rcb.status, 0);
   EXPECT_EQ(nextCard(), kSentinel);
   EXPECT_GE(find(" A PROBLEM OCCURRED IN SR 1-7"), 0);
   EXPECT_GE(find("THE ELEVATION OF THE TOP OF LINE  1(  0.1150000E+04) EXCEEDS"), 0);
   evaluateAt(1100, 0);
   EXPECT_EQ(rcb.status, 0);
-  EXPECT_NEAR(lines.ZJ, std::sqrt(120.0f * 120.0f - 100.0f * 100.0f), 1e-3);
+  EXPECT_NEAR(w.lines.ZJ, std::sqrt(120.0f * 120.0f - 100.0f * 100.0f), 1e-3);
 }
 
 TEST_F(LineElements, ALineAboveTheTopOfTheDamIsReportedAndAccepted) {
   std::vector<std::string> cards = oneCentreDeck();
   cards[0] = type5(1, 1, 1150, 0.1);
   loadCards(cards);
-  DC0104();
+  DC0104(w);
   EXPECT_EQ(rcb.status, 0);
-  EXPECT_EQ(lines.elementCount, 6);
+  EXPECT_EQ(w.lines.elementCount, 6);
   EXPECT_GE(find("THE ELEVATION OF THE TOP OF LINE  1(  0.1150000E+04) EXCEEDS THE ELEVATION OF THE TOP OF THE "
                  "DAM- (  0.1100000E+04)"),
             0);
@@ -313,7 +311,7 @@ TEST_F(LineElements, ALineAboveTheTopOfTheDamIsReportedAndAccepted) {
 TEST_F(LineElements, PrintsTheControlAndElementTables) {
   rcb.mio(1) = 1;
   loadCards(oneCentreDeck());
-  DC0104();
+  DC0104(w);
   ASSERT_EQ(rcb.status, 0);
   const auto& ls = units::listing().lines();
   const int head = find(" TABLES FOR GEOMETRIC DESCRIPTION CONTROL");

@@ -74,13 +74,9 @@ std::string numbered(const std::string& c, const std::string& problem) {
   return s + problem;
 }
 
-class Link1Cards : public ::testing::Test {
+class Link1Cards : public fixtures::Link1Test {
  protected:
-  void SetUp() override {
-    test::resetEngine();
-    work = Link1Work{};
-    lines = LineDescription{};
-  }
+  void SetUp() override { start(); }
 
   size_t position() { return units::cards(units::kWorkingCopy).position(); }
   std::string nextCard() {
@@ -550,8 +546,9 @@ TEST_F(Link1Cards, ShapeAndLoadDescriptionCards) {
   loadCards({kCard30, kCard40, d, kSentinel});
   DC0002();
   ASSERT_EQ(rcb.status, 0);
-  for (int w = 1; w <= 8; ++w) EXPECT_EQ(korva::text(work.LOASHA(2, w)), "W" + std::to_string(w) + "xx") << w;
-  EXPECT_EQ(korva::text(work.LOASHA(2, 9)), "ZZ  ");
+  for (int word = 1; word <= 8; ++word)
+    EXPECT_EQ(korva::text(shared.LOASHA(2, word)), "W" + std::to_string(word) + "xx") << word;
+  EXPECT_EQ(korva::text(shared.LOASHA(2, 9)), "ZZ  ");
   EXPECT_EQ(nextCard(), kSentinel);
 
   // Line numbers outside 1-4 go to line 1 or 4; a fifth card stays unread.
@@ -560,9 +557,9 @@ TEST_F(Link1Cards, ShapeAndLoadDescriptionCards) {
              card({{1, "5"}, {4, "3"}, {15, "CCCC"}}), card({{1, "5"}, {4, "3"}, {15, "DDDD"}}),
              card({{1, "5"}, {4, "1"}, {15, "EEEE"}})});
   DC0002();
-  EXPECT_EQ(korva::text(work.LOASHA(1, 1)), "AAAA");
-  EXPECT_EQ(korva::text(work.LOASHA(4, 1)), "BBBB");
-  EXPECT_EQ(korva::text(work.LOASHA(3, 1)), "DDDD");
+  EXPECT_EQ(korva::text(shared.LOASHA(1, 1)), "AAAA");
+  EXPECT_EQ(korva::text(shared.LOASHA(4, 1)), "BBBB");
+  EXPECT_EQ(korva::text(shared.LOASHA(3, 1)), "DDDD");
   EXPECT_EQ(position(), 6u);
 }
 
@@ -590,16 +587,16 @@ TEST_F(Link1Cards, HeadingCardOfAOneCentreDam) {
                    {71, " 25"},
                    {74, "  2"}}),
              kSentinel});
-  DC0102();
+  DC0102(w.heading);
   ASSERT_EQ(rcb.status, 0);
-  EXPECT_FLOAT_EQ(work.USPAB, 193.0f);
-  EXPECT_FLOAT_EQ(work.DSPAB, 30.0f);
-  EXPECT_FLOAT_EQ(work.B2ABR, 373.0f);
-  EXPECT_FLOAT_EQ(work.B1ABR, 480.0f);
-  EXPECT_FLOAT_EQ(work.AXALRR, 500.0f);
-  EXPECT_EQ(work.ICONVS, 25);
-  EXPECT_EQ(work.IDVOIS, 2);
-  EXPECT_EQ(work.BASSTA, 1000.0f);
+  EXPECT_FLOAT_EQ(w.heading.USPAB, 193.0f);
+  EXPECT_FLOAT_EQ(w.heading.DSPAB, 30.0f);
+  EXPECT_FLOAT_EQ(w.heading.B2ABR, 373.0f);
+  EXPECT_FLOAT_EQ(w.heading.B1ABR, 480.0f);
+  EXPECT_FLOAT_EQ(w.heading.AXALRR, 500.0f);
+  EXPECT_EQ(w.heading.ICONVS, 25);
+  EXPECT_EQ(w.heading.IDVOIS, 2);
+  EXPECT_EQ(w.heading.BASSTA, 1000.0f);
   EXPECT_EQ(rcb.comm(1), 1000.0f);
   EXPECT_EQ(nextCard(), kSentinel);  // no card 4-1
   EXPECT_TRUE(listing().empty());
@@ -612,12 +609,12 @@ TEST_F(Link1Cards, SupplementaryHeadingCardAndItsPrint) {
   // As the front end writes them: values ending before their fields' ends.
   loadCards({"3   1      -10.000    70.000    261.000   246.000   456.000    -0.01",
              card({{1, "4"}, {5, "1"}, {12, "250.000"}, {22, "240.000"}, {33, "450.000"}}), kSentinel});
-  DC0102();
+  DC0102(w.heading);
   ASSERT_EQ(rcb.status, 0);
-  EXPECT_FLOAT_EQ(work.B2ABR, 250.0f);
-  EXPECT_FLOAT_EQ(work.B1ABR, 240.0f);
-  EXPECT_FLOAT_EQ(work.AXALRR, 450.0f);
-  EXPECT_FLOAT_EQ(work.BASSTA, -0.01f);
+  EXPECT_FLOAT_EQ(w.heading.B2ABR, 250.0f);
+  EXPECT_FLOAT_EQ(w.heading.B1ABR, 240.0f);
+  EXPECT_FLOAT_EQ(w.heading.AXALRR, 450.0f);
+  EXPECT_FLOAT_EQ(w.heading.BASSTA, -0.01f);
   EXPECT_FLOAT_EQ(rcb.comm(1), -0.01f);
   ASSERT_EQ(listing().size(), 2u);
   EXPECT_EQ(listing()[0],
@@ -649,7 +646,7 @@ TEST_F(Link1Cards, WrongHeadingCards) {
     rcb.comm(1) = 8888.0f;
     linesOfCentresCode = c.code;
     loadCards(c.cards);
-    DC0102();
+    DC0102(w.heading);
     EXPECT_EQ(rcb.status, 1) << c.message;
     ASSERT_EQ(listing().size(), 1u);
     EXPECT_EQ(listing()[0], c.message);
@@ -709,10 +706,10 @@ TEST_F(Link1Cards, AbandonedChainedProblemLeavesOnlyTheIdentificationRecord) {
   units::tape(3).write(old);
   rcb.reason = 17;
   runwords::IOUT = 96;
-  abut.IABUTL.fill(3);
+  w.abut.IABUTL.fill(3);
   loadCards({title10("CHAINED", "   5"), title20("000000001", "   5"), numbered("3   0     3", "   5"),
              "5   0       900.000 1100.000 1090.000", kSentinel});
-  link1::DCGEO3();
+  runGeometry(w);
   EXPECT_EQ(rcb.problem, 9898);
   EXPECT_EQ(rcb.status, 99);
   expectIdentificationOnly();
@@ -723,9 +720,9 @@ TEST_F(Link1Cards, AbandonedChainedProblemLeavesOnlyTheIdentificationRecord) {
   std::vector<std::string> box(listing().begin() + at + 1, listing().end());
   EXPECT_EQ(box, abortBox(5, 0, 17, 96));
   EXPECT_EQ(nextCard(), kSentinel);
-  // The record is built in the left abutment codes, which keep it for the
-  // next problem: points 1 to 10 hold 414, the rest as they were.
-  for (int k = 1; k <= 15; ++k) EXPECT_EQ(abut.IABUTL(k), k <= 10 ? 414 : 3) << k;
+  // The record is built in the left abutment codes of the work value:
+  // points 1 to 10 hold 414, the rest as they were.
+  for (int k = 1; k <= 15; ++k) EXPECT_EQ(w.abut.IABUTL(k), k <= 10 ? 414 : 3) << k;
 }
 
 TEST_F(Link1Cards, AbandonedProblemWithMainio4EndsLinkOneWithoutASkip) {
@@ -821,7 +818,6 @@ int occurrences(const std::string& text, const std::string& part) {
   for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
   return n;
 }
-
 TEST(Link1Decks, FrontEndExampleDeck) {
   auto run = test::runEngine(test::readFile(std::string(KORVA_EXAMPLES_DIR) + "/dam.dat"));
   ASSERT_EQ(run.status, 0) << run.console;

@@ -44,9 +44,9 @@ const std::string kAbort =
     " FATAL DIAGNOSTICS HAVE BEEN DETECTED BY THE PLANE OF CENTERS DATA CHECKING ROUTINE, FOR THIS REASON THIS RUN "
     "IS BEING ABORTED.";
 
-class PlaneOfCentresChecks : public ::testing::Test {
+class PlaneOfCentresChecks : public fixtures::Link1Test {
  protected:
-  void SetUp() override { fixtures::setUpTwoCentredHeadings(); }
+  void SetUp() override { fixtures::setUpTwoCentredHeadings(w); }
 
   // Straight lines but for the left upstream line of centres, which turns
   // at 1000 into an arc that starts `joint` feet downstream of the straight
@@ -86,7 +86,7 @@ class PlaneOfCentresChecks : public ::testing::Test {
     cards.push_back(type7(1000));
     cards.push_back(type7(1100));
     cards.push_back(kSentinel);
-    fixtures::readDescription(cards);
+    fixtures::readDescription(w, cards);
   }
 
   // The whole of the next card.
@@ -143,10 +143,11 @@ TEST_F(PlaneOfCentresChecks, ReportsAndGradesByTolerance) {
     agreeingTop(c.joint, false, top);
     if (c.topLine) top[c.topLine - 1] -= c.topOff;
     deck(top, c.joint);
-    float* base[6] = {&work.USPAB, &work.DSPAB, &work.B2ABL, &work.B1ABL, &work.B2ABR, &work.B1ABR};
+    float* base[6] = {&w.heading.USPAB, &w.heading.DSPAB, &w.heading.B2ABL,
+                      &w.heading.B1ABL, &w.heading.B2ABR, &w.heading.B1ABR};
     if (c.baseLine) *base[c.baseLine - 1] -= c.baseOff;
 
-    DC0126();
+    DC0126(w);
     EXPECT_EQ(countLines(kNonFatal), c.nonFatal);
     EXPECT_EQ(countLines(kFatal), c.fatal);
     if (c.message) {
@@ -166,7 +167,7 @@ TEST_F(PlaneOfCentresChecks, ReportsAndGradesByTolerance) {
       // The elevation cards are read for the diagnostic print.
       EXPECT_EQ(rcb.mio(2), 1);
       EXPECT_EQ(rcb.mio(13), 1);
-      EXPECT_EQ(arches.NELEV, 3);
+      EXPECT_EQ(w.arches.NELEV, 3);
       EXPECT_LT(find(kAbort), find(kTitle));
       EXPECT_GE(find("CONTROLS, PHI ANGLES AND TEMPERATURE LOADS"), 0);
       EXPECT_EQ(nextCard().substr(0, kSentinel.size()), kSentinel);
@@ -178,7 +179,7 @@ TEST_F(PlaneOfCentresChecks, DiscontinuityNamesElementsAndElevation) {
   double top[6];
   agreeingTop(0.03125, false, top);
   deck(top, 0.03125);
-  DC0126();
+  DC0126(w);
   const int k = find(" THERE IS A DISCONTINUITY ON THE LEFT US LINE OF CENTERS");
   ASSERT_GE(k, 0);
   EXPECT_EQ(lineAt(k + 1), " AT ELEVATION 1000.00 (LOWER-UPPER)");
@@ -190,7 +191,7 @@ TEST_F(PlaneOfCentresChecks, LineThatCannotBeEvaluatedAtAJointAbandonsTheProblem
   double top[6];
   agreeingTop(0, true, top);
   deck(top, 0, true);
-  DC0126();
+  DC0126(w);
   EXPECT_EQ(rcb.status, 1);
   EXPECT_EQ(rcb.reason, 7);
   EXPECT_EQ(countLines(kFatal) + countLines(kNonFatal), 0);
@@ -200,7 +201,7 @@ TEST_F(PlaneOfCentresChecks, LineThatCannotBeEvaluatedAtAJointAbandonsTheProblem
   EXPECT_EQ(lineAt(k + 3),
             " AND  1 PROBLEMS OCCURRED IN SR1-27 WHILE CHECKING THE PLANE OF CENTERS DATA, FOR THIS REASON THIS RUN IS "
             "BEING ABORTED.");
-  EXPECT_EQ(arches.NELEV, 3);
+  EXPECT_EQ(w.arches.NELEV, 3);
   EXPECT_GT(find(kTitle), k);
 }
 
@@ -209,7 +210,7 @@ TEST_F(PlaneOfCentresChecks, MissingCheckingCardIsConsumedWithoutMessage) {
   double top[6];
   agreeingTop(0, false, top);
   deck(top, 0, false, &wrong);
-  DC0126();
+  DC0126(w);
   EXPECT_EQ(rcb.status, 1);
   EXPECT_EQ(rcb.reason, 6);
   EXPECT_TRUE(units::listing().lines().empty());

@@ -34,23 +34,23 @@ struct ArchCard {
 // 900), downstream projection 10 + 0.1 (y - 900), so the half crown
 // thickness is 15 + 0.025 (y - 900); both lines of centres 100 ft from the
 // axis centre (axis radius 500).
-class StandardGeometry : public ::testing::Test {
+class StandardGeometry : public fixtures::Link1Test {
  protected:
   void SetUp() override {
     const double slopes[4] = {0.05, 0.1, 0.0, 0.0};
-    fixtures::setUpStraightLineDam(slopes);
+    fixtures::setUpStraightLineDam(w, slopes);
   }
 
   // Both sides take the same angle.
   void cards(const std::vector<ArchCard>& cs) {
-    arches.NELEV = (int32_t)cs.size();
-    for (int j = 1; j <= arches.NELEV; ++j) {
+    w.arches.NELEV = (int32_t)cs.size();
+    for (int j = 1; j <= w.arches.NELEV; ++j) {
       const ArchCard& c = cs[j - 1];
-      arches.ELEVS(j) = c.elev;
-      arches.ICNTRL(j) = c.cntrl;
-      arches.PHIL(j) = c.phi;
-      arches.PHIR(j) = c.phi;
-      arches.TL03(j) = c.linear;
+      w.arches.ELEVS(j) = c.elev;
+      w.arches.ICNTRL(j) = c.cntrl;
+      w.arches.PHIL(j) = c.phi;
+      w.arches.PHIR(j) = c.phi;
+      w.arches.TL03(j) = c.linear;
     }
   }
 
@@ -94,7 +94,7 @@ TEST_F(StandardGeometry, CrownTableAndGroutedArchCount) {
     fiveCards();
     GRTEL = c.grout;
     rcb.reason = 0;
-    DC0130();
+    DC0130(w);
     if (c.grouted == -2) {
       EXPECT_EQ(rcb.status, 1);
       EXPECT_EQ(rcb.reason, 15);
@@ -102,14 +102,14 @@ TEST_F(StandardGeometry, CrownTableAndGroutedArchCount) {
       continue;
     }
     ASSERT_EQ(rcb.status, 0);
-    EXPECT_EQ(layout.groutedArches, c.grouted);
-    ASSERT_EQ(layout.NCTO, 4);
+    EXPECT_EQ(w.layout.groutedArches, c.grouted);
+    ASSERT_EQ(w.layout.NCTO, 4);
     const float elev[4] = {900, 950, 1000, 1100};
     const float linear[4] = {1.5f, 2, 3, 4};
     for (int k = 1; k <= 4; ++k) {
-      EXPECT_EQ(layout.CELEV(k), elev[k - 1]);
-      EXPECT_NEAR(layout.CTO(k), 15.0 + 0.025 * (double(elev[k - 1]) - 900.0), 1e-4);
-      EXPECT_EQ(layout.CTL03(k), linear[k - 1]);
+      EXPECT_EQ(w.layout.CELEV(k), elev[k - 1]);
+      EXPECT_NEAR(w.layout.CTO(k), 15.0 + 0.025 * (double(elev[k - 1]) - 900.0), 1e-4);
+      EXPECT_EQ(w.layout.CTL03(k), linear[k - 1]);
     }
     EXPECT_TRUE(units::listing().lines().empty());  // nothing printed without MIO(16)
   }
@@ -120,7 +120,7 @@ TEST_F(StandardGeometry, CrownTableListingAndCards) {
   fiveCards();
   rcb.mio(16) = 1;
   rcb.mio(19) = 1;
-  DC0130();
+  DC0130(w);
   ASSERT_EQ(rcb.status, 0);
   const int title = find("HALF CROWN THICKNESSES AND LINEAR TEMPERATURELOADS ");
   ASSERT_NE(title, -1);
@@ -145,11 +145,11 @@ TEST_F(StandardGeometry, MoreThanThirteenCrownEntriesAreRefused) {
     SetUp();
     manyCards(n);
     GRTEL = 1020.0f;  // the thirteenth entry
-    GEOS2();
+    GEOS2(w);
     if (n == 13) {
       EXPECT_EQ(rcb.status, 0);
-      EXPECT_EQ(layout.NCTO, 13);
-      EXPECT_EQ(layout.groutedArches, 12);
+      EXPECT_EQ(w.layout.NCTO, 13);
+      EXPECT_EQ(w.layout.groutedArches, 12);
       continue;
     }
     EXPECT_EQ(rcb.status, 99);
@@ -172,12 +172,12 @@ TEST_F(StandardGeometry, FirstCardRuleBeforeTheArches) {
     SCOPED_TRACE(std::to_string(c.elev) + " " + std::to_string(c.phi));
     SetUp();
     fiveCards();
-    arches.ICNTRL(1) = 0;
-    arches.ELEVS(1) = c.elev;
-    arches.PHIL(1) = arches.PHIR(1) = c.phi;
-    GEOS2();
+    w.arches.ICNTRL(1) = 0;
+    w.arches.ELEVS(1) = c.elev;
+    w.arches.PHIL(1) = w.arches.PHIR(1) = c.phi;
+    GEOS2(w);
     EXPECT_EQ(rcb.status, 0);
-    EXPECT_EQ(arches.ICNTRL(1), 1);
+    EXPECT_EQ(w.arches.ICNTRL(1), 1);
     EXPECT_NE(find(" THE FIRST CARD OF TYPE 7 GEOMETRY WAS NOT PROPERLY FILLED OUT- IT SHOULD HAVE A 1 IN COLUMN 6. /"),
               -1);
     const std::vector<gtape::ArchSideHeader> hs = headers();
@@ -186,8 +186,8 @@ TEST_F(StandardGeometry, FirstCardRuleBeforeTheArches) {
     EXPECT_EQ(hs[0].arch, 1);
     EXPECT_EQ(hs[0].sections, 1);
     EXPECT_TRUE(hs[6].isEnd());
-    EXPECT_EQ(layout.pointsLeft, 5);  // the card with procedure control 2 adds a left point
-    EXPECT_EQ(layout.pointsRight, 4);
+    EXPECT_EQ(w.layout.pointsLeft, 5);  // the card with procedure control 2 adds a left point
+    EXPECT_EQ(w.layout.pointsRight, 4);
   }
 }
 
@@ -210,15 +210,15 @@ TEST_F(StandardGeometry, AbandonedBeforeAnyArchIsLaidOut) {
     SetUp();
     fiveCards();
     GRTEL = c.grout;
-    arches.ICNTRL(1) = c.firstCard;
-    arches.ELEVS(1) = 920.0f;  // not the base elevation
-    arches.PHIL(1) = arches.PHIR(1) = 10.0f;
-    GEOS2();
+    w.arches.ICNTRL(1) = c.firstCard;
+    w.arches.ELEVS(1) = 920.0f;  // not the base elevation
+    w.arches.PHIL(1) = w.arches.PHIR(1) = 10.0f;
+    GEOS2(w);
     EXPECT_EQ(rcb.status, 99);
     EXPECT_EQ(rcb.reason, c.reason);
     EXPECT_NE(find(c.message), -1);
     EXPECT_EQ(tape().records(), 0u);
-    EXPECT_EQ(layout.archNumber, 0);
+    EXPECT_EQ(w.layout.archNumber, 0);
   }
 }
 

@@ -12,6 +12,7 @@
 #include "geometry/link1_common.h"
 #include "geometry/three_centred_stages.h"
 #include "geometry/three_centred_tables.h"
+#include "geometry_fixtures.h"
 #include "test_support.h"
 
 namespace korva::link1 {
@@ -19,7 +20,9 @@ namespace {
 
 constexpr double kRad = 57.29578;
 
-TEST(ThreeCentredAreas, IntegralUnderAnArcAgainstSimpson) {
+class ThreeCentredAreas : public fixtures::Link1Test {};
+
+TEST_F(ThreeCentredAreas, IntegralUnderAnArcAgainstSimpson) {
   struct Case {
     double r, b, e, x1, x2;
   };
@@ -106,7 +109,7 @@ double polygonArea(const Arch& a, double sign) {
   return std::fabs(s) / 2;
 }
 
-TEST(ThreeCentredAreas, SideAreasOfEveryCaseAgainstThePolygonOfTheirArcs) {
+TEST_F(ThreeCentredAreas, SideAreasOfEveryCaseAgainstThePolygonOfTheirArcs) {
   // Intrados centre 10 ft upstream of the extrados centre (RI 350) or 10 ft
   // downstream (RI 370). The intrados PCC seen from the extrados centre is
   // about 15.6 degrees for an intrados PCC of 16, 25.3 for 26.
@@ -121,12 +124,12 @@ TEST(ThreeCentredAreas, SideAreasOfEveryCaseAgainstThePolygonOfTheirArcs) {
   };
   for (const Arch& a : arches) {
     SCOPED_TRACE(std::to_string(a.pccI) + " at " + std::to_string(a.A) + ", intrados centre " + std::to_string(a.yi));
-    test::resetEngine();
-    link1::arches.NELEV = 1;
-    link1::arches.ELEVS(1) = 1000.0f;
-    link1::arches.PHIL(1) = (float)a.A;
-    link1::arches.PHIR(1) = (float)a.A;
-    ThreeCentredTables& t = threeCentred;
+    start();
+    w.arches.NELEV = 1;
+    w.arches.ELEVS(1) = 1000.0f;
+    w.arches.PHIL(1) = (float)a.A;
+    w.arches.PHIR(1) = (float)a.A;
+    ThreeCentredTables& t = w.threeCentred;
     const Pt ce{0, -390}, ci{0, a.yi};
     for (int side = 0; side <= 1; ++side) {
       const double sign = side == 0 ? 1 : -1;
@@ -151,9 +154,9 @@ TEST(ThreeCentredAreas, SideAreasOfEveryCaseAgainstThePolygonOfTheirArcs) {
     EXPECT_NEAR(polygonArea(a, -1), expected, 1e-9 * expected);
     float left = 0, right = 0;
     KI = 0;
-    DI0155(1, 1, left);
+    DI0155(w, 1, 1, left);
     KI = 1;
-    DI0155(1, 1, right);
+    DI0155(w, 1, 1, right);
     EXPECT_GT(right, 0.0f);
     EXPECT_NEAR(left, expected, 1e-4 * expected);
     EXPECT_NEAR(right, expected, 1e-4 * expected);

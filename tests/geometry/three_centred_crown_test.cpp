@@ -22,9 +22,11 @@ namespace {
 
 using namespace fixtures;
 
+class ThreeCentredCrown : public fixtures::ThreeCentredTest {};
+
 // ------------------------------------------------- computed elevations
 
-TEST(ThreeCentredCrown, ComputedElevationsAndCantileverDescription) {
+TEST_F(ThreeCentredCrown, ComputedElevationsAndCantileverDescription) {
   struct Case {
     std::vector<float> elevs;
     std::vector<int32_t> digits;
@@ -91,17 +93,17 @@ TEST(ThreeCentredCrown, ComputedElevationsAndCantileverDescription) {
     auto cards = withCrownCards(problemCards("three_centred_parallel"), "8   1     3 0 0    20.00");
     ASSERT_EQ(runStages(cards, 0), 0);
     const int n = (int)c.elevs.size();
-    arches.NELEV = n;
+    w.arches.NELEV = n;
     for (int k = 1; k <= n; ++k) {
-      arches.ELEVS(k) = c.elevs[(size_t)k - 1];
-      arches.ICNTRL(k) = c.digits[(size_t)k - 1];
-      arches.PHIL(k) = k == 1 ? 0.0f : 10.0f;
-      arches.PHIR(k) = 10.0f;
+      w.arches.ELEVS(k) = c.elevs[(size_t)k - 1];
+      w.arches.ICNTRL(k) = c.digits[(size_t)k - 1];
+      w.arches.PHIL(k) = k == 1 ? 0.0f : 10.0f;
+      w.arches.PHIR(k) = 10.0f;
     }
     loadCards({"8   1     3 0 0    20.00", kSentinel});
-    DC0151();
+    DC0151(w);
     ASSERT_EQ(rcb.status, 0);
-    const ThreeCentredTables& t = threeCentred;
+    const ThreeCentredTables& t = w.threeCentred;
     ASSERT_EQ(t.ICOMDT(1), (int32_t)c.helev.size());
     for (size_t i = 0; i < c.helev.size(); ++i) EXPECT_EQ(t.HELEV((int)i + 1), c.helev[i]) << i;
     EXPECT_EQ(t.ICOMDT(2), c.reference);
@@ -135,7 +137,7 @@ std::vector<std::string> pccCardsOfB(int count = 4, double at3 = 1200.0) {
   return v;
 }
 
-TEST(ThreeCentredCrown, WrongCrownCardsAbandonTheirProblemAndTheNextOneRuns) {
+TEST_F(ThreeCentredCrown, WrongCrownCardsAbandonTheirProblemAndTheNextOneRuns) {
   auto withCard = [](std::vector<std::string> v, int k, int col, const std::string& text) {
     setColumns(v.at((size_t)k), col, text);
     return v;
@@ -213,7 +215,7 @@ TEST(ThreeCentredCrown, WrongCrownCardsAbandonTheirProblemAndTheNextOneRuns) {
   }
 }
 
-TEST(ThreeCentredCrown, PccCardElevationsAreComparedAsValues) {
+TEST_F(ThreeCentredCrown, PccCardElevationsAreComparedAsValues) {
   for (const char* punched : {" 1250.5000", "  1250.500", "    1250.5"}) {
     auto cards = problemCards("three_centred_parallel");
     setColumns(archCard(cards, 3), 11, " 1250.50000");
@@ -228,28 +230,28 @@ TEST(ThreeCentredCrown, PccCardElevationsAreComparedAsValues) {
   EXPECT_TRUE(listedPart("OUT OF ORDER ON ELEVATION  1250.51     ELEVATION  1250.50 WAS EXPECTED"));
 }
 
-TEST(ThreeCentredCrown, ConstantModesReadNoPccCards) {
+TEST_F(ThreeCentredCrown, ConstantModesReadNoPccCards) {
   for (const char* card81 : {"8   1     1 0 0    20.00", "8   1     3 1 0    20.00 20.00"}) {
     ASSERT_EQ(runStages(withCrownCards(problemCards("three_centred_parallel"), card81), 1), 0);
     EXPECT_EQ(nextCard().substr(0, 5), "1   2") << card81;  // the foundation stage's option card
   }
 }
 
-TEST(ThreeCentredCrown, PadCardMissingAfterTheCrownCard) {
+TEST_F(ThreeCentredCrown, PadCardMissingAfterTheCrownCard) {
   auto cards = problemCards("three_centred_parallel");
   ASSERT_EQ(runStages(cards, 0), 0);
   rcb.mio(30) = 1;
   loadCards({"8   1     1 0 0    20.00", kSentinel});
-  DC0151();
+  DC0151(w);
   EXPECT_EQ(rcb.status, 1);
   EXPECT_TRUE(listedPart("THE WRONG FORMAT CARD WAS READ (*) WHENFORMAT 10 WAS EXPECTED IN SR1-58"));
   EXPECT_TRUE(listed("          SR1-58 FAILED WHEN CALLED BY SR1-51 TO READ THEPAD DESCRIPTION"));
-  EXPECT_EQ(threeCentred.ICOMDT(1), 0);  // no centre computed
+  EXPECT_EQ(w.threeCentred.ICOMDT(1), 0);  // no centre computed
 }
 
 // --------------------------------------------------------- deck check
 
-TEST(ThreeCentredCrown, DeckShapesThePathCannotLayOutAreRefused) {
+TEST_F(ThreeCentredCrown, DeckShapesThePathCannotLayOutAreRefused) {
   struct Case {
     const char* name;
     std::function<void(std::vector<std::string>&)> change;
@@ -323,15 +325,15 @@ TEST(ThreeCentredCrown, DeckShapesThePathCannotLayOutAreRefused) {
   EXPECT_EQ(find("X-Y COORDINATES"), -1);
 }
 
-TEST(ThreeCentredCrown, CentresThatAreNoNumbersAbandonTheProblem) {
+TEST_F(ThreeCentredCrown, CentresThatAreNoNumbersAbandonTheProblem) {
   // Faces and lines of centres whose slopes are near the top of the range
   // of a real (no TYPE 5 card gives one any more, so they are set here in
   // the line description after the cards) leave centres and radii that
   // are no numbers: refused before they are listed or laid out.
   ASSERT_EQ(runStages(problemCards("three_centred_details"), 0), 0);
-  for (int n = 1; n <= lines.elementCount; ++n) lines.RAD(n) = 3.0e38f;
+  for (int n = 1; n <= w.lines.elementCount; ++n) w.lines.RAD(n) = 3.0e38f;
   rcb.mio(31) = 1;  // the centre tables would be listed
-  DC0151();
+  DC0151(w);
   EXPECT_EQ(rcb.status, 1);
   EXPECT_TRUE(listedPart(" THE CENTERS AND RADII AT ELEVATION 1050.00 ARE NOT FINITE NUMBERS."));
   EXPECT_TRUE(listedPart(" THE THREE-CENTERED GEOMETRY IS NOT VALID AND THE PROBLEM IS ABANDONED."));

@@ -121,25 +121,30 @@ inline std::vector<std::string> withCrownCards(std::vector<std::string> cards, c
   return cards;
 }
 
-// Runs link 1's card stage on the cards, then the deck check and the
-// path's stages up to `stages` (0 none, 1 the crown properties, 2 the cantilever
-// layout). The status word after the last stage run; -1 when the card
-// stage failed, 99 when the deck check refused the deck.
-inline int runStages(const std::vector<std::string>& cards, int stages = 2) {
-  test::resetEngine();
-  rcb.version = 4.3f;
-  std::vector<std::string> all = cards;
-  all.push_back(kSentinel);
-  loadCards(all);
-  GEOS1();
-  if (rcb.status != 0) return -1;
-  rcb.mio(21) = MAINIO(1);
-  if (!threeCentredDeckAccepted()) return rcb.status;
-  if (stages < 1) return rcb.status;
-  DC0151();
-  if (rcb.status != 0 || stages < 2) return rcb.status;
-  DC0152();
-  return rcb.status;
-}
+// A test of the three-centred stages on link 1's work value w.
+class ThreeCentredTest : public Link1Test {
+ protected:
+  // Runs link 1's card stage on the cards, on a fresh engine and work
+  // value, then the deck check and the path's stages up to `stages` (0
+  // none, 1 the crown properties, 2 the cantilever layout). The status word
+  // after the last stage run; -1 when the card stage failed, 99 when the
+  // deck check refused the deck.
+  int runStages(const std::vector<std::string>& cards, int stages = 2) {
+    start();
+    rcb.version = 4.3f;
+    std::vector<std::string> all = cards;
+    all.push_back(kSentinel);
+    loadCards(all);
+    GEOS1(w);
+    if (rcb.status != 0) return -1;
+    rcb.mio(21) = MAINIO(1);
+    if (!threeCentredDeckAccepted(w.arches)) return rcb.status;
+    if (stages < 1) return rcb.status;
+    DC0151(w);
+    if (rcb.status != 0 || stages < 2) return rcb.status;
+    DC0152(w);
+    return rcb.status;
+  }
+};
 
 }  // namespace korva::link1::fixtures

@@ -36,18 +36,23 @@ std::string deckText(const std::vector<std::string>& cards) {
   return t + "*ENDFILE\n";
 }
 
-// Link 1 on the cards (after the master card); false when abandoned.
-bool runLinkOne(const std::vector<std::string>& cards) {
-  EXPECT_TRUE(test::loadProblem(deckText(cards)));
-  DCGEO3();
-  return rcb.problem != 9898;
-}
-
 double sectorArea(double RE, double RI, double RAXIS) { return (RE * RE - RI * RI) / (2.0 * RAXIS); }
 
-TEST(ThreeCentredProperties, CantileversOfTheParallelDamPerFootOfAxis) {
+class ThreeCentredProperties : public fixtures::ThreeCentredTest {
+ protected:
+  // Link 1 on the cards (after the master card) on a fresh work value w,
+  // which keeps its tables for the test; false when abandoned.
+  bool runLinkOne(const std::vector<std::string>& cards) {
+    start();
+    EXPECT_TRUE(test::loadProblem(deckText(cards)));
+    runGeometry(w);
+    return rcb.problem != 9898;
+  }
+};
+
+TEST_F(ThreeCentredProperties, CantileversOfTheParallelDamPerFootOfAxis) {
   ASSERT_TRUE(runLinkOne(deckCards("three_centred_parallel")));
-  const ThreeCentredProperties& p = threeCentredProperties;
+  const link1::ThreeCentredProperties& p = w.threeCentredProperties;
   ASSERT_EQ(p.columns, 5);
   const int order[] = {20, 21, 22, 19, 18};
   for (int g = 1; g <= 5; ++g) {
@@ -85,13 +90,13 @@ TEST(ThreeCentredProperties, CantileversOfTheParallelDamPerFootOfAxis) {
     }
   }
   // The crown tables from the crown cantilever.
-  EXPECT_EQ(layout.NCTO, 4);
-  for (int j = 1; j <= 4; ++j) EXPECT_NEAR(layout.CTO(j), thickness(layout.CELEV(j)) / 2, kCut);
+  EXPECT_EQ(w.layout.NCTO, 4);
+  for (int j = 1; j <= 4; ++j) EXPECT_NEAR(w.layout.CTO(j), thickness(w.layout.CELEV(j)) / 2, kCut);
 }
 
-TEST(ThreeCentredProperties, ArchSidesOfTheParallelDam) {
+TEST_F(ThreeCentredProperties, ArchSidesOfTheParallelDam) {
   ASSERT_TRUE(runLinkOne(deckCards("three_centred_parallel")));
-  const ThreeCentredProperties& p = threeCentredProperties;
+  const link1::ThreeCentredProperties& p = w.threeCentredProperties;
   ASSERT_EQ(p.NA, 3);
   const double abutment[] = {15, 30, 45};
   // Expected sections from the abutment: the angle at each section's end
@@ -130,10 +135,10 @@ TEST(ThreeCentredProperties, ArchSidesOfTheParallelDam) {
   }
 }
 
-TEST(ThreeCentredProperties, AbutmentDataAreasAndVolumeOfTheParallelDam) {
+TEST_F(ThreeCentredProperties, AbutmentDataAreasAndVolumeOfTheParallelDam) {
   ASSERT_TRUE(runLinkOne(deckCards("three_centred_parallel")));
-  ASSERT_EQ(abut.NPTL, 4);
-  ASSERT_EQ(abut.NPTR, 3);
+  ASSERT_EQ(w.abut.NPTL, 4);
+  ASSERT_EQ(w.abut.NPTR, 3);
   auto developed = [](double A, double z) {
     const double Ti = thickness(z);
     const double midI = kInner + usp(z) - Ti / 2, midO = kOuter + usp(z) - Ti / 2;
@@ -141,21 +146,21 @@ TEST(ThreeCentredProperties, AbutmentDataAreasAndVolumeOfTheParallelDam) {
   };
   const double angle[] = {0, 15, 30, 45};
   for (int side = 0; side <= 1; ++side) {
-    for (int n = 1; n <= abut.count(side); ++n) {
+    for (int n = 1; n <= w.abut.count(side); ++n) {
       const int j = side == 0 ? n : n + 1;
       const double z = 1000.0 + 100.0 * (j - 1), A = angle[j - 1], T = thickness(z);
       SCOPED_TRACE(std::to_string(z) + " side " + std::to_string(side));
       const double RAXIS = A >= kU ? kOuter : kInner, RE = RAXIS + usp(z);
-      EXPECT_EQ(abut.elev(side)(n), (float)z);
-      EXPECT_EQ(abut.code(side)(n), j == 1 ? 1 : 0);
-      EXPECT_NEAR(abut.length(side)(n), developed(A, z), kTol);
-      EXPECT_NEAR(abut.archThickness(side)(n), T, kCut);
-      EXPECT_EQ(abut.cantileverThickness(side)(n), abut.archThickness(side)(n));
-      EXPECT_NEAR(abut.raxisOverRa(side)(n), RAXIS / (RE - T / 2), 1e-6);
+      EXPECT_EQ(w.abut.elev(side)(n), (float)z);
+      EXPECT_EQ(w.abut.code(side)(n), j == 1 ? 1 : 0);
+      EXPECT_NEAR(w.abut.length(side)(n), developed(A, z), kTol);
+      EXPECT_NEAR(w.abut.archThickness(side)(n), T, kCut);
+      EXPECT_EQ(w.abut.cantileverThickness(side)(n), w.abut.archThickness(side)(n));
+      EXPECT_NEAR(w.abut.raxisOverRa(side)(n), RAXIS / (RE - T / 2), 1e-6);
     }
   }
   // Both area tables: T x ZL on each side.
-  const ThreeCentredProperties& p = threeCentredProperties;
+  const link1::ThreeCentredProperties& p = w.threeCentredProperties;
   ASSERT_EQ(p.areaCount, 3);
   double volume = 0, previousZ = 1000, previousArea = 0;
   for (int i = 1; i <= 3; ++i) {
@@ -179,7 +184,7 @@ TEST(ThreeCentredProperties, AbutmentDataAreasAndVolumeOfTheParallelDam) {
   EXPECT_EQ(lines, 2);
 }
 
-TEST(ThreeCentredProperties, WorkTapeRecordsInTheirOrder) {
+TEST_F(ThreeCentredProperties, WorkTapeRecordsInTheirOrder) {
   ASSERT_TRUE(runLinkOne(deckCards("three_centred_parallel")));
   Tape& work = units::tape(4);
   work.rewind();
@@ -214,7 +219,7 @@ TEST(ThreeCentredProperties, WorkTapeRecordsInTheirOrder) {
   EXPECT_EQ(order, expected);
 }
 
-TEST(ThreeCentredProperties, ArchesAboveTheGroutElevationAreNotCarried) {
+TEST_F(ThreeCentredProperties, ArchesAboveTheGroutElevationAreNotCarried) {
   // Ordinary arches 1100, 1200, 1250 and 1300, grouted to 1250.
   auto cards = deckCards("three_centred_parallel");
   const int top = cardIndex(cards, "7   1", 4);
@@ -247,13 +252,13 @@ TEST(ThreeCentredProperties, ArchesAboveTheGroutElevationAreNotCarried) {
 
 // ---------------------------------------------------------------- mends
 
-TEST(ThreeCentredProperties, CantileverAtThePccMakesNoSectionOfZeroSpan) {
+TEST_F(ThreeCentredProperties, CantileverAtThePccMakesNoSectionOfZeroSpan) {
   auto cards = deckCards("three_centred_parallel");
   setColumns(archCard(cards, 3), 22, " 20.000 20.000");
   ASSERT_TRUE(runLinkOne(cards));
   for (int E = 1; E <= 3; ++E) {
     for (int s = 1; s <= 2; ++s) {
-      const ArchSide& a = threeCentredProperties.sides(E, s);
+      const ArchSide& a = w.threeCentredProperties.sides(E, s);
       for (int J = 1; J <= a.h.sections; ++J) EXPECT_GT(a.d.DELPHI(J), 0.0f) << E << " " << s << " " << J;
       EXPECT_EQ(a.h.sections, a.h.adjustedPoints);  // the PCC falls on a cantilever
     }
@@ -263,39 +268,39 @@ TEST(ThreeCentredProperties, CantileverAtThePccMakesNoSectionOfZeroSpan) {
   EXPECT_TRUE(listedPart("THE NUMBER OF ARCHES WORKED=  3"));
 }
 
-TEST(ThreeCentredProperties, AbutmentAHairInsideThePccCountsOnlyTheSectionsMade) {
+TEST_F(ThreeCentredProperties, AbutmentAHairInsideThePccCountsOnlyTheSectionsMade) {
   ASSERT_EQ(runStages(problemCards("three_centred_parallel")), 0);
-  ASSERT_TRUE(setUpArchControl());
-  ASSERT_TRUE(cantileverProperties());
+  ASSERT_TRUE(setUpArchControl(w));
+  ASSERT_TRUE(cantileverProperties(w));
   // The arch at 1200 (row 2): its PCC a hair beyond the abutment cantilever's
   // angle of 30 degrees.
-  threeCentredProperties.control.ACCL(2) = 30.0001f;
-  threeCentredProperties.control.ACCR(2) = 30.0001f;
-  ASSERT_TRUE(archSideProperties());
+  w.threeCentredProperties.control.ACCL(2) = 30.0001f;
+  w.threeCentredProperties.control.ACCR(2) = 30.0001f;
+  ASSERT_TRUE(archSideProperties(w));
   for (int s = 1; s <= 2; ++s) {
-    const ArchSide& a = threeCentredProperties.sides(2, s);
+    const ArchSide& a = w.threeCentredProperties.sides(2, s);
     EXPECT_EQ(a.h.sections, 2);
     for (int J = 1; J <= 2; ++J) EXPECT_EQ(a.d.ICONT(J), 1);
   }
 }
 
-TEST(ThreeCentredProperties, TopAbutmentInsideTheReferencePccTakesTheCentralArc) {
+TEST_F(ThreeCentredProperties, TopAbutmentInsideTheReferencePccTakesTheCentralArc) {
   auto cards = withCrownCards(deckCards("three_centred_parallel"), "8   1     1 0 0    50.00");
   ASSERT_TRUE(runLinkOne(cards));
-  const ThreeCentredProperties& p = threeCentredProperties;
-  EXPECT_NEAR(threeCentred.S(p.AL), 1000.0 + kInner * 45.0 / kRad, kTol);
-  EXPECT_NEAR(threeCentred.S(p.AR), 1000.0 - kInner * 45.0 / kRad, kTol);
-  EXPECT_EQ(p.sides(3, 1).d.STATON(1), threeCentred.S(p.AL));
+  const link1::ThreeCentredProperties& p = w.threeCentredProperties;
+  EXPECT_NEAR(w.threeCentred.S(p.AL), 1000.0 + kInner * 45.0 / kRad, kTol);
+  EXPECT_NEAR(w.threeCentred.S(p.AR), 1000.0 - kInner * 45.0 / kRad, kTol);
+  EXPECT_EQ(p.sides(3, 1).d.STATON(1), w.threeCentred.S(p.AL));
 }
 
-TEST(ThreeCentredProperties, FailedSectionCutAbandonsBeforeAnyWorkTapeRecord) {
+TEST_F(ThreeCentredProperties, FailedSectionCutAbandonsBeforeAnyWorkTapeRecord) {
   ASSERT_EQ(runStages(problemCards("three_centred_parallel")), 0);
   // The PCC of the arch at 1200 moved to 95 degrees (its abutment to 100):
   // the radial line through it cannot be cut.
-  threeCentred.PHICC(5, 1) = 95.0f;
-  arches.PHIL(3) = 100.0f;
+  w.threeCentred.PHICC(5, 1) = 95.0f;
+  w.arches.PHIL(3) = 100.0f;
   units::tape(4).clear();
-  DC0153();
+  DC0153(w);
   EXPECT_EQ(rcb.status, 1);
   EXPECT_TRUE(listedPart(
       " THE ARCH CONTROL TABLES OF THE THREE-CENTERED GEOMETRY CANNOT BE COMPLETED: NO SECTION WAS FOUND FOR THE LEFT "
@@ -303,12 +308,12 @@ TEST(ThreeCentredProperties, FailedSectionCutAbandonsBeforeAnyWorkTapeRecord) {
   EXPECT_EQ(units::tape(4).records(), 0u);
 }
 
-TEST(ThreeCentredProperties, ReservoirAboveTheTopTakesTheTopArchsProjection) {
+TEST_F(ThreeCentredProperties, ReservoirAboveTheTopTakesTheTopArchsProjection) {
   auto cards = deckCards("three_centred_parallel");
   setColumns(cards.at((size_t)cardIndex(cards, "4   0")), 29, " 1310.000");
   ASSERT_TRUE(runLinkOne(cards));
-  for (int g = 1; g <= threeCentredProperties.columns; ++g)
-    EXPECT_NEAR(threeCentredProperties.cantilevers(g).h.WSUSP, usp(1300), kTol) << g;
+  for (int g = 1; g <= w.threeCentredProperties.columns; ++g)
+    EXPECT_NEAR(w.threeCentredProperties.cantilevers(g).h.WSUSP, usp(1300), kTol) << g;
 }
 
 }  // namespace
@@ -320,7 +325,7 @@ namespace {
 // The example dam as the front end writes it with three centres (cards 4-1,
 // lines 5 and 6, card 8-1 "8   1     5 1" and a 9-1 card per arch) runs
 // link 1 to its end and the chain on its tape.
-TEST(ThreeCentredProperties, FrontEndDeckRunsTheChain) {
+TEST_F(ThreeCentredProperties, FrontEndDeckRunsTheChain) {
   const auto run = test::runEngine(test::readFile(std::string(KORVA_DECKS_DIR) + "/three_centred_front_end.dat"));
   ASSERT_EQ(run.status, 0) << run.console;
   EXPECT_EQ(run.listing.find("HAS BEEN ABORTED"), std::string::npos);
@@ -338,7 +343,7 @@ namespace {
 
 // With option digit 19 the abutment data go to the punch unit as link 2's
 // abutment cards: its card reader takes them back into the same points.
-TEST(ThreeCentredProperties, PunchedAbutmentCardsReadBackIntoTheSamePoints) {
+TEST_F(ThreeCentredProperties, PunchedAbutmentCardsReadBackIntoTheSamePoints) {
   PunchFolder folder("three-centred-punch");
   auto cards = deckCards("three_centred_parallel");
   setColumns(cards.at((size_t)cardIndex(cards, "2   0")), 11, "111111101");
@@ -346,14 +351,14 @@ TEST(ThreeCentredProperties, PunchedAbutmentCardsReadBackIntoTheSamePoints) {
   for (int k : {2, 7, 10, 13, 18, 19, 20, 31}) option[(size_t)k - 1] = '1';
   cards.insert(cards.begin() + cardIndex(cards, "4   0") + 1, "1   1     " + option);
   ASSERT_TRUE(runLinkOne(cards));
-  const AbutmentPoints punched = abut;  // what the geometry left
+  const AbutmentPoints punched = w.abut;  // what the geometry left
   std::vector<std::string> point = {"4   2"};
   for (const auto& c : folder.cards())
     if (c.size() > 5 && c[0] == '7' && c[4] == '2') point.push_back(c);
   ASSERT_EQ(point.size(), 1u + 4u + 3u);
-  abut = AbutmentPoints{};
-  abut.NPTL = punched.NPTL;
-  abut.NPTR = punched.NPTR;
+  w.abut = AbutmentPoints{};
+  w.abut.NPTL = punched.NPTL;
+  w.abut.NPTR = punched.NPTR;
   loadCards(point);
   rcb.link = 2;
   link2::IOC(2) = 0;
@@ -361,17 +366,17 @@ TEST(ThreeCentredProperties, PunchedAbutmentCardsReadBackIntoTheSamePoints) {
   link2::IOC(5) = 0;
   link2::IOC(6) = 1;
   link2::IOC(7) = 1;
-  DC0203();
+  DC0203(w);
   AbutmentPoints p = punched;
   for (int side = 0; side <= 1; ++side) {
     for (int n = 1; n <= p.count(side); ++n) {
       SCOPED_TRACE(std::to_string(side) + " point " + std::to_string(n));
-      EXPECT_EQ(abut.code(side)(n), p.code(side)(n));
-      EXPECT_EQ(abut.elev(side)(n), p.elev(side)(n));
-      EXPECT_NEAR(abut.length(side)(n), p.length(side)(n), 1e-5);
-      EXPECT_NEAR(abut.archThickness(side)(n), p.archThickness(side)(n), 1e-5);
-      EXPECT_NEAR(abut.cantileverThickness(side)(n), p.cantileverThickness(side)(n), 1e-5);
-      EXPECT_NEAR(abut.raxisOverRa(side)(n), p.raxisOverRa(side)(n), 1e-8);
+      EXPECT_EQ(w.abut.code(side)(n), p.code(side)(n));
+      EXPECT_EQ(w.abut.elev(side)(n), p.elev(side)(n));
+      EXPECT_NEAR(w.abut.length(side)(n), p.length(side)(n), 1e-5);
+      EXPECT_NEAR(w.abut.archThickness(side)(n), p.archThickness(side)(n), 1e-5);
+      EXPECT_NEAR(w.abut.cantileverThickness(side)(n), p.cantileverThickness(side)(n), 1e-5);
+      EXPECT_NEAR(w.abut.raxisOverRa(side)(n), p.raxisOverRa(side)(n), 1e-8);
     }
   }
 }

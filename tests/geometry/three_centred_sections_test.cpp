@@ -98,10 +98,10 @@ TEST(LineCircleIntersection, RandomLinesMeetTheCircleUpstream) {
 
 // ---------------------------------------------------------------- dam B
 
-class ParallelDam : public ::testing::Test {
+class ParallelDam : public fixtures::ThreeCentredTest {
  protected:
   void SetUp() override { ASSERT_EQ(runStages(problemCards("three_centred_parallel")), 0); }
-  const ReferencePlane& plane() { return threeCentred.plane; }
+  const ReferencePlane& plane() { return w.threeCentred.plane; }
 };
 
 const double kElevations[] = {1000.0, 1037.5, 1050.0, 1100.0, 1150.0, 1199.25, 1200.0, 1250.0, 1300.0};
@@ -111,7 +111,7 @@ TEST_F(ParallelDam, ReferencePlaneInClosedForm) {
     for (int side : {0, 1}) {
       SCOPED_TRACE(std::to_string(z) + " side " + std::to_string(side));
       float reo = 0, rio = 0, rei = 0, rii = 0;
-      DI0162((float)z, reo, rio, rei, rii);
+      DI0162(w, (float)z, reo, rio, rei, rii);
       ASSERT_EQ(rcb.status, 0);
       EXPECT_NEAR(rei, kInner + usp(z), kTol);
       EXPECT_NEAR(rii, kInner - dsp(z), kTol);
@@ -119,7 +119,7 @@ TEST_F(ParallelDam, ReferencePlaneInClosedForm) {
       EXPECT_NEAR(rio, kOuter - dsp(z), kTol);
 
       KI = side;
-      DI0164((float)z);
+      DI0164(w, (float)z);
       ASSERT_EQ(rcb.status, 0);
       const ReferencePlane& p = plane();
       const double s = side == 0 ? 1.0 : -1.0;
@@ -135,8 +135,8 @@ TEST_F(ParallelDam, ReferencePlaneInClosedForm) {
       EXPECT_NEAR(p.YIO, fy, kTol);
       EXPECT_NEAR(p.PCCE, kU, kTol);
       EXPECT_NEAR(p.PCCI, kU, kTol);
-      EXPECT_EQ(lines.RE, p.REI);
-      EXPECT_EQ(lines.RI, p.RII);
+      EXPECT_EQ(w.lines.RE, p.REI);
+      EXPECT_EQ(w.lines.RI, p.RII);
     }
   }
 }
@@ -154,21 +154,21 @@ TEST_F(ParallelDam, CantileversKeepTheirAngleAndTheSectionOfTheCrown) {
                               : s * (kOuter - kInner) * std::sin(kU / kRad) - s * kOuter * std::sin(A / kRad);
     const double by = A <= kU ? -kInner + kInner * std::cos(A / kRad)
                               : -kInner - (kOuter - kInner) * std::cos(kU / kRad) + kOuter * std::cos(A / kRad);
-    EXPECT_NEAR(threeCentred.BASCOR(N, 1), bx, kTol);
-    EXPECT_NEAR(threeCentred.BASCOR(N, 2), by, kTol);
-    EXPECT_NEAR(threeCentred.S(N), stationB(A, side), kTol);
+    EXPECT_NEAR(w.threeCentred.BASCOR(N, 1), bx, kTol);
+    EXPECT_NEAR(w.threeCentred.BASCOR(N, 2), by, kTol);
+    EXPECT_NEAR(w.threeCentred.S(N), stationB(A, side), kTol);
 
     float phi = 0, xb = 0, yb = 0;
-    DI0167(N, phi, xb, yb);
+    DI0167(w, N, phi, xb, yb);
     ASSERT_EQ(rcb.status, 0);
     EXPECT_EQ(KI, side);
-    EXPECT_EQ(xb, threeCentred.BASCOR(N, 1));
-    EXPECT_EQ(yb, threeCentred.BASCOR(N, 2));
+    EXPECT_EQ(xb, w.threeCentred.BASCOR(N, 1));
+    EXPECT_EQ(yb, w.threeCentred.BASCOR(N, 2));
 
     for (double z : kElevations) {
       SCOPED_TRACE(z);
       int32_t iext = 0;
-      DI0165(N, (float)z, phi, iext);
+      DI0165(w, N, (float)z, phi, iext);
       ASSERT_EQ(rcb.status, 0);
       EXPECT_NEAR(phi, s * A, kTol);
       EXPECT_EQ(iext, A <= kU ? 1 : 2);
@@ -176,14 +176,14 @@ TEST_F(ParallelDam, CantileversKeepTheirAngleAndTheSectionOfTheCrown) {
       KI = 1 - side;  // restored by the section
       float t = 0, u = 0, beta = 0;
       phi = 99.0f;
-      DI0166(N, (float)z, phi, t, u, beta);
+      DI0166(w, N, (float)z, phi, t, u, beta);
       ASSERT_EQ(rcb.status, 0);
       EXPECT_EQ(KI, 1 - side);
       EXPECT_NEAR(phi, s * A, kTol);
       EXPECT_NEAR(t, thickness(z), kCut);
       EXPECT_NEAR(u, usp(z), kTol);
       EXPECT_NEAR(beta, 0.0, kTol);
-      EXPECT_NEAR(lines.RE, (A <= kU ? kInner : kOuter) + usp(z), kTol);
+      EXPECT_NEAR(w.lines.RE, (A <= kU ? kInner : kOuter) + usp(z), kTol);
     }
   }
 }
@@ -194,14 +194,14 @@ TEST_F(ParallelDam, SectionAlongAnyRadialLine) {
       SCOPED_TRACE(std::to_string(A) + " at " + std::to_string(z));
       float phi = (float)A, t = 0, u = 0, beta = 0;
       KI = 0;
-      DI0166(0, (float)z, phi, t, u, beta);
+      DI0166(w, 0, (float)z, phi, t, u, beta);
       ASSERT_EQ(rcb.status, 0);
       EXPECT_EQ(phi, (float)A);
       EXPECT_EQ(KI, 0);
       EXPECT_NEAR(t, thickness(z), kCut);
       EXPECT_NEAR(u, usp(z), kTol);
       EXPECT_NEAR(beta, 0.0, kTol);
-      EXPECT_NEAR(threeCentred.S(0), stationB(std::fabs(A), A >= 0 ? 0 : 1), kTol);
+      EXPECT_NEAR(w.threeCentred.S(0), stationB(std::fabs(A), A >= 0 ? 0 : 1), kTol);
     }
   }
 }
@@ -213,17 +213,17 @@ TEST_F(ParallelDam, StationsOfAPccAndTheDirectionOfStationing) {
       for (int side : {0, 1}) {
         SCOPED_TRACE(std::to_string(s0) + " " + std::to_string(z) + " side " + std::to_string(side));
         float sta = 0;
-        DC0168(side, (float)z, side == 0 ? (float)kU : -(float)kU, sta);
+        DC0168(w, side, (float)z, side == 0 ? (float)kU : -(float)kU, sta);
         ASSERT_EQ(rcb.status, 0);
         EXPECT_EQ(KI, side);
         EXPECT_NEAR(sta, stationB(kU, side, s0), kTol);
         // Beyond the PCC the flank arc counts with its own radius.
-        DC0168(side, (float)z, side == 0 ? 35.0f : -35.0f, sta);
+        DC0168(w, side, (float)z, side == 0 ? 35.0f : -35.0f, sta);
         EXPECT_NEAR(sta, stationB(35.0, side, s0), kTol);
         float phi = side == 0 ? 12.0f : -12.0f, xb = 0, yb = 0;
-        DI0167(0, phi, xb, yb, side);
+        DI0167(w, 0, phi, xb, yb, side);
         ASSERT_EQ(rcb.status, 0);
-        EXPECT_NEAR(threeCentred.S(0), stationB(12.0, side, s0), kTol);
+        EXPECT_NEAR(w.threeCentred.S(0), stationB(12.0, side, s0), kTol);
       }
     }
   }
@@ -232,44 +232,46 @@ TEST_F(ParallelDam, StationsOfAPccAndTheDirectionOfStationing) {
 TEST_F(ParallelDam, ElevationsBeyondTheDescriptionFail) {
   // The top arch a hundredth of a foot below the top of the lines: the
   // lines are evaluated, the PCC angles cannot be interpolated.
-  arches.ELEVS(4) = 1299.99f;
+  w.arches.ELEVS(4) = 1299.99f;
   units::listing().clearLines();
   float phi = 5.0f, t = -1.0f, u = -1.0f, beta = -1.0f;
-  DI0166(0, 1300.0f, phi, t, u, beta);
+  DI0166(w, 0, 1300.0f, phi, t, u, beta);
   EXPECT_EQ(rcb.status, 1);
   EXPECT_EQ(t, -1.0f);  // nothing written
   EXPECT_EQ(u, -1.0f);
   EXPECT_TRUE(
       listed(" WHILE ATTEMPTING TO INTERPOLATE A PHICC ANGLE AT ELEVATION ( 0.13000000E+04) IT WAS FOUND THAT THIS "
              "ELEVATION WAS ABOVE THETOP OF THE DAM."));
-  arches.ELEVS(4) = 1300.0f;
-  DI0166(0, 1300.0f, phi, t, u, beta);
+  w.arches.ELEVS(4) = 1300.0f;
+  DI0166(w, 0, 1300.0f, phi, t, u, beta);
   EXPECT_EQ(rcb.status, 0);
 
   // Line 5 ends at 1250: its look-up fails in step 5.
-  lines.ZLELR(1) = 1250.0f;
+  w.lines.ZLELR(1) = 1250.0f;
   float reo = -1, rio = -1, rei = -1, rii = -1;
-  DI0162(1260.0f, reo, rio, rei, rii);
+  DI0162(w, 1260.0f, reo, rio, rei, rii);
   EXPECT_EQ(rcb.status, 1);
   EXPECT_EQ(rcb.reason, 105);
   EXPECT_EQ(rei, -1.0f);
   units::listing().clearLines();
   KI = 1;
-  DI0164(1260.0f);
+  DI0164(w, 1260.0f);
   EXPECT_EQ(rcb.status, 1);
   EXPECT_TRUE(listed(std::string(25, ' ') +
                      "SR1-62 FAILS WHEN CALLED BY SR1-64 FOR PROPERTIES OF THE INNER PLANE AT ELEVATION 1260.00"));
-  DC0168(1, 1260.0f, -20.0f, reo);
+  DC0168(w, 1, 1260.0f, -20.0f, reo);
   EXPECT_EQ(rcb.status, 1);
 }
 
 // ---------------------------------------------------------------- dam E
 
+class EccentricDam : public fixtures::ThreeCentredTest {};
+
 // At every computed elevation each PCC lies on both arcs it joins and on
 // the line through their centres, on both faces and sides.
-TEST(EccentricDam, PccsAreTangencyPointsOfTheArcsTheyJoin) {
+TEST_F(EccentricDam, PccsAreTangencyPointsOfTheArcsTheyJoin) {
   ASSERT_EQ(runStages(problemCards("three_centred_eccentric"), 1), 0);
-  const ThreeCentredTables& t = threeCentred;
+  const ThreeCentredTables& t = w.threeCentred;
   ASSERT_EQ(t.ICOMDT(1), 13);
   for (int n = 1; n <= t.ICOMDT(1); ++n) {
     struct Joint {

@@ -68,7 +68,6 @@ bool sameWord(uint32_t a, uint32_t b) {
   if (intA && intB) return x == 0.0f && y == 0.0f;
   return std::fabs(x - y) <= std::max(1e-4f, 1e-5f * std::max(std::fabs(x), std::fabs(y)));
 }
-
 TEST(ThreeCentredTwin, PccBeyondEveryAbutmentWritesTheOneCentredTape) {
   const auto twin = runLinkOne(test::readFile(std::string(KORVA_DECKS_DIR) + "/one_centred_twin.dat"));
   std::vector<std::string> twinLines = units::listing().lines();

@@ -20,18 +20,17 @@ namespace {
 using fixtures::listed;
 using fixtures::listing;
 
-class VogtConstants : public ::testing::Test {
+class VogtConstants : public fixtures::Link1Test {
  protected:
   void SetUp() override {
-    test::resetEngine();
-    foundation = FoundationState{};
+    start();
   }
   void compute(float ba, float nu, bool divideC4 = false, bool list = false) {
-    foundation.BARAT = ba;
+    w.foundation.BARAT = ba;
     rcb.rockPoisson = nu;
     rcb.mio(23) = divideC4 ? 1 : 0;
     rcb.mio(15) = list ? 1 : 0;
-    DC0206();
+    DC0206(w.foundation);
   }
 };
 
@@ -49,12 +48,36 @@ TEST_F(VogtConstants, WorkedValuesAtPoissonPointTwo) {
       {4.0f, false, {5.153f, 5.906f, 1.248f, 0.715f, 1.767f, 0.550f}},
       {4.0f, true, {5.153f, 5.906f, 1.248f, 1.430f, 1.767f, 0.550f}},
   };
-  for (const auto& w : cases) {
-    SCOPED_TRACE(testing::Message() << "B/A " << w.ba << (w.divideC4 ? " C4 divided" : ""));
-    compute(w.ba, 0.2f, w.divideC4);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "B/A " << c.ba << (c.divideC4 ? " C4 divided" : ""));
+    compute(c.ba, 0.2f, c.divideC4);
     EXPECT_EQ(rcb.status, 0);
-    for (int k = 1; k <= 6; ++k) EXPECT_NEAR(foundation.C(k), w.c[k - 1], 0.0005f) << "C" << k;
+    for (int k = 1; k <= 6; ++k) EXPECT_NEAR(w.foundation.C(k), c.c[k - 1], 0.0005f) << "C" << k;
   }
+}
+
+// The step on foundation values of its own, the engine not reset: each
+// takes the constants of its own B/A, and the other is not touched.
+TEST(VogtConstantsOfAValue, EachFoundationValueTakesItsOwnConstants) {
+  rcb.status = 0;
+  rcb.rockPoisson = 0.2f;
+  rcb.mio(15) = 0;
+  rcb.mio(23) = 0;
+  FoundationState square, oblong;
+  square.BARAT = 1.0f;
+  oblong.BARAT = 4.0f;
+  DC0206(square);
+  EXPECT_EQ(rcb.status, 0);
+  for (int k = 1; k <= 6; ++k) EXPECT_EQ(oblong.C(k), 0.0f) << "C" << k;
+  DC0206(oblong);
+  EXPECT_EQ(rcb.status, 0);
+  const float squareC[6] = {4.320f, 4.654f, 0.624f, 1.379f, 1.022f, 0.344f};
+  const float oblongC[6] = {5.153f, 5.906f, 1.248f, 0.715f, 1.767f, 0.550f};
+  for (int k = 1; k <= 6; ++k) {
+    EXPECT_NEAR(square.C(k), squareC[k - 1], 0.0005f) << "C" << k;
+    EXPECT_NEAR(oblong.C(k), oblongC[k - 1], 0.0005f) << "C" << k;
+  }
+  EXPECT_EQ(square.BARAT, 1.0f);
 }
 
 // The classical tables at B/A = 1 (Poisson's ratio 0.2): rotation under
@@ -64,13 +87,13 @@ TEST_F(VogtConstants, WorkedValuesAtPoissonPointTwo) {
 // the second decimal: half a unit of it covers their rounding.
 TEST_F(VogtConstants, AgreeWithClassicalTablesAtSquareContact) {
   compute(1.0f, 0.2f);
-  EXPECT_NEAR(foundation.C(1), 4.32f, 0.005f);
-  EXPECT_NEAR(foundation.C(2), 4.65f, 0.005f);
-  EXPECT_NEAR(foundation.C(3), 0.62f, 0.005f);
-  EXPECT_NEAR(foundation.C(5), 1.02f, 0.005f);
-  EXPECT_NEAR(foundation.C(6), 0.345f, 0.005f);
+  EXPECT_NEAR(w.foundation.C(1), 4.32f, 0.005f);
+  EXPECT_NEAR(w.foundation.C(2), 4.65f, 0.005f);
+  EXPECT_NEAR(w.foundation.C(3), 0.62f, 0.005f);
+  EXPECT_NEAR(w.foundation.C(5), 1.02f, 0.005f);
+  EXPECT_NEAR(w.foundation.C(6), 0.345f, 0.005f);
   // At B/A = 1 the cross term has the closed form (1 - nu - 2 nu^2) 3/(2 pi).
-  EXPECT_NEAR(foundation.C(6), 0.72 * 3.0 / (2.0 * 3.14159265358979), 2e-6);
+  EXPECT_NEAR(w.foundation.C(6), 0.72 * 3.0 / (2.0 * 3.14159265358979), 2e-6);
 }
 
 // Without a Poisson's ratio the shear terms reduce to F2 alone: at B/A = 2
@@ -78,10 +101,10 @@ TEST_F(VogtConstants, AgreeWithClassicalTablesAtSquareContact) {
 // the twist term is its first polynomial at u = 1.
 TEST_F(VogtConstants, PoissonRatioZero) {
   compute(2.0f, 0.0f);
-  EXPECT_EQ(foundation.C(3), foundation.C(4));
-  EXPECT_NEAR(foundation.C(2), 0.06366198 * (90.0 - 24.0 + 5.0 - 0.375 + 0.08037143), 1e-5);
+  EXPECT_EQ(w.foundation.C(3), w.foundation.C(4));
+  EXPECT_NEAR(w.foundation.C(2), 0.06366198 * (90.0 - 24.0 + 5.0 - 0.375 + 0.08037143), 1e-5);
   compute(2.0f, 0.2f);
-  EXPECT_GT(foundation.C(4), foundation.C(3));
+  EXPECT_GT(w.foundation.C(4), w.foundation.C(3));
 }
 
 TEST_F(VogtConstants, ListedTable) {
@@ -151,9 +174,9 @@ TEST_F(VogtConstants, EachConstantIsItsValueRoundedOnce) {
         compute(ba, nu, divide);
         const std::vector<reference::R> want = reference::constants(ba, nu, divide);
         for (int k = 1; k <= 6; ++k) {
-          const float w = (float)want[(size_t)(k - 1)];
-          const float ulp = std::nextafter(std::fabs(w), INFINITY) - std::fabs(w);
-          EXPECT_LE(std::fabs(foundation.C(k) - w), ulp) << "B/A " << ba << ", nu " << nu << ", C" << k;
+          const float v = (float)want[(size_t)(k - 1)];
+          const float ulp = std::nextafter(std::fabs(v), INFINITY) - std::fabs(v);
+          EXPECT_LE(std::fabs(w.foundation.C(k) - v), ulp) << "B/A " << ba << ", nu " << nu << ", C" << k;
         }
       }
   }
@@ -180,10 +203,10 @@ TEST_F(VogtConstants, BaRatioThatIsNotPositive) {
   for (float ba : {0.0f, -2.0f, std::nanf("")}) {
     SCOPED_TRACE(ba);
     SetUp();
-    for (int k = 1; k <= 6; ++k) foundation.C(k) = 7.0f;
+    for (int k = 1; k <= 6; ++k) w.foundation.C(k) = 7.0f;
     compute(ba, 0.2f);
     EXPECT_EQ(rcb.status, 99);
-    for (int k = 1; k <= 6; ++k) EXPECT_EQ(foundation.C(k), 7.0f);
+    for (int k = 1; k <= 6; ++k) EXPECT_EQ(w.foundation.C(k), 7.0f);
     ASSERT_EQ(listing().size(), 1u);
     EXPECT_NE(listing()[0].find("VOGTS CONSTANTS CANNOT BE COMPUTED"), std::string::npos);
   }

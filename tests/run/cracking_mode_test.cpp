@@ -428,6 +428,8 @@ TEST_F(CrackingMode, SavedStateComesBackItemByItem) {
   crackingRun.cycleTimeSecond = -3.25f;
   rdb.cracking.failedCycles = 2;
   rdb.cracking.oscillations = 1;
+  shared.LOASHA(2, 1).set("SHAP");
+  shared.LOASHA(4, 9).set("E.  ");
   link10::carried.cumulativeChange = 41.75f;
   link10::carried.POINT(33, 2) = 1080.5f;
   link10::carried.POINT(1, 1) = 1000.25f;
@@ -442,9 +444,26 @@ TEST_F(CrackingMode, SavedStateComesBackItemByItem) {
   ASSERT_EQ(history::readHistoryRecord(t, first, 0), TapeStatus::Ok);
   EXPECT_EQ(first.cycle, 5);
   const Tape kept = t;
+  {
+    // The description text in the completion record: link 1's words in the
+    // order of its table, the line fastest.
+    Tape rest = t;
+    RecordIn rec;
+    for (int file = 1; file <= 2; ++file) {
+      TapeRead r = TapeRead::Ok;
+      while ((r = rest.read(rec)) == TapeRead::Ok) {
+      }
+      ASSERT_EQ(r, TapeRead::EndOfFile) << file;
+    }
+    history::CompletionRecord done;
+    ASSERT_EQ(history::readCompletionRecord(rest, done), TapeStatus::Ok);
+    const std::string words(done.LOASHA.c, 144);
+    EXPECT_EQ(words.substr(4, 4), "SHAP");    // line 2, word 1
+    EXPECT_EQ(words.substr(140, 4), "E.  ");  // line 4, word 9
+    EXPECT_EQ(words.substr(0, 4), "    ");
+  }
 
   const auto saved = link10::carried;
-  const CrackingRun savedRun = crackingRun;
   test::resetEngine();
   units::freshTape(9).endfile();
   units::tape(9).rewind();
@@ -458,8 +477,14 @@ TEST_F(CrackingMode, SavedStateComesBackItemByItem) {
   EXPECT_EQ(crackingRun.cycleTimeSecond, -3.25f);
   EXPECT_EQ(rdb.cracking.failedCycles, 2);
   EXPECT_EQ(rdb.cracking.oscillations, 1);
-  EXPECT_EQ(std::string(crackingRun.LOASHA.c, 144), std::string(savedRun.LOASHA.c, 144));
-  EXPECT_EQ(std::string(crackingRun.LOASHA.c, 144), std::string(144, ' '));
+  // Link 1's description text comes back word for word, the words it did
+  // not give blank.
+  for (int line = 1; line <= 4; ++line) {
+    for (int word = 1; word <= 9; ++word) {
+      const std::string want = line == 2 && word == 1 ? "SHAP" : line == 4 && word == 9 ? "E.  " : "    ";
+      EXPECT_EQ(text(shared.LOASHA(line, word)), want) << line << " " << word;
+    }
+  }
   EXPECT_EQ(link10::carried.cumulativeChange, 41.75f);
   for (int i = 1; i <= 33; ++i)
     for (int f = 1; f <= 2; ++f) EXPECT_EQ(link10::carried.POINT(i, f), saved.POINT(i, f));

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "common/crack_sections.h"
 #include "common/deflection_maxima.h"
@@ -51,6 +52,7 @@ void runTheExample() {
   link10::carried.uncrackedKept = 1;
   link10::carried.POINT(20, 1) = 1100.0f;
   link10::carried.cumulativeChange = 4.0f;
+  shared.LOASHA(4, 9).set("E.  ");
   // Lines counted on the last page.
   DPAGE(5);
   ASSERT_EQ(rcb.reason, 99);  // link 7's last cycle
@@ -75,6 +77,7 @@ void runTheExample() {
 
 // What the first problem of a run starts with, the entry's words aside.
 void expectProblemStart() {
+  const SharedWords start;
   EXPECT_EQ(rcb.problem, 0);
   EXPECT_TRUE(zero(rcb.damnam));
   EXPECT_TRUE(zero(rcb.prognm));
@@ -97,7 +100,9 @@ void expectProblemStart() {
   EXPECT_TRUE(zero(rdb.historyUnits));
   // The tables that pass between the links of a problem, and the crack
   // cycle state carried across the cycles of one problem.
-  EXPECT_TRUE(zero(shared));
+  // Link 1's shared words zero, its shape and load description blank.
+  EXPECT_EQ(std::memcmp(&shared, &start, sizeof shared), 0);
+  EXPECT_EQ(text(shared.LOASHA(4, 9)), "    ");
   EXPECT_TRUE(zero(nodes));
   EXPECT_TRUE(zero(TLINK));
   EXPECT_TRUE(zero(stresses::st.ZT));
@@ -107,7 +112,6 @@ void expectProblemStart() {
   EXPECT_TRUE(zero(deflectionMaxima));
   EXPECT_TRUE(zero(link10::carried));
   EXPECT_EQ(crackingRun.cycleTimeTotal, 0.0f);
-  EXPECT_EQ(text(crackingRun.LOASHA), std::string(144, ' '));
   EXPECT_EQ(dpageLineCount(), 0);
 }
 

@@ -46,24 +46,7 @@ struct KnownDifference {
   const char* second;
   const char* folder;
 };
-const KnownDifference kKnownToDiffer[] = {
-    // A symmetric dam after a dam with a right side: link 1 leaves the
-    // earlier dam's right-side abutment constants in its table, the
-    // geometry tape carries them, and link 4 lists them in item 11 of its
-    // summary where alone it lists zeros.
-    {"examples/dam.dat", "examples/cracking.dat", "geometry"},
-    {"examples/dam.dat", "link3_symmetric_dam.dat", "geometry"},
-    {"examples/dam.dat", "v_canyon_symmetric.dat", "geometry"},
-    {"dynamic.dat", "examples/cracking.dat", "geometry"},
-    {"dynamic.dat", "link3_symmetric_dam.dat", "geometry"},
-    {"dynamic.dat", "v_canyon_symmetric.dat", "geometry"},
-    {"three_centred_eccentric.dat", "examples/cracking.dat", "geometry"},
-    {"three_centred_eccentric.dat", "link3_symmetric_dam.dat", "geometry"},
-    {"three_centred_eccentric.dat", "v_canyon_symmetric.dat", "geometry"},
-    {"link5_wrong_control_card.dat", "examples/cracking.dat", "geometry"},
-    {"link5_wrong_control_card.dat", "link3_symmetric_dam.dat", "geometry"},
-    {"link5_wrong_control_card.dat", "v_canyon_symmetric.dat", "geometry"},
-};
+const std::vector<KnownDifference> kKnownToDiffer = {};
 
 struct Deck {
   std::string name;  // "examples/dam.dat", or the file name in tests/decks
