@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
-#include <map>
 #include <string>
 #include <thread>
 #include <utility>
@@ -38,15 +37,6 @@ const char* const kFirsts[] = {
     "link1_abandoned_then_good.dat",
     "link5_wrong_control_card.dat",
 };
-
-// Pairs whose second problem still lists otherwise than alone, with the
-// folder that carries the first problem's values into it.
-struct KnownDifference {
-  const char* first;
-  const char* second;
-  const char* folder;
-};
-const std::vector<KnownDifference> kKnownToDiffer = {};
 
 struct Deck {
   std::string name;  // "examples/dam.dat", or the file name in tests/decks
@@ -157,19 +147,13 @@ TEST(ProblemPairs, TheSecondProblemListsWhatItListsAlone) {
   }
   const std::vector<Problem> runs = runAll(texts);
 
-  std::map<std::pair<std::string, std::string>, std::string> known;  // the pair's folder
-  for (const KnownDifference& k : kKnownToDiffer) known[{k.first, k.second}] = k.folder;
-  std::string unlisted, agreeing;
+  std::string differing;
   for (size_t p = 0; p < pairs.size(); ++p) {
     const auto [a, b] = pairs[p];
     const std::string why = difference(runs[decks.size() + p], runs[a], runs[b]);
-    const auto listed = known.find({decks[a].name, decks[b].name});
-    const std::string pair = "{\"" + decks[a].name + "\", \"" + decks[b].name + "\"}";
-    if (!why.empty() && listed == known.end()) unlisted += "  " + pair + ": " + why + "\n";
-    if (why.empty() && listed != known.end()) agreeing += "  " + pair + " (" + listed->second + ")\n";
+    if (!why.empty()) differing += "  " + decks[a].name + " then " + decks[b].name + ": " + why + "\n";
   }
-  EXPECT_TRUE(unlisted.empty()) << "pairs whose second problem differs from the problem alone:\n" << unlisted;
-  EXPECT_TRUE(agreeing.empty()) << "listed pairs that now agree: take them off the list:\n" << agreeing;
+  EXPECT_TRUE(differing.empty()) << "pairs whose second problem differs from the problem alone:\n" << differing;
 }
 
 TEST(ProblemPairs, AProblemAfterOneAbandonedInLinkFiveRunsItsLinks) {
