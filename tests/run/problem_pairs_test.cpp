@@ -27,13 +27,15 @@ constexpr int kWorkers = 4;
 
 // The problems that come first: each leaves some of everything a problem
 // can leave behind (a complete analysis, cracking cycles, the dynamic
-// mode's stop after link 6, a three-centred geometry, a problem abandoned by
-// link 1 and one abandoned by link 5).
+// mode's stop after link 6, a three-centred geometry, a larger dam with more
+// arches and cantilevers than the others, a problem abandoned by link 1 and
+// one abandoned by link 5).
 const char* const kFirsts[] = {
     "examples/dam.dat",
     "examples/cracking.dat",
     "dynamic.dat",
     "three_centred_eccentric.dat",
+    "tall_double_curvature.dat",
     "link1_abandoned_then_good.dat",
     "link5_wrong_control_card.dat",
 };
