@@ -3,6 +3,7 @@
 // what the parts of a row changed.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "coefficients/link6_common.h"
@@ -133,4 +134,28 @@ TEST_F(RowContributions, ChangePrintListsWhatChangedSinceTheLastCall) {
   link6::DC0607(w, 1, 9);
   ASSERT_EQ(out.size(), 5u);
   EXPECT_EQ(out[4], "    3= 0.25000000E+00");
+}
+
+// The change print of two rows worked side by side on work values of their
+// own, the engine not reset between: what each lists as changed is measured
+// against its own last call, never against the other row's.
+TEST(RowChangesOnValuesOfTheirOwn, EachRowListsItsChangesAgainstItsOwnLastCall) {
+  test::resetEngine();
+  runwords::NEQUS = 4;
+  const auto first = std::make_unique<link6::Work>();
+  const auto second = std::make_unique<link6::Work>();
+  for (link6::Work* w : {first.get(), second.get()}) {
+    w->L = 1;
+    w->node = w == first.get() ? 3 : 4;
+    for (int i = 1; i <= 4; ++i) w->ZCOFZ(i) = 1.0f;
+    DC0607(*w, 0, 1);  // a fresh start: the whole row
+  }
+  units::listing().clearLines();
+  first->ZCOFZ(2) = 3.0f;
+  DC0607(*first, 1, 2);
+  DC0607(*second, 1, 2);  // unchanged since its own last call: lists nothing
+  const auto& out = units::listing().lines();
+  ASSERT_EQ(out.size(), 5u);
+  EXPECT_EQ(out[2], std::string(32, ' ') + "COEFFICIENT CHANGES FOR RADIAL NODE   3 THROUGH STEP  2");
+  EXPECT_EQ(out[4], "    2= 0.20000000E+01");
 }
