@@ -274,13 +274,17 @@ TEST(MaterialConstants, ImpossibleValuesAreRefusedByName) {
   }
 
   // What the refused values stand beside runs: the basic constants card
-  // and the rock by elevation as given, the rock of card 4-2 rigid.
-  for (const std::string& deck :
-       {changed(withBasic, {basicDigits}), changed(withBasic, {basicDigits, {"4   2", 1, 11, "7000."}}),
-        changed(plain, byElevation)}) {
+  // and the rock by elevation as given, the rock of card 4-2 rigid (its
+  // echo, digit 22, says so).
+  const std::string rigidBasic = changed(withBasic, {basicDigits, {"1   2", 1, 32, "1"}, {"4   2", 1, 11, "7000."}});
+  for (const std::string& deck : {changed(withBasic, {basicDigits}), rigidBasic, changed(plain, byElevation)}) {
     EngineRun r = runEngine(deck);
     EXPECT_FALSE(contains(r.listing, "ABORTED") || contains(r.listing, "TERMINATED")) << deck;
     EXPECT_TRUE(contains(r.listing, "TIME REQUIRED FOR THE STRESS ANALIZER PROGRAM")) << deck;
+    if (deck == rigidBasic) {
+      EXPECT_TRUE(contains(r.listing, "MODULUS OF ELASTICITY OF ROCK=       RIGID"));
+      EXPECT_TRUE(contains(r.listing, "ROCK PROPERTIES,  E= RGD,  MU= 0.25."));
+    }
   }
 }
 
