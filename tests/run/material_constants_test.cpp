@@ -18,7 +18,7 @@ using namespace korva::test;
 
 namespace {
 
-bool contains(const std::string& text, const std::string& piece) { return text.find(piece) != std::string::npos; }
+bool contains(const std::string& text, const std::string& words) { return text.find(words) != std::string::npos; }
 
 // Columns first.. of a card replaced by text.
 struct Change {
