@@ -15,6 +15,7 @@
 #include "common/fortran_format.h"
 #include "common/listing.h"
 #include "common/page_control.h"
+#include "common/rigid_foundation.h"
 #include "common/run_control.h"
 #include "common/run_stop.h"
 #include "common/units.h"
@@ -210,7 +211,7 @@ float summaryPage(const ArchControlWords& archctl, int n, float setupTime) {
   if (shared.variableRockModulus == 1) {
     printLine("  4." + X(7) + "ROCK PROPERTIES,  E= VARIABLE,    MU=" + F(rcb.rockPoisson, 4, 2) + X(24) + groups45);
   } else {
-    printLine("  4." + X(7) + "ROCK PROPERTIES,  E=" + F(rcb.rockModulus / kMillionPsi, 4, 1) + "," + X(4) +
+    printLine("  4." + X(7) + "ROCK PROPERTIES,  E=" + rockModulusField(rcb.rockModulus, rcb.rockModulus / kMillionPsi, 4, 1) + "," + X(4) +
               "MU=" + F(rcb.rockPoisson, 4, 2) + X(29) + groups45);
   }
   blankLines(1);

@@ -14,6 +14,7 @@
 #include "common/fortran_format.h"
 #include "common/listing.h"
 #include "common/page_control.h"
+#include "common/rigid_foundation.h"
 #include "common/run_control.h"
 #include "common/units.h"
 #include "tapes/geometry_tape.h"
@@ -30,7 +31,6 @@ using fmt::X;
 
 constexpr float kDegrees = 57.29578f;
 constexpr float kDegreesAbutment = 57.295776f;  // the abutment row's conversion
-constexpr float kRigidRock = 1.0e12f;           // lb/ft2: a rigid foundation
 constexpr int kCardReprimes = 8;                // RE-prime fields of a card
 constexpr int kContinuationThick = 9;           // thicknesses of a format-91 card
 
@@ -333,6 +333,8 @@ Step settleAbutmentConstants(Work& w, ReadState& s) {
   const float ER = rcb.rockModulus;
   float v[4];
   bool store = false;
+  // A rigid foundation zeroes the constants: those of a card from a rock
+  // modulus of 1.0E12 lb/ft2 on, those of the tables above it.
   if (IOC(4) != 0) {
     Card c = deck().read();
     s.IFMT = id(c, 1, 1);  // its card number is not kept
@@ -342,10 +344,10 @@ Step settleAbutmentConstants(Work& w, ReadState& s) {
     const float ELEVT = readReal(c, 11, 8, 2);
     if (std::fabs(w.input.ELEV - ELEVT) - 0.1f >= 0.0f) return cardsOutOfOrder(w, 6, 5, s);
     for (int k = 0; k < 4; ++k) v[k] = readReal(c, 21 + 14 * k, 14, 8);
-    if (!givenAlways && (ER >= kRigidRock || dynamic))
+    if (!givenAlways && (rigidFoundation(ER) || dynamic))
       for (float& x : v) x = 0.0f;
     store = true;
-  } else if (!givenAlways && (ER > kRigidRock || dynamic)) {
+  } else if (!givenAlways && (ER > kRigidRockModulus || dynamic)) {
     for (float& x : v) x = 0.0f;
     store = true;
   } else {

@@ -15,6 +15,7 @@
 #include "common/fortran_format.h"
 #include "common/listing.h"
 #include "common/page_control.h"
+#include "common/rigid_foundation.h"
 #include "common/run_control.h"
 #include "common/units.h"
 #include "tapes/geometry_tape.h"
@@ -101,6 +102,17 @@ bool jobValueShown(float listed, int listedWidth, int listedDecimals, const Card
   return false;
 }
 
+// A material constant of job card 4-4 as the card gives it (a modulus in
+// million psi): false, with the line naming the field and the value as
+// punched, when no concrete or rock can have it.
+bool jobMaterialPossible(Material kind, float value, const Card& card, int first, int width, const char* what) {
+  const std::string refusal = impossibleMaterial(kind, value, what, "4-4", card, first, width);
+  if (refusal.empty()) return true;
+  blankLines(2);
+  printLine(" " + refusal);
+  return false;
+}
+
 // The elevations of a job card 2-4 as the water-surface lines list them.
 bool jobElevationsShown(const Card& card, float wsel, float grtel, float tofcon) {
   return jobValueShown(wsel, 7, 1, card, 45, 8, "RESERVOIR WATER SURFACE ELEVATION", "2-4") &&
@@ -180,6 +192,7 @@ bool readSecondJobCard(ArchControlWords& archctl) {
   rcb.rockModulus = readReal(card, 29, 12, 8);
   rcb.rockPoisson = readReal(card, 41, 6, 3);
   rcb.c = readReal(card, 47, 7, 3);
+  const float concreteModulus = rcb.ec, rockModulus = rcb.rockModulus;  // million psi
   rcb.ec = rcb.ec * kMillionPsi;
   rcb.rockModulus = rcb.rockModulus * kMillionPsi;
   rcb.c = rcb.c / 1000000.0f;
@@ -193,12 +206,23 @@ bool readSecondJobCard(ArchControlWords& archctl) {
     return false;
   }
   // The constants as the other links list them (the modulus in million psi,
-  // the expansion coefficient in millionths).
+  // the expansion coefficient in millionths); a rock modulus that stands for
+  // a rigid foundation is listed as such. The card has no defaults: a blank
+  // modulus is refused with the moduli no concrete or rock can have, the
+  // rock's only where the rock does not vary by elevation (it is not used
+  // there).
+  const bool rockUsed = shared.variableRockModulus != 1;
   if (!jobValueShown(rcb.ec / kMillionPsi, 4, 1, card, 11, 12, "MODULUS OF ELASTICITY OF THE CONCRETE", "4-4") ||
       !jobValueShown(rcb.zmuc, 5, 2, card, 23, 6, "POISSONS RATIO OF THE CONCRETE", "4-4") ||
-      !jobValueShown(rcb.rockModulus / kMillionPsi, 4, 1, card, 29, 12, "MODULUS OF ELASTICITY OF THE ROCK", "4-4") ||
+      (!rigidFoundation(rcb.rockModulus) &&
+       !jobValueShown(rcb.rockModulus / kMillionPsi, 4, 1, card, 29, 12, "MODULUS OF ELASTICITY OF THE ROCK", "4-4")) ||
       !jobValueShown(rcb.rockPoisson, 5, 2, card, 41, 6, "POISSONS RATIO OF THE ROCK", "4-4") ||
-      !jobValueShown(rcb.c * 1.0e6f, 4, 1, card, 47, 7, "COEFFICIENT OF THERMAL EXPANSION", "4-4")) {
+      !jobValueShown(rcb.c * 1.0e6f, 4, 1, card, 47, 7, "COEFFICIENT OF THERMAL EXPANSION", "4-4") ||
+      !jobMaterialPossible(Material::Modulus, concreteModulus, card, 11, 12, "MODULUS OF ELASTICITY OF THE CONCRETE") ||
+      !jobMaterialPossible(Material::PoissonsRatio, rcb.zmuc, card, 23, 6, "POISSONS RATIO OF THE CONCRETE") ||
+      (rockUsed &&
+       !jobMaterialPossible(Material::Modulus, rockModulus, card, 29, 12, "MODULUS OF ELASTICITY OF THE ROCK")) ||
+      !jobMaterialPossible(Material::PoissonsRatio, rcb.rockPoisson, card, 41, 6, "POISSONS RATIO OF THE ROCK")) {
     rcb.reason = 13;
     cardInputFault();
     return false;

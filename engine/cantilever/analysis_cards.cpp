@@ -83,6 +83,18 @@ bool analysisCardsShown(const ProblemWords& prob, const Card& control, const Car
   return true;
 }
 
+// The concrete of card 3-3 (the modulus in million psi as on the card):
+// a constant no concrete can have is refused. The card has no defaults, so
+// a blank modulus, which every deflection would be divided by, is refused
+// too.
+bool materialsPossible(const ProblemWords& prob, const Card& control, float concreteModulus) {
+  return cardMaterialPossible(Material::Modulus, concreteModulus, control, 27, 7,
+                              "MODULUS OF ELASTICITY OF THE CONCRETE", "3-3") &&
+         cardMaterialPossible(Material::PoissonsRatio, rcb.zmuc, control, 37, 6, "POISSONS RATIO OF THE CONCRETE",
+                              "3-3") &&
+         cardMaterialPossible(Material::UnitWeight, prob.UWC, control, 55, 9, "UNIT WEIGHT OF THE CONCRETE", "3-3");
+}
+
 }  // namespace
 
 void DC0302(ProblemWords& prob) {
@@ -122,6 +134,7 @@ void DC0302(ProblemWords& prob) {
   TOFCON = readReal(elevations, 55, 11, 5);
   prob.BOFCON = readReal(elevations, 66, 11, 5);
 
+  const float concreteModulus = rcb.ec;  // million psi
   rcb.ec = rcb.ec * 1.44e8f;
   if (!std::isfinite(rcb.ec)) {
     // A modulus the conversion makes infinite would leave the concrete
@@ -131,7 +144,7 @@ void DC0302(ProblemWords& prob) {
     rcb.status = 1;
     return;
   }
-  if (!analysisCardsShown(prob, control, elevations)) {
+  if (!analysisCardsShown(prob, control, elevations) || !materialsPossible(prob, control, concreteModulus)) {
     rcb.status = 1;
     return;
   }

@@ -14,6 +14,7 @@
 #include "common/fortran_format.h"
 #include "common/listing.h"
 #include "common/page_control.h"
+#include "common/rigid_foundation.h"
 #include "common/run_control.h"
 #include "common/units.h"
 #include "tapes/cantilever_part.h"
@@ -197,7 +198,7 @@ void DC0306(Work& w) {
 
   if (w.cst.additionalLoads == 1 && !readLoadCards(w)) return;
 
-  if (shared.variableRockModulus != 1 && (rcb.rockModulus >= 1.0e12f || rdb.io(13) != 0)) {
+  if (shared.variableRockModulus != 1 && (rigidFoundation(rcb.rockModulus) || rdb.io(13) != 0)) {
     w.prob.CABUTL.fill(0.0f);
     w.prob.CABUTR.fill(0.0f);
   }

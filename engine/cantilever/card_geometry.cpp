@@ -38,6 +38,9 @@ namespace {
 struct OrderWords {
   int32_t format = 0, side = 0, link = 0, number = 0;
   float elevation = 0.0f;
+  // The elevation columns of a card whose elevation is no number, or one
+  // too large for the diagnostic's field: shown as punched.
+  std::string punchedElevation;
 };
 
 // Text placed from column col of a listing line (column 1 the carriage
@@ -103,7 +106,8 @@ void CantileverCards::orderDiagnostic() {
   row("2. SIDE INDICATOR", 67, I(expected.side, 1), 77, I(got.side, 1));
   row("3. LINK NUMBER", 66, I(expected.link, 2), 76, I(got.link, 2));
   row("4. CANTILEVER NUMBER", 66, I(expected.number, 2), 76, I(got.number, 2));
-  row("5. ELEVATION", 62, F(expected.elevation, 8, 2), 72, F(got.elevation, 8, 2));
+  row("5. ELEVATION", 62, F(expected.elevation, 8, 2), 72,
+      got.punchedElevation.empty() ? F(got.elevation, 8, 2) : got.punchedElevation);
   blankLines(1);
   std::string l;
   at(l, 26, "THE CARD NUMBER= " + I(prob.auxiliary, 3));
@@ -160,6 +164,7 @@ bool CantileverCards::shown(float v, int listedWidth, int listedDecimals, const 
 // leniently, for the diagnostic of a deck out of order.
 bool CantileverCards::elevationOf(const Card& card, int col, float& e) {
   static constexpr int32_t kGeometryFormats[] = {1, 2, 4, 5, 6, 7, 9};
+  got.punchedElevation.clear();
   if (got.link == expected.link && std::ranges::find(kGeometryFormats, got.format) != std::end(kGeometryFormats)) {
     e = readReal(card, col, 8, 2);
     got.elevation = e;
@@ -168,6 +173,7 @@ bool CantileverCards::elevationOf(const Card& card, int col, float& e) {
   e = NAN;
   if (!tryReadReal(card.cols(col, 8), 2, e)) e = NAN;
   got.elevation = e;
+  if (!fitsListingField(e, 8, 2)) got.punchedElevation = std::string(card.cols(col, 8));
   return true;
 }
 
@@ -258,7 +264,7 @@ bool CantileverCards::propertiesCard(int K, int J, bool atElevation, float eleva
   }
   return shown(d.AREA(K), 10, 5, c, 25, 10, "AREA") && shown(d.ZLG(K), 8, 4, c, 35, 10, "LG") &&
          (!atElevation ||
-          (shown(d.ZI(J), 11, 3, c, 11, 14, "MOMENT OF INERTIA") && shown(d.RERAX(J), 10, 7, c, 45, 11, "RE/RAXIS") &&
+          (shown(d.ZI(J), 11, 0, c, 11, 14, "MOMENT OF INERTIA") && shown(d.RERAX(J), 10, 7, c, 45, 11, "RE/RAXIS") &&
            shown(d.RORAX(J), 10, 7, c, 56, 11, "RO/RAXIS")));
 }
 
@@ -308,7 +314,7 @@ void CantileverCards::cantileverTable() const {
     const int p = 2 * J - 1;
     printLine(" " + F(d.ELEVT(J), 7, 1) + I(d.IPARCH(J), 3) + F(d.USP(p), 10, 5) + X(1) + F(d.CT(p), 10, 5) + X(1) +
               F(d.BETA(J), 8, 4) + X(2) + F(d.PHI(p), 8, 4) + X(1) + F(d.AREA(p), 10, 5) + X(1) + F(d.ZLG(p), 8, 4) +
-              X(1) + F(d.ZI(J), 11, 3) + X(1) + F(d.RERAX(J), 10, 7) + X(1) + F(d.RORAX(J), 10, 7));
+              X(1) + fmt::Fitted(d.ZI(J), 11, 3) + X(1) + F(d.RERAX(J), 10, 7) + X(1) + F(d.RORAX(J), 10, 7));
     if (J == M) break;
     printLine(" " + F(d.ELEVT(J) + d.DZO2(J + 1), 7, 1) + X(3) + F(d.USP(p + 1), 10, 5) + X(1) + F(d.CT(p + 1), 10, 5) +
               X(11) + F(d.PHI(p + 1), 8, 4) + X(1) + F(d.AREA(p + 1), 10, 5) + X(1) + F(d.ZLG(p + 1), 8, 4));

@@ -57,6 +57,19 @@ inline bool cardValueShown(float listed, int listedWidth, int listedDecimals, co
   return false;
 }
 
+// A material constant of a card as the card gives it (a modulus in million
+// psi): false, with one page-starting line naming the card, the field and
+// the value as punched, and reason 33, when no concrete or rock can have
+// it. The caller sets the status word its own caller reads.
+inline bool cardMaterialPossible(Material kind, float value, const Card& card, int first, int width,
+                                 const std::string& what, const std::string& cardName) {
+  const std::string refusal = impossibleMaterial(kind, value, what, cardName, card, first, width);
+  if (refusal.empty()) return true;
+  printLine("1 " + refusal);
+  rcb.reason = 33;
+  return false;
+}
+
 // The identification that ends the first-page and final-page lines.
 inline constexpr const char* kLinkIdentification = " (CANTILEVER LINK 3)";
 

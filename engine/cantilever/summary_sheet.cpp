@@ -11,6 +11,7 @@
 #include "common/fortran_format.h"
 #include "common/listing.h"
 #include "common/page_control.h"
+#include "common/rigid_foundation.h"
 #include "common/run_control.h"
 #include "common/units.h"
 
@@ -55,7 +56,7 @@ void DC0336(const Work& w) {
   item("  3." + X(5) + "CONCRETE PROPERTIES,  E=" + F(rcb.ec / kMillionPsi, 4, 1) + ",  MU=" + F(rcb.zmuc, 5, 2) +
        ",  C=" + F(rcb.c * 1.0e6f, 4, 1) + ",  W=" + F(w.prob.UWC, 6, 1) + "." + X(11) + "21." + X(1) +
        digitRun(21, 30) + X(5) + "31." + X(1) + digitRun(31, 40));
-  item("  4." + X(5) + "ROCK PROPERTIES,  E=" + F(rcb.rockModulus / kMillionPsi, 4, 1) +
+  item("  4." + X(5) + "ROCK PROPERTIES,  E=" + rockModulusField(rcb.rockModulus, rcb.rockModulus / kMillionPsi, 4, 1) +
        ",  MU=" + F(rcb.rockPoisson, 5, 2) + "." + X(35) + "41." + X(1) + digitRun(41, 50) + X(5) + "51." + X(1) +
        digitRun(51, 60));
   item("  5." + X(5) + "THE RESERVOIR WATER SURFACE IS AT ELEVATION" + F(WSEL, 8, 2) + ".");

@@ -160,6 +160,22 @@ std::string beyondAnyDam(const std::string& what, const std::string& cardName, c
          ", IS BEYOND THE RANGE OF ANY DAM.";
 }
 
+std::string impossibleMaterial(Material kind, float value, const std::string& what, const std::string& cardName,
+                               const Card& card, int firstCol, int width) {
+  const char* fault = nullptr;
+  if (kind == Material::PoissonsRatio) {
+    if (!(value >= 0.0f && value <= 0.5f)) fault = "IS OUTSIDE 0 TO 0.5, THE RANGE OF ANY MATERIAL.";
+  } else if (!(value >= 0.0f)) {
+    fault = "IS NEGATIVE.";
+  } else if (kind == Material::Modulus && value < 0.01f) {
+    fault = "IS BELOW 0.01 MILLION PSI, SOFTER THAN ANY CONCRETE OR ROCK.";
+  }
+  if (!fault) return {};
+  std::string v = punched(card, firstCol, width);
+  if (v.empty()) v = "BLANK";
+  return "THE " + what + " ON CARD " + cardName + ", " + v + ", " + fault;
+}
+
 namespace {
 std::string withoutBlanks(std::string_view f) {
   std::string s;

@@ -72,6 +72,20 @@ bool fitsListingField(float value, int width, int decimals);
 std::string beyondAnyDam(const std::string& what, const std::string& cardName, const Card& card, int firstCol,
                          int width);
 
+// The material constants of concrete and rock a card gives: a Poisson's
+// ratio outside 0 to 0.5, a negative modulus or unit weight, and a modulus
+// below 0.01 million psi (softer than any concrete or rock mass) are no
+// material's. The value is as on the card (a modulus in million psi),
+// after the default of a blank field. Empty when the value is a
+// material's; else the words that refuse it, naming the card, the field
+// and the value as punched ("BLANK" for a blank field):
+// "THE <what> ON CARD <card>, <value>, IS OUTSIDE 0 TO 0.5, THE RANGE OF
+// ANY MATERIAL." / "..., IS NEGATIVE." / "..., IS BELOW 0.01 MILLION PSI,
+// SOFTER THAN ANY CONCRETE OR ROCK."
+enum class Material { Modulus, PoissonsRatio, UnitWeight };
+std::string impossibleMaterial(Material kind, float value, const std::string& what, const std::string& cardName,
+                               const Card& card, int firstCol, int width);
+
 // Fields of the units read with blanks ignored (the case file, unit 18,
 // and unit 17): every blank of the field is left out before it is read, so
 // "1 2" is 12; a blank field is 0. A field that is not a number stops the

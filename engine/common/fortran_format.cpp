@@ -80,6 +80,12 @@ std::string F(double v, int w, int d) {
   return rightJustify(buf, w);
 }
 
+std::string Fitted(double v, int w, int d) {
+  std::string s = F(v, w, d);
+  while (d > 0 && s.find('*') != std::string::npos) s = F(v, w, --d);
+  return s;
+}
+
 std::string E(double v, int w, int d) {
   if (w <= 0) return {};
   // The shortest form is ".d...dE+xx": d + 5 columns.

@@ -17,6 +17,11 @@ std::string I(int64_t v, int w);
 // field has no room for it (F4.3 of 0.5 prints ".500"). A negative value that
 // rounds to zero keeps its sign ("-0.00").
 std::string F(double v, int w, int d);
+// Fw.d for a value of a table whose real range is wider than Fw.d shows:
+// the same w columns with as many of the d decimals as the value leaves
+// room for, down to none ("24000000.00" in F11.3's columns); asterisks only
+// when Fw.0 cannot hold it either.
+std::string Fitted(double v, int w, int d);
 // Ew.d: exponent form with d significant digits, "0.1234E+05"; the leading
 // zero is dropped when there is no room; a three-digit exponent drops the E
 // ("0.1234+100").

@@ -36,8 +36,9 @@ constexpr float kMetresPerFoot = 0.3048f;
 constexpr float kCubicMetresPerYard = 0.765f;
 constexpr int kTableRows = 30;
 
-// A statistic that may be a quotient: with a zero divisor it does not
-// apply, prints "N/A" in its field and reaches the summary record as 0.
+// A statistic that may not apply (a quotient with a zero divisor, a
+// prediction outside its formula's range): then it prints "N/A" in its
+// field and reaches the summary record as 0.
 struct Stat {
   float v = 0.0f;
   bool ok = true;
@@ -214,18 +215,21 @@ bool chordAtFifteenPerCent(Work& w, DamStatistics& st) {
 // The thicknesses and volume the preliminary design criteria predict,
 // and the actual values' differences from them.
 void predictions(DamStatistics& st) {
-  // Predictions of the preliminary design criteria. A canyon whose chord
-  // at 15 per cent of the height equals the crest chord (a rectangular
-  // canyon) has no predicted volume.
+  // Predictions of the preliminary design criteria. The volume's formula
+  // holds for a canyon that narrows downward: one whose chord at 15 per
+  // cent of the height is as long as the crest chord (a rectangular canyon)
+  // or longer (a canyon wider low down) has no predicted volume, nor has a
+  // dam for which the formula gives none that is a positive number.
   st.TCp = 0.01f * (st.H + 1.2f * st.CL);
   const float h400 = st.H / 400.0f;
   st.TBp = std::pow(0.0012f * st.H * st.CL * st.BL * std::pow(h400, h400), 1.0f / 3.0f);
   const float sideSlope = st.CL - st.BL;
-  if (sideSlope == 0.0f) {
+  if (!(sideSlope > 0.0f)) {
     st.Vp.ok = false;
   } else {
     const float w = st.H + 0.8f * st.CL;
     st.Vp.v = 2e-6f * st.H * st.H * st.BL * (w * w) / sideSlope + 0.0004f * st.H * st.CL * (st.H + 1.1f * st.CL);
+    if (!(st.Vp.v > 0.0f && std::isfinite(st.Vp.v))) st.Vp = Stat{0.0f, false};
   }
   st.volume = concreteVolume;
   st.baseDiff = perCent(st.TB, st.TBp);

@@ -9,6 +9,7 @@
 #include "common/card_unit.h"
 #include "common/fortran_format.h"
 #include "common/page_control.h"
+#include "common/rigid_foundation.h"
 #include "common/run_control.h"
 #include "common/units.h"
 #include "geometry/link1_cards.h"
@@ -55,19 +56,35 @@ std::string freeReal(float v) {
   return " " + std::string(buf);
 }
 
+// The rock modulus of card 3-0 is the problem's only where it is listed:
+// a constant rock outside the dynamic mode, which takes the rock as rigid.
+bool rockListed() { return IVARER != 1 && rdb.io(13) == 0; }
+
+// The material constants of card 3-0 after the defaults of blank fields,
+// the moduli in million psi as on the card: one no concrete or rock can
+// have is refused.
+bool materialsPossible(const Card& card, float concreteModulus, float rockModulus) {
+  return materialPossible(Material::Modulus, concreteModulus, card, 26, 7, "MODULUS OF ELASTICITY OF THE CONCRETE",
+                          "3-0") &&
+         materialPossible(Material::PoissonsRatio, rcb.zmuc, card, 33, 6, "POISSONS RATIO OF THE CONCRETE", "3-0") &&
+         materialPossible(Material::UnitWeight, UWC, card, 45, 7, "UNIT WEIGHT OF THE CONCRETE", "3-0") &&
+         (!rockListed() ||
+          materialPossible(Material::Modulus, rockModulus, card, 52, 7, "MODULUS OF ELASTICITY OF THE ROCK", "3-0")) &&
+         materialPossible(Material::PoissonsRatio, rcb.rockPoisson, card, 59, 6, "POISSONS RATIO OF THE ROCK", "3-0");
+}
+
 // The constants of card 3-0 as the listings show them (the cantilever
 // link's summary sheet, whose fields are the narrowest): a value no
-// concrete or rock can have is refused on the card. The rock modulus is
-// the card's only where it is listed (a constant rock outside the dynamic
-// mode, which takes the rock as rigid).
+// concrete or rock can have is refused on the card. A rock modulus that
+// stands for a rigid foundation is listed as such.
 bool criteriaShown(const Card& card) {
-  const bool rockListed = IVARER != 1 && rdb.io(13) == 0;
   return cardValueShown(rcb.ec / kMillionPsi, 4, 1, card, 26, 7, "MODULUS OF ELASTICITY OF THE CONCRETE", "3-0") &&
          cardValueShown(rcb.zmuc, 5, 2, card, 33, 6, "POISSONS RATIO OF THE CONCRETE", "3-0") &&
          cardValueShown(rcb.c * 1.0e6f, 4, 1, card, 39, 6, "COEFFICIENT OF THERMAL EXPANSION", "3-0") &&
          cardValueShown(UWC, 6, 1, card, 45, 7, "UNIT WEIGHT OF THE CONCRETE", "3-0") &&
-         (!rockListed || cardValueShown(rcb.rockModulus / kMillionPsi, 4, 1, card, 52, 7,
-                                        "MODULUS OF ELASTICITY OF THE ROCK", "3-0")) &&
+         (!rockListed() || rigidFoundation(rcb.rockModulus) ||
+          cardValueShown(rcb.rockModulus / kMillionPsi, 4, 1, card, 52, 7, "MODULUS OF ELASTICITY OF THE ROCK",
+                         "3-0")) &&
          cardValueShown(rcb.rockPoisson, 5, 2, card, 59, 6, "POISSONS RATIO OF THE ROCK", "3-0") &&
          cardValueShown(ZLMDA, 5, 2, card, 65, 5, "EARTHQUAKE ACCELERATION", "3-0") &&
          cardValueShown(groutingTemperature, 6, 2, card, 70, 6, "GROUTING TEMPERATURE", "3-0");
@@ -115,21 +132,22 @@ bool readCard30() {
 
   // Defaults for blank constants, then the engine's internal units.
   if (rcb.ec == 0.0f) rcb.ec = 3.0f;
-  rcb.ec = rcb.ec * kMillionPsi;
   if (rcb.zmuc == 0.0f) rcb.zmuc = 0.2f;
   if (rcb.c == 0.0f) rcb.c = 5.6f;
-  rcb.c = rcb.c / 1000000.0f;
   if (UWC == 0.0f) UWC = 150.0f;
   if (rcb.rockModulus == 0.0f) rcb.rockModulus = 3.0f;
+  if (rcb.rockPoisson == 0.0f) rcb.rockPoisson = 0.2f;
+  const float concreteModulus = rcb.ec, rockModulus = rcb.rockModulus;
+  rcb.ec = rcb.ec * kMillionPsi;
+  rcb.c = rcb.c / 1000000.0f;
   rcb.rockModulus = rcb.rockModulus * kMillionPsi;
   if (rdb.io(13) != 0) rcb.rockModulus = 1.0e13f;  // dynamic mode: rigid foundation
-  if (rcb.rockPoisson == 0.0f) rcb.rockPoisson = 0.2f;
   if (!modulusConverts(rcb.ec, card, 26, 7, "MODULUS OF ELASTICITY OF THE CONCRETE", "3-0") ||
       !modulusConverts(rcb.rockModulus, card, 52, 7, "MODULUS OF ELASTICITY OF THE ROCK", "3-0")) {
     rcb.status = 99;
     return false;
   }
-  if (!criteriaShown(card)) {
+  if (!criteriaShown(card) || !materialsPossible(card, concreteModulus, rockModulus)) {
     rcb.status = 99;
     return false;
   }
@@ -247,8 +265,8 @@ void listCard30() {
   if (IVARER == 1) {
     both(sub + "A." + X(2) + "YOUNGS MODULUS OF ELASTICITY IS BEING CONSIDERED VARIABLE BY ELEVATION IN THIS STUDY.");
   } else {
-    both(sub + "A." + X(2) + "YOUNGS MODULUS OF ELASTICITY=" + F(rcb.rockModulus / kMillionPsi, 6, 3) +
-         " MILLION POUNDS/SQUARE INCH.");
+    both(sub + "A." + X(2) + "YOUNGS MODULUS OF ELASTICITY=" +
+         rockModulusField(rcb.rockModulus, rcb.rockModulus / kMillionPsi, 6, 3) + " MILLION POUNDS/SQUARE INCH.");
   }
   both(sub + "B." + X(2) + "POISSONS RATIO=" + F(rcb.rockPoisson, 6, 3) + ".");
   both("");

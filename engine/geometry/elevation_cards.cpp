@@ -186,6 +186,17 @@ bool elevationCardShown(const Card& card, float elev, float phiLeft, float phiRi
                           cardValueShown(erRight, 6, 2, card, 67, 5, "RIGHT MODULUS OF ELASTICITY OF THE ROCK", name)));
 }
 
+// The rock moduli of an elevation card where the rock varies by elevation:
+// one no rock can have is refused. A blank one is left to the abutment
+// constants, which name a zero rock modulus at a point that needs one.
+bool rockModuliPossible(const Card& card, float elev, float erLeft, float erRight) {
+  const std::string name = "7-1 FOR ELEVATION" + F(elev, 10, 2);
+  return (erLeft == 0.0f ||
+          materialPossible(Material::Modulus, erLeft, card, 62, 5, "LEFT MODULUS OF ELASTICITY OF THE ROCK", name)) &&
+         (erRight == 0.0f ||
+          materialPossible(Material::Modulus, erRight, card, 67, 5, "RIGHT MODULUS OF ELASTICITY OF THE ROCK", name));
+}
+
 // Evaluates the lines at the current elevation; true when a line failed.
 bool evaluationFailed(Work& w) {
   DC0113(w);
@@ -259,7 +270,8 @@ void DC0112(Work& w) {
     }
     if (IVARER != 0 &&
         (!modulusConverts(erLeft * kMillionPsi, card, 62, 5, "LEFT MODULUS OF ELASTICITY OF THE ROCK", "7-1") ||
-         !modulusConverts(erRight * kMillionPsi, card, 67, 5, "RIGHT MODULUS OF ELASTICITY OF THE ROCK", "7-1")))
+         !modulusConverts(erRight * kMillionPsi, card, 67, 5, "RIGHT MODULUS OF ELASTICITY OF THE ROCK", "7-1") ||
+         !rockModuliPossible(card, elev, erLeft, erRight)))
       break;
     if (rcb.isym != 0 && !std::isfinite((phiLeft + phiRight) * 0.5f)) {
       printLine("1 THE MEAN OF THE PHI ANGLES ON THE ELEVATION CARD FOR ELEVATION" + F(elev, 10, 2) +

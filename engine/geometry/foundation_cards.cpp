@@ -12,6 +12,7 @@
 #include "common/fortran_format.h"
 #include "common/listing.h"
 #include "common/page_control.h"
+#include "common/rigid_foundation.h"
 #include "common/run_control.h"
 #include "common/units.h"
 #include "geometry/contact_area.h"
@@ -83,7 +84,7 @@ void printBasicEcho(const FoundationState& f, int32_t nptl, int32_t nptr, int32_
   printLine(lead + "NUMBER OF POINTS ON THE LEFT ABUTMENT" + X(2) + I(nptl, 3));
   printLine(lead + "NUMBER OF POINTS ON THE RIGHT ABUTMENT" + X(1) + I(nptr, 3));
   printLine(lead + "VARIABLE ER CONTROL=" + X(19) + I(ivarer, 3));
-  printLine(lead + "MODULUS OF ELASTICITY OF ROCK=" + X(7) + F(modulus, 5, 2));
+  printLine(lead + "MODULUS OF ELASTICITY OF ROCK=" + X(7) + rockModulusField(modulus * 1.44e8f, modulus, 5, 2));
   printLine(lead + "POISSONS RATIO FOR ROCK=" + X(13) + F(poisson, 5, 3));
   printLine(lead + "B/A RATIO=" + X(24) + F(f.BARAT, 8, 4));
   printLine(lead + "VOGTS CONSTANTS");
@@ -191,7 +192,7 @@ void DC0203(Work& w) {
   const int32_t nptl = readInt(card, 6, 2);
   const int32_t nptr = readInt(card, 8, 2);
   const int32_t ivarer = readInt(card, 10, 1);
-  float modulus = readReal(card, 11, 5, 2);
+  const float cardModulus = readReal(card, 11, 5, 2);  // million psi
   const float poisson = readReal(card, 16, 5, 3);
   w.foundation.BARAT = readReal(card, 21, 8, 4);
   for (int k = 1; k <= 6; ++k) w.foundation.C(k) = readReal(card, 29 + 8 * (k - 1), 8, 4);
@@ -200,11 +201,17 @@ void DC0203(Work& w) {
     rcb.status = 1;
     return;
   }
-  if (IOC(22) != 0) printBasicEcho(w.foundation, nptl, nptr, ivarer, modulus, poisson);
-  modulus = modulus * 1.44e8f;
+  if (IOC(22) != 0) printBasicEcho(w.foundation, nptl, nptr, ivarer, cardModulus, poisson);
+  const float modulus = cardModulus * 1.44e8f;
 
   if (IOC(2) != 0) {
-    if (!modulusConverts(modulus, card, 11, 5, "MODULUS OF ELASTICITY OF THE ROCK", "4-2")) {
+    // The card's rock replaces the problem's: one no rock can have is
+    // refused. A blank modulus is left to the abutment constants, which
+    // name a zero rock modulus at a point that needs one.
+    if (!modulusConverts(modulus, card, 11, 5, "MODULUS OF ELASTICITY OF THE ROCK", "4-2") ||
+        (cardModulus != 0.0f && !materialPossible(Material::Modulus, cardModulus, card, 11, 5,
+                                                  "MODULUS OF ELASTICITY OF THE ROCK", "4-2")) ||
+        !materialPossible(Material::PoissonsRatio, poisson, card, 16, 5, "POISSONS RATIO OF THE ROCK", "4-2")) {
       rcb.status = 1;
       return;
     }

@@ -104,8 +104,10 @@ void printTables(const LineDescription& lines) {
   putAt(cols, 71, "SLOPE");
   printLine(cols);
   for (int n = 1; n <= lines.elementCount; ++n) {
-    printLine(X(37) + I(n, 2) + X(3) + F(lines.XT(n), 10, 4) + X(4) + F(lines.YT(n), 10, 4) + X(4) +
-              F(lines.RAD(n), 10, 4));
+    // The stored centres, radii and slopes change sign with the line's
+    // frame: a value too long for four decimals gives up decimals.
+    printLine(X(37) + I(n, 2) + X(3) + fmt::Fitted(lines.XT(n), 10, 4) + X(4) + fmt::Fitted(lines.YT(n), 10, 4) +
+              X(4) + fmt::Fitted(lines.RAD(n), 10, 4));
   }
 }
 
@@ -123,12 +125,14 @@ float lineStart(const HeadingCards& heading, int line) {
 
 // The values of a TYPE 5 card as the description control and element
 // constants tables list them: an elevation, centre, radius or slope no
-// face or line of centres can have is refused on the card.
+// face or line of centres can have is refused on the card. A centre's
+// abscissa has the same range on either side of the reference plane (a
+// face of large radius may curve upstream or downstream).
 bool elementShown(const LineDescription& lines, const Card& card) {
   const char* const name = "5-1";
   if (!cardValueShown(lines.ELEV, 7, 1, card, 11, 12, "ELEVATION OF THE TOP OF THE ELEMENT", name)) return false;
   if (lines.cardRadius == 0.0f) return cardValueShown(lines.cardSlope, 10, 4, card, 23, 12, "SLOPE", name);
-  return cardValueShown(lines.cardCentreX, 10, 4, card, 35, 12, "ABSCISSA OF THE CENTER", name) &&
+  return cardValueShown(std::fabs(lines.cardCentreX), 10, 4, card, 35, 12, "ABSCISSA OF THE CENTER", name) &&
          cardValueShown(lines.cardCentreY, 10, 4, card, 47, 12, "ELEVATION OF THE CENTER", name) &&
          cardValueShown(lines.cardRadius, 10, 4, card, 59, 12, "RADIUS", name);
 }

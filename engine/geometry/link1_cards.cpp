@@ -29,4 +29,12 @@ bool cardValueShown(float listed, int listedWidth, int listedDecimals, const Car
   return false;
 }
 
+bool materialPossible(Material kind, float value, const Card& card, int first, int width, const std::string& what,
+                      const std::string& cardName) {
+  const std::string refusal = impossibleMaterial(kind, value, what, cardName, card, first, width);
+  if (refusal.empty()) return true;
+  printLine("1 " + refusal);
+  return false;
+}
+
 }  // namespace korva::link1

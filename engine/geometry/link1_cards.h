@@ -43,4 +43,10 @@ bool modulusConverts(float converted, const Card& card, int first, int width, co
 bool cardValueShown(float listed, int listedWidth, int listedDecimals, const Card& card, int first, int width,
                     const std::string& what, const std::string& cardName);
 
+// A material constant of a card as the card gives it (a modulus in million
+// psi): false, with one wrong-card line naming the card, the field and the
+// value as punched, when no concrete or rock can have it.
+bool materialPossible(Material kind, float value, const Card& card, int first, int width, const std::string& what,
+                      const std::string& cardName);
+
 }  // namespace korva::link1

@@ -167,11 +167,13 @@ std::vector<std::string> plainCantilever(int number, const std::vector<float>& e
 }
 
 // The cantilevers, the end card and one left abutment data card per left
-// cantilever (a symmetric dam), then DC0303 on them.
-void cardMode(Work& w, const std::vector<std::vector<std::string>>& cantilevers) {
+// cantilever (a symmetric dam), then DC0303 on them; with tables, the
+// cantilever tables are listed.
+void cardMode(Work& w, const std::vector<std::vector<std::string>>& cantilevers, bool tables = false) {
   resetLink3(w);
   rcb.link = 3;
   rcb.isym = 1;
+  if (tables) IPRTC3(4) = 1;
   std::vector<std::string> deck;
   int left = 0;
   for (const auto& c : cantilevers) {
@@ -347,6 +349,59 @@ TEST_F(CardGeometry, DecksOutOfOrderOrBeyondTheTablesAreRefused) {
   cardMode(w, {with(crown, 4, 1, "8")});
   EXPECT_TRUE(listed(X(40) + "1.FORMAT NUMBER," + X(9) + " 7" + X(8) + " 8"));
   EXPECT_TRUE(listed(X(25) + "THE CARD NUMBER=  33"));
+}
+
+// The first line of the listing that begins so, or empty.
+std::string lineBeginning(const std::string& start) {
+  for (const std::string& l : units::listing().lines())
+    if (l.rfind(start, 0) == 0) return l;
+  return {};
+}
+
+// Arch-gravity sections reach 500 to 660 ft: the inertia of such a section
+// (t^3/12, up to 2.4E7 ft4 per ft) is taken from card 7 and listed in the
+// table's columns 73-83 with fewer decimals; only an inertia those columns
+// cannot hold without decimals is refused, by name.
+TEST_F(CardGeometry, TheInertiaOfArchGravitySectionsIsTakenAndListed) {
+  struct Case {
+    float t;  // the thickness of a rectangular section, ft
+    float I;  // its inertia, t^3/12
+    const char* listed;
+  } cases[] = {
+      {60.0f, 18000.0f, "  18000.000"},
+      {600.0f, 18000000.0f, "18000000.00"},
+      {660.0f, 23958000.0f, "23958000.00"},
+      {4932.4f, 1.0e10f, nullptr},
+  };
+  for (const Case& c : cases) {
+    const float t = c.t;
+    std::vector<std::string> crown = plainCantilever(20, {1000.0f, 1010.0f});
+    crown[4] = propertiesCard(20, 1000.0f, c.I, t, 5.0f, 1.0f, 1.0f);
+    cardMode(w, {crown}, true);
+    if (!c.listed) {
+      EXPECT_EQ(rcb.status, 0) << t;
+      EXPECT_EQ(rcb.reason, 33) << t;
+      EXPECT_TRUE(listed("1 THE MOMENT OF INERTIA ON CARD 7-3 (CARD NO.")) << t;
+      EXPECT_TRUE(listed(", 0.10000000E+11, IS BEYOND THE RANGE OF ANY DAM.")) << t;
+      continue;
+    }
+    EXPECT_EQ(rcb.status, 1) << t;
+    const std::string row = lineBeginning(" " + F(1000.0f, 7, 1));
+    ASSERT_GE(row.size(), 83u) << t;
+    EXPECT_EQ(row.substr(72, 11), c.listed) << t;
+  }
+}
+
+// A card of another kind inside the geometry cards (a title card) holds
+// text where an elevation belongs: the diagnostic shows those columns as
+// punched, not a field of asterisks.
+TEST_F(CardGeometry, TheDiagnosticShowsAnElevationThatIsNoNumberAsPunched) {
+  std::vector<std::string> crown = plainCantilever(20, {1000.0f, 1010.0f});
+  crown[5] = fixed("1   0      ARCH DAM IN A NARROW CANYON", 69, "AND ITS");
+  cardMode(w, {crown});
+  EXPECT_EQ(rcb.status, 0);
+  EXPECT_EQ(rcb.reason, 2);
+  EXPECT_EQ(lineBeginning(X(40) + "5. ELEVATION"), X(40) + "5. ELEVATION" + X(9) + F(1000.0f, 8, 2) + X(2) + "AND ITS ");
 }
 
 TEST_F(CardGeometry, AnElevationThatIsNotANumberStopsTheRunNamingItsCard) {

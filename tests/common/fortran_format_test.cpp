@@ -109,6 +109,21 @@ TEST(FortranFormat, FixedEditLeadingZeroSignAndOverflow) {
   for (const auto& c : cases) EXPECT_EQ(fmt::F(c.v, c.w, c.d), c.want) << show(c);
 }
 
+// A table column whose values can outgrow its decimals keeps its columns
+// and gives up decimals, never digits before the point.
+TEST(FortranFormat, FittedEditGivesUpDecimalsBeforeItsColumns) {
+  const std::vector<Case> cases = {
+      {14420.559, 11, 3, "  14420.559"},  // fits as it is
+      {24000000.0, 11, 3, "24000000.00"},  // the inertia of a 660-ft section
+      {-10000.0, 10, 4, "-10000.000"},     // a centre's abscissa beyond -9999.9999
+      {-199999.99, 10, 4, "-199999.99"},
+      {999999999.4, 10, 4, "999999999."},  // down to no decimal
+      {1.0e10, 10, 4, "**********"},       // beyond even Fw.0
+      {kNaN, 11, 3, "***********"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(fmt::Fitted(c.v, c.w, c.d), c.want) << show(c);
+}
+
 TEST(FortranFormat, ExponentEdit) {
   const std::vector<Case> cases = {
       {12346.0, 11, 4, " 0.1235E+05"},

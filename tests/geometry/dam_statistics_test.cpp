@@ -152,19 +152,26 @@ TEST_F(DamStatistics, PageOfASimpleDam) {
 
 // A canyon whose chord at 15 per cent of the height is the crest chord:
 // the volume formula divides by their difference, so the predicted volume
-// does not apply.
-TEST_F(DamStatistics, RectangularCanyonHasNoPredictedVolume) {
-  for (int j = 1; j <= 3; ++j) w.arches.PHIL(j) = w.arches.PHIR(j) = 50.0f;
-  MAINIO(4) = 0;  // three copies
-  DC0004(w);
-  EXPECT_EQ(countParts(std::string(49, ' ') + "GEOMETRICAL STATISTICS"), 3);
-  auto volume = fields("          VOLUME");
-  ASSERT_GE(volume.size(), 3u);
-  EXPECT_EQ(volume[0], "80000.");
-  EXPECT_EQ(volume[1], "N/A");
-  EXPECT_EQ(volume[2], "N/A");
-  EXPECT_NE(lineWith("A. CHORD LENGTH AT THE CREST").find(" U      "), std::string::npos);
-  for (const auto& l : listing()) EXPECT_EQ(l.find("NaN"), std::string::npos) << l;
+// does not apply; nor does it for a canyon wider there than at the crest
+// (phi 70 degrees at elevation 930, a chord of 2 x 500 x sin 70 = 939.7
+// against 766.0), for which the formula would predict a negative volume.
+TEST_F(DamStatistics, RectangularOrWideningCanyonHasNoPredictedVolume) {
+  for (const float lowPhi : {50.0f, 70.0f}) {
+    SetUp();
+    w.arches.PHIL(1) = w.arches.PHIR(1) = w.arches.PHIL(2) = w.arches.PHIR(2) = lowPhi;
+    w.arches.PHIL(3) = w.arches.PHIR(3) = 50.0f;
+    MAINIO(4) = 0;  // three copies
+    DC0004(w);
+    EXPECT_EQ(countParts(std::string(49, ' ') + "GEOMETRICAL STATISTICS"), 3) << lowPhi;
+    auto volume = fields("          VOLUME");
+    ASSERT_GE(volume.size(), 4u) << lowPhi;
+    EXPECT_EQ(volume[0], "80000.") << lowPhi;
+    EXPECT_EQ(volume[1], "N/A") << lowPhi;
+    EXPECT_EQ(volume[2], "N/A") << lowPhi;
+    EXPECT_EQ(volume[3], lowPhi == 50.0f ? "766.0" : "939.7") << lowPhi;
+    EXPECT_NE(lineWith("A. CHORD LENGTH AT THE CREST").find(" U      "), std::string::npos) << lowPhi;
+    for (const auto& l : listing()) EXPECT_EQ(l.find("NaN"), std::string::npos) << l;
+  }
 }
 
 // A symmetric dam: the right columns are zero, free cantilevers are

@@ -332,5 +332,42 @@ TEST_F(LineElements, PrintsTheControlAndElementTables) {
   EXPECT_EQ((int)ls.size(), elements + 11);  // six element rows end the listing
 }
 
+// A face of radius above 10,000 ft may curve upstream or downstream: its
+// centre's abscissa has the same range either way, and the element
+// constants table lists the stored centre (the upstream face's negated) in
+// its columns, with fewer decimals where it needs them.
+TEST_F(LineElements, AFaceCentreHasTheSameRangeEitherWay) {
+  struct Case {
+    const char* abscissa;  // columns 35-46 of the upstream face's card
+    const char* listed;    // the stored centre in the table, or null when refused
+  } cases[] = {
+      {"  -10000.500", "10000.5000"}, {"   10000.500", "-10000.500"}, {"  -99999.000", "99999.0000"},
+      {"   99999.000", "-99999.000"}, {"  -100000.00", nullptr},      {"   100000.00", nullptr},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    rcb.mio(1) = 1;
+    std::vector<std::string> cards = oneCentreDeck();
+    cards[0] = type5(1, 1, 1100, 0, 0, 1000, 10200.5).replace(34, 12, c.abscissa);
+    loadCards(cards);
+    DC0104(w);
+    if (!c.listed) {
+      EXPECT_EQ(rcb.status, 1) << c.abscissa;
+      const std::string punched = std::string(c.abscissa).substr(std::string(c.abscissa).find_first_not_of(' '));
+      EXPECT_GE(find("1 THE ABSCISSA OF THE CENTER ON CARD 5-1, " + punched + ", IS BEYOND THE RANGE OF ANY DAM."),
+                0)
+          << c.abscissa;
+      continue;
+    }
+    ASSERT_EQ(rcb.status, 0) << c.abscissa;
+    const int elements = find("ELEMENT CONSTANTS");
+    ASSERT_GE(elements, 0) << c.abscissa;
+    const std::string& row = units::listing().lines()[elements + 5];
+    EXPECT_EQ(row.substr(37, 2), " 1") << c.abscissa;
+    EXPECT_EQ(row.substr(42, 10), c.listed) << c.abscissa;
+    EXPECT_EQ(row.find('*'), std::string::npos) << row;
+  }
+}
+
 }  // namespace
 }  // namespace korva::link1

@@ -568,7 +568,9 @@ TEST_F(Link1Cards, DynamicModeTakesARigidFoundation) {
   loadCards({kCard30, kCard40});
   DC0002();
   EXPECT_EQ(rcb.rockModulus, 1.0e13f);
-  EXPECT_NE(find("         A.  YOUNGS MODULUS OF ELASTICITY=****** MILLION POUNDS/SQUARE INCH."), -1);
+  // 69,444.44 million psi is too wide for the list's field, which says the
+  // foundation is rigid instead.
+  EXPECT_NE(find("         A.  YOUNGS MODULUS OF ELASTICITY= RIGID MILLION POUNDS/SQUARE INCH."), -1);
   EXPECT_EQ(find("NO EARTHQUAKE LOADING"), -1);
 }
 

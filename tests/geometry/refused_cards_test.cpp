@@ -105,8 +105,8 @@ TEST(RefusedCards, ValuesTheGeometryCannotUseAreRefusedByName) {
        "THE MODULUS OF ELASTICITY OF THE CONCRETE ON CARD 3-0, 3.E36 MILLION PSI, IS TOO LARGE"},
       {"rock Poisson's ratio far outside any rock", changed("3   0", 59, "-1.E38"),
        "THE POISSONS RATIO OF THE ROCK ON CARD 3-0, -1.E38, IS BEYOND THE RANGE OF ANY DAM."},
-      {"rock modulus beyond any rock", changed("3   0", 52, "  4.E20"),
-       "THE MODULUS OF ELASTICITY OF THE ROCK ON CARD 3-0, 4.E20, IS BEYOND THE RANGE OF ANY DAM."},
+      {"rock modulus beyond any rock and short of a rigid foundation", changed("3   0", 52, " 6944.4"),
+       "THE MODULUS OF ELASTICITY OF THE ROCK ON CARD 3-0, 6944.4, IS BEYOND THE RANGE OF ANY DAM."},
       {"blank axial radius", changed("3   1", 51, "          "),
        "THE AXIAL RADIUS OF THE LEFT SIDE (COLUMNS 51-60 OF CARD 3-1) IS ZERO OR BLANK."},
       {"arch below the base", changed("7   1", 11, "    500.000", 3),
@@ -125,10 +125,13 @@ TEST(RefusedCards, ValuesTheGeometryCannotUseAreRefusedByName) {
   for (const Case& c : cases) expectAbandonedThenNextRuns(c.what, c.first, c.message);
 
   // Values the listings can show are not bounded: a rock thirty times as
-  // stiff as the concrete runs.
-  EngineRun stiff = runEngine(twoProblems(changed("3   0", 52, " 99.000")));
-  EXPECT_EQ(stiff.status, 0);
-  EXPECT_FALSE(contains(stiff.listing, "HAS BEEN ABORTED"));
+  // stiff as the concrete runs, and so does a rock of 4.E20 million psi,
+  // a rigid foundation.
+  for (const char* rock : {" 99.000", "  4.E20"}) {
+    EngineRun stiff = runEngine(twoProblems(changed("3   0", 52, rock)));
+    EXPECT_EQ(stiff.status, 0) << rock;
+    EXPECT_FALSE(contains(stiff.listing, "HAS BEEN ABORTED")) << rock;
+  }
 }
 
 }  // namespace

@@ -188,8 +188,7 @@ TEST(OverflowingValues, CardValuesNearTheEndsOfTheRangeAreRefusedByName) {
        "THIS PROBLEM OCCURRED DURING AN AUTO-CRACKING OPERATION"},
       {"",
        {"rock modulus 1.E-38 million psi", "3   0", 1, 52, " 1.E-38",
-        " THE CANTILEVER ABUTMENT CONSTANTS AT THE LEFT ABUTMENT POINT  1 (ELEVATION 1000.00) ARE NOT FINITE "
-        "NUMBERS."},
+        "1 THE MODULUS OF ELASTICITY OF THE ROCK ON CARD 3-0, 1.E-38, IS BELOW 0.01 MILLION PSI"},
        link1},
       {"one_centred_twin.dat",
        {"axial radius 1.E-38", "3   1", 1, 51, "    1.E-38",
