@@ -160,6 +160,39 @@ TEST_F(InitialLoads, TheEarthquakePressureFollowsTheReservoirsDepth) {
   EXPECT_LT(rel(quake, -0.3675 * (2.0 / 3.0 + std::atan(1.0)) * 625.0 * 100.0), 1e-3);
 }
 
+TEST_F(InitialLoads, TheEarthquakeLoadsTheFirstElevationUnderAReservoirBelowTheTop) {
+  // Top 1100, reservoir 1095, elevations every 10 ft, RE/RAXIS 0.8;
+  // h0 = 95, p0 = 95 x 0.1 x 62.5 = 593.75.
+  start();
+  Synthetic c;
+  c.elev = elevations(1000.0f, 10.0f, 11);
+  c.rerx = 0.8f;
+  problemWords(w, 1100.0f);
+  WSEL = 1095.0f;
+  w.prob.ZLMDA = 0.1f;
+  w.cst.HT = 95.0f;
+  w.cst.ZLWH = 95.0f * 0.1f * 62.5f;
+  ASSERT_TRUE(readCantilever(w, c));
+  clearLoads(w);
+  DC0322(w, 1);
+  const double re = D(0.8f), p0 = 593.75;
+  // At 1090, 5 ft deep: a = 5/95 = 1/19, b = a (2 - a) = 37/361, the curve's
+  // pressure pe = 0.3675 (b + sqrt b) p0; the hydrostatic triangle,
+  // -31.25 d^2 and -62.5 d^3 / 6, and the earthquake's totals above that
+  // depth, -0.726 pe d and 0.412 d times that, all with RE/RAXIS.
+  const double d = 5.0, b = 37.0 / 361.0, pe = 0.3675 * (b + std::sqrt(b)) * p0;
+  const double ve = -0.726 * pe * d * re;
+  EXPECT_LT(rel(w.tabs.P(2), 62.5 * d + pe), 1e-5);
+  EXPECT_LT(rel(w.tabs.V(10), -31.25 * d * d * re + ve), 1e-5);
+  EXPECT_LT(rel(w.tabs.ZM(10), -62.5 * d * d * d / 6.0 * re + 0.412 * ve * d), 1e-5);
+  // At the base, 95 ft deep (a = 1, pe = 0.735 p0): the earthquake shear,
+  // -0.726 pe h0, against the integral of the curve over the depth,
+  // 0.3675 (2/3 + pi/4) p0 h0.
+  const double quake = D(w.tabs.V(1)) + 31.25 * 95.0 * 95.0 * re;
+  EXPECT_LT(rel(quake, -0.726 * 0.735 * p0 * 95.0 * re), 1e-5);
+  EXPECT_LT(rel(quake, -0.3675 * (2.0 / 3.0 + std::atan(1.0)) * p0 * 95.0 * re), 1e-3);
+}
+
 TEST_F(InitialLoads, AConcreteTaperWeighsAsItsTrapezoidAndStressesItsBaseAsAPlainSection) {
   start();
   // 30 ft at the base to 10 ft at the top over 100 ft, the upstream face
