@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -229,6 +230,88 @@ TEST_F(InitialLoads, AConcreteTaperWeighsAsItsTrapezoidAndStressesItsBaseAsAPlai
   clearLoads(w);
   DC0320(w, w.cant.USP, w.cant.USP, w.cant.ZLG);
   EXPECT_LT(rel(w.tabs.TW(M), 0.5 * 62.5 * 100.0 * 10.0), 1e-6);
+}
+
+namespace {
+
+// The weight of the concrete placed to `top` above elevation z of a plain
+// section whose upstream face is vertical and whose thickness t is linear
+// in the height, and its stresses there (lb/ft2, compression positive):
+// W = 150 (top - z)(t1 + t2)/2 lies (t1^2 + t1 t2 + t2^2) / 3 (t1 + t2)
+// from the upstream face, e upstream of the section's middle, and gives
+// W/t1 +- 6 W e / t1^2 on the upstream and downstream faces.
+struct FaceStresses {
+  double weight, up, down;
+};
+FaceStresses plainSection(double top, double z, const std::function<double(double)>& t) {
+  const double t1 = t(z), t2 = t(top);
+  const double W = 150.0 * (top - z) * (t1 + t2) / 2.0;
+  const double e = t1 / 2.0 - (t1 * t1 + t1 * t2 + t2 * t2) / (3.0 * (t1 + t2));
+  return {W, W / t1 + 6.0 * W * e / (t1 * t1), W / t1 - 6.0 * W * e / (t1 * t1)};
+}
+
+}  // namespace
+
+TEST_F(InitialLoads, TheDeadLoadMinimaAreThePlainSectionStressesInPsi) {
+  // A prism 10 ft thick in lifts of 96, 24 and 48 ft from the base, whose
+  // concrete H ft deep stresses both faces by 150 H / 144 psi (100, 25 and
+  // 50 psi one lift below each placement), and the taper of 30 ft at the
+  // base to 10 ft at the top in lifts of 20 ft. In every stage of both the
+  // least stress on either face lies one lift below the placement level.
+  struct Case {
+    const char* name;
+    std::vector<float> elev;
+    std::function<double(double)> t;
+  };
+  const Case cases[] = {
+      {"prism", {1000.0f, 1096.0f, 1120.0f, 1168.0f}, [](double) { return 10.0; }},
+      {"taper", elevations(1000.0f, 20.0f, 6), [](double z) { return 30.0 - 0.2 * (z - 1000.0); }},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    start();
+    Synthetic c;
+    c.elev = k.elev;
+    c.t = [&k](float z) { return static_cast<float>(k.t(D(z))); };
+    problemWords(w, k.elev.back());
+    ASSERT_TRUE(readCantilever(w, c));
+    clearLoads(w);
+    DC0320(w, w.cant.USP, w.cant.USP, w.cant.ZLG);
+    IPRTC3(24) = 1;
+    float dmins = 0.0f, dels = 0.0f, delc = 0.0f, umins = 0.0f, uels = 0.0f, uelc = 0.0f;
+    DC0305(w, dmins, dels, delc, umins, uels, uelc);
+
+    const std::vector<std::string>& lines = units::listing().lines();
+    size_t head = 0;
+    while (head < lines.size() && lines[head].find("  C ELEV  D ELEV") == std::string::npos) ++head;
+    const int M = static_cast<int>(k.elev.size());
+    ASSERT_LT(head + static_cast<size_t>(M - 1), lines.size());
+    // The least stresses over the stages, the first stage kept on a tie.
+    FaceStresses least{0.0, 1.0e30, 1.0e30};
+    double upAt = 0.0, upPlaced = 0.0, downAt = 0.0, downPlaced = 0.0;
+    for (int j = 1; j <= M - 1; ++j) {
+      const double top = D(k.elev[static_cast<size_t>(M - j)]), z = D(k.elev[static_cast<size_t>(M - j - 1)]);
+      const FaceStresses s = plainSection(top, z, k.t);
+      std::istringstream row(lines[head + static_cast<size_t>(j)]);
+      double v[12] = {};
+      for (double& x : v) row >> x;
+      ASSERT_FALSE(row.fail()) << lines[head + static_cast<size_t>(j)];
+      // C ELEV, D ELEV, DSDF, DSUF, W ELEV, D WEIGHT, D MOMENT, U ELEV,
+      // USUF, USDF, U WEIGHT, U MOMENT; the stresses in whole psi.
+      const double expected[] = {top, z, std::round(s.down / 144.0), std::round(s.up / 144.0), 0.0, s.weight,
+                                 v[6], z, std::round(s.up / 144.0), std::round(s.down / 144.0), s.weight, v[11]};
+      for (int f = 0; f < 12; ++f)
+        EXPECT_NEAR(v[f], expected[f], 1e-5 * std::fabs(expected[f])) << "stage " << j << ", field " << f + 1;
+      if (s.down < least.down) least.down = s.down, downAt = z, downPlaced = top;
+      if (s.up < least.up) least.up = s.up, upAt = z, upPlaced = top;
+    }
+    EXPECT_LT(rel(dmins, least.down / 144.0), 1e-5);
+    EXPECT_EQ(D(dels), downAt);
+    EXPECT_EQ(D(delc), downPlaced);
+    EXPECT_LT(rel(umins, least.up / 144.0), 1e-5);
+    EXPECT_EQ(D(uels), upAt);
+    EXPECT_EQ(D(uelc), upPlaced);
+  }
 }
 
 // Concrete so heavy (a unit weight no card can give any more) that its
