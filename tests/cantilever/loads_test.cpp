@@ -628,6 +628,41 @@ TEST_F(InitialLoads, PreviousStageWaterTakesOffItsHydrostaticLoadsAlone) {
   }
 }
 
+TEST_F(InitialLoads, PreviousStageWaterOnABatteredFaceTakesOffTheWedgeAboveTheFace) {
+  // The cylinder's upstream face battered 0.2 to 1 (u = 10 + 0.2 (1200 - z),
+  // the thickness 20 ft), the previous surface EP inside the lower and the
+  // upper half of the interval 1080-1100. Down to an elevation d ft below
+  // EP the water standing on the face is the triangle 0.2 d wide and d
+  // deep: it weighs 62.5 x 0.1 d^2 per foot, times RE/RAXIS, and lies
+  // 0.2 d / 3 from the face, that is 10 - 0.2 d / 3 upstream of the
+  // section's centroid. Taken off TW, and off ZM with the horizontal
+  // water's 62.5 d^3 / 6 (RE/RAXIS again).
+  for (const char* card : {"15        1085.000", "15        1095.000"}) {
+    SCOPED_TRACE(card);
+    start();
+    problemWords(w, 1200.0f);
+    WSEL = 1180.0f;
+    w.cst.additionalLoads = 1;
+    w.cst.card15 = 1;
+    Synthetic c = cylinder();
+    c.u = [](float z) { return 10.0f + 0.2f * (1200.0f - z); };
+    ASSERT_TRUE(readCantilever(w, c));
+    clearLoads(w);
+    deckCards({card});
+    DC0337(w, w.cant.USP, w.cant.USP, w.cant.ZLG);
+    ASSERT_EQ(rcb.status, 0);
+    const double re = D(1.02f), EP = D(w.cst.EP);
+    for (int i = 1; i <= w.cant.M; ++i) {
+      const double d = EP - D(w.cant.ELEV(i));
+      if (d < 0.0) break;
+      const double weight = 62.5 * 0.1 * d * d * re;
+      EXPECT_LT(rel(w.tabs.TW(w.cant.M - i + 1), -weight), 1e-5) << w.cant.ELEV(i);
+      EXPECT_LT(rel(w.tabs.ZM(i), 62.5 * d * d * d / 6.0 * re - weight * (10.0 - 0.2 * d / 3.0)), 1e-5)
+          << w.cant.ELEV(i);
+    }
+  }
+}
+
 namespace {
 
 // Card 7-3: format 7, the card number in columns 2-4, the cantilever in
