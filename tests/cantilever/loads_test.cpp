@@ -236,18 +236,19 @@ namespace {
 
 // The weight of the concrete placed to `top` above elevation z of a plain
 // section whose upstream face is vertical and whose thickness t is linear
-// in the height, and its stresses there (lb/ft2, compression positive):
-// W = 150 (top - z)(t1 + t2)/2 lies (t1^2 + t1 t2 + t2^2) / 3 (t1 + t2)
-// from the upstream face, e upstream of the section's middle, and gives
-// W/t1 +- 6 W e / t1^2 on the upstream and downstream faces.
+// in the height, its moment about the section's middle and its stresses
+// there (lb/ft2, compression positive): W = 150 (top - z)(t1 + t2)/2 lies
+// (t1^2 + t1 t2 + t2^2) / 3 (t1 + t2) from the upstream face, e upstream of
+// the section's middle, and gives W/t1 +- 6 W e / t1^2 on the upstream and
+// downstream faces.
 struct FaceStresses {
-  double weight, up, down;
+  double weight, moment, up, down;
 };
 FaceStresses plainSection(double top, double z, const std::function<double(double)>& t) {
   const double t1 = t(z), t2 = t(top);
   const double W = 150.0 * (top - z) * (t1 + t2) / 2.0;
   const double e = t1 / 2.0 - (t1 * t1 + t1 * t2 + t2 * t2) / (3.0 * (t1 + t2));
-  return {W, W / t1 + 6.0 * W * e / (t1 * t1), W / t1 - 6.0 * W * e / (t1 * t1)};
+  return {W, W * e, W / t1 + 6.0 * W * e / (t1 * t1), W / t1 - 6.0 * W * e / (t1 * t1)};
 }
 
 }  // namespace
@@ -287,7 +288,7 @@ TEST_F(InitialLoads, TheDeadLoadMinimaAreThePlainSectionStressesInPsi) {
     const int M = static_cast<int>(k.elev.size());
     ASSERT_LT(head + static_cast<size_t>(M - 1), lines.size());
     // The least stresses over the stages, the first stage kept on a tie.
-    FaceStresses least{0.0, 1.0e30, 1.0e30};
+    FaceStresses least{0.0, 0.0, 1.0e30, 1.0e30};
     double upAt = 0.0, upPlaced = 0.0, downAt = 0.0, downPlaced = 0.0;
     for (int j = 1; j <= M - 1; ++j) {
       const double top = D(k.elev[static_cast<size_t>(M - j)]), z = D(k.elev[static_cast<size_t>(M - j - 1)]);
@@ -298,10 +299,15 @@ TEST_F(InitialLoads, TheDeadLoadMinimaAreThePlainSectionStressesInPsi) {
       ASSERT_FALSE(row.fail()) << lines[head + static_cast<size_t>(j)];
       // C ELEV, D ELEV, DSDF, DSUF, W ELEV, D WEIGHT, D MOMENT, U ELEV,
       // USUF, USDF, U WEIGHT, U MOMENT; the stresses in whole psi.
-      const double expected[] = {top, z, std::round(s.down / 144.0), std::round(s.up / 144.0), 0.0, s.weight,
-                                 v[6], z, std::round(s.up / 144.0), std::round(s.down / 144.0), s.weight, v[11]};
-      for (int f = 0; f < 12; ++f)
-        EXPECT_NEAR(v[f], expected[f], 1e-5 * std::fabs(expected[f])) << "stage " << j << ", field " << f + 1;
+      const double expected[] = {
+          top,      z, std::round(s.down / 144.0), std::round(s.up / 144.0),   0.0,      s.weight,
+          s.moment, z, std::round(s.up / 144.0),   std::round(s.down / 144.0), s.weight, s.moment};
+      // (The moments are nought on the prism: there to a part in 10^5 of
+      // the weight.)
+      for (int f = 0; f < 12; ++f) {
+        const double scale = std::fabs(expected[f]) + (f == 6 || f == 11 ? s.weight : 0.0);
+        EXPECT_NEAR(v[f], expected[f], 1e-5 * scale) << "stage " << j << ", field " << f + 1;
+      }
       if (s.down < least.down) least.down = s.down, downAt = z, downPlaced = top;
       if (s.up < least.up) least.up = s.up, upAt = z, upPlaced = top;
     }
