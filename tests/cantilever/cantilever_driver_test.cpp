@@ -4,6 +4,7 @@
 // abandonment lines.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,34 @@ TEST(CantileverDriver, TheExampleDamsCantileverPartFollowsItsArchPart) {
     EXPECT_EQ(lead.c, number >= 20 ? 29 - number : number - 11) << number;
   }
   EXPECT_TRUE(t.atEnd());
+}
+
+// The crown cantilever a prism 10 ft thick in lifts of 96, 24 and 48 ft
+// from the base: concrete H ft deep stresses both faces by 150 H / 144
+// psi, so the least stress of all stages is the 24 ft lift's 25 psi at
+// 1096, with concrete placed to 1120, on either face. The driver's table
+// and its plot-file section give it in psi.
+TEST(CantileverDriver, TheMinimumDeadLoadTableAndItsPlotSectionAreInPsi) {
+  resetLink3();
+  Synthetic crown;
+  crown.elev = {1000.0f, 1096.0f, 1120.0f, 1168.0f};
+  writeGeometryTape(GeometryHead(crown), {crown});
+  deckCards({controlCard({{40, 1}})});
+  DC0300();
+  ASSERT_NE(rcb.problem, 9898);
+  const std::vector<std::string>& plot = units::plot().lines();
+  size_t k = 0;
+  while (k < plot.size() && plot[k] != " * MINIMUM DEAD LOAD STRESSES BY CANTILEVER") ++k;
+  ASSERT_LT(k + 2, plot.size());
+  const std::string& row = plot[k + 2];
+  std::istringstream in(row);
+  double v[7] = {};
+  for (double& x : v) in >> x;
+  ASSERT_FALSE(in.fail()) << row;
+  // Cantilever, placed to, elevation, downstream stress; the same upstream.
+  const double expected[7] = {20, 1120, 1096, 25, 1120, 1096, 25};
+  for (int f = 0; f < 7; ++f) EXPECT_EQ(v[f], expected[f]) << row;
+  EXPECT_TRUE(listed(row));
 }
 
 TEST(CantileverDriver, AnIdentificationThatFailsTwiceIsRefused) {

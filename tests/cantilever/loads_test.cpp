@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -160,6 +161,39 @@ TEST_F(InitialLoads, TheEarthquakePressureFollowsTheReservoirsDepth) {
   EXPECT_LT(rel(quake, -0.3675 * (2.0 / 3.0 + std::atan(1.0)) * 625.0 * 100.0), 1e-3);
 }
 
+TEST_F(InitialLoads, TheEarthquakeLoadsTheFirstElevationUnderAReservoirBelowTheTop) {
+  // Top 1100, reservoir 1095, elevations every 10 ft, RE/RAXIS 0.8;
+  // h0 = 95, p0 = 95 x 0.1 x 62.5 = 593.75.
+  start();
+  Synthetic c;
+  c.elev = elevations(1000.0f, 10.0f, 11);
+  c.rerx = 0.8f;
+  problemWords(w, 1100.0f);
+  WSEL = 1095.0f;
+  w.prob.ZLMDA = 0.1f;
+  w.cst.HT = 95.0f;
+  w.cst.ZLWH = 95.0f * 0.1f * 62.5f;
+  ASSERT_TRUE(readCantilever(w, c));
+  clearLoads(w);
+  DC0322(w, 1);
+  const double re = D(0.8f), p0 = 593.75;
+  // At 1090, 5 ft deep: a = 5/95 = 1/19, b = a (2 - a) = 37/361, the curve's
+  // pressure pe = 0.3675 (b + sqrt b) p0; the hydrostatic triangle,
+  // -31.25 d^2 and -62.5 d^3 / 6, and the earthquake's totals above that
+  // depth, -0.726 pe d and 0.412 d times that, all with RE/RAXIS.
+  const double d = 5.0, b = 37.0 / 361.0, pe = 0.3675 * (b + std::sqrt(b)) * p0;
+  const double ve = -0.726 * pe * d * re;
+  EXPECT_LT(rel(w.tabs.P(2), 62.5 * d + pe), 1e-5);
+  EXPECT_LT(rel(w.tabs.V(10), -31.25 * d * d * re + ve), 1e-5);
+  EXPECT_LT(rel(w.tabs.ZM(10), -62.5 * d * d * d / 6.0 * re + 0.412 * ve * d), 1e-5);
+  // At the base, 95 ft deep (a = 1, pe = 0.735 p0): the earthquake shear,
+  // -0.726 pe h0, against the integral of the curve over the depth,
+  // 0.3675 (2/3 + pi/4) p0 h0.
+  const double quake = D(w.tabs.V(1)) + 31.25 * 95.0 * 95.0 * re;
+  EXPECT_LT(rel(quake, -0.726 * 0.735 * p0 * 95.0 * re), 1e-5);
+  EXPECT_LT(rel(quake, -0.3675 * (2.0 / 3.0 + std::atan(1.0)) * p0 * 95.0 * re), 1e-3);
+}
+
 TEST_F(InitialLoads, AConcreteTaperWeighsAsItsTrapezoidAndStressesItsBaseAsAPlainSection) {
   start();
   // 30 ft at the base to 10 ft at the top over 100 ft, the upstream face
@@ -196,6 +230,94 @@ TEST_F(InitialLoads, AConcreteTaperWeighsAsItsTrapezoidAndStressesItsBaseAsAPlai
   clearLoads(w);
   DC0320(w, w.cant.USP, w.cant.USP, w.cant.ZLG);
   EXPECT_LT(rel(w.tabs.TW(M), 0.5 * 62.5 * 100.0 * 10.0), 1e-6);
+}
+
+namespace {
+
+// The weight of the concrete placed to `top` above elevation z of a plain
+// section whose upstream face is vertical and whose thickness t is linear
+// in the height, its moment about the section's middle and its stresses
+// there (lb/ft2, compression positive): W = 150 (top - z)(t1 + t2)/2 lies
+// (t1^2 + t1 t2 + t2^2) / 3 (t1 + t2) from the upstream face, e upstream of
+// the section's middle, and gives W/t1 +- 6 W e / t1^2 on the upstream and
+// downstream faces.
+struct FaceStresses {
+  double weight, moment, up, down;
+};
+FaceStresses plainSection(double top, double z, const std::function<double(double)>& t) {
+  const double t1 = t(z), t2 = t(top);
+  const double W = 150.0 * (top - z) * (t1 + t2) / 2.0;
+  const double e = t1 / 2.0 - (t1 * t1 + t1 * t2 + t2 * t2) / (3.0 * (t1 + t2));
+  return {W, W * e, W / t1 + 6.0 * W * e / (t1 * t1), W / t1 - 6.0 * W * e / (t1 * t1)};
+}
+
+}  // namespace
+
+TEST_F(InitialLoads, TheDeadLoadMinimaAreThePlainSectionStressesInPsi) {
+  // A prism 10 ft thick in lifts of 96, 24 and 48 ft from the base, whose
+  // concrete H ft deep stresses both faces by 150 H / 144 psi (100, 25 and
+  // 50 psi one lift below each placement), and the taper of 30 ft at the
+  // base to 10 ft at the top in lifts of 20 ft. In every stage of both the
+  // least stress on either face lies one lift below the placement level.
+  struct Case {
+    const char* name;
+    std::vector<float> elev;
+    std::function<double(double)> t;
+  };
+  const Case cases[] = {
+      {"prism", {1000.0f, 1096.0f, 1120.0f, 1168.0f}, [](double) { return 10.0; }},
+      {"taper", elevations(1000.0f, 20.0f, 6), [](double z) { return 30.0 - 0.2 * (z - 1000.0); }},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    start();
+    Synthetic c;
+    c.elev = k.elev;
+    c.t = [&k](float z) { return static_cast<float>(k.t(D(z))); };
+    problemWords(w, k.elev.back());
+    ASSERT_TRUE(readCantilever(w, c));
+    clearLoads(w);
+    DC0320(w, w.cant.USP, w.cant.USP, w.cant.ZLG);
+    IPRTC3(24) = 1;
+    float dmins = 0.0f, dels = 0.0f, delc = 0.0f, umins = 0.0f, uels = 0.0f, uelc = 0.0f;
+    DC0305(w, dmins, dels, delc, umins, uels, uelc);
+
+    const std::vector<std::string>& lines = units::listing().lines();
+    size_t head = 0;
+    while (head < lines.size() && lines[head].find("  C ELEV  D ELEV") == std::string::npos) ++head;
+    const int M = static_cast<int>(k.elev.size());
+    ASSERT_LT(head + static_cast<size_t>(M - 1), lines.size());
+    // The least stresses over the stages, the first stage kept on a tie.
+    FaceStresses least{0.0, 0.0, 1.0e30, 1.0e30};
+    double upAt = 0.0, upPlaced = 0.0, downAt = 0.0, downPlaced = 0.0;
+    for (int j = 1; j <= M - 1; ++j) {
+      const double top = D(k.elev[static_cast<size_t>(M - j)]), z = D(k.elev[static_cast<size_t>(M - j - 1)]);
+      const FaceStresses s = plainSection(top, z, k.t);
+      std::istringstream row(lines[head + static_cast<size_t>(j)]);
+      double v[12] = {};
+      for (double& x : v) row >> x;
+      ASSERT_FALSE(row.fail()) << lines[head + static_cast<size_t>(j)];
+      // C ELEV, D ELEV, DSDF, DSUF, W ELEV, D WEIGHT, D MOMENT, U ELEV,
+      // USUF, USDF, U WEIGHT, U MOMENT; the stresses in whole psi.
+      const double expected[] = {
+          top,      z, std::round(s.down / 144.0), std::round(s.up / 144.0),   0.0,      s.weight,
+          s.moment, z, std::round(s.up / 144.0),   std::round(s.down / 144.0), s.weight, s.moment};
+      // (The moments are nought on the prism: there to a part in 10^5 of
+      // the weight.)
+      for (int f = 0; f < 12; ++f) {
+        const double scale = std::fabs(expected[f]) + (f == 6 || f == 11 ? s.weight : 0.0);
+        EXPECT_NEAR(v[f], expected[f], 1e-5 * scale) << "stage " << j << ", field " << f + 1;
+      }
+      if (s.down < least.down) least.down = s.down, downAt = z, downPlaced = top;
+      if (s.up < least.up) least.up = s.up, upAt = z, upPlaced = top;
+    }
+    EXPECT_LT(rel(dmins, least.down / 144.0), 1e-5);
+    EXPECT_EQ(D(dels), downAt);
+    EXPECT_EQ(D(delc), downPlaced);
+    EXPECT_LT(rel(umins, least.up / 144.0), 1e-5);
+    EXPECT_EQ(D(uels), upAt);
+    EXPECT_EQ(D(uelc), upPlaced);
+  }
 }
 
 // Concrete so heavy (a unit weight no card can give any more) that its
@@ -509,6 +631,41 @@ TEST_F(InitialLoads, PreviousStageWaterTakesOffItsHydrostaticLoadsAlone) {
     EXPECT_LT(rel(w.tabs.P(w.cant.M - 5), 62.5 * 80.0 + zangar(80.0, 180.0, D(lambda))), 1e-6) << lambda;
     // The faces are vertical: no vertical water to take off.
     EXPECT_EQ(w.tabs.TW(w.cant.M), 0.0f) << lambda;
+  }
+}
+
+TEST_F(InitialLoads, PreviousStageWaterOnABatteredFaceTakesOffTheWedgeAboveTheFace) {
+  // The cylinder's upstream face battered 0.2 to 1 (u = 10 + 0.2 (1200 - z),
+  // the thickness 20 ft), the previous surface EP inside the lower and the
+  // upper half of the interval 1080-1100. Down to an elevation d ft below
+  // EP the water standing on the face is the triangle 0.2 d wide and d
+  // deep: it weighs 62.5 x 0.1 d^2 per foot, times RE/RAXIS, and lies
+  // 0.2 d / 3 from the face, that is 10 - 0.2 d / 3 upstream of the
+  // section's centroid. Taken off TW, and off ZM with the horizontal
+  // water's 62.5 d^3 / 6 (RE/RAXIS again).
+  for (const char* card : {"15        1085.000", "15        1095.000"}) {
+    SCOPED_TRACE(card);
+    start();
+    problemWords(w, 1200.0f);
+    WSEL = 1180.0f;
+    w.cst.additionalLoads = 1;
+    w.cst.card15 = 1;
+    Synthetic c = cylinder();
+    c.u = [](float z) { return 10.0f + 0.2f * (1200.0f - z); };
+    ASSERT_TRUE(readCantilever(w, c));
+    clearLoads(w);
+    deckCards({card});
+    DC0337(w, w.cant.USP, w.cant.USP, w.cant.ZLG);
+    ASSERT_EQ(rcb.status, 0);
+    const double re = D(1.02f), EP = D(w.cst.EP);
+    for (int i = 1; i <= w.cant.M; ++i) {
+      const double d = EP - D(w.cant.ELEV(i));
+      if (d < 0.0) break;
+      const double weight = 62.5 * 0.1 * d * d * re;
+      EXPECT_LT(rel(w.tabs.TW(w.cant.M - i + 1), -weight), 1e-5) << w.cant.ELEV(i);
+      EXPECT_LT(rel(w.tabs.ZM(i), 62.5 * d * d * d / 6.0 * re - weight * (10.0 - 0.2 * d / 3.0)), 1e-5)
+          << w.cant.ELEV(i);
+    }
   }
 }
 

@@ -101,6 +101,55 @@ TEST_F(AbutmentConstants, SlopeOfTheAbutmentAtEachPoint) {
   EXPECT_FLOAT_EQ(w.abut.TANSIR(1), 2.0f);
 }
 
+// A straight abutment: every point's tangent is the wall's slope (the
+// parabola through three points of a line; at the top, twice the chord
+// less the slope below). With C1 = C2 and C3 = C4 each sum of powers of
+// sin and cos collapses, c^3 + s^2 c = c and s^3 + s c^2 = s:
+//   arch        ALFA = C1/T^2 c/ER, ALFA2 = C6/T c^2/ER, GAMA = C5 c/ER,
+//               BETA = C3 c/ER;
+//   cantilever  DELTA = ALFA = R C1/T^2 s/ER, GAMA CIRCLE = R C3 s/ER,
+//               GAMA = R C5 s/ER, ALFA2 = R C6/T s^2/ER.
+// The left wall rises 3 in 4 (sin 0.6, cos 0.8), the right wall at 45
+// degrees from left point 1 (sin = cos = sqrt 1/2).
+TEST_F(AbutmentConstants, ConstantsFollowTheSlopeOfAStraightAbutment) {
+  const double C[6] = {2, 2, 3, 3, 5, 6};
+  for (int k = 1; k <= 6; ++k) w.foundation.C(k) = (float)C[k - 1];
+  side(0, {{1000, 0}, {1100, 75}, {1200, 150}, {1300, 225}});
+  side(1, {{1100, 100}, {1200, 200}});
+  DC0212(w);
+  ASSERT_EQ(rcb.status, 0);
+  struct Case {
+    int side;
+    std::vector<int> sets;  // left point 1 has no slope of its own
+    double tangent, s, c;
+  };
+  const double half = std::sqrt(0.5);
+  const Case cases[] = {{0, {2, 3, 4}, 0.75, 0.6, 0.8}, {1, {1, 2}, 1.0, half, half}};
+  const double T = 10.0, Tc = 12.0, R = 1.5, ER = 1.0e8;
+  const auto near = [](float got, double want, const std::string& what) {
+    EXPECT_LE(std::fabs((double)got - want), 2e-6 * std::fabs(want)) << what;
+  };
+  for (const Case& k : cases) {
+    const auto& a = k.side == 0 ? w.abutmentConstants.AABUTL : w.abutmentConstants.AABUTR;
+    for (int j : k.sets) {
+      const std::string at = "side " + std::to_string(k.side) + ", point " + std::to_string(j);
+      near(w.abut.tanSI(k.side)(j), k.tangent, at + " tangent");
+      near(a(4 * j - 3), C[0] / (T * T) * k.c / ER, at + " arch ALFA");
+      near(a(4 * j - 2), C[5] / T * k.c * k.c / ER, at + " arch ALFA2");
+      near(a(4 * j - 1), C[4] * k.c / ER, at + " arch GAMA");
+      near(a(4 * j), C[2] * k.c / ER, at + " arch BETA");
+      const auto cv = [&](int m) {
+        return k.side == 0 ? w.abutmentConstants.CABUTL(5 * j - 5 + m) : w.abutmentConstants.CABUTR(5 * j - 5 + m);
+      };
+      near(cv(1), R * C[0] / (Tc * Tc) * k.s / ER, at + " DELTA");
+      near(cv(2), R * C[2] * k.s / ER, at + " GAMA CIRCLE");
+      near(cv(3), R * C[4] * k.s / ER, at + " cantilever GAMA");
+      near(cv(4), R * C[0] / (Tc * Tc) * k.s / ER, at + " cantilever ALFA");
+      near(cv(5), R * C[5] / Tc * k.s * k.s / ER, at + " cantilever ALFA2");
+    }
+  }
+}
+
 // With C1..C6 = 1..6 every constant shows which factor it took, so the
 // packing order of the sets is visible.
 TEST_F(AbutmentConstants, SetsPackedAsTheControlCodesAsk) {

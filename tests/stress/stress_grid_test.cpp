@@ -5,12 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "front_end_reader.h"
+#include "run/link_chain.h"
 #include "stress/stress_state.h"
 #include "stress_fixtures.h"
+#include "test_support.h"
 
 namespace korva::link8 {
 namespace {
@@ -214,6 +217,92 @@ TEST(StressGrid, DownAVerticalStretchTheOuterColumnStays) {
     const std::string& u = lines[p[2].begin + 11 + 5 * e];
     EXPECT_EQ(u.find('E'), static_cast<size_t>(W) + 10 * (e == 3 ? 1 : 0) + 9);
     EXPECT_EQ(valuesFrom(u, u.find('E') + 4).front(), 1000.0 * static_cast<double>(e + 1) + 1.0);
+  }
+}
+
+// The cylinder in a V canyon with a flat floor (v_canyon_floor.dat): the
+// walls at 10 degrees per 50 ft of height up to 1150 ft and vertical
+// above, the top arch alone standing on the cantilever based at 1150 (24
+// on the left, 16 on the right), and cantilevers 21 and 19 standing at 5
+// degrees on the floor beside the crown cantilever. The crown cantilever
+// crosses four arches; the top arch meets five cantilevers a side. The
+// left page has a row for the top arch and one for the base of each of
+// the five, so that the last two lie below the crown cantilever's lowest
+// node. Each row after the top arch's ends at the base of its outermost
+// cantilever (24, 23, 22 at the abutments of the arches at 1150, 1100 and
+// 1050 ft, then 21 and 20 on the floor; 16 to 19 on the right page): its
+// TAU is that cantilever's rock-plane shear of the stress table and its
+// outer column that cantilever's stresses at its base, in psi; the rows
+// below the crown cantilever's nodes hold nothing else.
+TEST(StressGrid, EveryRowBelowTheTopArchEndsAtTheBaseOfItsOuterCantilever) {
+  ASSERT_TRUE(test::loadProblem(test::readDeck("v_canyon_floor.dat")));
+  DCMN07(2);
+  ASSERT_NE(rcb.problem, 9898);
+  ASSERT_EQ(nodes.NODEC(1, LD), 4);
+  const std::vector<std::string>& lines = units::listing().lines();
+  // The page whose title line is `title`, from that line to the next page.
+  const auto pageAfter = [&](const std::string& title) {
+    size_t k = 0;
+    while (k < lines.size() && lines[k] != title) ++k;
+    Page p{k, k};
+    while (p.end < lines.size() && (p.end == k || lines[p.end].empty() || lines[p.end][0] != '1')) ++p.end;
+    return p;
+  };
+  // The numbers on a line after its letter (all of them without one).
+  const auto numbers = [](const std::string& line, char letter) {
+    const size_t from = letter == 0 ? 0 : line.find(letter) + 1;
+    std::istringstream in(line.substr(from));
+    std::vector<double> v;
+    for (double x; in >> x;) v.push_back(x);
+    return v;
+  };
+  const auto psi = [](float v) { return static_cast<double>(v) / 144.0; };
+  // One row's values against the base of cantilever `number`; `alone`: no
+  // other column holds a value.
+  const auto base = [&](int32_t number, double tau, const std::vector<double>& up, const std::vector<double>& down,
+                        bool outerFirst, bool alone) {
+    SCOPED_TRACE(number);
+    const int32_t x = number - 20 + LD, b = nodes.MCTL1(x) + nodes.NODEC(1, x) + 1;
+    ASSERT_FALSE(up.empty());
+    ASSERT_EQ(up.size(), down.size());
+    EXPECT_NEAR(tau, psi(st.TRYM(x)), 0.5);
+    EXPECT_NEAR(outerFirst ? up.front() : up.back(), psi(st.CSPFUS(b)), 0.5);
+    EXPECT_NEAR(outerFirst ? down.front() : down.back(), psi(st.CSPFDS(b)), 0.5);
+    if (!alone) return;
+    for (size_t k = 1; k < up.size(); ++k) {
+      EXPECT_EQ(up[outerFirst ? k : k - 1], 0.0);
+      EXPECT_EQ(down[outerFirst ? k : k - 1], 0.0);
+    }
+  };
+
+  // The left page: six rows of five lines after the heading, TAU over the
+  // elevation and the upstream values.
+  const Page left = pageAfter(std::string(108, ' ') + "CANTILEVER STRESSES PARAL");
+  size_t head = left.begin;
+  while (head < left.end && lines[head].find(" ELEV    STA") == std::string::npos) ++head;
+  ASSERT_EQ(left.end - head - 1, 6u * 5);
+  const int32_t leftBases[] = {24, 23, 22, 21, 20};
+  for (size_t r = 2; r <= 6; ++r) {
+    SCOPED_TRACE(r);
+    const size_t k = head + 1 + 5 * (r - 1);
+    const std::string &tau = lines[k + 1], &up = lines[k + 2];
+    const int32_t number = leftBases[r - 2], x = number - 20 + LD;
+    EXPECT_EQ(numbers(up.substr(0, up.find('U')), 0).at(0),
+              static_cast<double>(st.ELEV(nodes.MCTL1(x) + nodes.NODEC(1, x) + 1)));
+    base(number, numbers(tau.substr(tau.find("TAU") + 3), 0).at(0), numbers(up, 'U'), numbers(lines[k + 4], 'D'), true,
+         r > 4);
+  }
+
+  // The right page: five rows of six lines after the heading, TAU first.
+  const Page right = pageAfter("  LEL TO THE FACE OF THE DAM ");
+  head = right.begin + 5;
+  ASSERT_EQ(numbers(lines[head], 0).size(), 4u);
+  ASSERT_EQ(right.end - head - 1, 5u * 6);
+  for (size_t e = 2; e <= 5; ++e) {
+    SCOPED_TRACE(e);
+    const size_t k = head + 1 + 6 * (e - 1);
+    base(static_cast<int32_t>(14 + e), numbers(lines[k + 1], 0).at(0), numbers(lines[k + 3], 0),
+         numbers(lines[k + 5], 0), false, e > 4);
   }
 }
 
