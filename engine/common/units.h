@@ -93,11 +93,12 @@ bool openDeck(const std::string& name);
 // file of an earlier run are then left as they were.
 void openRun(const std::string& name);
 // Closes every file, the listing last. With keepNewVersions (the run ended
-// by itself) every kept file the run wrote, tapes (not one that failed to
-// load) and card images, is first written beside its file, and only when
-// all are written whole do they take the files' places; a failure is
-// reported through outputFailure and replaces none. Without it (the run
-// stopped) every kept file stays as the run found it.
+// by itself) and the plot file and listing written whole, every kept file
+// the run wrote, tapes (not one that failed to load) and card images, is
+// then written beside its file, and only when all are written whole do
+// they take the files' places; a failure is reported through outputFailure
+// and replaces none. Otherwise (the run stopped, or lost its listing or
+// plot file) every kept file stays as the run found it.
 void closeRun(bool keepNewVersions = true);
 
 // The studies a problem adds to the data files (units 19 and 20) stay only
@@ -111,7 +112,7 @@ void endProblem(bool normal);
 CardUnit& cards(int unit);
 Tape& tape(int unit);  // 1, 2, 3, 4, 8, 9, 10, 13, 14, 15, 16, 19, 20, 21
 // The tape of a unit started anew, empty: a kept tape's file is not read
-// (the run replaces it when it ends).
+// (a run that ends by itself replaces it).
 Tape& freshTape(int unit);
 TextOut& text(int unit);  // 96, 66, 7, 17, 18
 
@@ -122,8 +123,9 @@ inline TextOut& plot() { return text(kPlot); }
 // Base name of the deck of the run, for messages.
 const std::string& deckName();
 
-// Forgets every unit; the listing and plot file then keep their lines in
-// memory (tests).
+// Forgets every unit (card images written to a kept file are first put in
+// its place, the tapes are dropped); the listing and plot file then keep
+// their lines in memory (tests).
 void reset();
 
 }  // namespace units
