@@ -22,8 +22,9 @@ inline constexpr int kDeflectionDataUnit = 20;
 
 void DC0715(const Link7Common& c7, int32_t& count) {
   rcb.l3 = kDeflectionDataUnit;
-  Tape& file = units::tape(kDeflectionDataUnit);
+  // A file started anew is not read.
   const bool fresh = rcb.mio(58) > 1 && count == 1;
+  Tape& file = fresh ? units::freshTape(kDeflectionDataUnit) : units::tape(kDeflectionDataUnit);
   RecordOut body;
   body.i(c7.type).i(rcb.problem);
   body.chars(std::string_view(rcb.damnam.c, 30)).chars(std::string_view(rcb.study.c, 4));

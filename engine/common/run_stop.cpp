@@ -26,7 +26,8 @@ void setStopThrows(bool on) {
 [[noreturn]] void endRun(int status) {
   g_ending = true;
   std::fflush(stdout);
-  units::closeRun();
+  // Only a run that ends by itself replaces the files kept between runs.
+  units::closeRun(status == 0 && !g_outputLost);
   std::exit(g_outputLost ? kStatusOutputLost : status);
 }
 

@@ -15,8 +15,10 @@ namespace korva {
 inline constexpr int kStatusStopped = 1;
 inline constexpr int kStatusOutputLost = 2;
 
-// Ends the run: saves the kept tapes, closes the files, exits with status
-// (kStatusOutputLost instead when a file could not be written or closed).
+// Ends the run: closes the files, exits with status (kStatusOutputLost
+// instead when a file could not be written or closed). A run that ends by
+// itself (status 0) first puts the new version of every kept file it wrote
+// in the file's place; a run that stops leaves them as it found them.
 [[noreturn]] void endRun(int status);
 // A fault the engine cannot go on from (a field that is not a number, a
 // table overrun): one message line, then endRun(1).

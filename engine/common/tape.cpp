@@ -8,6 +8,8 @@
 #include <cstring>
 #include <limits>
 
+#include "common/kept_files.h"
+
 namespace korva {
 
 namespace {
@@ -270,18 +272,21 @@ bool Tape::load() {
   return true;
 }
 
-bool Tape::save() const {
-  if (!kept_ || path_.empty()) return true;  // scratch tapes vanish with the run
-  if (loadFailed_) return true;              // the damaged file is left as it was
+bool Tape::needsSaving() const {
+  if (!kept_ || path_.empty()) return false;  // scratch tapes vanish with the run
+  if (loadFailed_) return false;              // the damaged file is left as it was
   // A kept tape that was never written and has no file is not created.
   if (recs_.empty()) {
     if (std::FILE* f = std::fopen(path_.c_str(), "rb")) {
       std::fclose(f);
     } else if (errno == ENOENT) {
-      return true;
+      return false;
     }
   }
+  return true;
+}
 
+bool Tape::saveBeside() const {
   std::vector<uint8_t> out;
   for (const Rec& r : recs_) {
     if (r.eofMark) {
@@ -298,21 +303,17 @@ bool Tape::save() const {
     out.insert(out.end(), r.bytes.begin(), r.bytes.end());
     putWord(out, len);
   }
+  return kept::writeBeside(path_, out.data(), out.size());
+}
 
-  // Written beside the old file and put in its place only when whole, so a
-  // failed save leaves the previous run's tape as it was.
-  std::string tmp = path_ + ".tmp";
-  std::FILE* f = std::fopen(tmp.c_str(), "wb");
-  if (!f) return false;
-  bool ok = out.empty() || std::fwrite(out.data(), 1, out.size(), f) == out.size();
-  if (std::fclose(f) != 0) ok = false;
-  if (ok && std::rename(tmp.c_str(), path_.c_str()) != 0) ok = false;
-  if (!ok) {
-    int e = errno;
-    std::remove(tmp.c_str());
-    errno = e;
-  }
-  return ok;
+bool Tape::save() const {
+  if (!needsSaving()) return true;
+  if (!saveBeside()) return false;
+  if (kept::putInPlace(path_)) return true;
+  const int e = errno;
+  kept::dropBeside(path_);
+  errno = e;
+  return false;
 }
 
 }  // namespace korva

@@ -96,11 +96,16 @@ class Tape {
   bool atEnd() const { return pos_ >= recs_.size(); }
 
   // Tapes kept between runs (fort.N) are loaded when first used and saved
-  // when the run ends. load() returns false on a damaged or unreadable
-  // file; such a tape is never saved back, so the file stays as it was.
-  // save() returns false with errno set when the file cannot be written.
+  // when the run ends by itself. load() returns false on a damaged or
+  // unreadable file; such a tape is never saved back, so the file stays as
+  // it was. save() writes the tape beside its file and puts it in the
+  // file's place (common/kept_files.h); false, with errno set, when it
+  // cannot. needsSaving() tells whether save has anything to do;
+  // saveBeside() is its first half.
   bool load();
   bool save() const;
+  bool needsSaving() const;
+  bool saveBeside() const;
   bool loadFailed() const { return loadFailed_; }
   const std::string& path() const { return path_; }
   bool kept() const { return kept_; }

@@ -2,11 +2,16 @@
 #include "common/units.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
+#include <system_error>
 
 #include "common/card.h"
+#include "common/kept_files.h"
 #include "common/run_stop.h"
 
 namespace korva {
@@ -33,8 +38,10 @@ void TextOut::fail(int err) {
 }
 
 void TextOut::line(std::string_view s) {
-  if (path_.empty()) {
+  if (kind_ != Kind::Direct) {
+    if (failed_) return;
     lines_.emplace_back(s);
+    unsaved_ = true;
     return;
   }
   if (failed_) return;
@@ -45,11 +52,32 @@ void TextOut::line(std::string_view s) {
   if (std::fwrite(s.data(), 1, s.size(), f_) != s.size() || std::fputc('\n', f_) == EOF) fail(errno);
 }
 
+bool TextOut::saveBeside() const {
+  std::string text;
+  for (const std::string& l : lines_) {
+    text += l;
+    text += '\n';
+  }
+  return kept::writeBeside(path_, text.data(), text.size());
+}
+
 void TextOut::flush() {
+  if (kind_ == Kind::Kept) {
+    if (!hasNewVersion()) return;
+    if (saveBeside() && kept::putInPlace(path_)) {
+      unsaved_ = false;
+      return;
+    }
+    const int err = errno;
+    kept::dropBeside(path_);
+    fail(err);
+    return;
+  }
   if (f_ && std::fflush(f_) != 0) fail(errno);
 }
 
 void TextOut::close() {
+  if (kind_ == Kind::Kept) flush();
   if (!f_) return;
   std::FILE* f = f_;
   f_ = nullptr;
@@ -66,11 +94,16 @@ namespace units {
 
 namespace {
 
+// The data files that collect one study after another.
+constexpr int kDataFiles[] = {19, 20};
+
 struct Registry {
   std::string name;
   std::map<int, std::unique_ptr<CardUnit>> cards;
   std::map<int, std::unique_ptr<Tape>> tapes;
   std::map<int, std::unique_ptr<TextOut>> texts;
+  // The data files as the current problem found them (none: not yet used).
+  std::map<int, std::optional<Tape>> dataAtStart;
 };
 
 Registry& reg() {
@@ -97,6 +130,45 @@ const char* inputLabel(int unit) {
   return it->second.c_str();
 }
 
+[[noreturn]] void cannotCreate(const std::string& path, int err) {
+  std::fprintf(stderr, " JOB TERMINATED. THE FILE %s CANNOT BE CREATED: %s.\n", path.c_str(), std::strerror(err));
+  std::exit(1);
+}
+
+// Every kept file the run wrote goes beside its file first; only when all
+// are written whole do they take the files' places, so that a failure
+// leaves each earlier version as it was.
+void replaceKeptFiles(Registry& r) {
+  std::vector<std::string> beside;
+  std::string failedPath;
+  int err = 0;
+  auto stage = [&](const std::string& path, bool written) {
+    if (written) {
+      beside.push_back(path);
+    } else {
+      failedPath = path;
+      err = errno;
+    }
+    return written;
+  };
+  for (auto& [unit, t] : r.tapes)
+    if (t->needsSaving() && !stage(t->path(), t->saveBeside())) break;
+  if (failedPath.empty())
+    for (auto& [unit, t] : r.texts)
+      if (t->hasNewVersion() && !stage(t->path(), t->saveBeside())) break;
+  for (const std::string& path : beside) {
+    if (!failedPath.empty()) break;
+    if (!kept::replaceable(path)) failedPath = path, err = errno;
+  }
+  for (const std::string& path : beside) {
+    if (!failedPath.empty()) break;
+    if (!kept::putInPlace(path)) failedPath = path, err = errno;
+  }
+  if (failedPath.empty()) return;
+  for (const std::string& path : beside) kept::dropBeside(path);
+  outputFailure(failedPath, err);
+}
+
 }  // namespace
 
 const std::string& deckName() { return reg().name; }
@@ -114,13 +186,27 @@ bool openDeck(const std::string& name) {
 void openRun(const std::string& name) {
   Registry& r = reg();
   r.name = name;
-  for (auto [unit, ext] : {std::pair{kListing, ".OUT"}, std::pair{kPlot, ".PLT"}}) {
-    auto t = std::make_unique<TextOut>(name + ext);
-    if (!t->open()) {
-      std::fprintf(stderr, " JOB TERMINATED. THE FILE %s%s CANNOT BE CREATED: %s.\n", name.c_str(), ext,
-                   std::strerror(errno));
-      std::exit(1);
+  // Both files are first opened without being rewritten (a missing one is
+  // created), so that a run that cannot create one leaves the listing and
+  // plot file of an earlier run as they were.
+  const std::pair<int, std::string> files[] = {{kListing, name + ".OUT"}, {kPlot, name + ".PLT"}};
+  bool existed[2] = {false, false};
+  for (int k = 0; k < 2; ++k) {
+    const std::string& path = files[k].second;
+    std::error_code ec;
+    existed[k] = std::filesystem::exists(std::filesystem::symlink_status(path, ec));
+    std::FILE* f = std::fopen(path.c_str(), "ab");
+    if (!f) {
+      const int err = errno;
+      for (int j = 0; j < k; ++j)
+        if (!existed[j]) std::remove(files[j].second.c_str());
+      cannotCreate(path, err);
     }
+    std::fclose(f);
+  }
+  for (const auto& [unit, path] : files) {
+    auto t = std::make_unique<TextOut>(path, TextOut::Kind::Direct);
+    if (!t->open()) cannotCreate(path, errno);
     r.texts[unit] = std::move(t);
   }
   r.cards[kWorkingCopy] = std::make_unique<CardUnit>("THE DECK WORKING COPY");
@@ -128,16 +214,49 @@ void openRun(const std::string& name) {
   r.cards[12] = std::make_unique<CardUnit>("THE CRACK-CARD FILE");
 }
 
-void closeRun() {
+void closeRun(bool keepNewVersions) {
   Registry& r = reg();
-  // A kept tape that failed to load is never saved back: its file stays as
-  // it was.
-  for (auto& [unit, t] : r.tapes) {
-    if (t->kept() && !t->loadFailed() && !t->save()) outputFailure(t->path(), errno);
+  // The plot file is closed and the listing's lines are on disk before any
+  // kept file is replaced: a run whose listing or plot file is lost
+  // replaces none. The listing stays open for the run's last line.
+  TextOut* listing = nullptr;
+  for (auto& [unit, t] : r.texts) {
+    if (unit == kListing) {
+      listing = t.get();
+    } else if (!t->keptFile()) {
+      t->close();
+    }
   }
-  for (auto& [unit, t] : r.texts)
-    if (unit != kListing) t->close();
-  if (auto it = r.texts.find(kListing); it != r.texts.end()) it->second->close();
+  if (listing) listing->flush();
+  bool outputLost = false;
+  for (auto& [unit, t] : r.texts) outputLost = outputLost || t->failed();
+  if (keepNewVersions && !outputLost) replaceKeptFiles(r);
+  // Put in place above, or to be left as the run found them.
+  for (auto& [unit, t] : r.texts) t->discard();
+  if (listing) listing->close();
+}
+
+void beginProblem() {
+  Registry& r = reg();
+  r.dataAtStart.clear();
+  for (int unit : kDataFiles) {
+    auto it = r.tapes.find(unit);
+    r.dataAtStart.emplace(unit, it == r.tapes.end() ? std::nullopt : std::optional<Tape>(*it->second));
+  }
+}
+
+void endProblem(bool normal) {
+  Registry& r = reg();
+  if (!normal) {
+    for (auto& [unit, before] : r.dataAtStart) {
+      if (before) {
+        *r.tapes.at(unit) = *before;
+      } else {
+        r.tapes.erase(unit);  // its file is not touched
+      }
+    }
+  }
+  r.dataAtStart.clear();
 }
 
 CardUnit& cards(int unit) {
@@ -184,10 +303,11 @@ TextOut& text(int unit) {
   Registry& r = reg();
   auto it = r.texts.find(unit);
   if (it != r.texts.end()) return *it->second;
-  // Units never opened explicitly write "fort.N" when first written; the
-  // listing and plot file outside a run keep their lines in memory.
+  // Units never opened explicitly are kept files "fort.N", replaced when
+  // the run ends by itself; the listing and plot file outside a run keep
+  // their lines in memory.
   bool memory = unit == kListing || unit == kPlot;
-  auto t = std::make_unique<TextOut>(memory ? "" : fortName(unit));
+  auto t = memory ? std::make_unique<TextOut>() : std::make_unique<TextOut>(fortName(unit), TextOut::Kind::Kept);
   auto& ref = *t;
   r.texts[unit] = std::move(t);
   return ref;
@@ -199,6 +319,7 @@ void reset() {
   r.cards.clear();
   r.tapes.clear();
   r.texts.clear();
+  r.dataAtStart.clear();
   r.name.clear();
 }
 

@@ -9,12 +9,15 @@
 //   between runs, unformatted like them: 19 (stresses, link 8), 20
 //   (deflections, link 7); 7 formatted output; 17, 18 formatted input (the
 //   case file is fort.18), which link 14 writes as text (its load cards).
-// Scratch units live in memory and vanish with the run.
+// Scratch units live in memory and vanish with the run. The kept files
+// (fort.N) replace their earlier versions whole when the run ends by
+// itself; a run that stops (status 1 or 2) leaves them as it found them.
 #pragma once
 
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "common/card_unit.h"
@@ -22,32 +25,56 @@
 
 namespace korva {
 
-// A formatted output unit: listing, plot file, card images, data files.
-// A file that cannot be created (when first written), written or closed is
-// reported through outputFailure (run_stop.h), once; its later lines are
-// dropped.
+// A formatted output unit: listing, plot file, card images. Where its
+// lines go:
+//   memory  kept in memory (the listing and plot file outside a run; tests
+//           read them);
+//   direct  the file itself, line by line (the listing and the plot file
+//           of a run);
+//   kept    a file kept between runs (punched cards, load cards): the lines
+//           are held until the run ends by itself, or until flush, and then
+//           replace the file whole (common/kept_files.h); a run that stops
+//           leaves the earlier file as it was.
+// A file that cannot be created, written or closed is reported through
+// outputFailure (run_stop.h), once; its later lines are dropped.
 class TextOut {
  public:
-  // With an empty path the lines are kept in memory (tests read them).
-  explicit TextOut(std::string path = "") : path_(std::move(path)) {}
+  enum class Kind { Memory, Direct, Kept };
+  TextOut() = default;
+  TextOut(std::string path, Kind kind) : path_(std::move(path)), kind_(kind) {}
   ~TextOut();
+  TextOut(const TextOut&) = delete;
+  TextOut& operator=(const TextOut&) = delete;
   // Writes one line; column 1 is the carriage-control character, as text.
   void line(std::string_view s);
+  // Direct: the lines so far reach the file. Kept: the lines so far are
+  // put in the file's place now.
   void flush();
+  // Direct: closes the file. Kept: as flush (the writer is done with it).
   void close();
-  bool open();  // creates the file, or rewrites it from its start; no report
-  bool isOpen() const { return f_ != nullptr || path_.empty(); }
+  // Kept: the lines not yet in the file are not to be put there (the run
+  // has put them in place already, or stopped).
+  void discard() { unsaved_ = false; }
+  bool open();  // direct: creates the file, or rewrites it from its start; no report
+  bool isOpen() const { return f_ != nullptr || kind_ != Kind::Direct; }
+  bool keptFile() const { return kind_ == Kind::Kept; }
   bool failed() const { return failed_; }
   const std::string& path() const { return path_; }
   const std::vector<std::string>& lines() const { return lines_; }
   void clearLines() { lines_.clear(); }
+  // Kept: lines written since they last replaced the file; saveBeside
+  // writes them all beside it (false, with errno set, when it cannot).
+  bool hasNewVersion() const { return kind_ == Kind::Kept && unsaved_ && !failed_; }
+  bool saveBeside() const;
 
  private:
   void fail(int err);
   std::string path_;
+  Kind kind_ = Kind::Memory;
   std::vector<std::string> lines_;
   std::FILE* f_ = nullptr;
   bool failed_ = false;
+  bool unsaved_ = false;
 };
 
 namespace units {
@@ -61,19 +88,31 @@ constexpr int kPlot = 66;
 // folder of that name, unreadable).
 bool openDeck(const std::string& name);
 // Opens the listing, plot file and scratch units for deck NAME. A file that
-// cannot be created stops the engine with the file system's message.
+// cannot be created stops the engine with the file system's message;
+// both are tried before either is rewritten, so that the listing and plot
+// file of an earlier run are then left as they were.
 void openRun(const std::string& name);
-// Saves the tapes kept between runs (not one that failed to load) and
-// closes every file, the listing last; a failure is reported through
-// outputFailure.
-void closeRun();
+// Closes every file, the listing last. With keepNewVersions (the run ended
+// by itself) and the plot file and listing written whole, every kept file
+// the run wrote, tapes (not one that failed to load) and card images, is
+// then written beside its file, and only when all are written whole do
+// they take the files' places; a failure is reported through outputFailure
+// and replaces none. Otherwise (the run stopped, or lost its listing or
+// plot file) every kept file stays as the run found it.
+void closeRun(bool keepNewVersions = true);
+
+// The studies a problem adds to the data files (units 19 and 20) stay only
+// when the problem ends normally: beginProblem notes the data files as
+// they stand, endProblem(false) puts them back (an abandoned problem).
+void beginProblem();
+void endProblem(bool normal);
 
 // 60, 95, 11, 12, 17, 18. A file of input (17, 18) that exists but cannot
 // be read stops the run; a missing one is an empty unit.
 CardUnit& cards(int unit);
 Tape& tape(int unit);  // 1, 2, 3, 4, 8, 9, 10, 13, 14, 15, 16, 19, 20, 21
 // The tape of a unit started anew, empty: a kept tape's file is not read
-// (the run replaces it when it ends).
+// (a run that ends by itself replaces it).
 Tape& freshTape(int unit);
 TextOut& text(int unit);  // 96, 66, 7, 17, 18
 
@@ -84,8 +123,9 @@ inline TextOut& plot() { return text(kPlot); }
 // Base name of the deck of the run, for messages.
 const std::string& deckName();
 
-// Forgets every unit; the listing and plot file then keep their lines in
-// memory (tests).
+// Forgets every unit (card images written to a kept file are first put in
+// its place, the tapes are dropped); the listing and plot file then keep
+// their lines in memory (tests).
 void reset();
 
 }  // namespace units

@@ -152,9 +152,7 @@ void writeHistory(const CrackCycle& crack, int32_t writeUnit, int32_t n) {
       for (int32_t j = 1; j <= n; ++j) r.depths(j, f, m) = crack.CRKDEP(j, f, m);
   for (int32_t f = 1; f <= 2; ++f)
     for (int32_t j = 1; j <= n; ++j) r.stresses(j, f) = crack.CNTSTR(j, f, crack.ICUR);
-  Tape& t = units::tape(writeUnit);
-  t.rewind();
-  history::writeHistoryRecord(t, r, n);
+  history::writeHistoryRecord(units::freshTape(writeUnit), r, n);
 }
 
 std::string recapLine(const recap::RecapFigures& f) {
@@ -289,10 +287,9 @@ void DC1007(Work& w) {
   rdb.historyUnits(1) = 8;
   rdb.historyUnits(2) = 9;
   rdb.crackCardUnit = kCrackCardUnit;
-  units::tape(kCrackPointUnit).clear();
-  units::tape(8).rewind();
-  units::tape(9).rewind();
-  units::tape(kRecapUnit).rewind();
+  // The crack points start anew, and so do this cycle's history tape and,
+  // on cycle 1, the recap: none of them is read.
+  units::freshTape(kCrackPointUnit);
   if (IOC(12) == 0) units::cards(kCrackCardUnit).rewind();
 
   crack.ICOFF = 20 - LD;
@@ -306,6 +303,7 @@ void DC1007(Work& w) {
   crack.ICUR = std::abs(cycle % 2) + 1;
   crack.INXT = 3 - crack.ICUR;
   const int32_t readUnit = 7 + crack.ICUR, writeUnit = 7 + crack.INXT;
+  if (cycle != 1) units::tape(readUnit).rewind();
   const int32_t n = IDXM1;
   const int32_t cur = crack.ICUR, nxt = crack.INXT;
 
@@ -319,8 +317,7 @@ void DC1007(Work& w) {
     carried.IPNTADJ = decltype(carried.IPNTADJ){};
     for (int32_t f = 1; f <= 2; ++f)
       for (int32_t j = 1; j <= n; ++j) crack.CNTSTR(j, f, nxt) = 0.0f;
-    Tape& r = units::tape(kRecapUnit);
-    r.rewind();
+    Tape& r = units::freshTape(kRecapUnit);
     recap::writeRecapEnd(r);
     r.rewind();
   } else {
@@ -391,7 +388,7 @@ void DC1007(Work& w) {
     cards.rewind();
   }
   written.rewind();
-  units::tape(readUnit).rewind();
+  if (cycle != 1) units::tape(readUnit).rewind();
 }
 
 }  // namespace korva::link10

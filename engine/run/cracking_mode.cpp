@@ -217,10 +217,6 @@ void DCMN02() {
   crackCards.rewind();
   crackCards.endfile();
   crackCards.rewind();
-  Tape& h8 = units::tape(rdb.historyUnits(1));
-  Tape& h9 = units::tape(rdb.historyUnits(2));
-  h8.rewind();
-  h9.rewind();
 
   if (!readAutocraCard()) {
     rcb.status = 1;
@@ -228,10 +224,13 @@ void DCMN02() {
   }
   parameterList();
 
+  // An initial run starts both history tapes anew, without reading them;
+  // a continuation reads them (DCMN04).
   if (c.continuation == 0) {
-    for (Tape* h : {&h8, &h9}) {
-      h->endfile();
-      h->rewind();
+    for (int32_t unit : {rdb.historyUnits(1), rdb.historyUnits(2)}) {
+      Tape& h = units::freshTape(unit);
+      h.endfile();
+      h.rewind();
     }
   }
   // A continuation is a new engine run: its geometry tape, unit-load tape

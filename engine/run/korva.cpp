@@ -21,6 +21,7 @@ namespace korva {
 namespace {
 
 constexpr float kCostFactor = 1.0f;
+constexpr int32_t kAbandoned = 9898;
 constexpr size_t kMaxNameLength = 76;
 
 // The deck name typed at the console. End of console input ends the engine
@@ -148,6 +149,7 @@ int MAIN__() {
     SECNDS(start);
     // Each problem lists what it lists alone, whatever ran before it.
     resetProblemData();
+    units::beginProblem();
     rdb.cardUnit = units::kWorkingCopy;
     rdb.crackingMode = 0;
     HDATA(units::kDeck, units::kWorkingCopy, units::kListing);
@@ -163,6 +165,9 @@ int MAIN__() {
         if (rdb.restart != 0) continue;
       }
     }
+
+    // The studies of an abandoned problem are not added to the data files.
+    units::endProblem(rcb.problem != kAbandoned);
 
     float now;
     SECNDS(now);
