@@ -285,6 +285,33 @@ const std::vector<Row>& rows() {
          QVERIFY(m.contains("The listing: " + w.WorkFile(0, ".OUT")));
          QVERIFY(!w.DeformeeButton.Enabled());
        }},
+      {"a run stopped at the face checks names the fatal diagnostic and leaves no broken 3-D view",
+       [] {
+         FrontFixture f;
+         auto& w = *f.w;
+         f.fake.openPaths = {example()};
+         w.OuvrirMenuClick();
+         // The real engine on the example with the downstream face's base
+         // abscissa at 10.01 ft (its circle still gives 70 there).
+         std::string deck;
+         front::readFileBytes(example().toStdString(), deck);
+         deck.replace(deck.find("-10.000    70.000"), 17, "-10.000    10.010");
+         QVERIFY(writeFile(f.userFile("bad.dat"), QByteArray::fromStdString(deck)));
+         QVERIFY(writeFile(f.file("KORVA_DOS"), "#!/bin/sh\ncp '" + f.userFile("bad.dat").toUtf8() + "' \"$1.DAT\"\nexec '" +
+                                                    KORVA_DOS_PATH + "' \"$1\"\n"));
+         QFile::setPermissions(f.file("KORVA_DOS"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+         w.LancerCalculMenuClick();
+         QTRY_VERIFY_WITH_TIMEOUT(!w.EngineRunning(), 20000);
+         QCOMPARE(f.fake.errors.size(), 1);
+         const QString& m = f.fake.errors[0];
+         QVERIFY2(m.contains("THE * DOWNSTREAM FACE * DOES NOT AGREE WITH CHECKING DATA AT THE BOTTOM OF THE DAM BY "
+                             "0.5999E+02 FEET (COMP-STATED)\nTHIS IS A FATAL DIAGNOSTIC\n\nHAS BEEN ABORTED AT LINK 1"),
+                  qPrintable(m));
+         QVERIFY(!m.contains("PLANE OF CENTERS DATA"));
+         // The listing's plane of centres alone draws no 3-D view.
+         QVERIFY(!w.GeometrieButton3d.Enabled());
+         QCOMPARE(w.S.ViewKind, 0);
+       }},
       {"data changed after a run take its results away; unchanged data keep them",
        [] {
          FrontFixture f;

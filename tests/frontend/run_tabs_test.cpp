@@ -155,6 +155,19 @@ class RunTabsTest : public QObject {
     QVERIFY(!QFile::exists(f.file("KORVA1.PLT")));
     QVERIFY(!QFile::exists(f.file("KORVA2.DAT")));
     QCOMPARE(QString::fromStdString(w.S.StudyCaptions[2]), QString("KORVA"));
+    // calc_0 and calc_2 stay: an Open and a Duplicate take names no tab has.
+    QVERIFY(openExample(f));
+    w.tabDupliquermenuClick();
+    QStringList names;
+    for (int t = 0; t < w.TabControl.TabCount(); ++t) names << w.TabControl.Caption(t);
+    QCOMPARE(names, QStringList({"calc_0", "calc_2", "calc_3", "calc_4"}));
+    w.TabControl.SetTabIndex(3);
+    w.TabControlChange();
+    w.TabFermerMenuClick();
+    w.TabFermerMenuClick();
+    QCOMPARE(w.TabControl.TabIndex(), 1);
+    w.TabControl.SetTabIndex(0);
+    w.TabControlChange();
     // Closing tab 0 selects the former tab 1, which is the third study.
     w.TabFermerMenuClick();
     QCOMPARE(w.TabControl.TabCount(), 1);
