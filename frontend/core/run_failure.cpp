@@ -32,6 +32,15 @@ bool hasAny(const std::string& text, std::initializer_list<const char*> parts) {
 bool separator(const std::string& line) { return line.find_first_not_of(" \r") == std::string::npos || line == "1"; }
 // A line printed at the top of a new page starts a paragraph of its own.
 bool pageStart(const std::string& line) { return !line.empty() && line[0] == '1'; }
+// A row of a table of numbers: no word of three letters.
+bool numbersOnly(const std::string& text) {
+  int run = 0;
+  for (char c : text) {
+    run = (c >= 'A' && c <= 'Z') ? run + 1 : 0;
+    if (run >= 3) return false;
+  }
+  return true;
+}
 
 RunFailure::Kind kindOf(const std::string& text) {
   if (has(text, "THE PROBLEM IS ABANDONED")) return RunFailure::Abandoned;
@@ -62,7 +71,7 @@ Says says(const std::vector<std::string>& text, size_t i) {
                                     "OUT OF ORDER", "NOT PROPERLY FILLED", "IS NOT A NUMBER", "SHOULD READ",
                                     "WAS EXPECTED", "REFUSED"}))
     return Says::Cause;
-  if (hasAny(c, {"THE PROBLEM IS ABANDONED", "NOT PROPERLY COMPUTED"})) return Says::Cause;
+  if (hasAny(c, {"THE PROBLEM IS ABANDONED", "NOT PROPERLY COMPUTED", "CANNOT BE COMPUTED"})) return Says::Cause;
   if (hasAny(c, {"HAS BEEN ABORTED AT LINK", "FATAL DIAGNOSTICS HAVE BEEN DETECTED",
                  "PROCESSING PROBLEMS WERE ENCOUNTERED", "DATA ERROR DETECTED"}) ||
       (has(c, "EXECUTION OF PROBLEM") && has(c, "TERMINATED")))
@@ -109,7 +118,13 @@ RunFailure findRunFailure(const std::string& listing) {
 
   constexpr int kParagraph = 8;  // lines taken on each side of the engine's line, at most
   constexpr size_t kShown = 16;
-  auto ends = [&](int k) { return separator(raw(k)) || quoted[static_cast<size_t>(k)]; };
+  // A paragraph ends at a blank line, a page eject, a quoted line, and, for
+  // a line that states a cause, at a row of a table of numbers beside it.
+  bool causeParagraph = !causes.empty();
+  auto ends = [&](int k) {
+    return separator(raw(k)) || quoted[static_cast<size_t>(k)] ||
+           (causeParagraph && numbersOnly(text[static_cast<size_t>(k)]));
+  };
   auto paragraph = [&](int i, int& first, int& last) {
     first = last = i;
     while (first > 0 && i - first < kParagraph && !pageStart(raw(first)) && !ends(first - 1)) --first;

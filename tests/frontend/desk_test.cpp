@@ -247,7 +247,10 @@ const std::vector<Row>& rows() {
                  [&] {
                    g.FormActivate();
                    g.FaceTabControl.UserSelect(1);
-                   g.StructureStringGrid.SetCell(1, 2, "5");  // the base: 5 ft, the upstream face at 10
+                   // A straight face from 5 ft at the base (the upstream face at 10) to 16 at the top.
+                   g.StructureStringGrid.SetCell(1, 2, "5");
+                   g.StructureStringGrid.SetCell(1, 1, "16");
+                   for (int c = 3; c <= 5; ++c) g.StructureStringGrid.SetCell(c, 1, "");
                    g.OKButtonClick();
                  },
                  "elevation 1000: the downstream face must lie downstream of the upstream face");

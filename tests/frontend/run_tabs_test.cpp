@@ -84,7 +84,8 @@ class RunTabsTest : public QObject {
     QCOMPARE(fileBytes(f.file("deck_seen.dat")),
              QByteArray::fromStdString(front::writeDeck(w.S, 0, w.S.NbCenters).text));
     QCOMPARE(w.ConsoleLines.value(0), QString("engine started"));
-    QCOMPARE(w.S.ViewKind, 4);
+    // A listing without the geometry tables has no 3-D view to show.
+    QCOMPARE(w.S.ViewKind, 0);
     QVERIFY(w.LancerCalculMenu->Enabled());
   }
 
