@@ -471,23 +471,25 @@ const std::vector<Row>& rows() {
              QVERIFY2(firstText > lastLine, qPrintable(QString("view %1").arg(kind)));
              for (const auto& t : c.of(CanvasCommand::TextOut)) {
                QVERIFY(t.x1 >= 0 && t.x1 + c.TextWidth(t.text) <= 1000 && t.y1 >= 0 && t.y1 + 13 <= 600);
-               if (kind == 2 && isNumber(t.text))
-                 QCOMPARE(t.pen.Color, *front::parseNumber(t.text) > 0 ? front::clRed : front::clBlue);
+               if (kind == 2 && isNumber(t.text)) {
+                 const double x = *front::parseNumber(t.text);
+                 QCOMPARE(t.pen.Color, x > 0 ? front::clRed : x < 0 ? front::clBlue : front::clBlack);
+               }
                const Box box{t.x1, t.y1, t.x1 + c.TextWidth(t.text), t.y1 + c.TextHeight()};
                if (isNumber(t.text) && kind == 3) {
-                 QVERIFY(t.brush.Style == front::BrushStyle::bsClear);
-                 // Its own arrow, starting 3 pixels beside it at mid-height, stays whole.
-                 int own = 0;
-                 for (const auto& l : c.of(CanvasCommand::LineTo))
-                   if (l.pen.Color == front::clRed && l.y1 == t.y1 + c.TextHeight() / 2 &&
-                       (l.x1 == box.x2 + 3 || l.x1 == box.x1 - 3)) {
-                     ++own;
-                     QVERIFY(!crosses(l, box));
-                   }
-                 QVERIFY2(own >= 1 || t.x1 == 0 || box.x2 == 1000 || t.y1 == 0, t.text.c_str());
+                 // Beside the start of an arrow; no arrow, its own or another's, runs through it
+                 // (nor under it, where it stands on a ground).
+                 int near = 0;
+                 for (const auto& l : c.of(CanvasCommand::LineTo)) {
+                   if (l.pen.Color != front::clRed) continue;
+                   QVERIFY2(!crosses(l, box), t.text.c_str());
+                   const int dx = std::max({0, box.x1 - l.x1, l.x1 - box.x2}), dy = std::max({0, box.y1 - l.y1, l.y1 - box.y2});
+                   near += std::max(dx, dy) <= 25;
+                 }
+                 QVERIFY2(near >= 1, t.text.c_str());
                }
                // A caption crosses no line of the drawing.
-               if (t.brush.Style == front::BrushStyle::bsSolid && !isNumber(t.text))
+               if (t.brush.Style == front::BrushStyle::bsSolid && !isNumber(t.text.substr(0, t.text.find('%'))))
                  for (const auto& l : c.of(CanvasCommand::LineTo))
                    QVERIFY2(!crosses(l, box), t.text.c_str());
              }
