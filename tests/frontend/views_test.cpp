@@ -454,6 +454,22 @@ class ViewsTest : public QObject {
     QVERIFY(hasText(*a, "min: 0.0000 inches, max: " + front::fixed(0.0025 * 12, 4) + " inches"));
     s->UnitSystem = 1;
     QVERIFY(hasText(*draw(500), "min: 0.0000 mm, max: " + front::fixed(0.0025 * 0.3048 * 1000, 4) + " mm"));
+    // The values: the unit in a caption, each in the colour of its sign.
+    s->ShowValues = 1;
+    s->Deflection[1][20][1] = -0.0004;
+    const auto values = draw(500);
+    bool unit = false;
+    int written = 0;
+    for (const auto& t : values->of(CanvasCommand::TextOut)) {
+      unit = unit || t.text.rfind(" Radial deflections (mm)", 0) == 0;
+      const auto x = front::parseNumber(t.text);
+      if (!x) continue;
+      ++written;
+      QCOMPARE(t.pen.Color, *x > 0 ? front::clRed : *x < 0 ? front::clBlue : front::clBlack);
+    }
+    QVERIFY(unit);
+    QVERIFY(hasText(*values, "-0.4") && hasText(*values, "0.0"));
+    QVERIFY(written > 10);
   }
 
   void stresses() {
@@ -524,6 +540,21 @@ class ViewsTest : public QObject {
       }
     }
     QVERIFY(checked >= 8);
+    // The lower half has its caption; metric values are in kN/m, on a
+    // foundation one metre wide.
+    QVERIFY(hasText(c, "Sections of the cantilevers with the resultant of forces in the vertical radial plane"));
+    s->UnitSystem = 1;
+    s->ShowValues = 1;
+    front::RecordingCanvas m(W, H);
+    front::ViewContext vm{*s, m, 2, true};
+    front::ForceView(vm);
+    QVERIFY(hasText(m, " Resultant forces in the vertical plan in the tangent direction (kN/m)"));
+    QVERIFY(hasText(m, " Resultant forces in the vertical radial plane (kN/m)"));
+    const double F = s->AbutmentForces[0][18][0] * 4.448222 / 0.3048 / 1000;  // lb/ft to kN/m
+    QVERIFY(hasText(m, front::fixed(F, 1)));
+    QVERIFY(hasText(m, front::fixed(s->AbutmentForces[0][19][2] * 4.448222 / 0.3048 / 1000, 1)));
+    s->UnitSystem = 0;
+    s->ShowValues = 0;
     // Only the crown cantilever, and a cantilever with no stress point.
     auto t = fixtureStudy();
     t->FirstCantilever = t->LastCantilever = 20;
