@@ -2,10 +2,12 @@
 // and the main window grabbed from the X server shows a real picture.
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "app/geometrie.h"
 #include "app/motdepasse.h"
 #include "app/principale.h"
 #include "core/number_formats.h"
@@ -130,6 +132,33 @@ class ScreenTest : public QObject {
         if (c.red() < 60 && c.green() < 60 && c.blue() < 60) ++black;
       }
     QVERIFY2(red > 20 && black > 200, qPrintable(QString("red %1 black %2").arg(red).arg(black)));
+    korva::ui::setGuardServices(nullptr);
+  }
+
+  // The geometry form in a real window says, whole, what the abscissae of
+  // the face tables and lines of centres are measured from.
+  void theGeometryFormSaysWhereAbscissaeStart() {
+    QTemporaryDir dir;
+    FakeServices fake;
+    korva::ui::setGuardServices(&fake);
+    korva::app::TPrincipaleFiche w(dir.path(), fake);
+    showAt1200x800(w);
+    fake.openPaths = {QString(KORVA_EXAMPLES_DIR) + "/dam.dat"};
+    w.OuvrirMenuClick();
+    auto& g = *w.GeometrieFiche;
+    g.FormActivate();
+    g.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&g));
+    g.FaceTabControl.UserSelect(2);
+    QTest::qWait(200);
+    const QPixmap shot = g.screen()->grabWindow(g.winId());
+    QVERIFY(shot.save(QString(KORVA_SCREENSHOT_DIR) + "/geometry_form.png"));
+    auto* label = static_cast<QLabel*>(g.AbscissaLabel.widget());
+    QVERIFY(label->isVisible());
+    QVERIFY(label->text().contains("reference plane") && label->text().contains("line of centres"));
+    QVERIFY2(label->heightForWidth(label->width()) <= label->height(),
+             qPrintable(QString::number(label->heightForWidth(label->width()))));
+    g.hide();
     korva::ui::setGuardServices(nullptr);
   }
 
