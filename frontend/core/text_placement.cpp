@@ -175,6 +175,7 @@ void drawText(Canvas& c, const ViewText& t) {
 }
 
 void drawTexts(Canvas& c, std::vector<ViewText>& texts, const std::vector<Segment>& lines) {
+  if (texts.empty()) return;  // a 3-D view turned by the mouse without its values
   const int W = c.Width(), H = c.Height(), h = c.TextHeight();
   const LineMask mask(W, H, lines), marks(W, H, lines, true);
   TakenBoxes taken(W, H);
@@ -183,7 +184,7 @@ void drawTexts(Canvas& c, std::vector<ViewText>& texts, const std::vector<Segmen
   const int reach = h + 6;    // how far a label stands from its mark's point at most, clear of every line
   // Inside the frame that clearing the picture leaves at its border.
   auto inside = [&](const Box& b) { return b.x1 >= 1 && b.y1 >= 1 && b.x2 <= W - 2 && b.y2 <= H - 2; };
-  auto free = [&](const Box& b) { return inside(b) && !taken.meets(b.grown(kGap)); };
+  auto room = [&](const Box& b) { return inside(b) && !taken.meets(b.grown(kGap)); };
 
   // Each group of captions takes the nearest place, up or down, where no
   // line and no other text is; then aside, where a mark stands across the
@@ -197,7 +198,7 @@ void drawTexts(Canvas& c, std::vector<ViewText>& texts, const std::vector<Segmen
     };
     auto clear = [&](int dx, int dy) {
       for (const auto& t : texts)
-        if (t.group == g && !(free(box(t, dx, dy)) && mask.count(box(t, dx, dy)) == 0)) return false;
+        if (t.group == g && !(room(box(t, dx, dy)) && mask.count(box(t, dx, dy)) == 0)) return false;
       return true;
     };
     int shiftX = 0, shiftY = 0;
@@ -233,14 +234,14 @@ void drawTexts(Canvas& c, std::vector<ViewText>& texts, const std::vector<Segmen
       // Its ground covers the start of its own leader line: only the other
       // texts move it.
       for (const auto& [dx, dy] : shifts(w, h, 3 * h))
-        if (free(at.moved(dx, dy))) {
+        if (room(at.moved(dx, dy))) {
           place = at.moved(dx, dy);
           break;
         }
     } else {
       for (const auto& [dx, dy] : shifts(w, h, reach)) {
         const Box b = at.moved(dx, dy);
-        if (free(b) && mask.count(b) == 0) {
+        if (room(b) && mask.count(b) == 0) {
           place = b;
           break;
         }
@@ -253,7 +254,7 @@ void drawTexts(Canvas& c, std::vector<ViewText>& texts, const std::vector<Segmen
           std::optional<Box> best;
           for (const auto& [dx, dy] : shifts(w, h, within)) {
             const Box b = at.moved(dx, dy).grown(kMargin);
-            if (!free(b)) continue;
+            if (!room(b)) continue;
             const long n = marks.count(b) * 100000L + mask.count(b);
             if (n < fewest) {
               fewest = n;
