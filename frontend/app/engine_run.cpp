@@ -113,15 +113,27 @@ void TPrincipaleFiche::engineFinished(int exitCode, bool crashed) {
     // listing says why.
     QStringList lines;
     for (const auto& l : failure.lines) lines << qs(l);
-    services.ErrorMessage(QString("The run failed: %1\n\n%2\n\nThe listing: %3")
+    QString after;
+    if (failure.more > 0)
+      after += QString("\n\nThe listing holds %1 more such message%2.")
+                   .arg(failure.more)
+                   .arg(failure.more == 1 ? "" : "s");
+    if (!failure.outcome.empty()) after += "\n\n" + qs(failure.outcome);
+    services.ErrorMessage(QString("The run failed: %1\n\n%2%3\n\nThe listing: %4")
                               .arg(failure.kind == front::RunFailure::Abandoned
                                        ? "the engine abandoned the problem"
                                        : "the engine assumes that the solution was not properly computed",
-                                   lines.join("\n"), listing));
+                                   lines.join("\n"), after, listing));
     failed = true;
   }
   LectureResultats(failed);
-  GeometrieButton3dClick();
+  // The 3-D view needs the run's plane-of-centres and cantilever tables: a
+  // run that stopped before them shows the dam as it was described.
+  if (GeometrieButton3d.Enabled()) {
+    GeometrieButton3dClick();
+  } else {
+    GeometrieButtonClick();
+  }
   S.ShowValues = 0;
 }
 

@@ -67,6 +67,7 @@ TGeometrieFiche::TGeometrieFiche(TPrincipaleFiche& principale)
       BaseUnitLabel(this, "ft"),
       RadiusUnitLabel(this, "ft"),
       RadiusUnitLabelR(this, "ft"),
+      AbscissaLabel(this, ""),
       NbCenterEdit(this, 1, 2, 1),
       TopDEdit(this),
       BaseDEdit(this),
@@ -95,6 +96,9 @@ TGeometrieFiche::TGeometrieFiche(TPrincipaleFiche& principale)
   }
   LayoutImage->setGeometry(60, 175, 130, 150);
   AngleRadioGroup.SetBounds(10, 340, 260, 64);
+  AbscissaLabel.SetBounds(10, 412, 260, 118);
+  static_cast<QLabel*>(AbscissaLabel.widget())->setWordWrap(true);
+  static_cast<QLabel*>(AbscissaLabel.widget())->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   for (const char* caption :
        {"Upstream face", "Downstream face", "Upstream line of centers", "Downstream line of centers"})
     FaceTabControl.AddTab(caption);
@@ -172,6 +176,12 @@ void TGeometrieFiche::setTitles() {
   for (int c = 0; c < ArcStringGrid.ColCount(); ++c) ArcStringGrid.SetCell(c, 0, arch[c]);
   for (ui::Label* l : {&TopUnitLabel, &BaseUnitLabel, &RadiusUnitLabel, &RadiusUnitLabelR})
     l->SetCaption(metric ? "m" : "ft");
+  AbscissaLabel.SetCaption(
+      QString("Abscissae are horizontal distances in the crown section, in %1, positive downstream of the dam's "
+              "reference plane (the axis at the crown, whose centre lies one radius downstream). A line of centres "
+              "gives the abscissa of the centres of its face's arcs from the same plane, not a radius: the arch "
+              "radius at an elevation is the distance from the face to its line of centres.")
+          .arg(metric ? "m" : "ft"));
 }
 
 void TGeometrieFiche::fillArchGrid() {
@@ -272,7 +282,7 @@ void TGeometrieFiche::FaceTabControlChanging(bool& allowChange) {
       default: return front::FaceChoice::Cancel;
     }
   };
-  const auto check = front::checkFaceTable(gridText(StructureStringGrid, 6), before, ask);
+  const auto check = front::checkFaceTable(gridText(StructureStringGrid, 6), before, ask, t);
   allowChange = false;
   if (check.cancelled) return;  // the grid stays as the user left it
   fillGrid(StructureStringGrid, check.grid);
@@ -446,8 +456,12 @@ void TGeometrieFiche::AngleRadioGroupClick() {
       const double Zm = radius - *xc;
       const auto v = wanted == 1 ? front::PhitoA(*angle, Zm, radius) : front::AToPhi(*angle, Zm, radius);
       if (!v) {
-        failures.push_back(
-            {"elevation " + ss(elevation) + ": the angle cannot be converted", r, c, {}, ss(text)});
+        failures.push_back({wanted == 1 ? front::axisRadiusFault(ss(elevation), radius, *angle, Zm, s.UnitSystem)
+                                        : "elevation " + ss(elevation) + ": the angle cannot be converted",
+                            r,
+                            c,
+                            {},
+                            ss(text)});
         continue;
       }
       const QString result = qs(general(front::round2(*v)));

@@ -50,6 +50,8 @@ class TGeometrieFiche : public ui::Form {
 
   ui::Label NbCenterLabel, TopLabel, BaseLabel, RadiusLabel, RadiusLabelR;
   ui::Label TopUnitLabel, BaseUnitLabel, RadiusUnitLabel, RadiusUnitLabelR;
+  // What the abscissae of the face tables are measured from.
+  ui::Label AbscissaLabel;
   ui::SpinEdit NbCenterEdit;
   ui::Edit TopDEdit, BaseDEdit, RadiusEdit, RadiusEditR;
   ui::TabControl FaceTabControl;

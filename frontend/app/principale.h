@@ -169,6 +169,8 @@ class TPrincipaleFiche : public QMainWindow {
   void disableResultButtons();
   bool refuseDuringRun();
   void newTab(const QString& caption);
+  // "calc_" and the number of tabs, or the next number that no tab carries.
+  QString newTabCaption() const;
   void deleteWorkFiles(int slot);
   void engineFinished(int exitCode, bool crashed);
   void stopEngine(bool wait);

@@ -20,7 +20,9 @@ void TPrincipaleFiche::LectureResultats(bool quiet) {
   DeformeeButton.SetEnabled(res.deflectionGroup());
   LoadButton.SetEnabled(res.deflectionGroup());
   SiButton.SetEnabled(res.stressGroup());
-  GeometrieButton3d.SetEnabled(res.geometryGroup());
+  // The 3-D view draws the cantilevers from their property tables and the
+  // arches from the plane of centres: it needs both.
+  GeometrieButton3d.SetEnabled(res.geometryGroup() && res.read[2]);
   FappuiButton.SetEnabled(res.forceGroup());
   // The scale buttons serve every result view: enabled when any was found.
   const bool scales = res.deflectionGroup() || res.stressGroup() || res.forceGroup();

@@ -159,11 +159,21 @@ void TPrincipaleFiche::newTab(const QString& caption) {
   S.Modified[m] = false;
 }
 
+QString TPrincipaleFiche::newTabCaption() const {
+  // After a Close the number of tabs can be the number of a tab that stays.
+  for (int k = TabControl.TabCount();; ++k) {
+    const QString caption = QString("calc_%1").arg(k);
+    bool taken = false;
+    for (int t = 0; t < TabControl.TabCount() && !taken; ++t) taken = TabControl.Caption(t) == caption;
+    if (!taken) return caption;
+  }
+}
+
 void TPrincipaleFiche::ensureTab() {
   if (TabControl.TabIndex() >= 0) return;
   // The study typed before any tab existed becomes the first tab's, changed as it was.
   const bool modified = S.Modified[0];
-  newTab("calc_0");
+  newTab(newTabCaption());
   S.Modified[0] = modified;
 }
 
@@ -214,6 +224,9 @@ void TPrincipaleFiche::TabControlChanging(bool& allowChange) {
 }
 
 void TPrincipaleFiche::redrawView(int kind) {
+  // A view whose results are not there shows the dam as it was described.
+  const ui::Control* buttons[] = {&DeformeeButton, &SiButton, &FappuiButton, &GeometrieButton3d, &LoadButton};
+  if (kind >= 1 && kind <= 5 && !buttons[kind - 1]->Enabled()) kind = 0;
   switch (kind) {
     case 1: DeformeeButtonClick(); break;
     case 2: SiButtonClick(); break;
@@ -280,7 +293,7 @@ void TPrincipaleFiche::tabDupliquermenuClick() {
   }
   const int m = TabControl.TabCount();
   const int current = TabControl.TabIndex();
-  newTab(QString("calc_%1").arg(m));
+  newTab(newTabCaption());
   S.Modified[m] = S.Modified[n];  // the copy has no file of its own: as much at risk as its original
   TabControl.SetTabIndex(current);
   for (const char* ext : kExtensions) {
@@ -331,7 +344,7 @@ void TPrincipaleFiche::OuvrirMenuClick() {
   if (!allow) return;
   const QString path = services.OpenDialog("korva|*.dat|all files|*");
   if (path.isEmpty()) return;
-  newTab(QString("calc_%1").arg(TabControl.TabCount()));
+  newTab(newTabCaption());
   const int m = TabControl.TabCount() - 1;
   TabControl.SetTabIndex(m);
   Initialisation();

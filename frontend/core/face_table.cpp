@@ -28,9 +28,13 @@ std::optional<double> circleAbscissa(double xc, double ec, double r, double e) {
 
 double round1(double x) { return std::round(x * 10.0) / 10.0; }
 
+constexpr double kFootInMetres = 0.3048;
+
 }  // namespace
 
-FaceCheck checkFaceTable(const GridText& input, const FaceBefore& before, const FaceQuestion& ask) {
+LineTolerance baseTolerance(int table) { return table <= 1 ? LineTolerance{0.05, 0.5} : LineTolerance{0.5, 10.0}; }
+
+FaceCheck checkFaceTable(const GridText& input, const FaceBefore& before, const FaceQuestion& ask, int table) {
   FaceCheck out;
   out.grid = input;
   GridText& g = out.grid;
@@ -61,6 +65,14 @@ FaceCheck checkFaceTable(const GridText& input, const FaceBefore& before, const 
     for (int c = 0; c <= 5 && untouched; ++c) untouched = sameValue(before.table->at(before.unit, c, k), cell(c, r));
   }
   auto origin = [&](int r) -> std::uint8_t& { return out.origins[n - 1 - r]; };
+  // The abscissa at the top of each row as the engine follows the line from
+  // the base: a straight row by its slope as the deck gives it (3 decimals),
+  // a circle row by its circle.
+  std::vector<std::optional<double>> run(static_cast<size_t>(n));
+  auto runAt = [&](int r) -> std::optional<double>& { return run[static_cast<size_t>(r)]; };
+  auto deckSlope = [](double slope) { return parseNumber(fixed(slope, 3)).value_or(slope); };
+  const double toUnit = before.unit == 1 ? kFootInMetres : 1.0;
+  const std::string unit = before.unit == 1 ? "m" : "ft";
 
   // 1. Every given cell of columns 1 to 5 is a number.
   std::vector<bool> numeric(static_cast<size_t>(n), true);
@@ -80,6 +92,7 @@ FaceCheck checkFaceTable(const GridText& input, const FaceBefore& before, const 
       break;
     }
   if (!parseNumber(cell(0, base))) fail("elevation " + cell(0, base) + " is not a number", base, 0);
+  if (numeric[static_cast<size_t>(base)]) runAt(base) = num(1, base);
 
   // 4. Each row from the one above the base up to the top, so that the row
   // below is always complete.
@@ -111,30 +124,93 @@ FaceCheck checkFaceTable(const GridText& input, const FaceBefore& before, const 
       continue;
     }
     const auto xBelow = num(1, r + 1);
+    // Whose is each value? A value the form computed and the user left as it
+    // stood is the form's; anything typed, or of a new row, the user's.
+    const int k = storedRow(r);
+    const std::uint8_t was = k >= 0 && before.origins ? before.origins[k] : std::uint8_t{kOriginUser};
+    const bool xEdited = k < 0 || !sameValue(before.table->at(before.unit, 1, k), cell(1, r));
+    const bool sEdited = k < 0 || !sameValue(before.table->at(before.unit, 2, k), cell(2, r));
+    const bool userX = xEdited || was != kAbscissaFromSlope;
+    const bool userSlope = sEdited || was != kSlopeFromAbscissa;
+    auto slopeFromAbscissa = [&] {
+      const double rise = *e - *eBelow;
+      g.at(2, r) = fixed((*num(1, r) - *xBelow) / rise, 3);
+      origin(r) = kSlopeFromAbscissa;
+      if (runAt(r + 1)) runAt(r) = *runAt(r + 1) + deckSlope(*num(2, r)) * rise;
+    };
     if (circleValues == 3) {
       const double xc = *num(3, r), ec = *num(4, r), rad = *num(5, r);
       const auto x = circleAbscissa(xc, ec, rad, *e);
-      if (!x || !eBelow || !circleAbscissa(xc, ec, rad, *eBelow)) {
+      const double lowEnd = eBelow ? circleAbscissa(xc, ec, rad, *eBelow).value_or(std::nan("")) : std::nan("");
+      if (!x || std::isnan(lowEnd)) {
         fail(label + ": the circle does not reach elevations " + cell(0, r + 1) + " to " + cell(0, r), r, 5);
         continue;
       }
       const auto typed = num(1, r);
-      if (!typed || (std::fabs(*typed - *x) > 0.01 && !untouched)) g.at(1, r) = fixed(*x, 3);
-      origin(r) = kOriginUser;
+      if (!typed || (std::fabs(*typed - *x) > 0.01 && !untouched && !userX)) {
+        g.at(1, r) = fixed(*x, 3);
+        origin(r) = kAbscissaFromSlope;
+      } else if (std::fabs(*typed - *x) <= 0.01 || untouched) {
+        origin(r) = userX ? kOriginUser : kAbscissaFromSlope;
+      } else {
+        // A typed abscissa off the circle: the user says which holds.
+        const FaceChoice choice =
+            ask ? ask(label + ": the abscissa " + trim(cell(1, r)) +
+                      " is not on the circle, which gives the abscissa " + fixed(*x, 3) +
+                      " there.\nKeep the abscissa and make the row a straight line from the row below (Yes), or keep "
+                      "the circle and compute the abscissa (No)?")
+                : FaceChoice::KeepCircle;
+        if (choice == FaceChoice::Cancel) {
+          out.cancelled = true;
+          flag = false;
+          return out;
+        }
+        if (choice == FaceChoice::KeepAbscissa && xBelow) {
+          for (int c = 3; c <= 5; ++c) g.at(c, r).clear();
+          slopeFromAbscissa();
+          continue;
+        }
+        g.at(1, r) = fixed(*x, 3);
+        origin(r) = kAbscissaFromSlope;
+      }
+      runAt(r) = *x;
+      // The circle's lower end must meet the line where the row below leaves
+      // it, as the engine checks the base and every joint.
+      const auto below = runAt(r + 1);
+      if (!below) continue;
+      const bool atBase = r + 1 == base;
+      const LineTolerance tol = atBase ? baseTolerance(table) : kJointTolerance;
+      const double gap = std::fabs(lowEnd - *below);
+      const std::string where = label + ": at elevation " + trim(cell(0, r + 1)) + (atBase ? " (the base)" : "") +
+                                " the circle gives the abscissa " + fixed(lowEnd, 3) + " and the row below " +
+                                fixed(*below, 3) + ": " + fixed(gap, 3) + " " + unit + " apart";
+      if (gap > tol.fatal * toUnit) {
+        fail(where + ", more than the engine accepts (" + general(tol.fatal * toUnit) + " " + unit + ")", r, 5);
+        continue;
+      }
+      if (gap > tol.reported * toUnit && !untouched && ask &&
+          ask(where + "; the engine reports more than " + general(tol.reported * toUnit) + " " + unit + " as " +
+              (atBase ? "a disagreement with the data at the base" : "a discontinuity") +
+              " and goes on.\nKeep the row as it stands (Yes), or go back to the table (No)?") !=
+              FaceChoice::KeepAbscissa) {
+        out.cancelled = true;
+        flag = false;
+        return out;
+      }
       continue;
     }
     // An abscissa with part of a circle is taken as it stands.
-    if (circleValues > 0 || !xBelow || !eBelow) continue;
+    if (circleValues > 0 || !xBelow || !eBelow) {
+      runAt(r) = num(1, r);
+      continue;
+    }
     const double rise = *e - *eBelow;
-    auto slopeFromAbscissa = [&] {
-      g.at(2, r) = fixed((*num(1, r) - *xBelow) / rise, 3);
-      origin(r) = kSlopeFromAbscissa;
-    };
     if (!hasSlope) {
       slopeFromAbscissa();
       continue;
     }
     const double fromSlope = rise * *num(2, r) + *xBelow;
+    if (runAt(r + 1)) runAt(r) = *runAt(r + 1) + deckSlope(*num(2, r)) * rise;
     auto abscissaFromSlope = [&] {
       g.at(1, r) = fixed(fromSlope, 3);
       origin(r) = kAbscissaFromSlope;
@@ -143,14 +219,6 @@ FaceCheck checkFaceTable(const GridText& input, const FaceBefore& before, const 
       abscissaFromSlope();
       continue;
     }
-    // Both given: whose is each? A value the form computed and the user left
-    // as it stood is the form's; anything typed, or of a new row, the user's.
-    const int k = storedRow(r);
-    const std::uint8_t was = k >= 0 && before.origins ? before.origins[k] : std::uint8_t{kOriginUser};
-    const bool xEdited = k < 0 || !sameValue(before.table->at(before.unit, 1, k), cell(1, r));
-    const bool sEdited = k < 0 || !sameValue(before.table->at(before.unit, 2, k), cell(2, r));
-    const bool userX = xEdited || was != kAbscissaFromSlope;
-    const bool userSlope = sEdited || was != kSlopeFromAbscissa;
     if (std::fabs(*num(1, r) - fromSlope) <= 0.01 || untouched) {
       // They agree within the typing tolerance, or nothing was touched: as it stands.
       origin(r) = static_cast<std::uint8_t>(userX && userSlope ? kOriginUser

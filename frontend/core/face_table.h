@@ -32,19 +32,37 @@ struct FaceBefore {
   const std::uint8_t* origins = nullptr;
 };
 
-// The answer to a row whose abscissa and slope, both the user's, disagree.
-enum class FaceChoice { KeepAbscissa, KeepSlope, Cancel };
+// The answer to a row whose abscissa and slope (or circle), both the user's,
+// disagree. To a row that the engine would report, KeepAbscissa keeps the
+// row as it stands and anything else goes back to the table.
+enum class FaceChoice { KeepAbscissa, KeepSlope, KeepCircle = KeepSlope, Cancel };
 using FaceQuestion = std::function<FaceChoice(const std::string& question)>;
+
+// The engine's checks of a line against the heading data at the base and
+// where two of its elements meet, in feet: a difference above `reported` is
+// printed as a diagnostic, above `fatal` it abandons the problem.
+struct LineTolerance {
+  double reported, fatal;
+};
+// At the base: the faces (tables 0 and 1) and the lines of centres (2 to 5).
+LineTolerance baseTolerance(int table);
+constexpr LineTolerance kJointTolerance{0.01, 0.5};
 
 // Checks a face grid (6 columns: elevation, abscissa, slope, circle centre
 // abscissa, centre elevation, radius; data rows top first, the last the base)
-// and completes each row from the one below: a circle or a slope gives the
-// abscissa, an abscissa alone gives the slope. Against the table stored
-// before, a row whose abscissa and slope disagree keeps the user's value and
-// recomputes the form's; when both are the user's, `ask` decides (without
-// it the slope holds). A grid that stands as it was stored is only filled
-// where cells are empty: accepting it unchanged changes nothing.
-FaceCheck checkFaceTable(const GridText& grid, const FaceBefore& before = {}, const FaceQuestion& ask = {});
+// of face table `table` and completes each row from the one below: a circle
+// or a slope gives the abscissa, an abscissa alone gives the slope. Against
+// the table stored before, a row whose abscissa and slope (or circle)
+// disagree keeps the user's value and recomputes the form's; when both are
+// the user's, `ask` decides (without it the slope or the circle holds). A
+// circle row must meet the line where the row below leaves it, as the
+// engine checks the line at its base and its joints: beyond the fatal
+// tolerance the row is refused, beyond the reported one `ask` decides
+// (without it the row stands). A grid that stands as it was stored is only
+// filled where cells are empty and asks nothing: accepting it unchanged
+// changes nothing.
+FaceCheck checkFaceTable(const GridText& grid, const FaceBefore& before = {}, const FaceQuestion& ask = {},
+                         int table = 0);
 
 // The abscissa of a face table (copy `unit`) at an elevation; no value
 // outside the table or where the table cannot be evaluated.

@@ -10,9 +10,17 @@ namespace korva::front {
 
 struct RunFailure {
   enum Kind { None, Abandoned, NotProperlyComputed } kind = None;
-  // The engine's lines that say so, each with the lines of its paragraph
-  // that explain it; carriage control and box borders dropped.
+  // The first line of the listing that states the cause (a fatal
+  // diagnostic, a discontinuity, a warning that something may be wrong, a
+  // refused card, an abandonment) with the lines of its paragraph; carriage
+  // control and box borders dropped. Without such a line, the paragraph of
+  // the engine's line that gives the problem up.
   std::vector<std::string> lines;
+  // The engine's last line that gives the problem up (the abort box, the
+  // termination line), when it is not among the lines above.
+  std::string outcome;
+  // How many more lines of the listing state a cause.
+  int more = 0;
 };
 
 RunFailure findRunFailure(const std::string& listing);

@@ -49,7 +49,75 @@ std::optional<CheckMessage> thicknessFault(const Study& s, int u, const GridText
   }
   return std::nullopt;
 }
+
+// The abscissa of face table t at an elevation: a row's own at its
+// elevation, else the line between rows.
+std::optional<double> faceAt(const Study& s, int u, int t, double e) {
+  for (int r = 0; r <= std::min(s.FaceRowCounts[t], kTableRows - 1); ++r)
+    if (parseNumber(s.FaceTables[t].at(u, 0, r)) == e) return parseNumber(s.FaceTables[t].at(u, 1, r));
+  return FaceAbscissaAt(s.FaceTables[t], u, e, s.FaceRowCounts[t]);
+}
+
+// The radii of the arch faces at every arch elevation, each side: the
+// extrados radius from the upstream face to the upstream line of centres,
+// the intrados radius from the downstream face to the downstream line of
+// centres. Each must be above 0, and large enough for the arch to reach its
+// abutment angle with a thickness above 0, as the engine lays the arch out.
+std::optional<CheckMessage> radiusFault(const Study& s, int u, const GridText& arches, int centres) {
+  const std::string unit = u == 1 ? " m" : " ft";
+  constexpr double kDegree = 3.14159265358979323846 / 180.0;
+  for (int r = arches.RowCount() - 1; r >= 1; --r) {
+    const std::string text = trim(arches.at(0, r));
+    const auto e = parseNumber(text);
+    if (!e) continue;
+    for (int side = 0; side < 2; ++side) {
+      const bool right = side == 1;
+      const std::string name = centres >= 2 ? (right ? " (right side)" : " (left side)") : "";
+      const auto xu = faceAt(s, u, 0, *e), xd = faceAt(s, u, 1, *e);
+      const auto xuc = faceAt(s, u, right ? 4 : 2, *e), xdc = faceAt(s, u, right ? 5 : 3, *e);
+      if (!xu || !xd || !xuc || !xdc) continue;  // a table the form could not complete is refused by its own check
+      const double RE = *xuc - *xu, RI = *xdc - *xd;
+      auto fault = [&](const std::string& what, int col) {
+        return CheckMessage{"elevation " + text + name + ": " + what, r, col, {}, arches.at(col, r)};
+      };
+      if ((centres >= 2 || !right) && !(RE > 0.0))
+        return fault("the extrados radius " + fixed(RE, 3) + unit +
+                         " is not above 0: the upstream line of centres must lie downstream of the upstream face",
+                     0);
+      if ((centres >= 2 || !right) && !(RI > 0.0))
+        return fault("the intrados radius " + fixed(RI, 3) + unit +
+                         " is not above 0: the downstream line of centres must lie downstream of the downstream face",
+                     0);
+      const int col = right ? 3 : 2;
+      const auto phi = parseNumber(arches.at(col, r));
+      if (!phi || !(*phi > 0.0) || !(RE > 0.0) || !(RI > 0.0)) continue;
+      // From the centre of the extrados along the abutment's radial line:
+      // the intrados is met at RD, the thickness there is RE - RD.
+      const double a = *phi * kDegree, D = *xuc - *xdc;
+      const double arg = D * std::sin(a) / RI;
+      const std::string at = " at its abutment angle " + trim(arches.at(col, r)) + "°";
+      if (!(std::fabs(arg) < 1.0))
+        return fault("the intrados radius " + fixed(RI, 3) + unit + " is too small for the arch: the radial line" + at +
+                         " does not reach the downstream face",
+                     col);
+      const double RD = std::sin(std::asin(arg) + a) * RI / std::sin(a);
+      if (!(RE - RD > 0.0))
+        return fault("the extrados radius " + fixed(RE, 3) + unit + " is too small for the arch: its faces meet before" +
+                         " its abutment angle " + trim(arches.at(col, r)) + "° (thickness " + fixed(RE - RD, 3) + unit +
+                         " there)",
+                     col);
+    }
+  }
+  return std::nullopt;
+}
 }  // namespace
+
+std::string axisRadiusFault(const std::string& elevation, double R, double phi, double Zm, int unit) {
+  const std::string u = unit == 1 ? " m" : " ft";
+  return "elevation " + trim(elevation) + ": the radius " + general(R) + u +
+         " is too small for the arch: the line from the upstream line of centres (" + fixed(std::fabs(Zm), 3) + u +
+         " from the axis centre) at the angle " + general(phi) + "° does not reach the axis circle";
+}
 
 void Converttabface(Tab3dim& t, int nbel, int from, const Tab3dim* before, int beforeTop) {
   const int to = 1 - from;
@@ -107,8 +175,7 @@ std::vector<CheckMessage> cantileverLayout(Study& s, int u) {
       }
       const auto A = PhitoA(*phi, R - *xc, R);
       if (!A) {
-        failures.push_back(
-            {"elevation " + s.ArchTable.at(u, 0, j) + ": the angle cannot be converted", gridRow, col, {}, text});
+        failures.push_back({axisRadiusFault(s.ArchTable.at(u, 0, j), R, *phi, R - *xc, u), gridRow, col, {}, text});
         continue;
       }
       k += side == 0 ? 1 : -1;
@@ -244,6 +311,8 @@ StructureResult readStructure(Study& current, const StructureInput& in) {
   }
   if (ok)
     if (auto fault = thicknessFault(s, u, g)) fail(std::move(*fault));
+  if (ok)
+    if (auto fault = radiusFault(s, u, g, in.nbCenters)) fail(std::move(*fault));
   if (archError) res.kind = StructureResult::ArchGridError;
   if (!ok) return res;
 

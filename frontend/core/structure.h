@@ -36,6 +36,11 @@ StructureResult readStructure(Study& s, const StructureInput& in);
 // its row of the same elevation keeps its other copy.
 void Converttabface(Tab3dim& table, int nbel, int from, const Tab3dim* before = nullptr, int beforeTop = -1);
 
+// The refusal of an abutment angle Phi (degrees) that the axis circle of
+// radius R cannot take: the line from the upstream line of centres, Zm from
+// the axis centre, at that angle does not reach the circle.
+std::string axisRadiusFault(const std::string& elevation, double R, double phi, double Zm, int unit);
+
 // The cantilever layout of a stored geometry (copy `unit`): angle and base of
 // each cantilever, 20 the crown, 21.. on the left, 19.. on the right. Returns
 // the failures (a row whose angle cannot be converted).

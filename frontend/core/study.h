@@ -36,7 +36,7 @@ enum class tMethCons : std::uint8_t { CFElast, CFnoten, Coulomb };
 // Where the abscissa and the slope of a face row came from.
 enum FaceOrigin : std::uint8_t {
   kOriginUser = 0,       // both as the user typed them (or a circle row)
-  kAbscissaFromSlope,    // the abscissa is the form's, from the slope and the row below
+  kAbscissaFromSlope,    // the abscissa is the form's, from the slope and the row below, or the circle
   kSlopeFromAbscissa,    // the slope is the form's, from the typed abscissa and the row below
 };
 

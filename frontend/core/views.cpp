@@ -66,18 +66,6 @@ bool developedScale(Study& s, int W, int H, double heightShare, double originSha
   return true;
 }
 
-// Draws a text now: its colour, its ground; the pen and brush as they were.
-void drawText(Canvas& c, const ViewText& t) {
-  const Pen pen = c.pen;
-  const Brush brush = c.brush;
-  c.pen.Color = t.colour;
-  c.brush.Color = clWhite;
-  c.brush.Style = t.ground ? BrushStyle::bsSolid : BrushStyle::bsClear;
-  c.TextOut(t.x, t.y, t.text);
-  c.pen = pen;
-  c.brush = brush;
-}
-
 // A label of the drawing at (x, y), in the pen's colour or its own.
 void label(ViewContext& v, int x, int y, const std::string& text, std::uint32_t colour, bool ground = false) {
   ViewText t{x, y, text, colour, ground, -1};
@@ -109,9 +97,6 @@ void caption(ViewContext& v, int y, const std::string& text, int group, std::opt
 
 // The canvas of a view: every line is drawn through to the picture and kept,
 // so that the texts, drawn last, can be placed clear of them.
-struct Segment {
-  int x1, y1, x2, y2, width;
-};
 class TrackingCanvas : public Canvas {
  public:
   explicit TrackingCanvas(Canvas& inner) : inner_(inner) {
@@ -134,7 +119,7 @@ class TrackingCanvas : public Canvas {
   }
   void LineTo(int x, int y) override {
     sync();
-    segments.push_back({PenPos.x, PenPos.y, x, y, pen.Width});
+    segments.push_back({PenPos.x, PenPos.y, x, y, pen.Width, pen.Style == PenStyle::psSolid});
     inner_.LineTo(x, y);
     PenPos = inner_.PenPos;
   }
@@ -162,110 +147,6 @@ class TrackingCanvas : public Canvas {
     inner_.PenPos = PenPos;
   }
 };
-
-struct Box {
-  int x1, y1, x2, y2;  // inclusive
-  bool meets(const Box& b) const { return x1 <= b.x2 && b.x1 <= x2 && y1 <= b.y2 && b.y1 <= y2; }
-};
-
-// A segment of the given width crosses the box (Liang-Barsky clipping).
-bool crosses(const Segment& g, const Box& b) {
-  const double m = g.width / 2.0;
-  const double x0 = b.x1 - m, x1 = b.x2 + m, y0 = b.y1 - m, y1 = b.y2 + m;
-  const double dx = g.x2 - g.x1, dy = g.y2 - g.y1;
-  double t0 = 0.0, t1 = 1.0;
-  const double p[4] = {-dx, dx, -dy, dy};
-  const double q[4] = {g.x1 - x0, x1 - g.x1, g.y1 - y0, y1 - g.y1};
-  for (int k = 0; k < 4; ++k) {
-    if (p[k] == 0.0) {
-      if (q[k] < 0.0) return false;
-      continue;
-    }
-    const double t = q[k] / p[k];
-    if (p[k] < 0.0) {
-      t0 = std::max(t0, t);
-    } else {
-      t1 = std::min(t1, t);
-    }
-    if (t0 > t1) return false;
-  }
-  return true;
-}
-
-// Draws the texts of a view after its lines. Labels are kept inside the
-// picture; each group of captions takes the nearest place, up or down, where
-// it crosses no line and no other text.
-void drawTexts(Canvas& c, std::vector<ViewText>& texts, const std::vector<Segment>& lines) {
-  const int W = c.Width(), H = c.Height(), h = c.TextHeight();
-  auto box = [&](const ViewText& t, int dy) { return Box{t.x, t.y + dy, t.x + c.TextWidth(t.text) - 1, t.y + dy + h - 1}; };
-  std::vector<Box> taken;
-  for (auto& t : texts) {
-    if (t.group >= 0) continue;
-    t.x = std::clamp(t.x, 0, std::max(0, W - c.TextWidth(t.text)));
-    t.y = std::clamp(t.y, 0, std::max(0, H - h));
-    taken.push_back(box(t, 0));
-  }
-  std::vector<int> groups;
-  for (const auto& t : texts)
-    if (t.group >= 0 && std::find(groups.begin(), groups.end(), t.group) == groups.end()) groups.push_back(t.group);
-  for (int g : groups) {
-    // The lines near the group: those that could meet it within the search.
-    int top = H, bottom = 0;
-    for (const auto& t : texts)
-      if (t.group == g) {
-        top = std::min(top, t.y);
-        bottom = std::max(bottom, t.y + h);
-      }
-    const Box reach{0, top - H / 4 - 2, W, bottom + H / 4 + 2};
-    std::vector<Segment> near;
-    for (const auto& l : lines)
-      if (Box{std::min(l.x1, l.x2) - l.width, std::min(l.y1, l.y2) - l.width, std::max(l.x1, l.x2) + l.width,
-              std::max(l.y1, l.y2) + l.width}
-              .meets(reach))
-        near.push_back(l);
-    auto clear = [&](int dx, int dy) {
-      for (const auto& t : texts) {
-        if (t.group != g) continue;
-        Box b = box(t, dy);
-        b.x1 += dx;
-        b.x2 += dx;
-        if (b.y1 < 0 || b.y2 >= H || b.x1 < 0 || b.x2 >= W) return false;
-        for (const auto& o : taken)
-          if (b.meets(o)) return false;
-        for (const auto& l : near)
-          if (crosses(l, b)) return false;
-      }
-      return true;
-    };
-    // Up or down first, the nearest place; then aside, where a mark stands
-    // across the whole band (the stress bars of the crown).
-    int shiftX = 0, shiftY = 0;
-    bool found = false;
-    for (int d = 0; d <= H / 4 && !found; ++d)
-      for (int dy : {d, -d})
-        if (!found && clear(0, dy)) {
-          shiftY = dy;
-          found = true;
-        }
-    for (int d = 4; d <= W / 2 && !found; d += 4)
-      for (int dx : {-d, d})
-        for (int e = 0; e <= H / 8 && !found; ++e)
-          for (int dy : {e, -e})
-            if (!found && clear(dx, dy)) {
-              shiftX = dx;
-              shiftY = dy;
-              found = true;
-            }
-    for (auto& t : texts)
-      if (t.group == g) {
-        t.x += shiftX;
-        t.y += shiftY;
-        taken.push_back(box(t, 0));
-      }
-  }
-  for (const auto& t : texts) drawText(c, t);
-  texts.clear();
-}
 
 // Runs the drawing of a view on a canvas that keeps its lines, then draws
 // its texts.
@@ -370,6 +251,20 @@ TPoint plan3d(ViewContext& v, double x, double y, double e, bool& ok) {
 
 std::string fixedText(double x, int decimals) { return fixed(x, decimals); }
 
+// The colour of a value by its sign as written: red above 0, blue below,
+// black for a value that reads 0.
+std::uint32_t signColour(const std::string& written) {
+  const double x = parseNumber(written).value_or(0.0);
+  return x > 0.0 ? clRed : x < 0.0 ? clBlue : clBlack;
+}
+
+// A resultant force on the abutment as written: pounds per foot of the
+// foundation, or kilonewtons per metre (the metric copy is in N/m).
+std::string forceText(const Study& s, int i, int item) {
+  const double F = s.AbutmentForces[s.UnitSystem][i][item];
+  return fixedText(s.UnitSystem == 1 ? F / 1000.0 : F, 1);
+}
+
 // Minimum and maximum of a point table over the cantilevers in use, started
 // from the first cantilever's first point.
 void range(const Study& s, const PointTable& t, const int* counts, int u, double& lo, double& hi) {
@@ -398,14 +293,16 @@ void stressFace(ViewContext& v, bool upstream) {
       const int X = s.ViewOriginX + pixel(Xs), Y = py(s, E);
       // Each value in the colour of its own sign, as its bar.
       if (s.ShowValues == 0 || s.ShowValues == 1) {
-        v.c.pen.Color = s1 > 0 ? clRed : clBlue;
-        if (s.ShowValues == 1) label(v, X, Y, fixedText(t1[u][i][j], u + 1));
+        const std::string text = fixedText(t1[u][i][j], u + 1);
+        v.c.pen.Color = signColour(text);
+        if (s.ShowValues == 1) label(v, X, Y, text);
         v.c.MoveTo(s.ViewOriginX + pixel(Xs - L1 * std::sin(a)), s.ViewOriginY - pixel(Es - L1 * std::cos(a)));
         v.c.LineTo(s.ViewOriginX + pixel(L1 * std::sin(a) + Xs), s.ViewOriginY - pixel(L1 * std::cos(a) + Es));
       }
       if (s.ShowValues == 0 || s.ShowValues == 2) {
-        v.c.pen.Color = s2 > 0 ? clRed : clBlue;
-        if (s.ShowValues == 2) label(v, X, Y, fixedText(t2[u][i][j], u + 1));
+        const std::string text = fixedText(t2[u][i][j], u + 1);
+        v.c.pen.Color = signColour(text);
+        if (s.ShowValues == 2) label(v, X, Y, text);
         v.c.MoveTo(s.ViewOriginX + pixel(Xs - L2 * std::cos(a)), s.ViewOriginY - pixel(L2 * std::sin(a) + Es));
         v.c.LineTo(s.ViewOriginX + pixel(L2 * std::cos(a) + Xs), s.ViewOriginY - pixel(Es - L2 * std::sin(a)));
       }
@@ -672,10 +569,12 @@ void DrawRadialDeflections(ViewContext& v) {
       v.c.MoveTo(x0, y0);
       v.c.LineTo(s.ViewOriginX + pixel(kCos35 * s.DeflectionScale * d + s.ViewScale * X),
                  s.ViewOriginY - pixel(kSin35 * s.DeflectionScale * d + s.ViewScale * E));
-      if (s.ShowValues == 1)
-        label(v, x0, y0,
-              s.UnitSystem == 1 ? fixedText(s.Deflection[1][i][j] * 1000.0, 1)
-                                : fixedText(s.Deflection[0][i][j] * 12.0, 4));
+      if (s.ShowValues == 1) {
+        // In millimetres or inches (the caption says which), in the colour of its sign.
+        const std::string text = s.UnitSystem == 1 ? fixedText(s.Deflection[1][i][j] * 1000.0, 1)
+                                                   : fixedText(s.Deflection[0][i][j] * 12.0, 4);
+        label(v, x0, y0, text, signColour(text));
+      }
     }
 }
 
@@ -695,7 +594,7 @@ void DrawAbutmentResultants(ViewContext& v) {
     const int x1 = s.ViewOriginX + pixel(Xs + sg * std::cos(a) * s.ForceScale * F);
     v.c.MoveTo(x0, y0);
     v.c.LineTo(x1, s.ViewOriginY - pixel(Es - std::sin(a) * s.ForceScale * F));
-    if (s.ShowValues == 1) forceLabel(v, x0, y0, x1, fixedText(s.AbutmentForces[s.UnitSystem][i][0], 1));
+    if (s.ShowValues == 1) forceLabel(v, x0, y0, x1, forceText(s, i, 0));
     if (s.ShowValues == 2) forceLabel(v, x0, y0, x1, fixedText(s.AbutmentForces[s.UnitSystem][i][1], 1));
   }
 }
@@ -708,7 +607,7 @@ void DrawForceArrow(ViewContext& v, int i, int x, int y) {
     const int x1 = x + pixel(std::cos(a) * s.ForceScale * F);
     v.c.MoveTo(x, y);
     v.c.LineTo(x1, y + pixel(std::sin(a) * s.ForceScale * F));
-    if (s.ShowValues == 1) forceLabel(v, x, y, x1, fixedText(s.AbutmentForces[s.UnitSystem][i][2], 1));
+    if (s.ShowValues == 1) forceLabel(v, x, y, x1, forceText(s, i, 2));
     if (s.ShowValues == 2) forceLabel(v, x, y, x1, fixedText(s.AbutmentForces[s.UnitSystem][i][3], 1));
   }
   v.c.pen.Color = clBlack;
@@ -903,7 +802,10 @@ void DeflectionView(ViewContext& outer) {
     const std::string unit = metric ? "mm" : "inches";
     caption(v, pixel(H / 20.0) + 20,
             "min: " + fixedText(lo * f, 4) + " " + unit + ", max: " + fixedText(hi * f, 4) + " " + unit, 0);
-    if (!scaled) caption(v, pixel(H / 20.0) + 40, kNothingToDraw, 0);
+    if (s.ShowValues == 1)
+      caption(v, pixel(H / 20.0) + 40,
+              " Radial deflections (" + unit + "), toward upstream (>0) in red, toward downstream (<0) in blue", 0);
+    if (!scaled) caption(v, pixel(H / 20.0) + 60, kNothingToDraw, 0);
     caption(v, pixel(H * 19.0 / 20.0), "values <0 are deflection toward downstream", 1);
   });
 }
@@ -951,16 +853,21 @@ void ForceView(ViewContext& outer) {
     caption(v, pixel(H / 20.0),
             "Developped downstream view of the resultant of forces in the vertical plane in the tangent direction", 0);
     // The engine's forces are on a foundation one foot wide: pounds per
-    // foot, newtons per metre in metric units.
+    // foot, kilonewtons per metre in metric units.
+    const std::string forceUnit = unitText(v, "kN/m", "lb/ft");
     if (s.ShowValues == 1)
       caption(v, pixel(H / 20.0) + 20,
-              " Resultant forces in the vertical plan in the tangent direction (" + unitText(v, "N/m", "lb/ft") + ")",
-              0);
+              " Resultant forces in the vertical plan in the tangent direction (" + forceUnit + ")", 0);
     if (s.ShowValues == 2) caption(v, pixel(H / 20.0) + 20, " Angle measured from tangential toward downward (°)", 0);
     if (!scaled) caption(v, pixel(H / 20.0) + 40, kNothingToDraw, 0);
     scaled = ScaleLowerHalfView(s, W, H);
     setPen(v.c, clBlack, PenStyle::psDash, 1);
     if (scaled) DrawCantileverSections(v);
+    caption(v, pixel(H / 2.0),
+            "Sections of the cantilevers with the resultant of forces in the vertical radial plane", 1);
+    if (s.ShowValues == 1)
+      caption(v, pixel(H / 2.0) + 20, " Resultant forces in the vertical radial plane (" + forceUnit + ")", 1);
+    if (s.ShowValues == 2) caption(v, pixel(H / 2.0) + 20, " Dip of the resultant, positive downward (°)", 1);
   });
 }
 

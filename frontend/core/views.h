@@ -10,18 +10,9 @@
 
 #include "canvas.h"
 #include "study.h"
+#include "text_placement.h"
 
 namespace korva::front {
-
-// A text of a view: a label of the drawing, or a caption that moves with
-// its group to stand clear of the drawing.
-struct ViewText {
-  int x = 0, y = 0;
-  std::string text;
-  std::uint32_t colour = clBlack;
-  bool ground = false;  // on a white ground (captions, elevation labels), else transparent
-  int group = -1;       // a caption's group; -1 a label, kept inside the picture
-};
 
 // What a view needs besides the study: the number of centres of the study
 // and whether the loads were accepted (the water levels are drawn then).

@@ -247,7 +247,10 @@ const std::vector<Row>& rows() {
                  [&] {
                    g.FormActivate();
                    g.FaceTabControl.UserSelect(1);
-                   g.StructureStringGrid.SetCell(1, 2, "5");  // the base: 5 ft, the upstream face at 10
+                   // A straight face from 5 ft at the base (the upstream face at 10) to 16 at the top.
+                   g.StructureStringGrid.SetCell(1, 2, "5");
+                   g.StructureStringGrid.SetCell(1, 1, "16");
+                   for (int c = 3; c <= 5; ++c) g.StructureStringGrid.SetCell(c, 1, "");
                    g.OKButtonClick();
                  },
                  "elevation 1000: the downstream face must lie downstream of the upstream face");
@@ -284,6 +287,33 @@ const std::vector<Row>& rows() {
          QVERIFY(m.contains("HAS BEEN ABORTED AT LINK 0"));
          QVERIFY(m.contains("The listing: " + w.WorkFile(0, ".OUT")));
          QVERIFY(!w.DeformeeButton.Enabled());
+       }},
+      {"a run stopped at the face checks names the fatal diagnostic and leaves no broken 3-D view",
+       [] {
+         FrontFixture f;
+         auto& w = *f.w;
+         f.fake.openPaths = {example()};
+         w.OuvrirMenuClick();
+         // The real engine on the example with the downstream face's base
+         // abscissa at 10.01 ft (its circle still gives 70 there).
+         std::string deck;
+         front::readFileBytes(example().toStdString(), deck);
+         deck.replace(deck.find("-10.000    70.000"), 17, "-10.000    10.010");
+         QVERIFY(writeFile(f.userFile("bad.dat"), QByteArray::fromStdString(deck)));
+         QVERIFY(writeFile(f.file("KORVA_DOS"), "#!/bin/sh\ncp '" + f.userFile("bad.dat").toUtf8() + "' \"$1.DAT\"\nexec '" +
+                                                    KORVA_DOS_PATH + "' \"$1\"\n"));
+         QFile::setPermissions(f.file("KORVA_DOS"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+         w.LancerCalculMenuClick();
+         QTRY_VERIFY_WITH_TIMEOUT(!w.EngineRunning(), 20000);
+         QCOMPARE(f.fake.errors.size(), 1);
+         const QString& m = f.fake.errors[0];
+         QVERIFY2(m.contains("THE * DOWNSTREAM FACE * DOES NOT AGREE WITH CHECKING DATA AT THE BOTTOM OF THE DAM BY "
+                             "0.5999E+02 FEET (COMP-STATED)\nTHIS IS A FATAL DIAGNOSTIC\n\nHAS BEEN ABORTED AT LINK 1"),
+                  qPrintable(m));
+         QVERIFY(!m.contains("PLANE OF CENTERS DATA"));
+         // The listing's plane of centres alone draws no 3-D view.
+         QVERIFY(!w.GeometrieButton3d.Enabled());
+         QCOMPARE(w.S.ViewKind, 0);
        }},
       {"data changed after a run take its results away; unchanged data keep them",
        [] {
@@ -441,23 +471,25 @@ const std::vector<Row>& rows() {
              QVERIFY2(firstText > lastLine, qPrintable(QString("view %1").arg(kind)));
              for (const auto& t : c.of(CanvasCommand::TextOut)) {
                QVERIFY(t.x1 >= 0 && t.x1 + c.TextWidth(t.text) <= 1000 && t.y1 >= 0 && t.y1 + 13 <= 600);
-               if (kind == 2 && isNumber(t.text))
-                 QCOMPARE(t.pen.Color, *front::parseNumber(t.text) > 0 ? front::clRed : front::clBlue);
+               if (kind == 2 && isNumber(t.text)) {
+                 const double x = *front::parseNumber(t.text);
+                 QCOMPARE(t.pen.Color, x > 0 ? front::clRed : x < 0 ? front::clBlue : front::clBlack);
+               }
                const Box box{t.x1, t.y1, t.x1 + c.TextWidth(t.text), t.y1 + c.TextHeight()};
                if (isNumber(t.text) && kind == 3) {
-                 QVERIFY(t.brush.Style == front::BrushStyle::bsClear);
-                 // Its own arrow, starting 3 pixels beside it at mid-height, stays whole.
-                 int own = 0;
-                 for (const auto& l : c.of(CanvasCommand::LineTo))
-                   if (l.pen.Color == front::clRed && l.y1 == t.y1 + c.TextHeight() / 2 &&
-                       (l.x1 == box.x2 + 3 || l.x1 == box.x1 - 3)) {
-                     ++own;
-                     QVERIFY(!crosses(l, box));
-                   }
-                 QVERIFY2(own >= 1 || t.x1 == 0 || box.x2 == 1000 || t.y1 == 0, t.text.c_str());
+                 // Beside the start of an arrow; no arrow, its own or another's, runs through it
+                 // (nor under it, where it stands on a ground).
+                 int near = 0;
+                 for (const auto& l : c.of(CanvasCommand::LineTo)) {
+                   if (l.pen.Color != front::clRed) continue;
+                   QVERIFY2(!crosses(l, box), t.text.c_str());
+                   const int dx = std::max({0, box.x1 - l.x1, l.x1 - box.x2}), dy = std::max({0, box.y1 - l.y1, l.y1 - box.y2});
+                   near += std::max(dx, dy) <= 25;
+                 }
+                 QVERIFY2(near >= 1, t.text.c_str());
                }
                // A caption crosses no line of the drawing.
-               if (t.brush.Style == front::BrushStyle::bsSolid && !isNumber(t.text))
+               if (t.brush.Style == front::BrushStyle::bsSolid && !isNumber(t.text.substr(0, t.text.find('%'))))
                  for (const auto& l : c.of(CanvasCommand::LineTo))
                    QVERIFY2(!crosses(l, box), t.text.c_str());
              }

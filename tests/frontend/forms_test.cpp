@@ -5,11 +5,14 @@
 #include <QPushButton>
 #include <QtTest>
 #include <cmath>
+#include <deque>
+#include <functional>
 
 #include "app/chargement.h"
 #include "app/geometrie.h"
 #include "app/materiau.h"
 #include "app/methode.h"
+#include "core/deck_writer.h"
 #include "core/face_table.h"
 #include "core/number_formats.h"
 #include "example_study.h"
@@ -128,6 +131,138 @@ class FormsTest : public QObject {
     }
     QVERIFY(*after == *before);
     QCOMPARE(g.ArcStringGrid.Cell(0, 3), QString("1246"));
+  }
+
+  // What the geometry form refuses or asks before the engine would abandon
+  // the problem or report it: radii an arch cannot have, a circle row that
+  // misses the line where its lower row leaves it, a typed abscissa off its
+  // circle.
+  void geometryTheEngineWouldRefuse() {
+    struct Case {
+      const char* name;
+      bool metric;
+      std::function<void(app::TGeometrieFiche&)> type;
+      std::deque<ui::Answer> answers;
+      QString question;  // the start of the one question asked, or empty
+      QString error;     // the start of the one error shown, or empty
+      std::function<void(app::TPrincipaleFiche&)> after;
+    };
+    auto cell = [](app::TGeometrieFiche& g, int tab, int col, int row, const QString& text) {
+      if (g.FaceTabControl.TabIndex() != tab) g.FaceTabControl.UserSelect(tab);
+      g.StructureStringGrid.SetCell(col, row, text);
+    };
+    auto straight = [&](app::TGeometrieFiche& g, int tab, const QString& base, const QString& top) {
+      cell(g, tab, 1, 2, base);
+      cell(g, tab, 1, 1, top);
+      for (int c = 2; c <= 5; ++c) cell(g, tab, c, 1, "");
+    };
+    auto topRow = [](app::TPrincipaleFiche& w, int tab, int col) {
+      return QString::fromStdString(w.S.FaceTables[tab].at(w.S.UnitSystem, col, 1));
+    };
+    const std::vector<Case> cases = {
+        {"the upstream line of centres on the upstream face: the extrados radius is 0",
+         false,
+         [&](app::TGeometrieFiche& g) {
+           straight(g, 0, "0", "0");
+           straight(g, 2, "0", "0");
+         },
+         {},
+         "",
+         "elevation 1000: the extrados radius 0.000 ft is not above 0",
+         {}},
+        {"a downstream line of centres 1000 ft downstream: the faces meet before the abutment",
+         false,
+         [&](app::TGeometrieFiche& g) { straight(g, 3, "1000", "1000"); },
+         {},
+         "",
+         "elevation 1164: the extrados radius 344.679 ft is too small for the arch: its faces meet before its "
+         "abutment angle 35°",
+         {}},
+        {"a radius of 10 ft cannot reach the abutments from the lines of centres",
+         false,
+         [&](app::TGeometrieFiche& g) { g.RadiusEdit.SetText("10"); },
+         {},
+         "",
+         "elevation 1041: the radius 10 ft is too small for the arch",
+         {}},
+        {"a circle row 60 ft off its base is refused, both elevations named",
+         false,
+         [&](app::TGeometrieFiche& g) { cell(g, 1, 1, 2, "10.01"); },
+         {},
+         "",
+         "elevation 1328: at elevation 1000 (the base) the circle gives the abscissa 70.000 and the row below "
+         "10.010: 59.990 ft apart, more than the engine accepts (0.5 ft)",
+         {}},
+        {"the same in metres",
+         true,
+         [&](app::TGeometrieFiche& g) { cell(g, 1, 1, 2, "3.05"); },
+         {},
+         "",
+         "elevation 404.77: at elevation 304.8 (the base) the circle gives the abscissa 21.3",
+         {}},
+        {"a circle row 0.2 ft off its base asks; No keeps the form open",
+         false,
+         [&](app::TGeometrieFiche& g) { cell(g, 1, 1, 2, "70.2"); },
+         {ui::Answer::No},
+         "elevation 1328: at elevation 1000 (the base) the circle gives the abscissa 70.000 and the row below "
+         "70.200: 0.200 ft apart; the engine reports more than 0.05 ft",
+         "",
+         [](app::TPrincipaleFiche& w) { QVERIFY(w.GeometrieFiche->isVisible()); }},
+        {"Yes takes it as it stands",
+         false,
+         [&](app::TGeometrieFiche& g) { cell(g, 1, 1, 2, "70.2"); },
+         {ui::Answer::Yes},
+         "elevation 1328: at elevation 1000 (the base) the circle gives",
+         "",
+         [](app::TPrincipaleFiche& w) {
+           QCOMPARE(QString::fromStdString(w.S.FaceTables[1].at(0, 1, 0)), QString("70.2"));
+         }},
+        {"a typed abscissa off its circle asks; Yes makes the row a straight line",
+         false,
+         [&](app::TGeometrieFiche& g) { cell(g, 1, 1, 1, "14"); },
+         {ui::Answer::Yes},
+         "elevation 1328: the abscissa 14 is not on the circle, which gives the abscissa 16.000 there",
+         "",
+         [&](app::TPrincipaleFiche& w) {
+           QCOMPARE(topRow(w, 1, 1), QString("14"));
+           QCOMPARE(topRow(w, 1, 2), QString::fromStdString(front::fixed((14.0 - 70.0) / 328, 3)));
+           QVERIFY(topRow(w, 1, 5).isEmpty());
+         }},
+        {"No keeps the circle and computes the abscissa",
+         false,
+         [&](app::TGeometrieFiche& g) { cell(g, 1, 1, 1, "0"); },
+         {ui::Answer::No},
+         "elevation 1328: the abscissa 0 is not on the circle",
+         "",
+         [&](app::TPrincipaleFiche& w) {
+           QCOMPARE(topRow(w, 1, 1), QString("16.000"));
+           QCOMPARE(topRow(w, 1, 5), QString("969.553"));
+         }},
+    };
+    for (const Case& c : cases) {
+      FrontFixture f;
+      auto& w = *f.w;
+      typeExampleStudy(w, c.metric);
+      QVERIFY2(f.fake.all().isEmpty(), c.name);
+      const std::string deck = front::writeDeck(w.S, 0, w.S.NbCenters).text;
+      auto& g = *w.GeometrieFiche;
+      g.FormActivate();
+      g.show();
+      c.type(g);
+      f.fake.answers = c.answers;
+      g.OKButtonClick();
+      const QStringList questions = f.fake.plains;
+      QVERIFY2(questions.size() == (c.question.isEmpty() ? 0 : 1), qPrintable(c.name + (": " + questions.join("|"))));
+      if (!c.question.isEmpty()) QVERIFY2(questions[0].startsWith(c.question), qPrintable(questions[0]));
+      QVERIFY2(f.fake.errors.size() == (c.error.isEmpty() ? 0 : 1), qPrintable(c.name + (": " + f.fake.errors.join("|"))));
+      if (!c.error.isEmpty()) {
+        QVERIFY2(f.fake.errors[0].startsWith(c.error), qPrintable(f.fake.errors[0]));
+        // Nothing of it reached the study or its deck; the form stays open.
+        QVERIFY(front::writeDeck(w.S, 0, w.S.NbCenters).text == deck);
+        QVERIFY(g.isVisible());
+      }
+      if (c.after) c.after(w);
+    }
   }
 
   void angleSwitchAndBack() {

@@ -156,13 +156,15 @@ class GeometryChecksTest : public QObject {
 
   void faceAbscissaLookUp() {
     Tab3dim t;
-    const auto g = checkFaceTable(grid({{"1328", "", "", "100", "1000", "400"}, {"1100", "", "0.5"}, {"1000", "10"}}));
+    // The circle of the top row meets the straight row below at 1100 (60 ft).
+    const auto g =
+        checkFaceTable(grid({{"1328", "", "", "447.298", "1000", "400"}, {"1100", "", "0.5"}, {"1000", "10"}}));
     QVERIFY(g.ok);
     gridToTable(g.grid, t, 0, 6);
     QCOMPARE(FaceAbscissaAt(t, 0, 1050, 2).value_or(-1), 35.0);
     QCOMPARE(FaceAbscissaAt(t, 0, 1000, 2).value_or(-1), 10.0);
     QCOMPARE(FaceAbscissaAt(t, 0, 1100.02, 2).value_or(-1), 60.0);  // within the one-decimal rounding
-    const double expected = 100 - std::sqrt(400.0 * 400 - 200.0 * 200);
+    const double expected = 447.298 - std::sqrt(400.0 * 400 - 200.0 * 200);
     QVERIFY(std::fabs(FaceAbscissaAt(t, 0, 1200, 2).value_or(-1) - expected) < 1e-9);
     QVERIFY(!FaceAbscissaAt(t, 0, 1329, 2));  // above the top row
     QVERIFY(!FaceAbscissaAt(t, 0, 990, 2));   // below the base

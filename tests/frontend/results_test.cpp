@@ -2,12 +2,15 @@
 // two-centred fixture study, and the real engine's files of the example) and
 // the semicolon-separated export.
 #include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <cmath>
 
 #include "core/face_table.h"
 #include "core/number_formats.h"
 #include "core/results_reader.h"
+#include "core/run_failure.h"
 #include "core/structure.h"
 #include "core/text_files.h"
 #include "example_study.h"
@@ -34,6 +37,38 @@ std::string with(std::string text, const std::string& from, const std::string& t
   const auto at = text.find(from);
   if (at != std::string::npos) text.replace(at, from.size(), to);
   return text;
+}
+
+// The example deck with whole cards replaced: each pair is a card's first
+// columns and the card that takes its place (empty: the card is left out).
+std::string exampleWith(const std::vector<std::pair<std::string, std::string>>& cards) {
+  std::string deck;
+  front::readFileBytes(std::string(KORVA_EXAMPLES_DIR) + "/dam.dat", deck);
+  std::string out;
+  for (const std::string& line : front::splitLines(deck)) {
+    if (line.empty()) continue;
+    std::string kept = line;
+    for (const auto& [start, card] : cards)
+      if (line.rfind(start, 0) == 0) kept = card;
+    if (!kept.empty()) out += kept + "\r\n";
+  }
+  return out;
+}
+
+// The listing the engine writes for a deck.
+std::string listingOf(const std::string& deck) {
+  QTemporaryDir dir;
+  QFile f(dir.filePath("KORVA0.DAT"));
+  if (!f.open(QIODevice::WriteOnly) || f.write(deck.data(), qint64(deck.size())) != qint64(deck.size())) return {};
+  f.close();
+  QProcess p;
+  p.setWorkingDirectory(dir.path());
+  p.setStandardInputFile(QProcess::nullDevice());
+  p.start(KORVA_DOS_PATH, {"KORVA0"});
+  if (!p.waitForFinished(60000)) return {};
+  std::string listing;
+  front::readFileBytes(dir.filePath("KORVA0.OUT").toStdString(), listing);
+  return listing;
 }
 }  // namespace
 
@@ -236,6 +271,97 @@ class ResultsTest : public QObject {
     QCOMPARE(r.read[5], hasF);
     if (hasF)
       for (int c = s.FirstCantilever; c <= s.LastCantilever; ++c) QVERIFY(s.AbutmentForces[0][c][0] != 0.0);
+  }
+
+  // What the dialog of a failed run shows: the first line of the listing
+  // that states the cause, with its paragraph, how many more the listing
+  // holds, and the line that gave the problem up.
+  void runFailureText() {
+    // A cylinder: faces at 0 and 20, both lines of centres typed at 0.
+    const std::vector<std::pair<std::string, std::string>> cylinder = {
+        {"3   1", "3   1        0.000    20.000    456.000   456.000   456.000    -0.01"},
+        {"5   1 1", "5   1 1 1   1328.000     0.000"},
+        {"5   1 2", "5   1 2 1   1328.000     0.000"},
+        {"5   1 3", "5   1 3 1   1328.000     0.000"},
+        {"5   1 4", "5   1 4 1   1328.000     0.000"},
+        {"6   1", "6   1         0.000     20.000    456.000   456.000"},
+        {"7   10     1041", ""},
+        {"7   10     1123", ""},
+        {"7   10     1205", ""},
+        {"7   10     1287", ""}};
+    auto with = [](std::vector<std::pair<std::string, std::string>> cards,
+                   const std::vector<std::pair<std::string, std::string>>& more) {
+      cards.insert(cards.end(), more.begin(), more.end());
+      return cards;
+    };
+    struct Case {
+      const char* name;
+      std::vector<std::pair<std::string, std::string>> cards;
+      front::RunFailure::Kind kind;
+      std::string first;                // the first line shown, or its start
+      std::vector<std::string> others;  // further lines of its paragraph
+      int more;
+      std::string outcome;
+    };
+    const std::vector<Case> cases = {
+        {"the face table disagrees with the checking data at the base",
+         {{"3   1", "3   1      -10.000    10.010    261.000   246.000   456.000    -0.01"}},
+         front::RunFailure::Abandoned,
+         "THE * DOWNSTREAM FACE * DOES NOT AGREE WITH CHECKING DATA AT THE BOTTOM OF THE DAM BY 0.5999E+02 FEET "
+         "(COMP-STATED)",
+         {"THIS IS A FATAL DIAGNOSTIC"},
+         0,
+         "HAS BEEN ABORTED AT LINK 1"},
+        {"angle warnings, then the abort",
+         cylinder,
+         front::RunFailure::Abandoned,
+         "THERE MAY BE SOMETHING WRONG WITH THE PHI ANGLE ON THE LEFT SIDE, AT ELEVATION 1082.00.",
+         {"THE PHI ANGLE AT THIS ELEVATION= 20.00. THE PHI ANGLE AT THE ELEVATION BELOW= 0.00.",
+          "TO AVOID THIS PROBLEM THE ANGLE MUST BE GREATER THAN 0.00"},
+         6,
+         "HAS BEEN ABORTED AT LINK 1"},
+        {"link 4 abandons an arch whose faces cross before its abutment",
+         with(cylinder,
+              {{"3   1", "3   1        0.000    20.000    156.000   356.000   456.000    -0.01"},
+               {"6   1", "6   1         0.000     20.000    156.000   356.000"},
+               {"7   10     1287", "7   10     1287.000   45.000 47.000                7.50 -4.50"}}),
+         front::RunFailure::Abandoned,
+         "THE LEFT HALF OF ARCH 4 AT ELEVATION 1287.00 CANNOT BE INTEGRATED. THE PROBLEM IS ABANDONED.",
+         {"SECTION 1 HAS A THICKNESS, AN ANGLE OR A MODULUS THAT IS NOT ABOVE ZERO."},
+         0,
+         "EXECUTION OF PROBLEM 0 HAS BEEN TERMINATED DUE TO REASON , 8 THE CARD NO. WAS 0."},
+        {"a refused card",
+         {{"7   10     1205", "8   10     1205.000   38.000 40.000                5.00 -3.50"}},
+         front::RunFailure::Abandoned,
+         "THE FORMAT NUMBER ( 8) DID NOT CHECKOUT ON AN ELEVATION CARD. IT SHOULD HAVE BEEN 7.",
+         {},
+         0,
+         "HAS BEEN ABORTED AT LINK 1"},
+        {"a failed adjustment",
+         {{"3   0", "3   0     3011010000000    4.000 0.2005.600 150.000  0.001 0.250"}},
+         front::RunFailure::NotProperlyComputed,
+         "THE R.M.S. OF THE DIFFERENCES BETWEEN CANTILEVER AND ARCH DEFLECTIONS FOR TANGEN ADJUSTMENT NO 2 IS",
+         {"THE RMS AVERAGE OF ERRORS EXCEEDS THE LIMIT SET FOR THIS ADJUSTMENT ( 0.1E-05)",
+          "THUS IT IS ASSUMMED THAT THE SOLUTION WAS NOT PROPERLY COMPUTED."},
+         2,
+         ""},
+    };
+    for (const Case& c : cases) {
+      const std::string listing = listingOf(exampleWith(c.cards));
+      QVERIFY2(!listing.empty(), c.name);
+      const auto f = front::findRunFailure(listing);
+      const QString all = QString::fromStdString([&] {
+        std::string t;
+        for (const auto& l : f.lines) t += l + "\n";
+        return t + "(" + std::to_string(f.more) + " more) " + f.outcome;
+      }());
+      QVERIFY2(f.kind == c.kind, qPrintable(QString(c.name) + "\n" + all));
+      QVERIFY2(!f.lines.empty() && f.lines[0].rfind(c.first, 0) == 0, qPrintable(QString(c.name) + "\n" + all));
+      QVERIFY2(std::vector<std::string>(f.lines.begin() + 1, f.lines.end()) == c.others,
+               qPrintable(QString(c.name) + "\n" + all));
+      QVERIFY2(f.more == c.more, qPrintable(QString(c.name) + "\n" + all));
+      QVERIFY2(f.outcome == c.outcome, qPrintable(QString(c.name) + "\n" + all));
+    }
   }
 
   void tabsShowTheirOwnResults() {

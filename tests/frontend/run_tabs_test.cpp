@@ -84,7 +84,8 @@ class RunTabsTest : public QObject {
     QCOMPARE(fileBytes(f.file("deck_seen.dat")),
              QByteArray::fromStdString(front::writeDeck(w.S, 0, w.S.NbCenters).text));
     QCOMPARE(w.ConsoleLines.value(0), QString("engine started"));
-    QCOMPARE(w.S.ViewKind, 4);
+    // A listing without the geometry tables has no 3-D view to show.
+    QCOMPARE(w.S.ViewKind, 0);
     QVERIFY(w.LancerCalculMenu->Enabled());
   }
 
@@ -155,6 +156,19 @@ class RunTabsTest : public QObject {
     QVERIFY(!QFile::exists(f.file("KORVA1.PLT")));
     QVERIFY(!QFile::exists(f.file("KORVA2.DAT")));
     QCOMPARE(QString::fromStdString(w.S.StudyCaptions[2]), QString("KORVA"));
+    // calc_0 and calc_2 stay: an Open and a Duplicate take names no tab has.
+    QVERIFY(openExample(f));
+    w.tabDupliquermenuClick();
+    QStringList names;
+    for (int t = 0; t < w.TabControl.TabCount(); ++t) names << w.TabControl.Caption(t);
+    QCOMPARE(names, QStringList({"calc_0", "calc_2", "calc_3", "calc_4"}));
+    w.TabControl.SetTabIndex(3);
+    w.TabControlChange();
+    w.TabFermerMenuClick();
+    w.TabFermerMenuClick();
+    QCOMPARE(w.TabControl.TabIndex(), 1);
+    w.TabControl.SetTabIndex(0);
+    w.TabControlChange();
     // Closing tab 0 selects the former tab 1, which is the third study.
     w.TabFermerMenuClick();
     QCOMPARE(w.TabControl.TabCount(), 1);

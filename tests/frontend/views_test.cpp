@@ -1,10 +1,13 @@
 // The views on the recording canvas: scale rules, the 3-D transform, the
 // gestures and buttons, the geometry and result drawings; every view of a
 // study with results rendered offscreen.
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <cmath>
 #include <random>
 
+#include "core/deck_writer.h"
 #include "core/face_table.h"
 #include "core/number_formats.h"
 #include "core/results_reader.h"
@@ -55,6 +58,90 @@ std::unique_ptr<front::Study> handStudy() {
   s->ArchTable.at(0, 3, 1) = "30";
   return s;
 }
+
+// A deck of the examples opened in the front end and run as the front end
+// runs it (the deck it writes), its results read back.
+std::unique_ptr<front::Study> exampleRun(const QString& deck) {
+  FrontFixture f;
+  f.fake.openPaths = {QString(KORVA_EXAMPLES_DIR) + "/" + deck};
+  f.w->OuvrirMenuClick();
+  auto s = std::make_unique<front::Study>(f.w->S);
+  QTemporaryDir dir;
+  const std::string written = front::writeDeck(*s, 0, s->NbCenters).text;
+  if (!writeFile(dir.filePath("KORVA0.DAT"), QByteArray::fromStdString(written))) return nullptr;
+  QProcess p;
+  p.setWorkingDirectory(dir.path());
+  p.setStandardInputFile(QProcess::nullDevice());
+  p.start(KORVA_DOS_PATH, {"KORVA0"});
+  p.waitForFinished(60000);
+  std::string plot, listing;
+  front::readFileBytes(dir.filePath("KORVA0.PLT").toStdString(), plot);
+  front::readFileBytes(dir.filePath("KORVA0.OUT").toStdString(), listing);
+  const auto r = front::readResults(&plot, &listing, *s, "/w/", "KORVA0.OUT");
+  for (bool read : r.read)
+    if (!read) return nullptr;
+  return s;
+}
+
+// What the commands of a recording canvas leave on the picture: where the
+// pixels of the lines are (each line as wide as its pen, a width of 2 taken
+// a pixel wider on every side), cleared wherever a ground is painted after
+// them; and the box of each text with its ground.
+struct Drawn {
+  int W, H;
+  std::vector<char> line;
+  struct Text {
+    std::string text;
+    int x1, y1, x2, y2;  // right and bottom excluded
+  };
+  std::vector<Text> texts;
+  explicit Drawn(const front::RecordingCanvas& c) : W(c.Width()), H(c.Height()), line(size_t(W * H), 0) {
+    auto set = [&](int x, int y, char v) {
+      if (x >= 0 && y >= 0 && x < W && y < H) line[size_t(y * W + x)] = v;
+    };
+    auto fill = [&](int x1, int y1, int x2, int y2) {
+      for (int y = y1; y < y2; ++y)
+        for (int x = x1; x < x2; ++x) set(x, y, 0);
+    };
+    auto stroke = [&](int x0, int y0, int x1, int y1, int width) {
+      const int r = width >= 2 ? 1 : 0;
+      const int n = std::max({std::abs(x1 - x0), std::abs(y1 - y0), 1});
+      if (n > 20000) return;  // far outside the picture
+      for (int k = 0; k <= n; ++k) {
+        const int x = int(std::lround(x0 + (x1 - x0) * double(k) / n)), y = int(std::lround(y0 + (y1 - y0) * double(k) / n));
+        for (int dy = -r; dy <= r; ++dy)
+          for (int dx = -r; dx <= r; ++dx) set(x + dx, y + dy, 1);
+      }
+    };
+    std::optional<Text> ground;
+    for (const auto& cmd : c.commands) {
+      if (cmd.kind == CanvasCommand::LineTo) stroke(cmd.x1, cmd.y1, cmd.x2, cmd.y2, cmd.pen.Width);
+      if (cmd.kind == CanvasCommand::Rectangle) {
+        if (cmd.brush.Style == front::BrushStyle::bsSolid) fill(cmd.x1, cmd.y1, cmd.x2, cmd.y2);
+        if (cmd.pen.Color != front::clWhite) {
+          stroke(cmd.x1, cmd.y1, cmd.x2 - 1, cmd.y1, 1);
+          stroke(cmd.x1, cmd.y2 - 1, cmd.x2 - 1, cmd.y2 - 1, 1);
+          stroke(cmd.x1, cmd.y1, cmd.x1, cmd.y2 - 1, 1);
+          stroke(cmd.x2 - 1, cmd.y1, cmd.x2 - 1, cmd.y2 - 1, 1);
+        } else {
+          ground = Text{"", cmd.x1, cmd.y1, cmd.x2, cmd.y2};
+        }
+      }
+      if (cmd.kind == CanvasCommand::TextOut) {
+        const Text t{cmd.text, cmd.x1, cmd.y1, cmd.x1 + c.TextWidth(cmd.text), cmd.y1 + c.TextHeight()};
+        if (cmd.brush.Style == front::BrushStyle::bsSolid) fill(t.x1, t.y1, t.x2, t.y2);
+        texts.push_back(ground ? Text{cmd.text, ground->x1, ground->y1, ground->x2, ground->y2} : t);
+        ground.reset();
+      }
+    }
+  }
+  int linePixels(const Text& t) const {
+    int n = 0;
+    for (int y = std::max(t.y1, 0); y < std::min(t.y2, H); ++y)
+      for (int x = std::max(t.x1, 0); x < std::min(t.x2, W); ++x) n += line[size_t(y * W + x)];
+    return n;
+  }
+};
 
 int count(const front::RecordingCanvas& c, CanvasCommand::Kind k) { return static_cast<int>(c.of(k).size()); }
 bool hasText(const front::RecordingCanvas& c, const std::string& t) {
@@ -367,6 +454,22 @@ class ViewsTest : public QObject {
     QVERIFY(hasText(*a, "min: 0.0000 inches, max: " + front::fixed(0.0025 * 12, 4) + " inches"));
     s->UnitSystem = 1;
     QVERIFY(hasText(*draw(500), "min: 0.0000 mm, max: " + front::fixed(0.0025 * 0.3048 * 1000, 4) + " mm"));
+    // The values: the unit in a caption, each in the colour of its sign.
+    s->ShowValues = 1;
+    s->Deflection[1][20][1] = -0.0004;
+    const auto values = draw(500);
+    bool unit = false;
+    int written = 0;
+    for (const auto& t : values->of(CanvasCommand::TextOut)) {
+      unit = unit || t.text.rfind(" Radial deflections (mm)", 0) == 0;
+      const auto x = front::parseNumber(t.text);
+      if (!x) continue;
+      ++written;
+      QCOMPARE(t.pen.Color, *x > 0 ? front::clRed : *x < 0 ? front::clBlue : front::clBlack);
+    }
+    QVERIFY(unit);
+    QVERIFY(hasText(*values, "-0.4") && hasText(*values, "0.0"));
+    QVERIFY(written > 10);
   }
 
   void stresses() {
@@ -380,20 +483,23 @@ class ViewsTest : public QObject {
       return c;
     };
     const auto all = draw(0);
-    int red = 0, blue = 0;
+    int red = 0, blue = 0, black = 0;
     for (const auto& cmd : all->of(CanvasCommand::LineTo)) {
       if (cmd.pen.Width != 2) continue;
-      (cmd.pen.Color == front::clRed ? red : blue)++;
+      (cmd.pen.Color == front::clRed ? red : cmd.pen.Color == front::clBlue ? blue : black)++;
     }
-    int positive = 0, bars = 0;
+    int positive = 0, zero = 0, bars = 0;
     for (int i = 16; i <= 24; ++i)
       for (int j = 0; j < s->StressCount[i]; ++j)
         for (double x : {s->StressDs1[0][i][j], s->StressDs2[0][i][j], s->StressUs1[0][i][j], s->StressUs2[0][i][j]}) {
           ++bars;
-          if (x > 0) ++positive;  // zero is compression's blue
+          if (x > 0) ++positive;
+          if (x == 0) ++zero;  // neither tension nor compression: neutral
         }
+    QVERIFY(zero >= 1);
     QCOMPARE(red, positive);
-    QCOMPARE(red + blue, bars);
+    QCOMPARE(black, zero);
+    QCOMPARE(red + blue + black, bars);
     const auto first = draw(1);
     int widthTwo = 0;
     for (const auto& cmd : first->of(CanvasCommand::LineTo)) widthTwo += cmd.pen.Width == 2;
@@ -434,6 +540,21 @@ class ViewsTest : public QObject {
       }
     }
     QVERIFY(checked >= 8);
+    // The lower half has its caption; metric values are in kN/m, on a
+    // foundation one metre wide.
+    QVERIFY(hasText(c, "Sections of the cantilevers with the resultant of forces in the vertical radial plane"));
+    s->UnitSystem = 1;
+    s->ShowValues = 1;
+    front::RecordingCanvas m(W, H);
+    front::ViewContext vm{*s, m, 2, true};
+    front::ForceView(vm);
+    QVERIFY(hasText(m, " Resultant forces in the vertical plan in the tangent direction (kN/m)"));
+    QVERIFY(hasText(m, " Resultant forces in the vertical radial plane (kN/m)"));
+    const double F = s->AbutmentForces[0][18][0] * 4.448222 / 0.3048 / 1000;  // lb/ft to kN/m
+    QVERIFY(hasText(m, front::fixed(F, 1)));
+    QVERIFY(hasText(m, front::fixed(s->AbutmentForces[0][19][2] * 4.448222 / 0.3048 / 1000, 1)));
+    s->UnitSystem = 0;
+    s->ShowValues = 0;
     // Only the crown cantilever, and a cantilever with no stress point.
     auto t = fixtureStudy();
     t->FirstCantilever = t->LastCantilever = 20;
@@ -489,6 +610,43 @@ class ViewsTest : public QObject {
     for (const auto& cmd : c.of(CanvasCommand::TextOut)) percentages += cmd.text.back() == '%';
     QCOMPARE(percentages, 1);
     QVERIFY(hasText(c, front::fixed((hi + 2.0) / hi * 100, 0) + "%"));
+  }
+
+  // Every result view of the example and of the cracking example, in both
+  // unit systems and every Values mode: each text stands where no line or
+  // stroke is, and no two texts meet.
+  void textsClearOfLinesAndOfEachOther() {
+    for (const char* deck : {"dam.dat", "cracking.dat"}) {
+      const auto run = exampleRun(deck);
+      QVERIFY2(run, deck);
+      for (int unit : {0, 1})
+        for (int kind : {0, 1, 2, 3, 4, 5})
+          for (int values : {0, 1, 2}) {
+            if (values == 2 && kind != 2 && kind != 3) continue;
+            if (values > 0 && kind == 0) continue;
+            auto s = std::make_unique<front::Study>(*run);
+            s->UnitSystem = unit;
+            s->ShowValues = values;
+            front::RecordingCanvas c(1000, 700);
+            front::ViewContext v{*s, c, s->NbCenters, true};
+            front::DrawView(v, kind);
+            const Drawn d(c);
+            const QString where = QString("%1, unit %2, view %3, values %4: ").arg(deck).arg(unit).arg(kind).arg(values);
+            int labels = 0;
+            for (size_t i = 0; i < d.texts.size(); ++i) {
+              const auto& t = d.texts[i];
+              labels += front::parseNumber(t.text.substr(0, t.text.find_first_of("%"))).has_value();
+              QVERIFY2(t.x1 >= 0 && t.y1 >= 0 && t.x2 <= d.W && t.y2 <= d.H, qPrintable(where + t.text.c_str()));
+              QVERIFY2(d.linePixels(t) == 0, qPrintable(where + t.text.c_str()));
+              for (size_t k = 0; k < i; ++k) {
+                const auto& o = d.texts[k];
+                QVERIFY2(t.x2 <= o.x1 || o.x2 <= t.x1 || t.y2 <= o.y1 || o.y2 <= t.y1,
+                         qPrintable(where + t.text.c_str() + " and " + o.text.c_str()));
+              }
+            }
+            if (values > 0) QVERIFY2(labels > 10, qPrintable(where));
+          }
+    }
   }
 
   void everyViewRendersOffscreen() {
