@@ -337,13 +337,15 @@ class ResultsTest : public QObject {
          {},
          0,
          "HAS BEEN ABORTED AT LINK 1"},
+        // The softest rock any card takes: the twist differences of so soft a
+        // foundation exceed their limit.
         {"a failed adjustment",
-         {{"3   0", "3   0     3011010000000    4.000 0.2005.600 150.000  0.001 0.250"}},
+         {{"3   0", "3   0     3011010000000    4.000 0.2005.600 150.000  0.010 0.250"}},
          front::RunFailure::NotProperlyComputed,
-         "THE R.M.S. OF THE DIFFERENCES BETWEEN CANTILEVER AND ARCH DEFLECTIONS FOR TANGEN ADJUSTMENT NO 2 IS",
-         {"THE RMS AVERAGE OF ERRORS EXCEEDS THE LIMIT SET FOR THIS ADJUSTMENT ( 0.1E-05)",
+         "THE R.M.S. OF THE DIFFERENCES BETWEEN CANTILEVER AND ARCH DEFLECTIONS FOR TWIST ADJUSTMENT NO 2 IS",
+         {"THE RMS AVERAGE OF ERRORS EXCEEDS THE LIMIT SET FOR THIS ADJUSTMENT ( 0.1E-09)",
           "THUS IT IS ASSUMMED THAT THE SOLUTION WAS NOT PROPERLY COMPUTED."},
-         2,
+         0,
          ""},
     };
     for (const Case& c : cases) {
