@@ -28,6 +28,8 @@ constexpr float kRightAngle = 1.5707962f;
 constexpr float kCappedAngle = 1.562069f;  // 89.5 degrees
 constexpr float kDegrees = 57.29578f;
 constexpr float kZeroComponent = 1.0e-6f;
+constexpr float kVanishingAngle = 0.0001f;  // radians
+constexpr float kReplacedFactor = 999.999f;
 
 // The linear spread of a lowest-arch abutment force down to zero at the
 // crown: 0 when the two elevations are the same.
@@ -64,7 +66,7 @@ void printHeadings() {
 std::string rowLine(float elevation, const RowResolution& r) {
   return X(2) + F(elevation, 7, 2) + X(2) + F(r.RXY, 10, 0) + X(1) + F(r.AXY, 7, 1) + X(2) + F(r.RXZ, 10, 0) + X(1) +
          F(r.AXZ, 7, 1) + X(2) + F(r.RYZ, 10, 0) + X(1) + F(r.AYZ, 7, 1) + X(2) + F(r.RXYZ, 10, 0) + X(1) +
-         F(r.AXYZ, 7, 1) + X(3) + F(r.ECC, 8, 3) + X(4) + F(r.Q1, 8, 3) + F(r.Q2, 9, 3);
+         F(r.AXYZ, 7, 1) + X(3) + F(r.ECC, 8, 3) + X(4) + FE(r.Q1, 8, 3) + FE(r.Q2, 9, 3);
 }
 
 // The base of cantilever i: its forces at its base point.
@@ -223,8 +225,11 @@ RowResolution resolveRow(const ContactRow& r, float c, float f) {
   const float s2 = o.RXZ * std::sin(theta);
   const float normal = o.RXZ * std::cos(theta);
   const float resisting = c * r.T + normal * f;
-  o.Q1 = resisting / s1;
-  o.Q2 = std::fabs(theta) < 0.0001f ? 999.999f : resisting / s2;
+  // Each factor is replaced where its divisor vanishes: the radial one
+  // when the resultant in the XY plane lies along X, the other when the
+  // one in the XZ plane lies along the abutment.
+  o.Q1 = std::fabs(xy) < kVanishingAngle ? kReplacedFactor : resisting / s1;
+  o.Q2 = std::fabs(theta) < kVanishingAngle ? kReplacedFactor : resisting / s2;
   return o;
 }
 
