@@ -74,8 +74,11 @@ struct CrackingControls {
   int32_t failedCycles = 0;
   int32_t oscillations = 0;
   int32_t continuation = 0;
-  int32_t convergence = 0;  // link 10's crack points changed in its cycle, 0 converged; -1 it decided none
+  int32_t convergence = 0;  // link 10's crack points changed in its cycle, 0 converged; kNotConverged
 };
+// The convergence word of a cycle without a solution, or one that decided
+// no crack (it stopped, or the cycle before left no record).
+inline constexpr int32_t kNotConverged = -1;
 
 // What only the run driver and a few links use.
 struct RunDriverBlock {
