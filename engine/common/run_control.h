@@ -94,6 +94,9 @@ struct RunDriverBlock {
   float clockStart = 0.0f;          // run clock start, seconds of the day
   float clockLap = 0.0f;            // run clock lap
   float cycleLap = 0.0f;            // cycle clock lap reference
+  // Adjustments of the problem's normal chain whose deflection comparison
+  // failed its limit test: link 7's count of each of its runs, added up.
+  int32_t failedAdjustments = 0;
 };
 
 // Link 1's shape and load description text before any description card
