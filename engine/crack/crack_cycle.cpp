@@ -253,8 +253,7 @@ float largestArchStress(const OptionDigits& IOC) {
 // than three times the uncracked dam's.
 std::string beyondAnyDam(float uncracked) {
   const float d = deflectionMaxima.DELMX(2, 1);
-  if (!fitsListingField(d, 12, 9))
-    return "THE LARGEST RADIAL DEFLECTION" + E(d, 12, 4) + " FT DOES NOT FIT ITS FIELD";
+  if (!fitsListingField(d, 12, 9)) return "THE LARGEST RADIAL DEFLECTION" + E(d, 12, 4) + " FT DOES NOT FIT ITS FIELD";
   if (uncracked != 0.0f && std::fabs(d) > kDeflectionBound * std::fabs(uncracked))
     return "THE LARGEST RADIAL DEFLECTION" + F(d, 8, 3) + " FT IS OVER THREE TIMES THE UNCRACKED DAM'S" +
            F(uncracked, 8, 3) + " FT";

@@ -326,7 +326,8 @@ void DCMN03() {
           printLine(" THE CYCLES END BY THE NET CHANGE RULE: THE CRACK DEPTHS OF CYCLE" + I(c.cycle, 3) +
                     " CHANGED BY LESS THAN 1 PER CENT OF THEIR TOTAL CHANGE,");
           printLine(" BUT THE STRESSES AT" + I(c.convergence, 4) +
-                    " CRACK POINTS ARE NOT WITHIN THE PERMITTED TOLARANCE" + F(c.stressTolerance, 7, 1));
+                    (c.convergence == 1 ? " CRACK POINT" : " CRACK POINTS") +
+                    " ARE NOT WITHIN THE PERMITTED TOLARANCE" + F(c.stressTolerance, 7, 1));
         } else {
           printLine(" THE STRESSES IN ALL OF THE CRACKS ARE WITHIN THE PERMITTED TOLARANCE" +
                     F(c.stressTolerance, 7, 1));

@@ -14,18 +14,18 @@ inline constexpr int kContactRows = 49;
 // A point of the contact line: the forces of the cantilever standing there
 // (at its base; none where no base stands) and of the arch ending there.
 struct ContactRow {
-  float EL = 0.0f;   // elevation
-  float VT = 0.0f;   // VTA, tangential shear force of the cantilever
-  float FT = 0.0f;   // MTW, its twisting moment
-  float CW = 0.0f;   // its weight with the vertical water load
-  float CM = 0.0f;   // its moment
-  float T = 0.0f;    // thickness of the section
-  float GL = 0.0f;   // LG, upstream face to the centre of gravity
-  float VC = 0.0f;   // VC, radial shear force
-  float PSI = 0.0f;  // angle of the abutment tangent with the vertical, radians
-  float FA = 0.0f;   // moment of the arch ending there
-  float HA = 0.0f;   // its thrust
-  float VA = 0.0f;   // its radial shear
+  float EL = 0.0f;         // elevation
+  float VT = 0.0f;         // VTA, tangential shear force of the cantilever
+  float FT = 0.0f;         // MTW, its twisting moment
+  float CW = 0.0f;         // its weight with the vertical water load
+  float CM = 0.0f;         // its moment
+  float T = 0.0f;          // thickness of the section
+  float GL = 0.0f;         // LG, upstream face to the centre of gravity
+  float VC = 0.0f;         // VC, radial shear force
+  float PSI = 0.0f;        // angle of the abutment tangent with the vertical, radians
+  float FA = 0.0f;         // moment of the arch ending there
+  float HA = 0.0f;         // its thrust
+  float VA = 0.0f;         // its radial shear
   int32_t cantilever = 0;  // index of the cantilever whose base this is; 0 for a crest or wall end
 };
 

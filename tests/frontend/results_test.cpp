@@ -197,9 +197,10 @@ class ResultsTest : public QObject {
     QCOMPARE(s.LastCantilever - s.FirstCantilever, 8);
     // The engine's rows down the right side and up the left (R-XZ, A-XZ,
     // R-YZ, A-YZ), one for each of the study's cantilevers in turn.
-    const double rows[9][4] = {{479676, 0.0, 87665, 0.0},    {477865, 0.0, 136316, 0.0}, {551350, 44.3, 398018, 75.4},
-                               {828867, 73.0, 932279, 58.3}, {1318178, 90.0, 1391685, 71.3}, {828867, 73.0, 932279, 58.3},
-                               {551350, 44.3, 398018, 75.4}, {477865, 0.0, 136316, 0.0}, {479676, 0.0, 87665, 0.0}};
+    const double rows[9][4] = {
+        {479676, 0.0, 87665, 0.0},    {477865, 0.0, 136316, 0.0},     {551350, 44.3, 398018, 75.4},
+        {828867, 73.0, 932279, 58.3}, {1318178, 90.0, 1391685, 71.3}, {828867, 73.0, 932279, 58.3},
+        {551350, 44.3, 398018, 75.4}, {477865, 0.0, 136316, 0.0},     {479676, 0.0, 87665, 0.0}};
     for (int c = s.FirstCantilever; c <= s.LastCantilever; ++c)
       for (int k = 0; k < 4; ++k)
         QVERIFY2(s.AbutmentForces[0][c][k] == rows[c - s.FirstCantilever][k],

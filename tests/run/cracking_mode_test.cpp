@@ -861,8 +861,8 @@ TEST(CrackingModeWithTheRealLinks, ACycleWithoutASolutionNeverEndsTheCyclesAndEa
   const std::string tolerance = "THE STRESSES IN ALL OF THE CRACKS ARE WITHIN THE PERMITTED TOLARANCE    2.0";
   const std::string failure = "PROBLEM OCCURRED WHILE PROCESSING AUTO-CRACKING ROUTINE  MAIN-03";
   const std::pair<std::string, std::string> noCrack{"AUTOCRA", "AUTOCRA    9  0  999    2  1.0"};
-  const std::pair<std::string, std::string> softDam{
-      "3   0     3111010000000", "3   0     3111010000000    0.100 0.2005.600 150.000  0.100 0.250"};
+  const std::pair<std::string, std::string> softDam{"3   0     3111010000000",
+                                                    "3   0     3111010000000    0.100 0.2005.600 150.000  0.100 0.250"};
   const std::pair<std::string, std::string> netChangeDigit{"1  10 ", "1  10      1  1          1"};
   struct Case {
     const char* what;
@@ -875,13 +875,16 @@ TEST(CrackingModeWithTheRealLinks, ACycleWithoutASolutionNeverEndsTheCyclesAndEa
       {"both moduli at 0.1: the twist adjustment of every cycle fails, no crack forms",
        crackingDeck({noCrack, softDam}),
        {},
-       {unsolved + "  1" + halved, unsolved + "  2" + halved, unsolved + "  3" + halved,
-        unsolved + "  4" + halved,
+       {unsolved + "  1" + halved, unsolved + "  2" + halved, unsolved + "  3" + halved, unsolved + "  4" + halved,
         "THIS JOB IS BEING TERMINATED AT THE END OF THE  5 CYCLE BECAUSE A SOLUTION WAS NOT OBTAINED ON ANY OF THE "
         "LAST 4 CYCLES",
         failure},
        1},
-      {"a failed adjustment in cycle 1 of a dam without cracks", crackingDeck({noCrack}), {1}, {unsolved + "  1" + halved, tolerance, tolerance}, 0},
+      {"a failed adjustment in cycle 1 of a dam without cracks",
+       crackingDeck({noCrack}),
+       {1},
+       {unsolved + "  1" + halved, tolerance, tolerance},
+       0},
       {"a cycle whose deflection jumps past three times the uncracked dam's",
        crackingDeck({}),
        {0, 3, 3.5f},
@@ -890,7 +893,11 @@ TEST(CrackingModeWithTheRealLinks, ACycleWithoutASolutionNeverEndsTheCyclesAndEa
         unsolved + "  3" + halved, tolerance, tolerance},
        0},
       // Cycle 3 deflects 1.026 times as much as cycle 1: made 2.95 times.
-      {"a deflection 2.95 times the uncracked dam's is a dam's", crackingDeck({}), {0, 3, 2.87f}, {tolerance, tolerance}, 0},
+      {"a deflection 2.95 times the uncracked dam's is a dam's",
+       crackingDeck({}),
+       {0, 3, 2.87f},
+       {tolerance, tolerance},
+       0},
       {"a cantilever stress beyond its field",
        crackingDeck({}),
        {0, 0, 1.0f, 2},
@@ -903,7 +910,7 @@ TEST(CrackingModeWithTheRealLinks, ACycleWithoutASolutionNeverEndsTheCyclesAndEa
        {},
        {"THE CYCLES END BY THE NET CHANGE RULE: THE CRACK DEPTHS OF CYCLE  6 CHANGED BY LESS THAN 1 PER CENT OF THEIR "
         "TOTAL CHANGE,",
-        "BUT THE STRESSES AT   1 CRACK POINTS ARE NOT WITHIN THE PERMITTED TOLARANCE    2.0", tolerance},
+        "BUT THE STRESSES AT   1 CRACK POINT ARE NOT WITHIN THE PERMITTED TOLARANCE    2.0", tolerance},
        0},
   };
   for (const Case& c : cases) {

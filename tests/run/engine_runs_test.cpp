@@ -100,7 +100,8 @@ TEST(EngineRuns, AProblemWhoseAdjustmentFailedItsLimitTestCountsTheFailuresInIts
   cylinder.erase(cylinder.find("*ENDFILE"));
   auto problem = [&](bool soft, bool everyAdjustment, bool cases, bool another) {
     std::string p = cylinder;
-    p.replace(0, p.find('\n'), std::string("MASTERIO  11101111") + (another ? "12" : "1 ") + "   " + (cases ? "1" : " "));
+    p.replace(0, p.find('\n'),
+              std::string("MASTERIO  11101111") + (another ? "12" : "1 ") + "   " + (cases ? "1" : " "));
     if (soft) {
       const std::string card = "3111010000000    4.000 0.2005.600 150.000  2.000";
       p.replace(p.find(card), card.size(), "3111010000000    0.100 0.2005.600 150.000  0.100");

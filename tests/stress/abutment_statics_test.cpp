@@ -64,9 +64,8 @@ double overHeight(double from, double to, F f) {
 // The water on the upstream face, horizontally: the pressure times the
 // face's width between the abutments.
 double waterAcross(const Walls& w = {}) {
-  return overHeight(kBase, kReservoir, [&w](double z) {
-    return kWater * (kReservoir - z) * 2.0 * upstreamRadius(z) * std::sin(w.at(z));
-  });
+  return overHeight(kBase, kReservoir,
+                    [&w](double z) { return kWater * (kReservoir - z) * 2.0 * upstreamRadius(z) * std::sin(w.at(z)); });
 }
 
 using Vec = std::array<double, 3>;
@@ -151,7 +150,6 @@ TEST(AbutmentStatics, TheVCanyonsAbutmentForcesCarryItsWaterLoadAndItsWeight) {
   EXPECT_GT(-carried[2], weight + waterDown);
   EXPECT_LT(-carried[2], 1.2 * (weight + waterDown));
 }
-
 
 // The cylinder's cards of the arches at 1050 to 1200 ft with these abutment
 // angles, the arches from `verticalFrom` up ending on a vertical wall.

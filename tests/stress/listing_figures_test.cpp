@@ -33,12 +33,9 @@ TEST(ListingFigures, AFigureTooLargeForItsFixedFormTakesTheExponentFormInItsColu
       {126783832.0f, 10, 0, "126783832."},   // the largest moment of the tall dam: fixed
       {-99999992.0f, 10, 0, "-99999992."},   // the last negative moment the fixed form holds
       {-131393320.0f, 10, 0, "-.1314E+09"},  // one it does not
-      {2.4e9f, 10, 0, "0.2400E+10"},
-      {9999.999f, 8, 3, "9999.999"},
-      {-999.999f, 8, 3, "-999.999"},
-      {-4703.2f, 8, 3, "-.47E+04"},  // the crest factor of a cylinder
-      {12345.6f, 8, 3, "0.12E+05"},
-      {-10234.5f, 9, 3, "-.102E+05"},
+      {2.4e9f, 10, 0, "0.2400E+10"},        {9999.999f, 8, 3, "9999.999"},
+      {-999.999f, 8, 3, "-999.999"},        {-4703.2f, 8, 3, "-.47E+04"},  // the crest factor of a cylinder
+      {12345.6f, 8, 3, "0.12E+05"},         {-10234.5f, 9, 3, "-.102E+05"},
   };
   for (const Case& c : cases) {
     const std::string s = FE(c.value, c.w, c.d);
