@@ -74,8 +74,11 @@ struct CrackingControls {
   int32_t failedCycles = 0;
   int32_t oscillations = 0;
   int32_t continuation = 0;
-  int32_t convergence = 0;  // link 10's crack points changed in its cycle, 0 converged; -1 it decided none
+  int32_t convergence = 0;  // link 10's crack points changed in its cycle, 0 converged; kNotConverged
 };
+// The convergence word of a cycle without a solution, or one that decided
+// no crack (it stopped, or the cycle before left no record).
+inline constexpr int32_t kNotConverged = -1;
 
 // What only the run driver and a few links use.
 struct RunDriverBlock {
@@ -91,6 +94,9 @@ struct RunDriverBlock {
   float clockStart = 0.0f;          // run clock start, seconds of the day
   float clockLap = 0.0f;            // run clock lap
   float cycleLap = 0.0f;            // cycle clock lap reference
+  // Adjustments of the problem's normal chain whose deflection comparison
+  // failed its limit test: link 7's count of each of its runs, added up.
+  int32_t failedAdjustments = 0;
 };
 
 // Link 1's shape and load description text before any description card

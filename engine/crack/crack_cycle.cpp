@@ -1,7 +1,8 @@
 // DC1007, one cracking cycle, and DC1006, its handling of a cycle without
 // solution: the cycle card, the history of the last two cycles on fort.8 and
-// fort.9, the entering table, the crack step with its listing, the cards,
-// the recap on fort.16 and the end-of-cracking test.
+// fort.9, the test of results beyond any dam, the entering table, the crack
+// step with its listing, the cards, the recap on fort.16 and the
+// end-of-cracking test.
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -35,10 +36,10 @@ constexpr int kCrackCardUnit = 12;
 constexpr int kRecapUnit = 16;
 constexpr int kCrackPointUnit = 21;
 constexpr float kPsfPerPsi = 144.0f;
-// The convergence word of a cycle that decided no crack (it stopped, or
-// the cycle before left no record): not converged, whatever an earlier
-// cycle or problem left in the word.
-constexpr int32_t kNotConverged = -1;
+// A cracked dam is softer than the uncracked one, but a largest radial
+// deflection more than this many times the uncracked dam's is a solution
+// running away, not a dam.
+constexpr float kDeflectionBound = 3.0f;
 
 std::string fortName(int unit) { return "fort." + std::to_string(unit); }
 
@@ -141,6 +142,7 @@ bool readHistory(CrackCycle& crack, int32_t readUnit, int32_t n) {
       for (int32_t j = 1; j <= n; ++j) crack.CRKDEP(j, f, m) = r.depths(j, f, m);
   for (int32_t f = 1; f <= 2; ++f)
     for (int32_t j = 1; j <= n; ++j) crack.CNTSTR(j, f, crack.INXT) = r.stresses(j, f);
+  crack.uncrackedDeflection = r.uncrackedDeflection;
   return true;
 }
 
@@ -152,6 +154,7 @@ void writeHistory(const CrackCycle& crack, int32_t writeUnit, int32_t n) {
       for (int32_t j = 1; j <= n; ++j) r.depths(j, f, m) = crack.CRKDEP(j, f, m);
   for (int32_t f = 1; f <= 2; ++f)
     for (int32_t j = 1; j <= n; ++j) r.stresses(j, f) = crack.CNTSTR(j, f, crack.ICUR);
+  r.uncrackedDeflection = crack.uncrackedDeflection;
   history::writeHistoryRecord(units::freshTape(writeUnit), r, n);
 }
 
@@ -241,11 +244,51 @@ float largestArchStress(const OptionDigits& IOC) {
   return smax > std::fabs(smin) ? smax : -std::fabs(smin);
 }
 
+// Why the results of this cycle's analysis are beyond any dam, or "" when
+// they are a dam's: a figure that its listing field cannot hold (the
+// largest radial deflection of the adjustment, F12.9; a face stress of the
+// stress tables, F7.0 in their unit), or a largest radial deflection more
+// than three times the uncracked dam's.
+std::string beyondAnyDam(float uncracked) {
+  const float d = deflectionMaxima.DELMX(2, 1);
+  if (!fitsListingField(d, 12, 9)) return "THE LARGEST RADIAL DEFLECTION" + E(d, 12, 4) + " FT DOES NOT FIT ITS FIELD";
+  if (uncracked != 0.0f && std::fabs(d) > kDeflectionBound * std::fabs(uncracked))
+    return "THE LARGEST RADIAL DEFLECTION" + F(d, 8, 3) + " FT IS OVER THREE TIMES THE UNCRACKED DAM'S" +
+           F(uncracked, 8, 3) + " FT";
+  const float k = st.stressFactor;
+  const std::string unit = " " + std::string(st.unitLabel.c, 3);
+  const int32_t noat = NOAT;
+  for (int32_t a = 1; a <= noat; ++a)
+    for (int32_t s = 1; s <= stresses::stationCount(a); ++s)
+      for (const float v : {st.ASUS(s, a), st.ASDS(s, a), st.ASPFDS(s, a)})
+        if (!fitsListingField(v * k, 7, 0))
+          return "A STRESS OF ARCH" + I(a, 3) + E(v * k, 12, 4) + unit + " DOES NOT FIT ITS FIELD";
+  const int32_t n = IDXM1;
+  for (int32_t p = 1; p <= n; ++p)
+    for (const float v : {st.CSUS(p), st.CSDS(p), st.CSPFUS(p), st.CSPFDS(p)})
+      if (!fitsListingField(v * k, 7, 0))
+        return "A CANTILEVER STRESS AT ELEVATION" + F(st.ELEV(p), 8, 2) + E(v * k, 12, 4) + unit +
+               " DOES NOT FIT ITS FIELD";
+  return "";
+}
+
+// Whether the analysis of this cycle has a solution: its adjustment met
+// its limits and its results are a dam's (a line says why not).
+bool hasSolution(int32_t cycle, float uncracked) {
+  if (rdb.cracking.failedRms != 0) return false;
+  const std::string why = beyondAnyDam(uncracked);
+  if (why.empty()) return true;
+  DPAGE(3);
+  blankLines(2);
+  printLine(" THE RESULTS OF CYCLE" + I(cycle, 3) + " ARE BEYOND ANY DAM: " + why + ".");
+  return false;
+}
+
 }  // namespace
 
-void DC1006(Work& w) {
+void DC1006(Work& w, bool solved) {
   CrackingControls& c = rdb.cracking;
-  if (c.failedRms != 0) {
+  if (!solved) {
     c.failedCycles += 1;
     if (c.failedCycles > 4) {
       blankLines(2);
@@ -307,10 +350,12 @@ void DC1007(Work& w) {
   const int32_t n = IDXM1;
   const int32_t cur = crack.ICUR, nxt = crack.INXT;
 
-  bool halved = false;
+  bool solved = true;
   if (cycle == 1) {
     // A first cycle starts from an uncracked dam: no depths, no held points,
-    // no point kept by the reduction of an earlier cycle.
+    // no point kept by the reduction of an earlier cycle. With a solution it
+    // keeps the uncracked dam's largest radial deflection, the measure of
+    // the later cycles.
     crack.CRKDEP = decltype(crack.CRKDEP){};
     carried.POINT = decltype(carried.POINT){};
     carried.ICNTADJ = decltype(carried.ICNTADJ){};
@@ -320,6 +365,8 @@ void DC1007(Work& w) {
     Tape& r = units::freshTape(kRecapUnit);
     recap::writeRecapEnd(r);
     r.rewind();
+    solved = hasSolution(cycle, 0.0f);
+    crack.uncrackedDeflection = solved ? deflectionMaxima.DELMX(2, 1) : 0.0f;
   } else {
     if (!readHistory(crack, readUnit, n)) {
       c.convergence = kNotConverged;
@@ -327,7 +374,13 @@ void DC1007(Work& w) {
       rcb.problem = 9898;
       return;
     }
-    DC1006(w);
+    solved = hasSolution(cycle, crack.uncrackedDeflection);
+  }
+  // A cycle without a solution, the first one too, halves the depths (none
+  // in the first) and counts for the stop rules.
+  bool halved = false;
+  if (cycle != 1 || !solved) {
+    DC1006(w, solved);
     if (rcb.status == 2) {
       c.convergence = kNotConverged;
       rcb.status = 1;
@@ -375,8 +428,9 @@ void DC1007(Work& w) {
     cycleRecap(crack, now, n);
   }
 
-  c.convergence = crack.NEWPTS + crack.NREV;
-  if (now.percentChange < 1.0f && IOC(5) == 1) carried.endOfCracking = 1;
+  // A cycle without a solution has not converged, whatever its counts.
+  c.convergence = halved ? kNotConverged : crack.NEWPTS + crack.NREV;
+  if (!halved && now.percentChange < 1.0f && IOC(5) == 1) carried.endOfCracking = 1;
 
   Tape& written = units::tape(writeUnit);
   written.endfile();

@@ -56,6 +56,10 @@ struct CrackCycle {
   int32_t IPT = 0;                           // position of the node in its cantilever in the pass (1 the top)
   int32_t NEWPTS = 0, NREV = 0, NNOTRV = 0;  // new points, old points revised, old points held
   float CRKINC = 0.0f, CRKDEC = 0.0f;        // depth increases and decreases of the cycle, feet
+  // The largest radial deflection of the uncracked dam, kept by a cycle 1
+  // with a solution and handed on in the history record, feet with its
+  // sign; 0 when not known.
+  float uncrackedDeflection = 0.0f;
   // The concrete-weight moments and total moments before cracking, as the
   // first cycle prints them beside the thicknesses.
   FArray2<float, kCantileverNumbers, kNodeRows> ORIGMC;  // concrete-weight moment (number, node)

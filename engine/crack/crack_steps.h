@@ -40,8 +40,8 @@ void DC1001(CrackCycle& crack, int32_t ip, int32_t iface, int32_t& count, int32_
 
 // One cracking cycle.
 void DC1007(Work& w);
-// Its handling of a cycle without solution: status word 0 go on, 1 the
-// depths were halved, 2 stop.
-void DC1006(Work& w);
+// Its handling of the cycle's outcome, solved or not: status word 0 go on,
+// 1 the depths were halved (no solution), 2 stop.
+void DC1006(Work& w, bool solved);
 
 }  // namespace korva::link10

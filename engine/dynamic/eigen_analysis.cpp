@@ -1,8 +1,9 @@
 // The eigen analysis: the dynamic matrix U = F x M, then mode after mode
 // its frequency, period, participation factors along and across the
-// stream and shape, and for a unit spectral acceleration in each of the
-// two directions the load intensity and the energy of every node, written
-// to the mode tape for the response spectrum.
+// stream, effective mass along the stream and shape, and for a unit
+// spectral acceleration in each of the two directions the load intensity
+// and the energy of every node, written to the mode tape for the response
+// spectrum.
 #include <cmath>
 #include <string>
 
@@ -89,6 +90,15 @@ void DC1434(Work& w) {
 
   float* zm = w.ZM.data();
   float* def = w.DEF.data();
+  // The mass a rigid ground motion along the stream carries: each node's
+  // radial mass times cos^2 of its angle, its tangential mass times sin^2.
+  // Each mode's effective mass along the stream is a share of it.
+  float streamMass = 0.0f;
+  for (int32_t i = 0; i < n; ++i) {
+    const float a = w.PHA(i + 1) * PI / 180.0f;
+    const float c = std::cos(a), sn = std::sin(a);
+    streamMass = streamMass + zm[i] * (c * c) + zm[n + i] * (sn * sn);
+  }
   const int32_t modes = s.NMODES < ne ? s.NMODES : ne;
   for (int32_t k = 1; k <= modes; ++k) {
     md.KMODE = k;
@@ -140,6 +150,10 @@ void DC1434(Work& w) {
     }
     md.PF = s1 / s3;
     const float pf2 = s2 / s3;
+    // The mode's effective mass along the stream, S1^2 / S3, in per cent
+    // of the stream's mass, and the modes' sum so far.
+    md.PEM = streamMass > 0.0f ? 100.0f * (s1 * md.PF) / streamMass : 0.0f;
+    md.ACMAS = md.ACMAS + md.PEM;
     turnToStream(w, def, turned, n);  // the shape along and across the stream
     printLine(fmt::X(20) + "PARTICIPATION FACTOR= " + fmt::E(md.PF, 16, 8));
     printLine(fmt::X(20) + "PART FACT CSTR=" + fmt::E(pf2, 16, 8));

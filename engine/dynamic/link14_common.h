@@ -49,9 +49,9 @@ struct ModeRecord {
   int32_t KMODE = 0;
   float CPS = 0.0f;
   float PEROD = 0.0f;
-  float PF = 0.0f;
-  float PEM = 0.0f;
-  float ACMAS = 0.0f;
+  float PF = 0.0f;     // participation factor along the stream
+  float PEM = 0.0f;    // effective mass along the stream, per cent of the stream's mass
+  float ACMAS = 0.0f;  // PEM of the modes so far, added up
   int32_t NO1 = 0;
   int32_t NO2 = 0;
   float ET = 0.0f;

@@ -314,9 +314,23 @@ void DCMN03() {
         cycleFailure();
         return;
       }
-      if (c.convergence == 0 || link10::carried.endOfCracking == 1) {
+      // A cycle without a solution ends nothing. The stress rule (no crack
+      // point new or revised) and the net change rule (link 10's flag) each
+      // end the cycles with a line of their own.
+      const bool solved = c.convergence != kNotConverged;
+      const bool byNetChange = solved && c.convergence != 0 && link10::carried.endOfCracking == 1;
+      if (solved && (c.convergence == 0 || byNetChange)) {
         blankLines(2);
-        printLine(" THE STRESSES IN ALL OF THE CRACKS ARE WITHIN THE PERMITTED TOLARANCE" + F(c.stressTolerance, 7, 1));
+        if (byNetChange) {
+          printLine(" THE CYCLES END BY THE NET CHANGE RULE: THE CRACK DEPTHS OF CYCLE" + I(c.cycle, 3) +
+                    " CHANGED BY LESS THAN 1 PER CENT OF THEIR TOTAL CHANGE,");
+          printLine(" BUT THE STRESSES AT" + I(c.convergence, 4) +
+                    (c.convergence == 1 ? " CRACK POINT" : " CRACK POINTS") +
+                    " ARE NOT WITHIN THE PERMITTED TOLARANCE" + F(c.stressTolerance, 7, 1));
+        } else {
+          printLine(" THE STRESSES IN ALL OF THE CRACKS ARE WITHIN THE PERMITTED TOLARANCE" +
+                    F(c.stressTolerance, 7, 1));
+        }
         if (rdb.crackingMode == 0 || ++finalRecycles > 1) {
           rcb.status = 0;
           return;

@@ -61,6 +61,16 @@ void endOfProblemLines(float seconds) {
   printLine("");
   printLine("");
   printLine("");
+  // The results of a solution whose adjustments failed their limit test
+  // (those of the last cycle and the final radial one, in each run of link
+  // 7) are no solution, though the links after it list them.
+  if (rdb.failedAdjustments > 0) {
+    const bool one = rdb.failedAdjustments == 1;
+    printLine(" IN THIS PROBLEM" + fmt::I(rdb.failedAdjustments, 4) +
+              (one ? " ADJUSTMENT OF THE SOLUTION FAILED ITS" : " ADJUSTMENTS OF THE SOLUTION FAILED THEIR") +
+              " LIMIT TEST: ITS RESULTS WERE NOT PROPERLY COMPUTED.");
+    printLine("");
+  }
   printLine(" EXECUTION TIME FOR THIS PROBLEM WAS ABOUT" + fmt::F(seconds, 7, 3) + "SECONDS AT A COST OF ABOUT *," +
             fmt::F(cost, 6, 2));
   printLine("");

@@ -85,7 +85,9 @@ void DCMN07(int32_t mode) {
     if (run(kLink5)) return;
     if (run(kLink6)) return;
     if (mode == 0) return;
-    if (run(kLink7)) return;
+    const bool abandoned = run(kLink7);
+    if (rdb.io(kLink7.io) > 0) rdb.failedAdjustments += rdb.cracking.failedRms;
+    if (abandoned) return;
     if (run(kLink8)) return;
     if (run(kLink10)) return;
     if (!multiCase || !nextCase()) return;

@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "common/node_tables.h"
 #include "common/page_control.h"
@@ -27,6 +28,8 @@ constexpr float kRightAngle = 1.5707962f;
 constexpr float kCappedAngle = 1.562069f;  // 89.5 degrees
 constexpr float kDegrees = 57.29578f;
 constexpr float kZeroComponent = 1.0e-6f;
+constexpr float kVanishingAngle = 0.0001f;  // radians
+constexpr float kReplacedFactor = 999.999f;
 
 // The linear spread of a lowest-arch abutment force down to zero at the
 // crown: 0 when the two elevations are the same.
@@ -63,91 +66,113 @@ void printHeadings() {
 std::string rowLine(float elevation, const RowResolution& r) {
   return X(2) + F(elevation, 7, 2) + X(2) + F(r.RXY, 10, 0) + X(1) + F(r.AXY, 7, 1) + X(2) + F(r.RXZ, 10, 0) + X(1) +
          F(r.AXZ, 7, 1) + X(2) + F(r.RYZ, 10, 0) + X(1) + F(r.AYZ, 7, 1) + X(2) + F(r.RXYZ, 10, 0) + X(1) +
-         F(r.AXYZ, 7, 1) + X(3) + F(r.ECC, 8, 3) + X(4) + F(r.Q1, 8, 3) + F(r.Q2, 9, 3);
+         F(r.AXYZ, 7, 1) + X(3) + F(r.ECC, 8, 3) + X(4) + FE(r.Q1, 8, 3) + FE(r.Q2, 9, 3);
+}
+
+// The base of cantilever i: its forces at its base point.
+ContactRow baseRow(int32_t i) {
+  ContactRow r;
+  const int32_t jb = nodes.MCTL1(i) + pointCount(i);
+  r.EL = st.ELEV(jb);
+  r.VT = st.TSIC(jb);
+  r.FT = st.TTM(jb);
+  r.CW = st.CWT(jb);
+  r.CM = st.TRBM(jb);
+  r.T = st.ZT(jb);
+  r.GL = st.ZLG(jb);
+  r.VC = st.CS(i);
+  r.PSI = st.SI(i);
+  r.cantilever = i;
+  return r;
+}
+
+// A crest end: the top point of the outermost cantilever, no cantilever
+// forces, the abutment's slope at the grout elevation.
+ContactRow crestRow(int32_t i, float slopeTangent) {
+  ContactRow r;
+  const int32_t j = nodes.MCTL1(i) + 1;
+  r.EL = st.ELEV(j);
+  r.PSI = std::atan(slopeTangent);
+  r.T = st.ZT(j);
+  r.GL = st.ZLG(j);
+  return r;
+}
+
+// The end of arch a on a vertical wall of side s: its abutment section on
+// the node of the cantilever it ends on, which stands on an arch below;
+// the wall vertical, no cantilever base there.
+ContactRow wallRow(int32_t a, int32_t s) {
+  ContactRow r;
+  const int32_t j = nodes.MCTL1(nodes.NODEA(3, a, s)) + a;
+  r.EL = st.ELEV(j);
+  r.T = st.ZT(j);
+  r.GL = st.ZLG(j);
+  return r;
+}
+
+void takeArchEnd(ContactRow& r, int32_t a, int32_t station) {
+  r.FA = st.AM(station, a);
+  r.HA = st.AH(station, a);
+  r.VA = st.AV(station, a);
+}
+
+// One side of the contact line from its crest end down to the crown's
+// base, the crown not included: the crest end with the top arch's end; then
+// arch by arch downward the end of each lower arch, on the base of the next
+// cantilever towards the crown or on its vertical wall; then the bases on
+// the valley floor, which carry the lowest arch's abutment forces falling
+// linearly to zero at the crown's base. Side 1 (right) walks the
+// cantilevers from IMIN up, side 2 (left) from IMAX down.
+std::vector<ContactRow> sideRows(int32_t side, float crownElevation) {
+  const int32_t imin = IMIN, imax = IMAX, noat = NOAT, ld = LD;
+  const int32_t step = side == 1 ? 1 : -1;
+  int32_t i = side == 1 ? imin : imax;
+  auto station = [&](int32_t a) { return side == 1 ? stationCount(a) : 1; };
+  std::vector<ContactRow> rows;
+  rows.push_back(crestRow(i, side == 1 ? shared.rightAbutmentSlopeTangent : shared.leftAbutmentSlopeTangent));
+  takeArchEnd(rows.back(), 1, station(1));
+  size_t lowest = 0;
+  for (int32_t a = 2; a <= noat; ++a) {
+    if (abutmentIsNode(a, side)) {
+      rows.push_back(wallRow(a, side));
+    } else {
+      if (i == ld) continue;  // no base left on this side (a layout link 5 does not make)
+      rows.push_back(baseRow(i));
+      i += step;
+      lowest = rows.size() - 1;
+    }
+    takeArchEnd(rows.back(), a, station(a));
+  }
+  for (; i != ld; i += step) {
+    ContactRow r = baseRow(i);
+    if (lowest != 0) {
+      const ContactRow& abut = rows[lowest];
+      const float k = spread(r.EL, crownElevation, abut.EL);
+      r.FA = abut.FA * k;
+      r.HA = abut.HA * k;
+      r.VA = abut.VA * k;
+    }
+    rows.push_back(r);
+  }
+  return rows;
 }
 
 }  // namespace
 
 ContactLine contactLine() {
   ContactLine line;
-  const int32_t imin = IMIN, imax = IMAX, noat = NOAT, ld = LD;
   const bool symmetric = rcb.isym != 0;
-  const int32_t n = imax - imin + 3;
-  line.n = n;
+  const ContactRow crown = baseRow(LD);  // no arch ends at the crown's base
+  std::vector<ContactRow> rows;
+  if (!symmetric) rows = sideRows(1, crown.EL);
+  rows.push_back(crown);
+  const std::vector<ContactRow> left = sideRows(2, crown.EL);
+  rows.insert(rows.end(), left.rbegin(), left.rend());
+  // A half dam has no right side: its rows begin at row 2.
   line.first = symmetric ? 2 : 1;
-  auto& rows = line.rows;
-  for (int32_t i = imin; i <= imax; ++i) {
-    ContactRow& r = rows(i - imin + 2);
-    const int32_t jb = nodes.MCTL1(i) + pointCount(i);
-    r.EL = st.ELEV(jb);
-    r.VT = st.TSIC(jb);
-    r.FT = st.TTM(jb);
-    r.CW = st.CWT(jb);
-    r.CM = st.TRBM(jb);
-    r.T = st.ZT(jb);
-    r.GL = st.ZLG(jb);
-    r.VC = st.CS(i);
-    r.PSI = st.SI(i);
-  }
-  // The crest ends: the top points of the outermost cantilevers, with no
-  // cantilever forces.
-  const int32_t jr = nodes.MCTL1(imin) + 1, jl = nodes.MCTL1(imax) + 1;
-  rows(1).EL = st.ELEV(jr);
-  rows(1).PSI = std::atan(shared.rightAbutmentSlopeTangent);
-  rows(1).T = st.ZT(jr);
-  rows(1).GL = st.ZLG(jr);
-  rows(n).EL = st.ELEV(jl);
-  rows(n).PSI = std::atan(shared.leftAbutmentSlopeTangent);
-  rows(n).T = st.ZT(jl);
-  rows(n).GL = st.ZLG(jl);
-  // Arch a ends at row n + 1 - a on the left and at row a on the right (a
-  // half dam has no right abutments), each moved one row towards the crest
-  // for every arch below the top one that ends on a vertical abutment on
-  // its bounding cantilever: such an arch ends on no base and has no row.
-  int32_t lowestLeft = 0, lowestRight = 0;
-  int32_t shiftLeft = 0, shiftRight = 0;
-  for (int32_t a = 1; a <= noat; ++a) {
-    const bool verticalLeft = a > 1 && abutmentIsNode(a, 2);
-    const bool verticalRight = a > 1 && !symmetric && abutmentIsNode(a, 1);
-    if (verticalLeft) ++shiftLeft;
-    if (verticalRight) ++shiftRight;
-    lowestLeft = lowestRight = 0;
-    if (!verticalLeft) {
-      lowestLeft = n + 1 - a + shiftLeft;
-      ContactRow& left = rows(lowestLeft);
-      left.FA = st.AM(1, a);
-      left.HA = st.AH(1, a);
-      left.VA = st.AV(1, a);
-    }
-    if (symmetric || verticalRight) continue;
-    const int32_t m = stationCount(a);
-    lowestRight = a - shiftRight;
-    ContactRow& right = rows(lowestRight);
-    right.FA = st.AM(m, a);
-    right.HA = st.AH(m, a);
-    right.VA = st.AV(m, a);
-  }
-  const int32_t kc = ld - imin + 2;
-  rows(kc).FA = rows(kc).HA = rows(kc).VA = 0.0f;
-  // The bases on the valley floor between the lowest arch's abutments and
-  // the crown carry those abutment forces, falling linearly to zero at the
-  // crown's base.
-  for (int32_t s = 1; lowestRight != 0 && s <= kc - 1 - lowestRight; ++s) {
-    const ContactRow& abut = rows(lowestRight);
-    ContactRow& r = rows(lowestRight + s);
-    const float k = spread(r.EL, rows(kc).EL, abut.EL);
-    r.FA = abut.FA * k;
-    r.HA = abut.HA * k;
-    r.VA = abut.VA * k;
-  }
-  for (int32_t s = 1; lowestLeft != 0 && s <= lowestLeft - 1 - kc; ++s) {
-    const ContactRow& abut = rows(lowestLeft);
-    ContactRow& r = rows(kc + s);
-    const float k = spread(r.EL, rows(kc).EL, abut.EL);
-    r.FA = abut.FA * k;
-    r.HA = abut.HA * k;
-    r.VA = abut.VA * k;
-  }
+  line.n = line.first - 1 + static_cast<int32_t>(rows.size());
+  if (line.n > kContactRows) tableOverrun("ABUTMENT TABLE ROWS", line.n, kContactRows);
+  for (size_t k = 0; k < rows.size(); ++k) line.rows(line.first + static_cast<int32_t>(k)) = rows[k];
   return line;
 }
 
@@ -200,8 +225,11 @@ RowResolution resolveRow(const ContactRow& r, float c, float f) {
   const float s2 = o.RXZ * std::sin(theta);
   const float normal = o.RXZ * std::cos(theta);
   const float resisting = c * r.T + normal * f;
-  o.Q1 = resisting / s1;
-  o.Q2 = std::fabs(theta) < 0.0001f ? 999.999f : resisting / s2;
+  // Each factor is replaced where its divisor vanishes: the radial one
+  // when the resultant in the XY plane lies along X, the other when the
+  // one in the XZ plane lies along the abutment.
+  o.Q1 = std::fabs(xy) < kVanishingAngle ? kReplacedFactor : resisting / s1;
+  o.Q2 = std::fabs(theta) < kVanishingAngle ? kReplacedFactor : resisting / s2;
   return o;
 }
 

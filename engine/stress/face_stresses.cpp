@@ -187,7 +187,7 @@ void cantileverStresses(const OptionDigits& IOC) {
       if (print)
         printLine(X(1) + F(st.ELEV(j), 9, 2) + X(1) + F(r1, 8, 5) + X(1) + F(r2, 8, 5) + X(1) + F(r3, 8, 5) + X(1) +
                   F(st.ZBETA(j), 8, 4) + X(1) + F(st.SUS(j), 8, 5) + X(1) + F(st.SDS(j), 8, 5) + X(1) +
-                  F(st.PU(j), 7, 0) + X(1) + F(st.PD(j), 7, 0) + F(st.CWT(j), 9, 0) + X(1) + F(st.TRBM(j), 10, 0) +
+                  F(st.PU(j), 7, 0) + X(1) + F(st.PD(j), 7, 0) + F(st.CWT(j), 9, 0) + X(1) + FE(st.TRBM(j), 10, 0) +
                   X(1) + F(st.CSPFUS(j), 8, 0) + X(1) + F(st.CSPFDS(j), 8, 0));
     }
   }

@@ -48,7 +48,10 @@ TapeStatus readCompletionRecord(Tape& t, CompletionRecord& r) {
 
 bool writeHistoryRecord(Tape& t, const HistoryRecord& r, int32_t n) {
   if (n < 0 || n > kMaxPoints) return false;
-  tapes::put(t, [&](auto& io) { recordItems(io, r, n); });
+  tapes::put(t, [&](auto& io) {
+    recordItems(io, r, n);
+    io(r.uncrackedDeflection);
+  });
   return true;
 }
 
@@ -59,6 +62,9 @@ TapeStatus readHistoryRecord(Tape& t, HistoryRecord& r, int32_t n) {
   tapes::Get io{rec};
   recordItems(io, r, n);
   if (!rec.ok()) return TapeStatus::Short;
+  r.uncrackedDeflection = 0.0f;
+  if (rec.wordsLeft() == 0) return TapeStatus::Ok;  // the record of a run that kept no deflection
+  io(r.uncrackedDeflection);
   return rec.wordsLeft() != 0 ? TapeStatus::Foreign : TapeStatus::Ok;
 }
 

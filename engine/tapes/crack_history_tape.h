@@ -6,9 +6,12 @@
 // cycle limit, adds file 2 (the crack cards, one record of 60 characters
 // each) and file 3 (the completion record), so that a later run continues.
 //
-// One record of 1 + 6N words, N the number of cantilever points: the cycle
-// number, the crack depths of both cycle slots and the stresses of the
-// cycle's own slot.
+// One record of 2 + 6N words, N the number of cantilever points: the cycle
+// number, the crack depths of both cycle slots, the stresses of the
+// cycle's own slot and the largest radial deflection of the uncracked dam
+// (cycle 1), the measure of the later cycles. A record of 1 + 6N words,
+// the layout before the deflection was kept, reads with the deflection 0
+// (not known).
 #pragma once
 
 #include <cstdint>
@@ -25,16 +28,17 @@ struct HistoryRecord {
   int32_t cycle = 0;
   FArray3<float, kMaxPoints, 2, 2> depths;  // (point, face, slot): slot 1, 2 outer, face, points 1..N inner
   FArray2<float, kMaxPoints, 2> stresses;   // (point, face): face outer, points 1..N inner
+  float uncrackedDeflection = 0.0f;         // feet, with its sign; 0 not known
 };
 
 // Words of the record for N points.
-inline int32_t recordWords(int32_t n) { return 1 + 6 * n; }
+inline int32_t recordWords(int32_t n) { return 2 + 6 * n; }
 
 // False (nothing written) when n is outside 0..190.
 bool writeHistoryRecord(Tape& t, const HistoryRecord& r, int32_t n);
 // The next record whole: Missing at an end-of-file mark or the end of the
 // tape, Short when it holds fewer than 1 + 6n words, Foreign when it holds
-// more (the record of a dam of more points).
+// more than 2 + 6n (the record of a dam of more points).
 TapeStatus readHistoryRecord(Tape& t, HistoryRecord& r, int32_t n);
 
 // File 2: one crack card, its first 60 columns.

@@ -257,7 +257,7 @@ TEST(CrackCycle, NoSolutionHandlingStopsASequence) {
     for (size_t k = 0; k < c.failed.size(); ++k) {
       rdb.cracking.cycle = static_cast<int32_t>(k + 1);
       rdb.cracking.failedRms = c.failed[k];
-      DC1006(w);
+      DC1006(w, rdb.cracking.failedRms == 0);
       got.push_back(rcb.status);
     }
     EXPECT_EQ(got, c.status);
@@ -293,6 +293,7 @@ TEST(CrackCycle, HistoryRecordsAlternateBetweenTheTwoTapes) {
   r.depths(3, 2, 1) = 1.5f;
   r.depths(3, 1, 2) = 2.5f;
   r.stresses(2, 2) = -40.0f;
+  r.uncrackedDeflection = -0.03f;
   Tape t(0);
   ASSERT_TRUE(history::writeHistoryRecord(t, r, 3));
   t.rewind();
@@ -302,10 +303,24 @@ TEST(CrackCycle, HistoryRecordsAlternateBetweenTheTwoTapes) {
   EXPECT_EQ(back.depths(3, 2, 1), 1.5f);
   EXPECT_EQ(back.depths(3, 1, 2), 2.5f);
   EXPECT_EQ(back.stresses(2, 2), -40.0f);
+  EXPECT_EQ(back.uncrackedDeflection, -0.03f);
   t.rewind();
   EXPECT_EQ(history::readHistoryRecord(t, back, 4), TapeStatus::Short);
   t.rewind();
   EXPECT_EQ(history::readHistoryRecord(t, back, 2), TapeStatus::Foreign);
+  // A record of a run that kept no deflection, 1 + 6N words: read whole,
+  // the deflection not known.
+  {
+    Tape older(0);
+    RecordOut rec;
+    rec.i(6);
+    for (int k = 0; k < 18; ++k) rec.r(k == 17 ? -40.0f : 0.0f);
+    older.write(rec);
+    older.rewind();
+    ASSERT_EQ(history::readHistoryRecord(older, back, 3), TapeStatus::Ok);
+    EXPECT_EQ(back.stresses(3, 2), -40.0f);
+    EXPECT_EQ(back.uncrackedDeflection, 0.0f);
+  }
 
   threeArchDam();
   const std::string control = controlCard({1, 12, 13});

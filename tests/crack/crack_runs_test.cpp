@@ -81,8 +81,9 @@ TEST(CrackRuns, TheSecondRunTakesTheFirstRunsHistory) {
   // The recap file: the records of both cycles, then the end record.
   const int32_t n = 7, recapBytes = 4 * (13 + 4 * n);
   EXPECT_EQ(recordSizes(second.files.at("fort.16")), (std::vector<int32_t>{recapBytes, recapBytes, 4}));
-  // The history of cycle 2 on fort.9: its record and the end-of-file mark.
-  EXPECT_EQ(recordSizes(second.files.at("fort.9")), (std::vector<int32_t>{4 * (1 + 6 * n), -1}));
+  // The history of cycle 2 on fort.9: its record (the cycle, the depths,
+  // the stresses, the uncracked dam's deflection) and the end-of-file mark.
+  EXPECT_EQ(recordSizes(second.files.at("fort.9")), (std::vector<int32_t>{4 * (2 + 6 * n), -1}));
   // The punch copies: each run's cards with its cycle in columns 79-80.
   for (const auto* run : {&first, &second}) {
     const auto cards = test::splitLines(run->files.at("fort.7"));

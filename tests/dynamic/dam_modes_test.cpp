@@ -4,7 +4,7 @@
 //   a symmetric mode moves the dam along the stream and not across it, an
 //   antisymmetric mode the reverse, and the effective masses of the modes
 //   add up to the mass a rigid motion of the ground carries along each
-//   direction;
+//   direction, as the table of modes lists them along the stream;
 // - a cylinder whose arches carry almost nothing: its first mode is that
 //   of the crown cantilever, whose frequency and participation factor a
 //   uniform cantilever beam gives, within the error of the dam's few
@@ -173,6 +173,33 @@ TEST(DamModes, SymmetricCylinderSymmetricModesMoveAlongTheStreamAntisymmetricOne
     sumAlong.push_back(ea / along);
     sumAcross.push_back(ec / across);
   }
+  // The table of modes lists each mode's effective mass along the stream
+  // (the direction of its listed participation factor) in per cent of the
+  // stream's mass, and their sum so far (a page of twenty modes is printed
+  // in both passes of its last mode: the rows by their mode number).
+  std::vector<double> effective(s1.size(), -1.0), accumulated(s1.size(), -1.0);
+  {
+    const std::vector<std::string> lines = korva::test::splitLines(l);
+    for (size_t k = 0; k < lines.size(); ++k) {
+      if (lines[k].find("DYNAMIC ANALYSIS DETAILS") == std::string::npos) continue;
+      for (k += 4; k < lines.size() && lines[k].size() > 60 && lines[k].substr(0, 11) == std::string(11, ' '); ++k) {
+        const size_t mode = (size_t)std::stoi(lines[k].substr(11, 2));
+        ASSERT_GE(mode, 1u);
+        ASSERT_LE(mode, s1.size());
+        effective[mode - 1] = std::stod(lines[k].substr(40, 10));
+        accumulated[mode - 1] = std::stod(lines[k].substr(50, 10));
+      }
+    }
+  }
+  for (size_t m = 0; m < s1.size(); ++m) {
+    SCOPED_TRACE("mode " + std::to_string(m + 1));
+    EXPECT_NEAR(effective[m], 100.0 * s1[m] * s1[m] / s3[m] / along, 0.005 + 1e-5 * effective[m]);
+    EXPECT_NEAR(accumulated[m], 100.0 * sumAlong[m], 0.005 + 1e-4 * accumulated[m]);
+  }
+  // The twenty lowest modes stay within the stream's mass (99.68 per
+  // cent); all of them pass it by the error of the higher modes.
+  EXPECT_LE(accumulated[19], 100.0);
+  EXPECT_NEAR(accumulated.back(), 100.0, 0.5);
   EXPECT_GT(sumAlong[0], 0.45);
   EXPECT_GT(sumAlong[9], 0.85);
   EXPECT_GT(sumAlong[19], 0.98);

@@ -127,6 +127,18 @@ TEST_F(EigenAnalysis, TwoMassChainFrequenciesAndParticipationFactorsAlongAndAcro
     EXPECT_EQ(w.ZM(2), 1.0f);
     EXPECT_EQ(test::countOf(l, "DYNAMIC ANALYSIS DETAILS"), 1);
     EXPECT_EQ(test::countOf(l, "RADIAL MODE SHAPE DATA FOR MODE  2"), 1);
+    // The table of modes: the first mode's effective mass along the stream,
+    // stream^2 / m1, in per cent of the unit mass a motion along the stream
+    // carries (cos^2 a of the radial mass, sin^2 a of the tangential one);
+    // the second mode carries the rest.
+    const std::vector<std::string> lines = korva::test::splitLines(l);
+    size_t row = 0;
+    while (row < lines.size() && lines[row].find("DYNAMIC ANALYSIS DETAILS") == std::string::npos) ++row;
+    ASSERT_LT(row + 5, lines.size());
+    row += 4;
+    EXPECT_NEAR(std::stod(lines[row].substr(40, 10)), 100.0 * stream * stream / m1, 0.006) << lines[row];
+    EXPECT_NEAR(std::stod(lines[row].substr(50, 10)), 100.0 * stream * stream / m1, 0.006) << lines[row];
+    EXPECT_NEAR(std::stod(lines[row + 1].substr(50, 10)), 100.0, 0.006) << lines[row + 1];
   }
 }
 

@@ -218,6 +218,30 @@ class ResultsTest : public QObject {
     if (which == 15) QCOMPARE(s.AbutmentForces[0][16][0], 1000.0);
   }
 
+  void wallEndsOfTheEnginesTableFindTheirCantilevers() {
+    // The cylinder whose walls stand vertical above 1100 ft: the study has a
+    // cantilever on every arch end, the engine a row for every arch end, its
+    // arches at 1150 and 1200 ft ending on the walls.
+    FrontFixture f;
+    QVERIFY(openDeck(f, QString(KORVA_EXAMPLES_DIR) + "/../tests/decks/v_canyon_vertical.dat"));
+    auto& s = f.w->S;
+    std::string listing;
+    QVERIFY(front::readFileBytes(std::string(KORVA_EXAMPLES_DIR) + "/../tests/decks/v_canyon_vertical.out", listing));
+    const auto r = front::readResults(nullptr, &listing, s, "/w/", "KORVA0.OUT");
+    QVERIFY(r.read[5]);
+    QCOMPARE(s.LastCantilever - s.FirstCantilever, 8);
+    // The engine's rows down the right side and up the left (R-XZ, A-XZ,
+    // R-YZ, A-YZ), one for each of the study's cantilevers in turn.
+    const double rows[9][4] = {
+        {479676, 0.0, 87665, 0.0},    {477865, 0.0, 136316, 0.0},     {551350, 44.3, 398018, 75.4},
+        {828867, 73.0, 932279, 58.3}, {1318178, 90.0, 1391685, 71.3}, {828867, 73.0, 932279, 58.3},
+        {551350, 44.3, 398018, 75.4}, {477865, 0.0, 136316, 0.0},     {479676, 0.0, 87665, 0.0}};
+    for (int c = s.FirstCantilever; c <= s.LastCantilever; ++c)
+      for (int k = 0; k < 4; ++k)
+        QVERIFY2(s.AbutmentForces[0][c][k] == rows[c - s.FirstCantilever][k],
+                 qPrintable(QString("cantilever %1 item %2").arg(c).arg(k)));
+  }
+
   void factorsAgainstStandardValues() {
     QVERIFY(near(front::kLoadToPascal, 47880.26, 0.01));                      // 1 ksf
     QVERIFY(near(1.0 / front::kPsiPerMPa * 1e6, 6894.76, 6894.76 * 0.0005));  // 1 psi in Pa

@@ -13,11 +13,14 @@
 #include "adjust/link7_driver.h"
 #include "arch/link4_driver.h"
 #include "common/card.h"
+#include "common/deflection_maxima.h"
 #include "common/run_control.h"
+#include "common/stress_tables.h"
 #include "common/units.h"
 #include "crack/crack_state.h"
 #include "run/cracking_mode.h"
 #include "run/link_chain.h"
+#include "stress/link8_driver.h"
 #include "tapes/crack_history_tape.h"
 #include "test_support.h"
 
@@ -806,6 +809,124 @@ TEST(CrackingModeWithTheRealLinks, AStopEndsTheProblemAsAFailureNeverAsConvergen
     EXPECT_EQ(listingCount("CRACK DATA IS BEING RETAINED"), 0);
   }
   noSolution = false;
+}
+
+// What the cycles' links 7 and 8 are made to give, in the cycle of this
+// number (and in its final recycle, which bears the same number).
+struct Forced {
+  int failAt = 0;        // link 7's adjustment fails its limit test
+  int deflectionAt = 0;  // link 7's largest radial deflection, times `times`
+  float times = 1.0f;
+  int stressAt = 0;  // link 8's first cantilever stress upstream beyond its field
+};
+Forced forced;
+void forcedLink7() {
+  link7::DC0700();
+  if (rdb.cracking.cycle == forced.failAt) rdb.cracking.failedRms += 1;
+  if (rdb.cracking.cycle == forced.deflectionAt) deflectionMaxima.DELMX(2, 1) *= forced.times;
+}
+void forcedLink8() {
+  link8::DC0800();
+  if (rdb.cracking.cycle == forced.stressAt) stresses::st.CSUS(1) = -1.5e7f;  // -104,167 psi
+}
+
+// The lines that tell how each cycle ended and how the cycles ended.
+std::vector<std::string> outcomeLines() {
+  std::vector<std::string> v;
+  for (const std::string& l : units::listing().lines())
+    for (const char* what : {"A SOLUTION WAS NOT OBTAINED", "ARE BEYOND ANY DAM", "TOLARANCE", "NET CHANGE RULE",
+                             "THIS JOB IS BEING TERMINATED", "MAIN-03", "MAXIMUM NUMBER OF CYCLES"})
+      if (l.find(what) != std::string::npos) {
+        const size_t a = l.find_first_not_of(' ');
+        v.push_back(l.substr(a, l.find_last_not_of(' ') - a + 1));
+        break;
+      }
+  return v;
+}
+
+// examples/cracking.dat with these cards in place of its own.
+std::string crackingDeck(const std::vector<std::pair<std::string, std::string>>& cards) {
+  std::string deck = test::readFile(std::string(KORVA_EXAMPLES_DIR) + "/cracking.dat");
+  for (const auto& [from, to] : cards) {
+    const size_t at = deck.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) deck.replace(at, deck.find('\n', at) - at, to);
+  }
+  return deck;
+}
+
+TEST(CrackingModeWithTheRealLinks, ACycleWithoutASolutionNeverEndsTheCyclesAndEachEndingSaysItsRule) {
+  const std::string unsolved = "A SOLUTION WAS NOT OBTAINED DURING CYCLE";
+  const std::string halved = " ALL CRACK DEPTHS WILL BE REDUCED BY ONE HALF";
+  const std::string tolerance = "THE STRESSES IN ALL OF THE CRACKS ARE WITHIN THE PERMITTED TOLARANCE    2.0";
+  const std::string failure = "PROBLEM OCCURRED WHILE PROCESSING AUTO-CRACKING ROUTINE  MAIN-03";
+  const std::pair<std::string, std::string> noCrack{"AUTOCRA", "AUTOCRA    9  0  999    2  1.0"};
+  const std::pair<std::string, std::string> softDam{"3   0     3111010000000",
+                                                    "3   0     3111010000000    0.100 0.2005.600 150.000  0.100 0.250"};
+  const std::pair<std::string, std::string> netChangeDigit{"1  10 ", "1  10      1  1          1"};
+  struct Case {
+    const char* what;
+    std::string deck;
+    Forced forced;
+    std::vector<std::string> lines;
+    int status;
+  };
+  const Case cases[] = {
+      {"both moduli at 0.1: the twist adjustment of every cycle fails, no crack forms",
+       crackingDeck({noCrack, softDam}),
+       {},
+       {unsolved + "  1" + halved, unsolved + "  2" + halved, unsolved + "  3" + halved, unsolved + "  4" + halved,
+        "THIS JOB IS BEING TERMINATED AT THE END OF THE  5 CYCLE BECAUSE A SOLUTION WAS NOT OBTAINED ON ANY OF THE "
+        "LAST 4 CYCLES",
+        failure},
+       1},
+      {"a failed adjustment in cycle 1 of a dam without cracks",
+       crackingDeck({noCrack}),
+       {1},
+       {unsolved + "  1" + halved, tolerance, tolerance},
+       0},
+      {"a cycle whose deflection jumps past three times the uncracked dam's",
+       crackingDeck({}),
+       {0, 3, 3.5f},
+       {"THE RESULTS OF CYCLE  3 ARE BEYOND ANY DAM: THE LARGEST RADIAL DEFLECTION  -0.109 FT IS OVER THREE TIMES THE "
+        "UNCRACKED DAM'S  -0.030 FT.",
+        unsolved + "  3" + halved, tolerance, tolerance},
+       0},
+      // Cycle 3 deflects 1.026 times as much as cycle 1: made 2.95 times.
+      {"a deflection 2.95 times the uncracked dam's is a dam's",
+       crackingDeck({}),
+       {0, 3, 2.87f},
+       {tolerance, tolerance},
+       0},
+      {"a cantilever stress beyond its field",
+       crackingDeck({}),
+       {0, 0, 1.0f, 2},
+       {"THE RESULTS OF CYCLE  2 ARE BEYOND ANY DAM: A CANTILEVER STRESS AT ELEVATION 1200.00 -0.1042E+06 PSI DOES NOT "
+        "FIT ITS FIELD.",
+        unsolved + "  2" + halved, tolerance, tolerance},
+       0},
+      {"the net change rule with a point still outside the tolerance",
+       crackingDeck({netChangeDigit}),
+       {},
+       {"THE CYCLES END BY THE NET CHANGE RULE: THE CRACK DEPTHS OF CYCLE  6 CHANGED BY LESS THAN 1 PER CENT OF THEIR "
+        "TOTAL CHANGE,",
+        "BUT THE STRESSES AT   1 CRACK POINT ARE NOT WITHIN THE PERMITTED TOLARANCE    2.0", tolerance},
+       0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(test::loadProblem(c.deck));
+    units::freshTape(8);
+    units::freshTape(9);
+    forced = c.forced;
+    crackingLinks().cycle[3] = forcedLink7;
+    crackingLinks().cycle[4] = forcedLink8;
+    DCMN01();
+    restoreCrackingLinks();
+    EXPECT_EQ(rcb.status, c.status);
+    EXPECT_EQ(outcomeLines(), c.lines);
+  }
+  forced = {};
 }
 
 }  // namespace

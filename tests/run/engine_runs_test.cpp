@@ -85,6 +85,56 @@ TEST(EngineRuns, AutomaticCrackingModeWithoutItsCardAndTheRunGoesOn) {
   EXPECT_NE(r.listing.find("EXECUTION TIME FOR THIS PROBLEM", first + 1), std::string::npos);
 }
 
+TEST(EngineRuns, AProblemWhoseAdjustmentFailedItsLimitTestCountsTheFailuresInItsClosingLines) {
+  // The cylinder of examples/cracking.dat as normal problems. With both
+  // moduli at 0.1 the twist comparison of the last cycle misses its limit
+  // (1.5E-10 against 1.0E-10): once in a problem; twice in a problem of two
+  // cases (IO(14), fort.18), one solution each. With link 7's digit 6
+  // (MIO(26), column 36 of card 1-5) the twist adjustment of the first
+  // cycle is compared and misses as well, but its loads are not the
+  // solution's. With the deck's own moduli every comparison meets its
+  // limit and the closing lines are the usual ones.
+  std::string cylinder = readFile(std::string(KORVA_EXAMPLES_DIR) + "/cracking.dat");
+  const size_t autocra = cylinder.find("AUTOCRA");
+  cylinder.erase(autocra, cylinder.find('\n', autocra) + 1 - autocra);
+  cylinder.erase(cylinder.find("*ENDFILE"));
+  auto problem = [&](bool soft, bool everyAdjustment, bool cases, bool another) {
+    std::string p = cylinder;
+    p.replace(0, p.find('\n'),
+              std::string("MASTERIO  11101111") + (another ? "12" : "1 ") + "   " + (cases ? "1" : " "));
+    if (soft) {
+      const std::string card = "3111010000000    4.000 0.2005.600 150.000  2.000";
+      p.replace(p.find(card), card.size(), "3111010000000    0.100 0.2005.600 150.000  0.100");
+    }
+    if (everyAdjustment) p[p.find("\n1   5") + 36] = '1';
+    return p + (another ? "*END\n" : "*ENDFILE\n");
+  };
+  const EngineRun r = runEngine(problem(true, false, false, true) + problem(true, true, false, true) +
+                                    problem(true, false, true, true) + problem(false, false, false, false),
+                                "DAM", nullptr, "", {{"fort.18", "  1\n  2\n"}});
+  ASSERT_EQ(r.status, 0) << r.console;
+  // Each problem's comparisons that missed their limit, and its closing lines.
+  const std::vector<std::string> lines = splitLines(r.listing);
+  std::vector<int> missed{0};
+  std::vector<std::string> closing;
+  for (size_t k = 0; k < lines.size(); ++k) {
+    if (contains(lines[k], "THE RMS AVERAGE OF ERRORS EXCEEDS THE LIMIT")) ++missed.back();
+    if (contains(lines[k], "EXECUTION TIME FOR THIS PROBLEM")) {
+      closing.push_back(lines[k - 2]);
+      missed.push_back(0);
+    }
+  }
+  ASSERT_EQ(closing.size(), 4u);
+  EXPECT_EQ(missed, (std::vector<int>{1, 2, 2, 0, 0}));
+  const std::string one = " IN THIS PROBLEM   1 ADJUSTMENT OF THE SOLUTION FAILED ITS LIMIT TEST:";
+  EXPECT_EQ(closing[0], one + " ITS RESULTS WERE NOT PROPERLY COMPUTED.");
+  EXPECT_EQ(closing[1], one + " ITS RESULTS WERE NOT PROPERLY COMPUTED.");
+  EXPECT_EQ(closing[2],
+            " IN THIS PROBLEM   2 ADJUSTMENTS OF THE SOLUTION FAILED THEIR LIMIT TEST: ITS RESULTS WERE NOT PROPERLY "
+            "COMPUTED.");
+  EXPECT_EQ(closing[3], "");
+}
+
 TEST(EngineRuns, DeckNameAtTheConsole) {
   std::vector<std::string> none;
   // Typed name: only its first 8 characters count, up to a blank.

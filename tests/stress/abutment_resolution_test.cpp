@@ -112,17 +112,33 @@ TEST(AbutmentResolution, HandRowsAgainstDoublePrecision) {
   EXPECT_FLOAT_EQ(resolveRow(cases[4].row, 43200, 0.5f).psi, 1.562069f);
 }
 
-TEST(AbutmentResolution, SecondFactorReplacedWhenTheAngleVanishes) {
+TEST(AbutmentResolution, AFactorIsReplacedWhereItsDivisorVanishes) {
   // theta = 90 - alpha - psi = 0: alpha = 60 degrees, psi = 30 degrees.
-  ContactRow w{900.0f, 0, 0, 0, 0, 20.0f, 10.0f, 0, 0.5235988f, 0, 0, 0};
-  const float tp = std::tan(w.PSI);
-  w.HA = 1.0e6f * std::tan(1.0471976f);  // X / Z = tan 60
-  w.VT = 0.0f;
-  w.CW = 1.0e6f / tp;  // Z = CW tan psi = 1e6
-  w.VA = 5.0e4f;
-  const RowResolution r = resolveRow(w, 43200, 0.5f);
-  EXPECT_FLOAT_EQ(r.Q2, 999.999f);
-  EXPECT_NE(r.Q1, 999.999f);
+  ContactRow theta0{900.0f, 0, 0, 0, 0, 20.0f, 10.0f, 0, 0.5235988f, 0, 0, 0};
+  const float tp = std::tan(theta0.PSI);
+  theta0.HA = 1.0e6f * std::tan(1.0471976f);  // X / Z = tan 60
+  theta0.CW = 1.0e6f / tp;                    // Z = CW tan psi = 1e6
+  theta0.VA = 5.0e4f;
+  // A crest end without radial shear: Y is the replaced zero, the XY
+  // resultant lies along X. With a radial shear of 0.0002 of the thrust,
+  // A-XY is just beyond the angle of the test and Q1 is its own, large.
+  ContactRow crest{1200.0f, 0, 0, 0, 0, 20.0f, 10.0f, 0, 0.8f, -3.0e5f, 6.0e5f, 0.0f};
+  ContactRow nearly = crest;
+  nearly.VA = 120.0f;
+  struct Case {
+    const char* what;
+    ContactRow row;
+    bool q1Replaced, q2Replaced;
+  } cases[] = {{"theta 0", theta0, false, true},
+               {"no radial shear at a crest end", crest, true, false},
+               {"a radial shear just beyond", nearly, false, false}};
+  for (const Case& c : cases) {
+    const RowResolution r = resolveRow(c.row, 43200, 0.5f);
+    EXPECT_EQ(r.Q1 == 999.999f, c.q1Replaced) << c.what << " " << r.Q1;
+    EXPECT_EQ(r.Q2 == 999.999f, c.q2Replaced) << c.what << " " << r.Q2;
+    EXPECT_TRUE(std::isfinite(r.Q1) && std::isfinite(r.Q2)) << c.what;
+  }
+  EXPECT_GT(std::fabs(resolveRow(nearly, 43200, 0.5f).Q1), 1000.0f);
 }
 
 // Cantilevers 18, 19, 21 and 22 on the valley floor beside the crown, under

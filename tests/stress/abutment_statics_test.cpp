@@ -9,12 +9,14 @@
 // foot wide, integrated along the contact line, must carry the water load
 // on the upstream face; the weight that its rows carry, taken over the
 // contact line's horizontal extent, must be the dam's weight and the
-// vertical water on the upstream face. The same cylinder whose walls stand
-// vertical above 1100 ft (v_canyon_vertical.dat), whose arches at 1150 and
-// 1200 ft end on the cantilevers based at 1100 ft, against the one whose
-// walls lean out a little there.
+// vertical water on the upstream face. The same cylinder with walls that
+// stand vertical above an arch (v_canyon_vertical.dat, and one whose walls
+// stand at 20 degrees from 1050 ft up), whose upper arches end on the
+// cantilevers standing on that arch, against the one whose walls lean out
+// a little there.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -35,12 +37,17 @@ constexpr double kBase = 1000.0, kCrest = 1200.0, kReservoir = 1190.0;
 constexpr double kAxisRadius = 500.0;
 constexpr double kWater = 62.5, kConcrete = 150.0;  // pounds per cubic foot
 
-// The abutment angle at elevation z, radians: 10 degrees per 50 ft of
-// height up to 1100 ft, then `above` degrees per 50 ft (0: vertical walls).
-double abutmentAngle(double z, double above = 10.0) {
-  const double degrees = z <= 1100.0 ? (z - kBase) * 0.2 : 20.0 + (z - 1100.0) * above / 50.0;
-  return degrees * kPi / 180.0;
-}
+// The abutment angles of the arches at 1000 (the base), 1050, ... 1200 ft,
+// degrees; between them the angle goes linearly with the elevation.
+struct Walls {
+  double degrees[5] = {0.0, 10.0, 20.0, 30.0, 40.0};
+  double at(double z) const {
+    const double u = std::clamp((z - kBase) / 50.0, 0.0, 3.999999);
+    const int k = static_cast<int>(u);
+    return (degrees[k] + (u - k) * (degrees[k + 1] - degrees[k])) * kPi / 180.0;
+  }
+};
+
 double upstreamRadius(double z) { return 530.0 - 0.1 * (z - kBase); }
 double downstreamRadius(double z) { return 470.0 + 0.1 * (z - kBase); }
 
@@ -56,10 +63,9 @@ double overHeight(double from, double to, F f) {
 
 // The water on the upstream face, horizontally: the pressure times the
 // face's width between the abutments.
-double waterAcross(double above = 10.0) {
-  return overHeight(kBase, kReservoir, [above](double z) {
-    return kWater * (kReservoir - z) * 2.0 * upstreamRadius(z) * std::sin(abutmentAngle(z, above));
-  });
+double waterAcross(const Walls& w = {}) {
+  return overHeight(kBase, kReservoir,
+                    [&w](double z) { return kWater * (kReservoir - z) * 2.0 * upstreamRadius(z) * std::sin(w.at(z)); });
 }
 
 using Vec = std::array<double, 3>;
@@ -74,7 +80,7 @@ struct Carried {
 // the dam's axes (X along the arch's tangent at the abutment, Y radial
 // upstream, Z down), placed on the axis circle at their elevations and
 // integrated along the contact line by the trapezoid rule.
-Carried alongContactLine(const std::vector<ContactRow>& rows, size_t crown, double above = 10.0) {
+Carried alongContactLine(const std::vector<ContactRow>& rows, size_t crown, const Walls& walls = {}) {
   float c = 0, f = 0;
   foundationConstants(c, f);
   std::vector<Vec> at, force;
@@ -83,7 +89,7 @@ Carried alongContactLine(const std::vector<ContactRow>& rows, size_t crown, doub
     const RowResolution r = resolveRow(rows[k], c, f);
     const double side = k < crown ? -1.0 : 1.0;
     const double el = rows[k].EL, x = r.X, y = r.Y, z = r.Z, psi = r.psi;
-    const double p = abutmentAngle(el, above), cp = std::cos(psi);
+    const double p = walls.at(el), cp = std::cos(psi);
     const Vec eX = {side * std::cos(p), std::sin(p), 0.0}, eY = {side * std::sin(p), -std::cos(p), 0.0};
     force.push_back({cp * (x * eX[0] + y * eY[0]), cp * (x * eX[1] + y * eY[1]), -cp * z});
     at.push_back({side * kAxisRadius * std::sin(p), kAxisRadius * (1.0 - std::cos(p)), el});
@@ -115,12 +121,13 @@ TEST(AbutmentStatics, TheVCanyonsAbutmentForcesCarryItsWaterLoadAndItsWeight) {
   // face's width between the abutments; vertically, the pressure times the
   // face's plan area as it leans downstream by 0.1 ft a foot.
   const double across = waterAcross();
-  const double waterDown = overHeight(kBase, kReservoir, [](double z) {
-    return kWater * (kReservoir - z) * 2.0 * abutmentAngle(z) * upstreamRadius(z) * 0.1;
+  const Walls walls;
+  const double waterDown = overHeight(kBase, kReservoir, [&](double z) {
+    return kWater * (kReservoir - z) * 2.0 * walls.at(z) * upstreamRadius(z) * 0.1;
   });
-  const double weight = overHeight(kBase, kCrest, [](double z) {
+  const double weight = overHeight(kBase, kCrest, [&](double z) {
     const double re = upstreamRadius(z), ri = downstreamRadius(z);
-    return kConcrete * abutmentAngle(z) * (re * re - ri * ri);
+    return kConcrete * walls.at(z) * (re * re - ri * ri);
   });
 
   const ContactLine line = contactLine();
@@ -144,82 +151,121 @@ TEST(AbutmentStatics, TheVCanyonsAbutmentForcesCarryItsWaterLoadAndItsWeight) {
   EXPECT_LT(-carried[2], 1.2 * (weight + waterDown));
 }
 
-TEST(AbutmentStatics, DownAVerticalStretchTheRowsAreTheCrestEndAndTheBaseAndCarryTheWaterLoad) {
-  ASSERT_TRUE(test::loadProblem(test::readDeck("v_canyon_vertical.dat")));
-  DCMN07(2);
-  ASSERT_NE(rcb.problem, 9898);
-  ASSERT_EQ(NOAT, 4);
-  ASSERT_TRUE(abutmentIsNode(1, 2) && abutmentIsNode(2, 2) && abutmentIsNode(1, 1) && abutmentIsNode(2, 1));
-
-  const ContactLine line = contactLine();
-  ASSERT_EQ(line.n, IMAX - IMIN + 3);
-  ASSERT_EQ(line.n, 7);
-  const float elevation[7] = {1200, 1100, 1050, 1000, 1050, 1100, 1200};
-  for (int k = 1; k <= 7; ++k) EXPECT_EQ(line.rows(k).EL, elevation[k - 1]) << k;
-  // The crest rows carry the top arch's ends, the bases of 18 and 22 the
-  // arch at 1100 ft that they stand on, those of 19 and 21 the lowest arch,
-  // the crown none.
-  const int32_t last[5] = {0, stationCount(1), stationCount(2), stationCount(3), stationCount(4)};
-  EXPECT_EQ(line.rows(1).HA, st.AH(last[1], 1));
-  EXPECT_EQ(line.rows(7).HA, st.AH(1, 1));
-  EXPECT_EQ(line.rows(2).HA, st.AH(last[3], 3));
-  EXPECT_EQ(line.rows(6).HA, st.AH(1, 3));
-  EXPECT_EQ(line.rows(6).VA, st.AV(1, 3));
-  EXPECT_EQ(line.rows(3).FA, st.AM(last[4], 4));
-  EXPECT_EQ(line.rows(5).FA, st.AM(1, 4));
-  EXPECT_EQ(line.rows(4).HA, 0.0f);
-  for (int k = 1; k <= 7; ++k) {
-    EXPECT_NE(line.rows(k).HA, st.AH(1, 2)) << k;
-    EXPECT_NE(line.rows(k).HA, st.AH(last[2], 2)) << k;
+// The cylinder's cards of the arches at 1050 to 1200 ft with these abutment
+// angles, the arches from `verticalFrom` up ending on a vertical wall.
+std::string wallDeck(const Walls& w, double verticalFrom) {
+  std::string deck;
+  for (std::string card : test::splitLines(test::readDeck("v_canyon_vertical.dat"))) {
+    if (card.rfind("7   10", 0) == 0) {
+      const double elevation = std::stod(card.substr(13, 8));
+      const int k = static_cast<int>((elevation - kBase) / 50.0 + 0.5);
+      char angle[8];
+      std::snprintf(angle, sizeof angle, "%6.3f", w.degrees[k]);
+      card.replace(6, 4, elevation >= verticalFrom ? "0300" : "    ");
+      card.replace(22, 6, angle);
+      card.replace(29, 6, angle);
+    }
+    deck += card + "\n";
   }
+  return deck;
+}
 
-  // The contact line with the ends of the arch at 1150 ft as points of it
-  // too (the wall there vertical, no cantilever forces).
-  std::vector<ContactRow> rows = rowsOf(line), all;
-  for (size_t k = 0; k < rows.size(); ++k) {
-    ContactRow end = rows[k == 0 ? 1 : 5];
-    const int32_t s = k == 0 ? last[2] : 1;
-    end.EL = 1150.0f;
-    end.FA = st.AM(s, 2);
-    end.HA = st.AH(s, 2);
-    end.VA = st.AV(s, 2);
-    end.PSI = 0.0f;
-    if (k == 6) all.push_back(end);
-    all.push_back(rows[k]);
-    if (k == 0) all.push_back(end);
+TEST(AbutmentStatics, ArchesEndingOnVerticalWallsHaveRowsThatCarryTheWaterLoadAsTheLeaningDamsDo) {
+  struct Case {
+    const char* what;
+    Walls vertical, leaning;  // the leaning walls turn out by 0.3 degrees a step
+    double verticalFrom;      // the lowest arch that ends on a wall
+    std::vector<float> elevations;
+    std::vector<int32_t> wallArches;  // the arch of each wall row down the right side
+  };
+  const Case cases[] = {
+      {"walls vertical above 1100 ft",
+       {{0, 10, 20, 20, 20}},
+       {{0, 10, 20, 20.3, 20.6}},
+       1150,
+       {1200, 1150, 1100, 1050, 1000, 1050, 1100, 1150, 1200},
+       {2}},
+      {"walls vertical at 20 degrees from 1050 ft up",
+       {{0, 20, 20, 20, 20}},
+       {{0, 20, 20.3, 20.6, 20.9}},
+       1100,
+       {1200, 1150, 1100, 1050, 1000, 1050, 1100, 1150, 1200},
+       {2, 3}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(test::loadProblem(wallDeck(c.vertical, c.verticalFrom)));
+    DCMN07(2);
+    ASSERT_NE(rcb.problem, 9898);
+    const ContactLine line = contactLine();
+    ASSERT_EQ(line.n, static_cast<int32_t>(c.elevations.size()));
+    for (int32_t k = 1; k <= line.n; ++k) EXPECT_EQ(line.rows(k).EL, c.elevations[k - 1]) << k;
+    // A wall row carries the end of its arch and no cantilever: on the
+    // right the arch's last station, on the left its first; its section is
+    // the arch's abutment section, the wall vertical.
+    for (size_t w = 0; w < c.wallArches.size(); ++w) {
+      const int32_t a = c.wallArches[w];
+      for (const auto& [row, station] : {std::pair{2 + static_cast<int32_t>(w), stationCount(a)},
+                                         std::pair{line.n - 1 - static_cast<int32_t>(w), 1}}) {
+        const ContactRow& r = line.rows(row);
+        SCOPED_TRACE(row);
+        EXPECT_EQ(r.cantilever, 0);
+        EXPECT_EQ(r.HA, st.AH(station, a));
+        EXPECT_EQ(r.VA, st.AV(station, a));
+        EXPECT_EQ(r.FA, st.AM(station, a));
+        EXPECT_EQ(r.CW, 0.0f);
+        EXPECT_EQ(r.VT, 0.0f);
+        EXPECT_EQ(r.VC, 0.0f);
+        EXPECT_EQ(r.PSI, 0.0f);
+        EXPECT_NEAR(static_cast<double>(r.T), 20.0 + 0.2 * (kCrest - static_cast<double>(r.EL)), 1e-3);
+      }
+    }
+    // Every arch end is on some row: each arch's thrust at both ends.
+    for (int32_t a = 1; a <= NOAT; ++a)
+      for (const int32_t s : {1, stationCount(a)}) {
+        int found = 0;
+        for (int32_t k = 1; k <= line.n; ++k) found += line.rows(k).HA == st.AH(s, a);
+        EXPECT_GE(found, 1) << "arch " << a << " station " << s;
+      }
+    std::vector<ContactRow> rows;
+    size_t crown = 0;
+    for (int32_t k = 1; k <= line.n; ++k) {
+      if (line.rows(k).cantilever == LD) crown = rows.size();
+      rows.push_back(line.rows(k));
+    }
+    const Vec vertical = alongContactLine(rows, crown, c.vertical).force;
+    const double verticalWater = waterAcross(c.vertical);
+
+    ASSERT_TRUE(test::loadProblem(wallDeck(c.leaning, 9999)));
+    DCMN07(2);
+    ASSERT_NE(rcb.problem, 9898);
+    const ContactLine leaningLine = contactLine();
+    ASSERT_EQ(leaningLine.n, line.n);
+    rows.clear();
+    for (int32_t k = 1; k <= leaningLine.n; ++k) {
+      if (leaningLine.rows(k).cantilever == LD) crown = rows.size();
+      rows.push_back(leaningLine.rows(k));
+    }
+    const Vec lean = alongContactLine(rows, crown, c.leaning).force;
+    const double leaningWater = waterAcross(c.leaning);
+    // Across the valley the forces balance. Downstream the trapezoid rule
+    // over rows 50 ft apart leaves the integral some per cent off the water
+    // load (short up the steep walls, over where the floor climbs fast
+    // below 1050 ft); the vertical dam's rows give what the leaning dam's
+    // give. Without its wall rows the table leaves a stretch of each wall to
+    // the straight line between the rows around it, and falls short.
+    EXPECT_NEAR(vertical[0] / verticalWater, 0.0, 0.001);
+    EXPECT_NEAR(lean[0] / leaningWater, 0.0, 0.001);
+    EXPECT_NEAR(lean[1] / leaningWater, 1.0, 0.08);
+    EXPECT_NEAR(vertical[1] / verticalWater, lean[1] / leaningWater, 0.005);
+    std::vector<ContactRow> bases;
+    for (int32_t k = 1; k <= line.n; ++k)
+      if (line.rows(k).cantilever != 0 || k == 1 || k == line.n) bases.push_back(line.rows(k));
+    size_t crownBase = 0;
+    while (bases[crownBase].cantilever != LD) ++crownBase;
+    EXPECT_LT(alongContactLine(bases, crownBase, c.vertical).force[1] / verticalWater,
+              vertical[1] / verticalWater - 0.01);
   }
-  const double vertical = waterAcross(0.0);
-  const Vec table = alongContactLine(rows, 3, 0.0).force, withArch = alongContactLine(all, 4, 0.0).force;
-
-  // The same dam with walls leaning out by 0.3 degrees per arch above
-  // 1100 ft: cantilevers stand on the abutments at 1150 ft, and its table
-  // has a row there.
-  std::string leaning = test::readDeck("v_canyon_vertical.dat");
-  for (const auto& [card, by] : {std::pair<std::string, std::string>{"7   100300   1150.000 20.000 20.000",
-                                                                     "7   10       1150.000 20.300 20.300"},
-                                 {"7   100300   1200.000 20.000 20.000", "7   10       1200.000 20.600 20.600"}})
-    leaning.replace(leaning.find(card), card.size(), by);
-  ASSERT_TRUE(test::loadProblem(leaning));
-  DCMN07(2);
-  ASSERT_NE(rcb.problem, 9898);
-  const ContactLine leaningLine = contactLine();
-  ASSERT_EQ(leaningLine.n, 9);
-  const Vec lean = alongContactLine(rowsOf(leaningLine), 4, 0.3).force;
-  const double leaningWater = waterAcross(0.3);
-
-  // Across the valley the forces balance. Downstream the trapezoid rule
-  // over rows 50 ft apart up the steep walls leaves the leaning dam a
-  // per cent short of the water load (against a quarter per cent over for
-  // the dam whose walls keep their slope); the vertical dam's rows with the
-  // arch at 1150 ft give the same; its table alone, whose rows leave 100 ft
-  // of the vertical wall to the straight line between the crest and the
-  // base at 1100 ft, some per cent less.
-  for (const Vec& v : {table, withArch}) EXPECT_NEAR(v[0] / vertical, 0.0, 0.001);
-  EXPECT_NEAR(lean[0] / leaningWater, 0.0, 0.001);
-  EXPECT_NEAR(lean[1] / leaningWater, 1.0, 0.015);
-  EXPECT_NEAR(withArch[1] / vertical, lean[1] / leaningWater, 0.005);
-  EXPECT_GT(table[1] / vertical, 0.95);
-  EXPECT_LT(table[1] / vertical, withArch[1] / vertical - 0.01);
 }
 
 }  // namespace
