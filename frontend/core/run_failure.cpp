@@ -71,6 +71,9 @@ Says says(const std::vector<std::string>& text, size_t i) {
                                     "OUT OF ORDER", "NOT PROPERLY FILLED", "IS NOT A NUMBER", "SHOULD READ",
                                     "WAS EXPECTED", "REFUSED"}))
     return Says::Cause;
+  // The problem's closing count of its failed adjustments sums up the
+  // causes above it.
+  if (has(c, "OF THE SOLUTION FAILED")) return Says::Outcome;
   if (hasAny(c, {"THE PROBLEM IS ABANDONED", "NOT PROPERLY COMPUTED", "CANNOT BE COMPUTED"})) return Says::Cause;
   if (hasAny(c, {"HAS BEEN ABORTED AT LINK", "FATAL DIAGNOSTICS HAVE BEEN DETECTED",
                  "PROCESSING PROBLEMS WERE ENCOUNTERED", "DATA ERROR DETECTED"}) ||

@@ -370,7 +370,7 @@ class ResultsTest : public QObject {
          {"THE RMS AVERAGE OF ERRORS EXCEEDS THE LIMIT SET FOR THIS ADJUSTMENT ( 0.1E-09)",
           "THUS IT IS ASSUMMED THAT THE SOLUTION WAS NOT PROPERLY COMPUTED."},
          0,
-         ""},
+         "IN THIS PROBLEM 1 ADJUSTMENT OF THE SOLUTION FAILED ITS LIMIT TEST: ITS RESULTS WERE NOT PROPERLY COMPUTED."},
     };
     for (const Case& c : cases) {
       const std::string listing = listingOf(exampleWith(c.cards));
