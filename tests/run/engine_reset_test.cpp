@@ -38,11 +38,13 @@ bool zero(const T& x) {
 // table the resets clear.
 void runTheExample() {
   ASSERT_TRUE(test::loadExampleProblem());
-  rcb.runDate.set("27-DEC-26");
   rcb.ucost = 0.25f;
   rdb.listingUnit = 96;
   DCMN07(2);
   ASSERT_NE(rcb.problem, 9898);
+  // The links write the day's date; a date set after them shows what the
+  // reset keeps, whatever the day.
+  rcb.runDate.set("27-DEC-26");
   rdb.crackingMode = 1;
   rdb.cracking.cycle = 3;
   rdb.cracking.convergence = 1;
