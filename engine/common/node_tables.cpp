@@ -1,9 +1,11 @@
 #include "common/node_tables.h"
 
+#include "common/problem_tables.h"
+
 namespace korva {
 
-NodeTables nodes;
-FArray<float, 4> TLINK;
+constinit NodeTables& nodes = runProblemTables.nodes;
+constinit FArray<float, 4>& TLINK = runProblemTables.TLINK;
 
 bool abutmentIsNode(int32_t a, int32_t s) { return nodes.NODEA(2, a, s) >= 2; }
 

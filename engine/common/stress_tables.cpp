@@ -1,13 +1,12 @@
 #include "common/stress_tables.h"
 
 #include "common/node_tables.h"
+#include "common/problem_tables.h"
 #include "common/run_control.h"
 
 namespace korva::stresses {
 
-StressState st;
-
-void resetStressTables() { st = StressState{}; }
+constinit StressTables& st = runProblemTables.st;
 
 int32_t stationCount(int32_t a) {
   int32_t m = nodes.NODEA(1, a, 2) + 1;

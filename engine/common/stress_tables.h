@@ -43,7 +43,7 @@ using StationTable = FArray2<float, kStations, kArches>;
 using StationAngles = FArray2<int32_t, kStations, kArches>;
 using ArchLoads = FArray3<float, kArches, 2, 3>;  // (arch, side, kind)
 
-struct StressState {
+struct StressTables {
   // Section and face data of the points.
   PointTable ZI;                                // IC, moment of inertia of the horizontal cantilever section
   PointTable ZA;                                // AC, its area
@@ -114,10 +114,10 @@ struct StressState {
   FText<3> unitLabel;         // "PSI" or "TSM"
 };
 
-// The tables, cleared by link 8 at its every start and when a problem starts.
-extern StressState st;
-// Back to program start (all zero).
-void resetStressTables();
+// The problem's stress tables, while links name them here: a member of
+// runProblemTables (common/problem_tables.h). Cleared by link 8 at its
+// every start and when a problem starts.
+extern StressTables& st;
 
 // Stations of arch a: M(a) = NODEA(1,a,2) + 1, plus NODEA(1,a,1) for a
 // dam that is not symmetric.

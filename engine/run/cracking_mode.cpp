@@ -15,6 +15,7 @@
 #include "common/clocks.h"
 #include "common/fortran_format.h"
 #include "common/listing.h"
+#include "common/problem_tables.h"
 #include "common/run_control.h"
 #include "common/units.h"
 #include "crack/crack_state.h"
@@ -26,8 +27,7 @@
 
 namespace korva {
 
-CrackingRun crackingRun;
-void resetCrackingRun() { crackingRun = {}; }
+constinit CrackingRun& crackingRun = runProblemTables.cycle.run;
 
 namespace {
 

@@ -5,20 +5,13 @@
 
 #include <cstdint>
 
-#include "common/farray.h"
+#include "common/cracking_cycle.h"
 
 namespace korva {
 
-// What the cracking mode keeps besides the run driver block's cracking
-// controls, across the cycles of a problem: the two cycle-time words that
-// the completion record carries (with link 1's shape and load description
-// text, common/run_control.h). Clean when a problem starts.
-struct CrackingRun {
-  float cycleTimeTotal = 0.0f;   // seconds of the cycles counted so far
-  float cycleTimeSecond = 0.0f;  // the time budget's second word, not used
-};
-extern CrackingRun crackingRun;
-void resetCrackingRun();
+// The cracking mode's cycle-time words (common/cracking_cycle.h): a member
+// of runProblemTables.
+extern CrackingRun& crackingRun;
 
 // The links the mode runs: links 1 and 4 in the set-up, then the cycle's
 // links in their order. Tests put stand-ins in their place.

@@ -172,12 +172,12 @@ void studyBlockItems(F f, R& s, S& tables) {
 
 }  // namespace
 
-StressStudy studyOf(const stresses::StressState& tables) {
+StressStudy studyOf(const stresses::StressTables& tables) {
   StressStudy s;
   studyBlockItems(tapes::toRecord, s, tables);
   return s;
 }
 
-void takeStudy(const StressStudy& s, stresses::StressState& tables) { studyBlockItems(tapes::fromRecord, s, tables); }
+void takeStudy(const StressStudy& s, stresses::StressTables& tables) { studyBlockItems(tapes::fromRecord, s, tables); }
 
 }  // namespace korva::sdfile

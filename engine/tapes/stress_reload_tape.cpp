@@ -104,13 +104,13 @@ void recordBlockItems(F f, R& r, S& tables) {
 
 }  // namespace
 
-StressReloadRecord reloadRecordOf(const stresses::StressState& tables) {
+StressReloadRecord reloadRecordOf(const stresses::StressTables& tables) {
   StressReloadRecord r;
   recordBlockItems(tapes::toRecord, r, tables);
   return r;
 }
 
-void takeReloadRecord(const StressReloadRecord& r, stresses::StressState& tables) {
+void takeReloadRecord(const StressReloadRecord& r, stresses::StressTables& tables) {
   recordBlockItems(tapes::fromRecord, r, tables);
 }
 

@@ -65,10 +65,10 @@ TapeStatus readStressReloadRecord(Tape& t, StressReloadRecord& r);
 
 // The record as the run control block, the node tables and link 8's stress
 // tables hold a study (identification 0).
-StressReloadRecord reloadRecordOf(const stresses::StressState& tables);
+StressReloadRecord reloadRecordOf(const stresses::StressTables& tables);
 // The record into the block, the node tables and the stress tables, in
 // place of the study link 8 left there; the tables the record does not
 // carry keep their values.
-void takeReloadRecord(const StressReloadRecord& r, stresses::StressState& tables);
+void takeReloadRecord(const StressReloadRecord& r, stresses::StressTables& tables);
 
 }  // namespace korva::reload

@@ -59,7 +59,7 @@ TEST_F(ArchForces, EveryLoadRecoversItsColumnWithItsSign) {
           const int32_t ck = side == 2 ? nodes.NODEA(1, j, 2) + 1 : nodes.NODEA(1, j, 1);
           // block 0 the abutment load, 1..ck-1 the nodes, ck the concentrated load
           for (int32_t b = 0; b <= ck; ++b) {
-            const StressState keep = st;
+            const StressTables keep = st;
             st.ACLD.fill(0.0f);
             st.CCLD.fill(0.0f);
             st.SCLD.fill(0.0f);

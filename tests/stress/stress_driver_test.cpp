@@ -209,7 +209,7 @@ TEST(StressLink, TheRadialLayoutGivesTheCompleteResultsWithoutTangentialAndTwist
     runLink(twoArches(symmetric), radialLoadsOnly);
     ASSERT_NE(rcb.problem, 9898);
     EXPECT_FALSE(listingHas(note));
-    const StressState complete = st;
+    const StressTables complete = st;
     const std::vector<std::string> plot = units::plot().lines();
     for (int32_t type : {2, 0}) {
       SCOPED_TRACE("analysis type " + std::to_string(type) + (symmetric ? ", symmetric" : ""));

@@ -125,14 +125,14 @@ constexpr gtape::Link1Words kWords{gtape::kReaderWords, {33}, {34}, {35}, {36}, 
 
 // Link 8's stress tables: those a record is written from, those it is
 // taken into, and these as they were before.
-std::unique_ptr<stresses::StressState> written, taken, before;
+std::unique_ptr<stresses::StressTables> written, taken, before;
 
 void fillTables() {
-  written = std::make_unique<stresses::StressState>();
-  taken = std::make_unique<stresses::StressState>();
+  written = std::make_unique<stresses::StressTables>();
+  taken = std::make_unique<stresses::StressTables>();
   fillWords(*written, 1);
   fillWords(*taken, 2);
-  before = std::make_unique<stresses::StressState>(*taken);
+  before = std::make_unique<stresses::StressTables>(*taken);
 }
 
 // The seven records of a study as their bytes.
