@@ -71,8 +71,8 @@ bool recordFits() {
   for (int s = (int32_t)runwords::KI; s <= 2; ++s)
     for (int a = 1; a <= (int32_t)runwords::NOAT; ++a) {
       if (!within("AN ABUTMENT FLAG NODEA(2,A,S)", nodes.NODEA(2, a, s), 0, 9)) return false;
-      if (abutmentIsNode(a, s) &&
-          !within("THE NODE OF A VERTICAL ABUTMENT", abutmentNode(a, s), 1, (int32_t)runwords::NEQUS))
+      if (abutmentIsNode(nodes, a, s) &&
+          !within("THE NODE OF A VERTICAL ABUTMENT", abutmentNode(nodes, a, s), 1, (int32_t)runwords::NEQUS))
         return false;
     }
   return true;

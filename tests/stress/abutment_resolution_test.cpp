@@ -205,7 +205,7 @@ TEST(AbutmentResolution, SymmetricDamRowsHoldLeftAbutmentsOnly) {
   applyLayout(l);
   fillSections();
   for (int32_t a = 1; a <= 3; ++a)
-    for (int32_t s = 1; s <= stationCount(a); ++s) st.AM(s, a) = 100.0f * a + s;
+    for (int32_t s = 1; s <= stationCount(nodes, a); ++s) st.AM(s, a) = 100.0f * a + s;
   const ContactLine line = contactLine();
   EXPECT_EQ(line.first, 2);
   EXPECT_EQ(line.n, 5);

@@ -205,7 +205,7 @@ TEST(AbutmentStatics, ArchesEndingOnVerticalWallsHaveRowsThatCarryTheWaterLoadAs
     // the arch's abutment section, the wall vertical.
     for (size_t w = 0; w < c.wallArches.size(); ++w) {
       const int32_t a = c.wallArches[w];
-      for (const auto& [row, station] : {std::pair{2 + static_cast<int32_t>(w), stationCount(a)},
+      for (const auto& [row, station] : {std::pair{2 + static_cast<int32_t>(w), stationCount(nodes, a)},
                                          std::pair{line.n - 1 - static_cast<int32_t>(w), 1}}) {
         const ContactRow& r = line.rows(row);
         SCOPED_TRACE(row);
@@ -222,7 +222,7 @@ TEST(AbutmentStatics, ArchesEndingOnVerticalWallsHaveRowsThatCarryTheWaterLoadAs
     }
     // Every arch end is on some row: each arch's thrust at both ends.
     for (int32_t a = 1; a <= NOAT; ++a)
-      for (const int32_t s : {1, stationCount(a)}) {
+      for (const int32_t s : {1, stationCount(nodes, a)}) {
         int found = 0;
         for (int32_t k = 1; k <= line.n; ++k) found += line.rows(k).HA == st.AH(s, a);
         EXPECT_GE(found, 1) << "arch " << a << " station " << s;

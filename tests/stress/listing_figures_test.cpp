@@ -111,7 +111,7 @@ TEST(ListingFigures, MomentsAndFactorsOfRealDamsReadBack) {
     float largest = 0.0f;
     bool exponentMoment = false;
     for (int32_t i = IMIN; i <= IMAX; ++i)
-      for (int32_t p = 1; p <= pointCount(i); ++p, ++r) {
+      for (int32_t p = 1; p <= pointCount(nodes, i); ++p, ++r) {
         ASSERT_LT(r, rows.size());
         const int32_t j = nodes.MCTL1(i) + p;
         double e = 0.0;

@@ -89,20 +89,21 @@ TEST(StressLink, PlotSectionsInOrderAndThePrincipalSectionAsTheFrontEndReadsIt) 
     expectPoint(s.byCantilever.at(imax + 8)[0], 1, 1, st.ELEV(nodes.MCTL1(13) + 1));
     for (int32_t c = imin; c <= imax; ++c) {
       const auto& points = s.byCantilever.at(c + 7);
-      ASSERT_EQ(points.size(), static_cast<size_t>(pointCount(c))) << c;
-      for (int32_t k = 1; k <= pointCount(c); ++k) {
+      ASSERT_EQ(points.size(), static_cast<size_t>(pointCount(nodes, c))) << c;
+      for (int32_t k = 1; k <= pointCount(nodes, c); ++k) {
         const int32_t j = nodes.MCTL1(c) + k;
-        if (k == pointCount(c) && nodes.NODEC(2, c) == 0) {
+        if (k == pointCount(nodes, c) && nodes.NODEC(2, c) == 0) {
           const int32_t row = c - 13 + 3;
           EXPECT_NEAR(points[k - 1].p1u, D(st.PRINST(row, 1)), 0.5);
           EXPECT_NEAR(points[k - 1].p2d, D(st.PRINST(row, 4)), 0.5);
           EXPECT_FLOAT_EQ(st.PRINST(row, 5), st.ELEV(j));
         } else {
-          expectPoint(points[k - 1], stationOnCantilever(k, c), k, st.ELEV(j));
+          expectPoint(points[k - 1], stationOnCantilever(nodes, k, c), k, st.ELEV(j));
         }
       }
     }
-    if (!symmetric) expectPoint(s.byCantilever.at(imin + 6)[0], stationCount(1), 1, st.ELEV(nodes.MCTL1(13) + 1));
+    if (!symmetric)
+      expectPoint(s.byCantilever.at(imin + 6)[0], stationCount(nodes, 1), 1, st.ELEV(nodes.MCTL1(13) + 1));
     // The tables hold the print unit: the upstream point of the top arch's
     // left end is its arch stress alone.
     EXPECT_FLOAT_EQ(st.PSUSP2(1, 1), st.ASUS(1, 1) * f);

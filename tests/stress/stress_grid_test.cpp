@@ -31,7 +31,7 @@ void fillStresses() {
     st.CSPFDS(j) = -144.0f * static_cast<float>(j);
   }
   for (int32_t a = 1; a <= NOAT; ++a)
-    for (int32_t s = 1; s <= stationCount(a); ++s) {
+    for (int32_t s = 1; s <= stationCount(nodes, a); ++s) {
       st.ASUS(s, a) = 144.0f * static_cast<float>(1000 * a + s);
       st.ASPFDS(s, a) = -144.0f * static_cast<float>(1000 * a + s);
     }
