@@ -231,7 +231,7 @@ bool startLink(Link7Common& c7, int32_t& cycles) {
   terminal::RunControlImage image;
   const TapeStatus s = terminal::readRunControlRecord(units::tape(rcb.l1), image);
   if (s != TapeStatus::Ok) return refuseRecord(s, image.marker, 1, "EQUATION", "");
-  terminal::restoreRunControl(image, false);
+  terminal::restoreRunControl(image, nodes, false);
   runwords::recordCounter = image.marker;
   DPAGE(-1);
   if (!recordFits()) return false;

@@ -157,7 +157,7 @@ void runLink6() {
   terminal::RunControlImage image;
   bool ok = findTerminalRecord(image);
   if (ok) {
-    terminal::restoreRunControl(image, true);
+    terminal::restoreRunControl(image, nodes, true);
     w.link5ArchTime = image.archTime;
     for (int k = 1; k <= 15; ++k) w.IOC(k) = rcb.mio(k + 5);
     units::tape(rcb.l2).rewind();

@@ -81,7 +81,7 @@ bool steps(Work& w) {
   DC0908(1, lap);
   w.archTime = lap;
   if (rcb.status != 0) return false;
-  terminal::writeTerminalRecord(units::tape(rcb.l2), terminal::imageOfRunControl(w.archTime));
+  terminal::writeTerminalRecord(units::tape(rcb.l2), terminal::imageOfRunControl(nodes, w.archTime));
   return true;
 }
 

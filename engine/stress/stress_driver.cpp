@@ -92,7 +92,7 @@ void runStressLink() {
   terminal::RunControlImage image;
   const TapeStatus s = terminal::readRunControlRecord(eq, image);
   if (s == TapeStatus::Ok || s == TapeStatus::Foreign) {
-    terminal::restoreRunControl(image, false);
+    terminal::restoreRunControl(image, nodes, false);
     recordCounter = image.marker;
   }
   if (recordInPlace(LinkTape::Equation, s, image.marker, 1)) {

@@ -108,7 +108,7 @@ Link7Check checkLink7() {
   l1.rewind();
   terminal::RunControlImage image;
   EXPECT_EQ(terminal::readRunControlRecord(l1, image), TapeStatus::Ok);
-  terminal::restoreRunControl(image, false);
+  terminal::restoreRunControl(image, nodes, false);
   const int n = (int32_t)runwords::NEQUS;
   const int types = tapeTypes();
   const std::vector<std::vector<double>> blocks = diagonalBlocks(types, n);

@@ -46,7 +46,7 @@ void reorganizedTape(int before, void (*adjust)(terminal::RunControlImage&) = nu
   runwords::IDXM2 = 16;
   runwords::NEQUS = 4;
   runwords::link5Word = 29;
-  terminal::RunControlImage image = terminal::imageOfRunControl(0.125f);
+  terminal::RunControlImage image = terminal::imageOfRunControl(nodes, 0.125f);
   if (adjust) adjust(image);
   // Link 6 finds everything in the record.
   test::resetEngine();

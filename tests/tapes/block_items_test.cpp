@@ -145,7 +145,7 @@ std::vector<std::string> studyRecords(const sdfile::StressStudy& s) {
 // After a record was taken: the study that the block and the tables now
 // hold is expected, and a table that no record carries is as it was.
 void expectStudy(const sdfile::StressStudy& expected) {
-  EXPECT_EQ(studyRecords(sdfile::studyOf(*taken)), studyRecords(expected));
+  EXPECT_EQ(studyRecords(sdfile::studyOf(nodes, *taken)), studyRecords(expected));
   EXPECT_EQ(bytesOf(taken->PCLG), bytesOf(before->PCLG));
 }
 
@@ -227,9 +227,9 @@ const Case kCases[] = {
      [] {
        fillBlock(1);
        fillTables();
-       const sdfile::StressStudy s = sdfile::studyOf(*written);
+       const sdfile::StressStudy s = sdfile::studyOf(nodes, *written);
        fillBlock(2);
-       sdfile::takeStudy(s, *taken);
+       sdfile::takeStudy(s, nodes, *taken);
        expectStudy(s);
      },
      kStudyHead},
@@ -237,12 +237,12 @@ const Case kCases[] = {
      [] {
        fillBlock(1);
        fillTables();
-       const reload::StressReloadRecord r = reload::reloadRecordOf(*written);
+       const reload::StressReloadRecord r = reload::reloadRecordOf(nodes, *written);
        fillBlock(2);
-       reload::takeReloadRecord(r, *taken);
+       reload::takeReloadRecord(r, nodes, *taken);
        // The tables the record carries are written's, the study's others
        // stay as they were.
-       sdfile::StressStudy expected = sdfile::studyOf(*before);
+       sdfile::StressStudy expected = sdfile::studyOf(nodes, *before);
        sdfile::reloadedTables(tapes::toRecord, expected, *written);
        expectStudy(expected);
      },

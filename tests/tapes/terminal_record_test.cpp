@@ -70,7 +70,7 @@ std::vector<uint8_t> lastRecordBytes(Tape& t) {
 TEST(TerminalRecord, ItemsStandWhereLinkSixReadsThem) {
   fillRunControl();
   Tape t;
-  terminal::writeTerminalRecord(t, terminal::imageOfRunControl(1.25f));
+  terminal::writeTerminalRecord(t, terminal::imageOfRunControl(nodes, 1.25f));
   std::vector<uint8_t> b = lastRecordBytes(t);
   ASSERT_EQ(b.size(), (size_t)terminal::kTerminalBytes);
   EXPECT_EQ(wordAt(b, 0), 9595u);
@@ -89,7 +89,7 @@ TEST(TerminalRecord, ItemsStandWhereLinkSixReadsThem) {
 
 TEST(TerminalRecord, RoundTripRestoresEveryMemberBitForBit) {
   fillRunControl();
-  const terminal::RunControlImage before = terminal::imageOfRunControl(2.5f);
+  const terminal::RunControlImage before = terminal::imageOfRunControl(nodes, 2.5f);
   Tape t;
   terminal::writeTerminalRecord(t, before);
   const std::vector<uint8_t> written = lastRecordBytes(t);
@@ -102,9 +102,9 @@ TEST(TerminalRecord, RoundTripRestoresEveryMemberBitForBit) {
   terminal::RunControlImage read;
   ASSERT_EQ(terminal::readTerminalRecord(t, read), TapeStatus::Ok);
   EXPECT_EQ(read.archTime, 2.5f);
-  terminal::restoreRunControl(read, true);
+  terminal::restoreRunControl(read, nodes, true);
   Tape again;
-  terminal::writeTerminalRecord(again, terminal::imageOfRunControl(2.5f));
+  terminal::writeTerminalRecord(again, terminal::imageOfRunControl(nodes, 2.5f));
   EXPECT_EQ(lastRecordBytes(again), written);
   EXPECT_EQ(rcb.word(27).bits, 0x7FA00001u);
   EXPECT_EQ((int32_t)runwords::recordCounter, 37);
@@ -114,7 +114,7 @@ TEST(TerminalRecord, RoundTripRestoresEveryMemberBitForBit) {
 TEST(TerminalRecord, RunControlRecordLeavesOutTheCounterAndCabut) {
   fillRunControl();
   Tape t;
-  terminal::writeRunControlRecord(t, terminal::imageOfRunControl(0.75f));
+  terminal::writeRunControlRecord(t, terminal::imageOfRunControl(nodes, 0.75f));
   std::vector<uint8_t> b = lastRecordBytes(t);
   ASSERT_EQ(b.size(), (size_t)terminal::kRunControlBytes);
   EXPECT_EQ(wordAt(b, 0), 1u);
@@ -125,7 +125,7 @@ TEST(TerminalRecord, RunControlRecordLeavesOutTheCounterAndCabut) {
   t.rewind();
   terminal::RunControlImage read;
   ASSERT_EQ(terminal::readRunControlRecord(t, read), TapeStatus::Ok);
-  terminal::restoreRunControl(read, false);
+  terminal::restoreRunControl(read, nodes, false);
   EXPECT_EQ((int32_t)runwords::recordCounter, 9595);
   EXPECT_EQ(nodes.CABUT(1, 1), 99.0f);
   EXPECT_EQ((int32_t)runwords::link5Word, 1714);
@@ -143,12 +143,12 @@ TEST(TerminalRecord, ShortMissingAndForeignRecordsAreRefused) {
   EXPECT_EQ(terminal::readTerminalRecord(shortTape, m), TapeStatus::Short);
 
   Tape runControl;
-  terminal::writeRunControlRecord(runControl, terminal::imageOfRunControl(0.0f));
+  terminal::writeRunControlRecord(runControl, terminal::imageOfRunControl(nodes, 0.0f));
   runControl.rewind();
   EXPECT_EQ(terminal::readTerminalRecord(runControl, m), TapeStatus::Short);  // 44 items are not 46
 
   Tape other;
-  terminal::RunControlImage image = terminal::imageOfRunControl(0.0f);
+  terminal::RunControlImage image = terminal::imageOfRunControl(nodes, 0.0f);
   image.marker = 9594;
   terminal::writeTerminalRecord(other, image);
   other.rewind();
