@@ -257,14 +257,14 @@ bool startLink(Link7Common& c7, int32_t& cycles) {
 
 }  // namespace
 
-void DC0700() {
+void DC0700(ProblemTables& tables) {
   // Link 7's work tables hold nothing of an earlier run of the link: the
   // adjustment starts from zero loads and empty tables every time.
   const auto w = std::make_unique<Work>();
-  runAdjustment(*w);
+  runAdjustment(*w, tables);
 }
 
-void runAdjustment(Work& w) {
+void runAdjustment(Work& w, ProblemTables&) {
   Summary sm;
   float seconds = 0.0f;
   DC0908(0, seconds);

@@ -137,7 +137,7 @@ bool steps(Work& w) {
 
 }  // namespace
 
-void runLink6() {
+void runLink6(ProblemTables&) {
   float total = 0.0f;
   rcb.prognm.set("*   GENERATE COEFFICIENTS    *");
   DC0908(0, total);
@@ -178,6 +178,6 @@ void runLink6() {
   if (w.IOC(7) != 0) printTimeTable(w, total);
 }
 
-void DC0600() { runLink6(); }
+void DC0600(ProblemTables& tables) { runLink6(tables); }
 
 }  // namespace korva::link6

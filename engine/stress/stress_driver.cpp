@@ -72,7 +72,7 @@ void printCommunicationWords() {
 
 }  // namespace
 
-void runStressLink() {
+void runStressLink(ProblemTables&) {
   Work w{};
   rcb.prognm.set("*       STRESS PROGRAM       *");
   float seconds = 0.0f;
@@ -113,6 +113,6 @@ void runStressLink() {
   if (w.IOC(9) != 0) printCommunicationWords();
 }
 
-void DC0800() { runStressLink(); }
+void DC0800(ProblemTables& tables) { runStressLink(tables); }
 
 }  // namespace korva::link8

@@ -582,7 +582,7 @@ inline Records prepare(const DamLayout& d, const Options& mio = {}, const std::f
 // Link 7 run as its driver runs it, on a work value that the test keeps.
 inline std::unique_ptr<Work> adjusted() {
   auto w = std::make_unique<Work>();
-  runAdjustment(*w);
+  runAdjustment(*w, test::problem());
   return w;
 }
 

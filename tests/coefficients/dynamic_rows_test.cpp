@@ -177,10 +177,10 @@ TEST(DynamicRows, CantileverBlockOfTheTwoArchDamByHand) {
   deck.write(Card::fromLine(card, 1));
   deck.rewind();
   test::writeUnitLoadTape(units::tape(4), test::twoArchDam());
-  link5::runLink5();
+  link5::runLink5(test::problem());
   ASSERT_NE(rcb.problem, 9898);
   ASSERT_EQ((int32_t)runwords::NEQUS, 4);
-  link6::runLink6();
+  link6::runLink6(test::problem());
   ASSERT_NE(rcb.problem, 9898);
 
   Tape& t = units::tape(10);

@@ -84,7 +84,7 @@ inline void threeArchDam() {
 // stays for the test to read.
 inline void runOnFreshWork(Work& w) {
   w = Work{};
-  runLink10(w);
+  runLink10(w, test::problem());
 }
 
 // The deck working copy holding these cards, rewound.

@@ -223,7 +223,7 @@ TEST(AbutmentResolution, TableAsTheFrontEndReadsIt) {
   shared.leftAbutmentSlopeTangent = 0.9f;
   shared.rightAbutmentSlopeTangent = 1.1f;
   writeTapes(k);
-  runStressLink();
+  runStressLink(test::problem());
   ASSERT_NE(rcb.problem, 9898);
   const auto& lines = units::listing().lines();
   const frontend::AbutmentTable t = frontend::readAbutmentTable(lines);

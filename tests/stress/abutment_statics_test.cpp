@@ -113,7 +113,7 @@ std::vector<ContactRow> rowsOf(const ContactLine& line) {
 
 TEST(AbutmentStatics, TheVCanyonsAbutmentForcesCarryItsWaterLoadAndItsWeight) {
   ASSERT_TRUE(test::loadProblem(test::readDeck("v_canyon_unsymmetric.dat")));
-  DCMN07(2);
+  DCMN07(2, test::problem());
   ASSERT_NE(rcb.problem, 9898);
   ASSERT_EQ(rcb.isym, 0);
 
@@ -195,7 +195,7 @@ TEST(AbutmentStatics, ArchesEndingOnVerticalWallsHaveRowsThatCarryTheWaterLoadAs
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ASSERT_TRUE(test::loadProblem(wallDeck(c.vertical, c.verticalFrom)));
-    DCMN07(2);
+    DCMN07(2, test::problem());
     ASSERT_NE(rcb.problem, 9898);
     const ContactLine line = contactLine();
     ASSERT_EQ(line.n, static_cast<int32_t>(c.elevations.size()));
@@ -237,7 +237,7 @@ TEST(AbutmentStatics, ArchesEndingOnVerticalWallsHaveRowsThatCarryTheWaterLoadAs
     const double verticalWater = waterAcross(c.vertical);
 
     ASSERT_TRUE(test::loadProblem(wallDeck(c.leaning, 9999)));
-    DCMN07(2);
+    DCMN07(2, test::problem());
     ASSERT_NE(rcb.problem, 9898);
     const ContactLine leaningLine = contactLine();
     ASSERT_EQ(leaningLine.n, line.n);

@@ -51,9 +51,9 @@ const ExampleTapes& exampleTapes() {
   static ExampleTapes tapes = [] {
     ExampleTapes e;
     if (!test::exampleThroughLink5()) return e;
-    link6::runLink6();
+    link6::runLink6(test::problem());
     if (rcb.problem == 9898) return e;
-    link7::DC0700();
+    link7::DC0700(test::problem());
     if (rcb.problem == 9898) return e;
     e.equation = recordsOf(units::tape(4));
     e.adjusted = recordsOf(units::tape(3));
@@ -90,7 +90,7 @@ Output runExample(std::vector<std::pair<int, int>> digits = {}) {
   for (const std::string& r : e.adjusted) adj.write(RecordOut().chars(r));
   rdb.io.fill(1);
   rdb.io(14) = 0;
-  runStressLink();
+  runStressLink(test::problem());
   EXPECT_NE(rcb.problem, 9898);
   return {units::listing().lines(), units::plot().lines()};
 }

@@ -46,7 +46,7 @@ std::string symmetricExample() {
 bool runThroughLink8(const std::string& deck, int analysisType) {
   if (!test::loadProblem(test::withAnalysisType(deck, analysisType))) return false;
   if (!test::throughLink7()) return false;
-  runStressLink();
+  runStressLink(test::problem());
   return rcb.problem != 9898;
 }
 

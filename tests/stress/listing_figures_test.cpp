@@ -94,7 +94,7 @@ TEST(ListingFigures, MomentsAndFactorsOfRealDamsReadBack) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ASSERT_TRUE(test::loadProblem(c.deck));
-    DCMN07(2);
+    DCMN07(2, test::problem());
     ASSERT_NE(rcb.problem, 9898);
     const std::vector<std::string>& lines = units::listing().lines();
 

@@ -36,7 +36,7 @@ void runLink(const Layout& l, Change change, const TapeEdit& edit = {}) {
   writeTapes(k, edit);
   units::listing().clearLines();
   units::plot().clearLines();
-  runStressLink();
+  runStressLink(test::problem());
 }
 void runLink(const Layout& l) {
   runLink(l, [](Coefficients&) {});
@@ -162,7 +162,7 @@ TEST(StressLink, ARunWithoutItsRunControlRecordTakesNoOptionDigitsOfAnEarlierRun
   ASSERT_TRUE(listingHas(words));
   writeTapes(plausibleDam(), TapeEdit{false, 1, 5});
   units::listing().clearLines();
-  runStressLink();
+  runStressLink(test::problem());
   EXPECT_EQ(rcb.problem, 9898);
   EXPECT_TRUE(listingHas(" JOB TERMINATED BECAUSE RECORD   5 WAS READ INSTEAD OF   1"));
   expectTimePages("run control record out of place");
@@ -276,7 +276,7 @@ TEST(StressLink, EntryChecksRefuseWhatTheTablesCannotTake) {
     c.change();
     rcb.problem = 7;
     writeRunControlRecordAlone();
-    runStressLink();
+    runStressLink(test::problem());
     EXPECT_EQ(rcb.problem, 9898) << c.what;
     EXPECT_TRUE(listingHas(std::string(" JOB TERMINATED BECAUSE ") + c.message)) << c.what;
     expectTimePages(c.what);

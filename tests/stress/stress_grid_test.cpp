@@ -236,7 +236,7 @@ TEST(StressGrid, DownAVerticalStretchTheOuterColumnStays) {
 // below the crown cantilever's nodes hold nothing else.
 TEST(StressGrid, EveryRowBelowTheTopArchEndsAtTheBaseOfItsOuterCantilever) {
   ASSERT_TRUE(test::loadProblem(test::readDeck("v_canyon_floor.dat")));
-  DCMN07(2);
+  DCMN07(2, test::problem());
   ASSERT_NE(rcb.problem, 9898);
   ASSERT_EQ(nodes.NODEC(1, LD), 4);
   const std::vector<std::string>& lines = units::listing().lines();

@@ -44,7 +44,7 @@ void fillWords(T& object, int seed) {
 // study that the tables hold.
 void fillBlock(int seed) {
   fillWords(rcb, seed);
-  fillWords(nodes, seed);
+  fillWords(test::problem().nodes, seed);
   runwords::IDXM1 = 40 + seed;
   runwords::NS = 6 + seed;
   runwords::NU = 11 + seed;
@@ -102,12 +102,12 @@ std::map<std::string, std::string> members() {
     const auto n = named.find(k);
     m[n != named.end() ? n->second : "word " + std::to_string(k)] = bytesOf(rcb.word(k));
   }
-  m["NODEA"] = bytesOf(nodes.NODEA);
-  m["NODEC"] = bytesOf(nodes.NODEC);
-  m["MCTL1"] = bytesOf(nodes.MCTL1);
-  m["MCTL2"] = bytesOf(nodes.MCTL2);
-  m["MCTL3"] = bytesOf(nodes.MCTL3);
-  m["CABUT"] = bytesOf(nodes.CABUT);
+  m["NODEA"] = bytesOf(test::problem().nodes.NODEA);
+  m["NODEC"] = bytesOf(test::problem().nodes.NODEC);
+  m["MCTL1"] = bytesOf(test::problem().nodes.MCTL1);
+  m["MCTL2"] = bytesOf(test::problem().nodes.MCTL2);
+  m["MCTL3"] = bytesOf(test::problem().nodes.MCTL3);
+  m["CABUT"] = bytesOf(test::problem().nodes.CABUT);
   return m;
 }
 
@@ -145,7 +145,7 @@ std::vector<std::string> studyRecords(const sdfile::StressStudy& s) {
 // After a record was taken: the study that the block and the tables now
 // hold is expected, and a table that no record carries is as it was.
 void expectStudy(const sdfile::StressStudy& expected) {
-  EXPECT_EQ(studyRecords(sdfile::studyOf(nodes, *taken)), studyRecords(expected));
+  EXPECT_EQ(studyRecords(sdfile::studyOf(test::problem().nodes, *taken)), studyRecords(expected));
   EXPECT_EQ(bytesOf(taken->PCLG), bytesOf(before->PCLG));
 }
 
@@ -227,9 +227,9 @@ const Case kCases[] = {
      [] {
        fillBlock(1);
        fillTables();
-       const sdfile::StressStudy s = sdfile::studyOf(nodes, *written);
+       const sdfile::StressStudy s = sdfile::studyOf(test::problem().nodes, *written);
        fillBlock(2);
-       sdfile::takeStudy(s, nodes, *taken);
+       sdfile::takeStudy(s, test::problem().nodes, *taken);
        expectStudy(s);
      },
      kStudyHead},
@@ -237,12 +237,12 @@ const Case kCases[] = {
      [] {
        fillBlock(1);
        fillTables();
-       const reload::StressReloadRecord r = reload::reloadRecordOf(nodes, *written);
+       const reload::StressReloadRecord r = reload::reloadRecordOf(test::problem().nodes, *written);
        fillBlock(2);
-       reload::takeReloadRecord(r, nodes, *taken);
+       reload::takeReloadRecord(r, test::problem().nodes, *taken);
        // The tables the record carries are written's, the study's others
        // stay as they were.
-       sdfile::StressStudy expected = sdfile::studyOf(nodes, *before);
+       sdfile::StressStudy expected = sdfile::studyOf(test::problem().nodes, *before);
        sdfile::reloadedTables(tapes::toRecord, expected, *written);
        expectStudy(expected);
      },

@@ -22,11 +22,10 @@ uint32_t wordAt(const std::vector<uint8_t>& b, size_t offset) {
   return w;
 }
 
-// A run control block and node tables with a distinct value in every place
-// the record carries.
-void fillRunControl() {
+// The engine at program start, then a run control block and node tables
+// with a distinct value in every place the record carries.
+void fillRunControl(NodeTables& nodes) {
   test::resetEngine();
-  resetNodeTables();
   rcb.damnam.set("SAMPLE ARCH DAM NUMBER ONE");
   rcb.runDate.set("19-DEC-26");
   rcb.study.set("AB12");
@@ -68,7 +67,8 @@ std::vector<uint8_t> lastRecordBytes(Tape& t) {
 }  // namespace
 
 TEST(TerminalRecord, ItemsStandWhereLinkSixReadsThem) {
-  fillRunControl();
+  NodeTables& nodes = test::problem().nodes;
+  fillRunControl(nodes);
   Tape t;
   terminal::writeTerminalRecord(t, terminal::imageOfRunControl(nodes, 1.25f));
   std::vector<uint8_t> b = lastRecordBytes(t);
@@ -88,7 +88,8 @@ TEST(TerminalRecord, ItemsStandWhereLinkSixReadsThem) {
 }
 
 TEST(TerminalRecord, RoundTripRestoresEveryMemberBitForBit) {
-  fillRunControl();
+  NodeTables& nodes = test::problem().nodes;
+  fillRunControl(nodes);
   const terminal::RunControlImage before = terminal::imageOfRunControl(nodes, 2.5f);
   Tape t;
   terminal::writeTerminalRecord(t, before);
@@ -97,7 +98,6 @@ TEST(TerminalRecord, RoundTripRestoresEveryMemberBitForBit) {
   // Into a cleared block: everything comes back but the arch-data time,
   // which link 6 keeps apart.
   test::resetEngine();
-  resetNodeTables();
   t.rewind();
   terminal::RunControlImage read;
   ASSERT_EQ(terminal::readTerminalRecord(t, read), TapeStatus::Ok);
@@ -112,7 +112,8 @@ TEST(TerminalRecord, RoundTripRestoresEveryMemberBitForBit) {
 }
 
 TEST(TerminalRecord, RunControlRecordLeavesOutTheCounterAndCabut) {
-  fillRunControl();
+  NodeTables& nodes = test::problem().nodes;
+  fillRunControl(nodes);
   Tape t;
   terminal::writeRunControlRecord(t, terminal::imageOfRunControl(nodes, 0.75f));
   std::vector<uint8_t> b = lastRecordBytes(t);
@@ -132,7 +133,8 @@ TEST(TerminalRecord, RunControlRecordLeavesOutTheCounterAndCabut) {
 }
 
 TEST(TerminalRecord, ShortMissingAndForeignRecordsAreRefused) {
-  fillRunControl();
+  NodeTables& nodes = test::problem().nodes;
+  fillRunControl(nodes);
   terminal::RunControlImage m;
   Tape empty;
   EXPECT_EQ(terminal::readTerminalRecord(empty, m), TapeStatus::Missing);
