@@ -35,7 +35,7 @@ void CrackingCycleExample(benchmark::State& state) {
     state.SkipWithError("example deck");
     return;
   }
-  DCMN02();
+  DCMN02(test::problem());
   for (auto _ : state) {
     state.PauseTiming();
     units::listing().clearLines();
@@ -43,7 +43,7 @@ void CrackingCycleExample(benchmark::State& state) {
     rdb.cracking.cycle = 1;
     state.ResumeTiming();
     units::cards(rdb.recycleUnit).rewind();
-    for (LinkDriver link : crackingLinks().cycle) link();
+    for (LinkDriver link : crackingLinks().cycle) link(test::problem());
     benchmark::DoNotOptimize(rcb.problem);
   }
 }
@@ -63,10 +63,10 @@ void NormalChainThreeToTenExample(benchmark::State& state) {
     units::freshTape(9);
     rdb.cracking.cycle = 1;
     CrackingLinks& links = crackingLinks();
-    links.link1();
-    links.link4();
+    links.link1(test::problem());
+    links.link4(test::problem());
     state.ResumeTiming();
-    for (LinkDriver link : links.cycle) link();
+    for (LinkDriver link : links.cycle) link(test::problem());
     benchmark::DoNotOptimize(rcb.problem);
   }
 }

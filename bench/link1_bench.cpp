@@ -12,6 +12,7 @@
 #include "common/run_control.h"
 #include "common/units.h"
 #include "geometry/link1_driver.h"
+#include "test_support.h"
 
 using namespace korva;
 
@@ -42,7 +43,7 @@ void runDeck(benchmark::State& state, const std::string& path) {
     work.rewind();
     for (int k = 1; k <= 9; ++k) rdb.io(k) = 1;
     state.ResumeTiming();
-    link1::DCGEO3();
+    link1::DCGEO3(test::problem());
     benchmark::DoNotOptimize(rcb.problem);
   }
   std::fflush(stdout);

@@ -23,6 +23,7 @@
 #include "geometry/link1_driver.h"
 #include "quiet_console.h"
 #include "run/engine_reset.h"
+#include "test_support.h"
 
 using namespace korva;
 
@@ -50,8 +51,8 @@ std::vector<Card> prepareExample(bool quiet) {
   for (size_t k = 1; k < cards.size(); ++k) work.write(cards[k]);
   work.rewind();
   for (int k = 1; k <= 9; ++k) rdb.io(k) = k == 4 ? 0 : 1;
-  link1::DCGEO3();
-  link4::DC0400();
+  link1::DCGEO3(test::problem());
+  link4::DC0400(test::problem());
   std::vector<Card> rest;
   while (!work.atEnd()) rest.push_back(work.read());
   if (quiet) {
@@ -74,7 +75,7 @@ void Link3Example(benchmark::State& state) {
     units::listing().clearLines();
     units::plot().clearLines();
     state.ResumeTiming();
-    link3::DC0300();
+    link3::DC0300(test::problem());
     benchmark::DoNotOptimize(rcb.problem);
   }
 }

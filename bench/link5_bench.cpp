@@ -35,7 +35,7 @@ static void Link5ExampleDam(benchmark::State& state) {
     units::listing().clearLines();
     units::plot().clearLines();
     state.ResumeTiming();
-    link5::runLink5();
+    link5::runLink5(test::problem());
     benchmark::DoNotOptimize(nodes.NODEA.data());
   }
   if (rcb.problem == 9898) state.SkipWithError("link 5 abandoned the problem");
@@ -51,9 +51,9 @@ static void MassBranchDynamicExample(benchmark::State& state) {
     return;
   }
   rdb.io(13) = 1;
-  link1::DCGEO3();
-  link4::DC0400();
-  link3::DC0300();
+  link1::DCGEO3(test::problem());
+  link4::DC0400(test::problem());
+  link3::DC0300(test::problem());
   if (rcb.problem == 9898) {
     state.SkipWithError("the dynamic example did not reach link 5");
     return;

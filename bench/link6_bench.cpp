@@ -52,7 +52,7 @@ static void Link6ExampleDam(benchmark::State& state) {
     units::tape(10).clear();
     units::listing().clearLines();
     state.ResumeTiming();
-    link6::runLink6();
+    link6::runLink6(test::problem());
     benchmark::DoNotOptimize(rcb.problem);
   }
   if (rcb.problem == 9898) state.SkipWithError("link 6 abandoned the problem");

@@ -25,7 +25,7 @@ void repeat(benchmark::State& state) {
     units::listing().clearLines();
     units::plot().clearLines();
     state.ResumeTiming();
-    DC0700();
+    DC0700(test::problem());
     benchmark::ClobberMemory();
   }
   if (rcb.problem == 9898) state.SkipWithError("the adjustment was abandoned");
@@ -36,7 +36,7 @@ void example(benchmark::State& state, bool tables) {
     state.SkipWithError("the example did not reach link 6");
     return;
   }
-  link6::runLink6();
+  link6::runLink6(test::problem());
   if (!tables) rcb.mio(25) = 1;
   // Link 7 takes its option digits from the equation tape's first record.
   Tape& eq = units::tape(4);
@@ -44,7 +44,7 @@ void example(benchmark::State& state, bool tables) {
   eq.rewind();
   for (RecordIn r; eq.read(r) == TapeRead::Ok;) records.push_back(r.chars((int)r.size()));
   eq.clear();
-  terminal::writeRunControlRecord(eq, terminal::imageOfRunControl(0.0f));
+  terminal::writeRunControlRecord(eq, terminal::imageOfRunControl(nodes, 0.0f));
   for (size_t k = 1; k < records.size(); ++k) eq.write(RecordOut().chars(records[k]));
   repeat(state);
 }

@@ -21,8 +21,8 @@ static void Link8ExampleDam(benchmark::State& state) {
     state.SkipWithError("the example did not reach link 6");
     return;
   }
-  link6::runLink6();
-  link7::DC0700();
+  link6::runLink6(test::problem());
+  link7::DC0700(test::problem());
   if (rcb.problem == 9898) {
     state.SkipWithError("the adjustment was abandoned");
     return;
@@ -34,7 +34,7 @@ static void Link8ExampleDam(benchmark::State& state) {
     units::listing().clearLines();
     units::plot().clearLines();
     state.ResumeTiming();
-    link8::runStressLink();
+    link8::runStressLink(test::problem());
     benchmark::DoNotOptimize(units::listing().lines().data());
   }
   if (rcb.problem == 9898) state.SkipWithError("link 8 abandoned the problem");

@@ -210,6 +210,8 @@ void resetEngine() {
   setStopThrows(true);
 }
 
+ProblemTables& problem() { return runProblemTables; }
+
 bool loadProblem(const std::string& deckText) {
   resetEngine();
   rcb.version = 4.3f;
@@ -247,7 +249,7 @@ std::string withAnalysisType(const std::string& deckText, int type) {
 bool dynamicThroughLink6(const std::string& deckText) {
   if (!loadProblem(deckText)) return false;
   rdb.io(13) = 1;
-  DCMN06();
+  DCMN06(problem());
   return rcb.status == 0 && rcb.problem != 9898;
 }
 

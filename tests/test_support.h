@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "common/problem_tables.h"
+
 namespace korva::test {
 
 struct EngineRun {
@@ -61,6 +63,11 @@ struct Folder {
 // stop of the run throws RunStopped instead of ending the test program. The listing and
 // plot file then keep their lines in memory (units::listing().lines()).
 void resetEngine();
+
+// The problem's tables of the test program, as the problem loop hands them
+// to the run modes and the links' drivers: clean after resetEngine, in the
+// same place from start to end (a reference to them holds).
+ProblemTables& problem();
 
 // resetEngine, then the first problem of the example deck in the deck
 // working copy as the engine entry leaves it: the master control card read,

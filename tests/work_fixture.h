@@ -23,6 +23,8 @@ class WorkTest : public ::testing::Test {
     std::construct_at(work_.get());
     return *work_;
   }
+  // The problem's tables the link's driver is handed (test::problem()).
+  ProblemTables& tables() { return problem(); }
 
  private:
   std::unique_ptr<Work> work_ = std::make_unique<Work>();

@@ -29,7 +29,7 @@ double abutmentLoad(const Link7Common& c7, int a, int s, int t) {
   const auto& NA = nodes.NODEA;
   const auto& NC = nodes.NODEC;
   const auto& SCLD = c7.SCLD;
-  if (const int e = abutmentNode(a, s); e != 0) return SCLD(e, t);
+  if (const int e = abutmentNode(nodes, a, s); e != 0) return SCLD(e, t);
   const int p = NA(1, a, s);
   const int e1 = NA(4, a, s);
   if (p >= 2) {

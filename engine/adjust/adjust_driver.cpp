@@ -71,8 +71,8 @@ bool recordFits() {
   for (int s = (int32_t)runwords::KI; s <= 2; ++s)
     for (int a = 1; a <= (int32_t)runwords::NOAT; ++a) {
       if (!within("AN ABUTMENT FLAG NODEA(2,A,S)", nodes.NODEA(2, a, s), 0, 9)) return false;
-      if (abutmentIsNode(a, s) &&
-          !within("THE NODE OF A VERTICAL ABUTMENT", abutmentNode(a, s), 1, (int32_t)runwords::NEQUS))
+      if (abutmentIsNode(nodes, a, s) &&
+          !within("THE NODE OF A VERTICAL ABUTMENT", abutmentNode(nodes, a, s), 1, (int32_t)runwords::NEQUS))
         return false;
     }
   return true;
@@ -231,7 +231,7 @@ bool startLink(Link7Common& c7, int32_t& cycles) {
   terminal::RunControlImage image;
   const TapeStatus s = terminal::readRunControlRecord(units::tape(rcb.l1), image);
   if (s != TapeStatus::Ok) return refuseRecord(s, image.marker, 1, "EQUATION", "");
-  terminal::restoreRunControl(image, false);
+  terminal::restoreRunControl(image, nodes, false);
   runwords::recordCounter = image.marker;
   DPAGE(-1);
   if (!recordFits()) return false;
@@ -257,14 +257,14 @@ bool startLink(Link7Common& c7, int32_t& cycles) {
 
 }  // namespace
 
-void DC0700() {
+void DC0700(ProblemTables& tables) {
   // Link 7's work tables hold nothing of an earlier run of the link: the
   // adjustment starts from zero loads and empty tables every time.
   const auto w = std::make_unique<Work>();
-  runAdjustment(*w);
+  runAdjustment(*w, tables);
 }
 
-void runAdjustment(Work& w) {
+void runAdjustment(Work& w, ProblemTables&) {
   Summary sm;
   float seconds = 0.0f;
   DC0908(0, seconds);

@@ -7,12 +7,13 @@
 #include <cstdint>
 
 #include "adjust/link7_common.h"
+#include "common/problem_tables.h"
 
 namespace korva::link7 {
 
 // The whole adjustment on the work value w, which DC0700 makes fresh for
 // each run: start, cycles, final radial adjustment, record 2 and summary.
-void runAdjustment(Work& w);
+void runAdjustment(Work& w, ProblemTables& tables);
 
 // Cycle initialisation: record 1 of the adjusted-load tape (zeros), the
 // preset loads, ELEV, ZLT, NEQUS and the first two right-hand members.

@@ -77,8 +77,8 @@ void DC0732(Link7Common& c7, int32_t p, int32_t q) {
         }
         // A node's members take the deflections; the abutment station is a
         // node on a vertical abutment.
-        if (i >= 2 || abutmentIsNode(a, s)) {
-          const int e = i >= 2 ? NA(i + 2, a, s) : abutmentNode(a, s);
+        if (i >= 2 || abutmentIsNode(nodes, a, s)) {
+          const int e = i >= 2 ? NA(i + 2, a, s) : abutmentNode(nodes, a, s);
           c7.SRHM(e, p) += d1;
           c7.SRHM(e, q) += d2;
           continue;

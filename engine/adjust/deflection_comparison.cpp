@@ -117,7 +117,7 @@ int archStations(int j) {
 // The station of column c on arch j, counted from the left abutment: the
 // bounding cantilever stands at the abutment station, or at station 2 when
 // it only bounds the arch (flag 1).
-int stationOf(int c, int j) { return nodes.NODEA(3, j, 2) - c + boundingStation(j, 2); }
+int stationOf(int c, int j) { return nodes.NODEA(3, j, 2) - c + boundingStation(nodes, j, 2); }
 
 void archDeflections(const Link7Common& c7, int t, const ComparisonTables& ct, ComparisonLoads loads,
                      ComparisonResults out) {

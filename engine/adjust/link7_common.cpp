@@ -3,8 +3,6 @@
 
 namespace korva::link7 {
 
-void reset() {}
-
 int32_t archForceCount() { return (int32_t)runwords::link5Word; }
 
 }  // namespace korva::link7

@@ -104,10 +104,6 @@ struct Work {
   SolutionFactors solution;     // of the solution (DC0724)
 };
 
-// Link 7 carries nothing of its own from one run to the next, so there is
-// nothing to put back: the engine's reset calls it with every link's.
-void reset();
-
 // The arch-force count: arch unit data entries per side on the equation tape.
 int32_t archForceCount();
 

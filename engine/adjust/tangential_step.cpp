@@ -134,8 +134,8 @@ void archEffects(Link7Common& c7, TangentialTables& tt) {
         }
         // A node's member takes the value; so does the abutment station of
         // a vertical abutment, the bounding cantilever's node.
-        if (i >= 2 || abutmentIsNode(a, s)) {
-          c7.SRHM(i >= 2 ? NA(i + 2, a, s) : abutmentNode(a, s), 3) -= (double)value;
+        if (i >= 2 || abutmentIsNode(nodes, a, s)) {
+          c7.SRHM(i >= 2 ? NA(i + 2, a, s) : abutmentNode(nodes, a, s), 3) -= (double)value;
           continue;
         }
         // An abutment with no cantilever base on it has no node equation.

@@ -102,7 +102,7 @@ void rateAlongArches(const Link7Common& c7, TwistRateTables& tr) {
       // The spacing from the abutment cantilever's crossing to the next:
       // from the abutment station, or from station 2 when the cantilever
       // only bounds the arch (flag 1).
-      const int b = boundingStation(a, s);
+      const int b = boundingStation(nodes, a, s);
       const float delta = b == 1 ? c7.ZLT(2, a, s) : c7.ZLT(3, a, s) - c7.ZLT(2, a, s);
       // A right side whose only point after the abutment is the crown takes
       // the crown's twist moment, counted in the left side's sense, turned.

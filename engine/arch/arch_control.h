@@ -6,13 +6,14 @@
 #include <cstdint>
 
 #include "arch/link4_common.h"
+#include "common/problem_tables.h"
 
 namespace korva::link4 {
 
 // The work of DC0400 on the work value given: the control cards, the jobs
 // they open and the summary page and trailers of each (DC0400 makes the
 // value afresh at every call).
-void runArchLink(Work& w);
+void runArchLink(Work& w, ProblemTables& tables);
 
 // First job input of a control card: geometry tape identification and
 // header, job cards 2-4 and 4-4, shape and load description cards,

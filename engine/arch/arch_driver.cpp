@@ -347,14 +347,14 @@ ArchLoop archLoop(Work& w, int& k) {
 
 }  // namespace
 
-void DC0400() {
+void DC0400(ProblemTables& tables) {
   // Link 4's work data holds nothing of an earlier run of the link: every
   // control card, arch and load of this run starts from a clean value.
   Work w{};
-  runArchLink(w);
+  runArchLink(w, tables);
 }
 
-void runArchLink(Work& w) {
+void runArchLink(Work& w, ProblemTables&) {
   // States of the driver: reading a control card, a job's arch loop, the
   // end of a job, the skip to the 9999 card, leaving.
   enum class State { ControlCard, Arches, EndOfJob, Terminate, Skip, Leave };

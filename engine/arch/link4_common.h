@@ -419,8 +419,4 @@ struct Work {
   CurrentLoadWords currentLoad;
 };
 
-// Link 4 carries nothing of its own from one run to the next, so there is
-// nothing to put back: the engine's reset calls it with every link's.
-void reset();
-
 }  // namespace korva::link4

@@ -274,14 +274,14 @@ bool skipToNextProblem() {
 
 }  // namespace
 
-void DC0300() {
+void DC0300(ProblemTables& tables) {
   // Every call starts clean: no problem word, cantilever, table or minimum
   // of an earlier call reaches it.
   const auto w = std::make_unique<Work>();
-  runCantileverLink(*w);
+  runCantileverLink(*w, tables);
 }
 
-void runCantileverLink(Work& w) {
+void runCantileverLink(Work& w, ProblemTables&) {
   rdb.cardUnit = units::kWorkingCopy;
   if (rdb.crackingMode == 1 || rdb.io(14) == 1) rdb.cardUnit = kRecycleDeck;
 

@@ -232,10 +232,4 @@ struct Work {
   CrackedSections crack;
 };
 
-// Link 3 carries nothing of its own from one call to the next (the radii
-// and weight moments that link 10 reads are in common/crack_sections.h),
-// so there is nothing to put back: the engine's reset calls it with every
-// link's.
-void reset();
-
 }  // namespace korva::link3

@@ -7,11 +7,12 @@
 #include <cstdint>
 
 #include "cantilever/link3_common.h"
+#include "common/problem_tables.h"
 
 namespace korva::link3 {
 
 // The problems of one call of the driver DC0300 on the work value given.
-void runCantileverLink(Work& w);
+void runCantileverLink(Work& w, ProblemTables& tables);
 
 // Control card 1-3, banner, identification card 2-3, run date and the head
 // of the geometry tape, with the read-back of the arch part when digit 42

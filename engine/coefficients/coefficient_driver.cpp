@@ -137,7 +137,7 @@ bool steps(Work& w) {
 
 }  // namespace
 
-void runLink6() {
+void runLink6(ProblemTables&) {
   float total = 0.0f;
   rcb.prognm.set("*   GENERATE COEFFICIENTS    *");
   DC0908(0, total);
@@ -157,7 +157,7 @@ void runLink6() {
   terminal::RunControlImage image;
   bool ok = findTerminalRecord(image);
   if (ok) {
-    terminal::restoreRunControl(image, true);
+    terminal::restoreRunControl(image, nodes, true);
     w.link5ArchTime = image.archTime;
     for (int k = 1; k <= 15; ++k) w.IOC(k) = rcb.mio(k + 5);
     units::tape(rcb.l2).rewind();
@@ -178,6 +178,6 @@ void runLink6() {
   if (w.IOC(7) != 0) printTimeTable(w, total);
 }
 
-void DC0600() { runLink6(); }
+void DC0600(ProblemTables& tables) { runLink6(tables); }
 
 }  // namespace korva::link6

@@ -24,11 +24,11 @@ bool walkArchRows(Work& w, int32_t a, Row&& row) {
   const auto& NODEA = nodes.NODEA;
   int32_t c = NODEA(3, a, 2) - (NODEA(2, a, 2) != 0 ? 0 : 1);
   w.sideDirection = -1;
-  for (int32_t p = abutmentIsNode(a, 2) ? 1 : 2; p <= NODEA(1, a, 2) + 1; ++p, --c)
+  for (int32_t p = abutmentIsNode(nodes, a, 2) ? 1 : 2; p <= NODEA(1, a, 2) + 1; ++p, --c)
     if (!row(p, 2, c)) return false;
   if (rcb.isym == 0) {
     w.sideDirection = 1;
-    for (int32_t p = NODEA(1, a, 1); p >= (abutmentIsNode(a, 1) ? 1 : 2); --p, --c)
+    for (int32_t p = NODEA(1, a, 1); p >= (abutmentIsNode(nodes, a, 1) ? 1 : 2); --p, --c)
       if (!row(p, 1, c)) return false;
   }
   return true;

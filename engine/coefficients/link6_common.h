@@ -90,8 +90,4 @@ struct Work {
   TapeArray memoryArray;
 };
 
-// Back to program start. Link 6 carries nothing from one run to the next:
-// its work data starts clean with each call of the driver.
-void reset();
-
 }  // namespace korva::link6

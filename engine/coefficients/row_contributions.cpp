@@ -140,7 +140,7 @@ void archNodeTerms(Work& w, int32_t a, int32_t p, int32_t s, int32_t step, float
   // The load at the abutment: on a vertical abutment the node there takes
   // it; elsewhere it is shared out to the nodes next to the abutment.
   const int32_t c = NODEA(3, a, side);
-  const int32_t e = abutmentNode(a, side);
+  const int32_t e = abutmentNode(nodes, a, side);
   if (e != 0) {
     w.ZCOFZ(e) += (double)w.ZDEFT(k0, side) * (double)f;
   } else {

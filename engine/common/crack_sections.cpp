@@ -1,9 +1,9 @@
 #include "common/crack_sections.h"
 
+#include "common/problem_tables.h"
+
 namespace korva {
 
-CrackSectionTables crackSections;
-
-void resetCrackSections() { crackSections = CrackSectionTables{}; }
+constinit CrackSectionTables& crackSections = runProblemTables.crackSections;
 
 }  // namespace korva

@@ -27,9 +27,8 @@ struct CrackSectionTables {
   Table ZMCNWGT;  // moment of the concrete weight (filled in the automatic cracking mode)
 };
 
-extern CrackSectionTables crackSections;
-
-// Back to program start (all zero).
-void resetCrackSections();
+// The problem's crack sections, while links name them here: a member of
+// runProblemTables (common/problem_tables.h).
+extern CrackSectionTables& crackSections;
 
 }  // namespace korva

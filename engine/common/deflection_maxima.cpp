@@ -1,10 +1,10 @@
 // The deflection maxima block.
 #include "common/deflection_maxima.h"
 
+#include "common/problem_tables.h"
+
 namespace korva {
 
-DeflectionMaxima deflectionMaxima;
-
-void resetDeflectionMaxima() { deflectionMaxima = DeflectionMaxima{}; }
+constinit DeflectionMaxima& deflectionMaxima = runProblemTables.deflectionMaxima;
 
 }  // namespace korva

@@ -15,9 +15,8 @@ struct DeflectionMaxima {
   FArray<int32_t, 3> MXCDL;    // cantilever number of that deflection
 };
 
-extern DeflectionMaxima deflectionMaxima;
-
-// Back to program start (all zero).
-void resetDeflectionMaxima();
+// The problem's deflection maxima, while links name them here: a member
+// of runProblemTables (common/problem_tables.h).
+extern DeflectionMaxima& deflectionMaxima;
 
 }  // namespace korva

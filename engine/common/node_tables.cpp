@@ -1,20 +1,22 @@
 #include "common/node_tables.h"
 
+#include "common/problem_tables.h"
+
 namespace korva {
 
-NodeTables nodes;
-FArray<float, 4> TLINK;
+constinit NodeTables& nodes = runProblemTables.nodes;
+constinit FArray<float, 4>& TLINK = runProblemTables.TLINK;
 
-bool abutmentIsNode(int32_t a, int32_t s) { return nodes.NODEA(2, a, s) >= 2; }
+bool abutmentIsNode(const NodeTables& t, int32_t a, int32_t s) { return t.NODEA(2, a, s) >= 2; }
 
-int32_t abutmentNode(int32_t a, int32_t s) {
-  if (!abutmentIsNode(a, s)) return 0;
-  const int32_t c = nodes.NODEA(3, a, s);
+int32_t abutmentNode(const NodeTables& t, int32_t a, int32_t s) {
+  if (!abutmentIsNode(t, a, s)) return 0;
+  const int32_t c = t.NODEA(3, a, s);
   if (c < 1 || c > kCantileverIndexes || a + 2 > kCantileverEntries) return 0;
-  return nodes.NODEC(a + 2, c);
+  return t.NODEC(a + 2, c);
 }
 
-int32_t boundingStation(int32_t a, int32_t s) { return nodes.NODEA(2, a, s) == 1 ? 2 : 1; }
+int32_t boundingStation(const NodeTables& t, int32_t a, int32_t s) { return t.NODEA(2, a, s) == 1 ? 2 : 1; }
 
 void resetNodeTables() {
   nodes = NodeTables{};

@@ -1,10 +1,12 @@
 #include "common/run_control.h"
 
+#include "common/problem_tables.h"
+
 namespace korva {
 
 RunControlBlock rcb;
 RunDriverBlock rdb;
-SharedWords shared;
+constinit SharedWords& shared = runProblemTables.shared;
 
 void resetRunControl() {
   rcb = RunControlBlock{};

@@ -1,39 +1,38 @@
 #include "common/stress_tables.h"
 
 #include "common/node_tables.h"
+#include "common/problem_tables.h"
 #include "common/run_control.h"
 
 namespace korva::stresses {
 
-StressState st;
+constinit StressTables& st = runProblemTables.st;
 
-void resetStressTables() { st = StressState{}; }
-
-int32_t stationCount(int32_t a) {
+int32_t stationCount(const NodeTables& nodes, int32_t a) {
   int32_t m = nodes.NODEA(1, a, 2) + 1;
   if (rcb.isym == 0) m += nodes.NODEA(1, a, 1);
   return m;
 }
 
 namespace {
-int32_t leftOffset(int32_t a) { return nodes.NODEA(3, a, 2) + boundingStation(a, 2); }
+int32_t leftOffset(const NodeTables& nodes, int32_t a) { return nodes.NODEA(3, a, 2) + boundingStation(nodes, a, 2); }
 }  // namespace
 
-int32_t cantileverUnderStation(int32_t a, int32_t s) {
-  int32_t c = leftOffset(a) - s;
+int32_t cantileverUnderStation(const NodeTables& nodes, int32_t a, int32_t s) {
+  int32_t c = leftOffset(nodes, a) - s;
   const int32_t imin = runwords::IMIN, imax = runwords::IMAX;
   if (c > imax) c = imax;
   if (c < imin) c = imin;
   return c;
 }
 
-int32_t stationOnCantilever(int32_t a, int32_t i) { return leftOffset(a) - i; }
+int32_t stationOnCantilever(const NodeTables& nodes, int32_t a, int32_t i) { return leftOffset(nodes, a) - i; }
 
-float stationValue(int32_t a, int32_t s) {
-  if (s <= nodes.NODEA(1, a, 2) + 1) return st.STN(s, a, 2);
-  return st.STN(stationCount(a) - s + 1, a, 1);
+float stationValue(const NodeTables& nodes, const StressTables& tables, int32_t a, int32_t s) {
+  if (s <= nodes.NODEA(1, a, 2) + 1) return tables.STN(s, a, 2);
+  return tables.STN(stationCount(nodes, a) - s + 1, a, 1);
 }
 
-int32_t pointCount(int32_t i) { return nodes.NODEC(1, i) + 1; }
+int32_t pointCount(const NodeTables& nodes, int32_t i) { return nodes.NODEC(1, i) + 1; }
 
 }  // namespace korva::stresses

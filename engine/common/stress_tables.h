@@ -24,6 +24,7 @@
 #include <cstdint>
 
 #include "common/farray.h"
+#include "common/node_tables.h"
 
 namespace korva::stresses {
 
@@ -43,7 +44,7 @@ using StationTable = FArray2<float, kStations, kArches>;
 using StationAngles = FArray2<int32_t, kStations, kArches>;
 using ArchLoads = FArray3<float, kArches, 2, 3>;  // (arch, side, kind)
 
-struct StressState {
+struct StressTables {
   // Section and face data of the points.
   PointTable ZI;                                // IC, moment of inertia of the horizontal cantilever section
   PointTable ZA;                                // AC, its area
@@ -114,14 +115,17 @@ struct StressState {
   FText<3> unitLabel;         // "PSI" or "TSM"
 };
 
-// The tables, cleared by link 8 at its every start and when a problem starts.
-extern StressState st;
-// Back to program start (all zero).
-void resetStressTables();
+// The problem's stress tables, while links name them here: a member of
+// runProblemTables (common/problem_tables.h). Cleared by link 8 at its
+// every start and when a problem starts.
+extern StressTables& st;
 
+// The station functions, of the node tables given (and the symmetry word
+// of the run control block).
+//
 // Stations of arch a: M(a) = NODEA(1,a,2) + 1, plus NODEA(1,a,1) for a
 // dam that is not symmetric.
-int32_t stationCount(int32_t a);
+int32_t stationCount(const NodeTables& nodes, int32_t a);
 // The cantilever under station s of arch a: NODEA(3,a,2) + m - s, m being
 // the station at which the bounding cantilever meets the left half: 2 when
 // it only bounds the arch (NODEA(2,a,2) 1: no cantilever at the abutment
@@ -129,14 +133,14 @@ int32_t stationCount(int32_t a);
 // vertical abutment on it). An abutment station without a cantilever of
 // its own (the crest ends of the top arch) takes the nearest cantilever
 // within IMIN..IMAX.
-int32_t cantileverUnderStation(int32_t a, int32_t s);
+int32_t cantileverUnderStation(const NodeTables& nodes, int32_t a, int32_t s);
 // The station of arch a on cantilever i, the inverse rule:
 // NODEA(3,a,2) + m - i.
-int32_t stationOnCantilever(int32_t a, int32_t i);
+int32_t stationOnCantilever(const NodeTables& nodes, int32_t a, int32_t i);
 // The value printed under STATION for station s of arch a: STN(s,a,2) on
 // the left half, STN(M(a)-s+1,a,1) on the right half.
-float stationValue(int32_t a, int32_t s);
+float stationValue(const NodeTables& nodes, const StressTables& tables, int32_t a, int32_t s);
 // Points of cantilever i, its base included: NODEC(1,i) + 1.
-int32_t pointCount(int32_t i);
+int32_t pointCount(const NodeTables& nodes, int32_t i);
 
 }  // namespace korva::stresses

@@ -259,7 +259,7 @@ std::string beyondAnyDam(float uncracked) {
   const std::string unit = " " + std::string(st.unitLabel.c, 3);
   const int32_t noat = NOAT;
   for (int32_t a = 1; a <= noat; ++a)
-    for (int32_t s = 1; s <= stresses::stationCount(a); ++s)
+    for (int32_t s = 1; s <= stresses::stationCount(nodes, a); ++s)
       for (const float v : {st.ASUS(s, a), st.ASDS(s, a), st.ASPFDS(s, a)})
         if (!fitsListingField(v * k, 7, 0))
           return "A STRESS OF ARCH" + I(a, 3) + E(v * k, 12, 4) + unit + " DOES NOT FIT ITS FIELD";

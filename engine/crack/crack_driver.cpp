@@ -112,12 +112,12 @@ void keepUncrackedTables(CrackCycle& crack) {
 
 }  // namespace
 
-void DC1000() {
+void DC1000(ProblemTables& tables) {
   Work w{};
-  runLink10(w);
+  runLink10(w, tables);
 }
 
-void runLink10(Work& w) {
+void runLink10(Work& w, ProblemTables&) {
   const OptionDigits& IOC = w.IOC;
   rcb.prognm.set("   STRESS ANALIZER PROGRAM    ");
   rcb.link = kThisLink;

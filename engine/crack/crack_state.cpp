@@ -1,10 +1,10 @@
-// Link 10's carried crack cycle state and its reset.
+// Link 10's name of the carried crack cycle state.
 #include "crack/crack_state.h"
+
+#include "common/problem_tables.h"
 
 namespace korva::link10 {
 
-Carried carried;
-
-void reset() { carried = Carried{}; }
+constinit CarriedCrackState& carried = runProblemTables.cycle.carried;
 
 }  // namespace korva::link10

@@ -1,7 +1,7 @@
 // Link 10's data: the work value of one run of the link (its option
-// digits, the words of the run and the crack tables of one cycle) and the
-// crack cycle state that the cycles of a problem carry from one run of the
-// link to the next.
+// digits, the words of the run and the crack tables of one cycle), and its
+// name of the crack cycle state that the cycles of a problem carry from one
+// run of the link to the next.
 //
 // Numbering: point (node) p 1..IDXM1 as in link 8's tables, the nodes of
 // the cantilever of index k being MCTL1(k) + 1 (its top) to MCTL1(k) +
@@ -11,6 +11,7 @@
 
 #include <cstdint>
 
+#include "common/cracking_cycle.h"
 #include "common/farray.h"
 #include "common/run_control.h"
 
@@ -29,8 +30,8 @@ using runwords::NU;
 using runwords::TABUTL;
 using runwords::TABUTR;
 
-inline constexpr int kNodes = 190;             // cantilever points
-inline constexpr int kCantileverNumbers = 33;  // cantilever numbers 1..33
+inline constexpr int kNodes = kCyclePoints;                         // cantilever points
+inline constexpr int kCantileverNumbers = kCrackCantileverNumbers;  // cantilever numbers 1..33
 inline constexpr int kNodeRows = 17;           // nodes of one cantilever in ORIGMC
 
 // Link 10's option digits IOC(1..60), from its control card 1-10.
@@ -75,28 +76,9 @@ struct Work {
   CrackCycle crack;
 };
 
-// What the cycles of one cracking problem carry from one run of link 10 to
-// the next: the uncracked sections kept at the first cycle of the cracking
-// mode, which the cracked-section step of later cycles reads; the points
-// and cantilevers the single-point reduction and the tolerance test
-// decided on, which later cycles hold to (a continuation takes them from
-// the history tape's completion record); the end-of-cracking flag for the
-// run driver and the cumulative change (also on the completion record).
-// Zero when a problem starts.
-struct Carried {
-  FArray<float, kNodes> ORIGT;   // section thickness before cracking, feet
-  FArray<float, kNodes> ORIGLG;  // upstream face to the centre of gravity before cracking
-  int32_t uncrackedKept = 0;     // 1 once ORIGT, ORIGLG have been kept in this problem
-
-  FArray2<float, kCantileverNumbers, 2> POINT;  // elevation of the crack kept by the single-point reduction
-  FArray<int32_t, kCantileverNumbers> ICNTADJ;  // 1: the cantilever holds a crack held within the tolerance
-  FArray2<int32_t, kNodes, 2> IPNTADJ;          // 1: this node and face was held within the tolerance
-  int32_t endOfCracking = 0;                    // 1 when the cycle's change fell below 1 per cent (digit 5)
-  float cumulativeChange = 0.0f;                // sum of the cycles' crack changes, feet
-};
-extern Carried carried;
-
-// Back to program start, as every problem starts: the carried state zero.
-void reset();
+// What the cycles of one cracking problem carry from one run of the link to
+// the next (common/cracking_cycle.h), while the link names it here: a
+// member of runProblemTables (common/problem_tables.h).
+extern CarriedCrackState& carried;
 
 }  // namespace korva::link10

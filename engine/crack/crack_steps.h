@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "common/problem_tables.h"
 #include "crack/crack_state.h"
 
 namespace korva::link10 {
@@ -12,7 +13,7 @@ namespace korva::link10 {
 // One run of the link on the work value w, which DC1000 creates fresh:
 // card 1-10, the uncracked tables, the stress reload, the cycle, the
 // summaries and the time line.
-void runLink10(Work& w);
+void runLink10(Work& w, ProblemTables& tables);
 
 // One pass over every cantilever, from the crown outward to the higher
 // indexes, then from next to the crown outward to the lower: job 2 the crack

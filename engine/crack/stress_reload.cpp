@@ -47,7 +47,7 @@ bool reloadStresses() {
       return false;
     default: refuse("HOLDS A SHORT RECORD."); return false;
   }
-  reload::takeReloadRecord(*r, st);
+  reload::takeReloadRecord(*r, nodes, st);
   return true;
 }
 

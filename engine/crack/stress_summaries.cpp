@@ -151,7 +151,7 @@ void DC1011(const RunWords& thisRun) {
     int32_t archNodes = nodes.NODEC(1, k) + 1;
     if (freeBase) archNodes -= 1;
     for (int32_t j = 1; j <= archNodes; ++j) {
-      const int32_t q = stresses::stationOnCantilever(j, k);
+      const int32_t q = stresses::stationOnCantilever(nodes, j, k);
       const float e = archElevation(j);
       search.take(st.PSUSP1(q, j), e, number, 1);
       search.take(st.PSUSP2(q, j), e, number, 1);

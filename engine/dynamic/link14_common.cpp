@@ -1,4 +1,4 @@
-// Link 14's option digits and its reset.
+// Link 14's option digits.
 #include "dynamic/link14_common.h"
 
 #include "common/run_control.h"
@@ -6,7 +6,5 @@
 namespace korva::link14 {
 
 int32_t MIO(int k) { return rcb.mio(k); }
-
-void reset() {}
 
 }  // namespace korva::link14

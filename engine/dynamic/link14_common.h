@@ -125,8 +125,4 @@ struct Work {
 // The option digit MIO(k) of the operational control card.
 int32_t MIO(int k);
 
-// Back to program start. Link 14 carries nothing from one run to the next:
-// its work data starts clean with each call of the driver.
-void reset();
-
 }  // namespace korva::link14

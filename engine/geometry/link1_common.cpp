@@ -1,4 +1,4 @@
-// Link 1's common data and its reset.
+// Link 1's built-in option digits.
 #include "geometry/link1_common.h"
 
 namespace korva::link1 {
@@ -8,7 +8,5 @@ const FArray<int32_t, 40> KIOC = {{0, 1, 0, 0, 0, 0, 1, 0, 0, 1,  //
                                    0, 0, 1, 0, 0, 0, 0, 1, 0, 1,  //
                                    0, 0, 0, 0, 0, 0, 0, 0, 0, 0,  //
                                    1, 0, 0, 0, 0, 0, 0, 0, 0, 0}};
-
-void reset() {}
 
 }  // namespace korva::link1

@@ -390,10 +390,4 @@ struct Work {
   AbutmentConstantTables abutmentConstants;
 };
 
-// Link 1 carries nothing of its own from one call of its driver to the
-// next (what it leaves for later links is the run control block, the
-// shared words and the geometry tape), so there is nothing to put back:
-// the engine's reset calls it with every link's.
-void reset();
-
 }  // namespace korva::link1

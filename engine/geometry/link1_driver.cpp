@@ -119,15 +119,15 @@ bool skipToNextProblem() {
 
 }  // namespace
 
-void link1::DCGEO3() {
+void link1::DCGEO3(ProblemTables& tables) {
   // Link 1's work data start clean with every call: nothing of an earlier
   // call's dam reaches this one. The geometry problems of one call share
   // them.
   const auto w = std::make_unique<Work>();
-  runGeometry(*w);
+  runGeometry(*w, tables);
 }
 
-void link1::runGeometry(Work& w) {
+void link1::runGeometry(Work& w, ProblemTables&) {
   float seconds = 0.0f;
   DC0908(0, seconds);
   float previousTotal = 0.0f;

@@ -1,6 +1,7 @@
 // Link 1's stages and card readers, which its driver calls.
 #pragma once
 
+#include "common/problem_tables.h"
 #include "geometry/link1_common.h"
 
 namespace korva::link1 {
@@ -9,7 +10,7 @@ namespace korva::link1 {
 // driver DCGEO3 (geometry/link1_driver.h) creates at its entry: the loop of
 // the driver over the problems, their stages, time usage, abort boxes and
 // final page.
-void runGeometry(Work& w);
+void runGeometry(Work& w, ProblemTables& tables);
 
 // Link 1's stages and card readers. Each reports through the status word of
 // the run control block.

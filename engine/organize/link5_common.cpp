@@ -1,12 +1,10 @@
-// Link 5's reset and the refusal lines of the unit-load tape.
+// The refusal lines of link 5's unit-load tape.
 #include "organize/link5_common.h"
 
 #include "common/run_control.h"
 #include "common/units.h"
 
 namespace korva::link5 {
-
-void reset() {}
 
 void refuseRecord(const std::string& record, TapeStatus s) {
   if (s == TapeStatus::Missing) {

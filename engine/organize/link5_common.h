@@ -92,10 +92,6 @@ struct Work {
   MassBranch mass;
 };
 
-// Back to program start. Link 5 carries nothing from one run to the next:
-// its work data starts clean with each call of the driver.
-void reset();
-
 // The line of a unit-load tape record that could not be read: the tape
 // ends where it should stand, or it is short, or its counts are beyond the
 // tables. Status word 1.

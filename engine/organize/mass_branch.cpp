@@ -9,6 +9,7 @@
 #include "common/fortran_format.h"
 #include "common/listing.h"
 #include "common/page_control.h"
+#include "common/physical_constants.h"
 #include "common/run_control.h"
 #include "common/units.h"
 #include "organize/block_masses.h"
@@ -99,7 +100,7 @@ TapeStatus readArchSides(Tape& geo, MassBranch& mass) {
     // to the abutment's angle from the crown plane.
     float angle = 0.0f;
     for (int32_t k = 1; k <= h.sections; ++k) angle += d.DELPHI(k);
-    a.angle = angle * gtape::kDegreesPerRadian;
+    a.angle = angle * kDegreesPerRadian;
     a.thickness = d.THCK(1);
   }
 }

@@ -210,8 +210,8 @@ bool checkNodeTables(int32_t noat, bool symmetric, int32_t imin, int32_t imax, i
       if (NODEC(1, x) >= a) ++crossing;
     // A vertical abutment on the bounding cantilever adds the abutment
     // station's node to its side.
-    const int32_t v2 = abutmentIsNode(a, 2) ? 1 : 0;
-    const int32_t v1 = !symmetric && abutmentIsNode(a, 1) ? 1 : 0;
+    const int32_t v2 = abutmentIsNode(nodes, a, 2) ? 1 : 0;
+    const int32_t v1 = !symmetric && abutmentIsNode(nodes, a, 1) ? 1 : 0;
     const int32_t side2 = NODEA(1, a, 2) + v2;
     const int32_t side1 = symmetric ? 0 : std::max(NODEA(1, a, 1) - 1, 0) + v1;
     if (side2 + side1 != crossing) {
@@ -232,10 +232,10 @@ bool checkNodeTables(int32_t noat, bool symmetric, int32_t imin, int32_t imax, i
     for (int32_t k = 1; k <= side2 + side1; ++k, --c) {
       int32_t archNode = 0;
       if (k <= side2) {
-        archNode = v2 != 0 && k == 1 ? abutmentNode(a, 2) : NODEA(3 + k - v2, a, 2);
+        archNode = v2 != 0 && k == 1 ? abutmentNode(nodes, a, 2) : NODEA(3 + k - v2, a, 2);
       } else {
         const int32_t q = k - side2;  // 1 next to the crown
-        archNode = v1 != 0 && q == side1 ? abutmentNode(a, 1) : NODEA(side1 - v1 + 4 - q, a, 1);
+        archNode = v1 != 0 && q == side1 ? abutmentNode(nodes, a, 1) : NODEA(side1 - v1 + 4 - q, a, 1);
       }
       ++node;
       if (c < imin || c > imax || NODEC(1, c) < a || NODEC(a + 2, c) != node || archNode != node) {

@@ -81,13 +81,13 @@ bool steps(Work& w) {
   DC0908(1, lap);
   w.archTime = lap;
   if (rcb.status != 0) return false;
-  terminal::writeTerminalRecord(units::tape(rcb.l2), terminal::imageOfRunControl(w.archTime));
+  terminal::writeTerminalRecord(units::tape(rcb.l2), terminal::imageOfRunControl(nodes, w.archTime));
   return true;
 }
 
 }  // namespace
 
-void runLink5() {
+void runLink5(ProblemTables&) {
   float total = 0.0f;
   DC0908(0, total);
   // The work value of this run: everything zero, the option digits too
@@ -122,6 +122,6 @@ void runLink5() {
   if (w.IOC(1) != 0) printTimeTable(w, total);
 }
 
-void DC0500() { runLink5(); }
+void DC0500(ProblemTables& tables) { runLink5(tables); }
 
 }  // namespace korva::link5

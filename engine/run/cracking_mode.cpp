@@ -17,7 +17,6 @@
 #include "common/listing.h"
 #include "common/run_control.h"
 #include "common/units.h"
-#include "crack/crack_state.h"
 #include "crack/link10_driver.h"
 #include "geometry/link1_driver.h"
 #include "organize/link5_driver.h"
@@ -25,9 +24,6 @@
 #include "stress/link8_driver.h"
 
 namespace korva {
-
-CrackingRun crackingRun;
-void resetCrackingRun() { crackingRun = {}; }
 
 namespace {
 
@@ -112,12 +108,12 @@ bool readAutocraCard() {
 
 // Links 1 and 4 once, then the rest of the problem's cards kept on the
 // recycle deck for the cycles. False when a link abandoned the problem.
-bool prepareTapesAndDeck() {
+bool prepareTapesAndDeck(ProblemTables& tables) {
   if (rdb.io(1) > 0) {
-    links.link1();
+    links.link1(tables);
     if (abandoned()) return false;
   }
-  links.link4();
+  links.link4(tables);
   if (abandoned()) return false;
   CardUnit& work = units::cards(rdb.cardUnit);
   CardUnit& recycle = units::cards(rdb.recycleUnit);
@@ -129,10 +125,10 @@ bool prepareTapesAndDeck() {
 
 // One pass of the cycle's links on the recycle deck; false when one of them
 // abandoned the problem.
-bool passOfLinks() {
+bool passOfLinks(ProblemTables& tables) {
   units::cards(rdb.recycleUnit).rewind();
   for (LinkDriver link : links.cycle) {
-    link();
+    link(tables);
     if (abandoned()) return false;
   }
   return true;
@@ -178,7 +174,7 @@ bool rewriteControlCards() {
 CrackingLinks& crackingLinks() { return links; }
 void restoreCrackingLinks() { links = kRealLinks; }
 
-void DCMN01() {
+void DCMN01(ProblemTables& tables) {
   printLine("1");
   blankLines(19);
   printLine(X(32) + "THE AUTOMATIC CRACKING MODE OF OPERATION HAS BEEN SELECTED FOR THIS RUN");
@@ -186,9 +182,9 @@ void DCMN01() {
   // With the multi-case switch also set, the problem runs in the cracking
   // mode alone: no case file is read.
   rdb.io(14) = 0;
-  DCMN02();
+  DCMN02(tables);
   if (rcb.status == 0) {
-    DCMN03();
+    DCMN03(tables);
     if (rcb.status == 0) return;
   }
   blankLines(2);
@@ -196,7 +192,7 @@ void DCMN01() {
   rcb.status = 1;
 }
 
-void DCMN02() {
+void DCMN02(ProblemTables& tables) {
   rdb.crackingMode = 1;
   CrackingControls& c = rdb.cracking;
   c.cycle = 0;
@@ -204,7 +200,7 @@ void DCMN02() {
   c.stop = 0;
   c.failedCycles = 0;
   c.oscillations = 0;
-  link10::carried.cumulativeChange = 0.0f;
+  tables.cycle.carried.cumulativeChange = 0.0f;
   rdb.historyUnits(1) = 8;
   rdb.historyUnits(2) = 9;
   rdb.crackCardUnit = kCrackCardUnit;
@@ -236,12 +232,12 @@ void DCMN02() {
   // A continuation is a new engine run: its geometry tape, unit-load tape
   // and recycle deck are made again from its deck before the state of the
   // earlier run is restored.
-  if (!prepareTapesAndDeck()) {
+  if (!prepareTapesAndDeck(tables)) {
     setupFailure();
     return;
   }
   if (c.continuation != 0) {
-    DCMN04();
+    DCMN04(tables);
     if (rcb.status != 0) {
       setupFailure();
       return;
@@ -282,14 +278,14 @@ void DCTIMR(float& total, float& unused, int32_t& count) {
   rcb.status = 0;
 }
 
-void DCMN03() {
+void DCMN03(ProblemTables& tables) {
   CrackingControls& c = rdb.cracking;
-  link10::carried.endOfCracking = 0;
+  tables.cycle.carried.endOfCracking = 0;
   int finalRecycles = 0;
   for (;;) {
-    DCTIMR(crackingRun.cycleTimeTotal, crackingRun.cycleTimeSecond, c.cycle);
+    DCTIMR(tables.cycle.run.cycleTimeTotal, tables.cycle.run.cycleTimeSecond, c.cycle);
     if (rcb.status == 1) {
-      DCMN05();
+      DCMN05(tables);
       rcb.status = 0;
       return;
     }
@@ -298,12 +294,12 @@ void DCMN03() {
       blankLines(2);
       printLine(" THE MAXIMUM NUMBER OF CYCLES PERMITTED FOR THIS RUN (" + I(c.lastCycle, 3) + ") HAVE BEEN PROCESSED");
       c.cycle = c.cycle - 1;
-      DCMN05();
+      DCMN05(tables);
       rcb.status = 0;
       return;
     }
     for (;;) {
-      if (!passOfLinks()) {
+      if (!passOfLinks(tables)) {
         cycleFailure();
         return;
       }
@@ -318,7 +314,7 @@ void DCMN03() {
       // point new or revised) and the net change rule (link 10's flag) each
       // end the cycles with a line of their own.
       const bool solved = c.convergence != kNotConverged;
-      const bool byNetChange = solved && c.convergence != 0 && link10::carried.endOfCracking == 1;
+      const bool byNetChange = solved && c.convergence != 0 && tables.cycle.carried.endOfCracking == 1;
       if (solved && (c.convergence == 0 || byNetChange)) {
         blankLines(2);
         if (byNetChange) {

@@ -5,24 +5,17 @@
 
 #include <cstdint>
 
-#include "common/farray.h"
+#include "common/problem_tables.h"
 
 namespace korva {
 
-// What the cracking mode keeps besides the run driver block's cracking
-// controls, across the cycles of a problem: the two cycle-time words that
-// the completion record carries (with link 1's shape and load description
-// text, common/run_control.h). Clean when a problem starts.
-struct CrackingRun {
-  float cycleTimeTotal = 0.0f;   // seconds of the cycles counted so far
-  float cycleTimeSecond = 0.0f;  // the time budget's second word, not used
-};
-extern CrackingRun crackingRun;
-void resetCrackingRun();
+// The cracking mode works on the problem's tables: it hands them to the
+// links it runs, and keeps its cycle-time words and link 10's carried crack
+// state in their cycle part across the cycles of the problem.
 
 // The links the mode runs: links 1 and 4 in the set-up, then the cycle's
 // links in their order. Tests put stand-ins in their place.
-using LinkDriver = void (*)();
+using LinkDriver = void (*)(ProblemTables&);
 struct CrackingLinks {
   LinkDriver link1, link4;
   LinkDriver cycle[6];  // links 3, 5, 6, 7, 8 and 10
@@ -32,17 +25,17 @@ void restoreCrackingLinks();
 
 // Set-up: the AUTOCRA card, the parameter list, the recycle deck and the
 // tapes of an initial run or a continuation. Status 0 done, 1 failed.
-void DCMN02();
+void DCMN02(ProblemTables& tables);
 // The cycles until convergence, the cycle limit, the time budget or a
 // failure. Status 0 ended in order, 1 failed.
-void DCMN03();
+void DCMN03(ProblemTables& tables);
 // Time budget at the start of a cycle: total and count in, total out.
 // Status 0 go on, 1 stop (never, as the engine has no job-time limit).
 void DCTIMR(float& total, float& unused, int32_t& count);
 // History tapes: the tape of the current cycle completed (crack cards and
 // completion record), and a continuation from the newest complete tape
 // (status 0 restored, 1 cannot continue).
-void DCMN05();
-void DCMN04();
+void DCMN05(const ProblemTables& tables);
+void DCMN04(ProblemTables& tables);
 
 }  // namespace korva

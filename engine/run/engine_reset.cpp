@@ -1,23 +1,13 @@
-// The engine's data back to program start: at the engine's start common/'s
-// tables and each link's own reset; at each problem's start the run control
-// words and the tables that pass between links.
+// The engine's data back to program start: at the engine's start the
+// blocks, the problem's tables and link 8's clearing of its stress tables;
+// at each problem's start the run control words and the problem's tables.
 #include "run/engine_reset.h"
 
-#include "adjust/link7_common.h"
-#include "arch/link4_common.h"
-#include "cantilever/link3_common.h"
-#include "coefficients/link6_common.h"
-#include "common/crack_sections.h"
-#include "common/deflection_maxima.h"
-#include "common/node_tables.h"
+#include <memory>
+
 #include "common/page_control.h"
+#include "common/problem_tables.h"
 #include "common/run_control.h"
-#include "common/stress_tables.h"
-#include "crack/crack_state.h"
-#include "dynamic/link14_common.h"
-#include "geometry/link1_common.h"
-#include "organize/link5_common.h"
-#include "run/cracking_mode.h"
 #include "stress/stress_state.h"
 
 namespace korva {
@@ -29,15 +19,11 @@ namespace {
 // times, link 8's stress tables, link 3's crack sections, link 7's
 // deflection maxima), the cracking mode's cycle words and link 10's crack
 // cycle state (carried across the cycles of one problem and restored from
-// the history tape by a continuation), and the page line count.
+// the history tape by a continuation), back to program start in their
+// place; and the page line count.
 void resetProblemTables() {
-  shared = SharedWords{};
-  resetNodeTables();
-  stresses::resetStressTables();
-  resetCrackSections();
-  resetDeflectionMaxima();
-  resetCrackingRun();
-  link10::reset();
+  std::destroy_at(&runProblemTables);
+  std::construct_at(&runProblemTables);
   dpageReset();
 }
 
@@ -46,14 +32,7 @@ void resetProblemTables() {
 void resetEngineData() {
   resetRunControl();
   resetProblemTables();
-  link1::reset();
-  link4::reset();
-  link3::reset();
-  link5::reset();
-  link6::reset();
-  link7::reset();
   link8::reset();
-  link14::reset();
 }
 
 void resetProblemData() {

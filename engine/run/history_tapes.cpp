@@ -9,9 +9,9 @@
 #include "common/card.h"
 #include "common/fortran_format.h"
 #include "common/listing.h"
+#include "common/problem_tables.h"
 #include "common/run_control.h"
 #include "common/units.h"
-#include "crack/crack_state.h"
 #include "run/cracking_mode.h"
 #include "tapes/crack_history_tape.h"
 
@@ -39,42 +39,44 @@ void passOverFile(Tape& t) {
 
 // Link 1's shape and load description text as the completion record
 // holds it: the 36 words of its table in their order, the line fastest.
-FText<144> shapeTextOfRecord() {
+FText<144> shapeTextOfRecord(const SharedWords& shared) {
   FText<144> t;
   for (int k = 0; k < shared.LOASHA.size(); ++k) std::memcpy(t.c + 4 * k, shared.LOASHA.v[k].c, 4);
   return t;
 }
 
-void restoreShapeText(const FText<144>& t) {
+void restoreShapeText(const FText<144>& t, SharedWords& shared) {
   for (int k = 0; k < shared.LOASHA.size(); ++k) std::memcpy(shared.LOASHA.v[k].c, t.c + 4 * k, 4);
 }
 
-history::CompletionRecord currentState() {
+history::CompletionRecord currentState(const ProblemTables& tables) {
   history::CompletionRecord r;
   const CrackingControls& c = rdb.cracking;
-  r.cycleTimeTotal = crackingRun.cycleTimeTotal;
-  r.cycleTimeSecond = crackingRun.cycleTimeSecond;
+  const CrackingCycle& cycle = tables.cycle;
+  r.cycleTimeTotal = cycle.run.cycleTimeTotal;
+  r.cycleTimeSecond = cycle.run.cycleTimeSecond;
   r.failedCycles = c.failedCycles;
   r.oscillations = c.oscillations;
-  r.LOASHA = shapeTextOfRecord();
-  r.cumulativeChange = link10::carried.cumulativeChange;
-  r.POINT = link10::carried.POINT;
-  r.ICNTADJ = link10::carried.ICNTADJ;
-  r.IPNTADJ = link10::carried.IPNTADJ;
+  r.LOASHA = shapeTextOfRecord(tables.shared);
+  r.cumulativeChange = cycle.carried.cumulativeChange;
+  r.POINT = cycle.carried.POINT;
+  r.ICNTADJ = cycle.carried.ICNTADJ;
+  r.IPNTADJ = cycle.carried.IPNTADJ;
   return r;
 }
 
-void restoreState(const history::CompletionRecord& r) {
+void restoreState(const history::CompletionRecord& r, ProblemTables& tables) {
   CrackingControls& c = rdb.cracking;
-  crackingRun.cycleTimeTotal = r.cycleTimeTotal;
-  crackingRun.cycleTimeSecond = r.cycleTimeSecond;
+  CrackingCycle& cycle = tables.cycle;
+  cycle.run.cycleTimeTotal = r.cycleTimeTotal;
+  cycle.run.cycleTimeSecond = r.cycleTimeSecond;
   c.failedCycles = r.failedCycles;
   c.oscillations = r.oscillations;
-  restoreShapeText(r.LOASHA);
-  link10::carried.cumulativeChange = r.cumulativeChange;
-  link10::carried.POINT = r.POINT;
-  link10::carried.ICNTADJ = r.ICNTADJ;
-  link10::carried.IPNTADJ = r.IPNTADJ;
+  restoreShapeText(r.LOASHA, tables.shared);
+  cycle.carried.cumulativeChange = r.cumulativeChange;
+  cycle.carried.POINT = r.POINT;
+  cycle.carried.ICNTADJ = r.ICNTADJ;
+  cycle.carried.IPNTADJ = r.IPNTADJ;
 }
 
 void cannotContinue(int32_t cycle) {
@@ -86,7 +88,7 @@ void cannotContinue(int32_t cycle) {
 
 }  // namespace
 
-void DCMN05() {
+void DCMN05(const ProblemTables& tables) {
   const int32_t unit = 9 - rdb.cracking.cycle % 2;
   blankLines(5);
   printLine(X(10) + "CRACK DATA IS BEING RETAINED ON DRIVE" + I(unit, 2));
@@ -102,13 +104,13 @@ void DCMN05() {
     history::writeCardImage(t, image);
   }
   t.endfile();
-  history::writeCompletionRecord(t, currentState());
+  history::writeCompletionRecord(t, currentState(tables));
   t.rewind();
   blankLines(2);
   printLine(" THE HISTORY TAPE IS COMPLETE");
 }
 
-void DCMN04() {
+void DCMN04(ProblemTables& tables) {
   Tape& t8 = units::tape(8);
   Tape& t9 = units::tape(9);
   t8.rewind();
@@ -151,7 +153,7 @@ void DCMN04() {
   if (history::readCompletionRecord(t, record) != TapeStatus::Ok) return cannotContinue(cycle);
 
   rdb.cracking.cycle = cycle;
-  restoreState(record);
+  restoreState(record, tables);
   printLine("1");
   blankLines(4);
   printLine(X(10) + "THIS RUN WILL BE CONTINUED USING DATA GENERATED DURING CYCLE" + I(cycle, 3) + " FROM DRIVE" +

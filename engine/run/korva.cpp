@@ -8,6 +8,7 @@
 #include "common/clocks.h"
 #include "common/fortran_format.h"
 #include "common/page_control.h"
+#include "common/problem_tables.h"
 #include "common/run_control.h"
 #include "common/run_stop.h"
 #include "common/units.h"
@@ -157,8 +158,10 @@ int MAIN__() {
   for (;;) {
     float start;
     SECNDS(start);
-    // Each problem lists what it lists alone, whatever ran before it.
+    // Each problem lists what it lists alone, whatever ran before it: it
+    // starts with its tables clean.
     resetProblemData();
+    ProblemTables& tables = runProblemTables;
     units::beginProblem();
     rdb.cardUnit = units::kWorkingCopy;
     rdb.crackingMode = 0;
@@ -166,11 +169,11 @@ int MAIN__() {
 
     if (readMasterCard()) {
       if (rdb.io(12) != 0) {
-        DCMN01();
+        DCMN01(tables);
       } else if (rdb.io(13) == 0) {
-        DCMN07(2);
+        DCMN07(2, tables);
       } else {
-        DCMN06();
+        DCMN06(tables);
         DPAGE(60);
         if (rdb.restart != 0) continue;
       }

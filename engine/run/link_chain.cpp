@@ -23,13 +23,13 @@ constexpr int kCaseFile = 18;
 struct LinkStep {
   int io;
   const char* progress;
-  void (*driver)();
+  void (*driver)(ProblemTables&);
 };
 
 const LinkStep kLink1{1, " COMPUTING GEOMETRIC PROPERTIES ", link1::DCGEO3};
 const LinkStep kLink4{2, " COMPUTING UNIT AND INITIAL DATA FOR THE ARCHES", link4::DC0400};
 const LinkStep kLink3{3, " COMPUTING UNIT AND INITIAL DATA FOR THE CANTILEVERS", link3::DC0300};
-const LinkStep kCrown{4, " COMPUTING CROWN CANTILEVER ADJUSTMENT", DC0900};
+const LinkStep kCrown{4, " COMPUTING CROWN CANTILEVER ADJUSTMENT", [](ProblemTables&) { DC0900(); }};
 const LinkStep kLink5{5, " REORGANIZING THE UNIT AND INITIAL DATA", link5::DC0500};
 const LinkStep kLink6{6, " GENERATING THE EQUATIONS FOR A COMPLETE SOLUTION", link6::DC0600};
 const LinkStep kLink7{7, " SOLVING EQUATIONS FOR COMPLETE SOLUTION", link7::DC0700};
@@ -38,10 +38,10 @@ const LinkStep kLink10{9, " SCANING FOR MAX AND MIN STRESSES", link10::DC1000};
 
 // Runs the link when its switch is on; true when the problem was abandoned
 // (the test is made whether or not the link ran).
-bool run(const LinkStep& s) {
+bool run(const LinkStep& s, ProblemTables& tables) {
   if (rdb.io(s.io) > 0) {
     consoleLine(s.progress);
-    s.driver();
+    s.driver(tables);
   }
   if (rcb.problem == 9898) {
     rcb.status = 1;
@@ -61,13 +61,13 @@ bool nextCase() {
 
 }  // namespace
 
-void DCMN07(int32_t mode) {
+void DCMN07(int32_t mode, ProblemTables& tables) {
   rdb.recycleUnit = 11;
   CardUnit& recycle = units::cards(rdb.recycleUnit);
   recycle.rewind();
 
-  if (run(kLink1)) return;
-  if (run(kLink4)) return;
+  if (run(kLink1, tables)) return;
+  if (run(kLink4, tables)) return;
 
   bool multiCase = rdb.io(14) != 0;
   if (multiCase) {
@@ -80,27 +80,27 @@ void DCMN07(int32_t mode) {
   }
 
   for (;;) {
-    if (run(kLink3)) return;
-    if (mode == 2 && run(kCrown)) return;
-    if (run(kLink5)) return;
-    if (run(kLink6)) return;
+    if (run(kLink3, tables)) return;
+    if (mode == 2 && run(kCrown, tables)) return;
+    if (run(kLink5, tables)) return;
+    if (run(kLink6, tables)) return;
     if (mode == 0) return;
-    const bool abandoned = run(kLink7);
+    const bool abandoned = run(kLink7, tables);
     if (rdb.io(kLink7.io) > 0) rdb.failedAdjustments += rdb.cracking.failedRms;
     if (abandoned) return;
-    if (run(kLink8)) return;
-    if (run(kLink10)) return;
+    if (run(kLink8, tables)) return;
+    if (run(kLink10, tables)) return;
     if (!multiCase || !nextCase()) return;
     recycle.rewind();
   }
 }
 
-void DCMN06() {
+void DCMN06(ProblemTables& tables) {
   printLine("1");
   for (int k = 0; k < 19; ++k) printLine("");
   printLine(std::string(27, ' ') + "A DYNAMIC ANALYSIS MODE OF OPERATION HAS BEEN SELECTED FOR THIS RUN");
   if (rdb.io(1) != 0) {
-    DCMN07(0);
+    DCMN07(0, tables);
     if (rcb.status == 0) {
       consoleLine(" CHECK PROGRAM HERE IN KORVA OVERLAY,10,0)");
       return;

@@ -4,12 +4,14 @@
 
 #include <cstdint>
 
+#include "common/problem_tables.h"
+
 namespace korva {
 
-// Run modes.
-void DCMN07(int32_t mode);  // link chain: 2 normal, 0 dynamic
-void DCMN06();              // dynamic mode
-void DCMN01();              // automatic cracking mode
+// Run modes, on the problem's tables: each hands them to the links it runs.
+void DCMN07(int32_t mode, ProblemTables& tables);  // link chain: 2 normal, 0 dynamic
+void DCMN06(ProblemTables& tables);                // dynamic mode
+void DCMN01(ProblemTables& tables);                // automatic cracking mode
 
 // Stubs: one console line each.
 void DC0900();

@@ -72,7 +72,7 @@ std::string rowLine(float elevation, const RowResolution& r) {
 // The base of cantilever i: its forces at its base point.
 ContactRow baseRow(int32_t i) {
   ContactRow r;
-  const int32_t jb = nodes.MCTL1(i) + pointCount(i);
+  const int32_t jb = nodes.MCTL1(i) + pointCount(nodes, i);
   r.EL = st.ELEV(jb);
   r.VT = st.TSIC(jb);
   r.FT = st.TTM(jb);
@@ -127,13 +127,13 @@ std::vector<ContactRow> sideRows(int32_t side, float crownElevation) {
   const int32_t imin = IMIN, imax = IMAX, noat = NOAT, ld = LD;
   const int32_t step = side == 1 ? 1 : -1;
   int32_t i = side == 1 ? imin : imax;
-  auto station = [&](int32_t a) { return side == 1 ? stationCount(a) : 1; };
+  auto station = [&](int32_t a) { return side == 1 ? stationCount(nodes, a) : 1; };
   std::vector<ContactRow> rows;
   rows.push_back(crestRow(i, side == 1 ? shared.rightAbutmentSlopeTangent : shared.leftAbutmentSlopeTangent));
   takeArchEnd(rows.back(), 1, station(1));
   size_t lowest = 0;
   for (int32_t a = 2; a <= noat; ++a) {
-    if (abutmentIsNode(a, side)) {
+    if (abutmentIsNode(nodes, a, side)) {
       rows.push_back(wallRow(a, side));
     } else {
       if (i == ld) continue;  // no base left on this side (a layout link 5 does not make)

@@ -33,7 +33,7 @@ void addArchForces(const ArchGroups& AFRC, int32_t kind) {
   const int32_t noat = NOAT;
   const bool symmetric = rcb.isym != 0;
   for (int32_t j = 1; j <= noat; ++j) {
-    const int32_t nst = stationCount(j);
+    const int32_t nst = stationCount(nodes, j);
     for (int32_t s = 1; s <= nst; ++s) {
       float S[3] = {0.0f, 0.0f, 0.0f};
       for (int32_t k = 2; k >= (symmetric ? 2 : 1); --k) {
@@ -104,7 +104,7 @@ void printArchTable() {
   printLine(X(29) + "(PRINTED FROM LEFT ABUTMENT TO RIGHT ABUTMENT LOOKING UPSTREAM)");
   plotLine(fmt::ListLine().text("* ARCH MOMENT THRUST AND SHEARS"));
   for (int32_t j = 1; j <= noat; ++j) {
-    const int32_t nst = stationCount(j);
+    const int32_t nst = stationCount(nodes, j);
     const float elevation = st.ELEV(nodes.MCTL1(ld) + j);
     DPAGE(nst + 4);
     printLine("");
@@ -113,7 +113,7 @@ void printArchTable() {
     printLine(X(38) + "STATION" + X(6) + "MOMENT" + X(10) + "THRUST" + X(11) + "SHEAR");
     plotLine(fmt::ListLine().i(j).r(elevation).i(nst));
     for (int32_t s = 1; s <= nst; ++s) {
-      const float station = stationValue(j, s);
+      const float station = stationValue(nodes, st, j, s);
       printLine(X(34) + F(station, 8, 2) + X(4) + F(st.AM(s, j), 12, 0) + X(4) + F(st.AH(s, j), 12, 0) + X(4) +
                 F(st.AV(s, j), 12, 0));
       plotLine(fmt::ListLine().r(station).r(st.AM(s, j)).r(st.AH(s, j)).r(st.AV(s, j)));
@@ -174,7 +174,7 @@ void cantileverMoments(const OptionDigits& IOC, const eqtape::SquareTable& canti
   plotLine(fmt::ListLine().text("* CANTILEVER MOMENTS"));
   const bool complete = rcb.ianal == 3;
   for (int32_t c = imin; c <= imax; ++c) {
-    const int32_t N = pointCount(c), m = nodes.MCTL1(c);
+    const int32_t N = pointCount(nodes, c), m = nodes.MCTL1(c);
     if (print) {
       DPAGE(nodes.NODEC(1, c) + 4);
       printLine("");
@@ -227,7 +227,7 @@ void tangentialShears(const OptionDigits& IOC, const eqtape::SquareTable& cantil
   }
   const bool tangential = ITANG != 0;
   for (int32_t c = imin; c <= imax; ++c) {
-    const int32_t N = pointCount(c), m = nodes.MCTL1(c);
+    const int32_t N = pointCount(nodes, c), m = nodes.MCTL1(c);
     if (print) {
       DPAGE(nodes.NODEC(1, c) + 4);
       printLine("");

@@ -59,7 +59,7 @@ void shearStresses(const OptionDigits& IOC) {
     printLine(X(12) + "MTW = TOTAL TWISTING MOMENT ON HORIZONTAL CANTILEVER SECTION ");
   }
   for (int32_t i = imin; i <= imax; ++i) {
-    const int32_t n = pointCount(i);
+    const int32_t n = pointCount(nodes, i);
     if (print) {
       DPAGE(n + 5);
       printLine("");
@@ -95,7 +95,7 @@ void archStresses(const OptionDigits& IOC) {
     printLine(X(25) + "STRESSES PRINTED FROM LEFT ABUTMENT TO RIGHT ABUTMENT LOOKING UPSTREAM");
   }
   for (int32_t a = 1; a <= noat; ++a) {
-    const int32_t m = stationCount(a);
+    const int32_t m = stationCount(nodes, a);
     if (print) {
       DPAGE(m + 4);
       printLine("");
@@ -105,7 +105,7 @@ void archStresses(const OptionDigits& IOC) {
                 X(5) + "BETA" + X(8) + "PHID" + X(8) + "TXZD" + X(3) + "EXTRADOS" + X(3) + "INTRADOS");
     }
     for (int32_t s = 1; s <= m; ++s) {
-      const int32_t j = nodes.MCTL1(cantileverUnderStation(a, s)) + a;
+      const int32_t j = nodes.MCTL1(cantileverUnderStation(nodes, a, s)) + a;
       const float tb = tanDegrees(st.ZBETA(j), 0.017453f);
       const float d = st.TXZD(j) * 2.0f * st.SDS(j) * tb;
       const float r1 = 1.0f / st.UCT(j);
@@ -114,7 +114,7 @@ void archStresses(const OptionDigits& IOC) {
       st.ASDS(s, a) = st.AH(s, a) * r1 - st.AM(s, a) * r2;
       st.ASPFDS(s, a) = st.ASDS(s, a) * (tb * tb + 1.0f) - st.PD(j) * (tb * tb) - d;
       if (print)
-        printLine(F(stationValue(a, s), 14, 2) + X(3) + F(r1, 8, 6) + X(1) + F(r2, 8, 6) + X(1) +
+        printLine(F(stationValue(nodes, st, a, s), 14, 2) + X(3) + F(r1, 8, 6) + X(1) + F(r2, 8, 6) + X(1) +
                   F(st.AM(s, a), 12, 0) + X(1) + F(st.AH(s, a), 12, 0) + X(1) + F(st.AV(s, a), 12, 0) + X(1) +
                   F(st.ZBETA(j), 10, 6) + X(1) + F(st.SDS(j), 10, 6) + X(1) + F(st.TXZD(j), 10, 0) + X(1) +
                   F(st.ASUS(s, a), 10, 0) + X(1) + F(st.ASPFDS(s, a), 10, 0));
@@ -150,7 +150,7 @@ void cantileverStresses(const OptionDigits& IOC) {
     printLine(X(12) + "CM= TOTAL MOMENT OF CANTILEVER");
   }
   for (int32_t i = imin; i <= imax; ++i) {
-    const int32_t n = pointCount(i);
+    const int32_t n = pointCount(nodes, i);
     if (print) {
       DPAGE(n + 5);
       printLine("");
@@ -172,7 +172,7 @@ void cantileverStresses(const OptionDigits& IOC) {
       const float q = w / (w + 1.0f);
       float sigma;
       if (p < n || nodes.NODEC(2, i) != 0) {
-        sigma = st.ASDS(stationOnCantilever(p, i), p);
+        sigma = st.ASDS(stationOnCantilever(nodes, p, i), p);
       } else {
         const float ratio = (st.ELEV(j) - eb) / (st.ELEV(j - 1) - eb);
         const int32_t s = i < ld ? nodes.NODEA(1, noat, 1) + nodes.NODEA(1, noat, 2) + 1 : 1;
@@ -221,7 +221,7 @@ void rockPlaneStresses(const OptionDigits& IOC) {
   }
   for (int32_t i = imin; i <= imax; ++i) {
     const int32_t f = nodes.NODEC(2, i);
-    const int32_t n = pointCount(i);
+    const int32_t n = pointCount(nodes, i);
     const int32_t j = nodes.MCTL1(i) + n;
     const int32_t b = f != 0 ? n : noat;
     const float tb = tanDegrees(st.ZBETA(j), g);
@@ -256,7 +256,7 @@ void rockPlaneStresses(const OptionDigits& IOC) {
   // The crest ends of the top arch: the mean shear over the abutment
   // thickness, as the parabola's extreme.
   st.TXYM(1, 2) = -(st.AV(1, 1) * 1.5f / TABUTL);
-  if (rcb.isym == 0) st.TXYM(1, 1) = -(st.AV(stationCount(1), 1) * 1.5f / TABUTR);
+  if (rcb.isym == 0) st.TXYM(1, 1) = -(st.AV(stationCount(nodes, 1), 1) * 1.5f / TABUTR);
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ std::string principalLine(float elevation, const Principal& up, const Principal&
 // stresses overflowed: the arch and station, or the base of a cantilever.
 void notFinite(int32_t station, int32_t arch, int32_t face, int32_t baseCantilever, float elevation) {
   const std::string where = baseCantilever == 0 ? " ARCH" + fmt::I(arch, 3) + " AT ELEVATION" + F(elevation, 9, 2) +
-                                                      ", STATION" + F(stationValue(arch, station), 9, 2)
+                                                      ", STATION" + F(stationValue(nodes, st, arch, station), 9, 2)
                                                 : " CANTILEVER" + fmt::I(baseCantilever + 7, 3) +
                                                       " AT ITS BASE, ELEVATION" + F(elevation, 9, 2);
   printLine(where + ": THE PRINCIPAL STRESSES AT THE " + (face == 0 ? "UPSTREAM" : "DOWNSTREAM") +

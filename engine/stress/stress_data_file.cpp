@@ -22,7 +22,7 @@ void DD0820(const OptionDigits& IOC) {
   const bool anew = IOC(8) >= 2;
   Tape& file = anew ? units::freshTape(kStressDataUnit) : units::tape(kStressDataUnit);
   const int32_t m = positionKeptFile(file, anew);
-  sdfile::StressStudy study = sdfile::studyOf(st);
+  sdfile::StressStudy study = sdfile::studyOf(nodes, st);
   study.position = m + 1;
   sdfile::writeStudy(file, study);
   closeKeptFile(file);

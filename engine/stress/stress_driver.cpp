@@ -72,7 +72,7 @@ void printCommunicationWords() {
 
 }  // namespace
 
-void runStressLink() {
+void runStressLink(ProblemTables&) {
   Work w{};
   rcb.prognm.set("*       STRESS PROGRAM       *");
   float seconds = 0.0f;
@@ -92,7 +92,7 @@ void runStressLink() {
   terminal::RunControlImage image;
   const TapeStatus s = terminal::readRunControlRecord(eq, image);
   if (s == TapeStatus::Ok || s == TapeStatus::Foreign) {
-    terminal::restoreRunControl(image, false);
+    terminal::restoreRunControl(image, nodes, false);
     recordCounter = image.marker;
   }
   if (recordInPlace(LinkTape::Equation, s, image.marker, 1)) {
@@ -113,6 +113,6 @@ void runStressLink() {
   if (w.IOC(9) != 0) printCommunicationWords();
 }
 
-void DC0800() { runStressLink(); }
+void DC0800(ProblemTables& tables) { runStressLink(tables); }
 
 }  // namespace korva::link8

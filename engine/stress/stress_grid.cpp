@@ -89,7 +89,7 @@ void rightHeading(const std::vector<float>& stations) {
 // ends on a vertical abutment on its bounding cantilever (the cantilever
 // goes on down to the next arch), one cantilever inwards otherwise.
 bool stepsIn(int32_t d, int32_t side) {
-  if (d >= 3 && abutmentIsNode(d - 1, side)) return false;
+  if (d >= 3 && abutmentIsNode(nodes, d - 1, side)) return false;
   return d >= 4 || (d == 3 && nodes.NODEA(2, 2, side) != 1);
 }
 
@@ -98,7 +98,7 @@ bool stepsIn(int32_t d, int32_t side) {
 // abutment; at least one per arch, and a base row on the left page, when
 // vertical abutments leave the top arch fewer stations than that.
 int32_t gridRows(int32_t stations, int32_t side, int32_t arches) {
-  return std::max(stations + (abutmentIsNode(1, side) ? 1 : 0), arches);
+  return std::max(stations + (abutmentIsNode(nodes, 1, side) ? 1 : 0), arches);
 }
 
 void cantileverGrid(int W, bool symmetric) {
@@ -116,7 +116,7 @@ void cantileverGrid(int W, bool symmetric) {
   // The columns are the cantilevers from the top arch's outermost one in:
   // its stations from the one that cantilever stands at.
   std::vector<float> heading;
-  for (int32_t s = boundingStation(1, 2); s <= nL; ++s) heading.push_back(st.STN(s, 1, 2));
+  for (int32_t s = boundingStation(nodes, 1, 2); s <= nL; ++s) heading.push_back(st.STN(s, 1, 2));
   leftHeading(W, heading);
 
   bool below = false;  // rows below the crown cantilever's nodes were printed
@@ -132,7 +132,7 @@ void cantileverGrid(int W, bool symmetric) {
     if (rows - R <= 1 || r <= R) {
       const int32_t node = r == rows ? r : d;
       // The outermost cantilever that reaches the row's node.
-      while (C > 13 && pointCount(C) < node) {
+      while (C > 13 && pointCount(nodes, C) < node) {
         C -= 1;
         S += 1;
       }
@@ -163,7 +163,7 @@ void cantileverGrid(int W, bool symmetric) {
   printLine("  LEL TO THE FACE OF THE DAM ");
   printLine("   UPSTREAM");
   heading.clear();
-  const int32_t columns = nR - 1 + (abutmentIsNode(1, 1) ? 1 : 0);
+  const int32_t columns = nR - 1 + (abutmentIsNode(nodes, 1, 1) ? 1 : 0);
   for (int32_t i = 1; i <= columns; ++i) heading.push_back(st.STN(nR - i + 1, 1, 1));
   rightHeading(heading);
   int32_t Cr = nodes.NODEA(3, 1, 1);
@@ -181,7 +181,7 @@ void cantileverGrid(int W, bool symmetric) {
         row.down.back() = st.CSPFDS(b) * kPsi;
       }
     } else {
-      while (Cr < 13 && pointCount(Cr) < d) Cr += 1;
+      while (Cr < 13 && pointCount(nodes, Cr) < d) Cr += 1;
       row.tau = nodes.NODEA(2, d, 1) == 0 ? st.TRYM(Cr) * kPsi : 0.0f;
       for (int32_t c = 12; c >= Cr; --c) {
         row.up.push_back(st.CSPFUS(nodes.MCTL1(c) + d) * kPsi);
@@ -213,7 +213,7 @@ void archGrid(int W, bool symmetric) {
   // abutment on the cantilever that this arch's abutment bounds.
   int32_t S = -1;
   for (int32_t e = 1; e <= R; ++e) {
-    if (!(e == 2 && nodes.NODEA(2, 2, 2) == 1) && !(e >= 2 && abutmentIsNode(e - 1, 2))) S += 1;
+    if (!(e == 2 && nodes.NODEA(2, 2, 2) == 1) && !(e >= 2 && abutmentIsNode(nodes, e - 1, 2))) S += 1;
     Row row;
     for (int32_t s = 1; s <= nodes.NODEA(1, e, 2) + 1; ++s) {
       row.up.push_back(st.ASUS(s, e) * kPsi);
@@ -254,7 +254,7 @@ void DC0819(const OptionDigits& IOC) {
   // beyond the outer cantilever, unless that arch ends on a vertical
   // abutment on it.
   const int W = std::max(0, 10 * (24 - static_cast<int32_t>(IMAX)));
-  const int archW = abutmentIsNode(1, 2) ? W : W - 10;
+  const int archW = abutmentIsNode(nodes, 1, 2) ? W : W - 10;
   for (int32_t k = 1; k <= IOC(3); ++k) {
     cantileverGrid(std::max(1, W), symmetric);
     archGrid(std::max(1, archW), symmetric);

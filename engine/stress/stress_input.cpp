@@ -75,7 +75,7 @@ bool entryCountsFit() {
   auto nodeFits = [&](int32_t e) { return e >= 1 && e <= nequs; };
   for (int32_t a = 1; a <= noat; ++a) {
     const int32_t left = nodes.NODEA(1, a, 2), right = symmetric ? 0 : nodes.NODEA(1, a, 1);
-    const int32_t m = stationCount(a);
+    const int32_t m = stationCount(nodes, a);
     if (left < 0 || right < 0 || m > kStations || left + 1 > kSideStations || right > kSideStations ||
         left + 3 > kNodeEntries || right + 3 > kNodeEntries)
       return tablesFit("STATIONS OF ARCH", a);
@@ -111,9 +111,9 @@ bool entryCountsFit() {
 
 bool entryValuesFit() {
   const int32_t imin = IMIN, imax = IMAX, ld = LD, noat = NOAT;
-  const int32_t jcrown = nodes.MCTL1(ld) + pointCount(ld);
+  const int32_t jcrown = nodes.MCTL1(ld) + pointCount(nodes, ld);
   for (int32_t i = imin; i <= imax; ++i) {
-    const int32_t n = pointCount(i);
+    const int32_t n = pointCount(nodes, i);
     for (int32_t p = 1; p <= n; ++p) {
       const int32_t j = nodes.MCTL1(i) + p;
       if (!nonZero("ZA", st.ZA(j), i, j) || !nonZero("ZI", st.ZI(j), i, j) || !nonZero("PCI", st.PCI(j), i, j))
@@ -127,8 +127,8 @@ bool entryValuesFit() {
     }
   }
   for (int32_t a = 1; a <= noat; ++a)
-    for (int32_t s = 1; s <= stationCount(a); ++s) {
-      const int32_t c = cantileverUnderStation(a, s);
+    for (int32_t s = 1; s <= stationCount(nodes, a); ++s) {
+      const int32_t c = cantileverUnderStation(nodes, a, s);
       const int32_t j = nodes.MCTL1(c) + a;
       if (!nonZero("UCT", st.UCT(j), c, j)) return false;
     }

@@ -2,7 +2,7 @@
 
 namespace korva::link8 {
 
-void clearTables() { st = StressState{}; }
+void clearTables() { st = StressTables{}; }
 
 void reset() { clearTables(); }
 

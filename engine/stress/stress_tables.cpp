@@ -43,7 +43,7 @@ void archStresses() {
   DPAGE(-1);
   plotMarker("* ARCH STRESSES");
   for (int32_t a = 1; a <= noat; ++a) {
-    const int32_t n = stationCount(a);
+    const int32_t n = stationCount(nodes, a);
     DPAGE(n + 8);
     blankLines(2);
     printLine(X(36) + "STRESSES(" + label() + ") FOR ARCH NO" + I(a, 3) + " AT ELEVATION" + F(archElevation(a), 8, 2));
@@ -54,7 +54,7 @@ void archStresses() {
     printLine("");
     plot(fmt::ListLine().i(a).r(archElevation(a)).str());
     for (int32_t s = 1; s <= n; ++s) {
-      std::string line = X(24) + F(stationValue(a, s), 8, 2) + X(6) + F(scaled(st.ASUS(s, a)), 7, 0) + X(5) +
+      std::string line = X(24) + F(stationValue(nodes, st, a, s), 8, 2) + X(6) + F(scaled(st.ASUS(s, a)), 7, 0) + X(5) +
                          F(scaled(st.ASDS(s, a)), 7, 0) + X(5) + F(scaled(st.ASUS(s, a)), 7, 0) + X(5) +
                          F(scaled(st.ASPFDS(s, a)), 7, 0);
       if (s == 1) line += X(5) + F(scaled(st.TXYM(a, 2)), 7, 0);
@@ -70,7 +70,7 @@ void cantileverStresses() {
   DPAGE(-1);
   plotMarker("* CANTILEVER STRESSES");
   for (int32_t c = imin; c <= imax; ++c) {
-    const int32_t m = pointCount(c);
+    const int32_t m = pointCount(nodes, c);
     DPAGE(m + 8);
     plotNumber(c + 7);
     blankLines(3);
@@ -142,13 +142,13 @@ bool principalStresses(Work& w) {
   // An end of the top arch beyond its outer cantilever has the arch stress
   // alone; one on a vertical abutment is that cantilever's top node.
   if (print) DPAGE(-8);
-  if (!abutmentIsNode(1, 2)) {
+  if (!abutmentIsNode(nodes, 1, 2)) {
     if (print) principalTitle(imax + d + 1);
     if (!topArchEnd(w, 1)) return false;
   }
   const float eb = baseElevation();
   for (int32_t c = imax; c >= imin; --c) {
-    const int32_t m = pointCount(c);
+    const int32_t m = pointCount(nodes, c);
     if (print) {
       DPAGE(m + 7);
       principalTitle(c + d);
@@ -157,7 +157,7 @@ bool principalStresses(Work& w) {
     const int32_t n = freeBase ? m - 1 : m;
     for (int32_t k = 1; k <= n; ++k) {
       const int32_t p = nodes.MCTL1(c) + k;
-      const int32_t t = stationOnCantilever(k, c);
+      const int32_t t = stationOnCantilever(nodes, k, c);
       if (!DC0845(w, upstreamPoint(st.ASUS(t, k), p), t, k, 0, 0, st.ELEV(p)) ||
           !DC0845(w, downstreamPoint(st.ASPFDS(t, k), p), t, k, 1, 0, st.ELEV(p)))
         return false;
@@ -173,12 +173,12 @@ bool principalStresses(Work& w) {
         return false;
     }
   }
-  if (rcb.isym == 0 && !abutmentIsNode(1, 1)) {
+  if (rcb.isym == 0 && !abutmentIsNode(nodes, 1, 1)) {
     if (print) {
       DPAGE(8);
       principalTitle(imin + d - 1);
     }
-    return topArchEnd(w, stationCount(1));
+    return topArchEnd(w, stationCount(nodes, 1));
   }
   return true;
 }
@@ -221,12 +221,12 @@ void abutmentTables() {
   // Each arch's end is named by the cantilever there: beyond the outer one
   // at the crest, then one in per arch, but the same one down a vertical
   // stretch, where the arches end on it.
-  int32_t c = imax + d + (abutmentIsNode(1, 2) ? 0 : 1);
+  int32_t c = imax + d + (abutmentIsNode(nodes, 1, 2) ? 0 : 1);
   for (int32_t a = 1; a <= noat; ++a) {
     const std::string line = archRow(1, a, c);
     printLine(line);
     plot(line);
-    if (!abutmentIsNode(a, 2)) --c;
+    if (!abutmentIsNode(nodes, a, 2)) --c;
   }
   // The bases below the lowest arch, from the farthest left towards the crown.
   for (int32_t row = 5; row >= 3; --row)
@@ -239,12 +239,12 @@ void abutmentTables() {
   printLine(X(46) + "RIGHT ABUTMENT (LOOKING UPSTREAM)");
   abutmentHeader();
   plotMarker(" * PRINCIPAL ARCH STRESSES RIGHT ABUTMENT");
-  c = imin + d - (abutmentIsNode(1, 1) ? 0 : 1);
+  c = imin + d - (abutmentIsNode(nodes, 1, 1) ? 0 : 1);
   for (int32_t a = 1; a <= noat; ++a) {
-    const std::string line = archRow(stationCount(a), a, c);
+    const std::string line = archRow(stationCount(nodes, a), a, c);
     printLine(line);
     plot(line);
-    if (!abutmentIsNode(a, 1)) ++c;
+    if (!abutmentIsNode(nodes, a, 1)) ++c;
   }
   for (int32_t row = 1; row <= 2; ++row)
     if (st.PRINSTFILLED(row) != 0) printLine(baseRow(row, c++));

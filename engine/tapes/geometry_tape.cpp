@@ -7,6 +7,7 @@
 #include "common/fortran_format.h"
 #include "common/listing.h"
 #include "common/page_control.h"
+#include "common/physical_constants.h"
 #include "common/run_control.h"
 #include "common/units.h"
 #include "tapes/block_items.h"

@@ -55,9 +55,6 @@ inline constexpr int kMaxDelre = 10;          // per arch side (link 4)
 inline constexpr int kMaxSectionPoints = 17;  // per cantilever (33 entries)
 inline constexpr int kMaxCrownEntries = 13;   // NCTO
 
-// Item 71 of the statistics summary record: degrees per radian.
-inline constexpr float kDegreesPerRadian = 57.29578f;
-
 // ---- Records of both tapes ----
 
 // Arch identification (ten 414s) or cantilever identification (ten 313s),

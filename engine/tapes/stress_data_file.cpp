@@ -129,8 +129,8 @@ namespace {
 
 // Every item of a study: the block's, the node tables' and the stress
 // tables'.
-template <class F, class R, class S>
-void studyBlockItems(F f, R& s, S& tables) {
+template <class F, class R, class N, class S>
+void studyBlockItems(F f, R& s, N& nodes, S& tables) {
   tapes::problemItems(f, s);
   f(s.n, runwords::IDXM1);
   f(s.s, runwords::NS);
@@ -172,12 +172,14 @@ void studyBlockItems(F f, R& s, S& tables) {
 
 }  // namespace
 
-StressStudy studyOf(const stresses::StressState& tables) {
+StressStudy studyOf(const NodeTables& nodes, const stresses::StressTables& tables) {
   StressStudy s;
-  studyBlockItems(tapes::toRecord, s, tables);
+  studyBlockItems(tapes::toRecord, s, nodes, tables);
   return s;
 }
 
-void takeStudy(const StressStudy& s, stresses::StressState& tables) { studyBlockItems(tapes::fromRecord, s, tables); }
+void takeStudy(const StressStudy& s, NodeTables& nodes, stresses::StressTables& tables) {
+  studyBlockItems(tapes::fromRecord, s, nodes, tables);
+}
 
 }  // namespace korva::sdfile

@@ -22,6 +22,7 @@
 #include <cstdint>
 
 #include "common/farray.h"
+#include "common/node_tables.h"
 #include "common/stress_tables.h"
 #include "common/tape.h"
 #include "tapes/record_items.h"
@@ -99,10 +100,10 @@ TapeStatus readStudy(Tape& t, StressStudy& s);
 
 // The study as the run control block, the node tables and link 8's stress
 // tables hold it; the record position is the caller's.
-StressStudy studyOf(const stresses::StressState& tables);
+StressStudy studyOf(const NodeTables& nodes, const stresses::StressTables& tables);
 // The whole study back into the block, the node tables and the stress
 // tables.
-void takeStudy(const StressStudy& s, stresses::StressState& tables);
+void takeStudy(const StressStudy& s, NodeTables& nodes, stresses::StressTables& tables);
 
 // The stress tables from ZBETA to CS, the part of a study that the stress
 // reload record carries too (tapes/stress_reload_tape.h): pairs (record

@@ -83,8 +83,8 @@ TapeStatus readStressReloadRecord(Tape& t, StressReloadRecord& r) {
 namespace {
 
 // Every item of the record but its identification word.
-template <class F, class R, class S>
-void recordBlockItems(F f, R& r, S& tables) {
+template <class F, class R, class N, class S>
+void recordBlockItems(F f, R& r, N& nodes, S& tables) {
   tapes::problemItems(f, r);
   f(r.N, runwords::IDXM1);
   f(r.S, runwords::NS);
@@ -104,14 +104,14 @@ void recordBlockItems(F f, R& r, S& tables) {
 
 }  // namespace
 
-StressReloadRecord reloadRecordOf(const stresses::StressState& tables) {
+StressReloadRecord reloadRecordOf(const NodeTables& nodes, const stresses::StressTables& tables) {
   StressReloadRecord r;
-  recordBlockItems(tapes::toRecord, r, tables);
+  recordBlockItems(tapes::toRecord, r, nodes, tables);
   return r;
 }
 
-void takeReloadRecord(const StressReloadRecord& r, stresses::StressState& tables) {
-  recordBlockItems(tapes::fromRecord, r, tables);
+void takeReloadRecord(const StressReloadRecord& r, NodeTables& nodes, stresses::StressTables& tables) {
+  recordBlockItems(tapes::fromRecord, r, nodes, tables);
 }
 
 }  // namespace korva::reload

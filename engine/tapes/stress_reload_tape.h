@@ -13,6 +13,7 @@
 #include <cstdint>
 
 #include "common/farray.h"
+#include "common/node_tables.h"
 #include "common/stress_tables.h"
 #include "common/tape.h"
 #include "tapes/record_items.h"
@@ -65,10 +66,10 @@ TapeStatus readStressReloadRecord(Tape& t, StressReloadRecord& r);
 
 // The record as the run control block, the node tables and link 8's stress
 // tables hold a study (identification 0).
-StressReloadRecord reloadRecordOf(const stresses::StressState& tables);
+StressReloadRecord reloadRecordOf(const NodeTables& nodes, const stresses::StressTables& tables);
 // The record into the block, the node tables and the stress tables, in
 // place of the study link 8 left there; the tables the record does not
 // carry keep their values.
-void takeReloadRecord(const StressReloadRecord& r, stresses::StressState& tables);
+void takeReloadRecord(const StressReloadRecord& r, NodeTables& nodes, stresses::StressTables& tables);
 
 }  // namespace korva::reload

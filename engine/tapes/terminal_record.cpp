@@ -67,8 +67,8 @@ TapeStatus readWith(Tape& t, RunControlImage& m, bool terminal) {
 // Every item that the image and the block, the link words and the node
 // tables share; the arch-data time, the record counter and CABUT are not
 // among them.
-template <class F, class R>
-void blockItems(F f, R& m) {
+template <class F, class R, class N>
+void blockItems(F f, R& m, N& nodes) {
   tapes::problemItems(f, m);
   f(m.versionDate, rcb.versionDate);
   f(m.ianal, rcb.ianal);
@@ -111,17 +111,17 @@ void blockItems(F f, R& m) {
 
 }  // namespace
 
-RunControlImage imageOfRunControl(float archTime) {
+RunControlImage imageOfRunControl(const NodeTables& nodes, float archTime) {
   RunControlImage m;
-  blockItems(tapes::toRecord, m);
+  blockItems(tapes::toRecord, m, nodes);
   m.archTime = archTime;
   m.recordCounter = runwords::recordCounter;
   m.tables.CABUT = nodes.CABUT;
   return m;
 }
 
-void restoreRunControl(const RunControlImage& m, bool withTerminalItems) {
-  blockItems(tapes::fromRecord, m);
+void restoreRunControl(const RunControlImage& m, NodeTables& nodes, bool withTerminalItems) {
+  blockItems(tapes::fromRecord, m, nodes);
   if (!withTerminalItems) return;
   runwords::recordCounter = m.recordCounter;
   nodes.CABUT = m.tables.CABUT;

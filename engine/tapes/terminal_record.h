@@ -69,11 +69,11 @@ struct RunControlImage {
 };
 
 // The image of the run control block and the node tables as they stand.
-RunControlImage imageOfRunControl(float archTime);
+RunControlImage imageOfRunControl(const NodeTables& nodes, float archTime);
 // Puts every item back into its member, but the marker (item 1) and the
 // arch-data time (item 22): the record counter takes item 25 and CABUT
 // item 46 when withTerminalItems, else both keep their values.
-void restoreRunControl(const RunControlImage& image, bool withTerminalItems);
+void restoreRunControl(const RunControlImage& image, NodeTables& nodes, bool withTerminalItems);
 
 void writeTerminalRecord(Tape& t, const RunControlImage& image);
 // Foreign when the record read whole does not begin with 9595.

@@ -67,7 +67,7 @@ TEST(AdjustDriver, CycleCounts) {
   for (Case c : {Case{0, 0, 3}, Case{0, 1, 2}, Case{2, 0, 21}, Case{2, 1, 0}, Case{9, 9, 0}}) {
     SCOPED_TRACE(c.mio40 * 10 + c.mio41);
     prepare(twoArchDam(), {{40, c.mio40}, {41, c.mio41}});
-    DC0700();
+    DC0700(test::problem());
     std::vector<std::string> lines = summaryLines();
     ASSERT_EQ((int)lines.size(), c.lines);
     if (c.lines == 0) {
@@ -180,7 +180,7 @@ TEST(AdjustDriver, EveryOptionTablePrintsAndChangesNoLoad) {
 TEST(AdjustDriver, AFailedStepAbandonsTheProblemWithTheSummarySoFar) {
   prepare(twoArchDam());
   shorten(units::tape(4), 25);
-  DC0700();
+  DC0700(test::problem());
   EXPECT_EQ(rcb.problem, 9898);
   EXPECT_EQ(countLines(" JOB TERMINATED BECAUSE RECORD  25 OF THE EQUATION TAPE IS SHORT IN SR 7-12."), 1);
   EXPECT_EQ(summaryLines().size(), 1u);

@@ -452,7 +452,7 @@ inline void writeEquationTape(Tape& t, const Records& rec, const Equations& eq) 
   const tapes::Counts c = tapes::countsOfRunControl();
   const int n = c.idxm1;
   const size_t un = (size_t)n;
-  terminal::writeRunControlRecord(t, terminal::imageOfRunControl(0.0f));
+  terminal::writeRunControlRecord(t, terminal::imageOfRunControl(nodes, 0.0f));
   {
     eqtape::SectionTables r;
     const std::vector<float>& v = rec.at(2);
@@ -582,7 +582,7 @@ inline Records prepare(const DamLayout& d, const Options& mio = {}, const std::f
 // Link 7 run as its driver runs it, on a work value that the test keeps.
 inline std::unique_ptr<Work> adjusted() {
   auto w = std::make_unique<Work>();
-  runAdjustment(*w);
+  runAdjustment(*w, test::problem());
   return w;
 }
 
@@ -597,7 +597,7 @@ inline void startSteps(Link7Common& c7) {
   Tape& l1 = units::tape(4);
   l1.rewind();
   terminal::readRunControlRecord(l1, image);
-  terminal::restoreRunControl(image, false);
+  terminal::restoreRunControl(image, nodes, false);
   for (int i = 1; i <= 20; ++i) c7.IOC(i) = rcb.mio(20 + i);
   DC0733(c7);
   c7.IOC(11) = rcb.mio(16);

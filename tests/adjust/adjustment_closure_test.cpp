@@ -45,7 +45,7 @@ class Closure : public ::testing::TestWithParam<int> {};
 TEST_P(Closure, EveryCheckedSolutionMakesArchAndCantileverAgree) {
   DamLayout d = GetParam() == 0 ? twoArchDam() : GetParam() == 1 ? fiveColumnDam() : symmetricFiveColumnDam();
   prepare(d);
-  DC0700();
+  DC0700(test::problem());
   ASSERT_NE(rcb.problem, 9898);
   std::vector<Check> checks = comparisons();
   ASSERT_EQ(checks.size(), 3u);
@@ -77,7 +77,7 @@ TEST(Closure, AVerticalAbutmentRunsAndCloses) {
     const size_t n = (size_t)(int32_t)runwords::IDXM1;
     for (int c : {11, 15}) rec[2][5 * n + (size_t)(c - 1)] = 0.0f;
   });
-  DC0700();
+  DC0700(test::problem());
   EXPECT_NE(rcb.problem, 9898);
   EXPECT_EQ(rdb.cracking.failedRms, 0);
   EXPECT_EQ(comparisons().size(), 3u);
@@ -92,7 +92,7 @@ namespace {
 TEST(Closure, ADamOfTheExamplesSize) {
   prepare(sevenArchDam());
   ASSERT_EQ((int32_t)runwords::NEQUS, 63);
-  DC0700();
+  DC0700(test::problem());
   ASSERT_NE(rcb.problem, 9898);
   std::vector<Check> checks = comparisons();
   ASSERT_EQ(checks.size(), 3u);

@@ -78,7 +78,7 @@ TEST(DeflectionComparison, AFailedLimitIsCountedAndTheLinkGoesOn) {
   Equations eq = makeEquations(rec);
   for (double& v : eq.matrix[1]) v /= 0.9;  // tangential equations that give loads ten per cent short
   writeEquationTape(units::tape(4), rec, eq);
-  DC0700();
+  DC0700(test::problem());
   const auto& lines = units::listing().lines();
   EXPECT_EQ(rcb.problem, 3);
   EXPECT_EQ(rcb.status, 0);
@@ -178,7 +178,7 @@ struct Results {
 
 Results run(const Options& mio) {
   prepare(fiveColumnDam(), mio);
-  DC0700();
+  DC0700(test::problem());
   EXPECT_EQ(rcb.problem, 3);
   Results r;
   r.plot = units::plot().lines();

@@ -30,7 +30,7 @@ namespace {
 // The RMS and the largest deflection of every comparison of a link 7 run.
 std::vector<std::pair<double, double>> runLink7() {
   units::listing().clearLines();
-  DC0700();
+  DC0700(test::problem());
   EXPECT_NE(rcb.problem, 9898);
   std::vector<std::pair<double, double>> checks;
   for (const std::string& l : units::listing().lines()) {
@@ -46,7 +46,7 @@ std::vector<std::pair<double, double>> runLink7() {
 
 TEST(ExampleClosure, ArchAndCantileverAgreeAfterEveryCheckedSolution) {
   ASSERT_TRUE(test::exampleThroughLink5());
-  link6::runLink6();
+  link6::runLink6(test::problem());
   ASSERT_NE(rcb.problem, 9898);
   std::vector<std::pair<double, double>> checks = runLink7();
   ASSERT_EQ(checks.size(), 3u);
@@ -70,7 +70,7 @@ TEST(ExampleClosure, TheComparisonProbedWithUnitLoadsGivesLinkSixsEquations) {
   for (int ianal : {3, 2, 0}) {
     SCOPED_TRACE("analysis type " + std::to_string(ianal));
     ASSERT_TRUE(test::exampleThroughLink5(test::optionCard(), ianal));
-    link6::runLink6();
+    link6::runLink6(test::problem());
     ASSERT_NE(rcb.problem, 9898);
     const int types = tapeTypes();
     EXPECT_EQ(types, ianal == 3 ? 3 : 1);

@@ -35,17 +35,17 @@ struct Loads {
 Loads adjust(const std::string& deck, int analysisType = 3) {
   Loads out;
   EXPECT_TRUE(test::loadProblem(test::withAnalysisType(test::readDeck(deck), analysisType)));
-  link1::DCGEO3();
-  link4::DC0400();
-  link3::DC0300();
+  link1::DCGEO3(test::problem());
+  link4::DC0400(test::problem());
+  link3::DC0300(test::problem());
   EXPECT_NE(rcb.problem, 9898) << deck;
-  link5::runLink5();
+  link5::runLink5(test::problem());
   EXPECT_NE(rcb.problem, 9898) << deck;
-  link6::runLink6();
+  link6::runLink6(test::problem());
   EXPECT_NE(rcb.problem, 9898) << deck;
   const auto w = std::make_unique<Work>();
   const Link7Common& c7 = w->c7;
-  runAdjustment(*w);
+  runAdjustment(*w, test::problem());
   EXPECT_NE(rcb.problem, 9898) << deck;
   for (int c = runwords::IMIN; c <= (int32_t)runwords::IMAX; ++c)
     for (int a = 1; a <= nodes.NODEC(1, c); ++a) {

@@ -38,11 +38,11 @@ int count(const std::vector<std::string>& lines, const std::string& text) {
 Adjusted adjustExample(int ianal) {
   Adjusted r;
   EXPECT_TRUE(test::exampleThroughLink5(test::optionCard(), ianal));
-  link6::runLink6();
+  link6::runLink6(test::problem());
   EXPECT_NE(rcb.problem, 9898);
   units::listing().clearLines();
   r.work = std::make_unique<Work>();
-  runAdjustment(*r.work);
+  runAdjustment(*r.work, test::problem());
   EXPECT_NE(rcb.problem, 9898);
   r.listing = units::listing().lines();
   for (const std::string& l : r.listing) {

@@ -108,7 +108,7 @@ Link7Check checkLink7() {
   l1.rewind();
   terminal::RunControlImage image;
   EXPECT_EQ(terminal::readRunControlRecord(l1, image), TapeStatus::Ok);
-  terminal::restoreRunControl(image, false);
+  terminal::restoreRunControl(image, nodes, false);
   const int n = (int32_t)runwords::NEQUS;
   const int types = tapeTypes();
   const std::vector<std::vector<double>> blocks = diagonalBlocks(types, n);
@@ -164,7 +164,7 @@ Link7Check checkLink7() {
 
   const size_t from = units::listing().lines().size();
   const auto driven = std::make_unique<Work>();
-  runAdjustment(*driven);
+  runAdjustment(*driven, test::problem());
   EXPECT_NE(rcb.problem, 9898);
   out.sameAsDriver = std::equal(c7.SCLD.data(), c7.SCLD.data() + c7.SCLD.size(), driven->c7.SCLD.data());
   out.failed = rdb.cracking.failedRms;
@@ -193,9 +193,9 @@ void expectWithinLimits(const Link7Check& c, int comparisons) {
 
 bool throughLink6(const std::string& deck) {
   if (!test::loadProblem(deck) || !test::throughLink3()) return false;
-  link5::runLink5();
+  link5::runLink5(test::problem());
   if (rcb.problem == 9898) return false;
-  link6::runLink6();
+  link6::runLink6(test::problem());
   return rcb.problem != 9898;
 }
 
@@ -224,7 +224,7 @@ TEST(SolutionAccuracy, EveryComparisonMeetsItsLimitAndEverySolutionIsTheEquation
 
 // The cracking cycles: link 7 of every cycle checked as above.
 std::vector<Link7Check> cycleChecks;
-void checkedLink7() { cycleChecks.push_back(checkLink7()); }
+void checkedLink7(ProblemTables&) { cycleChecks.push_back(checkLink7()); }
 
 TEST(SolutionAccuracy, EveryCycleOfTheCrackingExampleIsSolvedWithinTheLimits) {
   std::string deck = test::exampleDeck();
@@ -235,7 +235,7 @@ TEST(SolutionAccuracy, EveryCycleOfTheCrackingExampleIsSolvedWithinTheLimits) {
   units::freshTape(9);
   cycleChecks.clear();
   crackingLinks().cycle[3] = checkedLink7;
-  DCMN01();
+  DCMN01(test::problem());
   restoreCrackingLinks();
   EXPECT_EQ(rcb.status, 0);
   ASSERT_EQ(cycleChecks.size(), 9u);

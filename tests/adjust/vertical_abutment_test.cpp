@@ -89,18 +89,18 @@ struct Adjusted {
 Adjusted adjust(const std::string& text) {
   Adjusted out;
   if (!test::loadProblem(text)) return out;
-  link1::DCGEO3();
+  link1::DCGEO3(test::problem());
   if (rcb.problem == 9898) return out;
-  link4::DC0400();
-  link3::DC0300();
+  link4::DC0400(test::problem());
+  link3::DC0300(test::problem());
   if (rcb.problem == 9898) return out;
-  link5::runLink5();
+  link5::runLink5(test::problem());
   if (rcb.problem == 9898) return out;
-  link6::runLink6();
+  link6::runLink6(test::problem());
   if (rcb.problem == 9898) return out;
   const auto w = std::make_unique<Work>();
   const Link7Common& c7 = w->c7;
-  runAdjustment(*w);
+  runAdjustment(*w, test::problem());
   if (rcb.problem == 9898) return out;
   out.abandoned = false;
   out.failed = rdb.cracking.failedRms;

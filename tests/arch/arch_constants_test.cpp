@@ -566,7 +566,7 @@ TEST_F(ArchConstants, RefusesWhatTheTablesCannotHold) {
 // passes the status word on without touching the tables.
 TEST_F(ArchConstants, EveryHalfOfTheExampleDam) {
   ASSERT_TRUE(test::loadExampleProblem());
-  link1::DCGEO3();
+  link1::DCGEO3(test::problem());
   ASSERT_NE(rcb.problem, 9898);
 
   w.archctl = ArchControlWords{};

@@ -58,10 +58,10 @@ void runNextProblem(const std::vector<std::string>& linkFourCards, char mltlds =
   work.rewind();
   ASSERT_TRUE(work.read().startsWith("MASTERIO"));
   for (int k = 1; k <= 9; ++k) rdb.io(k) = k == 4 ? 0 : 1;
-  link1::DCGEO3();
+  link1::DCGEO3(test::problem());
   ASSERT_NE(rcb.problem, 9898);
   units::listing().clearLines();
-  link4::DC0400();
+  link4::DC0400(test::problem());
 }
 
 // The same as the first problem of a run.
@@ -350,7 +350,7 @@ TEST(ArchDriver, FirstArchOnTheCardAndPagesWithoutLinkOne) {
   work.write(Card::fromLine(controlCard(kFrontEnd)));
   work.rewind();
   units::listing().clearLines();
-  link4::DC0400();
+  link4::DC0400(test::problem());
   EXPECT_GE(countOf("PAGE    1"), 8);
 }
 

@@ -164,9 +164,9 @@ inline int32_t readBack(bool symmetric, std::vector<Header>& loads, int& brokenP
 // problem.
 inline bool throughLinkFour(Work& w, const std::string& deckText) {
   if (!test::loadProblem(deckText)) return false;
-  link1::DCGEO3();
+  link1::DCGEO3(test::problem());
   if (rcb.problem == 9898) return false;
-  runArchLink(w);
+  runArchLink(w, test::problem());
   return rcb.problem != 9898;
 }
 

@@ -145,7 +145,7 @@ class PerArchInput : public fixtures::Link4Test {};
 // half before right half, and the arches end with status 3.
 TEST_F(PerArchInput, ReadsEveryHalfOfTheExampleTape) {
   ASSERT_TRUE(test::loadExampleProblem());
-  link1::DCGEO3();
+  link1::DCGEO3(test::problem());
   ASSERT_NE(rcb.problem, 9898);
 
   w.archctl = ArchControlWords{};

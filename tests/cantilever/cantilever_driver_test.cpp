@@ -55,11 +55,11 @@ std::string abandonment(int32_t problem, int32_t reason) {
 
 TEST(CantileverDriver, TheExampleDamsCantileverPartFollowsItsArchPart) {
   ASSERT_TRUE(test::loadExampleProblem());
-  link1::DCGEO3();
+  link1::DCGEO3(test::problem());
   ASSERT_NE(rcb.problem, 9898);
-  link4::DC0400();
+  link4::DC0400(test::problem());
   ASSERT_NE(rcb.problem, 9898);
-  DC0300();
+  DC0300(test::problem());
   ASSERT_NE(rcb.problem, 9898);
 
   Tape& t = units::tape(4);
@@ -98,7 +98,7 @@ TEST(CantileverDriver, TheMinimumDeadLoadTableAndItsPlotSectionAreInPsi) {
   crown.elev = {1000.0f, 1096.0f, 1120.0f, 1168.0f};
   writeGeometryTape(GeometryHead(crown), {crown});
   deckCards({controlCard({{40, 1}})});
-  DC0300();
+  DC0300(test::problem());
   ASSERT_NE(rcb.problem, 9898);
   const std::vector<std::string>& plot = units::plot().lines();
   size_t k = 0;
@@ -123,7 +123,7 @@ TEST(CantileverDriver, AnIdentificationThatFailsTwiceIsRefused) {
   head.archIdWord = 400;
   writeGeometryTape(head, {crown});
   deckCards({controlCard({{40, 1}, {48, 1}})});
-  DC0300();
+  DC0300(test::problem());
   EXPECT_EQ(rcb.problem, 9898);
   int lines = 0;
   for (const std::string& l : units::listing().lines()) lines += l.find("      4000") != std::string::npos;
@@ -185,7 +185,7 @@ TEST(CantileverDriver, RefusalsAbandonTheProblem) {
     std::vector<std::string> deck = {controlCard(c.digits)};
     deck.insert(deck.end(), c.cards.begin(), c.cards.end());
     deckCards(deck);
-    DC0300();
+    DC0300(test::problem());
     EXPECT_EQ(rcb.problem, 9898) << c.name;
     EXPECT_TRUE(listed(c.line)) << c.name;
     EXPECT_TRUE(listed(abandonment(1, c.reason))) << c.name;
@@ -202,7 +202,7 @@ TEST(CantileverDriver, AGeometryTapeThatEndsInItsHeadIsReported) {
   // first header should stand.
   units::tape(3).rewind();
   deckCards({controlCard({{40, 1}})});
-  DC0300();
+  DC0300(test::problem());
   EXPECT_EQ(rcb.problem, 9898);
   EXPECT_TRUE(listed("THE GEOMETRY TAPE ENDS WHERE THE NEXT CANTILEVER HEADER RECORD SHOULD STAND."));
   EXPECT_TRUE(listed(abandonment(1, 32)));
@@ -212,7 +212,7 @@ TEST(CantileverDriver, AGeometryTapeThatEndsInItsHeadIsReported) {
   gtape::writeIdentification(units::tape(3), gtape::kArchIdWord, 1);
   units::tape(3).rewind();
   deckCards({controlCard({{40, 1}})});
-  DC0300();
+  DC0300(test::problem());
   EXPECT_TRUE(listed("THE GEOMETRY TAPE ENDS WHERE ITS ARCH GENERAL RECORD SHOULD STAND."));
   EXPECT_TRUE(listed(abandonment(1, 32)));
 }
@@ -223,7 +223,7 @@ TEST(CantileverDriver, TheSkipAfterAnErrorStopsAtTheEndOfTheProblemsCards) {
   // card, a wrong identification card, then the end of the problem's cards
   // before any skip mark.
   deckCards({controlCard({{43, 1}, {59, 1}}), "13", "*END"});
-  DC0300();
+  DC0300(test::problem());
   EXPECT_EQ(rcb.problem, 9898);
   EXPECT_TRUE(listed(abandonment(1, 29)));
   Card next = units::cards(units::kWorkingCopy).read();
@@ -239,7 +239,7 @@ TEST(CantileverDriver, AnErrorBeforeAFurtherProblemSkipsToItsSkipMark) {
   // the skip mark are passed over and the problem after it is worked.
   deckCards({controlCard({{43, 1}, {59, 1}}), "13", "20        20      2.5000", std::string(76, ' ') + "9999",
              controlCard({{40, 1}})});
-  DC0300();
+  DC0300(test::problem());
   EXPECT_TRUE(listed(abandonment(1, 29)));
   EXPECT_TRUE(listed(" 13.      1 CANTILEVERS WERE PROCESSED."));
   EXPECT_NE(rcb.problem, 9898);
@@ -254,7 +254,7 @@ TEST(CantileverDriver, TheEndOfProblemsCardEndsTheLinkWithItsFinalPage) {
   // end-of-problems card of another format.
   deckCards(
       {std::string(76, ' ') + "9999", controlCard({{40, 1}, {49, 1}, {59, 1}}), "7" + std::string(75, ' ') + "9898"});
-  DC0300();
+  DC0300(test::problem());
   EXPECT_EQ(rcb.problem, 9898);
   EXPECT_TRUE(listed("1 THIS IS THE FINAL PAGE OF OUTPUT FROM THE PROGRAM (CANTILEVER LINK 3)"));
   EXPECT_FALSE(listed("HAS BEEN TERMINATED"));
@@ -287,12 +287,12 @@ TEST(CantileverDriver, ACallListsAfterAnotherWhatItListsAlone) {
       resetLink3();
       if (afterFirst) {
         deckCards(c.first);
-        DC0300();
+        DC0300(test::problem());
         EXPECT_TRUE(listed(c.firstLists)) << c.name;
         units::listing().clearLines();
       }
       deckCards(c.second);
-      DC0300();
+      DC0300(test::problem());
       return units::listing().lines();
     };
     const std::vector<std::string> alone = secondCall(false);

@@ -192,11 +192,11 @@ class CardGeometry : public Link3Test {};
 
 TEST_F(CardGeometry, TheExampleOnCardsGivesTheCantileverPartOfTheTapeRun) {
   ASSERT_TRUE(test::loadExampleProblem());
-  link1::DCGEO3();
-  link4::DC0400();
+  link1::DCGEO3(test::problem());
+  link4::DC0400(test::problem());
   const std::string control = "1   3     000000000000000 0010000  00001 001100101010000 00    0";
   const std::vector<std::string> cards = exampleOnCards(control);
-  runCantileverLink(w);
+  runCantileverLink(w, test::problem());
   ASSERT_NE(rcb.problem, 9898);
   const CantileverPart tapeRun = readCantileverPart(units::tape(4));
   ASSERT_EQ(tapeRun.fault, "");
@@ -210,7 +210,7 @@ TEST_F(CardGeometry, TheExampleOnCardsGivesTheCantileverPartOfTheTapeRun) {
   deckCards(deck);
   units::listing().clearLines();
   w = Work{};
-  runCantileverLink(w);
+  runCantileverLink(w, test::problem());
   ASSERT_NE(rcb.problem, 9898);
   const CantileverPart cardRun = readCantileverPart(units::tape(4));
   ASSERT_EQ(cardRun.fault, "");

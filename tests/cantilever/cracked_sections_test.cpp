@@ -270,7 +270,7 @@ TEST_F(CrackedSectionsTest, TheCrackingPassWorksTheCantileverOnItsCrackedSection
     rdb.cracking.cycle = 2;
     rdb.crackCardUnit = kCrackCards;
     crackCards({crackCard(20, offTheList ? 1005.0f : 1000.0f, 2.0f, 0.0f)});
-    runCantileverLink(w);
+    runCantileverLink(w, test::problem());
     if (offTheList) {
       EXPECT_EQ(rcb.problem, 9898);
       EXPECT_TRUE(listed(" THIS PROBLEM OCCURRED IN SR3-7"));

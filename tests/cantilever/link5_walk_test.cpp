@@ -106,9 +106,9 @@ Walk walk(Tape& t) {
 
 Walk runDeck(std::string deck) {
   EXPECT_TRUE(test::loadProblem(deck));
-  link1::DCGEO3();
-  link4::DC0400();
-  link3::DC0300();
+  link1::DCGEO3(test::problem());
+  link4::DC0400(test::problem());
+  link3::DC0300(test::problem());
   EXPECT_NE(rcb.problem, 9898);
   return walk(units::tape(4));
 }

@@ -115,10 +115,10 @@ const std::string kLink3Control = "1   3     000000000010000 0010000  00001 0011
 // Links 1, 4 and 3 on the deck; link 5 after them when asked.
 void runDeck(const std::string& deck, bool link5 = false) {
   ASSERT_TRUE(test::loadProblem(deck));
-  link1::DCGEO3();
-  link4::DC0400();
-  link3::DC0300();
-  if (link5) link5::DC0500();
+  link1::DCGEO3(test::problem());
+  link4::DC0400(test::problem());
+  link3::DC0300(test::problem());
+  if (link5) link5::DC0500(test::problem());
 }
 
 struct ConditionPart {
@@ -213,7 +213,7 @@ TEST(LoadingConditions, TheLinksAfterLinkThreeFindTheMainLoadingInTheRunControlB
                 {archJob(9999, " 1287.00", "        "), archJob(2, wsel, grout), archJob(3, " 1287.00", "        ")},
                 {kLink3Control, conditionCard(), conditionCard()}, true),
             true);
-    return terminal::imageOfRunControl(0.0f);
+    return terminal::imageOfRunControl(nodes, 0.0f);
   };
   const terminal::RunControlImage same = afterLinkFive(" 1287.00", "        ");
   EXPECT_TRUE(listed("GROUT ELEVATION= 1328.00"));
@@ -337,8 +337,8 @@ void readPass(int conditions) {
 }
 
 int conditionCount = 0;
-void linkThreeAndItsParts() {
-  link3::DC0300();
+void linkThreeAndItsParts(ProblemTables& tables) {
+  link3::DC0300(tables);
   if (rcb.problem != 9898) readPass(conditionCount);
 }
 
@@ -492,9 +492,9 @@ Repeating crackingCylinder(int conditions) {
 void runInProcess(const Repeating& r) {
   ASSERT_TRUE(test::loadProblem(r.text()));
   conditionCount = r.conditions;
-  link1::DCGEO3();
-  link4::DC0400();
-  linkThreeAndItsParts();
+  link1::DCGEO3(test::problem());
+  link4::DC0400(test::problem());
+  linkThreeAndItsParts(test::problem());
 }
 
 void runCracking(const Repeating& r) {
@@ -504,7 +504,7 @@ void runCracking(const Repeating& r) {
   units::freshTape(9);
   conditionCount = r.conditions;
   crackingLinks().cycle[0] = linkThreeAndItsParts;
-  DCMN01();
+  DCMN01(test::problem());
   restoreCrackingLinks();
 }
 

@@ -25,9 +25,9 @@ namespace {
 std::map<int32_t, CantileverRecords> run(const std::string& deck) {
   std::map<int32_t, CantileverRecords> byNumber;
   EXPECT_TRUE(loadDeckProblem(test::readDeck(deck)));
-  link1::DCGEO3();
-  link4::DC0400();
-  link3::DC0300();
+  link1::DCGEO3(test::problem());
+  link4::DC0400(test::problem());
+  link3::DC0300(test::problem());
   EXPECT_NE(rcb.problem, 9898) << deck;
   CantileverPart part = readCantileverPart(units::tape(4));
   EXPECT_EQ(part.fault, "") << deck;

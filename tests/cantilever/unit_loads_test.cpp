@@ -209,7 +209,7 @@ void runPrismatic(Work& w, const Synthetic& c, float c3, float c4, float c5, boo
   head.constants.CABUTL(5) = c5;
   writeGeometryTape(head, {c});
   deckCards({controlCard({{40, 1}, {53, 1}}), "20        " + std::to_string(c.number) + "      1.0000"});
-  runCantileverLink(w);
+  runCantileverLink(w, test::problem());
   ASSERT_NE(rcb.problem, 9898) << units::listing().lines().back();
 }
 
@@ -371,7 +371,7 @@ TEST_F(UnitLoads, ASlenderCantileverIsWorkedOnceMoreWithItsTraces) {
   head.general.rockModulus = 1.0e12f;
   writeGeometryTape(head, {slender});
   deckCards({controlCard({{40, 1}, {34, 1}, {53, 1}}), "20        20      1.0000"});
-  DC0300();
+  DC0300(test::problem());
   ASSERT_NE(rcb.problem, 9898);
   int messages = 0, tables = 0, listings = 0;
   for (const std::string& l : units::listing().lines()) {
@@ -398,7 +398,7 @@ TEST_F(UnitLoads, AnAdjustedCantileverWithOneLoadPointWritesEveryRecord) {
   head.general.wsel = 1020.0f;
   writeGeometryTape(head, {c});
   deckCards({controlCard({{40, 1}})});
-  DC0300();
+  DC0300(test::problem());
   ASSERT_NE(rcb.problem, 9898);
   Tape& t = units::tape(4);
   t.rewind();
@@ -490,7 +490,7 @@ TEST_F(UnitLoads, TriangularUnitLoadsDeflectAPrismaticCantileverAsBeamTheorySays
     for (int j = 1; j <= 5; ++j) head.constants.CABUTL(j) = constants[j - 1];
     writeGeometryTape(head, {c});
     deckCards({controlCard({{40, 1}})});
-    DC0300();
+    DC0300(test::problem());
     ASSERT_NE(rcb.problem, 9898) << of;
     const CantileverPart part = readCantileverPart(units::tape(4));
     ASSERT_EQ(part.fault, "") << of;

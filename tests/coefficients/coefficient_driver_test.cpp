@@ -46,7 +46,7 @@ void reorganizedTape(int before, void (*adjust)(terminal::RunControlImage&) = nu
   runwords::IDXM2 = 16;
   runwords::NEQUS = 4;
   runwords::link5Word = 29;
-  terminal::RunControlImage image = terminal::imageOfRunControl(0.125f);
+  terminal::RunControlImage image = terminal::imageOfRunControl(nodes, 0.125f);
   if (adjust) adjust(image);
   // Link 6 finds everything in the record.
   test::resetEngine();
@@ -74,7 +74,7 @@ TEST(CoefficientDriver, TheTerminalRecordIsLookedForAmongTheFirstFortyRecords) {
   // 39 records before it: found as the 40th, restored, and the problem goes
   // on to the reorganization (which then finds no record 2).
   reorganizedTape(39);
-  link6::runLink6();
+  link6::runLink6(test::problem());
   EXPECT_EQ(rcb.link, 6);
   EXPECT_EQ((int32_t)runwords::NEQUS, 4);
   EXPECT_EQ((int32_t)runwords::IN, 95);
@@ -98,7 +98,7 @@ TEST(CoefficientDriver, MissingTerminalRecordAbandonsTheProblem) {
   for (const Case& c : cases) {
     reorganizedTape(c.before);
     rcb.problem = 7;
-    link6::runLink6();
+    link6::runLink6(test::problem());
     EXPECT_EQ(rcb.problem, 9898) << c.what;
     EXPECT_TRUE(listed(c.line)) << c.what;
     EXPECT_TRUE(listed(" FOR THIS REASON THE RUN IS BEING ABORTED")) << c.what;
@@ -109,7 +109,7 @@ TEST(CoefficientDriver, MissingTerminalRecordAbandonsTheProblem) {
 
 TEST(CoefficientDriver, RestoredCountsBeyondTheTablesAreRefusedBeforeUse) {
   reorganizedTape(0, [](terminal::RunControlImage& m) { m.nequs = 145; });
-  link6::runLink6();
+  link6::runLink6(test::problem());
   EXPECT_EQ(rcb.problem, 9898);
   EXPECT_TRUE(listed(" THE COUNTS OF THE TERMINAL RECORD ARE BEYOND THE TABLES OF LINK 6:"));
   EXPECT_EQ(units::tape(4).records(), 0u);
@@ -134,9 +134,9 @@ TEST(CoefficientDriver, ARadialAnalysisSolvesTheRadialEquationsOfTheCompleteOne)
     deck.write(Card::fromLine("1   5", 1));
     deck.rewind();
     test::writeUnitLoadTape(units::tape(4), d);
-    link5::runLink5();
+    link5::runLink5(test::problem());
     ASSERT_NE(rcb.problem, 9898);
-    link6::runLink6();
+    link6::runLink6(test::problem());
     ASSERT_NE(rcb.problem, 9898) << d.ianal;
 
     Tape& t = units::tape(4);

@@ -177,10 +177,10 @@ TEST(DynamicRows, CantileverBlockOfTheTwoArchDamByHand) {
   deck.write(Card::fromLine(card, 1));
   deck.rewind();
   test::writeUnitLoadTape(units::tape(4), test::twoArchDam());
-  link5::runLink5();
+  link5::runLink5(test::problem());
   ASSERT_NE(rcb.problem, 9898);
   ASSERT_EQ((int32_t)runwords::NEQUS, 4);
-  link6::runLink6();
+  link6::runLink6(test::problem());
   ASSERT_NE(rcb.problem, 9898);
 
   Tape& t = units::tape(10);
@@ -251,7 +251,7 @@ TEST(DynamicRows, ATopArchOnVerticalAbutmentsKeepsTheArchFlexibilitySymmetric) {
   vertical.replace(vertical.find(card), card.size(), "7   100300 1328.000   45.000 47.000");
   ASSERT_TRUE(test::dynamicThroughLink6(vertical));
   ASSERT_EQ((int32_t)runwords::NEQUS, N);
-  ASSERT_TRUE(abutmentIsNode(1, 1) && abutmentIsNode(1, 2));
+  ASSERT_TRUE(abutmentIsNode(nodes, 1, 1) && abutmentIsNode(nodes, 1, 2));
   const std::vector<Block> blocks = readBlocks();
   for (const auto& [name, a, b] : {std::tuple<const char*, int, int>{"radial arches", 1, 1},
                                    {"tangential arches", 7, 7},

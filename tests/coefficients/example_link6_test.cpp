@@ -56,7 +56,7 @@ TEST(ExampleDam, NodeTablesOfTheExampleLayout) {
 // (its rows interchanged) to double precision, and solve its equations.
 TEST(ExampleDam, EachBlocksFactorsRebuildItsMatrix) {
   ASSERT_TRUE(test::exampleThroughLink5());
-  link6::runLink6();
+  link6::runLink6(test::problem());
   ASSERT_NE(rcb.problem, 9898);
   const int32_t n = runwords::NEQUS;
   ASSERT_EQ(n, 64);
@@ -189,7 +189,7 @@ TEST(ExampleDam, ASingularBlockIsRefusedAndTheNextProblemRuns) {
   }
   rewrite(units::tape(3), records);
   units::listing().clearLines();
-  link6::runLink6();
+  link6::runLink6(test::problem());
   EXPECT_EQ(rcb.problem, 9898);
   const std::vector<std::string>& lines = units::listing().lines();
   const auto divisor = std::find_if(lines.begin(), lines.end(),
@@ -214,7 +214,7 @@ TEST(ExampleDam, ASingularBlockIsRefusedAndTheNextProblemRuns) {
 TEST(ExampleDam, TheInversePrintHoldsTheRadialBlocksInverse) {
   ASSERT_TRUE(test::exampleThroughLink5(test::optionCard({14})));
   units::listing().clearLines();
-  link6::runLink6();
+  link6::runLink6(test::problem());
   ASSERT_NE(rcb.problem, 9898);
   const int n = runwords::NEQUS;
   std::vector<double> a((size_t)n * n);
@@ -283,7 +283,7 @@ bool listed(const std::string& line) {
 TEST(ExampleDam, OptionsOfLinkSix) {
   // The tables of the restored block (MIO 6).
   ASSERT_TRUE(test::exampleThroughLink5(test::optionCard({6})));
-  link6::runLink6();
+  link6::runLink6(test::problem());
   EXPECT_NE(rcb.problem, 9898);
   EXPECT_TRUE(listed(std::string(43, ' ') + "NODE A TABLE FOR THE RIGHT SIDE"));
   EXPECT_TRUE(
@@ -296,7 +296,7 @@ TEST(ExampleDam, OptionsOfLinkSix) {
 
   // The iterative approach is not built: the equations are solved directly.
   ASSERT_TRUE(test::exampleThroughLink5(test::optionCard({18})));
-  link6::runLink6();
+  link6::runLink6(test::problem());
   EXPECT_NE(rcb.problem, 9898);
   EXPECT_TRUE(listed(std::string(20, ' ') +
                      "THE ITERATIVE APPROACH IS NOT AVAILABLE IN THIS BUILD: THE EQUATIONS ARE SOLVED DIRECTLY."));
@@ -305,7 +305,7 @@ TEST(ExampleDam, OptionsOfLinkSix) {
   // The dynamic path (MIO 17) writes the data records, then the eight
   // flexibility blocks instead of the equations, and no factors.
   ASSERT_TRUE(test::exampleThroughLink5(test::optionCard({17})));
-  link6::runLink6();
+  link6::runLink6(test::problem());
   EXPECT_NE(rcb.problem, 9898);
   EXPECT_EQ(units::tape(4).records(), 34u);
   EXPECT_EQ(units::tape(10).records(), 8u);

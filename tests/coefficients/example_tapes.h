@@ -32,20 +32,20 @@ inline std::string optionCard(std::initializer_list<int> on = {}) {
 // Runs links 1, 4 and 3 on the problem in the deck working copy; false
 // when one of them abandons it.
 inline bool throughLink3() {
-  link1::DCGEO3();
+  link1::DCGEO3(test::problem());
   if (rcb.problem == 9898) return false;
-  link4::DC0400();
+  link4::DC0400(test::problem());
   if (rcb.problem == 9898) return false;
-  link3::DC0300();
+  link3::DC0300(test::problem());
   return rcb.problem != 9898;
 }
 
 // Then links 5, 6 and 7; false when the problem was abandoned.
 inline bool throughLink7() {
   if (!throughLink3()) return false;
-  link5::runLink5();
-  link6::runLink6();
-  link7::DC0700();
+  link5::runLink5(test::problem());
+  link6::runLink6(test::problem());
+  link7::DC0700(test::problem());
   return rcb.problem != 9898;
 }
 
@@ -65,7 +65,7 @@ inline bool exampleThroughLink5(const std::string& card = optionCard(), int anal
   for (const Card& c : cards) deck.write(c);
   deck.rewind();
   for (size_t k = 0; k < at; ++k) deck.read();
-  link5::runLink5();
+  link5::runLink5(test::problem());
   return rcb.problem != 9898;
 }
 

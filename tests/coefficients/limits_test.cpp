@@ -45,7 +45,7 @@ void prepare(const test::SyntheticDam& d) {
 
 TEST(Limits, TheLargestDamFillsEveryTableExactly) {
   prepare(largestDam());
-  link5::runLink5();
+  link5::runLink5(test::problem());
   ASSERT_NE(rcb.problem, 9898);
   EXPECT_EQ((int32_t)runwords::NEQUS, 144);
   EXPECT_EQ((int32_t)runwords::IDXM2, 1467);
@@ -54,7 +54,7 @@ TEST(Limits, TheLargestDamFillsEveryTableExactly) {
   EXPECT_EQ((int32_t)runwords::IMAX, 24);
   EXPECT_EQ((int32_t)runwords::NU, 25);
 
-  link6::runLink6();
+  link6::runLink6(test::problem());
   ASSERT_NE(rcb.problem, 9898) << units::listing().lines().back();
   Tape& coef = units::tape(10);
   coef.rewind();
@@ -93,7 +93,7 @@ TEST(Limits, AThirteenthArchIsRefused) {
   rest.skipRecord();
   while (rest.read(r) == TapeRead::Ok) t.write(RecordOut().chars(r.chars((int)r.size())));
   t.rewind();
-  link5::runLink5();
+  link5::runLink5(test::problem());
   EXPECT_EQ(rcb.problem, 9898);
   bool found = false;
   for (const auto& l : units::listing().lines())
@@ -113,9 +113,9 @@ TEST(Limits, TheDynamicPathTakesAtMost64Nodes) {
   deck.clear();
   deck.write(Card::fromLine(card, 1));
   deck.rewind();
-  link5::runLink5();
+  link5::runLink5(test::problem());
   ASSERT_NE(rcb.problem, 9898);
-  link6::runLink6();
+  link6::runLink6(test::problem());
   EXPECT_EQ(rcb.problem, 9898);
   bool listed = false;
   for (const std::string& l : units::listing().lines())

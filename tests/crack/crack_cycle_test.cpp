@@ -209,7 +209,7 @@ TEST(CrackCycle, InTheCrackingModeTheCardFileHoldsOnlyThisCyclesCards) {
     recycle.write(Card::fromLine(controlCard({})));
     recycle.rewind();
     DPAGE(5);
-    DC1000();
+    DC1000(test::problem());
   };
   // 1: a crack starts at 900 upstream; 2: within the tolerance, held;
   // 3: the tolerance rule closes it; 4: compression, no crack anywhere.
@@ -419,7 +419,7 @@ TEST(CrackCycle, TheCycleCardComesFromTheUnitOfCardTen) {
   recycle.write(Card::fromLine(cycleCard(1, 0, 0, 0, "60.0", "7.0", "0.5")));
   recycle.rewind();
   workingCopy({});
-  DC1000();
+  DC1000(test::problem());
   EXPECT_EQ(rdb.cracking.cycle, 1);
   EXPECT_EQ(rdb.cracking.crackThreshold, 60.0f);
   EXPECT_EQ(rdb.cracking.stressTolerance, 7.0f);

@@ -22,7 +22,7 @@ void runLink(const std::vector<std::string>& cards) {
   threeArchDam();
   workingCopy(cards);
   DPAGE(5);
-  DC1000();
+  DC1000(test::problem());
 }
 
 struct CardCase {
@@ -85,7 +85,7 @@ TEST(CrackDriver, NoStressTablesInMemory) {
   test::resetEngine();
   rcb.problem = 7;
   workingCopy({"1  10      1             1"});
-  DC1000();
+  DC1000(test::problem());
   EXPECT_EQ(rcb.problem, 9898);
   EXPECT_GE(find(" LINK 10 FINDS NO STRESS TABLES OF A DAM IN MEMORY (LINK 8 HAS NOT RUN). THE PROBLEM IS ABANDONED."),
             0);

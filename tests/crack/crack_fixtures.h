@@ -49,7 +49,7 @@ inline int32_t node(int32_t k, int32_t p) { return nodes.MCTL1(k) + p; }
 // them so, psi in the principal tables), none of them an extreme.
 inline void moderateStresses() {
   for (int32_t a = 1; a <= 3; ++a)
-    for (int32_t s = 1; s <= stresses::stationCount(a); ++s) {
+    for (int32_t s = 1; s <= stresses::stationCount(nodes, a); ++s) {
       st.ASUS(s, a) = 144.0f * (50.0f + static_cast<float>(s + 10 * a));
       st.ASDS(s, a) = 144.0f * (40.0f + static_cast<float>(s + 10 * a));
       st.PSUSP1(s, a) = 100.0f + static_cast<float>(s);
@@ -84,7 +84,7 @@ inline void threeArchDam() {
 // stays for the test to read.
 inline void runOnFreshWork(Work& w) {
   w = Work{};
-  runLink10(w);
+  runLink10(w, test::problem());
 }
 
 // The deck working copy holding these cards, rewound.

@@ -172,8 +172,8 @@ TEST(StressReload, ARunAfterAReloadListsThePrincipalStressesInMemory) {
   ASSERT_TRUE(reload::writeStressReloadRecord(units::tape(1), smallDam()));
   units::tape(1).rewind();
   workingCopy({"1  10      1        1    1", "1  10      1             1"});
-  DC1000();
-  DC1000();
+  DC1000(test::problem());
+  DC1000(test::problem());
   ASSERT_NE(rcb.problem, 9898);
   const int first = find("MAX-MIN PRINCIPAL STRESSES");
   ASSERT_GE(first, 0);

@@ -179,7 +179,7 @@ TEST(StressSummaries, ADamInTensionEverywhereListsItsTrueExtremes) {
     w.IOC(16) = 1;
     if (tension) {
       for (int32_t a = 1; a <= 3; ++a)
-        for (int32_t s = 1; s <= stresses::stationCount(a); ++s)
+        for (int32_t s = 1; s <= stresses::stationCount(nodes, a); ++s)
           for (float* v :
                {&st.ASUS(s, a), &st.ASDS(s, a), &st.PSUSP1(s, a), &st.PSUSP2(s, a), &st.PSDSP1(s, a), &st.PSDSP2(s, a)})
             *v = -*v;

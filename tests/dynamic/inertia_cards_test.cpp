@@ -81,9 +81,9 @@ struct Adjusted {
 Adjusted adjust(const std::string& deck) {
   Adjusted out;
   EXPECT_TRUE(korva::test::loadProblem(deck));
-  link1::DCGEO3();
-  link4::DC0400();
-  link3::DC0300();
+  link1::DCGEO3(korva::test::problem());
+  link4::DC0400(korva::test::problem());
+  link3::DC0300(korva::test::problem());
   EXPECT_NE(rcb.problem, 9898) << units::listing().lines().back();
   for (const link3::fixtures::CantileverRecords& r : link3::fixtures::readCantileverPart(units::tape(4)).cantilevers) {
     if (r.lead.adjusted != 1) continue;
@@ -91,10 +91,10 @@ Adjusted adjust(const std::string& deck) {
     for (int32_t k = 1; k <= r.lead.c; ++k) e.push_back(r.geometry.ELEV(k));
     out.points.push_back({r.lead.number, e});
   }
-  link5::runLink5();
-  link6::runLink6();
+  link5::runLink5(korva::test::problem());
+  link6::runLink6(korva::test::problem());
   const auto work = std::make_unique<link7::Work>();
-  link7::runAdjustment(*work);
+  link7::runAdjustment(*work, korva::test::problem());
   EXPECT_NE(rcb.problem, 9898) << units::listing().lines().back();
   const int32_t crown = (int32_t)runwords::LD;
   for (int32_t c = runwords::IMIN; c <= (int32_t)runwords::IMAX; ++c)

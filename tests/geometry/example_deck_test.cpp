@@ -15,7 +15,7 @@ using namespace korva;
 
 TEST(ExampleDeck, LinkOneLeavesACompleteGeometryTape) {
   ASSERT_TRUE(test::loadExampleProblem());
-  link1::DCGEO3();
+  link1::DCGEO3(test::problem());
   ASSERT_NE(rcb.problem, 9898);
 
   Tape& geo = units::tape(3);

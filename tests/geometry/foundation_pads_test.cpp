@@ -703,7 +703,7 @@ TEST_F(PadCantilevers, WorkTapeRecordsOfP) {
     for (const auto& c : deckP()) t += c + "\n";
     return t;
   }() + "*ENDFILE\n"));
-  DCGEO3();
+  DCGEO3(test::problem());
   ASSERT_NE(rcb.problem, 9898);
   Tape& t = units::tape(4);
   t.rewind();

@@ -711,7 +711,7 @@ TEST_F(Link1Cards, AbandonedChainedProblemLeavesOnlyTheIdentificationRecord) {
   w.abut.IABUTL.fill(3);
   loadCards({title10("CHAINED", "   5"), title20("000000001", "   5"), numbered("3   0     3", "   5"),
              "5   0       900.000 1100.000 1090.000", kSentinel});
-  runGeometry(w);
+  runGeometry(w, test::problem());
   EXPECT_EQ(rcb.problem, 9898);
   EXPECT_EQ(rcb.status, 99);
   expectIdentificationOnly();
@@ -729,7 +729,7 @@ TEST_F(Link1Cards, AbandonedChainedProblemLeavesOnlyTheIdentificationRecord) {
 
 TEST_F(Link1Cards, AbandonedProblemWithMainio4EndsLinkOneWithoutASkip) {
   loadCards({title10("FIRST"), title20("0001"), "3   1", kSentinel, card({{77, "9999"}}), title10("NEXT")});
-  link1::DCGEO3();
+  link1::DCGEO3(test::problem());
   EXPECT_EQ(rcb.problem, 9898);
   EXPECT_EQ(countParts("HAS BEEN ABORTED AT LINK"), 1);
   EXPECT_EQ(nextCard(), kSentinel);
@@ -744,7 +744,7 @@ TEST_F(Link1Cards, SkipWithoutA9999CardEndsAtTheEndOfTheCards) {
     std::vector<std::string> cards = {title10("FIRST", "   2"), title20("0"), "3   1", kCard40, "3   1   junk"};
     cards.insert(cards.end(), last.begin(), last.end());
     loadCards(cards);
-    link1::DCGEO3();
+    link1::DCGEO3(test::problem());
     EXPECT_EQ(rcb.problem, 9898);
     EXPECT_EQ(rcb.status, 2);
     EXPECT_EQ(countParts("HAS BEEN ABORTED AT LINK"), 1);
@@ -756,7 +756,7 @@ TEST_F(Link1Cards, SkipWithoutA9999CardEndsAtTheEndOfTheCards) {
 TEST_F(Link1Cards, ChainedProblemWithoutGeometryPrintsTheTimeUsageList) {
   loadCards({title10("CHAINED", "   6"), title20("000000001", "   6"), numbered(kCard30, "   6"), kCard40, kSentinel});
   rcb.comm.fill(1.0f);
-  link1::DCGEO3();
+  link1::DCGEO3(test::problem());
   EXPECT_EQ(rcb.problem, 6);
   EXPECT_EQ(rcb.l1, 3);
   EXPECT_EQ(rcb.l2, 4);
@@ -804,7 +804,7 @@ TEST_F(Link1Cards, ThreeCentredDamWithoutItsCrownCardIsAbandoned) {
   cards.push_back(card({{1, "7"}, {5, "1"}, {6, "1"}, {11, "    900.000"}}));
   cards.push_back(card({{1, "7"}, {5, "1"}, {6, "0"}, {11, "   1100.000"}, {22, " 30.000"}, {29, " 30.000"}}));
   loadCards(cards);
-  link1::DCGEO3();
+  link1::DCGEO3(test::problem());
   EXPECT_EQ(rcb.problem, 9898);
   // The three-centred path reads card 8-1 after the elevation cards: the
   // end of the problem's cards reads as a blank card.

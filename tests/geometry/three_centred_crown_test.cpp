@@ -204,7 +204,7 @@ TEST_F(ThreeCentredCrown, WrongCrownCardsAbandonTheirProblemAndTheNextOneRuns) {
     for (const auto& card : deckCards("three_centred_parallel")) deck.push_back(card);
     test::resetEngine();
     loadCards(deck);
-    DCGEO3();
+    DCGEO3(test::problem());
     const int message = find(c.message);
     ASSERT_NE(message, -1);
     EXPECT_EQ(listing().at((size_t)message - 3), "1");

@@ -45,7 +45,7 @@ class ThreeCentredProperties : public fixtures::ThreeCentredTest {
   bool runLinkOne(const std::vector<std::string>& cards) {
     start();
     EXPECT_TRUE(test::loadProblem(deckText(cards)));
-    runGeometry(w);
+    runGeometry(w, test::problem());
     return rcb.problem != 9898;
   }
 };
@@ -263,7 +263,7 @@ TEST_F(ThreeCentredProperties, CantileverAtThePccMakesNoSectionOfZeroSpan) {
       EXPECT_EQ(a.h.sections, a.h.adjustedPoints);  // the PCC falls on a cantilever
     }
   }
-  link4::DC0400();
+  link4::DC0400(test::problem());
   EXPECT_NE(rcb.problem, 9898);
   EXPECT_TRUE(listedPart("THE NUMBER OF ARCHES WORKED=  3"));
 }

@@ -46,7 +46,7 @@ std::vector<std::string> geometryTapeRecords() {
 
 std::vector<std::string> runLinkOne(const std::string& deckText) {
   EXPECT_TRUE(test::loadProblem(deckText));
-  DCGEO3();
+  DCGEO3(test::problem());
   EXPECT_NE(rcb.problem, 9898);
   return geometryTapeRecords();
 }
@@ -124,8 +124,8 @@ struct ArchSolutions {
 
 ArchSolutions runLinksOneAndFour(const std::string& deckText) {
   EXPECT_TRUE(test::loadProblem(deckText));
-  DCGEO3();
-  link4::DC0400();
+  DCGEO3(test::problem());
+  link4::DC0400(test::problem());
   EXPECT_NE(rcb.problem, 9898);
   ArchSolutions s;
   Tape& t = units::tape(4);

@@ -168,12 +168,12 @@ TEST(NodeNumbering, AVerticalAbutmentStationIsTheNodeOfItsBoundingCantilever) {
   for (int N = 1; N <= 2; ++N) {
     EXPECT_EQ(n.NODEA(3, N, 2), 15) << N;
     EXPECT_EQ(n.NODEA(3, N, 1), 11) << N;
-    EXPECT_EQ(abutmentNode(N, 2), n.NODEC(N + 2, 15)) << N;
-    EXPECT_EQ(abutmentNode(N, 1), n.NODEC(N + 2, 11)) << N;
+    EXPECT_EQ(abutmentNode(nodes, N, 2), n.NODEC(N + 2, 15)) << N;
+    EXPECT_EQ(abutmentNode(nodes, N, 1), n.NODEC(N + 2, 11)) << N;
   }
-  EXPECT_EQ(abutmentNode(1, 2), 1);
-  EXPECT_EQ(abutmentNode(2, 1), 10);
-  EXPECT_EQ(abutmentNode(3, 2), 0);
+  EXPECT_EQ(abutmentNode(nodes, 1, 2), 1);
+  EXPECT_EQ(abutmentNode(nodes, 2, 1), 10);
+  EXPECT_EQ(abutmentNode(nodes, 3, 2), 0);
   EXPECT_EQ(n.NODEA(4, 1, 2), 2);  // station 2 of the top arch, cantilever 21
   EXPECT_TRUE(link5::checkNodeTables(4, false, 11, 15, 13, 14));
 

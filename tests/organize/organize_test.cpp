@@ -128,7 +128,7 @@ bool listed(const std::string& line) {
 
 TEST(Organize, TwoArchDamNodeTablesPackingAndRecords) {
   prepare(test::twoArchDam());
-  link5::runLink5();
+  link5::runLink5(test::problem());
   ASSERT_NE(rcb.problem, 9898);
   EXPECT_EQ(rcb.link, 5);
   auto& n = nodes;
@@ -212,7 +212,7 @@ TEST(Organize, TwoArchDamNodeTablesPackingAndRecords) {
 TEST(Organize, FurtherLoadingConditionsLeaveTheMainJobsTape) {
   test::SyntheticDam d = test::twoArchDam();
   prepare(d);
-  link5::runLink5();
+  link5::runLink5(test::problem());
   ASSERT_NE(rcb.problem, 9898);
   const size_t records = units::tape(3).records();
   std::vector<std::string> alone;
@@ -223,7 +223,7 @@ TEST(Organize, FurtherLoadingConditionsLeaveTheMainJobsTape) {
 
   d.furtherJobs = 2;
   prepare(d);
-  link5::runLink5();
+  link5::runLink5(test::problem());
   ASSERT_NE(rcb.problem, 9898);
   ASSERT_EQ(units::tape(3).records(), records);
   Tape& u = units::tape(3);
@@ -264,7 +264,7 @@ TEST(Organize, OptionCardAndTheUnitsItSelects) {
       units::cards(95).clear();
     }
     if (c.l2 == 1) units::tape(3).clear();
-    link5::runLink5();
+    link5::runLink5(test::problem());
     EXPECT_EQ(rcb.problem == 9898, !c.ok) << c.what;
     EXPECT_EQ(rcb.l2, c.l2) << c.what;
     EXPECT_EQ((int32_t)runwords::IN, c.in) << c.what;
@@ -346,7 +346,7 @@ TEST(Organize, DamagedUnitLoadTapesAbandonTheProblemWithTheirLine) {
     t.rewind();
     if (c.tape) c.tape(t);
     t.rewind();
-    link5::runLink5();
+    link5::runLink5(test::problem());
     ASSERT_EQ(rcb.problem, 9898) << c.what;
     EXPECT_TRUE(listed(c.line)) << c.what << "\n" << units::listing().lines().back();
     Tape& out = units::tape(3);
@@ -380,7 +380,7 @@ TEST(Organize, CantileverIndexesAroundTheCrown) {
   // On a tape: 19 alone below the crown sets IMIN.
   test::SyntheticDam d = test::twoArchDam();
   prepare(d);
-  link5::runLink5();
+  link5::runLink5(test::problem());
   EXPECT_EQ((int32_t)runwords::IMIN, 12);
 }
 
@@ -393,7 +393,7 @@ TEST(Organize, SpaceEstimateOfTheArchUnitData) {
 TEST(Organize, SymmetricDamGivesTheSideTwoTablesOfItsUnsymmetricDescription) {
   test::SyntheticDam whole = test::twoArchDam();
   prepare(whole);
-  link5::runLink5();
+  link5::runLink5(test::problem());
   ASSERT_NE(rcb.problem, 9898);
   const NodeTables both = nodes;
   static Reorganized unsymmetric;
@@ -401,7 +401,7 @@ TEST(Organize, SymmetricDamGivesTheSideTwoTablesOfItsUnsymmetricDescription) {
 
   const test::SyntheticDam half = symmetricTwoArchDam();
   prepare(half);
-  link5::runLink5();
+  link5::runLink5(test::problem());
   ASSERT_NE(rcb.problem, 9898);
   EXPECT_EQ((int32_t)runwords::KI, 2);
   EXPECT_EQ((int32_t)runwords::NEQUS, 3);
@@ -431,7 +431,7 @@ TEST(Organize, SymmetricDamGivesTheSideTwoTablesOfItsUnsymmetricDescription) {
 TEST(Organize, ARunAfterAnotherWritesWhatItWritesAlone) {
   const test::SyntheticDam half = symmetricTwoArchDam();
   prepare(half);
-  link5::runLink5();
+  link5::runLink5(test::problem());
   ASSERT_NE(rcb.problem, 9898);
   const std::vector<std::string> alone = recordsBeforeTheTerminal();
   const NodeTables aloneNodes = nodes;
@@ -456,11 +456,11 @@ TEST(Organize, ARunAfterAnotherWritesWhatItWritesAlone) {
       c.tape(t);
       t.rewind();
     }
-    link5::runLink5();
+    link5::runLink5(test::problem());
     ASSERT_EQ(rcb.problem == 9898, c.abandoned) << c.what;
 
     load(half);
-    link5::runLink5();
+    link5::runLink5(test::problem());
     ASSERT_NE(rcb.problem, 9898) << c.what;
     EXPECT_EQ(recordsBeforeTheTerminal(), alone) << c.what;
     EXPECT_EQ(std::memcmp(&nodes, &aloneNodes, sizeof nodes), 0) << c.what;

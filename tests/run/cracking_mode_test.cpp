@@ -13,11 +13,9 @@
 #include "adjust/link7_driver.h"
 #include "arch/link4_driver.h"
 #include "common/card.h"
-#include "common/deflection_maxima.h"
+#include "common/problem_tables.h"
 #include "common/run_control.h"
-#include "common/stress_tables.h"
 #include "common/units.h"
-#include "crack/crack_state.h"
 #include "run/cracking_mode.h"
 #include "run/link_chain.h"
 #include "stress/link8_driver.h"
@@ -40,18 +38,18 @@ Script script;
 
 std::string nextRecycleCard() { return units::cards(rdb.recycleUnit).read().line(); }
 
-void standInLink1() { ++script.link1Runs; }
-void standInLink4() { ++script.link4Runs; }
-void standInLink3() { script.link3Cards.push_back(nextRecycleCard()); }
-void standInLink5() { script.link5Cards.push_back(nextRecycleCard()); }
-void standInLink6() {
+void standInLink1(ProblemTables&) { ++script.link1Runs; }
+void standInLink4(ProblemTables&) { ++script.link4Runs; }
+void standInLink3(ProblemTables&) { script.link3Cards.push_back(nextRecycleCard()); }
+void standInLink5(ProblemTables&) { script.link5Cards.push_back(nextRecycleCard()); }
+void standInLink6(ProblemTables&) {
   if (rdb.cracking.cycle == script.abandonLink6AtCycle) rcb.problem = 9898;
 }
-void standInNothing() {}
+void standInNothing(ProblemTables&) {}
 // Link 10 as the cycle sees it: card 1-10 from the recycle deck, file 1 of
 // the history tape of its cycle, the crack-card file rewound, and the
 // convergence word.
-void standInLink10() {
+void standInLink10(ProblemTables&) {
   const int32_t n = rdb.cracking.cycle;
   script.passes.push_back(n);
   script.link10Cards.push_back(nextRecycleCard());
@@ -128,7 +126,7 @@ TEST_F(CrackingMode, ParameterListAndSetUp) {
   // rest of the problem's cards on the recycle deck.
   standardDeck("AUTOCRA    0  0  150   10");
   rdb.io(14) = 1;  // with the multi-case switch: the cracking mode alone
-  DCMN01();
+  DCMN01(test::problem());
   EXPECT_EQ(rdb.io(14), 0);
   EXPECT_EQ(rcb.status, 0);
   EXPECT_EQ(rdb.crackingMode, 1);
@@ -186,7 +184,7 @@ TEST_F(CrackingMode, SetUpChoicesAndRefusals) {
     rdb.io(1) = c.io1;
     rdb.io(2) = 0;
     standardDeck(c.autocra);
-    DCMN01();
+    DCMN01(test::problem());
     EXPECT_EQ(rcb.status, c.status);
     for (const std::string& line : c.lines) EXPECT_EQ(count(line), 1) << line;
     EXPECT_EQ(script.link1Runs, c.link1Runs);
@@ -224,7 +222,7 @@ TEST_F(CrackingMode, TimeBudgetNeverStopsTheRun) {
 TEST_F(CrackingMode, ConvergedAtCycleThreeMakesOneFinalRecycle) {
   standardDeck("AUTOCRA    9  0  150   10  1.0");
   script.convergence = {5, 3, 0};
-  DCMN01();
+  DCMN01(test::problem());
   EXPECT_EQ(rcb.status, 0);
   EXPECT_EQ(script.passes, (std::vector<int>{1, 2, 3, 3}));
   EXPECT_EQ(count(" THE STRESSES IN ALL OF THE CRACKS ARE WITHIN THE PERMITTED TOLARANCE   10.0"), 2);
@@ -254,7 +252,7 @@ TEST_F(CrackingMode, CycleLimitSavesTheHistoryTape) {
     SetUp();
     standardDeck("AUTOCRA   " + std::string(c.limit < 10 ? " " : "") + std::to_string(c.limit) + "  0  150   10  1.0");
     script.convergence = {4, 4, 4, 4};
-    DCMN01();
+    DCMN01(test::problem());
     EXPECT_EQ(rcb.status, 0);
     EXPECT_EQ(script.passes, c.passes);
     EXPECT_EQ(rdb.cracking.cycle, c.limit);
@@ -314,7 +312,7 @@ TEST_F(CrackingMode, FailuresEndTheCyclesWithoutATape) {
     script.convergence = c.stopAt || c.abandonAt ? std::vector<int>{2, 2, 2} : std::vector<int>{0};
     script.abandonLink6AtCycle = c.abandonAt;
     script.stopAtCycle = c.stopAt;
-    DCMN01();
+    DCMN01(test::problem());
     EXPECT_EQ(rcb.status, 1);
     for (const std::string& line : c.lines) EXPECT_EQ(count(line), 1) << line;
     EXPECT_EQ(count(" THIS PROBLEM OCCURRED DURING AN AUTO-CRACKING OPERATION"), 1);
@@ -385,20 +383,21 @@ TEST_F(CrackingMode, ContinuationTakesTheNewestCompleteTape) {
       }
     }
     rdb.cracking.cycle = 77;
-    crackingRun.cycleTimeTotal = 77.0f;
+    CrackingRun& times = test::problem().cycle.run;
+    times.cycleTimeTotal = 77.0f;
     rdb.crackCardUnit = 12;
-    DCMN04();
+    DCMN04(test::problem());
     EXPECT_EQ(rcb.status, c.status);
     EXPECT_EQ(count(c.line), 1);
     EXPECT_EQ(rdb.cracking.cycle, c.cycle);
     if (c.status == 0) {
-      EXPECT_EQ(crackingRun.cycleTimeTotal, c.line.back() == '9' ? 9.0f : 8.0f);
+      EXPECT_EQ(times.cycleTimeTotal, c.line.back() == '9' ? 9.0f : 8.0f);
       // The crack card comes back as 80 columns, 61 to 80 blank.
       ASSERT_EQ(units::cards(12).size(), 1u);
       EXPECT_EQ(units::cards(12).cards()[0].line(), Card::fromLine("19  3   21   1100.000      1.500").line());
       EXPECT_EQ(units::cards(12).position(), 0u);
     } else {
-      EXPECT_EQ(crackingRun.cycleTimeTotal, 77.0f);
+      EXPECT_EQ(times.cycleTimeTotal, 77.0f);
       EXPECT_EQ(units::cards(12).size(), 0u);
     }
   }
@@ -413,13 +412,14 @@ TEST_F(CrackingMode, ContinuationTakesTheNewestCompleteTape) {
   cut.write(RecordOut().i(history::kCompletionMark));
   cut.rewind();
   rdb.crackCardUnit = 12;
-  DCMN04();
+  DCMN04(test::problem());
   EXPECT_EQ(rcb.status, 1);
   EXPECT_EQ(count(" THE MOST RECENT HISTORY TAPE FOR CYCLE  0 IS NOT COMPLETE THEREFORE THIS JOB CANNOT BE CONTINUED"),
             1);
 }
 
 TEST_F(CrackingMode, SavedStateComesBackItemByItem) {
+  ProblemTables& tables = test::problem();
   rdb.cracking.cycle = 5;
   rdb.crackCardUnit = 12;
   writeTape(8, 5, false);
@@ -427,19 +427,19 @@ TEST_F(CrackingMode, SavedStateComesBackItemByItem) {
   units::cards(12).write(Card::fromLine(card80));
   units::cards(12).write(Card::fromLine("19  5   22   1050.000    0.50000    0.25000"));
   units::cards(12).endfile();
-  crackingRun.cycleTimeTotal = 12.5f;
-  crackingRun.cycleTimeSecond = -3.25f;
+  tables.cycle.run.cycleTimeTotal = 12.5f;
+  tables.cycle.run.cycleTimeSecond = -3.25f;
   rdb.cracking.failedCycles = 2;
   rdb.cracking.oscillations = 1;
-  shared.LOASHA(2, 1).set("SHAP");
-  shared.LOASHA(4, 9).set("E.  ");
-  link10::carried.cumulativeChange = 41.75f;
-  link10::carried.POINT(33, 2) = 1080.5f;
-  link10::carried.POINT(1, 1) = 1000.25f;
-  link10::carried.ICNTADJ(20) = 1;
-  link10::carried.IPNTADJ(190, 2) = 1;
-  link10::carried.IPNTADJ(7, 1) = 1;
-  DCMN05();
+  tables.shared.LOASHA(2, 1).set("SHAP");
+  tables.shared.LOASHA(4, 9).set("E.  ");
+  tables.cycle.carried.cumulativeChange = 41.75f;
+  tables.cycle.carried.POINT(33, 2) = 1080.5f;
+  tables.cycle.carried.POINT(1, 1) = 1000.25f;
+  tables.cycle.carried.ICNTADJ(20) = 1;
+  tables.cycle.carried.IPNTADJ(190, 2) = 1;
+  tables.cycle.carried.IPNTADJ(7, 1) = 1;
+  DCMN05(tables);
   EXPECT_EQ(count("          CRACK DATA IS BEING RETAINED ON DRIVE 8"), 1);
   // File 1 as link 10 left it, then the cards, then the completion record.
   Tape& t = units::tape(8);
@@ -466,18 +466,18 @@ TEST_F(CrackingMode, SavedStateComesBackItemByItem) {
     EXPECT_EQ(words.substr(0, 4), "    ");
   }
 
-  const auto saved = link10::carried;
+  const auto saved = tables.cycle.carried;
   test::resetEngine();
   units::freshTape(9).endfile();
   units::tape(9).rewind();
   units::freshTape(8) = kept;
   units::tape(8).rewind();
   rdb.crackCardUnit = 12;
-  DCMN04();
+  DCMN04(tables);
   ASSERT_EQ(rcb.status, 0);
   EXPECT_EQ(rdb.cracking.cycle, 5);
-  EXPECT_EQ(crackingRun.cycleTimeTotal, 12.5f);
-  EXPECT_EQ(crackingRun.cycleTimeSecond, -3.25f);
+  EXPECT_EQ(tables.cycle.run.cycleTimeTotal, 12.5f);
+  EXPECT_EQ(tables.cycle.run.cycleTimeSecond, -3.25f);
   EXPECT_EQ(rdb.cracking.failedCycles, 2);
   EXPECT_EQ(rdb.cracking.oscillations, 1);
   // Link 1's description text comes back word for word, the words it did
@@ -485,15 +485,15 @@ TEST_F(CrackingMode, SavedStateComesBackItemByItem) {
   for (int line = 1; line <= 4; ++line) {
     for (int word = 1; word <= 9; ++word) {
       const std::string want = line == 2 && word == 1 ? "SHAP" : line == 4 && word == 9 ? "E.  " : "    ";
-      EXPECT_EQ(text(shared.LOASHA(line, word)), want) << line << " " << word;
+      EXPECT_EQ(text(tables.shared.LOASHA(line, word)), want) << line << " " << word;
     }
   }
-  EXPECT_EQ(link10::carried.cumulativeChange, 41.75f);
+  EXPECT_EQ(tables.cycle.carried.cumulativeChange, 41.75f);
   for (int i = 1; i <= 33; ++i)
-    for (int f = 1; f <= 2; ++f) EXPECT_EQ(link10::carried.POINT(i, f), saved.POINT(i, f));
-  for (int i = 1; i <= 33; ++i) EXPECT_EQ(link10::carried.ICNTADJ(i), saved.ICNTADJ(i));
+    for (int f = 1; f <= 2; ++f) EXPECT_EQ(tables.cycle.carried.POINT(i, f), saved.POINT(i, f));
+  for (int i = 1; i <= 33; ++i) EXPECT_EQ(tables.cycle.carried.ICNTADJ(i), saved.ICNTADJ(i));
   for (int i = 1; i <= 190; ++i)
-    for (int f = 1; f <= 2; ++f) EXPECT_EQ(link10::carried.IPNTADJ(i, f), saved.IPNTADJ(i, f));
+    for (int f = 1; f <= 2; ++f) EXPECT_EQ(tables.cycle.carried.IPNTADJ(i, f), saved.IPNTADJ(i, f));
   const auto& cards = units::cards(12).cards();
   ASSERT_EQ(cards.size(), 2u);
   EXPECT_EQ(cards[0].line(), Card::fromLine(card80.substr(0, 60)).line());
@@ -517,15 +517,15 @@ TEST_F(CrackingMode, SavedStateComesBackItemByItem) {
   units::freshTape(8) = cut;
   units::tape(8).rewind();
   rdb.crackCardUnit = 12;
-  DCMN04();
+  DCMN04(tables);
   EXPECT_EQ(rcb.status, 1);
   EXPECT_EQ(count(" THE MOST RECENT HISTORY TAPE FOR CYCLE  5 IS NOT COMPLETE THEREFORE THIS JOB CANNOT BE CONTINUED"),
             1);
   EXPECT_EQ(rdb.cracking.cycle, 0);
-  EXPECT_EQ(crackingRun.cycleTimeTotal, 0.0f);
+  EXPECT_EQ(tables.cycle.run.cycleTimeTotal, 0.0f);
   EXPECT_EQ(rdb.cracking.failedCycles, 0);
-  EXPECT_EQ(link10::carried.cumulativeChange, 0.0f);
-  EXPECT_EQ(link10::carried.POINT(33, 2), 0.0f);
+  EXPECT_EQ(tables.cycle.carried.cumulativeChange, 0.0f);
+  EXPECT_EQ(tables.cycle.carried.POINT(33, 2), 0.0f);
   EXPECT_EQ(units::cards(12).size(), 0u);
 }
 
@@ -548,8 +548,8 @@ std::vector<std::string> recordsOf(Tape t) {
 }
 
 std::vector<std::string> geometryTapeAfterSetUp, unitLoadTapeAfterSetUp;
-void link4ThenKeepTapes() {
-  link4::DC0400();
+void link4ThenKeepTapes(ProblemTables& tables) {
+  link4::DC0400(tables);
   geometryTapeAfterSetUp = recordsOf(units::tape(3));
   unitLoadTapeAfterSetUp = recordsOf(units::tape(4));
 }
@@ -574,7 +574,7 @@ TEST(CrackingModeWithTheRealLinks, GeometryTapeAndArchPartStayAsLinksOneAndFourW
     geometryTapeAfterSetUp.clear();
     unitLoadTapeAfterSetUp.clear();
     crackingLinks().link4 = link4ThenKeepTapes;
-    DCMN01();
+    DCMN01(test::problem());
     restoreCrackingLinks();
     ASSERT_EQ(rcb.status, 0);
     ASSERT_FALSE(geometryTapeAfterSetUp.empty());
@@ -613,7 +613,7 @@ RunEnd crackingRun(const std::string& deckText, const std::string& autocra, std:
     if (k < kept.size()) t = kept[k];
     t.rewind();
   }
-  DCMN01();
+  DCMN01(test::problem());
   EXPECT_EQ(rcb.status, 0);
   RunEnd e;
   for (const Card& c : units::cards(12).cards()) e.cards.push_back(c.line());
@@ -682,8 +682,8 @@ namespace {
 // Link 7 of the cycles, with its failure forced: the adjustment of the
 // cycle then has no solution.
 bool noSolution = false;
-void link7WithItsFailureForced() {
-  link7::DC0700();
+void link7WithItsFailureForced(ProblemTables& tables) {
+  link7::DC0700(tables);
   if (noSolution) rdb.cracking.failedRms = 1;
 }
 
@@ -701,7 +701,7 @@ const std::pair<Tape, Tape>& cycleSixTapes() {
     EXPECT_TRUE(test::loadProblem(withAutocra("AUTOCRA    6  0   10    2  1.0")));
     units::freshTape(8);
     units::freshTape(9);
-    DCMN01();
+    DCMN01(test::problem());
     EXPECT_EQ(rcb.status, 0);
     return std::pair<Tape, Tape>{units::tape(8), units::tape(9)};
   }();
@@ -780,7 +780,7 @@ TEST(CrackingModeWithTheRealLinks, AStopEndsTheProblemAsAFailureNeverAsConvergen
       ASSERT_TRUE(test::loadProblem(withAutocra("AUTOCRA    9  0   10    2  1.0")));
       units::freshTape(8);
       units::freshTape(9);
-      DCMN01();
+      DCMN01(test::problem());
       ASSERT_EQ(rcb.status, 0);
       ASSERT_EQ(listingCount(converged), 2);
       ASSERT_EQ(rdb.cracking.convergence, 0);
@@ -791,7 +791,7 @@ TEST(CrackingModeWithTheRealLinks, AStopEndsTheProblemAsAFailureNeverAsConvergen
     mountCycleSixTapes(c.failedCycles, c.oscillations);
     noSolution = c.noSolution;
     crackingLinks().cycle[3] = link7WithItsFailureForced;
-    DCMN01();
+    DCMN01(test::problem());
     restoreCrackingLinks();
     EXPECT_EQ(rcb.status, c.status);
     EXPECT_EQ(listingCount("THIS RUN WILL BE CONTINUED USING DATA GENERATED DURING CYCLE  6 FROM DRIVE  9"), 1);
@@ -820,14 +820,14 @@ struct Forced {
   int stressAt = 0;  // link 8's first cantilever stress upstream beyond its field
 };
 Forced forced;
-void forcedLink7() {
-  link7::DC0700();
+void forcedLink7(ProblemTables& tables) {
+  link7::DC0700(tables);
   if (rdb.cracking.cycle == forced.failAt) rdb.cracking.failedRms += 1;
-  if (rdb.cracking.cycle == forced.deflectionAt) deflectionMaxima.DELMX(2, 1) *= forced.times;
+  if (rdb.cracking.cycle == forced.deflectionAt) tables.deflectionMaxima.DELMX(2, 1) *= forced.times;
 }
-void forcedLink8() {
-  link8::DC0800();
-  if (rdb.cracking.cycle == forced.stressAt) stresses::st.CSUS(1) = -1.5e7f;  // -104,167 psi
+void forcedLink8(ProblemTables& tables) {
+  link8::DC0800(tables);
+  if (rdb.cracking.cycle == forced.stressAt) tables.st.CSUS(1) = -1.5e7f;  // -104,167 psi
 }
 
 // The lines that tell how each cycle ended and how the cycles ended.
@@ -921,7 +921,7 @@ TEST(CrackingModeWithTheRealLinks, ACycleWithoutASolutionNeverEndsTheCyclesAndEa
     forced = c.forced;
     crackingLinks().cycle[3] = forcedLink7;
     crackingLinks().cycle[4] = forcedLink8;
-    DCMN01();
+    DCMN01(test::problem());
     restoreCrackingLinks();
     EXPECT_EQ(rcb.status, c.status);
     EXPECT_EQ(outcomeLines(), c.lines);

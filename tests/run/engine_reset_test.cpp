@@ -9,14 +9,9 @@
 #include <algorithm>
 #include <cstring>
 
-#include "common/crack_sections.h"
-#include "common/deflection_maxima.h"
-#include "common/node_tables.h"
 #include "common/page_control.h"
+#include "common/problem_tables.h"
 #include "common/run_control.h"
-#include "common/stress_tables.h"
-#include "crack/crack_state.h"
-#include "run/cracking_mode.h"
 #include "run/engine_reset.h"
 #include "run/link_chain.h"
 #include "test_support.h"
@@ -40,7 +35,7 @@ void runTheExample() {
   ASSERT_TRUE(test::loadExampleProblem());
   rcb.ucost = 0.25f;
   rdb.listingUnit = 96;
-  DCMN07(2);
+  DCMN07(2, test::problem());
   ASSERT_NE(rcb.problem, 9898);
   // The links write the day's date; a date set after them shows what the
   // reset keeps, whatever the day.
@@ -49,12 +44,13 @@ void runTheExample() {
   rdb.cracking.cycle = 3;
   rdb.cracking.convergence = 1;
   rdb.historyUnits(1) = 8;
-  crackingRun.cycleTimeTotal = 2.5f;
-  link10::carried.ORIGT(1) = 60.0f;
-  link10::carried.uncrackedKept = 1;
-  link10::carried.POINT(20, 1) = 1100.0f;
-  link10::carried.cumulativeChange = 4.0f;
-  shared.LOASHA(4, 9).set("E.  ");
+  ProblemTables& t = test::problem();
+  t.cycle.run.cycleTimeTotal = 2.5f;
+  t.cycle.carried.ORIGT(1) = 60.0f;
+  t.cycle.carried.uncrackedKept = 1;
+  t.cycle.carried.POINT(20, 1) = 1100.0f;
+  t.cycle.carried.cumulativeChange = 4.0f;
+  t.shared.LOASHA(4, 9).set("E.  ");
   // Lines counted on the last page.
   DPAGE(5);
   ASSERT_EQ(rcb.reason, 99);  // link 7's last cycle
@@ -68,12 +64,12 @@ void runTheExample() {
   ASSERT_NE(static_cast<float>(runwords::WSEL), 0.0f);
   ASSERT_NE(rcb.l1, 0);
   ASSERT_NE(rdb.clockStart, 0.0f);
-  ASSERT_FALSE(zero(shared));
-  ASSERT_FALSE(zero(nodes.NODEA));
-  ASSERT_FALSE(zero(stresses::st.ZT));
-  ASSERT_FALSE(zero(stresses::st.PSUSP1));
-  ASSERT_FALSE(zero(crackSections.DE));
-  ASSERT_FALSE(zero(deflectionMaxima.DELMX));
+  ASSERT_FALSE(zero(t.shared));
+  ASSERT_FALSE(zero(t.nodes.NODEA));
+  ASSERT_FALSE(zero(t.st.ZT));
+  ASSERT_FALSE(zero(t.st.PSUSP1));
+  ASSERT_FALSE(zero(t.crackSections.DE));
+  ASSERT_FALSE(zero(t.deflectionMaxima.DELMX));
   ASSERT_NE(dpageLineCount(), 0);
 }
 
@@ -102,18 +98,18 @@ void expectProblemStart() {
   EXPECT_TRUE(zero(rdb.historyUnits));
   // The tables that pass between the links of a problem, and the crack
   // cycle state carried across the cycles of one problem.
+  const ProblemTables& t = test::problem();
   // Link 1's shared words zero, its shape and load description blank.
-  EXPECT_EQ(std::memcmp(&shared, &start, sizeof shared), 0);
-  EXPECT_EQ(text(shared.LOASHA(4, 9)), "    ");
-  EXPECT_TRUE(zero(nodes));
-  EXPECT_TRUE(zero(TLINK));
-  EXPECT_TRUE(zero(stresses::st.ZT));
-  EXPECT_TRUE(zero(stresses::st.SCLD));
-  EXPECT_TRUE(zero(stresses::st.PSUSP1));
-  EXPECT_TRUE(zero(crackSections));
-  EXPECT_TRUE(zero(deflectionMaxima));
-  EXPECT_TRUE(zero(link10::carried));
-  EXPECT_EQ(crackingRun.cycleTimeTotal, 0.0f);
+  EXPECT_EQ(std::memcmp(&t.shared, &start, sizeof t.shared), 0);
+  EXPECT_EQ(text(t.shared.LOASHA(4, 9)), "    ");
+  EXPECT_TRUE(zero(t.nodes));
+  EXPECT_TRUE(zero(t.TLINK));
+  EXPECT_TRUE(zero(t.st.ZT));
+  EXPECT_TRUE(zero(t.st.SCLD));
+  EXPECT_TRUE(zero(t.st.PSUSP1));
+  EXPECT_TRUE(zero(t.crackSections));
+  EXPECT_TRUE(zero(t.deflectionMaxima));
+  EXPECT_TRUE(zero(t.cycle));
   EXPECT_EQ(dpageLineCount(), 0);
 }
 

@@ -205,7 +205,7 @@ TEST(AbutmentResolution, SymmetricDamRowsHoldLeftAbutmentsOnly) {
   applyLayout(l);
   fillSections();
   for (int32_t a = 1; a <= 3; ++a)
-    for (int32_t s = 1; s <= stationCount(a); ++s) st.AM(s, a) = 100.0f * a + s;
+    for (int32_t s = 1; s <= stationCount(nodes, a); ++s) st.AM(s, a) = 100.0f * a + s;
   const ContactLine line = contactLine();
   EXPECT_EQ(line.first, 2);
   EXPECT_EQ(line.n, 5);
@@ -223,7 +223,7 @@ TEST(AbutmentResolution, TableAsTheFrontEndReadsIt) {
   shared.leftAbutmentSlopeTangent = 0.9f;
   shared.rightAbutmentSlopeTangent = 1.1f;
   writeTapes(k);
-  runStressLink();
+  runStressLink(test::problem());
   ASSERT_NE(rcb.problem, 9898);
   const auto& lines = units::listing().lines();
   const frontend::AbutmentTable t = frontend::readAbutmentTable(lines);

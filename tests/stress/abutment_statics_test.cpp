@@ -113,7 +113,7 @@ std::vector<ContactRow> rowsOf(const ContactLine& line) {
 
 TEST(AbutmentStatics, TheVCanyonsAbutmentForcesCarryItsWaterLoadAndItsWeight) {
   ASSERT_TRUE(test::loadProblem(test::readDeck("v_canyon_unsymmetric.dat")));
-  DCMN07(2);
+  DCMN07(2, test::problem());
   ASSERT_NE(rcb.problem, 9898);
   ASSERT_EQ(rcb.isym, 0);
 
@@ -195,7 +195,7 @@ TEST(AbutmentStatics, ArchesEndingOnVerticalWallsHaveRowsThatCarryTheWaterLoadAs
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ASSERT_TRUE(test::loadProblem(wallDeck(c.vertical, c.verticalFrom)));
-    DCMN07(2);
+    DCMN07(2, test::problem());
     ASSERT_NE(rcb.problem, 9898);
     const ContactLine line = contactLine();
     ASSERT_EQ(line.n, static_cast<int32_t>(c.elevations.size()));
@@ -205,7 +205,7 @@ TEST(AbutmentStatics, ArchesEndingOnVerticalWallsHaveRowsThatCarryTheWaterLoadAs
     // the arch's abutment section, the wall vertical.
     for (size_t w = 0; w < c.wallArches.size(); ++w) {
       const int32_t a = c.wallArches[w];
-      for (const auto& [row, station] : {std::pair{2 + static_cast<int32_t>(w), stationCount(a)},
+      for (const auto& [row, station] : {std::pair{2 + static_cast<int32_t>(w), stationCount(nodes, a)},
                                          std::pair{line.n - 1 - static_cast<int32_t>(w), 1}}) {
         const ContactRow& r = line.rows(row);
         SCOPED_TRACE(row);
@@ -222,7 +222,7 @@ TEST(AbutmentStatics, ArchesEndingOnVerticalWallsHaveRowsThatCarryTheWaterLoadAs
     }
     // Every arch end is on some row: each arch's thrust at both ends.
     for (int32_t a = 1; a <= NOAT; ++a)
-      for (const int32_t s : {1, stationCount(a)}) {
+      for (const int32_t s : {1, stationCount(nodes, a)}) {
         int found = 0;
         for (int32_t k = 1; k <= line.n; ++k) found += line.rows(k).HA == st.AH(s, a);
         EXPECT_GE(found, 1) << "arch " << a << " station " << s;
@@ -237,7 +237,7 @@ TEST(AbutmentStatics, ArchesEndingOnVerticalWallsHaveRowsThatCarryTheWaterLoadAs
     const double verticalWater = waterAcross(c.vertical);
 
     ASSERT_TRUE(test::loadProblem(wallDeck(c.leaning, 9999)));
-    DCMN07(2);
+    DCMN07(2, test::problem());
     ASSERT_NE(rcb.problem, 9898);
     const ContactLine leaningLine = contactLine();
     ASSERT_EQ(leaningLine.n, line.n);

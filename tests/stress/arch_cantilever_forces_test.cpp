@@ -59,7 +59,7 @@ TEST_F(ArchForces, EveryLoadRecoversItsColumnWithItsSign) {
           const int32_t ck = side == 2 ? nodes.NODEA(1, j, 2) + 1 : nodes.NODEA(1, j, 1);
           // block 0 the abutment load, 1..ck-1 the nodes, ck the concentrated load
           for (int32_t b = 0; b <= ck; ++b) {
-            const StressState keep = st;
+            const StressTables keep = st;
             st.ACLD.fill(0.0f);
             st.CCLD.fill(0.0f);
             st.SCLD.fill(0.0f);
@@ -71,7 +71,7 @@ TEST_F(ArchForces, EveryLoadRecoversItsColumnWithItsSign) {
               sign = 1.0f;
             }
             run(w, k);
-            const int32_t nst = stationCount(j);
+            const int32_t nst = stationCount(nodes, j);
             for (int32_t s = 1; s <= nst; ++s) {
               const int32_t x = s + nodes.MCTL3(j, side) + b * nst;
               EXPECT_EQ(st.AM(s, j), sign * code(kind, 1, side, x)) << kind << " " << j << " " << side << " " << b;
@@ -102,7 +102,7 @@ TEST_F(CantileverForces, MomentsOfTheNodeLoadsAndTheBaseLoad) {
   const float baseArm = 0.37f;
   const int32_t imin = IMIN, imax = IMAX;
   for (int32_t c = imin; c <= imax; ++c) {
-    const int32_t N = pointCount(c);
+    const int32_t N = pointCount(nodes, c);
     for (int32_t q = 1; q <= N; ++q)
       for (int32_t r = 1; r <= N; ++r) {
         const float eq = st.ELEV(nodes.MCTL1(c) + q), er = st.ELEV(nodes.MCTL1(c) + r);
@@ -125,7 +125,7 @@ TEST_F(CantileverForces, MomentsOfTheNodeLoadsAndTheBaseLoad) {
   run(w, k);
 
   for (int32_t c = imin; c <= imax; ++c) {
-    const int32_t N = pointCount(c), m = nodes.MCTL1(c);
+    const int32_t N = pointCount(nodes, c), m = nodes.MCTL1(c);
     auto E = [&](int32_t p) { return D(st.ELEV(m + p)); };
     auto S = [&](int32_t p, int32_t t) { return D(st.SCLD(nodes.NODEC(p + 2, c), t)); };
     auto base = [&](int32_t t) {

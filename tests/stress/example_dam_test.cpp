@@ -51,9 +51,9 @@ const ExampleTapes& exampleTapes() {
   static ExampleTapes tapes = [] {
     ExampleTapes e;
     if (!test::exampleThroughLink5()) return e;
-    link6::runLink6();
+    link6::runLink6(test::problem());
     if (rcb.problem == 9898) return e;
-    link7::DC0700();
+    link7::DC0700(test::problem());
     if (rcb.problem == 9898) return e;
     e.equation = recordsOf(units::tape(4));
     e.adjusted = recordsOf(units::tape(3));
@@ -90,7 +90,7 @@ Output runExample(std::vector<std::pair<int, int>> digits = {}) {
   for (const std::string& r : e.adjusted) adj.write(RecordOut().chars(r));
   rdb.io.fill(1);
   rdb.io(14) = 0;
-  runStressLink();
+  runStressLink(test::problem());
   EXPECT_NE(rcb.problem, 9898);
   return {units::listing().lines(), units::plot().lines()};
 }
@@ -107,7 +107,7 @@ TEST(ExampleDam, TablesAreFiniteAndThePrincipalSectionReadsAsTheFrontEndReadsIt)
     for (float v : {st.TRBM(j), st.TSIC(j), st.CSUS(j), st.CSDS(j), st.CSPFUS(j), st.CSPFDS(j), st.TZYD(j)})
       ASSERT_TRUE(std::isfinite(v)) << j;
   for (int32_t a = 1; a <= NOAT; ++a)
-    for (int32_t s = 1; s <= stationCount(a); ++s)
+    for (int32_t s = 1; s <= stationCount(nodes, a); ++s)
       for (float v : {st.AM(s, a), st.ASUS(s, a), st.ASPFDS(s, a), st.PSUSP1(s, a), st.PSDSP2(s, a)})
         ASSERT_TRUE(std::isfinite(v)) << a << " " << s;
 
@@ -120,12 +120,12 @@ TEST(ExampleDam, TablesAreFiniteAndThePrincipalSectionReadsAsTheFrontEndReadsIt)
   EXPECT_EQ(s.order, order);
   for (int32_t c = imin; c <= imax; ++c) {
     const auto& points = s.byCantilever.at(c + 7);
-    ASSERT_EQ(points.size(), static_cast<size_t>(pointCount(c))) << c;
-    for (int32_t k = 1; k <= pointCount(c); ++k) {
+    ASSERT_EQ(points.size(), static_cast<size_t>(pointCount(nodes, c))) << c;
+    for (int32_t k = 1; k <= pointCount(nodes, c); ++k) {
       const frontend::PrincipalPoint& p = points[static_cast<size_t>(k - 1)];
       EXPECT_TRUE(frontend::fieldsAloneInTheirColumns(p.line)) << p.line;
       EXPECT_NEAR(p.elevation, fixtures::D(st.ELEV(nodes.MCTL1(c) + k)), 0.051) << p.line;
-      if (k == pointCount(c) && nodes.NODEC(2, c) == 0) continue;
+      if (k == pointCount(nodes, c) && nodes.NODEC(2, c) == 0) continue;
       const int32_t t = imax - c + 3 - k;  // the example's layout: every arch steps in one cantilever
       EXPECT_NEAR(p.p1u, fixtures::D(st.PSUSP1(t, k)), 0.5) << p.line;
       EXPECT_NEAR(p.p2d, fixtures::D(st.PSDSP2(t, k)), 0.5) << p.line;
@@ -167,7 +167,7 @@ TEST(ExampleDam, UpstreamPrincipalStressesSumToTheFaceStressesPrintedBesideThem)
   for (int32_t c = imin; c <= imax; ++c) {
     const auto& nodesPrinted = cant.at(c + 7);
     const auto& lines = principal.at(c + 7);
-    const int32_t onArches = nodes.NODEC(2, c) == 0 ? pointCount(c) - 1 : pointCount(c);
+    const int32_t onArches = nodes.NODEC(2, c) == 0 ? pointCount(nodes, c) - 1 : pointCount(nodes, c);
     ASSERT_GE(lines.size(), static_cast<size_t>(onArches)) << c;
     for (int32_t k = 1; k <= onArches; ++k) {
       double p1 = 0, p2 = 0, us = 0, ex = 0;
@@ -300,7 +300,7 @@ TEST(ExampleDam, TheStressDataFileOfTheExampleReadsBackWhole) {
   EXPECT_EQ(back.n, IDXM1);
   EXPECT_EQ(std::string(back.damnam.c, 29), " EXAMPLE DOUBLE CURVATURE DAM");
   for (int32_t a = 1; a <= NOAT; ++a)
-    for (int32_t s = 1; s <= stationCount(a); ++s) {
+    for (int32_t s = 1; s <= stationCount(nodes, a); ++s) {
       EXPECT_EQ(back.PSUSP1(s, a), st.PSUSP1(s, a));
       EXPECT_EQ(back.NDEGD(s, a), st.NDEGD(s, a));
     }

@@ -46,7 +46,7 @@ std::string symmetricExample() {
 bool runThroughLink8(const std::string& deck, int analysisType) {
   if (!test::loadProblem(test::withAnalysisType(deck, analysisType))) return false;
   if (!test::throughLink7()) return false;
-  runStressLink();
+  runStressLink(test::problem());
   return rcb.problem != 9898;
 }
 
@@ -128,8 +128,8 @@ void mirrorsAsUnsymmetric(int analysisType) {
   for (const PointCase& p : kPointTables) {
     const double scale = largest(p.table->data(), IDXM1);
     for (int32_t i = imin; i <= imax; ++i) {
-      ASSERT_EQ(pointCount(i), pointCount(26 - i));
-      for (int32_t k = 1; k <= pointCount(i); ++k)
+      ASSERT_EQ(pointCount(nodes, i), pointCount(nodes, 26 - i));
+      for (int32_t k = 1; k <= pointCount(nodes, i); ++k)
         m.check(p.name, (*p.table)(nodes.MCTL1(i) + k), (*p.table)(nodes.MCTL1(26 - i) + k), p.sign, scale);
     }
   }
@@ -141,14 +141,14 @@ void mirrorsAsUnsymmetric(int analysisType) {
   for (const StationCase& c : kStationTables) {
     const double scale = largest(c.table->data(), StationTable::size());
     for (int32_t a = 1; a <= NOAT; ++a) {
-      const int32_t n = stationCount(a);
+      const int32_t n = stationCount(nodes, a);
       for (int32_t s = 1; s <= n; ++s) m.check(c.name, (*c.table)(s, a), (*c.table)(n + 1 - s, a), c.sign, scale);
     }
   }
   // ALPHA, in minutes of arc (a few minutes for the truncation and the
   // tangential loads' rounding).
   for (int32_t a = 1; a <= NOAT; ++a) {
-    const int32_t n = stationCount(a);
+    const int32_t n = stationCount(nodes, a);
     for (int32_t s = 1; s <= n; ++s) {
       auto minutes = [](int32_t d, int32_t mi) { return 60 * d + (d < 0 ? -mi : mi); };
       const int up = minutes(st.NDEGU(s, a), st.NMINU(s, a)) - minutes(st.NDEGU(n + 1 - s, a), st.NMINU(n + 1 - s, a));
@@ -210,15 +210,15 @@ Tables tablesOfRun() {
   for (const PointCase& p : kPointTables) {
     t.scale[p.name] = largest(p.table->data(), IDXM1);
     for (int32_t i = IMIN; i <= IMAX; ++i)
-      for (int32_t k = 1; k <= pointCount(i); ++k) t.points[p.name][{i, k}] = (*p.table)(nodes.MCTL1(i) + k);
+      for (int32_t k = 1; k <= pointCount(nodes, i); ++k) t.points[p.name][{i, k}] = (*p.table)(nodes.MCTL1(i) + k);
   }
   for (const StationCase& c : kStationTables) {
     t.scale[c.name] = largest(c.table->data(), StationTable::size());
     for (int32_t a = 1; a <= NOAT; ++a)
-      for (int32_t s = 1; s <= stationCount(a); ++s) t.stations[c.name][{a, s}] = (*c.table)(s, a);
+      for (int32_t s = 1; s <= stationCount(nodes, a); ++s) t.stations[c.name][{a, s}] = (*c.table)(s, a);
   }
   for (int32_t a = 1; a <= NOAT; ++a) {
-    t.stationCounts[a] = stationCount(a);
+    t.stationCounts[a] = stationCount(nodes, a);
     t.crownStations[a] = nodes.NODEA(1, a, 2) + 1;
   }
   const ContactLine line = contactLine();
@@ -294,7 +294,7 @@ struct PointSnapshot {
 PointSnapshot leftHalf() {
   PointSnapshot s;
   for (int32_t i = LD; i <= IMAX; ++i)
-    for (int32_t k = 1; k <= pointCount(i); ++k) {
+    for (int32_t k = 1; k <= pointCount(nodes, i); ++k) {
       const int32_t j = nodes.MCTL1(i) + k;
       s.points[{i, k}] = {st.CSUS(j), st.CSDS(j), st.CSPFUS(j), st.CSPFDS(j), st.TRBM(j), st.TZYD(j)};
     }

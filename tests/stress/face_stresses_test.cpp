@@ -95,7 +95,7 @@ TEST(FaceStresses, ArchStressesOfARectangle) {
   }
   DT0817(OptionDigits{});
   for (int s = 1; s <= 3; ++s) {
-    const double t = D(st.UCT(nodes.MCTL1(cantileverUnderStation(1, s)) + 1));
+    const double t = D(st.UCT(nodes.MCTL1(cantileverUnderStation(nodes, 1, s)) + 1));
     EXPECT_NEAR(D(st.ASUS(s, 1)), D(h[s - 1]) / t + 6.0 * D(m[s - 1]) / (t * t), 0.05) << s;
     EXPECT_NEAR(D(st.ASDS(s, 1)), D(h[s - 1]) / t - 6.0 * D(m[s - 1]) / (t * t), 0.05) << s;
   }

@@ -94,7 +94,7 @@ TEST(ListingFigures, MomentsAndFactorsOfRealDamsReadBack) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ASSERT_TRUE(test::loadProblem(c.deck));
-    DCMN07(2);
+    DCMN07(2, test::problem());
     ASSERT_NE(rcb.problem, 9898);
     const std::vector<std::string>& lines = units::listing().lines();
 
@@ -111,7 +111,7 @@ TEST(ListingFigures, MomentsAndFactorsOfRealDamsReadBack) {
     float largest = 0.0f;
     bool exponentMoment = false;
     for (int32_t i = IMIN; i <= IMAX; ++i)
-      for (int32_t p = 1; p <= pointCount(i); ++p, ++r) {
+      for (int32_t p = 1; p <= pointCount(nodes, i); ++p, ++r) {
         ASSERT_LT(r, rows.size());
         const int32_t j = nodes.MCTL1(i) + p;
         double e = 0.0;

@@ -36,7 +36,7 @@ void runWithFile(int option) {
   rcb.runDate.set("27-DEC-26");
   Coefficients k = plausibleDam();
   writeTapes(k);
-  runStressLink();
+  runStressLink(test::problem());
   ASSERT_NE(rcb.problem, 9898);
 }
 

@@ -36,7 +36,7 @@ void runLink(const Layout& l, Change change, const TapeEdit& edit = {}) {
   writeTapes(k, edit);
   units::listing().clearLines();
   units::plot().clearLines();
-  runStressLink();
+  runStressLink(test::problem());
 }
 void runLink(const Layout& l) {
   runLink(l, [](Coefficients&) {});
@@ -89,20 +89,21 @@ TEST(StressLink, PlotSectionsInOrderAndThePrincipalSectionAsTheFrontEndReadsIt) 
     expectPoint(s.byCantilever.at(imax + 8)[0], 1, 1, st.ELEV(nodes.MCTL1(13) + 1));
     for (int32_t c = imin; c <= imax; ++c) {
       const auto& points = s.byCantilever.at(c + 7);
-      ASSERT_EQ(points.size(), static_cast<size_t>(pointCount(c))) << c;
-      for (int32_t k = 1; k <= pointCount(c); ++k) {
+      ASSERT_EQ(points.size(), static_cast<size_t>(pointCount(nodes, c))) << c;
+      for (int32_t k = 1; k <= pointCount(nodes, c); ++k) {
         const int32_t j = nodes.MCTL1(c) + k;
-        if (k == pointCount(c) && nodes.NODEC(2, c) == 0) {
+        if (k == pointCount(nodes, c) && nodes.NODEC(2, c) == 0) {
           const int32_t row = c - 13 + 3;
           EXPECT_NEAR(points[k - 1].p1u, D(st.PRINST(row, 1)), 0.5);
           EXPECT_NEAR(points[k - 1].p2d, D(st.PRINST(row, 4)), 0.5);
           EXPECT_FLOAT_EQ(st.PRINST(row, 5), st.ELEV(j));
         } else {
-          expectPoint(points[k - 1], stationOnCantilever(k, c), k, st.ELEV(j));
+          expectPoint(points[k - 1], stationOnCantilever(nodes, k, c), k, st.ELEV(j));
         }
       }
     }
-    if (!symmetric) expectPoint(s.byCantilever.at(imin + 6)[0], stationCount(1), 1, st.ELEV(nodes.MCTL1(13) + 1));
+    if (!symmetric)
+      expectPoint(s.byCantilever.at(imin + 6)[0], stationCount(nodes, 1), 1, st.ELEV(nodes.MCTL1(13) + 1));
     // The tables hold the print unit: the upstream point of the top arch's
     // left end is its arch stress alone.
     EXPECT_FLOAT_EQ(st.PSUSP2(1, 1), st.ASUS(1, 1) * f);
@@ -161,7 +162,7 @@ TEST(StressLink, ARunWithoutItsRunControlRecordTakesNoOptionDigitsOfAnEarlierRun
   ASSERT_TRUE(listingHas(words));
   writeTapes(plausibleDam(), TapeEdit{false, 1, 5});
   units::listing().clearLines();
-  runStressLink();
+  runStressLink(test::problem());
   EXPECT_EQ(rcb.problem, 9898);
   EXPECT_TRUE(listingHas(" JOB TERMINATED BECAUSE RECORD   5 WAS READ INSTEAD OF   1"));
   expectTimePages("run control record out of place");
@@ -209,7 +210,7 @@ TEST(StressLink, TheRadialLayoutGivesTheCompleteResultsWithoutTangentialAndTwist
     runLink(twoArches(symmetric), radialLoadsOnly);
     ASSERT_NE(rcb.problem, 9898);
     EXPECT_FALSE(listingHas(note));
-    const StressState complete = st;
+    const StressTables complete = st;
     const std::vector<std::string> plot = units::plot().lines();
     for (int32_t type : {2, 0}) {
       SCOPED_TRACE("analysis type " + std::to_string(type) + (symmetric ? ", symmetric" : ""));
@@ -275,7 +276,7 @@ TEST(StressLink, EntryChecksRefuseWhatTheTablesCannotTake) {
     c.change();
     rcb.problem = 7;
     writeRunControlRecordAlone();
-    runStressLink();
+    runStressLink(test::problem());
     EXPECT_EQ(rcb.problem, 9898) << c.what;
     EXPECT_TRUE(listingHas(std::string(" JOB TERMINATED BECAUSE ") + c.message)) << c.what;
     expectTimePages(c.what);

@@ -200,7 +200,7 @@ struct Coefficients {
 inline void writeRunControlRecordAlone() {
   Tape& eq = units::tape(rcb.l1);
   eq.clear();
-  terminal::writeRunControlRecord(eq, terminal::imageOfRunControl(0.0f));
+  terminal::writeRunControlRecord(eq, terminal::imageOfRunControl(nodes, 0.0f));
   eq.rewind();
 }
 
@@ -245,7 +245,7 @@ inline void writeTapes(const Coefficients& k, const TapeEdit& edit = {}) {
   const tapes::Counts c = tapes::countsOfRunControl();
   const int32_t n = IDXM1, noat = NOAT, nequs = NEQUS;
   Tape eq(0), adj(0);
-  terminal::writeRunControlRecord(eq, terminal::imageOfRunControl(0.0f));
+  terminal::writeRunControlRecord(eq, terminal::imageOfRunControl(nodes, 0.0f));
   eqtape::SectionTables sec;
   sec.ZI = st.ZI;
   sec.ZA = st.ZA;

@@ -31,7 +31,7 @@ void fillStresses() {
     st.CSPFDS(j) = -144.0f * static_cast<float>(j);
   }
   for (int32_t a = 1; a <= NOAT; ++a)
-    for (int32_t s = 1; s <= stationCount(a); ++s) {
+    for (int32_t s = 1; s <= stationCount(nodes, a); ++s) {
       st.ASUS(s, a) = 144.0f * static_cast<float>(1000 * a + s);
       st.ASPFDS(s, a) = -144.0f * static_cast<float>(1000 * a + s);
     }
@@ -236,7 +236,7 @@ TEST(StressGrid, DownAVerticalStretchTheOuterColumnStays) {
 // below the crown cantilever's nodes hold nothing else.
 TEST(StressGrid, EveryRowBelowTheTopArchEndsAtTheBaseOfItsOuterCantilever) {
   ASSERT_TRUE(test::loadProblem(test::readDeck("v_canyon_floor.dat")));
-  DCMN07(2);
+  DCMN07(2, test::problem());
   ASSERT_NE(rcb.problem, 9898);
   ASSERT_EQ(nodes.NODEC(1, LD), 4);
   const std::vector<std::string>& lines = units::listing().lines();

@@ -44,7 +44,7 @@ void fillWords(T& object, int seed) {
 // study that the tables hold.
 void fillBlock(int seed) {
   fillWords(rcb, seed);
-  fillWords(nodes, seed);
+  fillWords(test::problem().nodes, seed);
   runwords::IDXM1 = 40 + seed;
   runwords::NS = 6 + seed;
   runwords::NU = 11 + seed;
@@ -102,12 +102,12 @@ std::map<std::string, std::string> members() {
     const auto n = named.find(k);
     m[n != named.end() ? n->second : "word " + std::to_string(k)] = bytesOf(rcb.word(k));
   }
-  m["NODEA"] = bytesOf(nodes.NODEA);
-  m["NODEC"] = bytesOf(nodes.NODEC);
-  m["MCTL1"] = bytesOf(nodes.MCTL1);
-  m["MCTL2"] = bytesOf(nodes.MCTL2);
-  m["MCTL3"] = bytesOf(nodes.MCTL3);
-  m["CABUT"] = bytesOf(nodes.CABUT);
+  m["NODEA"] = bytesOf(test::problem().nodes.NODEA);
+  m["NODEC"] = bytesOf(test::problem().nodes.NODEC);
+  m["MCTL1"] = bytesOf(test::problem().nodes.MCTL1);
+  m["MCTL2"] = bytesOf(test::problem().nodes.MCTL2);
+  m["MCTL3"] = bytesOf(test::problem().nodes.MCTL3);
+  m["CABUT"] = bytesOf(test::problem().nodes.CABUT);
   return m;
 }
 
@@ -125,14 +125,14 @@ constexpr gtape::Link1Words kWords{gtape::kReaderWords, {33}, {34}, {35}, {36}, 
 
 // Link 8's stress tables: those a record is written from, those it is
 // taken into, and these as they were before.
-std::unique_ptr<stresses::StressState> written, taken, before;
+std::unique_ptr<stresses::StressTables> written, taken, before;
 
 void fillTables() {
-  written = std::make_unique<stresses::StressState>();
-  taken = std::make_unique<stresses::StressState>();
+  written = std::make_unique<stresses::StressTables>();
+  taken = std::make_unique<stresses::StressTables>();
   fillWords(*written, 1);
   fillWords(*taken, 2);
-  before = std::make_unique<stresses::StressState>(*taken);
+  before = std::make_unique<stresses::StressTables>(*taken);
 }
 
 // The seven records of a study as their bytes.
@@ -145,7 +145,7 @@ std::vector<std::string> studyRecords(const sdfile::StressStudy& s) {
 // After a record was taken: the study that the block and the tables now
 // hold is expected, and a table that no record carries is as it was.
 void expectStudy(const sdfile::StressStudy& expected) {
-  EXPECT_EQ(studyRecords(sdfile::studyOf(*taken)), studyRecords(expected));
+  EXPECT_EQ(studyRecords(sdfile::studyOf(test::problem().nodes, *taken)), studyRecords(expected));
   EXPECT_EQ(bytesOf(taken->PCLG), bytesOf(before->PCLG));
 }
 
@@ -227,9 +227,9 @@ const Case kCases[] = {
      [] {
        fillBlock(1);
        fillTables();
-       const sdfile::StressStudy s = sdfile::studyOf(*written);
+       const sdfile::StressStudy s = sdfile::studyOf(test::problem().nodes, *written);
        fillBlock(2);
-       sdfile::takeStudy(s, *taken);
+       sdfile::takeStudy(s, test::problem().nodes, *taken);
        expectStudy(s);
      },
      kStudyHead},
@@ -237,12 +237,12 @@ const Case kCases[] = {
      [] {
        fillBlock(1);
        fillTables();
-       const reload::StressReloadRecord r = reload::reloadRecordOf(*written);
+       const reload::StressReloadRecord r = reload::reloadRecordOf(test::problem().nodes, *written);
        fillBlock(2);
-       reload::takeReloadRecord(r, *taken);
+       reload::takeReloadRecord(r, test::problem().nodes, *taken);
        // The tables the record carries are written's, the study's others
        // stay as they were.
-       sdfile::StressStudy expected = sdfile::studyOf(*before);
+       sdfile::StressStudy expected = sdfile::studyOf(test::problem().nodes, *before);
        sdfile::reloadedTables(tapes::toRecord, expected, *written);
        expectStudy(expected);
      },

@@ -40,7 +40,7 @@ struct Records {
 void fill(Records& x, int32_t n) {
   test::resetEngine();
   rcb.problem = 12;
-  x.r1 = terminal::imageOfRunControl(0.5f);
+  x.r1 = terminal::imageOfRunControl(test::problem().nodes, 0.5f);
   float b = 0.0f;
   for (auto* p :
        {&x.r2.ZI,    &x.r2.ZA,      &x.r2.ZLG,     &x.r2.ZT,      &x.r2.ZBETA,   &x.r2.SUS,  &x.r2.SDS, &x.r2.PCLG,

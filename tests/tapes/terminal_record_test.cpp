@@ -22,11 +22,10 @@ uint32_t wordAt(const std::vector<uint8_t>& b, size_t offset) {
   return w;
 }
 
-// A run control block and node tables with a distinct value in every place
-// the record carries.
-void fillRunControl() {
+// The engine at program start, then a run control block and node tables
+// with a distinct value in every place the record carries.
+void fillRunControl(NodeTables& nodes) {
   test::resetEngine();
-  resetNodeTables();
   rcb.damnam.set("SAMPLE ARCH DAM NUMBER ONE");
   rcb.runDate.set("19-DEC-26");
   rcb.study.set("AB12");
@@ -68,9 +67,10 @@ std::vector<uint8_t> lastRecordBytes(Tape& t) {
 }  // namespace
 
 TEST(TerminalRecord, ItemsStandWhereLinkSixReadsThem) {
-  fillRunControl();
+  NodeTables& nodes = test::problem().nodes;
+  fillRunControl(nodes);
   Tape t;
-  terminal::writeTerminalRecord(t, terminal::imageOfRunControl(1.25f));
+  terminal::writeTerminalRecord(t, terminal::imageOfRunControl(nodes, 1.25f));
   std::vector<uint8_t> b = lastRecordBytes(t);
   ASSERT_EQ(b.size(), (size_t)terminal::kTerminalBytes);
   EXPECT_EQ(wordAt(b, 0), 9595u);
@@ -88,8 +88,9 @@ TEST(TerminalRecord, ItemsStandWhereLinkSixReadsThem) {
 }
 
 TEST(TerminalRecord, RoundTripRestoresEveryMemberBitForBit) {
-  fillRunControl();
-  const terminal::RunControlImage before = terminal::imageOfRunControl(2.5f);
+  NodeTables& nodes = test::problem().nodes;
+  fillRunControl(nodes);
+  const terminal::RunControlImage before = terminal::imageOfRunControl(nodes, 2.5f);
   Tape t;
   terminal::writeTerminalRecord(t, before);
   const std::vector<uint8_t> written = lastRecordBytes(t);
@@ -97,14 +98,13 @@ TEST(TerminalRecord, RoundTripRestoresEveryMemberBitForBit) {
   // Into a cleared block: everything comes back but the arch-data time,
   // which link 6 keeps apart.
   test::resetEngine();
-  resetNodeTables();
   t.rewind();
   terminal::RunControlImage read;
   ASSERT_EQ(terminal::readTerminalRecord(t, read), TapeStatus::Ok);
   EXPECT_EQ(read.archTime, 2.5f);
-  terminal::restoreRunControl(read, true);
+  terminal::restoreRunControl(read, nodes, true);
   Tape again;
-  terminal::writeTerminalRecord(again, terminal::imageOfRunControl(2.5f));
+  terminal::writeTerminalRecord(again, terminal::imageOfRunControl(nodes, 2.5f));
   EXPECT_EQ(lastRecordBytes(again), written);
   EXPECT_EQ(rcb.word(27).bits, 0x7FA00001u);
   EXPECT_EQ((int32_t)runwords::recordCounter, 37);
@@ -112,9 +112,10 @@ TEST(TerminalRecord, RoundTripRestoresEveryMemberBitForBit) {
 }
 
 TEST(TerminalRecord, RunControlRecordLeavesOutTheCounterAndCabut) {
-  fillRunControl();
+  NodeTables& nodes = test::problem().nodes;
+  fillRunControl(nodes);
   Tape t;
-  terminal::writeRunControlRecord(t, terminal::imageOfRunControl(0.75f));
+  terminal::writeRunControlRecord(t, terminal::imageOfRunControl(nodes, 0.75f));
   std::vector<uint8_t> b = lastRecordBytes(t);
   ASSERT_EQ(b.size(), (size_t)terminal::kRunControlBytes);
   EXPECT_EQ(wordAt(b, 0), 1u);
@@ -125,14 +126,15 @@ TEST(TerminalRecord, RunControlRecordLeavesOutTheCounterAndCabut) {
   t.rewind();
   terminal::RunControlImage read;
   ASSERT_EQ(terminal::readRunControlRecord(t, read), TapeStatus::Ok);
-  terminal::restoreRunControl(read, false);
+  terminal::restoreRunControl(read, nodes, false);
   EXPECT_EQ((int32_t)runwords::recordCounter, 9595);
   EXPECT_EQ(nodes.CABUT(1, 1), 99.0f);
   EXPECT_EQ((int32_t)runwords::link5Word, 1714);
 }
 
 TEST(TerminalRecord, ShortMissingAndForeignRecordsAreRefused) {
-  fillRunControl();
+  NodeTables& nodes = test::problem().nodes;
+  fillRunControl(nodes);
   terminal::RunControlImage m;
   Tape empty;
   EXPECT_EQ(terminal::readTerminalRecord(empty, m), TapeStatus::Missing);
@@ -143,12 +145,12 @@ TEST(TerminalRecord, ShortMissingAndForeignRecordsAreRefused) {
   EXPECT_EQ(terminal::readTerminalRecord(shortTape, m), TapeStatus::Short);
 
   Tape runControl;
-  terminal::writeRunControlRecord(runControl, terminal::imageOfRunControl(0.0f));
+  terminal::writeRunControlRecord(runControl, terminal::imageOfRunControl(nodes, 0.0f));
   runControl.rewind();
   EXPECT_EQ(terminal::readTerminalRecord(runControl, m), TapeStatus::Short);  // 44 items are not 46
 
   Tape other;
-  terminal::RunControlImage image = terminal::imageOfRunControl(0.0f);
+  terminal::RunControlImage image = terminal::imageOfRunControl(nodes, 0.0f);
   image.marker = 9594;
   terminal::writeTerminalRecord(other, image);
   other.rewind();

@@ -1,0 +1,7 @@
+#include "common/problem_tables.h"
+
+namespace korva {
+
+ProblemTables runProblemTables;
+
+}  // namespace korva
