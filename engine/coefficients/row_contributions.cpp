@@ -172,7 +172,7 @@ void DC0607(Work& w, int32_t mode, int32_t step) {
   }
   std::vector<std::pair<int32_t, float>> pairs;
   for (int32_t i = 1; i <= nequs; ++i) {
-    const float z = w.ZCOFZ(i);
+    const float z = static_cast<float>(w.ZCOFZ(i));
     if (z == 0.0f) continue;
     const float d = z - w.COMPAR(i);
     if (d == 0.0f) continue;
