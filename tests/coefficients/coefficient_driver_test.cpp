@@ -47,7 +47,8 @@ void reorganizedTape(int before, void (*adjust)(terminal::RunControlImage&) = nu
   runwords::link5Word = 29;
   terminal::RunControlImage image = terminal::imageOfRunControl(NodeTables{}, 0.125f);
   if (adjust) adjust(image);
-  // Link 6 finds everything in the record.
+  // Link 6 finds everything in the record: the engine, the problem's
+  // tables with it, back to program start.
   test::resetEngine();
   Tape& t = units::tape(3);
   for (int k = 1; k <= (before < 0 ? -before : before); ++k) t.write(RecordOut().i(k).r(1.0f));
