@@ -130,14 +130,14 @@ inline void applyLayout(const Layout& l) {
   }
   IDXM1 = points;
   IDXM2 = squares;
-  link5::numberCantileverNodes(l.imin, l.imax, 13);
+  link5::numberCantileverNodes(nodes, l.imin, l.imax, 13);
   for (int32_t a = 1; a <= noat; ++a) {
     nodes.NODEA(1, a, 2) = l.left[a - 1];
     nodes.NODEA(1, a, 1) = l.right[a - 1];
     nodes.NODEA(2, a, 2) = nodes.NODEA(2, a, 1) = l.vertical[a - 1];
   }
-  const link5::ArchCounts counts = link5::numberArchNodes(noat, l.symmetric, l.imin, l.imax, 13);
-  archForceCount = link5::finishNodeTables(noat, l.symmetric ? 2 : 1, l.imin, l.imax, 13);
+  const link5::ArchCounts counts = link5::numberArchNodes(nodes, noat, l.symmetric, l.imin, l.imax, 13);
+  archForceCount = link5::finishNodeTables(nodes, noat, l.symmetric ? 2 : 1, l.imin, l.imax, 13);
   NU = counts.nu;
   NS = counts.ns;
   NEQUS = counts.nequs;
