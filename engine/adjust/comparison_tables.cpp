@@ -103,7 +103,7 @@ bool archTables(const Link7Common& c7, int t, ComparisonLoads loads, ComparisonR
       const bool right = !symmetric && i <= m1;
       std::string line;
       if (left) {
-        const float yl = i == 1 ? -c7.ACLD(j, 2, t) : -loads.SCLD(NA(i + 2, j, 2), t);
+        const float yl = static_cast<float>(i == 1 ? -c7.ACLD(j, 2, t) : -loads.SCLD(NA(i + 2, j, 2), t));
         line = X(14) + F(c7.ZLT(i, j, 2), 8, 2) + X(2) + F(c7.STATN(i, j, 2), 8, 2) + X(2) + F(yl, 10, 3) + X(2) +
                F(res.ADEFT(i, j), 9, 6);
         sta[2 * (i - 1)] = c7.STATN(i, j, 2);
@@ -112,7 +112,7 @@ bool archTables(const Link7Common& c7, int t, ComparisonLoads loads, ComparisonR
       }
       if (right) {
         const int i2 = m1 + m2 - i;
-        const float yr = i == 1 ? -c7.ACLD(j, 1, t) : -loads.SCLD(NA(i + 2, j, 1), t);
+        const float yr = static_cast<float>(i == 1 ? -c7.ACLD(j, 1, t) : -loads.SCLD(NA(i + 2, j, 1), t));
         line += (left ? X(10) : X(65)) + F(c7.ZLT(i, j, 1), 8, 2) + X(2) + F(c7.STATN(i, j, 1), 8, 2) + X(2) +
                 F(yr, 10, 3) + X(2) + F(res.ADEFT(i2, j), 9, 6);
         sta[2 * (i - 1) + 1] = c7.STATN(i, j, 1);

@@ -38,7 +38,7 @@ bool readTables(Link7Common& c7, TangentialTables& tt) {
     return false;
   tt.ZI = sections.ZI;
   tt.RXRAS = sections.RXRAS;
-  for (int e = 1; e <= neq; ++e) tt.CLD(e) = c7.SCLD(e, kTangential);
+  for (int e = 1; e <= neq; ++e) tt.CLD(e) = static_cast<float>(c7.SCLD(e, kTangential));
   eqtape::BaseLoads base;
   if (!fetchRecord(c7, 6, "", [&](Tape& t, int32_t, int32_t& no) { return eqtape::readBaseLoads(t, base, no); }))
     return false;
@@ -90,7 +90,7 @@ void columnTwist(Link7Common& c7, int j, TangentialTables& tt, float f) {
       } else if (NC(2, j) == 0) {
         load = baseByElevation(c7, j, [&](int r) { return tt.CLD(NC(r + 2, j)); });
       } else {
-        load = c7.ACLD(n + 1, side, kTangential);
+        load = static_cast<float>(c7.ACLD(n + 1, side, kTangential));
       }
       sum += tt.TMTEC(m + (q - 1) * (n + 1) + i) * load;
     }

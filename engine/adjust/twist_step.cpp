@@ -28,7 +28,7 @@ void DM0712(Link7Common& c7) {
   if (!readLoadRecord1(r1, kTag, kInstead)) return;
   FArray<float, kMaxPoints> wmomt = r1.twistMoments;
   FArray<float, kMaxEquations> cld;
-  for (int e = 1; e <= neq; ++e) cld(e) = c7.SCLD(e, kTwist);
+  for (int e = 1; e <= neq; ++e) cld(e) = static_cast<float>(c7.SCLD(e, kTwist));
 
   const tapes::Counts sizes = counts();
   eqtape::SectionTables sections;
@@ -85,7 +85,7 @@ void DM0712(Link7Common& c7) {
         } else if (NC(2, c) == 0) {
           load = baseByElevation(c7, c, [&](int r) { return cld(NC(r + 2, c)); });
         } else {
-          load = c7.ACLD(nn + 1, side, kTwist);
+          load = static_cast<float>(c7.ACLD(nn + 1, side, kTwist));
         }
         sum += thtwcn(m + (q - 1) * (nn + 1) + i) * load;
       }
