@@ -88,7 +88,7 @@ void rightHeading(const std::vector<float>& stations) {
 // beyond its bounding cantilever on that side, none below an arch that
 // ends on a vertical abutment on its bounding cantilever (the cantilever
 // goes on down to the next arch), one cantilever inwards otherwise.
-bool stepsIn(int32_t d, int32_t side) {
+bool stepsIn(const NodeTables& nodes, int32_t d, int32_t side) {
   if (d >= 3 && abutmentIsNode(nodes, d - 1, side)) return false;
   return d >= 4 || (d == 3 && nodes.NODEA(2, 2, side) != 1);
 }
@@ -97,11 +97,11 @@ bool stepsIn(int32_t d, int32_t side) {
 // its abutment station counted when the top arch ends there on a vertical
 // abutment; at least one per arch, and a base row on the left page, when
 // vertical abutments leave the top arch fewer stations than that.
-int32_t gridRows(int32_t stations, int32_t side, int32_t arches) {
+int32_t gridRows(const NodeTables& nodes, int32_t stations, int32_t side, int32_t arches) {
   return std::max(stations + (abutmentIsNode(nodes, 1, side) ? 1 : 0), arches);
 }
 
-void cantileverGrid(int W, bool symmetric) {
+void cantileverGrid(const NodeTables& nodes, const StressTables& st, int W, bool symmetric) {
   const int32_t R = nodes.NODEC(1, 13);
   const int32_t nL = nodes.NODEA(1, 1, 2) + 1, nR = nodes.NODEA(1, 1, 1);
   firstPageHeader(symmetric);
@@ -121,10 +121,10 @@ void cantileverGrid(int W, bool symmetric) {
 
   bool below = false;  // rows below the crown cantilever's nodes were printed
   int32_t C = nodes.NODEA(3, 1, 2), S = 0;
-  const int32_t rows = gridRows(nL, 2, R + 1);
+  const int32_t rows = gridRows(nodes, nL, 2, R + 1);
   for (int32_t r = 1; r <= rows; ++r) {
     const int32_t d = std::min(r, R);
-    if (stepsIn(d, 2)) {
+    if (stepsIn(nodes, d, 2)) {
       C -= 1;
       S += 1;
     }
@@ -167,9 +167,9 @@ void cantileverGrid(int W, bool symmetric) {
   for (int32_t i = 1; i <= columns; ++i) heading.push_back(st.STN(nR - i + 1, 1, 1));
   rightHeading(heading);
   int32_t Cr = nodes.NODEA(3, 1, 1);
-  for (int32_t e = 1; e <= gridRows(nR, 1, R); ++e) {
+  for (int32_t e = 1; e <= gridRows(nodes, nR, 1, R); ++e) {
     const int32_t d = std::min(e, R);
-    if (stepsIn(d, 1)) Cr += 1;
+    if (stepsIn(nodes, d, 1)) Cr += 1;
     Row row;
     if (e > R && below) {
       const int32_t b = nodes.MCTL1(Cr) + R + 1;
@@ -192,7 +192,7 @@ void cantileverGrid(int W, bool symmetric) {
   }
 }
 
-void archGrid(int W, bool symmetric) {
+void archGrid(const NodeTables& nodes, const StressTables& st, int W, bool symmetric) {
   const int32_t R = nodes.NODEC(1, 13), ld = LD;
   const int32_t nL = nodes.NODEA(1, 1, 2) + 1, nR = nodes.NODEA(1, 1, 1);
   firstPageHeader(symmetric);
@@ -246,7 +246,7 @@ void archGrid(int W, bool symmetric) {
 
 }  // namespace
 
-void DC0819(const OptionDigits& IOC) {
+void DC0819(const OptionDigits& IOC, const NodeTables& nodes, const StressTables& st) {
   const bool symmetric = rcb.isym != 0;
   // The margin keeps column 1, the carriage control, blank: an elevation
   // there would start a page.
@@ -256,8 +256,8 @@ void DC0819(const OptionDigits& IOC) {
   const int W = std::max(0, 10 * (24 - static_cast<int32_t>(IMAX)));
   const int archW = abutmentIsNode(nodes, 1, 2) ? W : W - 10;
   for (int32_t k = 1; k <= IOC(3); ++k) {
-    cantileverGrid(std::max(1, W), symmetric);
-    archGrid(std::max(1, archW), symmetric);
+    cantileverGrid(nodes, st, std::max(1, W), symmetric);
+    archGrid(nodes, st, std::max(1, archW), symmetric);
   }
 }
 

@@ -166,7 +166,7 @@ TEST(AbutmentResolution, ValleyFloorBasesCarryTheLowestArchForcesFallingToTheCro
       st.AH(s, a) = 2000.0f * a + s;
       st.AV(s, a) = 3000.0f * a + s;
     }
-  const ContactLine line = contactLine();
+  const ContactLine line = contactLine(nodes, shared, st);
   ASSERT_EQ(line.n, 7);
   const ContactRow& crown = line.rows(4);
   EXPECT_EQ(crown.FA, 0.0f);
@@ -186,7 +186,7 @@ TEST(AbutmentResolution, ValleyFloorBasesCarryTheLowestArchForcesFallingToTheCro
   EXPECT_EQ(line.rows(7).CW, 0.0f);
   // Equal elevations in a spread give the factor 0, not a division by zero.
   st.ELEV(nodes.MCTL1(11) + 3) = 740.0f;
-  EXPECT_EQ(contactLine().rows(3).FA, 0.0f);
+  EXPECT_EQ(contactLine(nodes, shared, st).rows(3).FA, 0.0f);
 }
 
 TEST(AbutmentResolution, SymmetricDamRowsHoldLeftAbutmentsOnly) {
@@ -206,7 +206,7 @@ TEST(AbutmentResolution, SymmetricDamRowsHoldLeftAbutmentsOnly) {
   fillSections();
   for (int32_t a = 1; a <= 3; ++a)
     for (int32_t s = 1; s <= stationCount(nodes, a); ++s) st.AM(s, a) = 100.0f * a + s;
-  const ContactLine line = contactLine();
+  const ContactLine line = contactLine(nodes, shared, st);
   EXPECT_EQ(line.first, 2);
   EXPECT_EQ(line.n, 5);
   EXPECT_EQ(line.rows(2).FA, 0.0f);    // crown base
@@ -235,7 +235,7 @@ TEST(AbutmentResolution, TableAsTheFrontEndReadsIt) {
   EXPECT_TRUE(frontend::blank(lines[t.firstRow - 1]));
   EXPECT_EQ(lines[t.firstRow - 4].substr(0, 10), " ELEVATION");
   EXPECT_EQ(lines[t.title + 1].substr(0, 20), "         DEFINITIONS");
-  const ContactLine line = contactLine();
+  const ContactLine line = contactLine(nodes, shared, st);
   ASSERT_EQ(t.rows.size(), static_cast<size_t>(line.n));
   float c, f;
   foundationConstants(c, f);

@@ -130,7 +130,7 @@ TEST(AbutmentStatics, TheVCanyonsAbutmentForcesCarryItsWaterLoadAndItsWeight) {
     return kConcrete * walls.at(z) * (re * re - ri * ri);
   });
 
-  const ContactLine line = contactLine();
+  const ContactLine line = contactLine(nodes, shared, st);
   ASSERT_EQ(line.n, IMAX - IMIN + 3);
   const Carried on = alongContactLine(rowsOf(line), (size_t)(LD - IMIN + 1));
   const Vec& carried = on.force;
@@ -197,7 +197,7 @@ TEST(AbutmentStatics, ArchesEndingOnVerticalWallsHaveRowsThatCarryTheWaterLoadAs
     ASSERT_TRUE(test::loadProblem(wallDeck(c.vertical, c.verticalFrom)));
     DCMN07(2, test::problem());
     ASSERT_NE(rcb.problem, 9898);
-    const ContactLine line = contactLine();
+    const ContactLine line = contactLine(nodes, shared, st);
     ASSERT_EQ(line.n, static_cast<int32_t>(c.elevations.size()));
     for (int32_t k = 1; k <= line.n; ++k) EXPECT_EQ(line.rows(k).EL, c.elevations[k - 1]) << k;
     // A wall row carries the end of its arch and no cantilever: on the
@@ -239,7 +239,7 @@ TEST(AbutmentStatics, ArchesEndingOnVerticalWallsHaveRowsThatCarryTheWaterLoadAs
     ASSERT_TRUE(test::loadProblem(wallDeck(c.leaning, 9999)));
     DCMN07(2, test::problem());
     ASSERT_NE(rcb.problem, 9898);
-    const ContactLine leaningLine = contactLine();
+    const ContactLine leaningLine = contactLine(nodes, shared, st);
     ASSERT_EQ(leaningLine.n, line.n);
     rows.clear();
     for (int32_t k = 1; k <= leaningLine.n; ++k) {

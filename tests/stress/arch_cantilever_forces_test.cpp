@@ -30,9 +30,9 @@ class Forces : public Link8Test {
   // test left them before writing.
   void run(Work& w, const Coefficients& k) {
     writeTapes(k);
-    DM0815();
+    DM0815(nodes, st);
     ASSERT_EQ(rcb.status, 0) << units::listing().lines().back();
-    DT0816(w);
+    DT0816(w, nodes, st);
     ASSERT_EQ(rcb.status, 0) << units::listing().lines().back();
   }
 };

@@ -189,7 +189,7 @@ TEST(ExampleDam, AbutmentTableAsTheFrontEndReadsItAndInEquilibrium) {
   ASSERT_TRUE(t.found);
   ASSERT_FALSE(t.failed) << t.failure;
   EXPECT_TRUE(t.endedByPageEject);
-  const ContactLine line = contactLine();
+  const ContactLine line = contactLine(nodes, shared, st);
   ASSERT_EQ(t.rows.size(), static_cast<size_t>(line.n));
   float c = 0, f = 0;
   foundationConstants(c, f);

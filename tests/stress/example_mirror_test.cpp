@@ -161,7 +161,7 @@ void mirrorsAsUnsymmetric(int analysisType) {
     m.check("TXYM", st.TXYM(a, 1), st.TXYM(a, 2), 1, largest(st.TXYM.data(), 24));
   }
   // The abutment table: row k against row n + 1 - k.
-  const ContactLine line = contactLine();
+  const ContactLine line = contactLine(nodes, shared, st);
   float c = 0, f = 0;
   foundationConstants(c, f);
   for (int32_t k = 1; k <= line.n; ++k) {
@@ -221,7 +221,7 @@ Tables tablesOfRun() {
     t.stationCounts[a] = stationCount(nodes, a);
     t.crownStations[a] = nodes.NODEA(1, a, 2) + 1;
   }
-  const ContactLine line = contactLine();
+  const ContactLine line = contactLine(nodes, shared, st);
   float c = 0, f = 0;
   foundationConstants(c, f);
   for (int32_t k = 1; k <= line.n; ++k) t.rows.push_back({line.rows(k).EL, resolveRow(line.rows(k), c, f)});
@@ -302,7 +302,7 @@ PointSnapshot leftHalf() {
     for (int32_t t = 1; t <= nodes.NODEA(1, a, 2) + 1; ++t)
       s.stations[{a, t}] = {st.AM(t, a),     st.AH(t, a),     st.ASUS(t, a),   st.ASPFDS(t, a),
                             st.PSUSP1(t, a), st.PSUSP2(t, a), st.PSDSP1(t, a), st.PSDSP2(t, a)};
-  const ContactLine line = contactLine();
+  const ContactLine line = contactLine(nodes, shared, st);
   float c = 0, f = 0;
   foundationConstants(c, f);
   for (int32_t k = LD - IMIN + 2; k <= line.n; ++k) {
@@ -335,7 +335,7 @@ void symmetricGivesTheLeftHalf(int analysisType) {
   // The crown base carries no arch forces; a half dam has no right crest end.
   EXPECT_EQ(half.rows[0][7], 0.0f);
   EXPECT_EQ(half.rows[0][8], 0.0f);
-  EXPECT_EQ(contactLine().first, 2);
+  EXPECT_EQ(contactLine(nodes, shared, st).first, 2);
 }
 
 TEST(ExampleMirror, TheSameDamDescribedAsSymmetricGivesTheLeftHalf) {

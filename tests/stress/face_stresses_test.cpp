@@ -72,7 +72,7 @@ TEST(FaceStresses, CantileverStressesIntegrateBackToWeightAndMoment) {
     st.ZI(j) = static_cast<float>(c.z.inertia());
     st.CWT(j) = c.cw;
     st.TRBM(j) = c.m;
-    DT0817(OptionDigits{});
+    DT0817(OptionDigits{}, nodes, shared, st);
     // Compression positive; M positive compresses the upstream face.
     const double su = D(st.CSUS(j)), sd = D(st.CSDS(j)), g = c.z.lg();
     auto sigma = [&](double y) { return su + (sd - su) * y / c.z.t; };
@@ -93,7 +93,7 @@ TEST(FaceStresses, ArchStressesOfARectangle) {
     st.AH(s, 1) = h[s - 1];
     st.AM(s, 1) = m[s - 1];
   }
-  DT0817(OptionDigits{});
+  DT0817(OptionDigits{}, nodes, shared, st);
   for (int s = 1; s <= 3; ++s) {
     const double t = D(st.UCT(nodes.MCTL1(cantileverUnderStation(nodes, 1, s)) + 1));
     EXPECT_NEAR(D(st.ASUS(s, 1)), D(h[s - 1]) / t + 6.0 * D(m[s - 1]) / (t * t), 0.05) << s;
@@ -125,7 +125,7 @@ TEST(FaceStresses, FaceParallelStressAndRadialShearOfAFaceElement) {
     st.ZT(j) = 2.0f;
     st.TRBM(j) = 0.0f;
     st.CWT(j) = static_cast<float>(sz);
-    DT0817(OptionDigits{});
+    DT0817(OptionDigits{}, nodes, shared, st);
     EXPECT_NEAR(D(st.CSPFUS(j)), sf, 1e-2) << tanphi;
     EXPECT_NEAR(D(st.CSPFDS(j)), sf, 1e-2) << tanphi;
     EXPECT_NEAR(D(st.TZYD(j)), tzy, 1e-2) << tanphi;
@@ -166,7 +166,7 @@ TEST(FaceStresses, TopArchAbutmentShearIsTheParabolaOfTheMeanShear) {
   fillSections();
   st.AV(1, 1) = 3000.0f;
   st.AV(5, 1) = -1200.0f;
-  DT0817(OptionDigits{});
+  DT0817(OptionDigits{}, nodes, shared, st);
   EXPECT_FLOAT_EQ(st.TXYM(1, 2), DC0846(0.0f, 0.0f, 6.0f * 3000.0f / 20.0f));
   EXPECT_FLOAT_EQ(st.TXYM(1, 1), -(-1200.0f * 1.5f / 20.0f));
 }

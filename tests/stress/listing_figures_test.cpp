@@ -129,7 +129,7 @@ TEST(ListingFigures, MomentsAndFactorsOfRealDamsReadBack) {
     const frontend::AbutmentTable t = frontend::readAbutmentTable(lines);
     ASSERT_TRUE(t.found);
     ASSERT_FALSE(t.failed) << t.failure;
-    const ContactLine line = contactLine();
+    const ContactLine line = contactLine(nodes, shared, st);
     ASSERT_EQ(t.rows.size(), static_cast<size_t>(line.n - line.first + 1));
     float cohesion = 0.0f, friction = 0.0f;
     foundationConstants(cohesion, friction);

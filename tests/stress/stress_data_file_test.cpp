@@ -101,13 +101,13 @@ TEST(StressDataFile, AppendedStudiesAndAFileStartedAnew) {
   OptionDigits IOC;
   IOC(8) = 1;
   units::listing().clearLines();
-  DD0820(IOC);
+  DD0820(IOC, nodes, st);
   EXPECT_EQ(notice(), std::string(10, ' ') + "HAS BEEN WRITTEN AS RECORD  8");
-  DD0820(IOC);
+  DD0820(IOC, nodes, st);
   EXPECT_EQ(units::tape(19).records(), 22u);
   IOC(8) = 2;
   units::listing().clearLines();
-  DD0820(IOC);
+  DD0820(IOC, nodes, st);
   EXPECT_EQ(notice(), std::string(10, ' ') + "HAS BEEN WRITTEN AS RECORD  1");
   EXPECT_EQ(units::tape(19).records(), 8u);
   // A position of 1000 or more prints as three asterisks.
@@ -117,7 +117,7 @@ TEST(StressDataFile, AppendedStudiesAndAFileStartedAnew) {
   for (int k = 0; k < 1001; ++k) file.write(RecordOut().i(k).i(0));
   closeKeptFile(file);
   units::listing().clearLines();
-  DD0820(IOC);
+  DD0820(IOC, nodes, st);
   EXPECT_EQ(notice(), std::string(10, ' ') + "HAS BEEN WRITTEN AS RECORD***");
   file.rewind();
   sdfile::StressStudy back;

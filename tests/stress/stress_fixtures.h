@@ -375,11 +375,10 @@ inline void frontEndOptions() {
 // A REAL as a double, for references computed in double precision.
 inline double D(float v) { return static_cast<double>(v); }
 
-// A clean engine, link 8's tables cleared and the tape units set.
+// A clean engine, its tables cleared and the tape units set.
 inline void resetAll() {
   test::resetEngine();
   dpageReset();
-  reset();
   rcb.l1 = 4;
   rcb.l2 = 3;
 }

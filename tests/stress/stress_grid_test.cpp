@@ -49,7 +49,7 @@ std::vector<std::string> runGrid(const Layout& l, int repetitions = 1) {
   fillStresses();
   OptionDigits IOC;
   IOC(3) = repetitions;
-  DC0819(IOC);
+  DC0819(IOC, nodes, st);
   return units::listing().lines();
 }
 
