@@ -15,6 +15,7 @@
 
 #include "common/node_tables.h"
 #include "common/page_control.h"
+#include "common/physical_constants.h"
 #include "common/run_control.h"
 #include "common/units.h"
 #include "stress/stress_edits.h"
@@ -26,7 +27,6 @@ namespace {
 
 constexpr float kRightAngle = 1.5707962f;
 constexpr float kCappedAngle = 1.562069f;  // 89.5 degrees
-constexpr float kDegrees = 57.29578f;
 constexpr float kZeroComponent = 1.0e-6f;
 constexpr float kVanishingAngle = 0.0001f;  // radians
 constexpr float kReplacedFactor = 999.999f;
@@ -184,7 +184,7 @@ void foundationConstants(float& c, float& f) {
     f = 0.5f;
     return;
   }
-  c = static_cast<float>((100 * rcb.mio(61) + 10 * rcb.mio(62)) * 144);
+  c = static_cast<float>(100 * rcb.mio(61) + 10 * rcb.mio(62)) * kPsfPerPsi;
   f = 0.1f * static_cast<float>(rcb.mio(63)) + 0.01f * static_cast<float>(rcb.mio(64));
 }
 
@@ -212,12 +212,12 @@ RowResolution resolveRow(const ContactRow& r, float c, float f) {
   const float cp = std::cos(psi), ca = std::cos(alpha), sa = std::sin(alpha);
   const float moment = cp * (r.FA * sa + (r.CM + (0.5f * r.T - r.GL) * r.CW) * tp * ca + r.FT * (tp * sa + ca));
   const float xy = std::atan(Y / X);
-  o.AXY = xy * kDegrees;
+  o.AXY = xy * kDegreesPerRadian;
   if (X < 0.0f && Y < 0.0f) o.AXY = o.AXY - 180.0f;
   if (X < 0.0f && Y > 0.0f) o.AXY = o.AXY + 180.0f;
-  o.AXZ = 90.0f - alpha * kDegrees;
-  o.AYZ = std::atan(Z / std::fabs(Y)) * kDegrees;
-  o.AXYZ = std::atan(Z / rxy) * kDegrees;
+  o.AXZ = 90.0f - alpha * kDegreesPerRadian;
+  o.AYZ = std::atan(Z / std::fabs(Y)) * kDegreesPerRadian;
+  o.AXYZ = std::atan(Z / rxy) * kDegreesPerRadian;
   o.RXY = rxy * cp;
   o.RXZ = rxz * cp;
   o.RYZ = ryz * cp;

@@ -14,6 +14,7 @@
 
 #include "common/node_tables.h"
 #include "common/page_control.h"
+#include "common/physical_constants.h"
 #include "common/run_control.h"
 #include "stress/abutment_resolution.h"
 #include "stress/stress_edits.h"
@@ -106,7 +107,7 @@ void archStresses(const OptionDigits& IOC, const NodeTables& nodes, StressTables
     }
     for (int32_t s = 1; s <= m; ++s) {
       const int32_t j = nodes.MCTL1(cantileverUnderStation(nodes, a, s)) + a;
-      const float tb = tanDegrees(st.ZBETA(j), 0.017453f);
+      const float tb = tanDegrees(st.ZBETA(j), kRadiansPerDegreeFiveFigures);
       const float d = st.TXZD(j) * 2.0f * st.SDS(j) * tb;
       const float r1 = 1.0f / st.UCT(j);
       const float r2 = 6.0f * r1 * r1;
@@ -133,7 +134,7 @@ float crownBaseElevation(const NodeTables& nodes, const StressTables& st) {
 void cantileverStresses(const OptionDigits& IOC, const NodeTables& nodes, StressTables& st) {
   const bool print = printForces(IOC);
   const int32_t imin = IMIN, imax = IMAX, ld = LD, noat = NOAT;
-  const float g = st.degreeFactor;
+  const float g = kRadiansPerDegree;
   const float eb = crownBaseElevation(nodes, st);
   if (print) {
     DPAGE(-11);
@@ -199,7 +200,7 @@ void cantileverStresses(const OptionDigits& IOC, const NodeTables& nodes, Stress
 void rockPlaneStresses(const OptionDigits& IOC, const NodeTables& nodes, StressTables& st) {
   const bool print = IOC(1) != 0;
   const int32_t imin = IMIN, imax = IMAX, ld = LD, noat = NOAT;
-  const float g = st.degreeFactor;
+  const float g = kRadiansPerDegree;
   const int32_t jb = nodes.MCTL1(ld) + nodes.NODEC(1, ld) + 1;
   if (print) {
     DPAGE(-11);

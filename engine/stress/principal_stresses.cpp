@@ -10,6 +10,7 @@
 #include <string>
 
 #include "common/fortran_format.h"
+#include "common/physical_constants.h"
 #include "common/run_control.h"
 #include "common/units.h"
 #include "stress/stress_state.h"
@@ -17,8 +18,6 @@
 namespace korva::link8 {
 
 namespace {
-
-constexpr float kDegreesPerRadian = 57.29578f;
 
 std::string E16(float v) { return fmt::E(static_cast<double>(v), 16, 7); }
 std::string F(float v, int w, int d) { return fmt::F(static_cast<double>(v), w, d); }

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "common/node_tables.h"
+#include "common/physical_constants.h"
 #include "common/run_control.h"
 #include "common/units.h"
 #include "stress/stress_edits.h"
@@ -24,8 +25,6 @@
 namespace korva::link8 {
 
 namespace {
-
-constexpr float kPsi = 1.0f / 144.0f;
 
 std::string values(const std::vector<float>& v, int decimals) {
   std::string s;
@@ -136,22 +135,22 @@ void cantileverGrid(const NodeTables& nodes, const StressTables& st, int W, bool
         C -= 1;
         S += 1;
       }
-      row.tau = nodes.NODEA(2, d, 2) == 0 ? st.TRYM(C) * kPsi : 0.0f;
+      row.tau = nodes.NODEA(2, d, 2) == 0 ? st.TRYM(C) * kPsiPerPsf : 0.0f;
       row.elevation = st.ELEV(nodes.MCTL1(C) + node);
       for (int32_t c = C; c >= 13; --c) {
-        row.up.push_back(st.CSPFUS(nodes.MCTL1(c) + node) * kPsi);
-        row.down.push_back(st.CSPFDS(nodes.MCTL1(c) + node) * kPsi);
+        row.up.push_back(st.CSPFUS(nodes.MCTL1(c) + node) * kPsiPerPsf);
+        row.down.push_back(st.CSPFDS(nodes.MCTL1(c) + node) * kPsiPerPsf);
       }
     } else {
       below = true;
       const int32_t b = nodes.MCTL1(C) + R + 1;
-      row.tau = st.TRYM(C) * kPsi;
+      row.tau = st.TRYM(C) * kPsiPerPsf;
       row.elevation = st.ELEV(b);
       row.up.assign(static_cast<size_t>(std::max(0, C - 12)), 0.0f);
       row.down = row.up;
       if (!row.up.empty()) {
-        row.up[0] = st.CSPFUS(b) * kPsi;
-        row.down[0] = st.CSPFDS(b) * kPsi;
+        row.up[0] = st.CSPFUS(b) * kPsiPerPsf;
+        row.down[0] = st.CSPFDS(b) * kPsiPerPsf;
       }
     }
     leftRow(row, W, S, 'U', 'D');
@@ -173,19 +172,19 @@ void cantileverGrid(const NodeTables& nodes, const StressTables& st, int W, bool
     Row row;
     if (e > R && below) {
       const int32_t b = nodes.MCTL1(Cr) + R + 1;
-      row.tau = st.TRYM(Cr) * kPsi;
+      row.tau = st.TRYM(Cr) * kPsiPerPsf;
       row.up.assign(static_cast<size_t>(std::max(0, 13 - Cr)), 0.0f);
       row.down = row.up;
       if (!row.up.empty()) {
-        row.up.back() = st.CSPFUS(b) * kPsi;
-        row.down.back() = st.CSPFDS(b) * kPsi;
+        row.up.back() = st.CSPFUS(b) * kPsiPerPsf;
+        row.down.back() = st.CSPFDS(b) * kPsiPerPsf;
       }
     } else {
       while (Cr < 13 && pointCount(nodes, Cr) < d) Cr += 1;
-      row.tau = nodes.NODEA(2, d, 1) == 0 ? st.TRYM(Cr) * kPsi : 0.0f;
+      row.tau = nodes.NODEA(2, d, 1) == 0 ? st.TRYM(Cr) * kPsiPerPsf : 0.0f;
       for (int32_t c = 12; c >= Cr; --c) {
-        row.up.push_back(st.CSPFUS(nodes.MCTL1(c) + d) * kPsi);
-        row.down.push_back(st.CSPFDS(nodes.MCTL1(c) + d) * kPsi);
+        row.up.push_back(st.CSPFUS(nodes.MCTL1(c) + d) * kPsiPerPsf);
+        row.down.push_back(st.CSPFDS(nodes.MCTL1(c) + d) * kPsiPerPsf);
       }
     }
     rightRow(row);
@@ -216,10 +215,10 @@ void archGrid(const NodeTables& nodes, const StressTables& st, int W, bool symme
     if (!(e == 2 && nodes.NODEA(2, 2, 2) == 1) && !(e >= 2 && abutmentIsNode(nodes, e - 1, 2))) S += 1;
     Row row;
     for (int32_t s = 1; s <= nodes.NODEA(1, e, 2) + 1; ++s) {
-      row.up.push_back(st.ASUS(s, e) * kPsi);
-      row.down.push_back(st.ASPFDS(s, e) * kPsi);
+      row.up.push_back(st.ASUS(s, e) * kPsiPerPsf);
+      row.down.push_back(st.ASPFDS(s, e) * kPsiPerPsf);
     }
-    row.tau = (e == 1 || nodes.NODEA(2, e, 2) == 0) ? st.TXYM(e, 2) * kPsi : 0.0f;
+    row.tau = (e == 1 || nodes.NODEA(2, e, 2) == 0) ? st.TXYM(e, 2) * kPsiPerPsf : 0.0f;
     row.elevation = st.ELEV(nodes.MCTL1(ld) + e);
     leftRow(row, W, S, 'E', 'I');
   }
@@ -236,10 +235,10 @@ void archGrid(const NodeTables& nodes, const StressTables& st, int W, bool symme
     Row row;
     const int32_t left = nodes.NODEA(1, e, 2);
     for (int32_t s = left + 2; s <= left + 1 + nodes.NODEA(1, e, 1); ++s) {
-      row.up.push_back(st.ASUS(s, e) * kPsi);
-      row.down.push_back(st.ASPFDS(s, e) * kPsi);
+      row.up.push_back(st.ASUS(s, e) * kPsiPerPsf);
+      row.down.push_back(st.ASPFDS(s, e) * kPsiPerPsf);
     }
-    row.tau = (e == 1 || nodes.NODEA(2, e, 1) == 0) ? st.TXYM(e, 1) * kPsi : 0.0f;
+    row.tau = (e == 1 || nodes.NODEA(2, e, 1) == 0) ? st.TXYM(e, 1) * kPsiPerPsf : 0.0f;
     rightRow(row);
   }
 }

@@ -150,7 +150,6 @@ void DM0815(const NodeTables& nodes, StressTables& st) {
   Tape& adj = units::tape(rcb.l2);
   eq.rewind();
   adj.rewind();
-  st.degreeFactor = 0.017453292f;
   if (!entryCountsFit(nodes)) return;
 
   const tapes::Counts c = tapes::countsOfRunControl();

@@ -9,6 +9,7 @@
 #include "common/fortran_format.h"
 #include "common/node_tables.h"
 #include "common/page_control.h"
+#include "common/physical_constants.h"
 #include "common/run_control.h"
 #include "common/units.h"
 #include "stress/principal_stresses.h"
@@ -19,7 +20,7 @@ namespace korva::link8 {
 
 namespace {
 
-constexpr float kConfac[2] = {0.006944444f, 0.00488243f};  // lb/ft² to psi, to t/m²
+constexpr float kConfac[2] = {kPsiPerPsfSevenFigures, kTonnesPerSquareMetrePerPsf};  // lb/ft² to psi, to t/m²
 const char* const kLable[2] = {"PSI", "TSM"};
 
 void plot(const std::string& s) { units::plot().line(s); }

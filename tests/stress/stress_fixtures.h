@@ -184,7 +184,6 @@ inline void fillSections() {
   }
   TABUTL = 20.0f;
   TABUTR = 20.0f;
-  st.degreeFactor = 0.017453292f;
 }
 
 // Unit-load coefficients of the equation tape: the arch side groups of the
