@@ -240,7 +240,7 @@ float largestArchStress(const OptionDigits& IOC) {
   const int32_t arch = IOC(15);
   if (arch < 1 || arch > NOAT) return 0.0f;
   float smax = 0.0f, smin = 0.0f;
-  DC1009(arch, smax, smin);
+  DC1009(nodes, st, arch, smax, smin);
   return smax > std::fabs(smin) ? smax : -std::fabs(smin);
 }
 

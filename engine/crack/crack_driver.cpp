@@ -141,7 +141,7 @@ void runLink10(Work& w, ProblemTables&) {
     keepUncrackedTables(w.crack);
   }
   if (IOC(11) != 0) {
-    if (!reloadStresses()) {
+    if (!reloadStresses(nodes, st)) {
       rcb.problem = kAbandoned;
       return;
     }
@@ -153,7 +153,7 @@ void runLink10(Work& w, ProblemTables&) {
   }
   DPAGE(-1);
   if (IOC(1) != 0) DC1007(w);
-  if (IOC(2) != 0) DC1010(w);
+  if (IOC(2) != 0) DC1010(w, nodes, st);
 
   DC0908(2, seconds);
   DPAGE(-1);

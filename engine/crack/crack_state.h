@@ -30,9 +30,12 @@ using runwords::NU;
 using runwords::TABUTL;
 using runwords::TABUTR;
 
+// Link 8's stress tables, which link 10 reads (or reloads).
+using stresses::StressTables;
+
 inline constexpr int kNodes = kCyclePoints;                         // cantilever points
 inline constexpr int kCantileverNumbers = kCrackCantileverNumbers;  // cantilever numbers 1..33
-inline constexpr int kNodeRows = 17;           // nodes of one cantilever in ORIGMC
+inline constexpr int kNodeRows = 17;                                // nodes of one cantilever in ORIGMC
 
 // Link 10's option digits IOC(1..60), from its control card 1-10.
 using OptionDigits = FArray<int32_t, 60>;

@@ -34,7 +34,7 @@ struct PlaceCase {
 };
 
 std::string principalRows() {
-  DC1011(RunWords{});
+  DC1011(RunWords{}, nodes, st);
   const int k = find("PSI  ELEV. CANT.  FACE");
   return k < 0 ? "<no table>" : line(k + 1) + "|" + line(k + 2);
 }
@@ -82,8 +82,8 @@ TEST(StressSummaries, ExtremesFollowTheSearchRules) {
     threeArchDam();
     c.set();
     float mx = -1.0f, mn = -1.0f;
-    if (c.arch > 0) DC1009(c.arch, mx, mn);
-    else DC1013(c.cantilever, mx, mn);
+    if (c.arch > 0) DC1009(nodes, st, c.arch, mx, mn);
+    else DC1013(nodes, st, c.cantilever, mx, mn);
     EXPECT_EQ(mx, c.max);
     EXPECT_EQ(mn, c.min);
   }
@@ -143,7 +143,7 @@ TEST(StressSummaries, TablesInTheirLayouts) {
   threeArchDam();
   Work w;
   w.IOC(16) = 1;
-  DC1010(w);
+  DC1010(w, nodes, st);
   // Arch 1: stations 1..7, upstream 144 (61..67), downstream 144 (51..57).
   EXPECT_EQ(line(find("MAX-MIN ARCH STRESSES") + 3), "  1000.       67.     51.");
   EXPECT_EQ(line(find("THE OVERALL MAX-MIN VALUES WERE") + 1), " MAX-   83.         MIN-   51.");
@@ -155,7 +155,7 @@ TEST(StressSummaries, TablesInTheirLayouts) {
 
   // Without digit 16 the arch table is left out.
   threeArchDam();
-  DC1010(Work{});
+  DC1010(Work{}, nodes, st);
   EXPECT_EQ(find("MAX-MIN ARCH STRESSES"), -1);
   EXPECT_GE(find("MAX-MIN CANTILEVER STRESSES"), 0);
 }
@@ -186,7 +186,7 @@ TEST(StressSummaries, ADamInTensionEverywhereListsItsTrueExtremes) {
       for (int32_t p = 1; p <= IDXM1; ++p) st.CSUS(p) = -st.CSUS(p), st.CSDS(p) = -st.CSDS(p);
       for (int32_t c = 1; c <= 4; ++c) st.PRINST(3, c) = -st.PRINST(3, c);
     }
-    DC1010(w);
+    DC1010(w, nodes, st);
     std::vector<std::vector<float>> rows;
     const int arch = find("MAX-MIN ARCH STRESSES");
     for (int k = arch + 3; k < arch + 6; ++k) rows.push_back(numbersOf(line(k)));  // elevation, max, min
@@ -224,7 +224,7 @@ TEST(StressSummaries, PrincipalTableInLinkEightsUnit) {
   Work w;
   w.IOC(16) = 1;
   st.unitLabel.set("TSM");
-  DC1010(w);
+  DC1010(w, nodes, st);
   EXPECT_EQ(line(find("MAX-MIN PRINCIPAL STRESSES") + 1), "   TSM  ELEV. CANT.  FACE");
   EXPECT_EQ(line(find("MAX-MIN ARCH STRESSES") + 1), "            STRESSES (PSI)");
   EXPECT_GE(find("OVERALL MAX-MIN STRESSES(PSI)"), 0);
