@@ -52,13 +52,13 @@ TEST(CrackCycle, SinglePointReductionKeepsTheGreatestTension) {
   cantileverStress(1, 50.0f, 0.0f);
   cantileverStress(2, 50.0f, 0.0f);
   // What earlier cycles of the problem left: cycle 1 clears it.
-  carried.ICNTADJ(20) = 1;
-  carried.IPNTADJ(7, 1) = 1;
-  carried.POINT(21, 1) = 1000.0f;
+  test::problem().cycle.carried.ICNTADJ(20) = 1;
+  test::problem().cycle.carried.IPNTADJ(7, 1) = 1;
+  test::problem().cycle.carried.POINT(21, 1) = 1000.0f;
   Work w;
   cycleRun(w, controlCard({1, 12}, 1), cycleCard(1));
-  EXPECT_EQ(carried.IPNTADJ(7, 1), 0);
-  EXPECT_EQ(carried.ICNTADJ(20), 0);
+  EXPECT_EQ(test::problem().cycle.carried.IPNTADJ(7, 1), 0);
+  EXPECT_EQ(test::problem().cycle.carried.ICNTADJ(20), 0);
   EXPECT_EQ(w.crack.CNTSTR(7, 1, w.crack.INXT), 0.0f);
   EXPECT_EQ(rcb.problem, 7);
   const int32_t nxt = w.crack.INXT;
@@ -67,9 +67,9 @@ TEST(CrackCycle, SinglePointReductionKeepsTheGreatestTension) {
     EXPECT_EQ(w.crack.CRKDEP(p, 1, nxt) != 0.0f, p == 7 || p == 8 || p == 4 || p == 11 || p == 13);
     EXPECT_EQ(w.crack.CRKDEP(p, 2, nxt), 0.0f);
   }
-  EXPECT_EQ(carried.POINT(20, 1), 800.0f);
-  EXPECT_EQ(carried.POINT(21, 1), 900.0f);
-  EXPECT_EQ(carried.POINT(22, 2), 1000.0f);
+  EXPECT_EQ(test::problem().cycle.carried.POINT(20, 1), 800.0f);
+  EXPECT_EQ(test::problem().cycle.carried.POINT(21, 1), 900.0f);
+  EXPECT_EQ(test::problem().cycle.carried.POINT(22, 2), 1000.0f);
   // Only the kept cracks carry cards, in pass order: the crown, 21 and 22,
   // then 19 and 18.
   EXPECT_EQ(cardHeads(),
@@ -142,7 +142,7 @@ TEST(CrackCycle, TheHalvingWorksOnTheCycleItIsGiven) {
   other.CRKDEP(7, 1, 2) = 10.0f;
   units::listing().clearLines();
   for (const int32_t ip : {7, 8})
-    for (const int32_t face : {1, 2}) DC1005(mine, ip, face, 20);
+    for (const int32_t face : {1, 2}) DC1005(mine, st, ip, face, 20);
   EXPECT_EQ(mine.CRKDEP(7, 1, 1), 3.0f);
   EXPECT_EQ(mine.CRKDEP(7, 2, 1), 0.0f);
   EXPECT_EQ(mine.CRKDEP(8, 2, 1), 0.0f);
@@ -169,7 +169,7 @@ TEST(CrackCycle, AClosedCrackStaysClosed) {
   cycleRun(w, control, cycleCard(1));
   cantileverStress(7, -3.0f, 300.0f);
   cycleRun(w, control, cycleCard(2));
-  EXPECT_EQ(carried.IPNTADJ(7, 1), 1);
+  EXPECT_EQ(test::problem().cycle.carried.IPNTADJ(7, 1), 1);
   EXPECT_EQ(rdb.cracking.convergence, 0);
   cantileverStress(7, -8.0f, -20.0f);
   cycleRun(w, control, cycleCard(3));
@@ -257,7 +257,7 @@ TEST(CrackCycle, NoSolutionHandlingStopsASequence) {
     for (size_t k = 0; k < c.failed.size(); ++k) {
       rdb.cracking.cycle = static_cast<int32_t>(k + 1);
       rdb.cracking.failedRms = c.failed[k];
-      DC1006(w, rdb.cracking.failedRms == 0);
+      DC1006(w, nodes, st, crackSections, test::problem().cycle.carried, rdb.cracking.failedRms == 0);
       got.push_back(rcb.status);
     }
     EXPECT_EQ(got, c.status);

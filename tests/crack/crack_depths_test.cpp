@@ -57,7 +57,7 @@ void setUpPoint(CrackCycle& crack, const StepCase& c) {
   crack.CNTSTR(ip, f, crack.ICUR) = c.s;
   crack.CNTSTR(ip, o, crack.ICUR) = c.so;
   crack.CNTSTR(ip, f, crack.INXT) = c.sp;
-  carried.IPNTADJ(ip, f) = c.held;
+  test::problem().cycle.carried.IPNTADJ(ip, f) = c.held;
 }
 
 int records() {
@@ -114,7 +114,7 @@ TEST(CrackDepths, TheCrackStepAtOnePoint) {
     SCOPED_TRACE(c.name);
     CrackCycle crack;
     setUpPoint(crack, c);
-    DC1004(crack, point(), c.face, kCrownCantilever);
+    DC1004(crack, nodes, st, crackSections, test::problem().cycle.carried, point(), c.face, kCrownCantilever);
     const int32_t ip = point();
     EXPECT_NEAR(crack.CRKDEP(ip, c.face, crack.INXT), c.depth, 1e-5f);
     EXPECT_EQ(crack.CRKDEP(ip, 3 - c.face, crack.INXT), 7.0f);
@@ -125,15 +125,15 @@ TEST(CrackDepths, TheCrackStepAtOnePoint) {
     EXPECT_NEAR(crack.CRKDEC, c.decrease, 1e-5f);
     EXPECT_EQ(records(), c.record ? 1 : 0);
     const bool heldNow = c.notRevised == 1 && std::fabs(c.s) <= c.tolerance;
-    EXPECT_EQ(carried.IPNTADJ(ip, c.face), heldNow ? 1 : c.held);
-    EXPECT_EQ(carried.ICNTADJ(kCrownCantilever), heldNow ? 1 : 0);
+    EXPECT_EQ(test::problem().cycle.carried.IPNTADJ(ip, c.face), heldNow ? 1 : c.held);
+    EXPECT_EQ(test::problem().cycle.carried.ICNTADJ(kCrownCantilever), heldNow ? 1 : 0);
   }
 }
 
 TEST(CrackDepths, TheRecordOfANewPointAndTheLineOfAHeldOne) {
   CrackCycle crack;
   setUpPoint(crack, {.name = "", .s = -100.0f, .so = 300.0f});
-  DC1004(crack, point(), 1, kCrownCantilever);
+  DC1004(crack, nodes, st, crackSections, test::problem().cycle.carried, point(), 1, kCrownCantilever);
   Tape& t = units::tape(21);
   t.rewind();
   crackpoints::CrackPoint p;
@@ -149,7 +149,7 @@ TEST(CrackDepths, TheRecordOfANewPointAndTheLineOfAHeldOne) {
 
   crack = CrackCycle{};
   setUpPoint(crack, {.name = "", .cycle = 2, .d = 2.0f, .dp = 2.0f, .s = -8.0f, .so = -8.0f, .held = 1});
-  DC1004(crack, point(), 1, kCrownCantilever);
+  DC1004(crack, nodes, st, crackSections, test::problem().cycle.carried, point(), 1, kCrownCantilever);
   EXPECT_GE(find(" THE CRACK DEPTH CHANGE OF CANTILEVER 20 AT ELEVATION  900.00 ON THE UPSTREAM FACE IS NOT A NUMBER: "
                  "THE POINT KEEPS ITS DEPTH."),
             0);
@@ -188,14 +188,14 @@ TEST(CrackDepths, FirstPassEstimateOfASectorWithoutTension) {
     crackSections.DD(20, 3) = c.DD;
     crackSections.DAXIS(20, 3) = c.DAXIS;
     if (c.kept) {
-      carried.uncrackedKept = 1;
-      carried.ORIGLG(ip) = 10.0f;
-      carried.ORIGT(ip) = 14.0f;
+      test::problem().cycle.carried.uncrackedKept = 1;
+      test::problem().cycle.carried.ORIGLG(ip) = 10.0f;
+      test::problem().cycle.carried.ORIGT(ip) = 14.0f;
       st.ZLG(ip) = 3.0f;  // not used
     } else {
       st.ZLG(ip) = 10.0f;
     }
-    DC1004(crack, ip, 1, kCrownCantilever);
+    DC1004(crack, nodes, st, crackSections, test::problem().cycle.carried, ip, 1, kCrownCantilever);
     const float depth = crack.CRKDEP(ip, 1, crack.INXT);
     for (const std::string& l : listing()) EXPECT_EQ(l.find("NAN"), std::string::npos) << l;
     if (c.depth > 0.0f) {

@@ -99,7 +99,7 @@ TEST(CrackDriver, UncrackedTablesAtTheFirstCycleOfTheCrackingMode) {
     rdb.crackingMode = 1;
     rdb.cracking.cycle = first ? 1 : 2;
     crackSections.ZMCNWGT(20, 2) = -2.5e6f;
-    carried.ORIGT(6) = 1.0f;  // an earlier keep
+    test::problem().cycle.carried.ORIGT(6) = 1.0f;  // an earlier keep
     // Under the cracking-mode flag every pass is a cracking cycle (digit 1),
     // numbered by the run driver (digit 12 not taken: no cycle card read).
     units::freshTape(8);
@@ -122,8 +122,8 @@ TEST(CrackDriver, UncrackedTablesAtTheFirstCycleOfTheCrackingMode) {
     EXPECT_GE(find(std::string("CRACK LOCATIONS AND DEPTHS RESULTING FROM CYCLE") + (first ? "  1" : "  2")), 0);
     if (first) {
       // The crown's top node: thickness 20 ft, centre of gravity 10 ft.
-      EXPECT_EQ(carried.ORIGT(6), 20.0f);
-      EXPECT_EQ(carried.ORIGLG(6), 10.0f);
+      EXPECT_EQ(test::problem().cycle.carried.ORIGT(6), 20.0f);
+      EXPECT_EQ(test::problem().cycle.carried.ORIGLG(6), 10.0f);
       EXPECT_EQ(w.crack.ORIGMC(20, 2), -2.5e6f);
       const int t = find("CANTILEVER  20", find("ORIGINAL CANTILEVER THICKNESSES"));
       EXPECT_EQ(line(t + 3), std::string(50, ' ') + " 1000.00" + std::string(14, ' ') + "   20.00");
@@ -131,8 +131,8 @@ TEST(CrackDriver, UncrackedTablesAtTheFirstCycleOfTheCrackingMode) {
       EXPECT_EQ(line(m + 4), std::string(31, ' ') + "  900.00" + std::string(12, ' ') + " -0.25000000E+07" +
                                  std::string(12, ' ') + "  0.00000000E+00");
     } else {
-      EXPECT_EQ(carried.ORIGT(6), 1.0f);
-      EXPECT_EQ(carried.ORIGLG(6), 0.0f);
+      EXPECT_EQ(test::problem().cycle.carried.ORIGT(6), 1.0f);
+      EXPECT_EQ(test::problem().cycle.carried.ORIGLG(6), 0.0f);
       EXPECT_EQ(find("ORIGINAL"), -1);
     }
   }
