@@ -14,6 +14,7 @@
 #include "common/deflection_maxima.h"
 #include "common/node_tables.h"
 #include "common/page_control.h"
+#include "common/physical_constants.h"
 #include "common/run_control.h"
 #include "common/stress_tables.h"
 #include "common/units.h"
@@ -33,7 +34,6 @@ namespace {
 constexpr int kCrackCardUnit = 12;
 constexpr int kRecapUnit = 16;
 constexpr int kCrackPointUnit = 21;
-constexpr float kPsfPerPsi = 144.0f;
 // A cracked dam is softer than the uncracked one, but a largest radial
 // deflection more than this many times the uncracked dam's is a solution
 // running away, not a dam.

@@ -6,6 +6,7 @@
 
 #include "common/node_tables.h"
 #include "common/page_control.h"
+#include "common/physical_constants.h"
 #include "common/run_control.h"
 #include "common/stress_tables.h"
 #include "crack/crack_state.h"
@@ -14,8 +15,6 @@
 namespace korva::link10 {
 
 namespace {
-
-constexpr float kPsfPerPsi = 144.0f;
 
 // Elevation of arch i: the crown cantilever's node on it.
 float archElevation(const NodeTables& nodes, const StressTables& st, int32_t i) { return st.ELEV(nodes.MCTL1(LD) + i); }
