@@ -156,8 +156,11 @@ Layout valleyFloor() {
 
 TEST(AbutmentResolution, ValleyFloorBasesCarryTheLowestArchForcesFallingToTheCrown) {
   resetAll();
-  applyLayout(valleyFloor());
-  fillSections();
+  NodeTables& nodes = test::problem().nodes;
+  SharedWords& shared = test::problem().shared;
+  StressTables& st = test::problem().st;
+  applyLayout(nodes, valleyFloor());
+  fillSections(nodes, st);
   const float base[] = {820.0f, 780.0f, 740.0f, 780.0f, 820.0f};
   for (int32_t c = 11; c <= 15; ++c) st.ELEV(nodes.MCTL1(c) + 3) = base[c - 11];
   for (int32_t a = 1; a <= 2; ++a)
@@ -193,6 +196,9 @@ TEST(AbutmentResolution, SymmetricDamRowsHoldLeftAbutmentsOnly) {
   // Three arches, each stepping in one cantilever: the right-abutment rows
   // of the half arches would overwrite row 3 with the crown of arch 3.
   resetAll();
+  NodeTables& nodes = test::problem().nodes;
+  SharedWords& shared = test::problem().shared;
+  StressTables& st = test::problem().st;
   Layout l;
   l.symmetric = true;
   l.imin = 13;
@@ -202,8 +208,8 @@ TEST(AbutmentResolution, SymmetricDamRowsHoldLeftAbutmentsOnly) {
   l.vertical = {0, 0, 0};
   l.crossed = {3, 2, 1};
   l.free = {1, 0, 0};
-  applyLayout(l);
-  fillSections();
+  applyLayout(nodes, l);
+  fillSections(nodes, st);
   for (int32_t a = 1; a <= 3; ++a)
     for (int32_t s = 1; s <= stationCount(nodes, a); ++s) st.AM(s, a) = 100.0f * a + s;
   const ContactLine line = contactLine(nodes, shared, st);
@@ -217,12 +223,15 @@ TEST(AbutmentResolution, SymmetricDamRowsHoldLeftAbutmentsOnly) {
 
 TEST(AbutmentResolution, TableAsTheFrontEndReadsIt) {
   resetAll();
-  applyLayout(twoArches());
+  NodeTables& nodes = test::problem().nodes;
+  SharedWords& shared = test::problem().shared;
+  StressTables& st = test::problem().st;
+  applyLayout(nodes, twoArches());
   frontEndOptions();
-  Coefficients k = plausibleDam();
+  Coefficients k = plausibleDam(nodes, st);
   shared.leftAbutmentSlopeTangent = 0.9f;
   shared.rightAbutmentSlopeTangent = 1.1f;
-  writeTapes(k);
+  writeTapes(nodes, st, k);
   runStressLink(test::problem());
   ASSERT_NE(rcb.problem, 9898);
   const auto& lines = units::listing().lines();

@@ -63,8 +63,11 @@ TEST(FaceStresses, CantileverStressesIntegrateBackToWeightAndMoment) {
   };
   for (const Case& c : cases) {
     resetAll();
-    applyLayout(twoArches());
-    fillSections();
+    NodeTables& nodes = test::problem().nodes;
+    const SharedWords& shared = test::problem().shared;
+    StressTables& st = test::problem().st;
+    applyLayout(nodes, twoArches());
+    fillSections(nodes, st);
     const int32_t j = nodes.MCTL1(13) + 1;
     st.ZT(j) = static_cast<float>(c.z.t);
     st.ZA(j) = static_cast<float>(c.z.area());
@@ -86,8 +89,11 @@ TEST(FaceStresses, CantileverStressesIntegrateBackToWeightAndMoment) {
 
 TEST(FaceStresses, ArchStressesOfARectangle) {
   resetAll();
-  applyLayout(twoArches());
-  fillSections();
+  NodeTables& nodes = test::problem().nodes;
+  const SharedWords& shared = test::problem().shared;
+  StressTables& st = test::problem().st;
+  applyLayout(nodes, twoArches());
+  fillSections(nodes, st);
   const float h[] = {5.0e5f, 0.0f, 7.0e5f}, m[] = {0.0f, 3.0e6f, -2.0e6f};
   for (int s = 1; s <= 3; ++s) {
     st.AH(s, 1) = h[s - 1];
@@ -109,8 +115,11 @@ TEST(FaceStresses, FaceParallelStressAndRadialShearOfAFaceElement) {
   const double phis[] = {0.0, 0.1, 0.35, 0.6};
   for (double tanphi : phis) {
     resetAll();
-    applyLayout(twoArches());
-    fillSections();
+    NodeTables& nodes = test::problem().nodes;
+    const SharedWords& shared = test::problem().shared;
+    StressTables& st = test::problem().st;
+    applyLayout(nodes, twoArches());
+    fillSections(nodes, st);
     const double phi = std::atan(tanphi), sf = 3000.0, p = 1200.0;
     const double c = std::cos(phi), s = std::sin(phi);
     const double sz = sf * c * c + p * s * s;  // vertical stress
@@ -162,8 +171,11 @@ TEST(FaceStresses, ParabolaExtremeAgainstDenseSampling) {
 
 TEST(FaceStresses, TopArchAbutmentShearIsTheParabolaOfTheMeanShear) {
   resetAll();
-  applyLayout(twoArches());
-  fillSections();
+  NodeTables& nodes = test::problem().nodes;
+  const SharedWords& shared = test::problem().shared;
+  StressTables& st = test::problem().st;
+  applyLayout(nodes, twoArches());
+  fillSections(nodes, st);
   st.AV(1, 1) = 3000.0f;
   st.AV(5, 1) = -1200.0f;
   DT0817(OptionDigits{}, nodes, shared, st);

@@ -94,7 +94,11 @@ TEST(ListingFigures, MomentsAndFactorsOfRealDamsReadBack) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ASSERT_TRUE(test::loadProblem(c.deck));
-    DCMN07(2, test::problem());
+    ProblemTables& tables = test::problem();
+    DCMN07(2, tables);
+    const NodeTables& nodes = tables.nodes;
+    const SharedWords& shared = tables.shared;
+    const StressTables& st = tables.st;
     ASSERT_NE(rcb.problem, 9898);
     const std::vector<std::string>& lines = units::listing().lines();
 

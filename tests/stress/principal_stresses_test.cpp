@@ -118,6 +118,9 @@ class FacePoints : public fixtures::Link8Test {};
 // whose option digits ask for no lines writes none.
 TEST(PrincipalStresses, EachRunPairsTheDownstreamPointWithItsOwnUpstreamResult) {
   const auto printed = std::make_unique<Work>(), silent = std::make_unique<Work>();
+  const auto tables = std::make_unique<ProblemTables>();
+  const NodeTables& nodes = tables->nodes;
+  StressTables& st = tables->st;
   printed->IOC(4) = 1;
   st.stressFactor = 1.0f;
   const size_t listed = units::listing().lines().size(), plotted = units::plot().lines().size();
@@ -137,6 +140,8 @@ TEST(PrincipalStresses, EachRunPairsTheDownstreamPointWithItsOwnUpstreamResult) 
 
 TEST_F(FacePoints, StoresByFaceAndPrintsTheDownstreamLine) {
   Work& w = start();
+  const NodeTables& nodes = tables().nodes;
+  StressTables& st = tables().st;
   LD = 13;
   w.IOC(4) = 1;
   st.stressFactor = 0.006944444f;
@@ -169,6 +174,8 @@ TEST_F(FacePoints, StoresByFaceAndPrintsTheDownstreamLine) {
 
 TEST_F(FacePoints, DiagnosticLinesPrecedeTheLineAndLeaveThePlotFileAlone) {
   Work& w = start();
+  const NodeTables& nodes = tables().nodes;
+  StressTables& st = tables().st;
   LD = 13;
   w.IOC(4) = 1;
   w.IOC(7) = 1;
@@ -185,6 +192,8 @@ TEST_F(FacePoints, DiagnosticLinesPrecedeTheLineAndLeaveThePlotFileAlone) {
 
 TEST_F(FacePoints, StressesBeyondTheRealRangeAbandonTheProblemAtThePoint) {
   Work& w = start();
+  const NodeTables& nodes = tables().nodes;
+  StressTables& st = tables().st;
   LD = 13;
   w.IOC(4) = 1;
   st.stressFactor = 1.0f;

@@ -27,16 +27,17 @@ namespace fs = std::filesystem;
 // A whole run of the link with the stress-data file asked for.
 void runWithFile(int option) {
   resetAll();
-  applyLayout(twoArches());
+  ProblemTables& t = test::problem();
+  applyLayout(t.nodes, twoArches());
   frontEndOptions();
   rcb.mio(58) = option;
   rcb.problem = 12;
   rcb.damnam.set("MORROW POINT");
   rcb.study.set("T12");
   rcb.runDate.set("27-DEC-26");
-  Coefficients k = plausibleDam();
-  writeTapes(k);
-  runStressLink(test::problem());
+  Coefficients k = plausibleDam(t.nodes, t.st);
+  writeTapes(t.nodes, t.st, k);
+  runStressLink(t);
   ASSERT_NE(rcb.problem, 9898);
 }
 
@@ -53,6 +54,8 @@ bool same(const T& a, const T& b, int n = T::size()) {
 
 TEST(StressDataFile, SevenRecordsReadBackBitForBit) {
   runWithFile(1);
+  const NodeTables& nodes = test::problem().nodes;
+  const StressTables& st = test::problem().st;
   EXPECT_EQ(rcb.l3, 19);
   Tape& file = units::tape(19);
   EXPECT_EQ(file.records(), 8u);
@@ -96,6 +99,8 @@ TEST(StressDataFile, SevenRecordsReadBackBitForBit) {
 
 TEST(StressDataFile, AppendedStudiesAndAFileStartedAnew) {
   runWithFile(1);
+  const NodeTables& nodes = test::problem().nodes;
+  const StressTables& st = test::problem().st;
   EXPECT_EQ(notice(), std::string(10, ' ') + "HAS BEEN WRITTEN AS RECORD  1");
   // The step again on the tables the run left, appending as the run did.
   OptionDigits IOC;
