@@ -110,7 +110,6 @@ struct StressTables {
   FArray2<int32_t, kBaseRows, 4> IPRNST;
   FArray<int32_t, kBaseRows> PRINSTFILLED;
 
-  float degreeFactor = 0.0f;  // degrees to radians, 0.017453292
   float stressFactor = 0.0f;  // lb/ft² to the print unit
   FText<3> unitLabel;         // "PSI" or "TSM"
 };

@@ -1,6 +1,6 @@
 // The engine's data back to program start: at the engine's start the
-// blocks, the problem's tables and link 8's clearing of its stress tables;
-// at each problem's start the run control words and the problem's tables.
+// blocks and the problem's tables; at each problem's start the run control
+// words and the problem's tables.
 #include "run/engine_reset.h"
 
 #include <memory>
@@ -8,7 +8,6 @@
 #include "common/page_control.h"
 #include "common/problem_tables.h"
 #include "common/run_control.h"
-#include "stress/stress_state.h"
 
 namespace korva {
 
@@ -32,7 +31,6 @@ void resetProblemTables() {
 void resetEngineData() {
   resetRunControl();
   resetProblemTables();
-  link8::reset();
 }
 
 void resetProblemData() {
