@@ -325,7 +325,7 @@ Step readFromCards(Work& w, ReadState& s) {
 }
 
 // Step 8: the abutment constants of the half.
-Step settleAbutmentConstants(Work& w, ReadState& s) {
+Step settleAbutmentConstants(Work& w, const SharedWords& shared, ReadState& s) {
   const int base = 4 * (w.archctl.IARCH - 1);
   FArray<float, kAbutmentWords>& table = w.archctl.ISIDE == 0 ? w.archctl.AABUTL : w.archctl.AABUTR;
   const bool givenAlways = shared.variableRockModulus == 1;
@@ -507,7 +507,7 @@ void listGeometricProperties(const Work& w) {
   }
 }
 
-Step readHalf(Work& w) {
+Step readHalf(Work& w, const SharedWords& shared) {
   ReadState s;
   Step r = Step::Go;
   if (IOC(20) > 1) {
@@ -517,7 +517,7 @@ Step readHalf(Work& w) {
     if (r == Step::Go && IOC(20 + w.archctl.IARCH) > 0) r = readFromCards(w, s);
   }
   if (r != Step::Go) return r;
-  if (settleAbutmentConstants(w, s) != Step::Go) return Step::Failed;
+  if (settleAbutmentConstants(w, shared, s) != Step::Go) return Step::Failed;
   if (settleTemperatures(w, s) != Step::Go) return Step::Failed;
   for (int i = 1; i <= w.input.NSECT; ++i) w.input.TABEC(i) = rcb.ec;
   if (IOC(9) != 0 && !DC0417(w)) {
@@ -530,8 +530,8 @@ Step readHalf(Work& w) {
 
 }  // namespace
 
-void DS0409(Work& w) {
-  Step r = readHalf(w);
+void DS0409(Work& w, const SharedWords& shared) {
+  Step r = readHalf(w, shared);
   if (r == Step::EndOfArches) {
     rcb.status = 3;
     return;
