@@ -145,7 +145,7 @@ void writeControlRecord(const Work& w) {
 
 }  // namespace
 
-void DC0306(Work& w) {
+void DC0306(Work& w, const SharedWords& shared) {
   if (rcb.ianal < 0 || rcb.ianal > 3) {
     DPAGE(3);
     blankLines(2);

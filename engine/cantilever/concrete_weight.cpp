@@ -41,7 +41,7 @@ void heading(const Cantilever& cant) {
 
 }  // namespace
 
-void DC0320(Work& w, const Points& UPW, const Points& UPM, const Points& XLG) {
+void DC0320(Work& w, CrackSectionTables& crackSections, const Points& UPW, const Points& UPM, const Points& XLG) {
   const int M = w.cant.M;
   const bool table = IPRTC3(19) != 0;
   const bool trace = IPRTC3(18) != 0;
