@@ -20,8 +20,9 @@ void DC0322(Work& w, int32_t add);
 float DC0328(const ProblemConstants& cst, float Y);
 
 // Concrete weight, vertical water and concrete inertia; the weight tables
-// DELTAW, DELTAM, ZMC, TW. Status word 1, or 2 (reason 15 or 16) when the
-// top of concrete cannot be placed among the cantilever's elevations.
+// DELTAW, DELTAM, ZMC, TW, and in the cracking mode the weight moments in
+// crackSections. Status word 1, or 2 (reason 15 or 16) when the top of
+// concrete cannot be placed among the cantilever's elevations.
 void DC0320(Work& w, CrackSectionTables& crackSections, const Points& UPW, const Points& UPM, const Points& XLG);
 
 // Tail water on the downstream face.

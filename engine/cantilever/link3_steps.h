@@ -45,11 +45,13 @@ void DC0341(Work& w, int32_t& NCRACK);
 void DC0342(Work& w);
 
 // Analysis description, problem constants, ice and silt cards, rigid
-// foundation and the control record of the cantilever part. Status word:
-// 1 done, 2 error exit.
+// foundation (unless link 1's switch in shared makes the rock modulus vary
+// by elevation) and the control record of the cantilever part. Status
+// word: 1 done, 2 error exit.
 void DC0306(Work& w, const SharedWords& shared);
 
-// Next cantilever from the geometry tape and its elevation checks. Status
+// Next cantilever from the geometry tape and its elevation checks; the
+// radii of its faces and axis go into crackSections for link 10. Status
 // word: 1 work it, 2 left out, 3 no more cantilevers, 4 error exit.
 void DC0307(Work& w, CrackSectionTables& crackSections);
 
@@ -86,7 +88,8 @@ bool crackedBase(const CrackedSections& crack);
 inline constexpr int32_t kRadialScaled = 1, kTangentialScaled = 2, kTwistScaled = 4;
 // The current cantilever's bits of them.
 int32_t& constantsScaled(Work& w);
-// Crack ratios of a cracked base (automatic cracking mode), by mode 1 to 4.
+// Crack ratios of a cracked base (automatic cracking mode), by mode 1 to 4,
+// from the face radii in crackSections.
 void DC0345(const Work& w, const CrackSectionTables& crackSections, float& r1, float& r2, float& r3, int32_t mode);
 
 // Tangential deflections SDEF of the forces UFOR; mode 0 stores the load's
@@ -128,7 +131,8 @@ void DC0326(Work& w);
 // 4 n above 50 (k unchanged).
 void DC0329(const float* B, int32_t n, float x, int32_t& k);
 
-// Initial loads of the current cantilever. Status word: 0 done, 1 failed.
+// Initial loads of the current cantilever (in the cracking mode the weight
+// moments go into crackSections). Status word: 0 done, 1 failed.
 void DC0334(Work& w, CrackSectionTables& crackSections);
 
 // Summary sheet of a pass.
