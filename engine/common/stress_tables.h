@@ -114,11 +114,6 @@ struct StressTables {
   FText<3> unitLabel;         // "PSI" or "TSM"
 };
 
-// The problem's stress tables, while links name them here: a member of
-// runProblemTables (common/problem_tables.h). Cleared by link 8 at its
-// every start and when a problem starts.
-extern StressTables& st;
-
 // The station functions, of the node tables given (and the symmetry word
 // of the run control block).
 //
