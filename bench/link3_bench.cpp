@@ -132,6 +132,7 @@ void Link3UnitLoadsOfOneCantilever(benchmark::State& state) {
   // The work value as link 3's driver holds it.
   const auto work = std::make_unique<link3::Work>();
   link3::Work& w = *work;
+  const auto crackSections = std::make_unique<CrackSectionTables>();
   setLargeCantilever(w);
   for (auto _ : state) {
     state.PauseTiming();
@@ -139,7 +140,7 @@ void Link3UnitLoadsOfOneCantilever(benchmark::State& state) {
     state.ResumeTiming();
     link3::DC0308(w.cant);
     link3::DC0309(w, w.cant.A, w.cant.CT, w.cant.ZI, w.cant.ZI, w.cant.ZLG, w.cant.ZLG, w.cant.CT, w.cant.CT);
-    link3::workUnitLoads(w, true);
+    link3::workUnitLoads(w, *crackSections, true);
     link3::DC0325(w, w.cant.A, w.cant.CT, w.cant.ZI, w.cant.ZI, w.cant.ZLG, w.cant.ZLG);
     link3::DC0326(w);
     benchmark::DoNotOptimize(w.tabs.TDR(169));

@@ -36,7 +36,7 @@ static void Link5ExampleDam(benchmark::State& state) {
     units::plot().clearLines();
     state.ResumeTiming();
     link5::runLink5(test::problem());
-    benchmark::DoNotOptimize(nodes.NODEA.data());
+    benchmark::DoNotOptimize(test::problem().nodes.NODEA.data());
   }
   if (rcb.problem == 9898) state.SkipWithError("link 5 abandoned the problem");
 }

@@ -77,7 +77,7 @@ static void DynamicRowsExample(benchmark::State& state) {
     units::tape(10).clear();
     units::listing().clearLines();
     state.ResumeTiming();
-    link6::DC0640(*w);
+    link6::DC0640(*w, test::problem().nodes);
     benchmark::DoNotOptimize(rcb.status);
   }
   if (rcb.status != 0) state.SkipWithError("the dynamic rows failed");

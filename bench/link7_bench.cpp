@@ -44,7 +44,7 @@ void example(benchmark::State& state, bool tables) {
   eq.rewind();
   for (RecordIn r; eq.read(r) == TapeRead::Ok;) records.push_back(r.chars((int)r.size()));
   eq.clear();
-  terminal::writeRunControlRecord(eq, terminal::imageOfRunControl(nodes, 0.0f));
+  terminal::writeRunControlRecord(eq, terminal::imageOfRunControl(test::problem().nodes, 0.0f));
   for (size_t k = 1; k < records.size(); ++k) eq.write(RecordOut().chars(records[k]));
   repeat(state);
 }

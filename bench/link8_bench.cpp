@@ -10,6 +10,7 @@
 
 #include "adjust/link7_driver.h"
 #include "coefficients/link6_driver.h"
+#include "common/physical_constants.h"
 #include "example_tapes.h"
 #include "stress/principal_stresses.h"
 #include "stress/stress_driver.h"
@@ -49,7 +50,8 @@ static void PrincipalStressesAtAPoint(benchmark::State& state) {
                       300.0f * std::sin(1.3f * x), 100.0f, 900.0f});
   }
   for (auto _ : state)
-    for (const link8::FacePoint& p : points) benchmark::DoNotOptimize(link8::principalAtPoint(p, 0.006944444f));
+    for (const link8::FacePoint& p : points)
+      benchmark::DoNotOptimize(link8::principalAtPoint(p, kPsiPerPsfSevenFigures));
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(points.size()));
 }
 BENCHMARK(PrincipalStressesAtAPoint);

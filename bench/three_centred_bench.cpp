@@ -23,7 +23,7 @@ namespace {
 // w; false when the deck did not get that far.
 bool crownOfParallelDam(link1::Work& w) {
   if (!test::loadProblem(test::readFile(std::string(KORVA_DECKS_DIR) + "/three_centred_parallel.dat"))) return false;
-  link1::GEOS1(w);
+  link1::GEOS1(w, test::problem().shared);
   if (rcb.status != 0 || !link1::threeCentredDeckAccepted(w.arches)) return false;
   link1::DC0151(w);
   return rcb.status == 0;

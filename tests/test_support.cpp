@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <regex>
 #include <sstream>
 
@@ -204,13 +205,27 @@ Folder::~Folder() {
   fs::remove_all(dir);
 }
 
+namespace {
+
+// The test program's problem tables: one value for the program, so that
+// references taken before a reset stay valid.
+ProblemTables& testProblem() {
+  static const auto value = std::make_unique<ProblemTables>();
+  return *value;
+}
+
+}  // namespace
+
 void resetEngine() {
   units::reset();
   resetEngineData();
+  ProblemTables& t = testProblem();
+  std::destroy_at(&t);
+  std::construct_at(&t);
   setStopThrows(true);
 }
 
-ProblemTables& problem() { return runProblemTables; }
+ProblemTables& problem() { return testProblem(); }
 
 bool loadProblem(const std::string& deckText) {
   resetEngine();

@@ -59,9 +59,10 @@ struct Folder {
 };
 
 // In-process tests: forget every unit and return the engine's data (the
-// blocks, common/'s tables, every link's common data) to program start; a
-// stop of the run throws RunStopped instead of ending the test program. The listing and
-// plot file then keep their lines in memory (units::listing().lines()).
+// blocks, the page count, the test program's problem tables) to program
+// start; a stop of the run throws RunStopped instead of ending the test
+// program. The listing and plot file then keep their lines in memory
+// (units::listing().lines()).
 void resetEngine();
 
 // The problem's tables of the test program, as the problem loop hands them

@@ -25,7 +25,7 @@ namespace {
 const char* const kWord[3] = {"RADIAL", "TANGEN", "TWIST "};
 
 // Abutment load of arch a, side s, type t.
-double abutmentLoad(const Link7Common& c7, int a, int s, int t) {
+double abutmentLoad(const Link7Common& c7, const NodeTables& nodes, int a, int s, int t) {
   const auto& NA = nodes.NODEA;
   const auto& NC = nodes.NODEC;
   const auto& SCLD = c7.SCLD;
@@ -75,13 +75,13 @@ void loadTable(const Link7Common& c7, int t) {
 
 }  // namespace
 
-void DC0730(Link7Common& c7, int32_t t) {
+void DC0730(Link7Common& c7, const NodeTables& nodes, int32_t t) {
   const auto& NA = nodes.NODEA;
   const auto& NC = nodes.NODEC;
   const int ki = (int32_t)runwords::KI;
   const int noat = (int32_t)runwords::NOAT;
   for (int s = ki; s <= 2; ++s)
-    for (int a = 1; a <= noat; ++a) c7.ACLD(a, s, t) = abutmentLoad(c7, a, s, t);
+    for (int a = 1; a <= noat; ++a) c7.ACLD(a, s, t) = abutmentLoad(c7, nodes, a, s, t);
 
   for (int a = 2; a <= noat; ++a) {
     for (int s = ki; s <= 2; ++s) {

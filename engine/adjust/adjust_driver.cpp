@@ -53,7 +53,7 @@ bool within(const char* name, int32_t value, int32_t lo, int32_t hi) {
 
 // The counts of the run control record must lie within link 7's tables
 // before any table is indexed.
-bool recordFits() {
+bool recordFits(const NodeTables& nodes) {
   if (!within("NEQUS", (int32_t)runwords::NEQUS, 1, kMaxEquations) ||
       !within("IDXM1", (int32_t)runwords::IDXM1, 0, kMaxPoints) ||
       !within("IDXM2", (int32_t)runwords::IDXM2, 0, kMaxSquare) ||
@@ -86,7 +86,7 @@ float largestLoad(const Link7Common& c7, int t) {
   return m;
 }
 
-void printSummary(const Summary& sm, int lines) {
+void printSummary(const Summary& sm, const NodeTables& nodes, FArray<float, 4>& TLINK, int lines) {
   blankLines(2);
   printLine(X(30) + "TIME REQUIREMENTS AND LOAD CONVERGENCE DETAILED BY ADJUSTMENT");
   blankLines(1);
@@ -142,11 +142,12 @@ bool solve(Work& w, Summary& sm, int t) {
 
 // The deflection comparison after the tangential or twist step; in the last
 // cycle it counts and, with MIO(58), goes to the deflection-data file.
-bool compare(Work& w, int t, int32_t& counter) {
+bool compare(Work& w, const NodeTables& nodes, DeflectionMaxima& deflectionMaxima, CrackingControls& cracking, int t,
+             int32_t& counter) {
   const bool last = rcb.reason == kLastCycle;
   if (w.c7.IOC(6) == 0) return true;
   float largest = last ? largestLoad(w.c7, t) : 0.0f;
-  DM0714(w, largest, last);
+  DM0714(w, nodes, deflectionMaxima, cracking, largest, last);
   if (rcb.status == 1) return false;
   if (last) {
     ++counter;
@@ -156,17 +157,18 @@ bool compare(Work& w, int t, int32_t& counter) {
 }
 
 // The cycles and the final radial adjustment; false on a failed step.
-bool runCycles(Work& w, Summary& sm, int32_t cycles, int32_t& counter) {
+bool runCycles(Work& w, const NodeTables& nodes, DeflectionMaxima& deflectionMaxima, CrackingControls& cracking,
+               Summary& sm, int32_t cycles, int32_t& counter) {
   Link7Common& c7 = w.c7;
   for (;;) {
     if (!solve(w, sm, kRadial)) return false;
     if (rcb.reason == kLastCycle) break;
-    DM0710(c7);
+    DM0710(c7, nodes);
     if (rcb.status == 1) return false;
     if (c7.cycle == cycles) rcb.reason = kLastCycle;
     if (c7.IOC(6) != 0) {
       float none = 0.0f;
-      DM0714(w, none, false);
+      DM0714(w, nodes, deflectionMaxima, cracking, none, false);
       if (rcb.status == 1) return false;
     }
     if (tapeTypes() == 1) {
@@ -178,25 +180,25 @@ bool runCycles(Work& w, Summary& sm, int32_t cycles, int32_t& counter) {
 
     if (rcb.reason == kLastCycle) c7.IOC(6) = 1;
     if (!solve(w, sm, kTangential)) return false;
-    DM0711(c7);
+    DM0711(c7, nodes);
     if (rcb.status == 1) return false;
-    if (!compare(w, kTangential, counter)) return false;
+    if (!compare(w, nodes, deflectionMaxima, cracking, kTangential, counter)) return false;
 
     if (!solve(w, sm, kTwist)) return false;
-    DM0712(c7);
+    DM0712(c7, nodes);
     if (rcb.status == 1) return false;
-    if (!compare(w, kTwist, counter)) return false;
+    if (!compare(w, nodes, deflectionMaxima, cracking, kTwist, counter)) return false;
 
-    DM0713(c7);
+    DM0713(c7, nodes);
     if (rcb.status == 1) return false;
     c7.cycle += 1;
   }
 
   // The final radial adjustment.
-  DM0710(c7);
+  DM0710(c7, nodes);
   if (rcb.status == 1) return false;
   float none = 0.0f;
-  DM0714(w, none, true);
+  DM0714(w, nodes, deflectionMaxima, cracking, none, true);
   if (rcb.status == 1) return false;
   ++counter;
   if (rcb.mio(58) != 0) DC0715(c7, counter);
@@ -221,7 +223,7 @@ bool runCycles(Work& w, Summary& sm, int32_t cycles, int32_t& counter) {
 
 // The run control record, its checks and the option digits; false when the
 // problem cannot be adjusted.
-bool startLink(Link7Common& c7, int32_t& cycles) {
+bool startLink(Link7Common& c7, NodeTables& nodes, int32_t& cycles) {
   c7.IOC(10) = 0;
   DC0734(c7, 0);
   units::tape(rcb.l2).rewind();
@@ -234,7 +236,7 @@ bool startLink(Link7Common& c7, int32_t& cycles) {
   terminal::restoreRunControl(image, nodes, false);
   runwords::recordCounter = image.marker;
   DPAGE(-1);
-  if (!recordFits()) return false;
+  if (!recordFits(nodes)) return false;
 
   cycles = 10 * rcb.mio(40) + rcb.mio(41);
   if (cycles == 0) cycles = 2;
@@ -264,7 +266,7 @@ void DC0700(ProblemTables& tables) {
   runAdjustment(*w, tables);
 }
 
-void runAdjustment(Work& w, ProblemTables&) {
+void runAdjustment(Work& w, ProblemTables& tables) {
   Summary sm;
   float seconds = 0.0f;
   DC0908(0, seconds);
@@ -277,14 +279,15 @@ void runAdjustment(Work& w, ProblemTables&) {
   rcb.l3 = 10;
 
   int32_t cycles = 0;
-  if (startLink(w.c7, cycles) && runCycles(w, sm, cycles, counter)) {
+  if (startLink(w.c7, tables.nodes, cycles) &&
+      runCycles(w, tables.nodes, tables.deflectionMaxima, rdb.cracking, sm, cycles, counter)) {
     DPAGE(-2);
-    printSummary(sm, w.c7.cycle);
+    printSummary(sm, tables.nodes, tables.TLINK, w.c7.cycle);
     return;
   }
   rcb.problem = 9898;
   DPAGE(60);
-  printSummary(sm, w.c7.cycle);
+  printSummary(sm, tables.nodes, tables.TLINK, w.c7.cycle);
 }
 
 }  // namespace korva::link7

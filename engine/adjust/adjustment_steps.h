@@ -7,7 +7,10 @@
 #include <cstdint>
 
 #include "adjust/link7_common.h"
+#include "common/deflection_maxima.h"
+#include "common/node_tables.h"
 #include "common/problem_tables.h"
+#include "common/run_control.h"
 
 namespace korva::link7 {
 
@@ -40,27 +43,30 @@ void DC0703(Link7Common& c7);
 // Load changes of the type in hand since the previous cycle.
 void DV0723(Link7Common& c7, float& rms, float& avgload);
 
-// The three adjustment steps and the effects of the rate of change of twist.
-void DM0710(Link7Common& c7);
-void DM0711(Link7Common& c7);
-void DM0712(Link7Common& c7);
-void DM0713(Link7Common& c7);
+// The three adjustment steps and the effects of the rate of change of twist,
+// on the node tables of the run control record.
+void DM0710(Link7Common& c7, const NodeTables& nodes);
+void DM0711(Link7Common& c7, const NodeTables& nodes);
+void DM0712(Link7Common& c7, const NodeTables& nodes);
+void DM0713(Link7Common& c7, const NodeTables& nodes);
 
 // Abutment and concentrated loads of type t, and their table under IOC(7).
-void DC0730(Link7Common& c7, int32_t t);
+void DC0730(Link7Common& c7, const NodeTables& nodes, int32_t t);
 // Right-hand members of columns p and q corrected for the arch deflections
 // of all loads of the type in hand.
-void DC0732(Link7Common& c7, int32_t p, int32_t q);
+void DC0732(Link7Common& c7, const NodeTables& nodes, int32_t p, int32_t q);
 // Table of the right-hand members after the step numbered n (7-n).
 void DC0731(const Link7Common& c7, int32_t n);
 
 // Deflection comparison of the type in hand. largest is the largest
 // absolute load of the type (passed on to the arch plot preparation).
 // binding: the comparison counts (a failed limit test raises the
-// failed-RMS count, the maxima are kept and the concentrated loads are
+// failed-RMS count of the cracking controls, the largest deflection goes
+// into deflectionMaxima for link 10 and the concentrated loads are
 // rewritten); an extra comparison asked for by IOC(6) works on copies and
 // only prints.
-void DM0714(Work& w, float& largest, bool binding = true);
+void DM0714(Work& w, const NodeTables& nodes, DeflectionMaxima& deflectionMaxima, CrackingControls& cracking,
+            float& largest, bool binding = true);
 // Deflection-data record of the compared adjustment number count.
 void DC0715(const Link7Common& c7, int32_t& count);
 
@@ -76,7 +82,7 @@ void pointTable(const char* title, const float* values, int n);
 // by the trapezoid rule: moments[o + i] the twist moment at point i, zi the
 // moments of inertia, f the flexibility factor (1 + ZMUC) / EC, sign -1 on
 // the right side; rotation(o + N + 1) holds the base rotation on entry.
-void integrateTwist(const Link7Common& c7, int j, const FArray<float, kMaxPoints>& moments,
+void integrateTwist(const Link7Common& c7, const NodeTables& nodes, int j, const FArray<float, kMaxPoints>& moments,
                     const FArray<float, kMaxPoints>& zi, float f, float sign, FArray<float, kMaxPoints>& rotation);
 
 // The value at the base of cantilever column c on the straight line by
@@ -84,7 +90,7 @@ void integrateTwist(const Link7Common& c7, int j, const FArray<float, kMaxPoints
 // r); a column with a single node gives that node's value. Worked in the
 // precision of the values (the loads are double, the tables single).
 template <class Value>
-auto baseByElevation(const Link7Common& c7, int c, Value value) -> decltype(value(1)) {
+auto baseByElevation(const Link7Common& c7, const NodeTables& nodes, int c, Value value) -> decltype(value(1)) {
   using Real = decltype(value(1));
   const int n = nodes.NODEC(1, c);
   if (n < 2) return value(n);

@@ -13,7 +13,8 @@ namespace korva::link7 {
 namespace {
 
 // Subtracts f x d1 and f x d2 from the members of every node of column c.
-void spreadOverColumn(Link7Common& c7, int c, int p, int q, float f, double d1, double d2, bool weighted) {
+void spreadOverColumn(Link7Common& c7, const NodeTables& nodes, int c, int p, int q, float f, double d1, double d2,
+                      bool weighted) {
   const auto& NC = nodes.NODEC;
   for (int j = 1; j <= NC(1, c); ++j) {
     const int e = NC(j + 2, c);
@@ -31,7 +32,7 @@ void spreadOverColumn(Link7Common& c7, int c, int p, int q, float f, double d1, 
 // it: the arch's own, or, on a vertical abutment (flag 2 or more), the one
 // at the lowest arch that its bounding cantilever crosses, in full on that
 // arch and nowhere above it.
-double concentratedLoad(const Link7Common& c7, int a, int u, int t) {
+double concentratedLoad(const Link7Common& c7, const NodeTables& nodes, int a, int u, int t) {
   const auto& NA = nodes.NODEA;
   if (NA(2, a, u) <= 1) return c7.CCLD(a, u, t);
   const int c = NA(3, a, u);
@@ -43,7 +44,7 @@ double concentratedLoad(const Link7Common& c7, int a, int u, int t) {
 
 }  // namespace
 
-void DC0732(Link7Common& c7, int32_t p, int32_t q) {
+void DC0732(Link7Common& c7, const NodeTables& nodes, int32_t p, int32_t q) {
   const auto& NA = nodes.NODEA;
   const int t = c7.type;
   const bool symmetric = rcb.isym != 0;
@@ -73,7 +74,7 @@ void DC0732(Link7Common& c7, int32_t p, int32_t q) {
           };
           add(-c7.ACLD(a, u, t), 1);
           for (int k = 1; k <= loads; ++k) add(-c7.SCLD(NA(3 + k, a, u), t), 1 + k);
-          add(concentratedLoad(c7, a, u, t), loads + 2);
+          add(concentratedLoad(c7, nodes, a, u, t), loads + 2);
         }
         // A node's members take the deflections; the abutment station is a
         // node on a vertical abutment.
@@ -84,7 +85,7 @@ void DC0732(Link7Common& c7, int32_t p, int32_t q) {
           continue;
         }
         // The abutment: the cantilever standing on it moves with it.
-        if (NA(2, a, s) == 0) spreadOverColumn(c7, NA(3, a, s), p, q, 1.0f, d1, d2, false);
+        if (NA(2, a, s) == 0) spreadOverColumn(c7, nodes, NA(3, a, s), p, q, 1.0f, d1, d2, false);
         // Along the lowest arch the abutment's movement is spread over the
         // cantilevers towards the crown, falling off with the arch length.
         const int m = NA(1, a, s) - 1;
@@ -93,7 +94,7 @@ void DC0732(Link7Common& c7, int32_t p, int32_t q) {
           for (int k = 1; k <= m; ++k) {
             const int c = s == 2 ? NA(3, a, s) - k : NA(3, a, s) + k;
             const float f = (z - c7.ZLT(k + 1, a, s)) / z;
-            spreadOverColumn(c7, c, p, q, f, d1, d2, true);
+            spreadOverColumn(c7, nodes, c, p, q, f, d1, d2, true);
           }
         }
       }

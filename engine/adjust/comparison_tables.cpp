@@ -34,7 +34,7 @@ void both(int t, const std::string& line) {
   if (t == kRadial) units::plot().line(line);
 }
 
-std::string rowStart(const Link7Common& c7, int c, int point, float load) {
+std::string rowStart(const Link7Common& c7, const NodeTables& nodes, int c, int point, float load) {
   return X(28) + F(c7.ELEV(nodes.MCTL1(c) + point), 9, 2) + F(load, 12, 4) + X(5);
 }
 
@@ -45,7 +45,7 @@ void cantileverSectionStart(const Link7Common& c7, int t) {
   if (t == kRadial) units::plot().line(fmt::ListLine().text(" * RADIAL ADJUSTMENT CANTILEVER DEFLECTIONS").str());
 }
 
-void cantileverHeader(const Link7Common& c7, int t, int c) {
+void cantileverHeader(const Link7Common& c7, const NodeTables& nodes, int t, int c) {
   if (!listing(c7)) return;
   const int n = nodes.NODEC(1, c);
   const int number = c + 20 - (int32_t)runwords::LD;
@@ -57,17 +57,20 @@ void cantileverHeader(const Link7Common& c7, int t, int c) {
   if (t == kRadial) units::plot().line(fmt::ListLine().i(number).i(n).str());
 }
 
-void cantileverNodeRow(const Link7Common& c7, int t, int c, int r, float load, float cantilever, float arch) {
+void cantileverNodeRow(const Link7Common& c7, const NodeTables& nodes, int t, int c, int r, float load,
+                       float cantilever, float arch) {
   if (!listing(c7)) return;
-  both(t, rowStart(c7, c, r, load) + F(cantilever, 12, 9) + X(1) + F(arch, 12, 9) + X(1) + F(cantilever - arch, 12, 9));
+  both(t, rowStart(c7, nodes, c, r, load) + F(cantilever, 12, 9) + X(1) + F(arch, 12, 9) + X(1) +
+              F(cantilever - arch, 12, 9));
 }
 
-void cantileverBaseRow(const Link7Common& c7, int t, int c, float load, float cantilever) {
+void cantileverBaseRow(const Link7Common& c7, const NodeTables& nodes, int t, int c, float load, float cantilever) {
   if (!listing(c7)) return;
-  both(t, rowStart(c7, c, nodes.NODEC(1, c) + 1, load) + F(cantilever, 12, 9));
+  both(t, rowStart(c7, nodes, c, nodes.NODEC(1, c) + 1, load) + F(cantilever, 12, 9));
 }
 
-bool archTables(const Link7Common& c7, int t, ComparisonLoads loads, ComparisonResults res, float& largest) {
+bool archTables(const Link7Common& c7, const NodeTables& nodes, int t, ComparisonLoads loads, ComparisonResults res,
+                float& largest) {
   const auto& NA = nodes.NODEA;
   const bool symmetric = rcb.isym != 0;
   const int ld = (int32_t)runwords::LD;
@@ -103,7 +106,7 @@ bool archTables(const Link7Common& c7, int t, ComparisonLoads loads, ComparisonR
       const bool right = !symmetric && i <= m1;
       std::string line;
       if (left) {
-        const float yl = i == 1 ? -c7.ACLD(j, 2, t) : -loads.SCLD(NA(i + 2, j, 2), t);
+        const float yl = static_cast<float>(i == 1 ? -c7.ACLD(j, 2, t) : -loads.SCLD(NA(i + 2, j, 2), t));
         line = X(14) + F(c7.ZLT(i, j, 2), 8, 2) + X(2) + F(c7.STATN(i, j, 2), 8, 2) + X(2) + F(yl, 10, 3) + X(2) +
                F(res.ADEFT(i, j), 9, 6);
         sta[2 * (i - 1)] = c7.STATN(i, j, 2);
@@ -112,7 +115,7 @@ bool archTables(const Link7Common& c7, int t, ComparisonLoads loads, ComparisonR
       }
       if (right) {
         const int i2 = m1 + m2 - i;
-        const float yr = i == 1 ? -c7.ACLD(j, 1, t) : -loads.SCLD(NA(i + 2, j, 1), t);
+        const float yr = static_cast<float>(i == 1 ? -c7.ACLD(j, 1, t) : -loads.SCLD(NA(i + 2, j, 1), t));
         line += (left ? X(10) : X(65)) + F(c7.ZLT(i, j, 1), 8, 2) + X(2) + F(c7.STATN(i, j, 1), 8, 2) + X(2) +
                 F(yr, 10, 3) + X(2) + F(res.ADEFT(i2, j), 9, 6);
         sta[2 * (i - 1) + 1] = c7.STATN(i, j, 1);

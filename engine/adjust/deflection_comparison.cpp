@@ -95,7 +95,7 @@ void firstCycleClearing(const Link7Common& c7, int t, ComparisonTables& ct, Comp
 
 bool withinLimit(int t, float rms) { return rms < kLimit[t - 1]; }
 
-void largestDeflection(ComparisonResults res, int& column, int& node) {
+void largestDeflection(const NodeTables& nodes, ComparisonResults res, int& column, int& node) {
   float largest = 0.0f;
   column = node = 0;
   for (int c = (int32_t)runwords::IMIN; c <= (int32_t)runwords::IMAX; ++c)
@@ -109,7 +109,7 @@ void largestDeflection(ComparisonResults res, int& column, int& node) {
     }
 }
 
-int archStations(int j) {
+int archStations(const NodeTables& nodes, int j) {
   const auto& NA = nodes.NODEA;
   return rcb.isym == 0 ? NA(1, j, 2) + 1 + NA(1, j, 1) : NA(1, j, 2) + 1;
 }
@@ -117,10 +117,10 @@ int archStations(int j) {
 // The station of column c on arch j, counted from the left abutment: the
 // bounding cantilever stands at the abutment station, or at station 2 when
 // it only bounds the arch (flag 1).
-int stationOf(int c, int j) { return nodes.NODEA(3, j, 2) - c + boundingStation(nodes, j, 2); }
+int stationOf(const NodeTables& nodes, int c, int j) { return nodes.NODEA(3, j, 2) - c + boundingStation(nodes, j, 2); }
 
-void archDeflections(const Link7Common& c7, int t, const ComparisonTables& ct, ComparisonLoads loads,
-                     ComparisonResults out) {
+void archDeflections(const Link7Common& c7, const NodeTables& nodes, int t, const ComparisonTables& ct,
+                     ComparisonLoads loads, ComparisonResults out) {
   const auto& NA = nodes.NODEA;
   const auto& NC = nodes.NODEC;
   const bool symmetric = rcb.isym != 0;
@@ -134,7 +134,7 @@ void archDeflections(const Link7Common& c7, int t, const ComparisonTables& ct, C
       const int f = nf > 0 ? (j - 1) / nf : 0;
       for (int q = 1; q <= 3; ++q) loads.CCLD(j, k, q) = f == 0 ? 0.0 : (double)f * loads.CCLD(nf + 1, k, q);
     }
-    const int tj = archStations(j);
+    const int tj = archStations(nodes, j);
     for (int s = 1; s <= tj; ++s) {
       double d = 0.0;
       for (int k = 2; k >= (symmetric ? 2 : 1); --k) {
@@ -154,8 +154,8 @@ void archDeflections(const Link7Common& c7, int t, const ComparisonTables& ct, C
   }
 }
 
-void cantileverDeflections(const Link7Common& c7, int t, const ComparisonTables& ct, ComparisonLoads loads,
-                           ComparisonResults out) {
+void cantileverDeflections(const Link7Common& c7, const NodeTables& nodes, int t, const ComparisonTables& ct,
+                           ComparisonLoads loads, ComparisonResults out) {
   const auto& NA = nodes.NODEA;
   const auto& NC = nodes.NODEC;
   const bool symmetric = rcb.isym != 0;
@@ -176,13 +176,13 @@ void cantileverDeflections(const Link7Common& c7, int t, const ComparisonTables&
           // A free base: the load by elevation from the last two nodes; the
           // base moves with the lowest arch between its abutment and the
           // crown cantilever's base.
-          base = baseByElevation(c7, c, [&](int node) { return loads.SCLD(NC(node + 2, c), t); });
+          base = baseByElevation(c7, nodes, c, [&](int node) { return loads.SCLD(NC(node + 2, c), t); });
           if (c == ld) {
             db = 0.0;
           } else {
             const int a = noat;
             const int dist = c > ld ? c - ld : ld - c;
-            const int sa = c > ld ? 1 : archStations(a);
+            const int sa = c > ld ? 1 : archStations(nodes, a);
             const int mm = NA(1, a, k) + 1;
             const float z = c7.ZLT(mm - dist, a, k);
             const float zz = c7.ZLT(mm, a, k);
@@ -193,7 +193,7 @@ void cantileverDeflections(const Link7Common& c7, int t, const ComparisonTables&
           // A base on the abutment of the arch below the last node.
           const int a = n + 1;
           base = c7.ACLD(a, k, t);
-          db = (double)out.ADEFT(k == 1 && !symmetric ? archStations(a) : 1, a);
+          db = (double)out.ADEFT(k == 1 && !symmetric ? archStations(nodes, a) : 1, a);
         }
       }
       out.BCLD(c) = (float)base;
@@ -215,7 +215,8 @@ void cantileverDeflections(const Link7Common& c7, int t, const ComparisonTables&
     for (int c = (int32_t)runwords::IMIN; c <= ld - 1; ++c) column(c, 1);
 }
 
-void DM0714(Work& w, float& largest, bool binding) {
+void DM0714(Work& w, const NodeTables& nodes, DeflectionMaxima& deflectionMaxima, CrackingControls& cracking,
+            float& largest, bool binding) {
   Link7Common& c7 = w.c7;
   const int t = c7.type;
   // An extra comparison (IOC(6)) works on copies of the loads and results.
@@ -232,13 +233,13 @@ void DM0714(Work& w, float& largest, bool binding) {
   ComparisonTables& ct = w.comparison;
   if (!readTables(c7, t, ct)) return;
   firstCycleClearing(c7, t, ct, loads);
-  archDeflections(c7, t, ct, loads, res);
+  archDeflections(c7, nodes, t, ct, loads, res);
   const int32_t cantilever = 31 + t;
   if (!fetchRecord(c7, cantilever, kTag, [&](Tape& tp, int32_t r, int32_t& no) {
         return eqtape::readSquareTable(tp, r, ct.RDFTCN, counts(), no);
       }))
     return;
-  cantileverDeflections(c7, t, ct, loads, res);
+  cantileverDeflections(c7, nodes, t, ct, loads, res);
 
   // The comparison at every node, the base points left out.
   const auto& NC = nodes.NODEC;
@@ -246,23 +247,23 @@ void DM0714(Work& w, float& largest, bool binding) {
   double sum = 0.0;
   cantileverSectionStart(c7, t);
   for (int c = (int32_t)runwords::IMIN; c <= (int32_t)runwords::IMAX; ++c) {
-    cantileverHeader(c7, t, c);
+    cantileverHeader(c7, nodes, t, c);
     const int n = NC(1, c);
     for (int r = 1; r <= n; ++r) {
-      const float a = res.ADEFT(stationOf(c, r), r);
+      const float a = res.ADEFT(stationOf(nodes, c, r), r);
       const float cd = res.CDEFT(r, c);
       const double diff = (double)cd - (double)a;
       sum += diff * diff;
-      cantileverNodeRow(c7, t, c, r, (float)loads.SCLD(NC(r + 2, c), t), cd, a);
+      cantileverNodeRow(c7, nodes, t, c, r, (float)loads.SCLD(NC(r + 2, c), t), cd, a);
     }
-    cantileverBaseRow(c7, t, c, res.BCLD(c), res.CDEFT(n + 1, c));
+    cantileverBaseRow(c7, nodes, t, c, res.BCLD(c), res.CDEFT(n + 1, c));
   }
   const float rms = (float)std::sqrt(sum / (double)(int32_t)runwords::NEQUS);
   blankLines(2);
   printLine(X(3) + "THE R.M.S. OF THE DIFFERENCES BETWEEN CANTILEVER AND ARCH DEFLECTIONS FOR " + kWord[t - 1] +
             " ADJUSTMENT NO " + I(c7.cycle, 2) + " IS " + E(rms, 9, 2));
   if (!withinLimit(t, rms)) {
-    if (binding) rdb.cracking.failedRms += 1;
+    if (binding) cracking.failedRms += 1;
     blankLines(2);
     printLine(std::string(" THE RMS AVERAGE OF ERRORS EXCEEDS THE LIMIT SET FOR THIS ADJUSTMENT (") +
               E(kLimit[t - 1], 8, 1) + ")");
@@ -271,7 +272,7 @@ void DM0714(Work& w, float& largest, bool binding) {
   DPAGE(5);
   int maxColumn = 0;
   int maxNode = 0;
-  largestDeflection(res, maxColumn, maxNode);
+  largestDeflection(nodes, res, maxColumn, maxNode);
   const float deflection = maxColumn > 0 ? res.CDEFT(maxNode, maxColumn) : 0.0f;
   const int number = maxColumn > 0 ? maxColumn + 20 - ld : 0;
   const float elevation = maxColumn > 0 ? c7.ELEV(nodes.MCTL1(maxColumn) + maxNode) : 0.0f;
@@ -284,7 +285,7 @@ void DM0714(Work& w, float& largest, bool binding) {
   printLine(X(3) + "THE MAXIMUM " + kWord[t - 1] + " DEFLECTION=" + F(deflection, 12, 9) + " LOCATED ON CANTILEVER" +
             I(number, 3) + " AT ELEVATION " + F(elevation, 7, 1));
 
-  if (c7.IOC(5) == 0 && rcb.reason == kLastCycle && !archTables(c7, t, loads, res, largest)) return;
+  if (c7.IOC(5) == 0 && rcb.reason == kLastCycle && !archTables(c7, nodes, t, loads, res, largest)) return;
   rcb.status = 0;
 }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "adjust/link7_common.h"
+#include "common/node_tables.h"
 
 namespace korva::link7 {
 
@@ -23,20 +24,23 @@ struct ComparisonResults {
   FArray<float, kMaxColumns>& BCLD;
 };
 
+// Each stage takes the stations, nodes and points from the node tables it
+// is given.
+
 // Stations of arch j (T(j)) and the station of column c on arch j.
-int archStations(int j);
-int stationOf(int c, int j);
+int archStations(const NodeTables& nodes, int j);
+int stationOf(const NodeTables& nodes, int c, int j);
 
 // Deflections of type t at every station of every arch (the concentrated
 // loads of arches without a cantilever base at an abutment rewritten first),
 // with the abutment loads of c7.
-void archDeflections(const Link7Common& c7, int t, const ComparisonTables& ct, ComparisonLoads loads,
-                     ComparisonResults out);
+void archDeflections(const Link7Common& c7, const NodeTables& nodes, int t, const ComparisonTables& ct,
+                     ComparisonLoads loads, ComparisonResults out);
 // Deflections of type t at every point of every cantilever column, the
 // crown column first; the loads at the bases into BCLD. The abutment
 // loads, elevations and arch lengths are those of c7.
-void cantileverDeflections(const Link7Common& c7, int t, const ComparisonTables& ct, ComparisonLoads loads,
-                           ComparisonResults out);
+void cantileverDeflections(const Link7Common& c7, const NodeTables& nodes, int t, const ComparisonTables& ct,
+                           ComparisonLoads loads, ComparisonResults out);
 
 // The limit test of type t: an RMS below the type's limit passes; one at or
 // above it, or not a number, fails.
@@ -45,6 +49,6 @@ bool withinLimit(int t, float rms);
 // The node of the largest absolute cantilever deflection, columns IMIN to
 // IMAX, nodes from the top (base points left out); 0, 0 when no column has
 // a node.
-void largestDeflection(ComparisonResults res, int& column, int& node);
+void largestDeflection(const NodeTables& nodes, ComparisonResults res, int& column, int& node);
 
 }  // namespace korva::link7

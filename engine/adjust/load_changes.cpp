@@ -36,7 +36,7 @@ void DV0723(Link7Common& c7, float& rms, float& avgload) {
   float squares = 0.0f;
   float absolute = 0.0f;
   for (int i = 1; i <= neq; ++i) {
-    cld(i) = c7.SCLD(i, t);
+    cld(i) = static_cast<float>(c7.SCLD(i, t));
     difz(i) = c7.OLDCLD(t, i) - cld(i);
     squares += difz(i) * difz(i);
     absolute += std::fabs(cld(i));

@@ -11,7 +11,7 @@
 
 namespace korva::link7 {
 
-void DM0710(Link7Common& c7) {
+void DM0710(Link7Common& c7, const NodeTables& nodes) {
   const int neq = (int32_t)runwords::NEQUS;
   const tapes::Counts c = counts();
   eqtape::BaseLoads base;
@@ -41,9 +41,9 @@ void DM0710(Link7Common& c7) {
     for (int e = 1; e <= neq; ++e) c7.SRHM(e, 3) = rhm(e);
   }
 
-  DC0730(c7, kRadial);
+  DC0730(c7, nodes, kRadial);
   if (rcb.reason != kLastCycle) {
-    if (others) DC0732(c7, 2, 3);
+    if (others) DC0732(c7, nodes, 2, 3);
     if (c7.IOC(1) != 0) DC0731(c7, 10);
   }
   rcb.status = 0;

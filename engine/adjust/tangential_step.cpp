@@ -38,7 +38,7 @@ bool readTables(Link7Common& c7, TangentialTables& tt) {
     return false;
   tt.ZI = sections.ZI;
   tt.RXRAS = sections.RXRAS;
-  for (int e = 1; e <= neq; ++e) tt.CLD(e) = c7.SCLD(e, kTangential);
+  for (int e = 1; e <= neq; ++e) tt.CLD(e) = static_cast<float>(c7.SCLD(e, kTangential));
   eqtape::BaseLoads base;
   if (!fetchRecord(c7, 6, "", [&](Tape& t, int32_t, int32_t& no) { return eqtape::readBaseLoads(t, base, no); }))
     return false;
@@ -73,7 +73,7 @@ bool readTables(Link7Common& c7, TangentialTables& tt) {
 
 // Twist moments of the tangential loads at every point of column j, and the
 // twist rotations they cause, taken from the twist right-hand members.
-void columnTwist(Link7Common& c7, int j, TangentialTables& tt, float f) {
+void columnTwist(Link7Common& c7, const NodeTables& nodes, int j, TangentialTables& tt, float f) {
   const auto& NC = nodes.NODEC;
   const int n = NC(1, j);
   const int o = nodes.MCTL1(j);
@@ -88,9 +88,9 @@ void columnTwist(Link7Common& c7, int j, TangentialTables& tt, float f) {
       if (q <= n) {
         load = tt.CLD(NC(q + 2, j));
       } else if (NC(2, j) == 0) {
-        load = baseByElevation(c7, j, [&](int r) { return tt.CLD(NC(r + 2, j)); });
+        load = baseByElevation(c7, nodes, j, [&](int r) { return tt.CLD(NC(r + 2, j)); });
       } else {
-        load = c7.ACLD(n + 1, side, kTangential);
+        load = static_cast<float>(c7.ACLD(n + 1, side, kTangential));
       }
       sum += tt.TMTEC(m + (q - 1) * (n + 1) + i) * load;
     }
@@ -98,13 +98,13 @@ void columnTwist(Link7Common& c7, int j, TangentialTables& tt, float f) {
   }
   // Only the crown cantilever turns at its base.
   if (j == kCrownColumn) tt.WDFTCN(o + n + 1) = tt.TWMOMT(o + n + 1) * tt.CABUT(1, kCrownColumn);
-  integrateTwist(c7, j, tt.TWMOMT, tt.ZI, f, right ? -1.0f : 1.0f, tt.WDFTCN);
+  integrateTwist(c7, nodes, j, tt.TWMOMT, tt.ZI, f, right ? -1.0f : 1.0f, tt.WDFTCN);
   for (int i = n; i >= 1; --i) c7.SRHM(NC(i + 2, j), 3) -= (double)tt.WDFTCN(o + i);
 }
 
 // Twist right-hand members of the arches for the twist moments at the bases
 // of their abutment cantilevers.
-void archEffects(Link7Common& c7, TangentialTables& tt) {
+void archEffects(Link7Common& c7, const NodeTables& nodes, TangentialTables& tt) {
   const auto& NA = nodes.NODEA;
   const auto& NC = nodes.NODEC;
   const bool symmetric = rcb.isym != 0;
@@ -160,7 +160,7 @@ void archEffects(Link7Common& c7, TangentialTables& tt) {
 
 }  // namespace
 
-void integrateTwist(const Link7Common& c7, int j, const FArray<float, kMaxPoints>& moments,
+void integrateTwist(const Link7Common& c7, const NodeTables& nodes, int j, const FArray<float, kMaxPoints>& moments,
                     const FArray<float, kMaxPoints>& zi, float f, float sign, FArray<float, kMaxPoints>& rotation) {
   const int n = nodes.NODEC(1, j);
   const int o = nodes.MCTL1(j);
@@ -173,22 +173,22 @@ void integrateTwist(const Link7Common& c7, int j, const FArray<float, kMaxPoints
   }
 }
 
-void DM0711(Link7Common& c7) {
+void DM0711(Link7Common& c7, const NodeTables& nodes) {
   const int n = (int32_t)runwords::IDXM1;
   units::tape(rcb.l2).rewind();
   TangentialTables tt;
   if (!readTables(c7, tt)) return;
 
-  DC0730(c7, kTangential);
-  DC0732(c7, 1, 3);
+  DC0730(c7, nodes, kTangential);
+  DC0732(c7, nodes, 1, 3);
   const float f = (1.0f + rcb.zmuc) / rcb.ec;
-  for (int j = (int32_t)runwords::IMIN; j <= (int32_t)runwords::IMAX; ++j) columnTwist(c7, j, tt, f);
+  for (int j = (int32_t)runwords::IMIN; j <= (int32_t)runwords::IMAX; ++j) columnTwist(c7, nodes, j, tt, f);
 
   if (!fetchRecord(c7, 27, "", [&](Tape& t, int32_t r, int32_t& no) {
         return eqtape::readArchUnitData(t, r, c7.AD2, counts(), no);
       }))
     return;
-  archEffects(c7, tt);
+  archEffects(c7, nodes, tt);
 
   adjtape::LoadRecord1 r1;
   if (!readLoadRecord1(r1)) return;

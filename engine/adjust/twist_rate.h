@@ -4,6 +4,7 @@
 #pragma once
 
 #include "adjust/link7_common.h"
+#include "common/node_tables.h"
 
 namespace korva::link7 {
 
@@ -21,16 +22,17 @@ struct TwistRateTables {
   float crownBaseDeflection = 0.0f;
 };
 
+// Each stage takes the points and crossings from the node tables it is given.
 // Weights of the three-point derivative along every arch below the top,
 // from the arch lengths of c7.
-void derivativeWeights(const Link7Common& c7, TwistRateTables& tr);
+void derivativeWeights(const Link7Common& c7, const NodeTables& nodes, TwistRateTables& tr);
 // Half heights of the cantilever segments, from the elevations of c7.
-void halfHeights(const Link7Common& c7, TwistRateTables& tr);
+void halfHeights(const Link7Common& c7, const NodeTables& nodes, TwistRateTables& tr);
 // CBM at the crossings, the abutment ends and the free bases.
-void rateAlongArches(const Link7Common& c7, TwistRateTables& tr);
+void rateAlongArches(const Link7Common& c7, const NodeTables& nodes, TwistRateTables& tr);
 // BM of column j, by the trapezoid rule from the top down.
-void rateBendingMoments(int j, TwistRateTables& tr);
+void rateBendingMoments(const NodeTables& nodes, int j, TwistRateTables& tr);
 // ZRDFT of column j, integrated twice from its base up.
-void rateDeflections(int j, TwistRateTables& tr);
+void rateDeflections(const NodeTables& nodes, int j, TwistRateTables& tr);
 
 }  // namespace korva::link7

@@ -23,11 +23,11 @@ namespace {
 
 const char* const kTag = " IN SR 7-13.";
 
-int crossing(int a, int c) { return nodes.MCTL1(c) + a; }
+int crossing(const NodeTables& nodes, int a, int c) { return nodes.MCTL1(c) + a; }
 
 }  // namespace
 
-void derivativeWeights(const Link7Common& c7, TwistRateTables& tr) {
+void derivativeWeights(const Link7Common& c7, const NodeTables& nodes, TwistRateTables& tr) {
   const auto& NA = nodes.NODEA;
   const bool symmetric = rcb.isym != 0;
   const int ld = (int32_t)runwords::LD;
@@ -40,7 +40,7 @@ void derivativeWeights(const Link7Common& c7, TwistRateTables& tr) {
       const int last = s == 2 ? ld : ld - 1;
       for (int c = c0 + step; s == 2 ? c >= last : c <= last; c += step) {
         const int m = s == 2 ? p - (c - ld) : p - (ld - 1 - c);
-        const int k = crossing(a, c);
+        const int k = crossing(nodes, a, c);
         const float h1 = c7.ZLT(m, a, s) - c7.ZLT(m - 1, a, s);
         float h2;
         if (s == 2 && m == p && !symmetric) {
@@ -63,14 +63,14 @@ void derivativeWeights(const Link7Common& c7, TwistRateTables& tr) {
   }
 }
 
-void halfHeights(const Link7Common& c7, TwistRateTables& tr) {
+void halfHeights(const Link7Common& c7, const NodeTables& nodes, TwistRateTables& tr) {
   for (int j = (int32_t)runwords::IMIN; j <= (int32_t)runwords::IMAX; ++j) {
     const int o = nodes.MCTL1(j);
     for (int i = 1; i <= nodes.NODEC(1, j); ++i) tr.DELZO2(o + i) = (c7.ELEV(o + i) - c7.ELEV(o + i + 1)) * 0.5f;
   }
 }
 
-void rateAlongArches(const Link7Common& c7, TwistRateTables& tr) {
+void rateAlongArches(const Link7Common& c7, const NodeTables& nodes, TwistRateTables& tr) {
   const auto& NA = nodes.NODEA;
   const auto& NC = nodes.NODEC;
   const bool symmetric = rcb.isym != 0;
@@ -82,23 +82,23 @@ void rateAlongArches(const Link7Common& c7, TwistRateTables& tr) {
       const int c0 = NA(3, a, s);
       if (s == 2 || NA(1, a, 1) >= 2) {
         for (int c = c0 + step; s == 2 ? c >= last : c <= last; c += step) {
-          const int k = crossing(a, c);
-          const int kp = crossing(a, c - step);
+          const int k = crossing(nodes, a, c);
+          const int kp = crossing(nodes, a, c - step);
           const float ca = tr.AZLT(k);
           const float cb = tr.BZLT(k);
           float v = -tr.TTWM(kp) * ca + tr.TTWM(k) * (ca - cb);
           if (c != last) {
-            v = v + tr.TTWM(crossing(a, c + step)) * cb;
+            v = v + tr.TTWM(crossing(nodes, a, c + step)) * cb;
           } else if (symmetric) {
             v = v + tr.TTWM(kp) * cb;  // the mirror point in place of the one across the crown
           } else {
-            v = v - tr.TTWM(crossing(a, c + step)) * cb;  // across the crown the sense turns
+            v = v - tr.TTWM(crossing(nodes, a, c + step)) * cb;  // across the crown the sense turns
           }
           tr.CBM(k) = v;
         }
       }
-      const int k0 = crossing(a, c0);
-      const int k1 = crossing(a, c0 + step);
+      const int k0 = crossing(nodes, a, c0);
+      const int k1 = crossing(nodes, a, c0 + step);
       // The spacing from the abutment cantilever's crossing to the next:
       // from the abutment station, or from station 2 when the cantilever
       // only bounds the arch (flag 1).
@@ -115,11 +115,11 @@ void rateAlongArches(const Link7Common& c7, TwistRateTables& tr) {
   for (int j = (int32_t)runwords::IMIN; j <= (int32_t)runwords::IMAX; ++j) {
     if (NC(2, j) != 0) continue;
     const int o = nodes.MCTL1(j);
-    tr.CBM(o + NC(1, j) + 1) = baseByElevation(c7, j, [&](int r) { return tr.CBM(o + r); });
+    tr.CBM(o + NC(1, j) + 1) = baseByElevation(c7, nodes, j, [&](int r) { return tr.CBM(o + r); });
   }
 }
 
-void rateBendingMoments(int j, TwistRateTables& tr) {
+void rateBendingMoments(const NodeTables& nodes, int j, TwistRateTables& tr) {
   const int o = nodes.MCTL1(j);
   tr.BM(o + 1) = 0.0f;
   tr.CBM(o + 1) = 0.0f;  // the top arch contributes nothing
@@ -127,7 +127,7 @@ void rateBendingMoments(int j, TwistRateTables& tr) {
     tr.BM(o + i) = (tr.CBM(o + i - 1) + tr.CBM(o + i)) * tr.DELZO2(o + i - 1) + tr.BM(o + i - 1);
 }
 
-void rateDeflections(int j, TwistRateTables& tr) {
+void rateDeflections(const NodeTables& nodes, int j, TwistRateTables& tr) {
   const int n = nodes.NODEC(1, j);
   const int o = nodes.MCTL1(j);
   const int b = o + n + 1;
@@ -152,7 +152,7 @@ void rateDeflections(int j, TwistRateTables& tr) {
   }
 }
 
-void DM0713(Link7Common& c7) {
+void DM0713(Link7Common& c7, const NodeTables& nodes) {
   const int n = (int32_t)runwords::IDXM1;
   const auto& NA = nodes.NODEA;
   const auto& NC = nodes.NODEC;
@@ -176,13 +176,13 @@ void DM0713(Link7Common& c7) {
   tr.ZRDFT = r1.radialDeflections;
   tr.CBM = r1.bendingMoments;
 
-  derivativeWeights(c7, tr);
-  halfHeights(c7, tr);
-  rateAlongArches(c7, tr);
+  derivativeWeights(c7, nodes, tr);
+  halfHeights(c7, nodes, tr);
+  rateAlongArches(c7, nodes, tr);
   const int imin = (int32_t)runwords::IMIN;
   const int imax = (int32_t)runwords::IMAX;
-  for (int j = imin; j <= imax; ++j) rateBendingMoments(j, tr);
-  for (int j = imin; j <= imax; ++j) rateDeflections(j, tr);
+  for (int j = imin; j <= imax; ++j) rateBendingMoments(nodes, j, tr);
+  for (int j = imin; j <= imax; ++j) rateDeflections(nodes, j, tr);
 
   // The crown cantilever's base deflection, spread along the lowest arch in
   // proportion to the arch length, over the cantilevers between the

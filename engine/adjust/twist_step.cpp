@@ -19,7 +19,7 @@ const char* const kInstead = ",WAS READ INSTEAD OF";
 
 }  // namespace
 
-void DM0712(Link7Common& c7) {
+void DM0712(Link7Common& c7, const NodeTables& nodes) {
   const int n = (int32_t)runwords::IDXM1;
   const int neq = (int32_t)runwords::NEQUS;
   const auto& NC = nodes.NODEC;
@@ -28,7 +28,7 @@ void DM0712(Link7Common& c7) {
   if (!readLoadRecord1(r1, kTag, kInstead)) return;
   FArray<float, kMaxPoints> wmomt = r1.twistMoments;
   FArray<float, kMaxEquations> cld;
-  for (int e = 1; e <= neq; ++e) cld(e) = c7.SCLD(e, kTwist);
+  for (int e = 1; e <= neq; ++e) cld(e) = static_cast<float>(c7.SCLD(e, kTwist));
 
   const tapes::Counts sizes = counts();
   eqtape::SectionTables sections;
@@ -67,8 +67,8 @@ void DM0712(Link7Common& c7) {
   const int imax = (int32_t)runwords::IMAX;
   for (int c = imin; c <= imax; ++c) c7.BASEIV(c) = wmomt(nodes.MCTL1(c) + NC(1, c) + 1) * rxras(c);
 
-  DC0730(c7, kTwist);
-  DC0732(c7, 1, 2);
+  DC0730(c7, nodes, kTwist);
+  DC0732(c7, nodes, 1, 2);
 
   for (int c = imin; c <= imax; ++c) {
     const int nn = NC(1, c);
@@ -83,9 +83,9 @@ void DM0712(Link7Common& c7) {
         if (q <= nn) {
           load = cld(NC(q + 2, c));
         } else if (NC(2, c) == 0) {
-          load = baseByElevation(c7, c, [&](int r) { return cld(NC(r + 2, c)); });
+          load = baseByElevation(c7, nodes, c, [&](int r) { return cld(NC(r + 2, c)); });
         } else {
-          load = c7.ACLD(nn + 1, side, kTwist);
+          load = static_cast<float>(c7.ACLD(nn + 1, side, kTwist));
         }
         sum += thtwcn(m + (q - 1) * (nn + 1) + i) * load;
       }

@@ -587,8 +587,8 @@ void keepHalfResults(Work& work, const Integration& w) {
 
 }  // namespace
 
-void DS0402(Work& work) {
-  DS0409(work);
+void DS0402(Work& work, const SharedWords& shared) {
+  DS0409(work, shared);
   if (rcb.status >= 2) return;
   integrateHalfArch(work);
 }

@@ -16,7 +16,7 @@
 namespace korva::link4 {
 
 // Prepares the half arch selected by ISIDE.
-void DS0402(Work& w);
+void DS0402(Work& w, const SharedWords& shared);
 
 // The work of DS0402 after the half arch has been read: integration,
 // station rows, results of the half and the printed tables. Status word 1,

@@ -19,7 +19,7 @@ void runArchLink(Work& w, ProblemTables& tables);
 // header, job cards 2-4 and 4-4, shape and load description cards,
 // abutment constants, the job header record. Status word: 1 ready, 0 input
 // failed, 2 geometry tape rejected (problem number 9898).
-void DS0407(ArchControlWords& archctl);
+void DS0407(ArchControlWords& archctl, const SharedWords& shared);
 // Input of a further temperature-only job that reuses the control card.
 // Status word: 1 ready, 0 the next job card carried problem 9898.
 void DS0408(ArchControlWords& archctl);

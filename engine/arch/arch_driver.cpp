@@ -186,7 +186,7 @@ void skipToEndOfJobCards() {
 
 // The job's summary page; n arches were handled. Returns the job's total
 // time.
-float summaryPage(const ArchControlWords& archctl, int n, float setupTime) {
+float summaryPage(const ArchControlWords& archctl, const SharedWords& shared, int n, float setupTime) {
   DPAGE(-54);
   IOC(8) += 1;
   const std::string table = "IOC CONTROL TABLE (60 DIGITS)";
@@ -310,7 +310,7 @@ enum class ArchLoop { Summary, Terminate };
 
 // The arch loop of one job; k counts the arches handled (one more than
 // those finished when the loop ends).
-ArchLoop archLoop(Work& w, int& k) {
+ArchLoop archLoop(Work& w, const SharedWords& shared, int& k) {
   for (;;) {
     w.archctl.IARCH += 1;
     DPAGE(rdb.io(1) == 0 ? 0 : -1);
@@ -318,7 +318,7 @@ ArchLoop archLoop(Work& w, int& k) {
     w.archctl.ISIDE = 0;
     if (w.archctl.IARCH > NOAT || k > kMaxArches) return ArchLoop::Summary;
 
-    DS0402(w);
+    DS0402(w, shared);
     w.archctl.STL02(k) = w.input.TUNIF;
     w.archctl.STL03(k) = w.input.TLIN;
     if (rcb.status == 2) return ArchLoop::Terminate;
@@ -328,7 +328,7 @@ ArchLoop archLoop(Work& w, int& k) {
       DS0410(w);
     } else {
       w.archctl.ISIDE = 1;
-      DS0402(w);
+      DS0402(w, shared);
       if (rcb.status != 1) return ArchLoop::Terminate;
       w.input.KWEDGE = w.arcon.KWEDL + w.arcon.KWEDR;
       if (IOC(10) != 0) DC0421(w);
@@ -354,7 +354,7 @@ void DC0400(ProblemTables& tables) {
   runArchLink(w, tables);
 }
 
-void runArchLink(Work& w, ProblemTables&) {
+void runArchLink(Work& w, ProblemTables& tables) {
   // States of the driver: reading a control card, a job's arch loop, the
   // end of a job, the skip to the 9999 card, leaving.
   enum class State { ControlCard, Arches, EndOfJob, Terminate, Skip, Leave };
@@ -391,7 +391,7 @@ void runArchLink(Work& w, ProblemTables&) {
         if (rdb.io(13) != 0) IOC(10) = 1;
         k = 0;
         units::tape(w.archctl.outputTape).rewind();
-        DS0407(w.archctl);
+        DS0407(w.archctl, tables.shared);
         if (IOC(3) == 0) w.archctl.IOC62 = rcb.icomm(1);
         DC0908(1, setupTime);
         if (rcb.status >= 2) {
@@ -405,11 +405,13 @@ void runArchLink(Work& w, ProblemTables&) {
         break;
       }
 
-      case State::Arches: state = archLoop(w, k) == ArchLoop::Summary ? State::EndOfJob : State::Terminate; break;
+      case State::Arches:
+        state = archLoop(w, tables.shared, k) == ArchLoop::Summary ? State::EndOfJob : State::Terminate;
+        break;
 
       case State::EndOfJob: {
         const int n = k - 1;
-        float total = summaryPage(w.archctl, n, setupTime);
+        float total = summaryPage(w.archctl, tables.shared, n, setupTime);
         if (IOC(12) != 0) DC0422(w.archctl.outputTape);
         writeTrailers(w.archctl, n, total);
         IOC(59) -= 1;

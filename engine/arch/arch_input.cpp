@@ -14,6 +14,7 @@
 #include "common/fortran_format.h"
 #include "common/listing.h"
 #include "common/page_control.h"
+#include "common/physical_constants.h"
 #include "common/rigid_foundation.h"
 #include "common/run_control.h"
 #include "common/units.h"
@@ -29,10 +30,8 @@ using fmt::F;
 using fmt::I;
 using fmt::X;
 
-constexpr float kDegrees = 57.29578f;
-constexpr float kDegreesAbutment = 57.295776f;  // the abutment row's conversion
-constexpr int kCardReprimes = 8;                // RE-prime fields of a card
-constexpr int kContinuationThick = 9;           // thicknesses of a format-91 card
+constexpr int kCardReprimes = 8;       // RE-prime fields of a card
+constexpr int kContinuationThick = 9;  // thicknesses of a format-91 card
 
 // Result of one call, and what the checks last read, for the messages.
 enum class Step { Go, Failed, EndOfArches };
@@ -325,7 +324,7 @@ Step readFromCards(Work& w, ReadState& s) {
 }
 
 // Step 8: the abutment constants of the half.
-Step settleAbutmentConstants(Work& w, ReadState& s) {
+Step settleAbutmentConstants(Work& w, const SharedWords& shared, ReadState& s) {
   const int base = 4 * (w.archctl.IARCH - 1);
   FArray<float, kAbutmentWords>& table = w.archctl.ISIDE == 0 ? w.archctl.AABUTL : w.archctl.AABUTR;
   const bool givenAlways = shared.variableRockModulus == 1;
@@ -442,8 +441,8 @@ void listGeometricProperties(const Work& w) {
   if (w.input.IVERT != 0) printLine(" THIS SIDE OF THE ARCH HAS A VERTICAL ABUTMENT");
   if (w.input.KWEDGE != 0)
     printLine(" THERE IS A WEDGE AT THE ABUTMENT ON THIS SIDE OF THE ARCH" + X(6) +
-              "DELTA= " + F(w.input.DELTA * kDegrees, 11, 7) + X(4) + "TW= " + F(w.input.TW, 10, 5) + X(4) +
-              "ALFA= " + F(w.input.ALFA * kDegrees, 11, 7));
+              "DELTA= " + F(w.input.DELTA * kDegreesPerRadian, 11, 7) + X(4) + "TW= " + F(w.input.TW, 10, 5) + X(4) +
+              "ALFA= " + F(w.input.ALFA * kDegreesPerRadian, 11, 7));
   printLine(X(15) + "THIS IS A" + I(NSECT, 3) + " SECTION ARCH WITH" + I(w.input.NADJ, 3) +
             " ADJUSTED POINTS. THERE WILL BE" + I(NVOUS, 3) + " VOUSSOIRS PER SECTION.");
 
@@ -460,14 +459,14 @@ void listGeometricProperties(const Work& w) {
 
   printLine("");
   printLine(X(27) + "STATION" + X(1) + "CONTROL" + X(4) + "RE" + X(9) + "ANGLEPHI" + X(5) + "THICKNESS" + X(9) + "EC");
-  printLine(X(26) + F(w.input.STATON(1), 8, 2) + X(22) + F(phi * kDegreesAbutment, 9, 5) + X(4) +
+  printLine(X(26) + F(w.input.STATON(1), 8, 2) + X(22) + F(phi * kDegreesPerRadianSingle, 9, 5) + X(4) +
             F(w.input.THCK(1), 10, 5));
   for (int i = 1; i <= NSECT; ++i) {
     if (inner)
       for (int k = 2; k <= NVOUS; ++k) printLine(X(76) + F(w.input.THCK((i - 1) * NVOUS + k), 10, 5));
     phi = phi - w.input.DELPHI(i);
     printLine(X(26) + F(w.input.STATON(i + 1), 8, 2) + X(3) + I(w.input.ICONT(i), 2) + X(3) + F(w.input.ARE(i), 10, 4) +
-              X(4) + F(phi * kDegrees, 9, 5) + X(4) + F(w.input.THCK(i * NVOUS + 1), 10, 5) +
+              X(4) + F(phi * kDegreesPerRadian, 9, 5) + X(4) + F(w.input.THCK(i * NVOUS + 1), 10, 5) +
               E(w.input.TABEC(i), 14, 3));
   }
 
@@ -507,7 +506,7 @@ void listGeometricProperties(const Work& w) {
   }
 }
 
-Step readHalf(Work& w) {
+Step readHalf(Work& w, const SharedWords& shared) {
   ReadState s;
   Step r = Step::Go;
   if (IOC(20) > 1) {
@@ -517,7 +516,7 @@ Step readHalf(Work& w) {
     if (r == Step::Go && IOC(20 + w.archctl.IARCH) > 0) r = readFromCards(w, s);
   }
   if (r != Step::Go) return r;
-  if (settleAbutmentConstants(w, s) != Step::Go) return Step::Failed;
+  if (settleAbutmentConstants(w, shared, s) != Step::Go) return Step::Failed;
   if (settleTemperatures(w, s) != Step::Go) return Step::Failed;
   for (int i = 1; i <= w.input.NSECT; ++i) w.input.TABEC(i) = rcb.ec;
   if (IOC(9) != 0 && !DC0417(w)) {
@@ -530,8 +529,8 @@ Step readHalf(Work& w) {
 
 }  // namespace
 
-void DS0409(Work& w) {
-  Step r = readHalf(w);
+void DS0409(Work& w, const SharedWords& shared) {
+  Step r = readHalf(w, shared);
   if (r == Step::EndOfArches) {
     rcb.status = 3;
     return;
@@ -563,7 +562,7 @@ bool DC0417(Work& w) {
     const float STATT = readReal(c, 11, 11, 4);
     float e = readReal(c, 22, 13, 9);
     if (e == 0.0f) e = 1.0e-9f;
-    e = e * 1.44e8f;
+    e = e * kMillionPsi;
     if (!std::isfinite(e)) {
       blankLines(2);
       printLine(" " + modulusTooLarge("MODULUS OF ELASTICITY OF THE CONCRETE", "11 OF ARCH" + I(w.archctl.IARCH, 3), c,

@@ -18,7 +18,7 @@ namespace korva::link4 {
 // (message on the listing, reason word set for codes 1 to 8), 3 no more
 // arches. Arches above the grout elevation are skipped inside the call
 // (IARCH and ISIDE then move on).
-void DS0409(Work& w);
+void DS0409(Work& w, const SharedWords& shared);
 
 // The EC cards (format 11) of the current half: modify TABEC. False, with
 // its message, for a modulus that is too large to convert.

@@ -182,7 +182,7 @@ void outOfOrderTable(int32_t expected, int32_t format, int32_t number) {
 }
 
 // Job card 4-4 and the shape and load description cards after it.
-bool readSecondJobCard(ArchControlWords& archctl) {
+bool readSecondJobCard(ArchControlWords& archctl, const SharedWords& shared) {
   Card card;
   if (!takeJobCard(4, 13, 14, card)) return false;
   rcb.ianal = readInt(card, 6, 1);
@@ -273,7 +273,7 @@ void finishFirstJob(ArchControlWords& archctl) {
 
 }  // namespace
 
-void DS0407(ArchControlWords& archctl) {
+void DS0407(ArchControlWords& archctl, const SharedWords& shared) {
   rcb.prognm.set(kArchTitle);
   archctl.WORD(1).set("LEFT ");
   archctl.WORD(2).set("RIGHT");
@@ -338,7 +338,7 @@ void DS0407(ArchControlWords& archctl) {
 
   if (readJobCard && !readFirstJobCard()) return;
   if (IOC(14) != 0) jobIdentificationPage();
-  if (IOC(2) != 0 && !readSecondJobCard(archctl)) return;
+  if (IOC(2) != 0 && !readSecondJobCard(archctl, shared)) return;
   if (IOC(15) != 0) {
     printLine(X(1) + "EC=" + E(rcb.ec, 12, 5) + X(5) + "C=" + E(rcb.c, 12, 5) + X(5) + "MUC=" + F(rcb.zmuc, 5, 2) +
               X(5) + "PROBLEM NUMBER=" + I(rcb.problem, 5));

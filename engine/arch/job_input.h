@@ -7,13 +7,13 @@
 
 #include "arch/link4_common.h"
 #include "common/card.h"
+#include "common/physical_constants.h"
 #include "tapes/unit_load_tape.h"
 
 namespace korva::link4 {
 
 // Link title printed in every page header of link 4.
 inline constexpr const char* kArchTitle = "* * ARCH UNIT DATA PROGRAM * *";
-inline constexpr float kMillionPsi = 1.44e8f;  // million psi to lb/ft2
 
 // The job header record as the run control block holds it now, with the
 // trouble indicator of the job.

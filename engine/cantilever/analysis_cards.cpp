@@ -13,6 +13,7 @@
 #include "common/card_unit.h"
 #include "common/fortran_format.h"
 #include "common/listing.h"
+#include "common/physical_constants.h"
 #include "common/run_control.h"
 #include "common/units.h"
 
@@ -62,7 +63,7 @@ void parameterLines(const ProblemWords& prob) {
 // modulus converted): a constant or elevation no dam can have is refused
 // on its card.
 bool analysisCardsShown(const ProblemWords& prob, const Card& control, const Card& elevations) {
-  if (!cardValueShown(rcb.ec / 1.44e8f, 4, 1, control, 27, 7, "MODULUS OF ELASTICITY OF THE CONCRETE", "3-3") ||
+  if (!cardValueShown(rcb.ec / kMillionPsi, 4, 1, control, 27, 7, "MODULUS OF ELASTICITY OF THE CONCRETE", "3-3") ||
       !cardValueShown(rcb.zmuc, 5, 2, control, 37, 6, "POISSONS RATIO OF THE CONCRETE", "3-3") ||
       !cardValueShown(rcb.c, 4, 1, control, 46, 6, "COEFFICIENT OF THERMAL EXPANSION", "3-3") ||
       !cardValueShown(prob.UWC, 6, 1, control, 55, 9, "UNIT WEIGHT OF THE CONCRETE", "3-3") ||
@@ -135,7 +136,7 @@ void DC0302(ProblemWords& prob) {
   prob.BOFCON = readReal(elevations, 66, 11, 5);
 
   const float concreteModulus = rcb.ec;  // million psi
-  rcb.ec = rcb.ec * 1.44e8f;
+  rcb.ec = rcb.ec * kMillionPsi;
   if (!std::isfinite(rcb.ec)) {
     // A modulus the conversion makes infinite would leave the concrete
     // without flexibility.

@@ -14,6 +14,7 @@
 #include "common/fortran_format.h"
 #include "common/listing.h"
 #include "common/page_control.h"
+#include "common/physical_constants.h"
 #include "common/rigid_foundation.h"
 #include "common/run_control.h"
 #include "common/units.h"
@@ -145,7 +146,7 @@ void writeControlRecord(const Work& w) {
 
 }  // namespace
 
-void DC0306(Work& w) {
+void DC0306(Work& w, const SharedWords& shared) {
   if (rcb.ianal < 0 || rcb.ianal > 3) {
     DPAGE(3);
     blankLines(2);
@@ -182,7 +183,7 @@ void DC0306(Work& w) {
 
   if (w.prob.ZLMDA != 0.0f) {
     w.cst.HT = WSEL - w.prob.BASEL;
-    w.cst.ZLWH = w.cst.HT * w.prob.ZLMDA * 62.5f;
+    w.cst.ZLWH = w.cst.HT * w.prob.ZLMDA * kUnitWeightOfWater;
   } else {
     w.cst.HT = 0.0f;
     w.cst.ZLWH = 0.0f;

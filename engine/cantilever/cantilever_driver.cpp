@@ -29,7 +29,7 @@ using fmt::X;
 // The unit loads of the current cantilever, worked again once when its top
 // deflections are excessive; its unit-load records when it is adjusted and
 // records is set. False after a failed step.
-bool workUnitLoads(Work& w, bool records) {
+bool workUnitLoads(Work& w, const CrackSectionTables& crackSections, bool records) {
   const bool adjusted = w.cant.IADJ == 1;
   // The cracking mode works the unit loads on the cracked sections.
   const bool cracked = IPRTC3(44) != 0;
@@ -69,7 +69,7 @@ bool workUnitLoads(Work& w, bool records) {
       if (w.cant.INDIC(w.cant.M - J + 1) != 0) continue;
       w.loop.unitLoad += 1;
       DC0310(w);
-      if (adjusted) DC0311(w, 0, cracked ? w.crack.PA : w.cant.A, cracked ? w.crack.FZI : w.cant.ZI);
+      if (adjusted) DC0311(w, crackSections, 0, cracked ? w.crack.PA : w.cant.A, cracked ? w.crack.FZI : w.cant.ZI);
       if (rcb.ianal < 3) {
         if (adjusted && IPRTC3(27) > 0) DC0312(w);
         continue;
@@ -78,8 +78,8 @@ bool workUnitLoads(Work& w, bool records) {
       if (!adjusted) continue;
       const Points& XA = cracked ? w.crack.PA : w.cant.A;
       const Elevations& XI = cracked ? w.crack.PZI : w.cant.ZI;
-      DC0314(w, 0, XA, XI, w.tabs.H, w.tabs.DTAN, w.tabs.TDTAN, w.tabs.TH, 0);
-      DC0344(w, 0, XA, XI, w.tabs.H, w.tabs.DTST, w.tabs.TDTST, 0);
+      DC0314(w, crackSections, 0, XA, XI, w.tabs.H, w.tabs.DTAN, w.tabs.TDTAN, w.tabs.TH, 0);
+      DC0344(w, crackSections, 0, XA, XI, w.tabs.H, w.tabs.DTST, w.tabs.TDTST, 0);
       if (cracked) DC0315(w, 0, w.crack.PUSP, w.crack.PZLG, w.crack.PCTO);
       else DC0315(w, 0, w.cant.USP, w.cant.ZLG, w.prob.CTO);
       if (rcb.status != 1) return false;
@@ -189,9 +189,9 @@ void deadLoadStresses(Work& w) {
 }
 
 // The cantilever loop of the main loading. False after a failed step.
-bool cantileverLoop(Work& w) {
+bool cantileverLoop(Work& w, CrackSectionTables& crackSections) {
   for (;;) {
-    DC0307(w);
+    DC0307(w, crackSections);
     const int32_t s = rcb.status;
     if (s == 2) continue;
     if (s == 3) return true;
@@ -203,9 +203,9 @@ bool cantileverLoop(Work& w) {
         DC0309(w, w.crack.FA, w.crack.FT, w.crack.FZI, w.crack.PZI, w.crack.FZLG, w.crack.PZLG, w.cant.CT, w.crack.PT);
       else DC0309(w, w.cant.A, w.cant.CT, w.cant.ZI, w.cant.ZI, w.cant.ZLG, w.cant.ZLG, w.cant.CT, w.cant.CT);
     }
-    if (!workUnitLoads(w, true)) return false;
+    if (!workUnitLoads(w, crackSections, true)) return false;
 
-    DC0334(w);
+    DC0334(w, crackSections);
     if (rcb.status > 0) return false;
     abutmentRecord(w);
     keepUnitLoads(w);
@@ -214,7 +214,7 @@ bool cantileverLoop(Work& w) {
   }
 }
 
-Outcome problem(Work& w) {
+Outcome problem(Work& w, CrackSectionTables& crackSections, const SharedWords& shared) {
   float unused = 0.0f;
   DC0908(0, unused);
   w.cst.card15 = 1;
@@ -235,20 +235,20 @@ Outcome problem(Work& w) {
   w.cant.leftCount = 0;
   w.cant.rightCount = 0;
   rcb.icomm(12) = 1;
-  DC0306(w);
+  DC0306(w, shared);
   if (rcb.status == 2) return Outcome::Error;
 
   w.mins.worked.fill(0);
   w.keptLoads.fill(KeptUnitLoads{});
   // The foundation constants as read: none scaled by crack ratios yet.
   w.prob.constantsScaled.fill(0);
-  if (!cantileverLoop(w)) return Outcome::Error;
+  if (!cantileverLoop(w, crackSections)) return Outcome::Error;
 
   writeLead(w, ultape::kClosingLead);
   minimumTable(w);
   DC0336(w);
   if (MLTLDS != 0) {
-    DC0327(w);
+    DC0327(w, crackSections, shared);
     if (rcb.status > 0) return Outcome::Error;
   }
   units::tape(w.prob.inputTape).rewind();
@@ -281,12 +281,12 @@ void DC0300(ProblemTables& tables) {
   runCantileverLink(*w, tables);
 }
 
-void runCantileverLink(Work& w, ProblemTables&) {
+void runCantileverLink(Work& w, ProblemTables& tables) {
   rdb.cardUnit = units::kWorkingCopy;
   if (rdb.crackingMode == 1 || rdb.io(14) == 1) rdb.cardUnit = kRecycleDeck;
 
   for (;;) {
-    Outcome o = problem(w);
+    Outcome o = problem(w, tables.crackSections, tables.shared);
     if (o == Outcome::NextProblem) continue;
     if (o == Outcome::Error) {
       abandonmentMessage(w.prob);

@@ -14,6 +14,7 @@
 #include "common/fortran_format.h"
 #include "common/listing.h"
 #include "common/page_control.h"
+#include "common/physical_constants.h"
 #include "common/run_control.h"
 #include "common/units.h"
 
@@ -24,8 +25,6 @@ using fmt::I;
 using fmt::X;
 
 namespace {
-
-constexpr float kDegreesPerRadian = 57.29578f;
 
 void heading(const Cantilever& cant) {
   DPAGE(cant.M + 10);
@@ -41,7 +40,7 @@ void heading(const Cantilever& cant) {
 
 }  // namespace
 
-void DC0320(Work& w, const Points& UPW, const Points& UPM, const Points& XLG) {
+void DC0320(Work& w, CrackSectionTables& crackSections, const Points& UPW, const Points& UPM, const Points& XLG) {
   const int M = w.cant.M;
   const bool table = IPRTC3(19) != 0;
   const bool trace = IPRTC3(18) != 0;
@@ -68,7 +67,7 @@ void DC0320(Work& w, const Points& UPW, const Points& UPM, const Points& XLG) {
   float m_t = w.cant.A(t) * (XLG(t) - UPM(t));
   float c_t = w.cant.A(t) * std::cos(w.cant.PHI(t) / kDegreesPerRadian);
   float s_t = w.cant.A(t) * std::sin(w.cant.PHI(t) / kDegreesPerRadian);
-  float p_t = wsel > tofcon ? 62.5f * (wsel - tofcon) : 0.0f;
+  float p_t = wsel > tofcon ? kUnitWeightOfWater * (wsel - tofcon) : 0.0f;
   bool wet = false;
   // Values of a step kept for its listing and diagnostics: a step that
   // does not form one shows what an earlier step left.
@@ -126,7 +125,7 @@ void DC0320(Work& w, const Points& UPW, const Points& UPM, const Points& XLG) {
         laterWet = true;
       }
       y = u_b - u_t;
-      q = 62.5f * d;
+      q = kUnitWeightOfWater * d;
       over = 0.0f;
       if (quake) {
         over = DC0328(w.cst, E);

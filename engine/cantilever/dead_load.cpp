@@ -14,6 +14,7 @@
 #include "common/fortran_format.h"
 #include "common/listing.h"
 #include "common/page_control.h"
+#include "common/physical_constants.h"
 #include "common/units.h"
 
 namespace korva::link3 {
@@ -137,15 +138,15 @@ void DC0305(const Work& w, float& DMINS, float& DELS, float& DELC, float& UMINS,
       if (SD(r) < SD(h)) h = r;
     const int kh = M - h + 1, ph = 2 * kh - 1;
     if (SD(h) < 0.0f) {
-      const float d =
-          std::pow(6.0f * (-SD(h)) * w.cant.ZI(kh) / ((w.cant.CT(ph) - w.cant.ZLG(ph)) * 62.5f), 0.3333333f);
+      const float d = std::pow(
+          6.0f * (-SD(h)) * w.cant.ZI(kh) / ((w.cant.CT(ph) - w.cant.ZLG(ph)) * kUnitWeightOfWater), 0.3333333f);
       s.WELEV(j) = w.cant.ELEV(kh) + d;
     } else {
       s.WELEV(j) = 0.0f;
     }
     s.DELEV(j) = w.cant.ELEV(kh);
-    s.DSD(j) = SD(h) / 144.0f;
-    s.DSU(j) = SU(h) / 144.0f;
+    s.DSD(j) = SD(h) / kPsfPerPsi;
+    s.DSU(j) = SU(h) / kPsfPerPsi;
     s.DW(j) = DLW(h);
     s.DM(j) = DLM(h);
 
@@ -156,8 +157,8 @@ void DC0305(const Work& w, float& DMINS, float& DELS, float& DELC, float& UMINS,
       if (SU(r) < SU(g)) g = r;
     const int kg = M - g + 1;
     s.UELEV(j) = w.cant.ELEV(kg);
-    s.USU(j) = SU(g) / 144.0f;
-    s.USD(j) = SD(g) / 144.0f;
+    s.USU(j) = SU(g) / kPsfPerPsi;
+    s.USD(j) = SD(g) / kPsfPerPsi;
     s.UW(j) = DLW(g);
     s.UM(j) = DLM(g);
 

@@ -22,7 +22,7 @@ void fail() { rcb.status = 1; }
 
 }  // namespace
 
-void DC0334(Work& w) {
+void DC0334(Work& w, CrackSectionTables& crackSections) {
   for (Elevations* t : {&w.tabs.P, &w.tabs.PD, &w.tabs.ZM, &w.tabs.V, &w.tabs.H, &w.tabs.DR, &w.tabs.DTAN})
     *t = Elevations{};
   w.loop.radialOffset = 0;
@@ -42,7 +42,7 @@ void DC0334(Work& w) {
   const Elevations& XIT = cracked ? w.crack.PZI : w.cant.ZI;
 
   DC0322(w, 1);
-  DC0320(w, UPW, UPM, XLG);
+  DC0320(w, crackSections, UPW, UPM, XLG);
   if (rcb.status > 1) return fail();
 
   if (w.cst.additionalLoads != 0) {
@@ -66,7 +66,7 @@ void DC0334(Work& w) {
     rcb.status = 0;
     return;
   }
-  DC0311(w, 1, XA, XI);
+  DC0311(w, crackSections, 1, XA, XI);
   if (rcb.itemp3 != 0 || rcb.itemp5 != 0) {
     DC0321(w);
     if (rcb.status == 0) return fail();
@@ -84,7 +84,8 @@ void DC0334(Work& w) {
     }
   }
   DC0323(w);
-  if (w.prob.ZLMDA != 0.0f && rcb.ianal >= 3) DC0314(w, 1, XA, XIT, w.tabs.H, w.tabs.DTAN, w.tabs.TDTAN, w.tabs.TH, 1);
+  if (w.prob.ZLMDA != 0.0f && rcb.ianal >= 3)
+    DC0314(w, crackSections, 1, XA, XIT, w.tabs.H, w.tabs.DTAN, w.tabs.TDTAN, w.tabs.TH, 1);
   if (w.cst.earthquake != 0) DC0324(w);
   rcb.status = 0;
 }

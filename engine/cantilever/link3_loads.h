@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "cantilever/link3_common.h"
+#include "common/crack_sections.h"
 
 namespace korva::link3 {
 
@@ -19,9 +20,10 @@ void DC0322(Work& w, int32_t add);
 float DC0328(const ProblemConstants& cst, float Y);
 
 // Concrete weight, vertical water and concrete inertia; the weight tables
-// DELTAW, DELTAM, ZMC, TW. Status word 1, or 2 (reason 15 or 16) when the
-// top of concrete cannot be placed among the cantilever's elevations.
-void DC0320(Work& w, const Points& UPW, const Points& UPM, const Points& XLG);
+// DELTAW, DELTAM, ZMC, TW, and in the cracking mode the weight moments in
+// crackSections. Status word 1, or 2 (reason 15 or 16) when the top of
+// concrete cannot be placed among the cantilever's elevations.
+void DC0320(Work& w, CrackSectionTables& crackSections, const Points& UPW, const Points& UPM, const Points& XLG);
 
 // Tail water on the downstream face.
 void DC0330(Work& w, const Points& UPW, const Points& UPM, const Points& XLG, const Points& CTW);

@@ -45,13 +45,15 @@ void DC0341(Work& w, int32_t& NCRACK);
 void DC0342(Work& w);
 
 // Analysis description, problem constants, ice and silt cards, rigid
-// foundation and the control record of the cantilever part. Status word:
-// 1 done, 2 error exit.
-void DC0306(Work& w);
+// foundation (unless link 1's switch in shared makes the rock modulus vary
+// by elevation) and the control record of the cantilever part. Status
+// word: 1 done, 2 error exit.
+void DC0306(Work& w, const SharedWords& shared);
 
-// Next cantilever from the geometry tape and its elevation checks. Status
+// Next cantilever from the geometry tape and its elevation checks; the
+// radii of its faces and axis go into crackSections for link 10. Status
 // word: 1 work it, 2 left out, 3 no more cantilevers, 4 error exit.
-void DC0307(Work& w);
+void DC0307(Work& w, CrackSectionTables& crackSections);
 
 // Face slopes UTAN, DTANG of the current cantilever, indexed from the top.
 void DC0308(Cantilever& cant);
@@ -72,7 +74,7 @@ void DC0313(Work& w);
 // Radial deflections DR of the loads in V and ZM, from the base up to the
 // top of the grouted part. Mode 0 (unit load) also keeps TOPDR and the
 // load's column of TM, TV, TDR; mode 1 (initial loads) only DR.
-void DC0311(Work& w, int32_t mode, const Points& XA, const Elevations& XI);
+void DC0311(Work& w, const CrackSectionTables& crackSections, int32_t mode, const Points& XA, const Elevations& XI);
 // Listing of the radial deflections of the current unit load.
 void DC0312(const Work& w);
 // The foundation constant c (1 to 5) of the current cantilever: the crown
@@ -86,17 +88,18 @@ bool crackedBase(const CrackedSections& crack);
 inline constexpr int32_t kRadialScaled = 1, kTangentialScaled = 2, kTwistScaled = 4;
 // The current cantilever's bits of them.
 int32_t& constantsScaled(Work& w);
-// Crack ratios of a cracked base (automatic cracking mode), by mode 1 to 4.
-void DC0345(const Work& w, float& r1, float& r2, float& r3, int32_t mode);
+// Crack ratios of a cracked base (automatic cracking mode), by mode 1 to 4,
+// from the face radii in crackSections.
+void DC0345(const Work& w, const CrackSectionTables& crackSections, float& r1, float& r2, float& r3, int32_t mode);
 
 // Tangential deflections SDEF of the forces UFOR; mode 0 stores the load's
 // column of CDEF and CFOR, topmode 0 keeps TOPDTN.
-void DC0314(Work& w, int32_t mode, const Points& XA, const Elevations& XI, const Elevations& UFOR, Elevations& SDEF,
-            Table& CDEF, Table& CFOR, int32_t topmode);
+void DC0314(Work& w, const CrackSectionTables& crackSections, int32_t mode, const Points& XA, const Elevations& XI,
+            const Elevations& UFOR, Elevations& SDEF, Table& CDEF, Table& CFOR, int32_t topmode);
 // Twists SDEF of the forces UFOR; mode 0 stores CDEF, topmode 0 keeps
 // TOPDTS.
-void DC0344(Work& w, int32_t mode, const Points& XA, const Elevations& XI, const Elevations& UFOR, Elevations& SDEF,
-            Table& CDEF, int32_t topmode);
+void DC0344(Work& w, const CrackSectionTables& crackSections, int32_t mode, const Points& XA, const Elevations& XI,
+            const Elevations& UFOR, Elevations& SDEF, Table& CDEF, int32_t topmode);
 // Moments due to the tangential eccentricity of the current unit load,
 // TECC and its column of TTECC. Status word 1, or 2 (message) when the
 // load's elevation lies outside the crown cantilever's elevations.
@@ -108,7 +111,7 @@ void DC0316(const Work& w);
 // one rework the top deflections may ask for, and its unit-load records
 // when it is adjusted and records is set (an additional loading condition
 // works them without records). False after a failed step (error exit).
-bool workUnitLoads(Work& w, bool records);
+bool workUnitLoads(Work& w, const CrackSectionTables& crackSections, bool records);
 
 // Unit-load records of an adjusted cantilever, radial and tangential, and
 // their listings.
@@ -128,8 +131,9 @@ void DC0326(Work& w);
 // 4 n above 50 (k unchanged).
 void DC0329(const float* B, int32_t n, float x, int32_t& k);
 
-// Initial loads of the current cantilever. Status word: 0 done, 1 failed.
-void DC0334(Work& w);
+// Initial loads of the current cantilever (in the cracking mode the weight
+// moments go into crackSections). Status word: 0 done, 1 failed.
+void DC0334(Work& w, CrackSectionTables& crackSections);
 
 // Summary sheet of a pass.
 void DC0336(const Work& w);
@@ -138,7 +142,7 @@ void DC0336(const Work& w);
 // sheet. Status word 0 done, 1 error (the driver abandons the problem).
 // On success the run control block holds the main loading's problem
 // number, names, elevations, temperature words and digits again.
-void DC0327(Work& w);
+void DC0327(Work& w, CrackSectionTables& crackSections, const SharedWords& shared);
 // The abutment and base-force record of the current cantilever with its
 // own sections, or its cracked sections in the cracking mode.
 void abutmentRecord(Work& w);

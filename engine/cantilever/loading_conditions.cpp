@@ -159,9 +159,10 @@ void surfaceProjections(Work& w) {
 // The main loading's unit loads of the current cantilever, or the unit
 // loads worked again when they do not fit the condition. False after a
 // failed step.
-bool unitLoadsOfTheMainLoading(Work& w) {
+bool unitLoadsOfTheMainLoading(Work& w, const CrackSectionTables& crackSections) {
   const KeptUnitLoads* k = w.cant.number >= 1 && w.cant.number <= kMaxCantileverNumber ? &w.keptLoads(w.cant.number) : nullptr;
-  if (k == nullptr || k->kept == 0 || k->n != w.cant.loadPoints() || k->IADJ != w.cant.IADJ) return workUnitLoads(w, false);
+  if (k == nullptr || k->kept == 0 || k->n != w.cant.loadPoints() || k->IADJ != w.cant.IADJ)
+    return workUnitLoads(w, crackSections, false);
   w.tabs.TV = k->TV;
   w.tabs.TM = k->TM;
   w.tabs.TH = k->TH;
@@ -175,9 +176,9 @@ bool unitLoadsOfTheMainLoading(Work& w) {
 
 // The cantilevers of one condition, to the closing lead record. False
 // after a failed step.
-bool conditionCantilevers(Work& w) {
+bool conditionCantilevers(Work& w, CrackSectionTables& crackSections) {
   for (;;) {
-    DC0307(w);
+    DC0307(w, crackSections);
     const int32_t s = rcb.status;
     if (s == 2) continue;
     if (s == 3) break;
@@ -186,8 +187,8 @@ bool conditionCantilevers(Work& w) {
     w.cant.NREAL = w.cant.MREAL - 1;
     writeLead(w, w.cant.number);
     DC0308(w.cant);
-    if (!unitLoadsOfTheMainLoading(w)) return false;
-    DC0334(w);
+    if (!unitLoadsOfTheMainLoading(w, crackSections)) return false;
+    DC0334(w, crackSections);
     if (rcb.status > 0) return false;
     abutmentRecord(w);
   }
@@ -198,7 +199,7 @@ bool conditionCantilevers(Work& w) {
 
 // The conditions one after the other: 0 when each was worked or skipped, 1
 // after a refused card or a failed step.
-int32_t workConditions(Work& w) {
+int32_t workConditions(Work& w, CrackSectionTables& crackSections, const SharedWords& shared) {
   const int conditions = MLTLDS;
   for (int j = 1; j <= conditions; ++j) {
     if (!readConditionCard(w.prob)) return 1;
@@ -225,9 +226,9 @@ int32_t workConditions(Work& w) {
     if (IPRTC3(44) != 0) units::cards(rdb.crackCardUnit).rewind();
     w.cant.leftCount = 0;
     w.cant.rightCount = 0;
-    DC0306(w);
+    DC0306(w, shared);
     if (rcb.status > 1) return 1;
-    if (!conditionCantilevers(w)) return 1;
+    if (!conditionCantilevers(w, crackSections)) return 1;
   }
   return 0;
 }
@@ -249,14 +250,14 @@ void keepUnitLoads(Work& w) {
   k.BASEV = w.tabs.BASEV;
 }
 
-void DC0327(Work& w) {
+void DC0327(Work& w, CrackSectionTables& crackSections, const SharedWords& shared) {
   int32_t status = 0;
   {
     // Links 5 to 8 analyse the main loading, and the abandonment message
     // after a refused condition names it: its words are put back whichever
     // way the conditions end.
     const RestoredOnExit mainWords(mainLoading(), restore);
-    status = workConditions(w);
+    status = workConditions(w, crackSections, shared);
   }
   rcb.status = status;
 }

@@ -267,7 +267,7 @@ void propertiesListing(const Work& w) {
 
 // The radii of the cantilever's faces and axis at its arch elevations, kept
 // for link 10's cracking in every pass, cracked sections or not.
-void faceRadii(const Cantilever& cant) {
+void faceRadii(const Cantilever& cant, CrackSectionTables& crackSections) {
   const int n = cant.number;
   for (int k = 1; k <= cant.M; ++k) {
     crackSections.DE(n, k) = cant.TRE(k);
@@ -288,7 +288,7 @@ void takeHeaderWords(Work& w, const gtape::CantileverHeader& h) {
 
 }  // namespace
 
-void DC0307(Work& w) {
+void DC0307(Work& w, CrackSectionTables& crackSections) {
   Tape& geo = units::tape(w.prob.inputTape);
   gtape::CantileverHeader h;
   if (TapeStatus s = gtape::readCantileverHeader(geo, h); s != TapeStatus::Ok) {
@@ -421,7 +421,7 @@ void DC0307(Work& w) {
 
   DPAGE(-1);
   if (IPRTC3(6) != 0) propertiesListing(w);
-  faceRadii(w.cant);
+  faceRadii(w.cant, crackSections);
   if (IPRTC3(44) != 0) {
     DC0333(w);
     if (rcb.status != 0) {

@@ -12,6 +12,7 @@
 #include "common/fortran_format.h"
 #include "common/listing.h"
 #include "common/page_control.h"
+#include "common/physical_constants.h"
 #include "common/run_control.h"
 #include "common/units.h"
 
@@ -72,7 +73,7 @@ void removeVerticalWater(Work& w, const Points& UPW, const Points& UPM, const Po
   float u_b = UPW(p);
   float y = u_b - u_ws;
   float d = EP - w.cant.ELEV(i);
-  float p_b = 62.5f * d * w.cant.RERX(i);
+  float p_b = kUnitWeightOfWater * d * w.cant.RERX(i);
   float S = y * (p_b * 0.5f);
   w.tabs.TW(above + 1) = w.tabs.TW(above + 1) - S;
   TTW(i) = S;
@@ -89,7 +90,7 @@ void removeVerticalWater(Work& w, const Points& UPW, const Points& UPM, const Po
     d = EP - w.cant.ELEV(i);
     u_b = UPW(p);
     y = u_b - u_t;
-    p_b = 62.5f * d * w.cant.RERX(i);
+    p_b = kUnitWeightOfWater * d * w.cant.RERX(i);
     const float p_m = (p_b + p_t) * 0.5f;
     S = S + y * p_m;
     TTW(i) = S;

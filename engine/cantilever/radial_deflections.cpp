@@ -22,7 +22,7 @@ using fmt::F;
 using fmt::I;
 using fmt::X;
 
-void DC0345(const Work& w, float& r1, float& r2, float& r3, int32_t mode) {
+void DC0345(const Work& w, const CrackSectionTables& crackSections, float& r1, float& r2, float& r3, int32_t mode) {
   const int nc = w.cant.number;
   const float T = w.cant.CT(1);
   const float Tc = w.crack.FT(1);
@@ -65,11 +65,11 @@ float& constant(Work& w, int c) { return foundationConstant(w, c); }
 
 // The radial constants, scaled once per link-3 call by the crack ratios of
 // a cracked base (the crown: constants 3 to 5; another cantilever: 4, 5).
-void scaleRadialConstants(Work& w) {
+void scaleRadialConstants(Work& w, const CrackSectionTables& crackSections) {
   if (!crackedBase(w.crack) || (constantsScaled(w) & kRadialScaled) != 0) return;
   float r1 = 1.0f, r2 = 1.0f, r3 = 1.0f;
   const bool crown = w.cant.number == 20;
-  DC0345(w, r1, r2, r3, crown ? 4 : 3);
+  DC0345(w, crackSections, r1, r2, r3, crown ? 4 : 3);
   constant(w, 4) *= r1;
   constant(w, 5) *= r2;
   if (crown) constant(w, 3) *= r3;
@@ -78,10 +78,10 @@ void scaleRadialConstants(Work& w) {
 
 }  // namespace
 
-void DC0311(Work& w, int32_t mode, const Points& XA, const Elevations& XI) {
+void DC0311(Work& w, const CrackSectionTables& crackSections, int32_t mode, const Points& XA, const Elevations& XI) {
   const int L = w.cant.M - w.cant.NAUG;
   if (L < 1) return;
-  scaleRadialConstants(w);
+  scaleRadialConstants(w, crackSections);
   const float c4 = constant(w, 4), c5 = constant(w, 5);
   const float theta0 = w.tabs.ZM(1) * c4 + w.tabs.V(1) * c5;
   const float delta0 = w.cant.number == 20 ? w.tabs.ZM(1) * c5 + w.tabs.V(1) * constant(w, 3) : 0.0f;

@@ -12,6 +12,7 @@
 #include "common/fortran_format.h"
 #include "common/listing.h"
 #include "common/page_control.h"
+#include "common/physical_constants.h"
 #include "common/run_control.h"
 #include "common/units.h"
 
@@ -24,9 +25,7 @@ using fmt::X;
 
 namespace {
 
-// Excess of the silt pressures over the water, and the submerged unit
-// weight of silt on a face.
-constexpr float kWater = 62.4f;
+// The submerged unit weight of silt on a face.
 constexpr float kSubmergedSilt = 57.6f;
 
 bool diagnostics() { return IPRTC3(55) != 0; }
@@ -251,7 +250,8 @@ void upstreamFace(Work& w) {
     return;
   }
   cardValues(w);
-  const float e = gu - kWater;
+  // The card's horizontal silt pressure per foot of depth less the water's.
+  const float e = gu - kUnitWeightOfWaterForSilt;
   Elevations VQ, QM;
   upstreamHorizontal(w, VQ, QM, Tu, Ka, e, 1.0f);
   horizontalTable(
@@ -297,8 +297,9 @@ void downstreamFace(Work& w) {
   // table.
   Elevations VH, ZMH, WVWS, ZMVWS;
 
-  // Horizontal silt at the first elevation below the silt top.
-  const float e = gd - kWater;
+  // Horizontal silt at the first elevation below the silt top (the card's
+  // pressure per foot of depth less the water's).
+  const float e = gd - kUnitWeightOfWaterForSilt;
   float h = Td - w.cant.ELEV(rd);
   float p = e * h;
   w.tabs.PD(Kd) += p;

@@ -11,6 +11,7 @@
 #include "common/fortran_format.h"
 #include "common/listing.h"
 #include "common/page_control.h"
+#include "common/physical_constants.h"
 #include "common/rigid_foundation.h"
 #include "common/run_control.h"
 #include "common/units.h"
@@ -23,8 +24,6 @@ using fmt::I;
 using fmt::X;
 
 namespace {
-
-constexpr float kMillionPsi = 1.44e8f;
 
 void item(const std::string& s) {
   printLine(s);

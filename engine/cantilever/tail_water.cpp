@@ -11,6 +11,7 @@
 #include "common/fortran_format.h"
 #include "common/listing.h"
 #include "common/page_control.h"
+#include "common/physical_constants.h"
 #include "common/units.h"
 
 namespace korva::link3 {
@@ -41,7 +42,7 @@ void DC0330(Work& w, const Points& UPW, const Points& UPM, const Points& XLG, co
   const int r0 = M - NATWS;
   const int j0 = 2 * r0 - 1;
   float h = w.prob.TWELEV - w.cant.ELEV(r0);
-  float p = 62.5f * h;
+  float p = kUnitWeightOfWater * h;
   w.tabs.PD(K0) = p;
   float q = p * w.cant.RDRX(r0);
   float S = 0.5f * q * h;
@@ -66,7 +67,7 @@ void DC0330(Work& w, const Points& UPW, const Points& UPM, const Points& XLG, co
     const float d = w.cant.DZO2(r + 1);
     const float qa = q, Sa = S, Mha = Mh, xa = x;
     h = h + 2.0f * d;
-    p = 62.5f * h;
+    p = kUnitWeightOfWater * h;
     w.tabs.PD(K) = p;
     q = p * w.cant.RDRX(r);
     S = Sa + d * (qa + q);

@@ -21,10 +21,10 @@ namespace {
 
 // The crown constant c (2 tangential, 1 twist), scaled once per link-3
 // call by the crack ratio of a cracked base.
-float crownConstant(Work& w, int c, int32_t bit, int32_t ratioMode) {
+float crownConstant(Work& w, const CrackSectionTables& crackSections, int c, int32_t bit, int32_t ratioMode) {
   if (crackedBase(w.crack) && (constantsScaled(w) & bit) == 0) {
     float r = 1.0f, unused2 = 1.0f, unused3 = 1.0f;
-    DC0345(w, r, unused2, unused3, ratioMode);
+    DC0345(w, crackSections, r, unused2, unused3, ratioMode);
     w.prob.CABUTL(c) *= r;
     constantsScaled(w) |= bit;
   }
@@ -46,11 +46,11 @@ void storeColumn(const Work& w, int L, const Elevations& SDEF, Table& CDEF, cons
 
 }  // namespace
 
-void DC0314(Work& w, int32_t mode, const Points& XA, const Elevations& /*XI*/, const Elevations& UFOR, Elevations& SDEF,
-            Table& CDEF, Table& CFOR, int32_t topmode) {
+void DC0314(Work& w, const CrackSectionTables& crackSections, int32_t mode, const Points& XA, const Elevations& /*XI*/,
+            const Elevations& UFOR, Elevations& SDEF, Table& CDEF, Table& CFOR, int32_t topmode) {
   const int L = w.cant.M - w.cant.NAUG;
   if (L < 1) return;
-  const float delta0 = w.cant.number == 20 ? -crownConstant(w, 2, kTangentialScaled, 2) * UFOR(1) : 0.0f;
+  const float delta0 = w.cant.number == 20 ? -crownConstant(w, crackSections, 2, kTangentialScaled, 2) * UFOR(1) : 0.0f;
   const float sigma = w.cant.sideSign;
   SDEF(L) = delta0;
   float s = UFOR(1) / XA(1);
@@ -72,11 +72,11 @@ void DC0314(Work& w, int32_t mode, const Points& XA, const Elevations& /*XI*/, c
   if (mode == 0) storeColumn(w, L, SDEF, CDEF, &UFOR, &CFOR);
 }
 
-void DC0344(Work& w, int32_t mode, const Points& /*XA*/, const Elevations& XI, const Elevations& UFOR, Elevations& SDEF,
-            Table& CDEF, int32_t topmode) {
+void DC0344(Work& w, const CrackSectionTables& crackSections, int32_t mode, const Points& /*XA*/, const Elevations& XI,
+            const Elevations& UFOR, Elevations& SDEF, Table& CDEF, int32_t topmode) {
   const int L = w.cant.M - w.cant.NAUG;
   if (L < 1) return;
-  const float theta0 = w.cant.number == 20 ? crownConstant(w, 1, kTwistScaled, 1) * UFOR(1) : 0.0f;
+  const float theta0 = w.cant.number == 20 ? crownConstant(w, crackSections, 1, kTwistScaled, 1) * UFOR(1) : 0.0f;
   const float sigma = w.cant.sideSign;
   SDEF(L) = theta0;
   float t = UFOR(1) / XI(1);

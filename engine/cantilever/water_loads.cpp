@@ -13,6 +13,7 @@
 #include "common/fortran_format.h"
 #include "common/listing.h"
 #include "common/page_control.h"
+#include "common/physical_constants.h"
 #include "common/units.h"
 
 namespace korva::link3 {
@@ -53,7 +54,7 @@ void DC0322(Work& w, int32_t add) {
   // The first submerged elevation: the triangle from the surface down.
   float d = WSEL - w.cant.ELEV(i);
   float r = w.cant.RERX(i);
-  float p = 62.5f * d;
+  float p = kUnitWeightOfWater * d;
   float v = p * d * -0.5f * r;
   float m = v * d / 3.0f;
   float pe = 0.0f, ve = 0.0f, me = 0.0f;
@@ -66,7 +67,7 @@ void DC0322(Work& w, int32_t add) {
     // Water over the top: the triangle above the top of concrete presses
     // on nothing.
     const float a = WSEL - TOFCON;
-    const float vt = 62.5f * a * a * w.cant.RERX(M) * 0.5f;
+    const float vt = kUnitWeightOfWater * a * a * w.cant.RERX(M) * 0.5f;
     const float mt = vt * (d - (a + a) / 3.0f);
     v = v + vt;
     m = m + mt;
@@ -81,7 +82,7 @@ void DC0322(Work& w, int32_t add) {
   if (WSEL > w.cant.ELEV(M)) {
     // The crest under the overflowing water carries its depth's pressure.
     const float top = w.cant.ELEV(M);
-    w.tabs.P(1) += 62.5f * (WSEL - top) * s + (quake ? DC0328(w.cst, top) : 0.0f);
+    w.tabs.P(1) += kUnitWeightOfWater * (WSEL - top) * s + (quake ? DC0328(w.cst, top) : 0.0f);
   }
   w.tabs.P(j) += p * s + pe;
   w.tabs.V(i) += v * s + ve;
@@ -96,7 +97,7 @@ void DC0322(Work& w, int32_t add) {
     const float vu = -p * h * r;
     d = d + 2.0f * h;
     r = w.cant.RERX(i);
-    p = 62.5f * d;
+    p = kUnitWeightOfWater * d;
     w.tabs.P(j) += p * s;
     const float vl = h * r * (-p);
     const float vnew = v + vu + vl;

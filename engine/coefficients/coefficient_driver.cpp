@@ -79,9 +79,9 @@ bool countsWithinTables() {
 
 // The steps after the run control record; false when the problem is
 // abandoned.
-bool steps(Work& w) {
+bool steps(Work& w, const NodeTables& nodes) {
   float lap = 0.0f;
-  DM0601(w);
+  DM0601(w, nodes);
   DC0908(1, lap);
   w.reorganizationTime = lap;
   if (rcb.status == 1) return false;
@@ -107,11 +107,11 @@ bool steps(Work& w) {
       return false;
     }
     // The dynamic path takes no lap times.
-    DC0640(w);
+    DC0640(w, nodes);
     return rcb.status == 0;
   }
 
-  DC0602(w);
+  DC0602(w, nodes);
   DC0908(1, lap);
   w.coefficientTime = lap;
   if (rcb.status == 1) return false;
@@ -137,7 +137,7 @@ bool steps(Work& w) {
 
 }  // namespace
 
-void runLink6(ProblemTables&) {
+void runLink6(ProblemTables& tables) {
   float total = 0.0f;
   rcb.prognm.set("*   GENERATE COEFFICIENTS    *");
   DC0908(0, total);
@@ -157,24 +157,24 @@ void runLink6(ProblemTables&) {
   terminal::RunControlImage image;
   bool ok = findTerminalRecord(image);
   if (ok) {
-    terminal::restoreRunControl(image, nodes, true);
+    terminal::restoreRunControl(image, tables.nodes, true);
     w.link5ArchTime = image.archTime;
     for (int k = 1; k <= 15; ++k) w.IOC(k) = rcb.mio(k + 5);
     units::tape(rcb.l2).rewind();
     DPAGE(-1);
     ok = countsWithinTables();
     if (ok) {
-      if (w.IOC(1) != 0) printNodeTables();
+      if (w.IOC(1) != 0) printNodeTables(tables.nodes);
       terminal::writeRunControlRecord(units::tape(rcb.l1), image);
-      ok = steps(w);
+      ok = steps(w, tables.nodes);
     }
   }
   if (!ok) abandon();
 
   units::tape(rcb.l1).rewind();
-  if (w.IOC(2) != 0) printSizingSummary();
+  if (w.IOC(2) != 0) printSizingSummary(tables.nodes);
   DC0908(2, total);
-  TLINK(2) = total;
+  tables.TLINK(2) = total;
   if (w.IOC(7) != 0) printTimeTable(w, total);
 }
 

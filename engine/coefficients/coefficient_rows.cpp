@@ -72,7 +72,7 @@ struct Block {
   bool chunkAtLastRow = false;
 };
 
-bool floorTerm(Work& w, Block& b, int32_t c, int32_t s) {
+bool floorTerm(Work& w, const NodeTables& nodes, Block& b, int32_t c, int32_t s) {
   const int32_t ld = (int32_t)runwords::LD;
   const int32_t noat = (int32_t)runwords::NOAT;
   const int32_t d = std::abs(c - ld);
@@ -90,28 +90,28 @@ bool floorTerm(Work& w, Block& b, int32_t c, int32_t s) {
   const float z = ZLT(j, noat, s);
   const float f1 = (z0 - z) / z0;
   const float f2 = z / z0;
-  if (b.diagonal()) DC0603(w, ld, noat + 1, f2, 2, 2);
-  DC0606(w, noat, 1, s, 7, -f1);
-  DC0605(w, noat, 1, s, 8, f1);
+  if (b.diagonal()) DC0603(w, nodes, ld, noat + 1, f2, 2, 2);
+  DC0606(w, nodes, noat, 1, s, 7, -f1);
+  DC0605(w, nodes, noat, 1, s, 8, f1);
   return true;
 }
 
-bool row(Work& w, Block& b, int32_t a, int32_t p, int32_t s, int32_t c) {
+bool row(Work& w, const NodeTables& nodes, Block& b, int32_t a, int32_t p, int32_t s, int32_t c) {
   const auto& NODEC = nodes.NODEC;
   w.node = NODEC(a + 2, c);
   w.accumulator = 0.0f;
   if (w.IOC(4) != 0) DC0607(w, 0, 0);
-  if (b.diagonal()) DC0603(w, c, a, 1.0f, 1, s);
+  if (b.diagonal()) DC0603(w, nodes, c, a, 1.0f, 1, s);
   if (NODEC(2, c) == 0 && c != (int32_t)runwords::LD) {
-    if (!floorTerm(w, b, c, s)) return false;
+    if (!floorTerm(w, nodes, b, c, s)) return false;
   }
   if (NODEC(2, c) != 0) {
     const int32_t base = NODEC(1, c) + 1;
-    DC0606(w, base, 1, s, 3, -1.0f);
-    DC0605(w, base, 1, s, 4, b.diagonal() ? 1.0f : -1.0f);
+    DC0606(w, nodes, base, 1, s, 3, -1.0f);
+    DC0605(w, nodes, base, 1, s, 4, b.diagonal() ? 1.0f : -1.0f);
   }
-  DC0605(w, a, p, s, 9, -1.0f);
-  DC0606(w, a, p, s, 10, 1.0f);
+  DC0605(w, nodes, a, p, s, 9, -1.0f);
+  DC0606(w, nodes, a, p, s, 10, 1.0f);
   w.RHCZ(w.node) = w.accumulator;
   if (w.IOC(3) != 0) DC0607(w, 0, 50);
   if (w.IOC(10) != 0) {
@@ -158,7 +158,7 @@ void closeBlock(Work& w, bool lastRowClosedChunk) {
   coeftape::writeRightHand(t, w.RHCZ, n);
 }
 
-void DC0602(Work& w) {
+void DC0602(Work& w, const NodeTables& nodes) {
   using namespace eqtape;
   const Counts c = tapes::countsOfRunControl();
   // A complete adjustment builds the nine blocks of (L, D); any other
@@ -195,7 +195,8 @@ void DC0602(Work& w) {
           return;
       }
       for (int32_t a = 1; a <= (int32_t)runwords::NOAT; ++a)
-        if (!walkArchRows(w, a, [&](int32_t p, int32_t s, int32_t k) { return row(w, b, a, p, s, k); })) return;
+        if (!walkArchRows(w, nodes, a, [&](int32_t p, int32_t s, int32_t k) { return row(w, nodes, b, a, p, s, k); }))
+          return;
       closeBlock(w, b.chunkAtLastRow);
       if (w.IOC(10) != 0) printSums(b);
     }

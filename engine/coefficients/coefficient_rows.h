@@ -20,7 +20,7 @@ namespace korva::link6 {
 // A side bounded by a cantilever (abutment flag not 0) starts on it; a
 // vertical abutment on it (flag 2 or more) is itself a node, point 1.
 template <class Row>
-bool walkArchRows(Work& w, int32_t a, Row&& row) {
+bool walkArchRows(Work& w, const NodeTables& nodes, int32_t a, Row&& row) {
   const auto& NODEA = nodes.NODEA;
   int32_t c = NODEA(3, a, 2) - (NODEA(2, a, 2) != 0 ? 0 : 1);
   w.sideDirection = -1;
@@ -38,7 +38,7 @@ bool walkArchRows(Work& w, int32_t a, Row&& row) {
 // writes the nine blocks on the coefficient tape (L3). Status word 0, or 1
 // after a positioning or read failure or a floor term that cannot be
 // formed, with its lines on the listing.
-void DC0602(Work& w);
+void DC0602(Work& w, const NodeTables& nodes);
 
 // Positions the equation tape (L1) for the record that holds, in this
 // problem's layout, what the complete layout holds in record n, and reads

@@ -37,14 +37,14 @@ struct Block {
   int32_t count = 0;  // values stored
 };
 
-bool row(Work& w, Block& b, int32_t a, int32_t p, int32_t s, int32_t c) {
+bool row(Work& w, const NodeTables& nodes, Block& b, int32_t a, int32_t p, int32_t s, int32_t c) {
   const int32_t n = (int32_t)runwords::NEQUS;
   w.node = nodes.NODEC(a + 2, c);
   if (w.IOC(4) != 0) DC0645(w, 0, 0);
   if (b.part == 1) {
-    if (b.L == b.D) DC0641(w, c, a, 1.0f, 1, s);
+    if (b.L == b.D) DC0641(w, nodes, c, a, 1.0f, 1, s);
   } else {
-    DC0644(w, a, p, s, 10, 1.0f);
+    DC0644(w, nodes, a, p, s, 10, 1.0f);
   }
   if (w.IOC(3) != 0) DC0645(w, 0, 50);
   if (w.IOC(10) != 0)
@@ -73,7 +73,7 @@ void printSum(const Block& b) {
 
 }  // namespace
 
-void DC0640(Work& w) {
+void DC0640(Work& w, const NodeTables& nodes) {
   using namespace eqtape;
   const Counts counts = tapes::countsOfRunControl();
   const int32_t n = (int32_t)runwords::NEQUS;
@@ -106,7 +106,8 @@ void DC0640(Work& w) {
       for (int32_t part = 1; part <= 2; ++part) {
         Block b{L, D, part};
         for (int32_t a = 1; a <= (int32_t)runwords::NOAT; ++a)
-          if (!walkArchRows(w, a, [&](int32_t p, int32_t s, int32_t c) { return row(w, b, a, p, s, c); })) return;
+          if (!walkArchRows(w, nodes, a, [&](int32_t p, int32_t s, int32_t c) { return row(w, nodes, b, a, p, s, c); }))
+            return;
         const std::vector<float> block(w.COFZ.data(), w.COFZ.data() + b.count);
         coeftape::writeDynamicBlock(units::tape(rcb.l3), {++number, b.count}, block.data());
         if (w.IOC(10) != 0) printSum(b);
@@ -116,12 +117,12 @@ void DC0640(Work& w) {
   rcb.status = 0;
 }
 
-void DC0641(Work& w, int32_t c, int32_t i, float f, int32_t step, int32_t s) {
-  cantileverNodeTerms(w, c, i, f, step, s);
+void DC0641(Work& w, const NodeTables& nodes, int32_t c, int32_t i, float f, int32_t step, int32_t s) {
+  cantileverNodeTerms(w, nodes, c, i, f, step, s);
 }
 
-void DC0644(Work& w, int32_t a, int32_t p, int32_t s, int32_t step, float f) {
-  for (int32_t side = 2; side >= (rcb.isym != 0 ? 2 : 1); --side) archNodeTerms(w, a, p, s, step, f, side);
+void DC0644(Work& w, const NodeTables& nodes, int32_t a, int32_t p, int32_t s, int32_t step, float f) {
+  for (int32_t side = 2; side >= (rcb.isym != 0 ? 2 : 1); --side) archNodeTerms(w, nodes, a, p, s, step, f, side);
 }
 
 void DC0645(Work& w, int32_t mode, int32_t step) { DC0607(w, mode, step); }

@@ -32,7 +32,7 @@ void nodeRow(const std::vector<int32_t>& v) {
   }
 }
 
-void nodeATable(int32_t s) {
+void nodeATable(const NodeTables& nodes, int32_t s) {
   const int32_t noat = (int32_t)runwords::NOAT;
   DPAGE(noat + 5);
   blankLines(3);
@@ -47,12 +47,12 @@ void nodeATable(int32_t s) {
 
 }  // namespace
 
-void printNodeTables() {
+void printNodeTables(const NodeTables& nodes) {
   const int32_t noat = (int32_t)runwords::NOAT;
   const int32_t imin = (int32_t)runwords::IMIN;
   const int32_t imax = (int32_t)runwords::IMAX;
-  if (rcb.isym == 0) nodeATable(1);
-  nodeATable(2);
+  if (rcb.isym == 0) nodeATable(nodes, 1);
+  nodeATable(nodes, 2);
 
   DPAGE(imax - imin + 6);
   blankLines(3);
@@ -112,7 +112,7 @@ void printNodeTables() {
   }
 }
 
-void printSizingSummary() {
+void printSizingSummary(const NodeTables& nodes) {
   const int32_t imin = (int32_t)runwords::IMIN;
   const int32_t imax = (int32_t)runwords::IMAX;
   const int32_t nequs = (int32_t)runwords::NEQUS;

@@ -80,7 +80,7 @@ struct Reader {
 
 }  // namespace
 
-void DM0601(Work& w) {
+void DM0601(Work& w, const NodeTables& nodes) {
   using namespace reorg;
   namespace eq = eqtape;
   const tapes::Counts c = tapes::countsOfRunControl();

@@ -20,18 +20,20 @@ namespace {
 bool symmetric() { return rcb.isym != 0; }
 
 // Points across arch a.
-int32_t archPoints(int32_t a) {
+int32_t archPoints(const NodeTables& nodes, int32_t a) {
   const auto& NODEA = nodes.NODEA;
   return symmetric() ? NODEA(1, a, 2) + 1 : NODEA(1, a, 1) + NODEA(1, a, 2) + 1;
 }
 
 // The arch point of point p of side s in the row's direction.
-int32_t archPoint(const Work& w, int32_t a, int32_t p, int32_t s) {
-  return (2 - s) * (archPoints(a) + 1) - w.sideDirection * p;
+int32_t archPoint(const Work& w, const NodeTables& nodes, int32_t a, int32_t p, int32_t s) {
+  return (2 - s) * (archPoints(nodes, a) + 1) - w.sideDirection * p;
 }
 
 // Unit loads at the nodes of side s: the crown counts on side 2.
-int32_t sideNodes(int32_t a, int32_t s) { return s == 2 ? nodes.NODEA(1, a, 2) : nodes.NODEA(1, a, 1) - 1; }
+int32_t sideNodes(const NodeTables& nodes, int32_t a, int32_t s) {
+  return s == 2 ? nodes.NODEA(1, a, 2) : nodes.NODEA(1, a, 1) - 1;
+}
 
 void changes(Work& w, int32_t step) {
   if (w.IOC(4) != 0) DC0607(w, 1, step);
@@ -39,7 +41,7 @@ void changes(Work& w, int32_t step) {
 
 }  // namespace
 
-void cantileverNodeTerms(Work& w, int32_t c, int32_t i, float f, int32_t step, int32_t s) {
+void cantileverNodeTerms(Work& w, const NodeTables& nodes, int32_t c, int32_t i, float f, int32_t step, int32_t s) {
   const auto& NODEC = nodes.NODEC;
   const int32_t n = NODEC(1, c);
   int32_t k = nodes.MCTL2(c) + i;
@@ -48,11 +50,11 @@ void cantileverNodeTerms(Work& w, int32_t c, int32_t i, float f, int32_t step, i
     k += n + 1;
   }
   changes(w, step);
-  DC0604(w, c, n + 1, s, n, w.RDFTCN(k), f);
+  DC0604(w, nodes, c, n + 1, s, n, w.RDFTCN(k), f);
 }
 
-void DC0603(Work& w, int32_t c, int32_t i, float f, int32_t step, int32_t s) {
-  cantileverNodeTerms(w, c, i, f, step, s);
+void DC0603(Work& w, const NodeTables& nodes, int32_t c, int32_t i, float f, int32_t step, int32_t s) {
+  cantileverNodeTerms(w, nodes, c, i, f, step, s);
   const int32_t p = nodes.MCTL1(c) + i;
   if (w.L == 1) {
     w.accumulator -= (double)w.baseAndInitial.RDFTIL(p) * (double)f;
@@ -62,7 +64,7 @@ void DC0603(Work& w, int32_t c, int32_t i, float f, int32_t step, int32_t s) {
   changes(w, step);
 }
 
-void DC0604(Work& w, int32_t c, int32_t b, int32_t s, int32_t n, float v, float f) {
+void DC0604(Work& w, const NodeTables& nodes, int32_t c, int32_t b, int32_t s, int32_t n, float v, float f) {
   const auto& NODEA = nodes.NODEA;
   const auto& NODEC = nodes.NODEC;
   auto& ZCOFZ = w.ZCOFZ;
@@ -101,11 +103,11 @@ void DC0604(Work& w, int32_t c, int32_t b, int32_t s, int32_t n, float v, float 
   }
 }
 
-void DC0605(Work& w, int32_t a, int32_t p, int32_t s, int32_t step, float f) {
+void DC0605(Work& w, const NodeTables& nodes, int32_t a, int32_t p, int32_t s, int32_t step, float f) {
   const auto& NODEA = nodes.NODEA;
   const auto& NODEC = nodes.NODEC;
-  const int32_t NA = archPoints(a);
-  const int32_t r = archPoint(w, a, p, s);
+  const int32_t NA = archPoints(nodes, a);
+  const int32_t r = archPoint(w, nodes, a, p, s);
   for (int32_t side = 2; side >= (symmetric() ? 2 : 1); --side) {
     if (NODEA(2, a, side) == 0) {
       const int32_t c = NODEA(3, a, side);
@@ -116,10 +118,10 @@ void DC0605(Work& w, int32_t a, int32_t p, int32_t s, int32_t step, float f) {
       std::vector<float> CBS((size_t)n + 2);
       for (int32_t k = 1; k <= n + 1; ++k)
         CBS[(size_t)k] = w.L == 1 ? -w.baseAndInitial.RSRRSI(m + k) : -w.baseAndInitial.TMRRSI(m + k);
-      const float x = w.ZDEFT(nodes.MCTL3(a, side) + r + (sideNodes(a, side) + 1) * NA, side) * f / 1000.0f;
+      const float x = w.ZDEFT(nodes.MCTL3(a, side) + r + (sideNodes(nodes, a, side) + 1) * NA, side) * f / 1000.0f;
       for (int32_t k = 1; k <= n; ++k) w.ZCOFZ(NODEC(k + 2, c)) += (double)x * (double)CBS[(size_t)k];
       changes(w, step);
-      DC0604(w, c, a, side, n, CBS[(size_t)n + 1] * x, 1.0f);
+      DC0604(w, nodes, c, a, side, n, CBS[(size_t)n + 1] * x, 1.0f);
       if (w.L == 1) {
         w.accumulator += (double)w.baseLoads.VDIL(c) * (double)x;
       } else if (w.L == 2) {
@@ -130,11 +132,12 @@ void DC0605(Work& w, int32_t a, int32_t p, int32_t s, int32_t step, float f) {
   }
 }
 
-void archNodeTerms(Work& w, int32_t a, int32_t p, int32_t s, int32_t step, float f, int32_t side) {
+void archNodeTerms(Work& w, const NodeTables& nodes, int32_t a, int32_t p, int32_t s, int32_t step, float f,
+                   int32_t side) {
   const auto& NODEA = nodes.NODEA;
-  const int32_t NA = archPoints(a);
-  const int32_t k0 = nodes.MCTL3(a, side) + archPoint(w, a, p, s);
-  const int32_t m = sideNodes(a, side);
+  const int32_t NA = archPoints(nodes, a);
+  const int32_t k0 = nodes.MCTL3(a, side) + archPoint(w, nodes, a, p, s);
+  const int32_t m = sideNodes(nodes, a, side);
   for (int32_t j = 1; j <= m; ++j) w.ZCOFZ(NODEA(3 + j, a, side)) += (double)w.ZDEFT(k0 + j * NA, side) * (double)f;
   if (m >= 1) changes(w, step);
   // The load at the abutment: on a vertical abutment the node there takes
@@ -144,15 +147,15 @@ void archNodeTerms(Work& w, int32_t a, int32_t p, int32_t s, int32_t step, float
   if (e != 0) {
     w.ZCOFZ(e) += (double)w.ZDEFT(k0, side) * (double)f;
   } else {
-    DC0604(w, c, a, side, nodes.NODEC(1, c), w.ZDEFT(k0, side), f);
+    DC0604(w, nodes, c, a, side, nodes.NODEC(1, c), w.ZDEFT(k0, side), f);
   }
   changes(w, step);
 }
 
-void DC0606(Work& w, int32_t a, int32_t p, int32_t s, int32_t step, float f) {
-  const int32_t r = archPoint(w, a, p, s);
+void DC0606(Work& w, const NodeTables& nodes, int32_t a, int32_t p, int32_t s, int32_t step, float f) {
+  const int32_t r = archPoint(w, nodes, a, p, s);
   for (int32_t side = 2; side >= (symmetric() ? 2 : 1); --side) {
-    archNodeTerms(w, a, p, s, step, f, side);
+    archNodeTerms(w, nodes, a, p, s, step, f, side);
     if (side == 2) {
       w.accumulator += (double)w.archDeflections(r, w.L, a) * (double)f;
       changes(w, step);
@@ -169,7 +172,7 @@ void DC0607(Work& w, int32_t mode, int32_t step) {
   }
   std::vector<std::pair<int32_t, float>> pairs;
   for (int32_t i = 1; i <= nequs; ++i) {
-    const float z = w.ZCOFZ(i);
+    const float z = static_cast<float>(w.ZCOFZ(i));
     if (z == 0.0f) continue;
     const float d = z - w.COMPAR(i);
     if (d == 0.0f) continue;

@@ -27,8 +27,4 @@ struct CrackSectionTables {
   Table ZMCNWGT;  // moment of the concrete weight (filled in the automatic cracking mode)
 };
 
-// The problem's crack sections, while links name them here: a member of
-// runProblemTables (common/problem_tables.h).
-extern CrackSectionTables& crackSections;
-
 }  // namespace korva

@@ -15,8 +15,4 @@ struct DeflectionMaxima {
   FArray<int32_t, 3> MXCDL;    // cantilever number of that deflection
 };
 
-// The problem's deflection maxima, while links name them here: a member
-// of runProblemTables (common/problem_tables.h).
-extern DeflectionMaxima& deflectionMaxima;
-
 }  // namespace korva

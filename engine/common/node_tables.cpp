@@ -1,11 +1,6 @@
 #include "common/node_tables.h"
 
-#include "common/problem_tables.h"
-
 namespace korva {
-
-constinit NodeTables& nodes = runProblemTables.nodes;
-constinit FArray<float, 4>& TLINK = runProblemTables.TLINK;
 
 bool abutmentIsNode(const NodeTables& t, int32_t a, int32_t s) { return t.NODEA(2, a, s) >= 2; }
 
@@ -17,10 +12,5 @@ int32_t abutmentNode(const NodeTables& t, int32_t a, int32_t s) {
 }
 
 int32_t boundingStation(const NodeTables& t, int32_t a, int32_t s) { return t.NODEA(2, a, s) == 1 ? 2 : 1; }
-
-void resetNodeTables() {
-  nodes = NodeTables{};
-  TLINK = FArray<float, 4>{};
-}
 
 }  // namespace korva

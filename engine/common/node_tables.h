@@ -51,10 +51,6 @@ struct NodeTables {
   FArray2<float, 5, kCantileverIndexes> CABUT;
 };
 
-// The problem's node tables, while links name them here: a member of
-// runProblemTables (common/problem_tables.h).
-extern NodeTables& nodes;
-
 // Arch a's side s ends on its bounding cantilever (abutment flag 2 or
 // more): the abutment station is a node.
 bool abutmentIsNode(const NodeTables& t, int32_t a, int32_t s);
@@ -64,13 +60,5 @@ int32_t abutmentNode(const NodeTables& t, int32_t a, int32_t s);
 // The station of arch a's side s, counted from its abutment, at which the
 // bounding cantilever NODEA(3,a,s) meets the arch: 2 with flag 1, else 1.
 int32_t boundingStation(const NodeTables& t, int32_t a, int32_t s);
-
-// Seconds used by links 5 to 8, TLINK(1..4): each link stores its own
-// total; kept in memory only, for link 8's summary of the times of the same
-// problem. Clean when a problem starts.
-extern FArray<float, 4>& TLINK;
-
-// Back to program start: every table and time zero.
-void resetNodeTables();
 
 }  // namespace korva

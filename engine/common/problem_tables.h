@@ -18,19 +18,11 @@ namespace korva {
 struct ProblemTables {
   SharedWords shared;                 // link 1 -> links 3, 4, 8; the completion record's shape text
   NodeTables nodes;                   // link 5 (6, 7, 8 put back their record's copy; 10's reload) -> 6, 7, 8, 10
-  FArray<float, 4> TLINK;             // seconds of links 5 to 8 -> link 8's time summary
+  FArray<float, 4> TLINK;             // seconds of links 5 to 8, TLINK(1..4) -> link 8's time summary
   CrackSectionTables crackSections;   // link 3 -> link 10
   DeflectionMaxima deflectionMaxima;  // link 7 -> link 10
   stresses::StressTables st;          // link 8 (10's reload) -> link 10
   CrackingCycle cycle;                // run/ and link 10, across the cycles of a cracking problem
 };
-
-// The one value of the run while links still name its parts as the
-// process-wide tables of common/ (nodes, TLINK, stresses::st,
-// crackSections, deflectionMaxima, shared, link10::carried refer to its
-// members): the problem loop hands this value to the drivers, so that a
-// link that takes its tables as parameters and one that names them see the
-// same storage. Goes when no link names those tables any more.
-extern ProblemTables runProblemTables;
 
 }  // namespace korva

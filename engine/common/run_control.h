@@ -126,9 +126,6 @@ struct SharedWords {
 
 extern RunControlBlock rcb;
 extern RunDriverBlock rdb;
-// The problem's shared words, while links name them here: a member of
-// runProblemTables (common/problem_tables.h).
-extern SharedWords& shared;
 
 // A word of the run control block's link words (members 27 to 53) under
 // the name and type (float or int32_t) that a link's own layout of the

@@ -1,12 +1,9 @@
 #include "common/stress_tables.h"
 
 #include "common/node_tables.h"
-#include "common/problem_tables.h"
 #include "common/run_control.h"
 
 namespace korva::stresses {
-
-constinit StressTables& st = runProblemTables.st;
 
 int32_t stationCount(const NodeTables& nodes, int32_t a) {
   int32_t m = nodes.NODEA(1, a, 2) + 1;

@@ -110,15 +110,9 @@ struct StressTables {
   FArray2<int32_t, kBaseRows, 4> IPRNST;
   FArray<int32_t, kBaseRows> PRINSTFILLED;
 
-  float degreeFactor = 0.0f;  // degrees to radians, 0.017453292
   float stressFactor = 0.0f;  // lb/ft² to the print unit
   FText<3> unitLabel;         // "PSI" or "TSM"
 };
-
-// The problem's stress tables, while links name them here: a member of
-// runProblemTables (common/problem_tables.h). Cleared by link 8 at its
-// every start and when a problem starts.
-extern StressTables& st;
 
 // The station functions, of the node tables given (and the symmetry word
 // of the run control block).

@@ -14,6 +14,7 @@
 #include "common/deflection_maxima.h"
 #include "common/node_tables.h"
 #include "common/page_control.h"
+#include "common/physical_constants.h"
 #include "common/run_control.h"
 #include "common/stress_tables.h"
 #include "common/units.h"
@@ -28,14 +29,11 @@
 
 namespace korva::link10 {
 
-using stresses::st;
-
 namespace {
 
 constexpr int kCrackCardUnit = 12;
 constexpr int kRecapUnit = 16;
 constexpr int kCrackPointUnit = 21;
-constexpr float kPsfPerPsi = 144.0f;
 // A cracked dam is softer than the uncracked one, but a largest radial
 // deflection more than this many times the uncracked dam's is a solution
 // running away, not a dam.
@@ -67,7 +65,8 @@ std::string atColumns(const std::vector<std::pair<int, const char*>>& words) {
   return s;
 }
 
-void enteringTable(CrackCycle& crack, int32_t cycle) {
+void enteringTable(CrackCycle& crack, const NodeTables& nodes, const StressTables& st,
+                   const CrackSectionTables& crackSections, CarriedCrackState& carried, int32_t cycle) {
   DPAGE(-5);
   blankLines(2);
   printLine(X(14) + "THICKNESSES, CRACK DEPTHS AND CANTILEVER NORMAL STRESSES UPON ENTERING LINK 10 ON CYCLE" +
@@ -77,7 +76,7 @@ void enteringTable(CrackCycle& crack, int32_t cycle) {
   printLine(X(50) + label[0] + X(38) + label[1]);
   printLine(X(4) + "CANT NO." + X(2) + "ELEV." + X(5) + "THICKNESS" + X(3) + "CDU" + X(6) + "CDD" + X(8) + "SU" + X(9) +
             "SD" + X(8) + "CDU" + X(6) + "CDD" + X(8) + "SU" + X(9) + "SD");
-  DC1003(crack, 3);
+  DC1003(crack, nodes, st, crackSections, carried, 3);
 }
 
 void crackListingHeading(int32_t cycle) {
@@ -98,7 +97,7 @@ void crackPointLine(const crackpoints::CrackPoint& p) {
 // The crack points of the cycle from the crack-point file: all of them with
 // digit 3 at 0, else on each face of each cantilever the one at the
 // elevation the single-point reduction keeps.
-void listCrackPoints(const Work& w) {
+void listCrackPoints(const Work& w, const CarriedCrackState& carried) {
   const CrackCycle& crack = w.crack;
   Tape& t = units::tape(kCrackPointUnit);
   crackpoints::CrackPoint p;
@@ -236,11 +235,11 @@ void cycleRecap(const CrackCycle& crack, const recap::RecapFigures& now, int32_t
 
 // The largest arch stress of the arch digit 15 names: SMAX when above
 // |SMIN|, else -|SMIN|; 0 for an arch the dam does not have.
-float largestArchStress(const OptionDigits& IOC) {
+float largestArchStress(const OptionDigits& IOC, const NodeTables& nodes, const StressTables& st) {
   const int32_t arch = IOC(15);
   if (arch < 1 || arch > NOAT) return 0.0f;
   float smax = 0.0f, smin = 0.0f;
-  DC1009(arch, smax, smin);
+  DC1009(nodes, st, arch, smax, smin);
   return smax > std::fabs(smin) ? smax : -std::fabs(smin);
 }
 
@@ -249,7 +248,8 @@ float largestArchStress(const OptionDigits& IOC) {
 // largest radial deflection of the adjustment, F12.9; a face stress of the
 // stress tables, F7.0 in their unit), or a largest radial deflection more
 // than three times the uncracked dam's.
-std::string beyondAnyDam(float uncracked) {
+std::string beyondAnyDam(const NodeTables& nodes, const StressTables& st, const DeflectionMaxima& deflectionMaxima,
+                         float uncracked) {
   const float d = deflectionMaxima.DELMX(2, 1);
   if (!fitsListingField(d, 12, 9)) return "THE LARGEST RADIAL DEFLECTION" + E(d, 12, 4) + " FT DOES NOT FIT ITS FIELD";
   if (uncracked != 0.0f && std::fabs(d) > kDeflectionBound * std::fabs(uncracked))
@@ -274,9 +274,10 @@ std::string beyondAnyDam(float uncracked) {
 
 // Whether the analysis of this cycle has a solution: its adjustment met
 // its limits and its results are a dam's (a line says why not).
-bool hasSolution(int32_t cycle, float uncracked) {
+bool hasSolution(const NodeTables& nodes, const StressTables& st, const DeflectionMaxima& deflectionMaxima,
+                 int32_t cycle, float uncracked) {
   if (rdb.cracking.failedRms != 0) return false;
-  const std::string why = beyondAnyDam(uncracked);
+  const std::string why = beyondAnyDam(nodes, st, deflectionMaxima, uncracked);
   if (why.empty()) return true;
   DPAGE(3);
   blankLines(2);
@@ -286,7 +287,8 @@ bool hasSolution(int32_t cycle, float uncracked) {
 
 }  // namespace
 
-void DC1006(Work& w, bool solved) {
+void DC1006(Work& w, const NodeTables& nodes, const StressTables& st, const CrackSectionTables& crackSections,
+            CarriedCrackState& carried, bool solved) {
   CrackingControls& c = rdb.cracking;
   if (!solved) {
     c.failedCycles += 1;
@@ -304,8 +306,8 @@ void DC1006(Work& w, bool solved) {
     printLine("");
     printLine(X(38) + "CANTILEVER" + X(16) + "CRACK DEPTHS");
     printLine(X(40) + "NUMBER" + X(2) + "ELEVATION" + X(3) + "UPSTREAM" + X(2) + "DOWNSTREAM");
-    DC1003(w.crack, 1);
-    cardPass(w, true);
+    DC1003(w.crack, nodes, st, crackSections, carried, 1);
+    cardPass(w, nodes, st, true);
     rcb.status = 1;
     return;
   }
@@ -324,7 +326,8 @@ void DC1006(Work& w, bool solved) {
   rcb.status = 0;
 }
 
-void DC1007(Work& w) {
+void DC1007(Work& w, const NodeTables& nodes, const StressTables& st, const CrackSectionTables& crackSections,
+            const DeflectionMaxima& deflectionMaxima, CarriedCrackState& carried) {
   const OptionDigits& IOC = w.IOC;
   CrackCycle& crack = w.crack;
   rdb.historyUnits(1) = 8;
@@ -365,7 +368,7 @@ void DC1007(Work& w) {
     Tape& r = units::freshTape(kRecapUnit);
     recap::writeRecapEnd(r);
     r.rewind();
-    solved = hasSolution(cycle, 0.0f);
+    solved = hasSolution(nodes, st, deflectionMaxima, cycle, 0.0f);
     crack.uncrackedDeflection = solved ? deflectionMaxima.DELMX(2, 1) : 0.0f;
   } else {
     if (!readHistory(crack, readUnit, n)) {
@@ -374,13 +377,13 @@ void DC1007(Work& w) {
       rcb.problem = 9898;
       return;
     }
-    solved = hasSolution(cycle, crack.uncrackedDeflection);
+    solved = hasSolution(nodes, st, deflectionMaxima, cycle, crack.uncrackedDeflection);
   }
   // A cycle without a solution, the first one too, halves the depths (none
   // in the first) and counts for the stop rules.
   bool halved = false;
   if (cycle != 1 || !solved) {
-    DC1006(w, solved);
+    DC1006(w, nodes, st, crackSections, carried, solved);
     if (rcb.status == 2) {
       c.convergence = kNotConverged;
       rcb.status = 1;
@@ -394,12 +397,12 @@ void DC1007(Work& w) {
       crack.CNTSTR(j, 1, cur) = st.CSUS(j) / kPsfPerPsi;
       crack.CNTSTR(j, 2, cur) = st.CSDS(j) / kPsfPerPsi;
     }
-    if (IOC(13) != 0) enteringTable(crack, cycle);
+    if (IOC(13) != 0) enteringTable(crack, nodes, st, crackSections, carried, cycle);
     crackListingHeading(cycle);
-    DC1003(crack, 2);
-    if (IOC(3) == 1) DC1003(crack, 4);
-    cardPass(w, false);
-    listCrackPoints(w);
+    DC1003(crack, nodes, st, crackSections, carried, 2);
+    if (IOC(3) == 1) DC1003(crack, nodes, st, crackSections, carried, 4);
+    cardPass(w, nodes, st, false);
+    listCrackPoints(w, carried);
   } else {
     // A cycle without solution has no stresses of its own.
     for (int32_t f = 1; f <= 2; ++f)
@@ -424,7 +427,7 @@ void DC1007(Work& w) {
       carried.cumulativeChange == 0.0f ? 0.0f : std::fabs(now.change) / carried.cumulativeChange * 100.0f;
   if (IOC(15) != 0) {
     now.largestDeflection = deflectionMaxima.DELMX(2, 1);
-    now.largestArchStress = largestArchStress(IOC);
+    now.largestArchStress = largestArchStress(IOC, nodes, st);
     cycleRecap(crack, now, n);
   }
 

@@ -18,8 +18,6 @@
 
 namespace korva::link10 {
 
-using stresses::st;
-
 namespace {
 
 constexpr int kCrackPointUnit = 21;
@@ -33,7 +31,7 @@ float relaxation() {
 }
 
 // The depth of the zone in tension under a linear stress between the faces.
-float stressRatioEstimate(const CrackCycle& crack, int32_t ip) {
+float stressRatioEstimate(const CrackCycle& crack, const StressTables& st, int32_t ip) {
   const float su = crack.CNTSTR(ip, 1, crack.ICUR);
   const float sd = crack.CNTSTR(ip, 2, crack.ICUR);
   const float ratio = su >= 0.0f ? std::fabs(su / sd) : std::fabs(sd / su);
@@ -44,14 +42,16 @@ float stressRatioEstimate(const CrackCycle& crack, int32_t ip) {
 // axis, its width in proportion to the radius, no tension, the stress
 // linear in the radius. Its trace lines go to the listing without page
 // control.
-float sectorEstimate(const CrackCycle& crack, int32_t ip, int32_t iface, int32_t icant, float d, float dp) {
+float sectorEstimate(const CrackCycle& crack, const NodeTables& nodes, const StressTables& st,
+                     const CrackSectionTables& crackSections, const CarriedCrackState& carried, int32_t ip,
+                     int32_t iface, int32_t icant, float d, float dp) {
   const int32_t mpt = nodes.NODEC(1, icant - crack.ICOFF) + 2 - crack.IPT;
   const float DE = crackSections.DE(icant, mpt);
   const float DD = crackSections.DD(icant, mpt);
   const float DAXIS = crackSections.DAXIS(icant, mpt);
   // Without the radii of this section (link 3 did not read the cantilever)
   // there is no sector to work on.
-  if (!(DE > 0.0f && DD > 0.0f && DAXIS > 0.0f)) return stressRatioEstimate(crack, ip);
+  if (!(DE > 0.0f && DD > 0.0f && DAXIS > 0.0f)) return stressRatioEstimate(crack, st, ip);
   // The uncracked section, or link 8's when none was kept in this run.
   const float LG = carried.uncrackedKept != 0 ? carried.ORIGLG(ip) : st.ZLG(ip);
   const float T0 = carried.uncrackedKept != 0 ? carried.ORIGT(ip) : st.ZT(ip);
@@ -62,7 +62,7 @@ float sectorEstimate(const CrackCycle& crack, int32_t ip, int32_t iface, int32_t
   };
   if (iface == 2) {
     trace1((LG - ECCEN) / DE);
-    return stressRatioEstimate(crack, ip);
+    return stressRatioEstimate(crack, st, ip);
   }
   const float F = (DE - LG + ECCEN) / DD;
   trace1(F);
@@ -73,7 +73,7 @@ float sectorEstimate(const CrackCycle& crack, int32_t ip, int32_t iface, int32_t
   float RDORO = 0.0f;
   if (F >= 1.0f) RDORO = (1.0f / (4.0f * F - 3.0f)) * (std::sqrt(F * F + (F + F) - 2.0f) - (F - 1.0f));
   printLine(X(10) + "RDORO= " + link10::F(RDORO, 10, 4) + X(2) + "DAXIS= " + link10::F(DAXIS, 10, 4));
-  if (F < 1.0f) return stressRatioEstimate(crack, ip);
+  if (F < 1.0f) return stressRatioEstimate(crack, st, ip);
   const float RDORE = DD / DE;
   printLine(X(10) + "RDORE= " + link10::F(RDORE, 10, 4));
   if (RDORE < RDORO) {
@@ -89,7 +89,8 @@ float sectorEstimate(const CrackCycle& crack, int32_t ip, int32_t iface, int32_t
 }
 
 // The refinement of a crack whose stress lies outside the tolerance.
-float refinement(const CrackCycle& crack, int32_t ip, int32_t iface, float d, float dp) {
+float refinement(const CrackCycle& crack, const StressTables& st, const CarriedCrackState& carried, int32_t ip,
+                 int32_t iface, float d, float dp) {
   const int32_t cur = crack.ICUR, nxt = crack.INXT;
   const float s = crack.CNTSTR(ip, iface, cur);
   const float sp = crack.CNTSTR(ip, iface, nxt);
@@ -136,7 +137,9 @@ const char* faceName(int32_t iface) { return iface == 1 ? "UPSTREAM" : "DOWNSTRE
 
 }  // namespace
 
-void DC1001(CrackCycle& crack, int32_t ip, int32_t iface, int32_t& count, int32_t mode, int32_t icant, int32_t label) {
+void DC1001(CrackCycle& crack, const NodeTables& nodes, const StressTables& st, const CrackSectionTables& crackSections,
+            const CarriedCrackState& carried, int32_t ip, int32_t iface, int32_t& count, int32_t mode, int32_t icant,
+            int32_t label) {
   static const char* const LAB[3] = {"NEWPOINT", "        ", "        "};
   const int32_t cur = crack.ICUR, nxt = crack.INXT;
   const float d = crack.CRKDEP(ip, iface, cur);
@@ -148,9 +151,9 @@ void DC1001(CrackCycle& crack, int32_t ip, int32_t iface, int32_t& count, int32_
 
   if (mode != 2) {
     float DELTA = 0.0f;
-    if (mode == 1) DELTA = refinement(crack, ip, iface, d, dp);
-    else if (rdb.cracking.cycle > 0) DELTA = stressRatioEstimate(crack, ip);
-    else DELTA = sectorEstimate(crack, ip, iface, icant, d, dp);
+    if (mode == 1) DELTA = refinement(crack, st, carried, ip, iface, d, dp);
+    else if (rdb.cracking.cycle > 0) DELTA = stressRatioEstimate(crack, st, ip);
+    else DELTA = sectorEstimate(crack, nodes, st, crackSections, carried, ip, iface, icant, d, dp);
     DCD = DELTA * relaxation();
     if (!std::isfinite(DCD)) {
       // A zero stress divisor: the point keeps its depth.

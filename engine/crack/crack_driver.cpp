@@ -21,8 +21,6 @@
 
 namespace korva::link10 {
 
-using stresses::st;
-
 namespace {
 
 constexpr int32_t kAbandoned = 9898;
@@ -75,7 +73,8 @@ bool tablesInPlace() {
 // The thicknesses and centres of gravity before cracking, kept for the
 // cracked sections of later cycles, printed with the concrete-weight
 // moments.
-void keepUncrackedTables(CrackCycle& crack) {
+void keepUncrackedTables(CrackCycle& crack, const NodeTables& nodes, const StressTables& st,
+                         const CrackSectionTables& crackSections, CarriedCrackState& carried) {
   const int32_t idxm1 = IDXM1, imin = IMIN, imax = IMAX, ld = LD, noat = NOAT;
   for (int32_t i = 1; i <= idxm1; ++i) carried.ORIGT(i) = st.ZT(i);
   DPAGE(-1);
@@ -117,7 +116,7 @@ void DC1000(ProblemTables& tables) {
   runLink10(w, tables);
 }
 
-void runLink10(Work& w, ProblemTables&) {
+void runLink10(Work& w, ProblemTables& tables) {
   const OptionDigits& IOC = w.IOC;
   rcb.prognm.set("   STRESS ANALIZER PROGRAM    ");
   rcb.link = kThisLink;
@@ -138,10 +137,10 @@ void runLink10(Work& w, ProblemTables&) {
       rcb.problem = kAbandoned;
       return;
     }
-    keepUncrackedTables(w.crack);
+    keepUncrackedTables(w.crack, tables.nodes, tables.st, tables.crackSections, tables.cycle.carried);
   }
   if (IOC(11) != 0) {
-    if (!reloadStresses()) {
+    if (!reloadStresses(tables.nodes, tables.st)) {
       rcb.problem = kAbandoned;
       return;
     }
@@ -152,8 +151,9 @@ void runLink10(Work& w, ProblemTables&) {
     return;
   }
   DPAGE(-1);
-  if (IOC(1) != 0) DC1007(w);
-  if (IOC(2) != 0) DC1010(w);
+  if (IOC(1) != 0)
+    DC1007(w, tables.nodes, tables.st, tables.crackSections, tables.deflectionMaxima, tables.cycle.carried);
+  if (IOC(2) != 0) DC1010(w, tables.nodes, tables.st);
 
   DC0908(2, seconds);
   DPAGE(-1);

@@ -16,8 +16,6 @@
 
 namespace korva::link10 {
 
-using stresses::st;
-
 namespace {
 
 // The cantilever indexes in pass order: LD .. IMAX, then LD - 1 .. IMIN.
@@ -28,7 +26,7 @@ void inPassOrder(Fn fn) {
   for (int32_t p = ld - 1; p >= imin; --p) fn(p);
 }
 
-void enteringRow(const CrackCycle& crack, int32_t ip, int32_t icant) {
+void enteringRow(const CrackCycle& crack, const StressTables& st, int32_t ip, int32_t icant) {
   std::string row = X(7) + I(icant, 2) + F(st.ELEV(ip), 11, 2) + F(st.ZT(ip), 11, 2);
   for (int32_t m = 1; m <= 2; ++m)
     row += F(crack.CRKDEP(ip, 1, m), 9, 2) + F(crack.CRKDEP(ip, 2, m), 9, 2) + F(crack.CNTSTR(ip, 1, m), 11, 2) +
@@ -39,7 +37,8 @@ void enteringRow(const CrackCycle& crack, int32_t ip, int32_t icant) {
 
 // Keeps on each face of cantilever p only the crack at the point of
 // greatest tension (chosen on cycle 1, kept by its elevation later).
-void singlePoint(CrackCycle& crack, int32_t p, int32_t icant) {
+void singlePoint(CrackCycle& crack, const NodeTables& nodes, const StressTables& st, CarriedCrackState& carried,
+                 int32_t p, int32_t icant) {
   if (carried.ICNTADJ(icant) == 1) return;
   const int32_t first = nodes.MCTL1(p) + 1, last = nodes.MCTL1(p) + nodes.NODEC(1, p) + 1;
   const int32_t cur = crack.ICUR, nxt = crack.INXT;
@@ -62,53 +61,57 @@ void singlePoint(CrackCycle& crack, int32_t p, int32_t icant) {
 
 }  // namespace
 
-void DC1003(CrackCycle& crack, int32_t job) {
-  inPassOrder([&crack, job](int32_t p) { DC1002(crack, p, job); });
+void DC1003(CrackCycle& crack, const NodeTables& nodes, const StressTables& st, const CrackSectionTables& crackSections,
+            CarriedCrackState& carried, int32_t job) {
+  inPassOrder([&, job](int32_t p) { DC1002(crack, nodes, st, crackSections, carried, p, job); });
 }
 
-void DC1002(CrackCycle& crack, int32_t p, int32_t job) {
+void DC1002(CrackCycle& crack, const NodeTables& nodes, const StressTables& st, const CrackSectionTables& crackSections,
+            CarriedCrackState& carried, int32_t p, int32_t job) {
   const int32_t icant = p + crack.ICOFF;
   const int32_t npts = nodes.NODEC(1, p) + 1;
   if (job == 4) {
-    singlePoint(crack, p, icant);
+    singlePoint(crack, nodes, st, carried, p, icant);
     return;
   }
   for (int32_t iface = 1; iface <= 2; ++iface) {
     for (crack.IPT = 1; crack.IPT <= npts; ++crack.IPT) {
       const int32_t ip = nodes.MCTL1(p) + crack.IPT;
-      if (job == 2) DC1004(crack, ip, iface, icant);
-      else if (job == 3) enteringRow(crack, ip, icant);
-      else DC1005(crack, ip, iface, icant);
+      if (job == 2) DC1004(crack, nodes, st, crackSections, carried, ip, iface, icant);
+      else if (job == 3) enteringRow(crack, st, ip, icant);
+      else DC1005(crack, st, ip, iface, icant);
     }
     if (job == 3) break;
   }
 }
 
-void DC1004(CrackCycle& crack, int32_t ip, int32_t iface, int32_t icant) {
+void DC1004(CrackCycle& crack, const NodeTables& nodes, const StressTables& st, const CrackSectionTables& crackSections,
+            CarriedCrackState& carried, int32_t ip, int32_t iface, int32_t icant) {
   const int32_t cur = crack.ICUR;
   const float D = crack.CRKDEP(ip, iface, cur);
   const float S = crack.CNTSTR(ip, iface, cur);
   const float T = rdb.cracking.crackThreshold;
   const float TOL = rdb.cracking.stressTolerance;
   if (D == 0.0f) {
-    if (crack.CRKDEP(ip, 3 - iface, cur) == 0.0f && S <= -T) DC1001(crack, ip, iface, crack.NEWPTS, 0, icant, 1);
+    if (crack.CRKDEP(ip, 3 - iface, cur) == 0.0f && S <= -T)
+      DC1001(crack, nodes, st, crackSections, carried, ip, iface, crack.NEWPTS, 0, icant, 1);
     else crack.CRKDEP(ip, iface, crack.INXT) = 0.0f;  // no crack in the next cycle either
     return;
   }
   if (std::fabs(S) <= TOL) {
-    DC1001(crack, ip, iface, crack.NNOTRV, 2, icant, 3);
+    DC1001(crack, nodes, st, crackSections, carried, ip, iface, crack.NNOTRV, 2, icant, 3);
     carried.IPNTADJ(ip, iface) = 1;
     carried.ICNTADJ(icant) = 1;
   } else if (carried.IPNTADJ(ip, iface) == 1) {
-    DC1001(crack, ip, iface, crack.NREV, 1, icant, 2);
+    DC1001(crack, nodes, st, crackSections, carried, ip, iface, crack.NREV, 1, icant, 2);
   } else if (S < 0.0f) {
-    DC1001(crack, ip, iface, crack.NREV, 0, icant, 2);
+    DC1001(crack, nodes, st, crackSections, carried, ip, iface, crack.NREV, 0, icant, 2);
   } else {
-    DC1001(crack, ip, iface, crack.NREV, 1, icant, 2);
+    DC1001(crack, nodes, st, crackSections, carried, ip, iface, crack.NREV, 1, icant, 2);
   }
 }
 
-void DC1005(CrackCycle& crack, int32_t ip, int32_t iface, int32_t icant) {
+void DC1005(CrackCycle& crack, const StressTables& st, int32_t ip, int32_t iface, int32_t icant) {
   const int32_t cur = crack.ICUR, nxt = crack.INXT;
   if (crack.CRKDEP(ip, iface, cur) == 0.0f) {
     crack.CRKDEP(ip, iface, nxt) = 0.0f;
@@ -123,7 +126,7 @@ void DC1005(CrackCycle& crack, int32_t ip, int32_t iface, int32_t icant) {
   crack.NREV += 1;
 }
 
-void cardPass(const Work& w, bool linkFive) {
+void cardPass(const Work& w, const NodeTables& nodes, const StressTables& st, bool linkFive) {
   const CrackCycle& crack = w.crack;
   const int32_t cur = crack.ICUR, nxt = crack.INXT;
   inPassOrder([&](int32_t p) {

@@ -1,7 +1,8 @@
 // Link 10's data: the work value of one run of the link (its option
-// digits, the words of the run and the crack tables of one cycle), and its
-// name of the crack cycle state that the cycles of a problem carry from one
-// run of the link to the next.
+// digits, the words of the run and the crack tables of one cycle). What the
+// cycles of a problem carry from one run of the link to the next is the
+// cycle part of the problem's tables (common/cracking_cycle.h), which the
+// driver hands to the steps that use it.
 //
 // Numbering: point (node) p 1..IDXM1 as in link 8's tables, the nodes of
 // the cantilever of index k being MCTL1(k) + 1 (its top) to MCTL1(k) +
@@ -30,9 +31,12 @@ using runwords::NU;
 using runwords::TABUTL;
 using runwords::TABUTR;
 
+// Link 8's stress tables, which link 10 reads (or reloads).
+using stresses::StressTables;
+
 inline constexpr int kNodes = kCyclePoints;                         // cantilever points
 inline constexpr int kCantileverNumbers = kCrackCantileverNumbers;  // cantilever numbers 1..33
-inline constexpr int kNodeRows = 17;           // nodes of one cantilever in ORIGMC
+inline constexpr int kNodeRows = 17;                                // nodes of one cantilever in ORIGMC
 
 // Link 10's option digits IOC(1..60), from its control card 1-10.
 using OptionDigits = FArray<int32_t, 60>;
@@ -75,10 +79,5 @@ struct Work {
   RunWords thisRun;
   CrackCycle crack;
 };
-
-// What the cycles of one cracking problem carry from one run of the link to
-// the next (common/cracking_cycle.h), while the link names it here: a
-// member of runProblemTables (common/problem_tables.h).
-extern CarriedCrackState& carried;
 
 }  // namespace korva::link10

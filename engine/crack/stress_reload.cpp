@@ -15,8 +15,6 @@
 
 namespace korva::link10 {
 
-using stresses::st;
-
 namespace {
 
 constexpr int kReloadUnit = 1;
@@ -29,7 +27,7 @@ void refuse(const std::string& why) {
 
 }  // namespace
 
-bool reloadStresses() {
+bool reloadStresses(NodeTables& nodes, StressTables& st) {
   if (rdb.io(14) != 0 || rdb.crackingMode != 0) {
     refuse("IS NOT READ IN THIS MODE: UNIT 1 HOLDS THE ALTERNATE TAPE OF LINKS 5 TO 8.");
     return false;

@@ -6,6 +6,7 @@
 
 #include "common/node_tables.h"
 #include "common/page_control.h"
+#include "common/physical_constants.h"
 #include "common/run_control.h"
 #include "common/stress_tables.h"
 #include "crack/crack_state.h"
@@ -13,14 +14,10 @@
 
 namespace korva::link10 {
 
-using stresses::st;
-
 namespace {
 
-constexpr float kPsfPerPsi = 144.0f;
-
 // Elevation of arch i: the crown cantilever's node on it.
-float archElevation(int32_t i) { return st.ELEV(nodes.MCTL1(LD) + i); }
+float archElevation(const NodeTables& nodes, const StressTables& st, int32_t i) { return st.ELEV(nodes.MCTL1(LD) + i); }
 
 // The largest and smallest of the values scanned, starting from the first
 // of them, so that a section in tension everywhere lists its true (negative)
@@ -64,7 +61,7 @@ std::string placeRow(const Place& p) {
 }
 
 // The principal stress unit as link 8 printed it; PSI when link 8 left none.
-std::string principalUnit() {
+std::string principalUnit(const StressTables& st) {
   const std::string label(st.unitLabel.c, 3);
   if (label == "TSM") return label;
   return "PSI";
@@ -72,7 +69,7 @@ std::string principalUnit() {
 
 }  // namespace
 
-void DC1009(int32_t i, float& smax, float& smin) {
+void DC1009(const NodeTables& nodes, const StressTables& st, int32_t i, float& smax, float& smin) {
   int32_t points = nodes.NODEA(1, i, 2) + 1;
   if (rcb.isym == 0) points += nodes.NODEA(1, i, 1);
   Extremes e{true};
@@ -82,11 +79,11 @@ void DC1009(int32_t i, float& smax, float& smin) {
   smin = e.smallest / kPsfPerPsi;
 }
 
-void DC1008(const OptionDigits& IOC) {
+void DC1008(const OptionDigits& IOC, const NodeTables& nodes, const StressTables& st) {
   if (IOC(16) == 0) return;
   const int32_t noat = NOAT;
   FArray<float, 12> ARCHMX, ARCHMN;
-  for (int32_t i = 1; i <= noat; ++i) DC1009(i, ARCHMX(i), ARCHMN(i));
+  for (int32_t i = 1; i <= noat; ++i) DC1009(nodes, st, i, ARCHMX(i), ARCHMN(i));
   Extremes dam{true};
   for (int32_t i = 1; i <= noat; ++i) dam.take(ARCHMX(i), ARCHMN(i));
 
@@ -96,13 +93,13 @@ void DC1008(const OptionDigits& IOC) {
   printLine(X(12) + "STRESSES (PSI)");
   printLine(" ELEVATION    MAX" + X(5) + "MIN");
   for (int32_t i = 1; i <= noat; ++i)
-    printLine(" " + F(archElevation(i), 6, 0) + X(4) + F(ARCHMX(i), 6, 0) + X(2) + F(ARCHMN(i), 6, 0));
+    printLine(" " + F(archElevation(nodes, st, i), 6, 0) + X(4) + F(ARCHMX(i), 6, 0) + X(2) + F(ARCHMN(i), 6, 0));
   blankLines(2);
   printLine(" THE OVERALL MAX-MIN VALUES WERE");
   printLine(" MAX-" + F(dam.largest, 6, 0) + X(9) + "MIN-" + F(dam.smallest, 6, 0));
 }
 
-void DC1013(int32_t k, float& smax, float& smin) {
+void DC1013(const NodeTables& nodes, const StressTables& st, int32_t k, float& smax, float& smin) {
   const int32_t n = nodes.NODEC(1, k);
   const int32_t b = nodes.MCTL1(k);
   Extremes e{false};
@@ -114,10 +111,10 @@ void DC1013(int32_t k, float& smax, float& smin) {
   smin = e.smallest / kPsfPerPsi;
 }
 
-void DC1012() {
+void DC1012(const NodeTables& nodes, const StressTables& st) {
   const int32_t imin = IMIN, imax = IMAX, ld = LD;
   FArray<float, 25> CMAX, CMIN;
-  for (int32_t k = imin; k <= imax; ++k) DC1013(k, CMAX(k), CMIN(k));
+  for (int32_t k = imin; k <= imax; ++k) DC1013(nodes, st, k, CMAX(k), CMIN(k));
   Extremes dam{true};
   for (int32_t k = imin; k <= imax; ++k) dam.take(CMAX(k), CMIN(k));
 
@@ -133,7 +130,7 @@ void DC1012() {
   printLine(" MAX=" + F(dam.largest, 6, 0) + X(9) + "MIN=" + F(dam.smallest, 6, 0));
 }
 
-void DC1011(const RunWords& thisRun) {
+void DC1011(const RunWords& thisRun, const NodeTables& nodes, const StressTables& st) {
   DPAGE(7);
   blankLines(4);
   printLine(X(2) + "MAX-MIN PRINCIPAL STRESSES");
@@ -152,7 +149,7 @@ void DC1011(const RunWords& thisRun) {
     if (freeBase) archNodes -= 1;
     for (int32_t j = 1; j <= archNodes; ++j) {
       const int32_t q = stresses::stationOnCantilever(nodes, j, k);
-      const float e = archElevation(j);
+      const float e = archElevation(nodes, st, j);
       search.take(st.PSUSP1(q, j), e, number, 1);
       search.take(st.PSUSP2(q, j), e, number, 1);
       search.take(st.PSDSP1(q, j), e, number, 2);
@@ -167,15 +164,15 @@ void DC1011(const RunWords& thisRun) {
       search.take(st.PRINST(row, 4), e, number, 2);
     }
   }
-  printLine(X(3) + principalUnit() + X(2) + "ELEV." + X(1) + "CANT." + X(2) + "FACE");
+  printLine(X(3) + principalUnit(st) + X(2) + "ELEV." + X(1) + "CANT." + X(2) + "FACE");
   printLine(placeRow(search.largest));
   printLine(placeRow(search.smallest));
 }
 
-void DC1010(const Work& w) {
-  DC1008(w.IOC);
-  DC1012();
-  DC1011(w.thisRun);
+void DC1010(const Work& w, const NodeTables& nodes, const StressTables& st) {
+  DC1008(w.IOC, nodes, st);
+  DC1012(nodes, st);
+  DC1011(w.thisRun, nodes, st);
 }
 
 }  // namespace korva::link10

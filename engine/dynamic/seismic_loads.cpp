@@ -13,6 +13,7 @@
 #include "common/fortran_format.h"
 #include "common/listing.h"
 #include "common/page_control.h"
+#include "common/physical_constants.h"
 #include "common/run_control.h"
 #include "common/units.h"
 #include "dynamic/link14_common.h"
@@ -89,7 +90,7 @@ void combineMode(Work& w, int32_t m, float frequency) {
 
   float sa = 0.0f;
   DC1451(w, frequency, sa);
-  const float ta = sa * 32.2f;
+  const float ta = sa * kGravity;
   blankLines(2);
   printLine(fmt::X(15) + "SPECT. ACC. FOR THIS MODE=" + fmt::F(sa, 8, 4));
   printLine(fmt::X(15) + "THE TRUE ACCELERATION=" + fmt::F(ta, 8, 2) + "FT./SEC.**2");

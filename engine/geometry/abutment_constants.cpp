@@ -309,7 +309,7 @@ void DC0216(const FArray<float, 6>& C, const SlopeFunctions& si, float& ALFA, fl
 
 }  // namespace
 
-void DC0212(Work& w) {
+void DC0212(Work& w, SharedWords& shared) {
   // Link 8 must never see another problem's slope tangents.
   shared.leftAbutmentSlopeTangent = 0.0f;
   shared.rightAbutmentSlopeTangent = 0.0f;

@@ -93,7 +93,7 @@ bool criteriaShown(const Card& card) {
 // Card 3-0: analysis type, symmetry, load options, concrete and rock
 // constants, with the defaults of blank constants in the engine's units.
 // False (message, status word 99) for a card of another format or link.
-bool readCard30() {
+bool readCard30(SharedWords& shared) {
   Card card = nextCard();
   const int32_t format = idField(card, 1, 1);
   const int32_t link = idField(card, 5, 1);
@@ -344,7 +344,7 @@ void writePlotControlData() {
 }
 
 // Shape and load description cards (format 5), at most four.
-void readDescriptionCards() {
+void readDescriptionCards(SharedWords& shared) {
   CardUnit& deck = units::cards(units::kWorkingCopy);
   Card card = deck.read();
   deck.backspace();
@@ -370,13 +370,13 @@ void readDescriptionCards() {
 
 }  // namespace
 
-void DC0002() {
-  if (!readCard30()) return;
+void DC0002(SharedWords& shared) {
+  if (!readCard30(shared)) return;
   listCard30();
   if (!readCard40()) return;
   listCard40();
   writePlotControlData();
-  readDescriptionCards();
+  readDescriptionCards(shared);
   rcb.status = 0;
 }
 

@@ -12,6 +12,7 @@
 #include "common/fortran_format.h"
 #include "common/listing.h"
 #include "common/page_control.h"
+#include "common/physical_constants.h"
 #include "common/rigid_foundation.h"
 #include "common/run_control.h"
 #include "common/units.h"
@@ -84,7 +85,7 @@ void printBasicEcho(const FoundationState& f, int32_t nptl, int32_t nptr, int32_
   printLine(lead + "NUMBER OF POINTS ON THE LEFT ABUTMENT" + X(2) + I(nptl, 3));
   printLine(lead + "NUMBER OF POINTS ON THE RIGHT ABUTMENT" + X(1) + I(nptr, 3));
   printLine(lead + "VARIABLE ER CONTROL=" + X(19) + I(ivarer, 3));
-  printLine(lead + "MODULUS OF ELASTICITY OF ROCK=" + X(7) + rockModulusField(modulus * 1.44e8f, modulus, 5, 2));
+  printLine(lead + "MODULUS OF ELASTICITY OF ROCK=" + X(7) + rockModulusField(modulus * kMillionPsi, modulus, 5, 2));
   printLine(lead + "POISSONS RATIO FOR ROCK=" + X(13) + F(poisson, 5, 3));
   printLine(lead + "B/A RATIO=" + X(24) + F(f.BARAT, 8, 4));
   printLine(lead + "VOGTS CONSTANTS");
@@ -202,7 +203,7 @@ void DC0203(Work& w) {
     return;
   }
   if (IOC(22) != 0) printBasicEcho(w.foundation, nptl, nptr, ivarer, cardModulus, poisson);
-  const float modulus = cardModulus * 1.44e8f;
+  const float modulus = cardModulus * kMillionPsi;
 
   if (IOC(2) != 0) {
     // The card's rock replaces the problem's: one no rock can have is

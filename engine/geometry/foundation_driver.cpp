@@ -64,7 +64,7 @@ GeometryTapeSources tapeSources(const Work& w) {
 
 }  // namespace
 
-void GEOS4(Work& w) {
+void GEOS4(Work& w, SharedWords& shared) {
   // Each problem starts without slope tangents: link 8 never sees those of
   // an earlier problem.
   shared.leftAbutmentSlopeTangent = 0.0f;
@@ -78,7 +78,7 @@ void GEOS4(Work& w) {
   float t1 = 0.0f, t2 = 0.0f, t3 = 0.0f;
   DC0908(1, t1);
   IOC(18) = MAINIO(2);
-  DC0200(w);
+  DC0200(w, shared);
   if (rcb.status == 99) return;
   DC0908(1, t2);
   if (MAINIO(3) != 0) {
@@ -96,7 +96,7 @@ void GEOS4(Work& w) {
   rcb.comm(4) = t3;
 }
 
-void DC0200(Work& w) {
+void DC0200(Work& w, SharedWords& shared) {
   DC0201(w);
   if (rcb.status == 0) {
     rcb.status = 99;
@@ -125,7 +125,7 @@ void DC0200(Work& w) {
       return;
     }
   }
-  DC0212(w);
+  DC0212(w, shared);
   if (rcb.status != 0) {
     rcb.status = 99;
     return;

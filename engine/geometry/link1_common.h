@@ -28,6 +28,7 @@
 
 #include "common/card.h"
 #include "common/farray.h"
+#include "common/physical_constants.h"
 #include "common/run_control.h"
 #include "geometry/foundation_pads.h"
 #include "geometry/three_centred_properties.h"
@@ -35,11 +36,6 @@
 
 namespace korva::link1 {
 
-// Degrees per radian: every angle link 1 converts.
-inline constexpr float kDegreesPerRadian = 57.29578f;
-// Million psi (the punched rock and concrete moduli) to pounds per square
-// foot.
-inline constexpr float kMillionPsi = 1.44e8f;
 // The punch unit that takes link 1's card images (file fort.7).
 inline constexpr int kPunchUnit = 7;
 

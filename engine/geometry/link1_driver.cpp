@@ -27,14 +27,14 @@ using fmt::X;
 
 namespace link1 {
 
-void GEOS1(Work& w) {
+void GEOS1(Work& w, SharedWords& shared) {
   DC0001();
   if (rcb.status == 2) return;
   if (rcb.status == 3) {
     rcb.status = 99;
     return;
   }
-  DC0002();
+  DC0002(shared);
   if (rcb.status == 99) return;
   if (MAINIO(6) == 0) return;
   rcb.mio(21) = MAINIO(1);
@@ -127,7 +127,7 @@ void link1::DCGEO3(ProblemTables& tables) {
   runGeometry(*w, tables);
 }
 
-void link1::runGeometry(Work& w, ProblemTables&) {
+void link1::runGeometry(Work& w, ProblemTables& tables) {
   float seconds = 0.0f;
   DC0908(0, seconds);
   float previousTotal = 0.0f;
@@ -139,7 +139,7 @@ void link1::runGeometry(Work& w, ProblemTables&) {
   rcb.comm.fill(8888.0f);
 
   for (;;) {
-    GEOS1(w);
+    GEOS1(w, tables.shared);
     if (rcb.status == 2) break;
     bool abandoned = rcb.status == 99;
     if (!abandoned) {
@@ -152,7 +152,7 @@ void link1::runGeometry(Work& w, ProblemTables&) {
         abandoned = rcb.status == 99;
       }
       if (!abandoned) {
-        GEOS4(w);
+        GEOS4(w, tables.shared);
         abandoned = rcb.status == 99;
       }
       if (!abandoned) {

@@ -14,13 +14,13 @@ void runGeometry(Work& w, ProblemTables& tables);
 
 // Link 1's stages and card readers. Each reports through the status word of
 // the run control block.
-void GEOS1(Work& w);                 // card stage
-void GEOS2(Work& w);                 // standard geometry
-void GEOS3(Work& w);                 // three-centred geometry
-void GEOS4(Work& w);                 // foundation stage, geometry tape and statistics
-void DC0001();                       // title cards 1-0, 2-0: status 1 read, 2 end of problems, 3 wrong card
-void DC0002();                       // design criteria 3-0, 4-0: status 0, or 99 wrong card
-void DC0101();                       // option card 1-1, dam-name card 2-1: status 0 or 1
-void DC0102(HeadingCards& heading);  // heading cards 3-1, 4-1: status 0 or 1
+void GEOS1(Work& w, SharedWords& shared);  // card stage (the switch, stage flag and description text in shared)
+void GEOS2(Work& w);                       // standard geometry
+void GEOS3(Work& w);                       // three-centred geometry
+void GEOS4(Work& w, SharedWords& shared);  // foundation stage (the slope tangents in shared), geometry tape, statistics
+void DC0001();                             // title cards 1-0, 2-0: status 1 read, 2 end of problems, 3 wrong card
+void DC0002(SharedWords& shared);          // design criteria 3-0, 4-0: status 0, or 99 wrong card
+void DC0101();                             // option card 1-1, dam-name card 2-1: status 0 or 1
+void DC0102(HeadingCards& heading);        // heading cards 3-1, 4-1: status 0 or 1
 
 }  // namespace korva::link1

@@ -13,6 +13,7 @@
 #include "common/fortran_format.h"
 #include "common/listing.h"
 #include "common/page_control.h"
+#include "common/physical_constants.h"
 #include "common/run_control.h"
 #include "common/units.h"
 #include "geometry/foundation_pads.h"
@@ -31,7 +32,6 @@ using fmt::F;
 using fmt::I;
 using fmt::X;
 
-constexpr float kDeg = 57.29578f;
 // The room of the arch-side tables: 15 sections (14 intervals), 157
 // thicknesses, the thickness table of arches 1 to 12.
 constexpr int32_t kMaxIntervals = 14;
@@ -142,8 +142,8 @@ void HalfArch::printBefore() {
   printLine("");
   printLine(X(39) + "STATION" + X(11) + "RE" + X(9) + "DELTA PHI" + X(5) + "LOAD CONTROL");
   for (int32_t j = 1; j <= NSE() + 1; ++j) {
-    printLine(X(32) + I(j, 2) + X(5) + F(STATON(j), 8, 2) + X(5) + F(ARE(j), 11, 5) + X(6) + F(DLTPHI(j) * kDeg, 7, 3) +
-              X(10) + I(IBONT(j), 2));
+    printLine(X(32) + I(j, 2) + X(5) + F(STATON(j), 8, 2) + X(5) + F(ARE(j), 11, 5) + X(6) +
+              F(DLTPHI(j) * kDegreesPerRadian, 7, 3) + X(10) + I(IBONT(j), 2));
   }
   printThicknesses(*this, "BEFORE", 13);
 }
@@ -156,8 +156,8 @@ void HalfArch::printAfter() {
   printLine("");
   printLine(X(31) + "STATION" + X(11) + "RE" + X(9) + "DELTA PHI" + X(7) + "DELTA RE" + X(5) + "ARCH CONTROL");
   for (int32_t j = 1; j <= NSE() + 1; ++j) {
-    printLine(X(24) + I(j, 2) + X(5) + F(STATON(j), 8, 2) + X(5) + F(ARE(j), 11, 5) + X(6) + F(DLTPHI(j) * kDeg, 7, 3) +
-              X(5) + F(DELRE(j), 11, 5) + X(10) + I(IBONT(j), 2));
+    printLine(X(24) + I(j, 2) + X(5) + F(STATON(j), 8, 2) + X(5) + F(ARE(j), 11, 5) + X(6) +
+              F(DLTPHI(j) * kDegreesPerRadian, 7, 3) + X(5) + F(DELRE(j), 11, 5) + X(10) + I(IBONT(j), 2));
   }
   printThicknesses(*this, "AFTER", 7);
   DPAGE(4);
@@ -172,7 +172,7 @@ bool HalfArch::stationOfPcc() {
   for (int32_t j = NSE(); j >= 1; --j) {
     if (IBONT(j) == 0) {
       float station = 0.0f;
-      DC0168(w, side - 1, elev, sign() * sum * kDeg, station);
+      DC0168(w, side - 1, elev, sign() * sum * kDegreesPerRadian, station);
       KI = side;
       if (rcb.status != 0) {
         return fail("SR1-68 FAILED WHEN CALLED BY SR1-60 FOR THE STATION OF THE PCC AT ELEVATION" + F(elev, 8, 2) +
@@ -263,7 +263,7 @@ bool HalfArch::newSection(int32_t jn, bool longer, bool only) {
   const float f = (d(jn + 1) - P) / (d(jn + 1) - d(jl));
   DLTPHI(jn) = f * DLTPHI(jo);
   DLTPHI(jo) = (1.0f - f) * DLTPHI(jo);
-  const float phi = (A + DLTPHI(jn)) * kDeg;
+  const float phi = (A + DLTPHI(jn)) * kDegreesPerRadian;
 
   float T = 0.0f, USP = 0.0f;
   if (!archSection(phi, T, USP)) {
@@ -305,7 +305,7 @@ bool HalfArch::newSection(int32_t jn, bool longer, bool only) {
       float sum = 0.0f;
       for (int32_t k = NSE() + 1; k >= 1; --k) {
         if (std::fabs(sum - angle) < 0.0001f) return k;
-        if (k > 1) sum += DLTPHI(k - 1) * kDeg;
+        if (k > 1) sum += DLTPHI(k - 1) * kDegreesPerRadian;
       }
       return 0;
     };
@@ -414,7 +414,7 @@ bool HalfArch::deltaRe() {
       continue;
     }
     if (j > 1 && IBONT(j - 1) != 1) continue;
-    const float phi = sum * kDeg;
+    const float phi = sum * kDegreesPerRadian;
     // Left 20, 21, ...; right the outermost first, up to 20.
     const int32_t from = side == 1 ? 20 : t.ICOMDT(3), to = side == 1 ? t.ICOMDT(4) : 20;
     int32_t found = 0;
@@ -468,9 +468,9 @@ bool HalfArch::voussoirs() {
     for (int32_t v = js * NVOUS; v >= (js - 1) * NVOUS + 2; --v) {
       phi += DLTPHI(js) / static_cast<float>(NVOUS);
       float T = 0.0f, USP = 0.0f;
-      if (!archSection(phi * kDeg, T, USP)) {
+      if (!archSection(phi * kDegreesPerRadian, T, USP)) {
         return fail("SR1-66 FAILED WHEN CALLED BY SR1-60 FOR ARCH PROPERTIES AT ELEVATION ," + F(elev, 8, 2) +
-                        " ON SIDE " + I(side, 1) + " WITH ANGLE PHI =" + F(phi * kDeg, 7, 2),
+                        " ON SIDE " + I(side, 1) + " WITH ANGLE PHI =" + F(phi * kDegreesPerRadian, 7, 2),
                     18);
       }
       THCK(v) = T;

@@ -151,7 +151,7 @@ bool archLoads(Work& w, Arch& a, int32_t t, bool symmetric) {
 }
 
 // One pass over the arch part; the pass keeps the unit loads of kind t.
-bool pass(Work& w, int32_t t, bool symmetric, int32_t noat, std::vector<bool>& seen) {
+bool pass(Work& w, NodeTables& nodes, int32_t t, bool symmetric, int32_t noat, std::vector<bool>& seen) {
   Tape& tape = units::tape(rcb.l1);
   int32_t pointer = kArchUnitData;
   std::fill(seen.begin(), seen.end(), false);
@@ -264,7 +264,7 @@ void printIdentificationWords(const int32_t* words) {
   }
 }
 
-void DC0502(Work& w) {
+void DC0502(Work& w, NodeTables& nodes) {
   const bool symmetric = rcb.isym != 0;
   const int32_t ki = symmetric ? 2 : 1;
   runwords::KI = ki;
@@ -320,13 +320,13 @@ void DC0502(Work& w) {
   std::vector<bool> seen((size_t)crossed + 1);
   tapes::Counts counts;
   for (int32_t t = 1; t <= passes; ++t) {
-    if (!pass(w, t, symmetric, crossed, seen)) return;
+    if (!pass(w, nodes, t, symmetric, crossed, seen)) return;
     if (t == 1) {
-      if (!checkAbutmentFlags(crossed, symmetric, imin, imax, ld)) {
+      if (!checkAbutmentFlags(nodes, crossed, symmetric, imin, imax, ld)) {
         rcb.status = 1;
         return;
       }
-      const ArchCounts a = numberArchNodes(crossed, symmetric, imin, imax, ld);
+      const ArchCounts a = numberArchNodes(nodes, crossed, symmetric, imin, imax, ld);
       runwords::NU = a.nu;
       runwords::NS = a.ns;
       runwords::NEQUS = a.nequs;
@@ -373,13 +373,13 @@ void DC0502(Work& w) {
   reorg::writeStations(units::tape(rcb.l2), last, w.stations, counts);
   runwords::recordCounter = last;
 
-  const int32_t size = finishNodeTables(crossed, ki, imin, imax, ld);
+  const int32_t size = finishNodeTables(nodes, crossed, ki, imin, imax, ld);
   runwords::link5Word = size;
   if (size != counts.archTableSize) {
     refuse(" THE ARCH REGIONS TAKE" + I(counts.archTableSize, 5) + " POSITIONS, THE CONTROL TABLES" + I(size, 5) + ".");
     return;
   }
-  if (!checkNodeTables(crossed, symmetric, imin, imax, ld, (int32_t)runwords::NEQUS)) {
+  if (!checkNodeTables(nodes, crossed, symmetric, imin, imax, ld, (int32_t)runwords::NEQUS)) {
     rcb.status = 1;
     return;
   }

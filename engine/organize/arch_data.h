@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "common/node_tables.h"
 #include "organize/link5_common.h"
 
 namespace korva::link5 {
@@ -11,7 +12,7 @@ namespace korva::link5 {
 // Reads the arch part (L1), numbers the nodes along the arches, writes
 // records 12 to 21 (or 33) on the reorganized-data tape (L2) and sets the
 // final node and control tables. Status word 0, or 1 with its lines.
-void DC0502(Work& w);
+void DC0502(Work& w, NodeTables& nodes);
 
 // The space estimate of the arch unit data for noat arches and j (0, 1
 // or 2) pairs of free-base cantilevers beside the crown.

@@ -9,6 +9,7 @@
 #include "common/fortran_format.h"
 #include "common/listing.h"
 #include "common/page_control.h"
+#include "common/physical_constants.h"
 #include "common/run_control.h"
 #include "common/units.h"
 #include "organize/link5_common.h"
@@ -22,10 +23,7 @@ using fmt::F;
 using fmt::I;
 using fmt::X;
 
-constexpr float kGravity = 32.2f;           // ft/s^2: mass = weight / 32.2
-constexpr float kWaterMass = 1.9409938f;    // 62.5 / 32.2, mass of a cubic foot of water
 constexpr float kCubicYard = 27.0f;         // cubic feet
-constexpr float kDegrees = 57.29578f;       // per radian
 constexpr float kAddedWaterWidth = 0.875f;  // factor of the added-water width
 
 bool diagnostics(const Work& w) { return !w.mass.probing && w.IOC(4) >= 2; }
@@ -95,7 +93,7 @@ void blockLoop(Work& w, float massPerVolume) {
       mass.FACEU(c, l) = Fu;
       mass.FACED(c, l) = Fd;
       mass.ZMASSC(c, l) = V * massPerVolume;
-      mass.ZMASSW(c, l) = Vw * kWaterMass;
+      mass.ZMASSW(c, l) = Vw * kMassOfWater;
       if (w.IOC(4) != 0)
         printLine(X(32) + I(c, 2) + X(4) + F(mass.ELEV(c, l), 8, 2) + F(V, 14, 2) + F(Vw, 14, 2) + F(Fu, 14, 2) +
                   F(Fd, 14, 2));
@@ -207,8 +205,8 @@ void DC1501(Work& w, int32_t c, int32_t l, int32_t d, int32_t e, float& A, float
   DC1502(w, c, l, -1, d, e, mass.T, Tn);
   const float Pm = (at(mass, mass.PHI, c, l + d) + at(mass, mass.PHI, c, l)) / 2.0f;
   const float Rm = (at(mass, mass.RE, c, l + d) + at(mass, mass.RE, c, l)) / 2.0f;
-  const float ap = std::fabs(Pp - Pm) / kDegrees;
-  const float an = std::fabs(Pn - Pm) / kDegrees;
+  const float ap = std::fabs(Pp - Pm) / kDegreesPerRadian;
+  const float an = std::fabs(Pn - Pm) / kDegreesPerRadian;
   const float rp = (Rm + Rp) / 2.0f;
   const float rn = (Rm + Rn) / 2.0f;
   U = ap * rp + an * rn;

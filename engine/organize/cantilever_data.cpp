@@ -229,7 +229,7 @@ int32_t cantileverIndex(int32_t number, int32_t x, int32_t ld, bool& rightStarte
   return x - 1;
 }
 
-void DC0504(Work& w) {
+void DC0504(Work& w, NodeTables& nodes) {
   const int32_t ld = runwords::LD;
   Tape& t = units::tape(rcb.l1);
   TapeStatus st = ultape::findCantileverPart(t);
@@ -323,7 +323,7 @@ void DC0504(Work& w) {
     return;
   }
 
-  numberCantileverNodes(imin, imax, ld);
+  numberCantileverNodes(nodes, imin, imax, ld);
   writeRecords1To11(w, tapes::countsOfRunControl());
 
   if (rcb.ianal == 3) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "common/node_tables.h"
 #include "organize/link5_common.h"
 
 namespace korva::link5 {
@@ -13,7 +14,7 @@ namespace korva::link5 {
 // records 1 to 6 (to 11 in a complete analysis) on the reorganized-data
 // tape (L2) and, in a complete analysis, the abutment constants CABUT.
 // Status word 0, or 1 with its lines.
-void DC0504(Work& w);
+void DC0504(Work& w, NodeTables& nodes);
 
 // The index of the next adjusted cantilever numbered `number`, after the
 // index x of the one before (LD - 1 before the first): 20 and above count

@@ -15,7 +15,7 @@ namespace korva::link5 {
 using fmt::I;
 using fmt::X;
 
-void numberCantileverNodes(int32_t imin, int32_t imax, int32_t ld) {
+void numberCantileverNodes(NodeTables &nodes, int32_t imin, int32_t imax, int32_t ld) {
   auto &NODEA = nodes.NODEA;
   auto &NODEC = nodes.NODEC;
   int32_t hi = imax;
@@ -52,7 +52,7 @@ bool onSide(int32_t x, int32_t s, int32_t ld) { return s == 2 ? x >= ld : x < ld
 
 // The adjusted cantilevers of side s (the crown cantilever on side 2)
 // that cross arch N.
-int32_t sideCrossings(int32_t N, int32_t s, int32_t imin, int32_t imax, int32_t ld) {
+int32_t sideCrossings(const NodeTables &nodes, int32_t N, int32_t s, int32_t imin, int32_t imax, int32_t ld) {
   int32_t n = 0;
   for (int32_t x = imin; x <= imax; ++x)
     if (onSide(x, s, ld) && nodes.NODEC(1, x) >= N) ++n;
@@ -60,7 +60,7 @@ int32_t sideCrossings(int32_t N, int32_t s, int32_t imin, int32_t imax, int32_t 
 }
 
 // The outermost adjusted cantilever of side s crossing arch N, 0 if none.
-int32_t outermostCrossing(int32_t N, int32_t s, int32_t imin, int32_t imax, int32_t ld) {
+int32_t outermostCrossing(const NodeTables &nodes, int32_t N, int32_t s, int32_t imin, int32_t imax, int32_t ld) {
   int32_t c = 0;
   for (int32_t x = imin; x <= imax; ++x)
     if (onSide(x, s, ld) && nodes.NODEC(1, x) >= N && (c == 0 || (s == 2 ? x > c : x < c))) c = x;
@@ -69,16 +69,18 @@ int32_t outermostCrossing(int32_t N, int32_t s, int32_t imin, int32_t imax, int3
 
 // Stations of side s of arch N that are nodes when its abutment station
 // is none: side 2 counts the crown.
-int32_t stationNodes(int32_t N, int32_t s) { return s == 2 ? nodes.NODEA(1, N, 2) : nodes.NODEA(1, N, 1) - 1; }
+int32_t stationNodes(const NodeTables &nodes, int32_t N, int32_t s) {
+  return s == 2 ? nodes.NODEA(1, N, 2) : nodes.NODEA(1, N, 1) - 1;
+}
 
 }  // namespace
 
-bool endsOnBoundingCantilever(int32_t N, int32_t s, int32_t imin, int32_t imax, int32_t ld) {
+bool endsOnBoundingCantilever(const NodeTables &nodes, int32_t N, int32_t s, int32_t imin, int32_t imax, int32_t ld) {
   if (nodes.NODEA(2, N, s) == 0) return false;
-  return sideCrossings(N, s, imin, imax, ld) == stationNodes(N, s) + 1;
+  return sideCrossings(nodes, N, s, imin, imax, ld) == stationNodes(nodes, N, s) + 1;
 }
 
-bool checkAbutmentFlags(int32_t noat, bool symmetric, int32_t imin, int32_t imax, int32_t ld) {
+bool checkAbutmentFlags(const NodeTables &nodes, int32_t noat, bool symmetric, int32_t imin, int32_t imax, int32_t ld) {
   const auto &NODEA = nodes.NODEA;
   const auto &NODEC = nodes.NODEC;
   for (int32_t N = 1; N <= noat; ++N) {
@@ -96,7 +98,7 @@ bool checkAbutmentFlags(int32_t noat, bool symmetric, int32_t imin, int32_t imax
   return true;
 }
 
-ArchCounts numberArchNodes(int32_t noat, bool symmetric, int32_t imin, int32_t imax, int32_t ld) {
+ArchCounts numberArchNodes(NodeTables &nodes, int32_t noat, bool symmetric, int32_t imin, int32_t imax, int32_t ld) {
   auto &NODEA = nodes.NODEA;
   DPAGE(-1);
   units::plot().line(fmt::ListLine().text("* NUMBER OF ARCHES AND CANTILEVERS").str());
@@ -109,12 +111,14 @@ ArchCounts numberArchNodes(int32_t noat, bool symmetric, int32_t imin, int32_t i
 
   // Nodes of side 2 of arch N, the abutment node of a vertical abutment
   // on the bounding cantilever included.
-  auto leftNodes = [&](int32_t N) { return NODEA(1, N, 2) + (endsOnBoundingCantilever(N, 2, imin, imax, ld) ? 1 : 0); };
+  auto leftNodes = [&](int32_t N) {
+    return NODEA(1, N, 2) + (endsOnBoundingCantilever(nodes, N, 2, imin, imax, ld) ? 1 : 0);
+  };
   int32_t counter = 0;
   for (int32_t N = 1; N <= noat; ++N) {
     const int32_t first = counter + 1;
     // Side 2 from its abutment: a vertical abutment's node comes first.
-    if (endsOnBoundingCantilever(N, 2, imin, imax, ld)) ++counter;
+    if (endsOnBoundingCantilever(nodes, N, 2, imin, imax, ld)) ++counter;
     const int32_t m = NODEA(1, N, 2);
     for (int32_t e = 1; e <= m; ++e) NODEA(3 + e, N, 2) = ++counter;
     if (!symmetric) {
@@ -123,7 +127,7 @@ ArchCounts numberArchNodes(int32_t noat, bool symmetric, int32_t imin, int32_t i
       NODEA(4 + r, N, 1) = counter;  // the crown node, shared with side 2
       counter += r;
       // Side 1 ends at its abutment: a vertical abutment's node is last.
-      if (endsOnBoundingCantilever(N, 1, imin, imax, ld)) ++counter;
+      if (endsOnBoundingCantilever(nodes, N, 1, imin, imax, ld)) ++counter;
     }
     const int32_t d = leftNodes(1) - leftNodes(N);
     std::string line = X(4) + I(N, 2) + X(d >= 1 && d <= 11 ? 4 + 4 * d : 4);
@@ -147,7 +151,7 @@ int32_t archRegionSize(int32_t nL, int32_t nR, bool symmetric) {
   return std::max(nL + 1, nR) * (nL + nR - 1);
 }
 
-int32_t finishNodeTables(int32_t noat, int32_t ki, int32_t imin, int32_t imax, int32_t ld) {
+int32_t finishNodeTables(NodeTables &nodes, int32_t noat, int32_t ki, int32_t imin, int32_t imax, int32_t ld) {
   auto &NODEA = nodes.NODEA;
   auto &MCTL3 = nodes.MCTL3;
   int32_t total = 0;
@@ -166,9 +170,9 @@ int32_t finishNodeTables(int32_t noat, int32_t ki, int32_t imin, int32_t imax, i
   for (int32_t s = ki; s <= 2; ++s) {
     for (int32_t N = 1; N <= noat; ++N) {
       if (N > 1 && NODEA(2, N, s) == 0) continue;
-      if (endsOnBoundingCantilever(N, s, imin, imax, ld)) {
+      if (endsOnBoundingCantilever(nodes, N, s, imin, imax, ld)) {
         NODEA(2, N, s) = std::max(NODEA(2, N, s), 2);
-        const int32_t c = outermostCrossing(N, s, imin, imax, ld);
+        const int32_t c = outermostCrossing(nodes, N, s, imin, imax, ld);
         if (c != 0) NODEA(3, N, s) = c;
       } else {
         NODEA(2, N, s) = 1;
@@ -179,7 +183,8 @@ int32_t finishNodeTables(int32_t noat, int32_t ki, int32_t imin, int32_t imax, i
   return std::max(MCTL3(noat + 1, 1), MCTL3(noat + 1, 2));
 }
 
-bool checkNodeTables(int32_t noat, bool symmetric, int32_t imin, int32_t imax, int32_t ld, int32_t nequs) {
+bool checkNodeTables(const NodeTables &nodes, int32_t noat, bool symmetric, int32_t imin, int32_t imax, int32_t ld,
+                     int32_t nequs) {
   const auto &NODEA = nodes.NODEA;
   const auto &NODEC = nodes.NODEC;
   auto number = [ld](int32_t x) { return x - ld + 20; };

@@ -61,7 +61,7 @@ void printTimeTable(const Work& w, float total) {
 }
 
 // The steps after the option card; false when the problem is abandoned.
-bool steps(Work& w) {
+bool steps(Work& w, NodeTables& nodes) {
   float lap = 0.0f;
   units::tape(rcb.l1).rewind();
   units::tape(rcb.l2).rewind();
@@ -73,11 +73,11 @@ bool steps(Work& w) {
     if (rcb.status != 0) return false;
   }
   rcb.prognm.set("*     DATA ORGANIZATION      *");
-  DC0504(w);
+  DC0504(w, nodes);
   DC0908(1, lap);
   w.cantileverTime = lap;
   if (rcb.status != 0) return false;
-  DC0502(w);
+  DC0502(w, nodes);
   DC0908(1, lap);
   w.archTime = lap;
   if (rcb.status != 0) return false;
@@ -87,7 +87,7 @@ bool steps(Work& w) {
 
 }  // namespace
 
-void runLink5(ProblemTables&) {
+void runLink5(ProblemTables& tables) {
   float total = 0.0f;
   DC0908(0, total);
   // The work value of this run: everything zero, the option digits too
@@ -102,7 +102,7 @@ void runLink5(ProblemTables&) {
   runwords::IN = (rdb.io(14) == 1 || rdb.crackingMode == 1) ? rdb.recycleUnit : kDeckCopy;
   runwords::IOUT = kListing;
   runwords::LD = kCrownIndex;
-  nodes = NodeTables{};
+  tables.nodes = NodeTables{};
 
   bool ok = readOptionCard();
   if (ok) {
@@ -111,14 +111,14 @@ void runLink5(ProblemTables&) {
       rcb.mio(17) = 1;
     }
     for (int k = 1; k <= 5; ++k) w.IOC(k) = rcb.mio(k);
-    ok = steps(w);
+    ok = steps(w, tables.nodes);
   }
   if (!ok) rcb.problem = 9898;
 
   units::tape(rcb.l1).rewind();
   units::tape(rcb.l2).rewind();
   DC0908(2, total);
-  TLINK(1) = total;
+  tables.TLINK(1) = total;
   if (w.IOC(1) != 0) printTimeTable(w, total);
 }
 

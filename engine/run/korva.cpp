@@ -2,6 +2,7 @@
 // the listing and the problem loop over the deck.
 #include <cstdio>
 #include <iostream>
+#include <memory>
 #include <string>
 
 #include "common/card.h"
@@ -161,7 +162,10 @@ int MAIN__() {
     // Each problem lists what it lists alone, whatever ran before it: it
     // starts with its tables clean.
     resetProblemData();
-    ProblemTables& tables = runProblemTables;
+    // The tables the links of this problem hand each other: made clean
+    // here, they die with the problem (some 65 KB, on the heap).
+    const auto value = std::make_unique<ProblemTables>();
+    ProblemTables& tables = *value;
     units::beginProblem();
     rdb.cardUnit = units::kWorkingCopy;
     rdb.crackingMode = 0;

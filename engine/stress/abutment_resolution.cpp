@@ -15,6 +15,7 @@
 
 #include "common/node_tables.h"
 #include "common/page_control.h"
+#include "common/physical_constants.h"
 #include "common/run_control.h"
 #include "common/units.h"
 #include "stress/stress_edits.h"
@@ -26,7 +27,6 @@ namespace {
 
 constexpr float kRightAngle = 1.5707962f;
 constexpr float kCappedAngle = 1.562069f;  // 89.5 degrees
-constexpr float kDegrees = 57.29578f;
 constexpr float kZeroComponent = 1.0e-6f;
 constexpr float kVanishingAngle = 0.0001f;  // radians
 constexpr float kReplacedFactor = 999.999f;
@@ -70,7 +70,7 @@ std::string rowLine(float elevation, const RowResolution& r) {
 }
 
 // The base of cantilever i: its forces at its base point.
-ContactRow baseRow(int32_t i) {
+ContactRow baseRow(const NodeTables& nodes, const StressTables& st, int32_t i) {
   ContactRow r;
   const int32_t jb = nodes.MCTL1(i) + pointCount(nodes, i);
   r.EL = st.ELEV(jb);
@@ -88,7 +88,7 @@ ContactRow baseRow(int32_t i) {
 
 // A crest end: the top point of the outermost cantilever, no cantilever
 // forces, the abutment's slope at the grout elevation.
-ContactRow crestRow(int32_t i, float slopeTangent) {
+ContactRow crestRow(const NodeTables& nodes, const StressTables& st, int32_t i, float slopeTangent) {
   ContactRow r;
   const int32_t j = nodes.MCTL1(i) + 1;
   r.EL = st.ELEV(j);
@@ -101,7 +101,7 @@ ContactRow crestRow(int32_t i, float slopeTangent) {
 // The end of arch a on a vertical wall of side s: its abutment section on
 // the node of the cantilever it ends on, which stands on an arch below;
 // the wall vertical, no cantilever base there.
-ContactRow wallRow(int32_t a, int32_t s) {
+ContactRow wallRow(const NodeTables& nodes, const StressTables& st, int32_t a, int32_t s) {
   ContactRow r;
   const int32_t j = nodes.MCTL1(nodes.NODEA(3, a, s)) + a;
   r.EL = st.ELEV(j);
@@ -110,7 +110,7 @@ ContactRow wallRow(int32_t a, int32_t s) {
   return r;
 }
 
-void takeArchEnd(ContactRow& r, int32_t a, int32_t station) {
+void takeArchEnd(ContactRow& r, const StressTables& st, int32_t a, int32_t station) {
   r.FA = st.AM(station, a);
   r.HA = st.AH(station, a);
   r.VA = st.AV(station, a);
@@ -123,28 +123,30 @@ void takeArchEnd(ContactRow& r, int32_t a, int32_t station) {
 // the valley floor, which carry the lowest arch's abutment forces falling
 // linearly to zero at the crown's base. Side 1 (right) walks the
 // cantilevers from IMIN up, side 2 (left) from IMAX down.
-std::vector<ContactRow> sideRows(int32_t side, float crownElevation) {
+std::vector<ContactRow> sideRows(const NodeTables& nodes, const SharedWords& shared, const StressTables& st,
+                                 int32_t side, float crownElevation) {
   const int32_t imin = IMIN, imax = IMAX, noat = NOAT, ld = LD;
   const int32_t step = side == 1 ? 1 : -1;
   int32_t i = side == 1 ? imin : imax;
   auto station = [&](int32_t a) { return side == 1 ? stationCount(nodes, a) : 1; };
   std::vector<ContactRow> rows;
-  rows.push_back(crestRow(i, side == 1 ? shared.rightAbutmentSlopeTangent : shared.leftAbutmentSlopeTangent));
-  takeArchEnd(rows.back(), 1, station(1));
+  rows.push_back(
+      crestRow(nodes, st, i, side == 1 ? shared.rightAbutmentSlopeTangent : shared.leftAbutmentSlopeTangent));
+  takeArchEnd(rows.back(), st, 1, station(1));
   size_t lowest = 0;
   for (int32_t a = 2; a <= noat; ++a) {
     if (abutmentIsNode(nodes, a, side)) {
-      rows.push_back(wallRow(a, side));
+      rows.push_back(wallRow(nodes, st, a, side));
     } else {
       if (i == ld) continue;  // no base left on this side (a layout link 5 does not make)
-      rows.push_back(baseRow(i));
+      rows.push_back(baseRow(nodes, st, i));
       i += step;
       lowest = rows.size() - 1;
     }
-    takeArchEnd(rows.back(), a, station(a));
+    takeArchEnd(rows.back(), st, a, station(a));
   }
   for (; i != ld; i += step) {
-    ContactRow r = baseRow(i);
+    ContactRow r = baseRow(nodes, st, i);
     if (lowest != 0) {
       const ContactRow& abut = rows[lowest];
       const float k = spread(r.EL, crownElevation, abut.EL);
@@ -159,14 +161,14 @@ std::vector<ContactRow> sideRows(int32_t side, float crownElevation) {
 
 }  // namespace
 
-ContactLine contactLine() {
+ContactLine contactLine(const NodeTables& nodes, const SharedWords& shared, const StressTables& st) {
   ContactLine line;
   const bool symmetric = rcb.isym != 0;
-  const ContactRow crown = baseRow(LD);  // no arch ends at the crown's base
+  const ContactRow crown = baseRow(nodes, st, LD);  // no arch ends at the crown's base
   std::vector<ContactRow> rows;
-  if (!symmetric) rows = sideRows(1, crown.EL);
+  if (!symmetric) rows = sideRows(nodes, shared, st, 1, crown.EL);
   rows.push_back(crown);
-  const std::vector<ContactRow> left = sideRows(2, crown.EL);
+  const std::vector<ContactRow> left = sideRows(nodes, shared, st, 2, crown.EL);
   rows.insert(rows.end(), left.rbegin(), left.rend());
   // A half dam has no right side: its rows begin at row 2.
   line.first = symmetric ? 2 : 1;
@@ -182,7 +184,7 @@ void foundationConstants(float& c, float& f) {
     f = 0.5f;
     return;
   }
-  c = static_cast<float>((100 * rcb.mio(61) + 10 * rcb.mio(62)) * 144);
+  c = static_cast<float>(100 * rcb.mio(61) + 10 * rcb.mio(62)) * kPsfPerPsi;
   f = 0.1f * static_cast<float>(rcb.mio(63)) + 0.01f * static_cast<float>(rcb.mio(64));
 }
 
@@ -210,12 +212,12 @@ RowResolution resolveRow(const ContactRow& r, float c, float f) {
   const float cp = std::cos(psi), ca = std::cos(alpha), sa = std::sin(alpha);
   const float moment = cp * (r.FA * sa + (r.CM + (0.5f * r.T - r.GL) * r.CW) * tp * ca + r.FT * (tp * sa + ca));
   const float xy = std::atan(Y / X);
-  o.AXY = xy * kDegrees;
+  o.AXY = xy * kDegreesPerRadian;
   if (X < 0.0f && Y < 0.0f) o.AXY = o.AXY - 180.0f;
   if (X < 0.0f && Y > 0.0f) o.AXY = o.AXY + 180.0f;
-  o.AXZ = 90.0f - alpha * kDegrees;
-  o.AYZ = std::atan(Z / std::fabs(Y)) * kDegrees;
-  o.AXYZ = std::atan(Z / rxy) * kDegrees;
+  o.AXZ = 90.0f - alpha * kDegreesPerRadian;
+  o.AYZ = std::atan(Z / std::fabs(Y)) * kDegreesPerRadian;
+  o.AXYZ = std::atan(Z / rxy) * kDegreesPerRadian;
   o.RXY = rxy * cp;
   o.RXZ = rxz * cp;
   o.RYZ = ryz * cp;
@@ -233,8 +235,8 @@ RowResolution resolveRow(const ContactRow& r, float c, float f) {
   return o;
 }
 
-void DC0850() {
-  const ContactLine line = contactLine();
+void DC0850(const NodeTables& nodes, const SharedWords& shared, const StressTables& st) {
+  const ContactLine line = contactLine(nodes, shared, st);
   float c = 0.0f, f = 0.0f;
   foundationConstants(c, f);
   DPAGE(-10);

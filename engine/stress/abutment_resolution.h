@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "common/farray.h"
+#include "stress/stress_state.h"
 
 namespace korva::link8 {
 
@@ -52,13 +53,13 @@ struct ContactLine {
 // arch on a vertical wall just above the base of the cantilever it ends
 // on, the left crest end; the arch forces at both abutments of the lowest
 // arch spread over the bases on the valley floor.
-ContactLine contactLine();
+ContactLine contactLine(const NodeTables& nodes, const SharedWords& shared, const StressTables& st);
 // Cohesion c (lb/ft²) and friction coefficient f from MIO(61..64).
 void foundationConstants(float& c, float& f);
 RowResolution resolveRow(const ContactRow& r, float c, float f);
 
 // DC0850: the table "RESOLUTION OF FORCES AND MOMENTS ON ABUTMENTS" on the
 // listing, one page request before it and none after.
-void DC0850();
+void DC0850(const NodeTables& nodes, const SharedWords& shared, const StressTables& st);
 
 }  // namespace korva::link8

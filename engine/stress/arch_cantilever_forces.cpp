@@ -29,7 +29,7 @@ namespace {
 
 void plotLine(const fmt::ListLine& l) { units::plot().line(l.str()); }
 
-void addArchForces(const ArchGroups& AFRC, int32_t kind) {
+void addArchForces(const ArchGroups& AFRC, const NodeTables& nodes, StressTables& st, int32_t kind) {
   const int32_t noat = NOAT;
   const bool symmetric = rcb.isym != 0;
   for (int32_t j = 1; j <= noat; ++j) {
@@ -96,7 +96,7 @@ void noTangentialOrTwistLoads() {
   printLine("");
 }
 
-void printArchTable() {
+void printArchTable(const NodeTables& nodes, const StressTables& st) {
   const int32_t noat = NOAT, ld = LD;
   DPAGE(-2);
   printLine("");
@@ -122,7 +122,7 @@ void printArchTable() {
 }
 
 // VC at the base of every cantilever.
-void horizontalShears(const OptionDigits& IOC) {
+void horizontalShears(const OptionDigits& IOC, const NodeTables& nodes, StressTables& st) {
   const int32_t imin = IMIN, imax = IMAX;
   const bool print = IOC(1) != 0;
   if (print) {
@@ -144,7 +144,7 @@ void horizontalShears(const OptionDigits& IOC) {
     float A = 0.0f;
     for (int32_t i = 1; i <= n; ++i) A = A + st.SCLD(nodes.NODEC(i + 2, c), 1) * st.RSRRSI(m + i);
     const float f = st.RSRRSI(m + n + 1);
-    const float L = baseLoad(c, 1);
+    const float L = baseLoad(nodes, st, c, 1);
     const float B = st.VDIL(c);
     const float si = st.SI(c);
     const float cot = 1.0f / (std::sin(si) / std::cos(si));
@@ -156,7 +156,8 @@ void horizontalShears(const OptionDigits& IOC) {
 }
 
 // M at every point.
-void cantileverMoments(const OptionDigits& IOC, const eqtape::SquareTable& cantileverVector) {
+void cantileverMoments(const OptionDigits& IOC, const NodeTables& nodes, StressTables& st,
+                       const eqtape::SquareTable& cantileverVector) {
   const int32_t imin = IMIN, imax = IMAX;
   const bool print = IOC(1) + IOC(5) != 0;
   if (print) {
@@ -194,7 +195,7 @@ void cantileverMoments(const OptionDigits& IOC, const eqtape::SquareTable& canti
         trial += (double)cantileverVector(x) * (double)st.SCLD(nodes.NODEC(p + 2, c), 1);
       }
       if (i == N) {
-        const float L = baseLoad(c, 1);
+        const float L = baseLoad(nodes, st, c, 1);
         x = x + N;
         trial += (double)L * (double)cantileverVector(x);
       }
@@ -211,7 +212,8 @@ void cantileverMoments(const OptionDigits& IOC, const eqtape::SquareTable& canti
 }
 
 // VTA at every point.
-void tangentialShears(const OptionDigits& IOC, const eqtape::SquareTable& cantileverVector) {
+void tangentialShears(const OptionDigits& IOC, const NodeTables& nodes, StressTables& st,
+                      const eqtape::SquareTable& cantileverVector) {
   const int32_t imin = IMIN, imax = IMAX;
   const bool print = IOC(1) != 0;
   if (print) {
@@ -244,7 +246,7 @@ void tangentialShears(const OptionDigits& IOC, const eqtape::SquareTable& cantil
       }
       if (i == N) {
         x = x + N;
-        sum += baseLoad(c, 2) * cantileverVector(x);
+        sum += baseLoad(nodes, st, c, 2) * cantileverVector(x);
       }
       const float A = sum;
       if (tangential) sum += st.TVEI(t);
@@ -258,7 +260,7 @@ void tangentialShears(const OptionDigits& IOC, const eqtape::SquareTable& cantil
 
 }  // namespace
 
-float baseLoad(int32_t c, int32_t kind) {
+float baseLoad(const NodeTables& nodes, const StressTables& st, int32_t c, int32_t kind) {
   const int32_t n = nodes.NODEC(1, c);
   if (nodes.NODEC(2, c) != 0) return st.ACLD(n + 1, c < LD ? 1 : 2, kind);
   const int32_t b = nodes.MCTL1(c) + n + 1;
@@ -268,7 +270,7 @@ float baseLoad(int32_t c, int32_t kind) {
   return sn * (e0 - e2) / (e1 - e2) + sp * (e1 - e0) / (e1 - e2);
 }
 
-void DT0816(Work& w) {
+void DT0816(Work& w, const NodeTables& nodes, StressTables& st) {
   Tape& eq = units::tape(rcb.l1);
   // The load kinds whose arch unit data this problem's layout carries: all
   // three in the complete adjustment, the radial kind alone otherwise.
@@ -278,14 +280,14 @@ void DT0816(Work& w) {
   for (int32_t kind = 1; kind <= kinds; ++kind) {
     if (!readArchGroups(eq, counter + 1, w.AFRC)) return;
     counter += 6;
-    addArchForces(w.AFRC, kind);
+    addArchForces(w.AFRC, nodes, st, kind);
   }
-  if (w.IOC(1) != 0) printArchTable();
-  horizontalShears(w.IOC);
+  if (w.IOC(1) != 0) printArchTable(nodes, st);
+  horizontalShears(w.IOC, nodes, st);
 
   eq.rewind();
   if (!passOver(LinkTape::Equation, eq, 1, 3) || !readCantileverVector(eq, 4, w)) return;
-  cantileverMoments(w.IOC, w.cantileverVector);
+  cantileverMoments(w.IOC, nodes, st, w.cantileverVector);
   // The tangential unit shears of VTA (record 28), which the radial layout
   // lacks: a radial analysis has no tangential loads, so their shears are
   // taken as zero.
@@ -295,7 +297,7 @@ void DT0816(Work& w) {
   } else if (!passOver(LinkTape::Equation, eq, 5, shearsAt - 5) || !readCantileverVector(eq, shearsAt, w)) {
     return;
   }
-  tangentialShears(w.IOC, w.cantileverVector);
+  tangentialShears(w.IOC, nodes, st, w.cantileverVector);
   if (shearsAt == 0) noTangentialOrTwistLoads();
   rcb.status = 0;
 }

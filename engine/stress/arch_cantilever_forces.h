@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
-namespace korva::link8 {
+#include "stress/stress_state.h"
 
-struct Work;
+namespace korva::link8 {
 
 // DT0816: AM, AH and AV at every station of every arch, over the radial,
 // tangential and twist loads (the radial loads alone in the radial layout of
@@ -17,12 +17,12 @@ struct Work;
 // before its record 10; it is left after record 28 (after 4 in the radial
 // layout). Status 1 after a record out of place. The unit-load forces are
 // read into the work value; IOC(1) and IOC(5) ask for the tables.
-void DT0816(Work& w);
+void DT0816(Work& w, const NodeTables& nodes, StressTables& st);
 
 // The load at the base of cantilever c for a kind (1 radial, 2
 // tangential): the abutment load of the arch at whose abutment the base
 // lies, else the line through the loads of the two lowest nodes carried
 // down to the base elevation.
-float baseLoad(int32_t c, int32_t kind);
+float baseLoad(const NodeTables& nodes, const StressTables& st, int32_t c, int32_t kind);
 
 }  // namespace korva::link8

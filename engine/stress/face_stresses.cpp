@@ -14,6 +14,7 @@
 
 #include "common/node_tables.h"
 #include "common/page_control.h"
+#include "common/physical_constants.h"
 #include "common/run_control.h"
 #include "stress/abutment_resolution.h"
 #include "stress/stress_edits.h"
@@ -41,7 +42,7 @@ bool printForces(const OptionDigits& IOC) { return IOC(1) != 0 || IOC(5) != 0; }
 float tanDegrees(float deg, float factor) { return std::sin(deg * factor) / std::cos(deg * factor); }
 
 // Section 1: the tangential shear TXZ at both faces of every point.
-void shearStresses(const OptionDigits& IOC) {
+void shearStresses(const OptionDigits& IOC, const NodeTables& nodes, StressTables& st) {
   const bool print = printForces(IOC);
   const int32_t imin = IMIN, imax = IMAX;
   if (print) {
@@ -85,7 +86,7 @@ void shearStresses(const OptionDigits& IOC) {
 }
 
 // Section 2: arch stresses at both faces, and parallel to the downstream face.
-void archStresses(const OptionDigits& IOC) {
+void archStresses(const OptionDigits& IOC, const NodeTables& nodes, StressTables& st) {
   const bool print = printForces(IOC);
   const int32_t noat = NOAT, ld = LD;
   if (print) {
@@ -106,7 +107,7 @@ void archStresses(const OptionDigits& IOC) {
     }
     for (int32_t s = 1; s <= m; ++s) {
       const int32_t j = nodes.MCTL1(cantileverUnderStation(nodes, a, s)) + a;
-      const float tb = tanDegrees(st.ZBETA(j), 0.017453f);
+      const float tb = tanDegrees(st.ZBETA(j), kRadiansPerDegreeFiveFigures);
       const float d = st.TXZD(j) * 2.0f * st.SDS(j) * tb;
       const float r1 = 1.0f / st.UCT(j);
       const float r2 = 6.0f * r1 * r1;
@@ -124,17 +125,17 @@ void archStresses(const OptionDigits& IOC) {
 
 // The elevation of the crown cantilever's base, where the arch stresses of a
 // base on the valley floor fall to zero.
-float crownBaseElevation() {
+float crownBaseElevation(const NodeTables& nodes, const StressTables& st) {
   const int32_t ld = LD;
   return st.ELEV(nodes.MCTL1(ld) + nodes.NODEC(1, ld) + 1);
 }
 
 // Section 3: cantilever stresses at both faces, parallel to them, and TZY.
-void cantileverStresses(const OptionDigits& IOC) {
+void cantileverStresses(const OptionDigits& IOC, const NodeTables& nodes, StressTables& st) {
   const bool print = printForces(IOC);
   const int32_t imin = IMIN, imax = IMAX, ld = LD, noat = NOAT;
-  const float g = st.degreeFactor;
-  const float eb = crownBaseElevation();
+  const float g = kRadiansPerDegree;
+  const float eb = crownBaseElevation(nodes, st);
   if (print) {
     DPAGE(-11);
     printLine("");
@@ -196,10 +197,10 @@ void cantileverStresses(const OptionDigits& IOC) {
 // Section 5: radial shear on the rock plane at every base and at the arch
 // abutments, each reduced to the extreme of its parabola across the
 // thickness.
-void rockPlaneStresses(const OptionDigits& IOC) {
+void rockPlaneStresses(const OptionDigits& IOC, const NodeTables& nodes, StressTables& st) {
   const bool print = IOC(1) != 0;
   const int32_t imin = IMIN, imax = IMAX, ld = LD, noat = NOAT;
-  const float g = st.degreeFactor;
+  const float g = kRadiansPerDegree;
   const int32_t jb = nodes.MCTL1(ld) + nodes.NODEC(1, ld) + 1;
   if (print) {
     DPAGE(-11);
@@ -261,12 +262,12 @@ void rockPlaneStresses(const OptionDigits& IOC) {
 
 }  // namespace
 
-void DT0817(const OptionDigits& IOC) {
-  shearStresses(IOC);
-  archStresses(IOC);
-  cantileverStresses(IOC);
-  if (shared.stageConstruction == 0) DC0850();
-  rockPlaneStresses(IOC);
+void DT0817(const OptionDigits& IOC, const NodeTables& nodes, const SharedWords& shared, StressTables& st) {
+  shearStresses(IOC, nodes, st);
+  archStresses(IOC, nodes, st);
+  cantileverStresses(IOC, nodes, st);
+  if (shared.stageConstruction == 0) DC0850(nodes, shared, st);
+  rockPlaneStresses(IOC, nodes, st);
   rcb.status = 0;
 }
 

@@ -23,6 +23,6 @@ float DC0846(float A, float B, float C);
 // the arch abutments. Tables on the listing when IOC(1) or IOC(5) is set
 // (the rock-plane table with IOC(1)), in lb/ft². The divisors were checked
 // when the input was read.
-void DT0817(const OptionDigits& IOC);
+void DT0817(const OptionDigits& IOC, const NodeTables& nodes, const SharedWords& shared, StressTables& st);
 
 }  // namespace korva::link8

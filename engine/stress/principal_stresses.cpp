@@ -10,6 +10,7 @@
 #include <string>
 
 #include "common/fortran_format.h"
+#include "common/physical_constants.h"
 #include "common/run_control.h"
 #include "common/units.h"
 #include "stress/stress_state.h"
@@ -17,8 +18,6 @@
 namespace korva::link8 {
 
 namespace {
-
-constexpr float kDegreesPerRadian = 57.29578f;
 
 std::string E16(float v) { return fmt::E(static_cast<double>(v), 16, 7); }
 std::string F(float v, int w, int d) { return fmt::F(static_cast<double>(v), w, d); }
@@ -32,7 +31,8 @@ std::string principalLine(float elevation, const Principal& up, const Principal&
 
 // The line that abandons the problem at a face point whose principal
 // stresses overflowed: the arch and station, or the base of a cantilever.
-void notFinite(int32_t station, int32_t arch, int32_t face, int32_t baseCantilever, float elevation) {
+void notFinite(const NodeTables& nodes, const StressTables& st, int32_t station, int32_t arch, int32_t face,
+               int32_t baseCantilever, float elevation) {
   const std::string where = baseCantilever == 0 ? " ARCH" + fmt::I(arch, 3) + " AT ELEVATION" + F(elevation, 9, 2) +
                                                       ", STATION" + F(stationValue(nodes, st, arch, station), 9, 2)
                                                 : " CANTILEVER" + fmt::I(baseCantilever + 7, 3) +
@@ -80,8 +80,8 @@ Principal principalAtPoint(const FacePoint& f, float factor) {
   return r;
 }
 
-bool DC0845(Work& w, const FacePoint& f, int32_t station, int32_t arch, int32_t face, int32_t baseCantilever,
-            float elevation) {
+bool DC0845(Work& w, const NodeTables& nodes, StressTables& st, const FacePoint& f, int32_t station, int32_t arch,
+            int32_t face, int32_t baseCantilever, float elevation) {
   const bool trace = w.IOC(7) >= 1;
   if (trace) {
     printLine("");
@@ -91,7 +91,7 @@ bool DC0845(Work& w, const FacePoint& f, int32_t station, int32_t arch, int32_t 
   }
   const Principal r = principalAtPoint(f, st.stressFactor);
   if (!r.finite) {
-    notFinite(station, arch, face, baseCantilever, elevation);
+    notFinite(nodes, st, station, arch, face, baseCantilever, elevation);
     return false;
   }
   if (trace) {

@@ -5,6 +5,9 @@
 
 #include <cstdint>
 
+#include "common/node_tables.h"
+#include "common/stress_tables.h"
+
 namespace korva::link8 {
 
 struct Work;
@@ -53,7 +56,7 @@ Principal principalAtPoint(const FacePoint& f, float factor);
 // When P1 or P2 is not a finite number nothing is stored or written: one
 // line names the point, the status becomes 1 and the result is false (the
 // problem is abandoned).
-bool DC0845(Work& w, const FacePoint& f, int32_t station, int32_t arch, int32_t face, int32_t baseCantilever,
-            float elevation);
+bool DC0845(Work& w, const NodeTables& nodes, stresses::StressTables& st, const FacePoint& f, int32_t station,
+            int32_t arch, int32_t face, int32_t baseCantilever, float elevation);
 
 }  // namespace korva::link8

@@ -17,7 +17,7 @@ namespace {
 constexpr int kStressDataUnit = 19;
 }
 
-void DD0820(const OptionDigits& IOC) {
+void DD0820(const OptionDigits& IOC, const NodeTables& nodes, const StressTables& st) {
   rcb.l3 = kStressDataUnit;
   const bool anew = IOC(8) >= 2;
   Tape& file = anew ? units::freshTape(kStressDataUnit) : units::tape(kStressDataUnit);

@@ -10,6 +10,6 @@ namespace korva::link8 {
 // the studies the file holds (IOC(8) = 1) or as the file's only study
 // (IOC(8) of 2 or more, the old file not read), closes it with the end
 // record and prints the notice of the record the study starts at.
-void DD0820(const OptionDigits& IOC);
+void DD0820(const OptionDigits& IOC, const NodeTables& nodes, const StressTables& st);
 
 }  // namespace korva::link8

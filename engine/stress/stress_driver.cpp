@@ -25,22 +25,22 @@ namespace korva::link8 {
 namespace {
 
 // The steps after the run control record; false when one of them failed.
-bool runSteps(Work& w) {
+bool runSteps(Work& w, const NodeTables& nodes, const SharedWords& shared, StressTables& st) {
   DPAGE(-1);
-  DM0815();
+  DM0815(nodes, st);
   if (rcb.status == 1) return false;
-  DT0816(w);
+  DT0816(w, nodes, st);
   if (rcb.status == 1) return false;
-  DT0817(w.IOC);
+  DT0817(w.IOC, nodes, shared, st);
   if (rcb.status == 1) return false;
-  DT0818(w);
+  DT0818(w, nodes, st);
   if (rcb.status == 1) return false;
-  if (w.IOC(3) > 0) DC0819(w.IOC);
-  if (w.IOC(8) > 0) DD0820(w.IOC);
+  if (w.IOC(3) > 0) DC0819(w.IOC, nodes, st);
+  if (w.IOC(8) > 0) DD0820(w.IOC, nodes, st);
   return true;
 }
 
-void printTimes(float computation, float linkTime) {
+void printTimes(const FArray<float, 4>& TLINK, float computation, float linkTime) {
   DPAGE(60);
   printLine(X(48) + "TIME IN SECONDS FOR LINK 8");
   printLine("");
@@ -72,7 +72,7 @@ void printCommunicationWords() {
 
 }  // namespace
 
-void runStressLink(ProblemTables&) {
+void runStressLink(ProblemTables& tables) {
   Work w{};
   rcb.prognm.set("*       STRESS PROGRAM       *");
   float seconds = 0.0f;
@@ -85,19 +85,21 @@ void runStressLink(ProblemTables&) {
   Tape& adj = units::tape(rcb.l2);
   eq.rewind();
   adj.rewind();
-  clearTables();
+  // Every table starts clear, so that an entry no path reaches keeps
+  // nothing of an earlier run.
+  tables.st = StressTables{};
 
   float computation = 0.0f;
   bool timed = false;
   terminal::RunControlImage image;
   const TapeStatus s = terminal::readRunControlRecord(eq, image);
   if (s == TapeStatus::Ok || s == TapeStatus::Foreign) {
-    terminal::restoreRunControl(image, nodes, false);
+    terminal::restoreRunControl(image, tables.nodes, false);
     recordCounter = image.marker;
   }
   if (recordInPlace(LinkTape::Equation, s, image.marker, 1)) {
     for (int32_t i = 1; i <= 10; ++i) w.IOC(i) = rcb.mio(50 + i);
-    if (!runSteps(w)) rcb.problem = 9898;
+    if (!runSteps(w, tables.nodes, tables.shared, tables.st)) rcb.problem = 9898;
     DC0908(1, computation);
     timed = true;
   } else {
@@ -108,8 +110,8 @@ void runStressLink(ProblemTables&) {
   if (!timed) DC0908(1, computation);
   float linkTime = 0.0f;
   DC0908(2, linkTime);
-  TLINK(4) = linkTime;
-  printTimes(computation, linkTime);
+  tables.TLINK(4) = linkTime;
+  printTimes(tables.TLINK, computation, linkTime);
   if (w.IOC(9) != 0) printCommunicationWords();
 }
 

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "common/node_tables.h"
+#include "common/physical_constants.h"
 #include "common/run_control.h"
 #include "common/units.h"
 #include "stress/stress_edits.h"
@@ -24,8 +25,6 @@
 namespace korva::link8 {
 
 namespace {
-
-constexpr float kPsi = 1.0f / 144.0f;
 
 std::string values(const std::vector<float>& v, int decimals) {
   std::string s;
@@ -88,7 +87,7 @@ void rightHeading(const std::vector<float>& stations) {
 // beyond its bounding cantilever on that side, none below an arch that
 // ends on a vertical abutment on its bounding cantilever (the cantilever
 // goes on down to the next arch), one cantilever inwards otherwise.
-bool stepsIn(int32_t d, int32_t side) {
+bool stepsIn(const NodeTables& nodes, int32_t d, int32_t side) {
   if (d >= 3 && abutmentIsNode(nodes, d - 1, side)) return false;
   return d >= 4 || (d == 3 && nodes.NODEA(2, 2, side) != 1);
 }
@@ -97,11 +96,11 @@ bool stepsIn(int32_t d, int32_t side) {
 // its abutment station counted when the top arch ends there on a vertical
 // abutment; at least one per arch, and a base row on the left page, when
 // vertical abutments leave the top arch fewer stations than that.
-int32_t gridRows(int32_t stations, int32_t side, int32_t arches) {
+int32_t gridRows(const NodeTables& nodes, int32_t stations, int32_t side, int32_t arches) {
   return std::max(stations + (abutmentIsNode(nodes, 1, side) ? 1 : 0), arches);
 }
 
-void cantileverGrid(int W, bool symmetric) {
+void cantileverGrid(const NodeTables& nodes, const StressTables& st, int W, bool symmetric) {
   const int32_t R = nodes.NODEC(1, 13);
   const int32_t nL = nodes.NODEA(1, 1, 2) + 1, nR = nodes.NODEA(1, 1, 1);
   firstPageHeader(symmetric);
@@ -121,10 +120,10 @@ void cantileverGrid(int W, bool symmetric) {
 
   bool below = false;  // rows below the crown cantilever's nodes were printed
   int32_t C = nodes.NODEA(3, 1, 2), S = 0;
-  const int32_t rows = gridRows(nL, 2, R + 1);
+  const int32_t rows = gridRows(nodes, nL, 2, R + 1);
   for (int32_t r = 1; r <= rows; ++r) {
     const int32_t d = std::min(r, R);
-    if (stepsIn(d, 2)) {
+    if (stepsIn(nodes, d, 2)) {
       C -= 1;
       S += 1;
     }
@@ -136,22 +135,22 @@ void cantileverGrid(int W, bool symmetric) {
         C -= 1;
         S += 1;
       }
-      row.tau = nodes.NODEA(2, d, 2) == 0 ? st.TRYM(C) * kPsi : 0.0f;
+      row.tau = nodes.NODEA(2, d, 2) == 0 ? st.TRYM(C) * kPsiPerPsf : 0.0f;
       row.elevation = st.ELEV(nodes.MCTL1(C) + node);
       for (int32_t c = C; c >= 13; --c) {
-        row.up.push_back(st.CSPFUS(nodes.MCTL1(c) + node) * kPsi);
-        row.down.push_back(st.CSPFDS(nodes.MCTL1(c) + node) * kPsi);
+        row.up.push_back(st.CSPFUS(nodes.MCTL1(c) + node) * kPsiPerPsf);
+        row.down.push_back(st.CSPFDS(nodes.MCTL1(c) + node) * kPsiPerPsf);
       }
     } else {
       below = true;
       const int32_t b = nodes.MCTL1(C) + R + 1;
-      row.tau = st.TRYM(C) * kPsi;
+      row.tau = st.TRYM(C) * kPsiPerPsf;
       row.elevation = st.ELEV(b);
       row.up.assign(static_cast<size_t>(std::max(0, C - 12)), 0.0f);
       row.down = row.up;
       if (!row.up.empty()) {
-        row.up[0] = st.CSPFUS(b) * kPsi;
-        row.down[0] = st.CSPFDS(b) * kPsi;
+        row.up[0] = st.CSPFUS(b) * kPsiPerPsf;
+        row.down[0] = st.CSPFDS(b) * kPsiPerPsf;
       }
     }
     leftRow(row, W, S, 'U', 'D');
@@ -167,32 +166,32 @@ void cantileverGrid(int W, bool symmetric) {
   for (int32_t i = 1; i <= columns; ++i) heading.push_back(st.STN(nR - i + 1, 1, 1));
   rightHeading(heading);
   int32_t Cr = nodes.NODEA(3, 1, 1);
-  for (int32_t e = 1; e <= gridRows(nR, 1, R); ++e) {
+  for (int32_t e = 1; e <= gridRows(nodes, nR, 1, R); ++e) {
     const int32_t d = std::min(e, R);
-    if (stepsIn(d, 1)) Cr += 1;
+    if (stepsIn(nodes, d, 1)) Cr += 1;
     Row row;
     if (e > R && below) {
       const int32_t b = nodes.MCTL1(Cr) + R + 1;
-      row.tau = st.TRYM(Cr) * kPsi;
+      row.tau = st.TRYM(Cr) * kPsiPerPsf;
       row.up.assign(static_cast<size_t>(std::max(0, 13 - Cr)), 0.0f);
       row.down = row.up;
       if (!row.up.empty()) {
-        row.up.back() = st.CSPFUS(b) * kPsi;
-        row.down.back() = st.CSPFDS(b) * kPsi;
+        row.up.back() = st.CSPFUS(b) * kPsiPerPsf;
+        row.down.back() = st.CSPFDS(b) * kPsiPerPsf;
       }
     } else {
       while (Cr < 13 && pointCount(nodes, Cr) < d) Cr += 1;
-      row.tau = nodes.NODEA(2, d, 1) == 0 ? st.TRYM(Cr) * kPsi : 0.0f;
+      row.tau = nodes.NODEA(2, d, 1) == 0 ? st.TRYM(Cr) * kPsiPerPsf : 0.0f;
       for (int32_t c = 12; c >= Cr; --c) {
-        row.up.push_back(st.CSPFUS(nodes.MCTL1(c) + d) * kPsi);
-        row.down.push_back(st.CSPFDS(nodes.MCTL1(c) + d) * kPsi);
+        row.up.push_back(st.CSPFUS(nodes.MCTL1(c) + d) * kPsiPerPsf);
+        row.down.push_back(st.CSPFDS(nodes.MCTL1(c) + d) * kPsiPerPsf);
       }
     }
     rightRow(row);
   }
 }
 
-void archGrid(int W, bool symmetric) {
+void archGrid(const NodeTables& nodes, const StressTables& st, int W, bool symmetric) {
   const int32_t R = nodes.NODEC(1, 13), ld = LD;
   const int32_t nL = nodes.NODEA(1, 1, 2) + 1, nR = nodes.NODEA(1, 1, 1);
   firstPageHeader(symmetric);
@@ -216,10 +215,10 @@ void archGrid(int W, bool symmetric) {
     if (!(e == 2 && nodes.NODEA(2, 2, 2) == 1) && !(e >= 2 && abutmentIsNode(nodes, e - 1, 2))) S += 1;
     Row row;
     for (int32_t s = 1; s <= nodes.NODEA(1, e, 2) + 1; ++s) {
-      row.up.push_back(st.ASUS(s, e) * kPsi);
-      row.down.push_back(st.ASPFDS(s, e) * kPsi);
+      row.up.push_back(st.ASUS(s, e) * kPsiPerPsf);
+      row.down.push_back(st.ASPFDS(s, e) * kPsiPerPsf);
     }
-    row.tau = (e == 1 || nodes.NODEA(2, e, 2) == 0) ? st.TXYM(e, 2) * kPsi : 0.0f;
+    row.tau = (e == 1 || nodes.NODEA(2, e, 2) == 0) ? st.TXYM(e, 2) * kPsiPerPsf : 0.0f;
     row.elevation = st.ELEV(nodes.MCTL1(ld) + e);
     leftRow(row, W, S, 'E', 'I');
   }
@@ -236,17 +235,17 @@ void archGrid(int W, bool symmetric) {
     Row row;
     const int32_t left = nodes.NODEA(1, e, 2);
     for (int32_t s = left + 2; s <= left + 1 + nodes.NODEA(1, e, 1); ++s) {
-      row.up.push_back(st.ASUS(s, e) * kPsi);
-      row.down.push_back(st.ASPFDS(s, e) * kPsi);
+      row.up.push_back(st.ASUS(s, e) * kPsiPerPsf);
+      row.down.push_back(st.ASPFDS(s, e) * kPsiPerPsf);
     }
-    row.tau = (e == 1 || nodes.NODEA(2, e, 1) == 0) ? st.TXYM(e, 1) * kPsi : 0.0f;
+    row.tau = (e == 1 || nodes.NODEA(2, e, 1) == 0) ? st.TXYM(e, 1) * kPsiPerPsf : 0.0f;
     rightRow(row);
   }
 }
 
 }  // namespace
 
-void DC0819(const OptionDigits& IOC) {
+void DC0819(const OptionDigits& IOC, const NodeTables& nodes, const StressTables& st) {
   const bool symmetric = rcb.isym != 0;
   // The margin keeps column 1, the carriage control, blank: an elevation
   // there would start a page.
@@ -256,8 +255,8 @@ void DC0819(const OptionDigits& IOC) {
   const int W = std::max(0, 10 * (24 - static_cast<int32_t>(IMAX)));
   const int archW = abutmentIsNode(nodes, 1, 2) ? W : W - 10;
   for (int32_t k = 1; k <= IOC(3); ++k) {
-    cantileverGrid(std::max(1, W), symmetric);
-    archGrid(std::max(1, archW), symmetric);
+    cantileverGrid(nodes, st, std::max(1, W), symmetric);
+    archGrid(nodes, st, std::max(1, archW), symmetric);
   }
 }
 

@@ -12,6 +12,6 @@ namespace korva::link8 {
 // cantilever or arch end. An unsymmetric dam gets two facing pages per
 // grid (the left half right-aligned on the first). The grid starts its own
 // pages ("1" in column 1) outside the page control.
-void DC0819(const OptionDigits& IOC);
+void DC0819(const OptionDigits& IOC, const NodeTables& nodes, const StressTables& st);
 
 }  // namespace korva::link8

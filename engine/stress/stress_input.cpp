@@ -35,13 +35,13 @@ bool tablesFit(const char* what, int32_t which) {
   return false;
 }
 
-std::string atPoint(int32_t i, int32_t j) {
+std::string atPoint(const StressTables& st, int32_t i, int32_t j) {
   return " AT CANTILEVER" + I(i + 7, 3) + " ELEVATION" + F(st.ELEV(j), 9, 2);
 }
 
-bool nonZero(const char* name, float v, int32_t i, int32_t j) {
+bool nonZero(const StressTables& st, const char* name, float v, int32_t i, int32_t j) {
   if (v != 0.0f) return true;
-  refuse(std::string(name) + " IS ZERO" + atPoint(i, j));
+  refuse(std::string(name) + " IS ZERO" + atPoint(st, i, j));
   return false;
 }
 
@@ -54,7 +54,7 @@ bool distinct(float lower, float upper, int32_t i) {
 
 }  // namespace
 
-bool entryCountsFit() {
+bool entryCountsFit(const NodeTables& nodes) {
   // The complete adjustment (3), the radial adjustment (2) and the
   // temperature-only analysis (0); link 5 refuses the crown adjustment (1).
   if (rcb.ianal != 3 && rcb.ianal != 2 && rcb.ianal != 0) {
@@ -109,18 +109,19 @@ bool entryCountsFit() {
   return true;
 }
 
-bool entryValuesFit() {
+bool entryValuesFit(const NodeTables& nodes, const StressTables& st) {
   const int32_t imin = IMIN, imax = IMAX, ld = LD, noat = NOAT;
   const int32_t jcrown = nodes.MCTL1(ld) + pointCount(nodes, ld);
   for (int32_t i = imin; i <= imax; ++i) {
     const int32_t n = pointCount(nodes, i);
     for (int32_t p = 1; p <= n; ++p) {
       const int32_t j = nodes.MCTL1(i) + p;
-      if (!nonZero("ZA", st.ZA(j), i, j) || !nonZero("ZI", st.ZI(j), i, j) || !nonZero("PCI", st.PCI(j), i, j))
+      if (!nonZero(st, "ZA", st.ZA(j), i, j) || !nonZero(st, "ZI", st.ZI(j), i, j) ||
+          !nonZero(st, "PCI", st.PCI(j), i, j))
         return false;
     }
     const int32_t jb = nodes.MCTL1(i) + n;
-    if (!nonZero("PCT", st.PCT(jb), i, jb) || !nonZero("SIN(SI)", std::sin(st.SI(i)), i, jb)) return false;
+    if (!nonZero(st, "PCT", st.PCT(jb), i, jb) || !nonZero(st, "SIN(SI)", std::sin(st.SI(i)), i, jb)) return false;
     if (nodes.NODEC(2, i) == 0) {
       if (!distinct(st.ELEV(jb - 2), st.ELEV(jb - 1), i)) return false;
       if (!distinct(st.ELEV(jcrown), st.ELEV(jb - 1), i)) return false;
@@ -130,7 +131,7 @@ bool entryValuesFit() {
     for (int32_t s = 1; s <= stationCount(nodes, a); ++s) {
       const int32_t c = cantileverUnderStation(nodes, a, s);
       const int32_t j = nodes.MCTL1(c) + a;
-      if (!nonZero("UCT", st.UCT(j), c, j)) return false;
+      if (!nonZero(st, "UCT", st.UCT(j), c, j)) return false;
     }
   if (TABUTL == 0.0f) {
     refuse("TABUTL, THE TOP ARCH'S THICKNESS AT ITS LEFT ABUTMENT, IS ZERO");
@@ -143,14 +144,13 @@ bool entryValuesFit() {
   return true;
 }
 
-void DM0815() {
+void DM0815(const NodeTables& nodes, StressTables& st) {
   rcb.status = 0;
   Tape& eq = units::tape(rcb.l1);
   Tape& adj = units::tape(rcb.l2);
   eq.rewind();
   adj.rewind();
-  st.degreeFactor = 0.017453292f;
-  if (!entryCountsFit()) return;
+  if (!entryCountsFit(nodes)) return;
 
   const tapes::Counts c = tapes::countsOfRunControl();
   const int32_t n = IDXM1, noat = NOAT, nequs = NEQUS;
@@ -251,7 +251,7 @@ void DM0815() {
     st.ACLD = r.ACLD;
     st.SCLD = r.SCLD;
   }
-  if (!entryValuesFit()) return;
+  if (!entryValuesFit(nodes, st)) return;
   rcb.status = 0;
 }
 

@@ -1,6 +1,6 @@
 // Link 8's own words beside the stress tables it fills
 // (common/stress_tables.h): its names of the run control block's link
-// words, its work value, and the clearing of its tables.
+// words and its work value.
 #pragma once
 
 #include <array>
@@ -63,12 +63,5 @@ struct Work {
   // beside the downstream one.
   Principal lastUpstream;
 };
-
-// Clears every table (at every start of link 8, so that entries a path does
-// not reach never keep an earlier problem's values).
-void clearTables();
-// Back to program start: the stress tables, which link 8 carries to link
-// 10.
-void reset();
 
 }  // namespace korva::link8

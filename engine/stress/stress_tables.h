@@ -1,9 +1,9 @@
 // The stress tables of link 8 and their plot-file sections (DT0818).
 #pragma once
 
-namespace korva::link8 {
+#include "stress/stress_state.h"
 
-struct Work;
+namespace korva::link8 {
 
 // DT0818: IOC(2) passes (0 taken as 1) over the arch stress tables, the
 // cantilever stress tables with the rock-plane shear, the principal
@@ -15,6 +15,6 @@ struct Work;
 // whose principal stresses are not finite abandons the problem (status 1)
 // before the principal and abutment tables are written. The defaults of
 // IOC(2) and IOC(6) stay in the work value for the rest of the run.
-void DT0818(Work& w);
+void DT0818(Work& w, const NodeTables& nodes, StressTables& st);
 
 }  // namespace korva::link8

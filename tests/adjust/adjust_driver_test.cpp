@@ -3,6 +3,7 @@
 // and the failure path.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -121,7 +122,12 @@ TEST(AdjustDriver, TheTwelfthDigitDropsAdjustmentTypes) {
 
 TEST(AdjustDriver, RecordTwoHoldsTheLoadsOfTheRun) {
   prepare(fiveColumnDam());
-  const auto w = adjusted();
+  // Problem tables of this run alone: the link takes its node tables from
+  // the run control record and leaves its time and maxima in them.
+  const auto tables = std::make_unique<ProblemTables>();
+  tables->TLINK(3) = -1.0f;  // no time yet
+  const auto w = std::make_unique<Work>();
+  runAdjustment(*w, *tables);
   const Link7Common& c7 = w->c7;
   ASSERT_EQ(rcb.problem, 3);
   Tape& l2 = units::tape(3);
@@ -147,9 +153,14 @@ TEST(AdjustDriver, RecordTwoHoldsTheLoadsOfTheRun) {
   EXPECT_NE(r2.CCLD(2, 2, 3), 0.0f);
   EXPECT_EQ(r2.CCLD(1, 1, 1), 0.0f);
   EXPECT_EQ(r2.CCLD(1, 2, 2), 0.0f);
-  // NOAT becomes the crown cantilever's node count; link 7's time is kept.
+  // NOAT becomes the crown cantilever's node count; link 7's time and the
+  // largest cantilever deflection of each type go into the tables handed
+  // to it, the other links' times untouched.
+  EXPECT_EQ(tables->nodes.NODEC(1, kCrownColumn), 2);
   EXPECT_EQ((int32_t)runwords::NOAT, 2);
-  EXPECT_GE(TLINK(3), 0.0f);
+  EXPECT_GE(tables->TLINK(3), 0.0f);
+  for (int k : {1, 2, 4}) EXPECT_EQ(tables->TLINK(k), 0.0f) << k;
+  for (int t = 1; t <= 3; ++t) EXPECT_NE(tables->deflectionMaxima.MXCDL(t), 0) << t;
 }
 
 TEST(AdjustDriver, EveryOptionTablePrintsAndChangesNoLoad) {

@@ -22,12 +22,11 @@
 #include "common/clocks.h"
 #include "common/deflection_maxima.h"
 #include "common/equation_factors.h"
+#include "common/node_tables.h"
 #include "common/page_control.h"
 #include "common/run_control.h"
-#include "common/run_stop.h"
 #include "common/tape.h"
 #include "common/units.h"
-#include "run/engine_reset.h"
 #include "tapes/adjusted_load_tape.h"
 #include "tapes/equation_tape.h"
 #include "tapes/terminal_record.h"
@@ -119,10 +118,10 @@ inline DamLayout symmetricFiveColumnDam() {
   return d;
 }
 
-// The node and control tables and the counts as the data-organization link
-// sets them for the layout.
-inline void numberNodes(const DamLayout& d) {
-  resetNodeTables();
+// The node and control tables (into nodes, afresh) and the counts as the
+// data-organization link sets them for the layout.
+inline void numberNodes(NodeTables& nodes, const DamLayout& d) {
+  nodes = NodeTables{};
   auto& NA = nodes.NODEA;
   auto& NC = nodes.NODEC;
   const int ld = 13;
@@ -202,21 +201,21 @@ struct Numbers {
 // The items of every equation-tape record after its number.
 using Records = std::map<int, std::vector<float>>;
 
-inline int stationsOf(int a) {
+inline int stationsOf(const NodeTables& nodes, int a) {
   const auto& NA = nodes.NODEA;
   return rcb.isym == 0 ? NA(1, a, 1) + NA(1, a, 2) + 1 : NA(1, a, 2) + 1;
 }
 
 // Elevation of point p of column c: on arch p, or the base.
-inline float pointElevation(const DamLayout& d, int c, int p) {
+inline float pointElevation(const NodeTables& nodes, const DamLayout& d, int c, int p) {
   const int n = nodes.NODEC(1, c);
   auto archElevation = [](int a) { return 1000.0f - 90.0f * (float)(a - 1) - 5.0f * (float)((a - 1) * (a - 1)); };
   if (p <= n) return archElevation(p);
   return d.columns.at(c).base != 0 ? archElevation(n + 1) : archElevation(n) - 70.0f;
 }
 
-// Smooth made-up unit data for the layout (numberNodes first).
-inline Records makeRecords(const DamLayout& d, uint32_t seed = 7) {
+// Smooth made-up unit data for the layout numbered in nodes.
+inline Records makeRecords(const NodeTables& nodes, const DamLayout& d, uint32_t seed = 7) {
   Numbers rnd(seed);
   const auto& NA = nodes.NODEA;
   const int n = (int32_t)runwords::IDXM1;
@@ -262,7 +261,7 @@ inline Records makeRecords(const DamLayout& d, uint32_t seed = 7) {
       const float scale = (t == q ? 3.0e-5f : 5.0e-6f) * (t == 3 ? 0.01f : 1.0f) * (q == 3 ? 10.0f : 1.0f);
       for (int u = ki; u <= 2; ++u) {
         for (int a = 1; a <= noat; ++a) {
-          const int b = stationsOf(a);
+          const int b = stationsOf(nodes, a);
           const int loads = u == 2 ? NA(1, a, 2) : NA(1, a, 1) - 1;
           for (int col = 1; col <= loads + 2; ++col) {
             int at;
@@ -287,7 +286,8 @@ inline Records makeRecords(const DamLayout& d, uint32_t seed = 7) {
       for (int i = q; i <= nn + 1; ++i) {
         const size_t e = (size_t)(nodes.MCTL2(c) + (q - 1) * (nn + 1) + i - 1);
         rec[28][e] = 1.0f;
-        rec[28][(size_t)m2 + e] = 0.3f * (pointElevation(d, c, q) - pointElevation(d, c, i)) * (c < 13 ? -1.0f : 1.0f);
+        rec[28][(size_t)m2 + e] =
+            0.3f * (pointElevation(nodes, d, c, q) - pointElevation(nodes, d, c, i)) * (c < 13 ? -1.0f : 1.0f);
       }
   }
   zeros(29, 125);
@@ -298,7 +298,7 @@ inline Records makeRecords(const DamLayout& d, uint32_t seed = 7) {
   zeros(30, n + 2 * ns * noat * (3 - ki));
   for (int c = d.imin; c <= d.imax; ++c)
     for (int p = 1; p <= nodes.NODEC(1, c) + 1; ++p)
-      rec[30][(size_t)(nodes.MCTL1(c) + p - 1)] = pointElevation(d, c, p);
+      rec[30][(size_t)(nodes.MCTL1(c) + p - 1)] = pointElevation(nodes, d, c, p);
   for (int k = ki; k <= 2; ++k)
     for (int a = 1; a <= noat; ++a) {
       float z = 0.0f;
@@ -373,8 +373,10 @@ inline void loadGeometry(Link7Common& c7, const Records& rec) {
 // Cantilever minus arch deflection of type t at every node equation for the
 // trial loads x of type t, all other loads zero; without the deflections and
 // base values of the initial loads unless asked for (the equations' own
-// coefficients are then not rounded against them). Worked on w.
-inline std::vector<double> residual(Work& w, int t, const Records& rec, const std::vector<double>& x, bool initial) {
+// coefficients are then not rounded against them). Worked on w and the
+// node tables nodes.
+inline std::vector<double> residual(Work& w, const NodeTables& nodes, int t, const Records& rec,
+                                    const std::vector<double>& x, bool initial) {
   Link7Common& c7 = w.c7;
   const int neq = (int32_t)runwords::NEQUS;
   const int n = (int32_t)runwords::IDXM1;
@@ -386,7 +388,7 @@ inline std::vector<double> residual(Work& w, int t, const Records& rec, const st
   for (int c = 1; c <= 25; ++c)
     c7.BASEIV(c) = t == 3 || !initial ? 0.0f : rec.at(6)[(size_t)((t == 1 ? 0 : 25) + c - 1)];
   c7.type = t;
-  DC0730(c7, t);
+  DC0730(c7, nodes, t);
   ComparisonTables& ct = w.comparison;
   tablesFor(t, rec, ct);
   if (!initial) {
@@ -397,25 +399,26 @@ inline std::vector<double> residual(Work& w, int t, const Records& rec, const st
   FArray2<float, kMaxStations, kMaxArches> adeft;
   FArray2<float, kMaxColumnPoints, kMaxColumns> cdeft;
   FArray<float, kMaxColumns> bcld;
-  archDeflections(c7, t, ct, {c7.SCLD, c7.CCLD}, {adeft, cdeft, bcld});
-  cantileverDeflections(c7, t, ct, {c7.SCLD, c7.CCLD}, {adeft, cdeft, bcld});
+  archDeflections(c7, nodes, t, ct, {c7.SCLD, c7.CCLD}, {adeft, cdeft, bcld});
+  cantileverDeflections(c7, nodes, t, ct, {c7.SCLD, c7.CCLD}, {adeft, cdeft, bcld});
   std::vector<double> out((size_t)neq, 0.0);
   for (int c = (int32_t)runwords::IMIN; c <= (int32_t)runwords::IMAX; ++c)
     for (int r = 1; r <= nodes.NODEC(1, c); ++r)
-      out[(size_t)(nodes.NODEC(r + 2, c) - 1)] = (double)cdeft(r, c) - (double)adeft(stationOf(c, r), r);
+      out[(size_t)(nodes.NODEC(r + 2, c) - 1)] = (double)cdeft(r, c) - (double)adeft(stationOf(nodes, c, r), r);
   return out;
 }
 
 // The equations and right-hand members of every type, from the comparison's
-// formulas probed with unit loads: the matrices (rows after rows) whose
-// factors records 35 to 46 carry, and the right-hand members. The probing
-// works on a work value of its own, which it leaves behind.
+// formulas probed with unit loads on the layout numbered in nodes: the
+// matrices (rows after rows) whose factors records 35 to 46 carry, and the
+// right-hand members. The probing works on a work value of its own, which
+// it leaves behind.
 struct Equations {
   std::vector<double> matrix[3];
   eqtape::RightHand rhm[3];
 };
 
-inline Equations makeEquations(const Records& rec, int mio16 = 0) {
+inline Equations makeEquations(const NodeTables& nodes, const Records& rec, int mio16 = 0) {
   const int neq = runwords::NEQUS;
   const auto w = std::make_unique<Work>();
   loadGeometry(w->c7, rec);
@@ -425,12 +428,12 @@ inline Equations makeEquations(const Records& rec, int mio16 = 0) {
   Equations out;
   for (int t = 1; t <= 3; ++t) {
     std::vector<double> zero((size_t)neq, 0.0);
-    std::vector<double> r0 = residual(*w, t, rec, zero, true);
+    std::vector<double> r0 = residual(*w, nodes, t, rec, zero, true);
     out.matrix[t - 1].assign((size_t)(neq * neq), 0.0);
     for (int j = 0; j < neq; ++j) {
       std::vector<double> x = zero;
       x[(size_t)j] = 1.0;
-      std::vector<double> rj = residual(*w, t, rec, x, false);
+      std::vector<double> rj = residual(*w, nodes, t, rec, x, false);
       for (int i = 0; i < neq; ++i) out.matrix[t - 1][(size_t)(i * neq + j)] = rj[(size_t)i];
     }
     for (int i = 0; i < neq; ++i) out.rhm[t - 1](i + 1) = -r0[(size_t)i];
@@ -445,9 +448,9 @@ void take(Table& table, const std::vector<float>& items, size_t at, int n) {
 }
 
 // Writes the equation tape through its writers: the run control record
-// from the run control block and the node tables, records 2 to 34 from rec,
-// then the factors of the equations.
-inline void writeEquationTape(Tape& t, const Records& rec, const Equations& eq) {
+// from the run control block and the node tables nodes, records 2 to 34
+// from rec, then the factors of the equations.
+inline void writeEquationTape(Tape& t, const NodeTables& nodes, const Records& rec, const Equations& eq) {
   t.clear();
   const tapes::Counts c = tapes::countsOfRunControl();
   const int n = c.idxm1;
@@ -550,20 +553,16 @@ inline void writeEquationTape(Tape& t, const Records& rec, const Equations& eq) 
 // Option digits of the run control record: MIO(k) = value.
 using Options = std::map<int, int32_t>;
 
-// The engine at program start.
-inline void resetAll() {
-  units::reset();
-  resetEngineData();
-  setStopThrows(true);
-}
-
-// The engine at program start, the layout numbered, its records made,
-// probed and written on the equation tape (unit 4); edit changes the
-// made-up records before the equations are probed.
+// The engine at program start, the layout numbered in the node tables of
+// the test program's problem (test::problem(), as the data-organization
+// link leaves them), its records made, probed and written on the equation
+// tape (unit 4); edit changes the made-up records before the equations are
+// probed.
 inline Records prepare(const DamLayout& d, const Options& mio = {}, const std::function<void(Records&)>& edit = nullptr,
                        uint32_t seed = 7) {
-  resetAll();
-  numberNodes(d);
+  test::resetEngine();
+  NodeTables& nodes = test::problem().nodes;
+  numberNodes(nodes, d);
   for (auto& [k, v] : mio) rcb.mio(k) = v;
   rcb.problem = 3;
   rcb.damnam.set("TWO ARCH TEST DAM");
@@ -572,10 +571,10 @@ inline Records prepare(const DamLayout& d, const Options& mio = {}, const std::f
   rcb.versionDate.set("02/20/76");
   rcb.ec = 4.32e8f;
   rcb.zmuc = 0.2f;
-  Records rec = makeRecords(d, seed);
+  Records rec = makeRecords(nodes, d, seed);
   if (edit) edit(rec);
-  Equations eq = makeEquations(rec, rcb.mio(16));
-  writeEquationTape(units::tape(4), rec, eq);
+  Equations eq = makeEquations(nodes, rec, rcb.mio(16));
+  writeEquationTape(units::tape(4), nodes, rec, eq);
   return rec;
 }
 
@@ -587,9 +586,9 @@ inline std::unique_ptr<Work> adjusted() {
 }
 
 // The start of the link as the driver makes it, for tests that run the
-// steps one by one on c7: units 4 and 3, the run control record, the
-// option digits and the cycle initialisation.
-inline void startSteps(Link7Common& c7) {
+// steps one by one on c7: units 4 and 3, the run control record (its node
+// tables into nodes), the option digits and the cycle initialisation.
+inline void startSteps(Link7Common& c7, NodeTables& nodes) {
   rcb.l1 = 4;
   rcb.l2 = 3;
   rcb.l3 = 10;

@@ -15,15 +15,21 @@
 namespace korva::link7 {
 namespace {
 
-auto& NA = nodes.NODEA;
-auto& NC = nodes.NODEC;
+// The steps on node tables set by hand: those of the problem's tables the
+// test hands them (tables()).
+class HandMadeNodes : public fixtures::Link7Test {
+ protected:
+  NodeTables& nodes = tables().nodes;
+  decltype(NodeTables::NODEA)& NA = nodes.NODEA;
+  decltype(NodeTables::NODEC)& NC = nodes.NODEC;
+};
 
 // Three arches. Arch 1: three stations after the left abutment (equations
 // 1, 2 and the crown 3), two after the right one (4, then the crown).
 // Arches 2 and 3: the crown alone (equations 5 and 6). Arch 3 stands on
 // the bases of its abutment cantilevers: 14 (two nodes, equations 1 and 5)
 // on the left, 12 (one node, equation 4) on the right.
-class AbutmentLoads : public fixtures::Link7Test {
+class AbutmentLoads : public HandMadeNodes {
  protected:
   Link7Common& threeArches();
 };
@@ -99,7 +105,7 @@ TEST_F(AbutmentLoads, RulesByStationCountSideAndType) {
     SCOPED_TRACE(c.rule);
     Link7Common& c7 = threeArches();
     c7.IOC(11) = c.ioc11;
-    DC0730(c7, c.t);
+    DC0730(c7, nodes, c.t);
     EXPECT_FLOAT_EQ(c7.ACLD(c.arch, c.side, c.t), c.want);
   }
 }
@@ -108,7 +114,7 @@ TEST_F(AbutmentLoads, ConcentratedLoadsBalanceTheCantileverBase) {
   for (int t = 1; t <= 3; ++t) {
     SCOPED_TRACE(t);
     Link7Common& c7 = threeArches();
-    DC0730(c7, t);
+    DC0730(c7, nodes, t);
     // Only where a cantilever stands on the abutment (flag 0), below arch 1.
     for (int a = 1; a <= 2; ++a)
       for (int s = 1; s <= 2; ++s) EXPECT_EQ(c7.CCLD(a, s, t), 0.0f);
@@ -127,10 +133,10 @@ TEST_F(AbutmentLoads, ConcentratedLoadsBalanceTheCantileverBase) {
 TEST_F(AbutmentLoads, TableUnderTheSeventhDigit) {
   Link7Common& c7 = threeArches();
   c7.cycle = 2;
-  DC0730(c7, 2);
+  DC0730(c7, nodes, 2);
   EXPECT_TRUE(units::listing().lines().empty());
   c7.IOC(7) = 1;
-  DC0730(c7, 2);
+  DC0730(c7, nodes, 2);
   const auto& lines = units::listing().lines();
   ASSERT_EQ(lines.size(), 9u);
   EXPECT_EQ(lines[2], std::string(25, ' ') + "TANGEN CONCENTRATED AND ABUTMENT LOADS FOR ADJUSTMENT CYCLE NUMBER  2");
@@ -143,7 +149,7 @@ TEST_F(AbutmentLoads, TableUnderTheSeventhDigit) {
 // cantilevers standing on it: 10 (right) and 16 (left); stations 2 and 3
 // on cantilevers 15 and 14 (equations 1, 2) and 11 and 12 (5, 4); the crown
 // (3) on 13. Seven deflection points; the type in hand radial.
-class ArchCorrections : public fixtures::Link7Test {
+class ArchCorrections : public HandMadeNodes {
  protected:
   Link7Common& oneArch();
 };
@@ -207,7 +213,7 @@ TEST_F(ArchCorrections, OneUnitDataEntryChangesExactlyItsEquations) {
     Link7Common& c7 = oneArch();
     auto& table = c.second ? c7.AD2 : c7.AD1;
     table(nodes.MCTL3(1, c.side) + (c.column - 1) * b + c.row, c.side) = 1.0f;
-    DC0732(c7, 2, 3);
+    DC0732(c7, nodes, 2, 3);
     for (int e = 1; e <= 5; ++e) {
       EXPECT_FLOAT_EQ(c7.SRHM(e, c.second ? 3 : 2), c.change[e]) << e;
       EXPECT_EQ(c7.SRHM(e, c.second ? 2 : 3), 0.0f) << e;
@@ -224,7 +230,7 @@ TEST_F(ArchCorrections, AnAbutmentWithACantileverMovesAllItsNodes) {
   NC(4, 10) = 1;
   // Station 2's load on the left (equation 1) at the right abutment.
   c7.AD1(nodes.MCTL3(1, 2) + 7 + 7, 2) = 1.0f;
-  DC0732(c7, 2, 3);
+  DC0732(c7, nodes, 2, 3);
   // Equation 5: -d1 from the abutment cantilever and f = 0.8 along the
   // lowest arch; equation 1: -d1 from the abutment cantilever; 4: f = 0.4.
   EXPECT_FLOAT_EQ(c7.SRHM(5, 2), 1.0f + 0.8f);

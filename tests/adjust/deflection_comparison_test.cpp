@@ -36,6 +36,7 @@ TEST(DeflectionComparison, ArchDeflectionOfSingleLoads) {
     SCOPED_TRACE(c.column);
     test::resetEngine();
     runwords::NOAT = 1;
+    NodeTables nodes;
     nodes.NODEA(1, 1, 2) = 2;
     nodes.NODEA(4, 1, 2) = 1;
     nodes.NODEA(5, 1, 2) = 2;
@@ -52,7 +53,7 @@ TEST(DeflectionComparison, ArchDeflectionOfSingleLoads) {
     FArray2<float, kMaxStations, kMaxArches> adeft;
     FArray2<float, kMaxColumnPoints, kMaxColumns> cdeft;
     FArray<float, kMaxColumns> bcld;
-    archDeflections(c7, 1, ct, {c7.SCLD, c7.CCLD}, {adeft, cdeft, bcld});
+    archDeflections(c7, nodes, 1, ct, {c7.SCLD, c7.CCLD}, {adeft, cdeft, bcld});
     for (int s = 1; s <= 4; ++s) {
       const float want = (s == station ? (float)c.sign * c.load * 0.003f : 0.0f) + 0.01f * (float)s;
       EXPECT_FLOAT_EQ(adeft(s, 1), want) << s;
@@ -75,9 +76,10 @@ TEST(DeflectionComparison, LimitOfEachType) {
 
 TEST(DeflectionComparison, AFailedLimitIsCountedAndTheLinkGoesOn) {
   Records rec = prepare(twoArchDam());
-  Equations eq = makeEquations(rec);
+  const NodeTables& nodes = test::problem().nodes;
+  Equations eq = makeEquations(nodes, rec);
   for (double& v : eq.matrix[1]) v /= 0.9;  // tangential equations that give loads ten per cent short
-  writeEquationTape(units::tape(4), rec, eq);
+  writeEquationTape(units::tape(4), nodes, rec, eq);
   DC0700(test::problem());
   const auto& lines = units::listing().lines();
   EXPECT_EQ(rcb.problem, 3);
@@ -91,6 +93,7 @@ TEST(DeflectionComparison, TheLargestDeflectionKeepsItsSign) {
   test::resetEngine();
   runwords::IMIN = 12;
   runwords::IMAX = 14;
+  NodeTables nodes;
   for (int c = 12; c <= 14; ++c) nodes.NODEC(1, c) = 2;
   FArray2<float, kMaxStations, kMaxArches> adeft;
   FArray2<float, kMaxColumnPoints, kMaxColumns> cdeft;
@@ -101,16 +104,16 @@ TEST(DeflectionComparison, TheLargestDeflectionKeepsItsSign) {
     for (int r = 1; r <= 3; ++r) cdeft(r, c) = 0.001f;
   cdeft(2, 13) = -0.002f;
   cdeft(3, 14) = 0.5f;  // a base point takes no part
-  largestDeflection(res, column, node);
+  largestDeflection(nodes, res, column, node);
   EXPECT_EQ(column, 13);
   EXPECT_EQ(node, 2);
   // Equal values: the last node visited.
   cdeft(2, 13) = 0.001f;
-  largestDeflection(res, column, node);
+  largestDeflection(nodes, res, column, node);
   EXPECT_EQ(column, 14);
   EXPECT_EQ(node, 2);
   cdeft.fill(0.0f);
-  largestDeflection(res, column, node);
+  largestDeflection(nodes, res, column, node);
   EXPECT_EQ(column, 14);
   EXPECT_EQ(node, 2);
 }
@@ -121,6 +124,7 @@ TEST(DeflectionComparison, TheFrontEndReadsTheCantileverSection) {
   prepare(fiveColumnDam());
   const auto w = adjusted();
   const Link7Common& c7 = w->c7;
+  const NodeTables& nodes = test::problem().nodes;
   ASSERT_EQ(rcb.problem, 3);
   const auto& plot = units::plot().lines();
   auto cols = [](const std::string& l, int from, int to) {
@@ -192,7 +196,7 @@ Results run(const Options& mio) {
   l2.read(rec);
   r.record2 = rec.chars((int)rec.size());
   r.failed = rdb.cracking.failedRms;
-  r.maxima = deflectionMaxima;
+  r.maxima = test::problem().deflectionMaxima;
   return r;
 }
 

@@ -93,7 +93,9 @@ TEST(ExampleClosure, TheComparisonProbedWithUnitLoadsGivesLinkSixsEquations) {
     EXPECT_TRUE(coef.atEnd());
     const auto w = std::make_unique<Work>();
     Link7Common& c7 = w->c7;
-    fixtures::startSteps(c7);
+    // The node tables as the run control record of the equation tape gives them.
+    NodeTables nodes;
+    fixtures::startSteps(c7, nodes);
     Tape& eq = units::tape(4);
     // The record holding, in this layout, the complete layout's record.
     auto fetch = [&](int32_t record, auto&& read) {
@@ -131,16 +133,16 @@ TEST(ExampleClosure, TheComparisonProbedWithUnitLoadsGivesLinkSixsEquations) {
         ct.RDFTIL = initial ? base.RDFTIL : tapes::PointTable{};
         ct.TDFTEQ = initial ? base.TDFTEQ : tapes::PointTable{};
         c7.type = t;
-        DC0730(c7, t);
+        DC0730(c7, nodes, t);
         FArray2<float, kMaxStations, kMaxArches> adeft;
         FArray2<float, kMaxColumnPoints, kMaxColumns> cdeft;
         FArray<float, kMaxColumns> bcld;
-        archDeflections(c7, t, ct, {c7.SCLD, c7.CCLD}, {adeft, cdeft, bcld});
-        cantileverDeflections(c7, t, ct, {c7.SCLD, c7.CCLD}, {adeft, cdeft, bcld});
+        archDeflections(c7, nodes, t, ct, {c7.SCLD, c7.CCLD}, {adeft, cdeft, bcld});
+        cantileverDeflections(c7, nodes, t, ct, {c7.SCLD, c7.CCLD}, {adeft, cdeft, bcld});
         std::vector<double> out((size_t)n);
         for (int c = runwords::IMIN; c <= (int32_t)runwords::IMAX; ++c)
           for (int r = 1; r <= nodes.NODEC(1, c); ++r)
-            out[(size_t)(nodes.NODEC(r + 2, c) - 1)] = (double)cdeft(r, c) - (double)adeft(stationOf(c, r), r);
+            out[(size_t)(nodes.NODEC(r + 2, c) - 1)] = (double)cdeft(r, c) - (double)adeft(stationOf(nodes, c, r), r);
         return out;
       };
       const std::vector<double>& k6 = blocks[(types + 1) * (t - 1)];

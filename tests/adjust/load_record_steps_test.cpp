@@ -30,19 +30,21 @@ adjtape::LoadRecord1 marked() {
 }
 
 // The cycle on a work value of its own up to just before the step of type
-// t (4: the rate-of-change step).
+// t (4: the rate-of-change step), the node tables of the run control record
+// in the problem's tables of the test program.
 std::unique_ptr<Work> upTo(int t) {
   prepare(fiveColumnDam());
+  NodeTables& nodes = test::problem().nodes;
   auto w = std::make_unique<Work>();
-  startSteps(w->c7);
+  startSteps(w->c7, nodes);
   solveType(*w, kRadial);
-  DM0710(w->c7);
+  DM0710(w->c7, nodes);
   solveType(*w, kTangential);
   if (t == kTangential) return w;
-  DM0711(w->c7);
+  DM0711(w->c7, nodes);
   solveType(*w, kTwist);
   if (t == kTwist) return w;
-  DM0712(w->c7);
+  DM0712(w->c7, nodes);
   return w;
 }
 
@@ -50,7 +52,7 @@ TEST(LoadRecordSteps, EachStepKeepsTheBlocksItDoesNotOwn) {
   struct Case {
     int step;
     bool keeps[4];  // blocks 1 to 4
-    void (*run)(Link7Common&);
+    void (*run)(Link7Common&, const NodeTables&);
   };
   for (const Case& c : {Case{2, {false, false, true, true}, DM0711}, Case{3, {false, true, true, true}, DM0712},
                         Case{4, {true, true, false, false}, DM0713}}) {
@@ -58,7 +60,7 @@ TEST(LoadRecordSteps, EachStepKeepsTheBlocksItDoesNotOwn) {
     const auto w = upTo(c.step);
     const adjtape::LoadRecord1 before = c.step == 4 ? loadRecord1() : marked();
     if (c.step != 4) writeLoadRecord1(before);
-    c.run(w->c7);
+    c.run(w->c7, test::problem().nodes);
     ASSERT_EQ(rcb.status, 0);
     const adjtape::LoadRecord1 after = loadRecord1();
     const FArray<float, kMaxPoints>* b[4] = {&before.twistMoments, &before.twistDeflections, &before.radialDeflections,
@@ -85,10 +87,13 @@ TEST(LoadRecordSteps, ARecordOneOutOfPlaceStopsTheStep) {
     std::function<void(Work&)> run;
     const char* line;
   };
-  auto step = [](void (*dm)(Link7Common&)) { return [dm](Work& w) { dm(w.c7); }; };
-  auto compare = [](Work& w) {
+  ProblemTables& tables = test::problem();
+  auto step = [&](void (*dm)(Link7Common&, const NodeTables&)) {
+    return [dm, &tables](Work& w) { dm(w.c7, tables.nodes); };
+  };
+  auto compare = [&](Work& w) {
     float none = 0.0f;
-    DM0714(w, none, true);
+    DM0714(w, tables.nodes, tables.deflectionMaxima, rdb.cracking, none, true);
   };
   for (const Case& c : {Case{2, step(DM0711), " JOB TERMINATED BECAUSE RECORD   2 WAS READ INSTEAD OF   1"},
                         Case{3, step(DM0712), " JOB TERMINATED BECAUSE RECORD   2,WAS READ INSTEAD OF   1 IN SR 7-12."},
@@ -96,7 +101,7 @@ TEST(LoadRecordSteps, ARecordOneOutOfPlaceStopsTheStep) {
                         Case{5, compare, " JOB TERMINATED BECAUSE RECORD   2 WAS READ INSTEAD OF   1 IN SR 7-14."}}) {
     SCOPED_TRACE(c.step);
     const auto w = upTo(c.step == 5 ? kTangential : c.step);
-    if (c.step == 5) DM0711(w->c7);
+    if (c.step == 5) DM0711(w->c7, tables.nodes);
     adjtape::LoadRecord1 r = loadRecord1();
     r.number = 2;
     writeLoadRecord1(r);
@@ -117,7 +122,7 @@ TEST(LoadRecordSteps, ARecordOneOutOfPlaceStopsTheStep) {
   l2.clear();
   l2.write(RecordOut().i(1).r(0.0f));
   l2.rewind();
-  DM0712(w->c7);
+  DM0712(w->c7, tables.nodes);
   EXPECT_EQ(rcb.status, 1);
   EXPECT_EQ(units::listing().lines().back(),
             " JOB TERMINATED BECAUSE RECORD   1 OF THE ADJUSTED-LOAD TAPE IS SHORT IN SR 7-12.");

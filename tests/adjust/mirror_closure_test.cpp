@@ -47,6 +47,7 @@ Loads adjust(const std::string& deck, int analysisType = 3) {
   const Link7Common& c7 = w->c7;
   runAdjustment(*w, test::problem());
   EXPECT_NE(rcb.problem, 9898) << deck;
+  const NodeTables& nodes = test::problem().nodes;
   for (int c = runwords::IMIN; c <= (int32_t)runwords::IMAX; ++c)
     for (int a = 1; a <= nodes.NODEC(1, c); ++a) {
       for (int t = 1; t <= 3; ++t) {

@@ -53,7 +53,8 @@ Adjusted adjustExample(int ianal) {
     if (l.find("THE MAXIMUM") != std::string::npos && d != std::string::npos)
       r.largest.push_back(std::fabs(std::atof(l.substr(d + 11, 12).c_str())));
   }
-  for (int p = 1; p <= nodes.NODEC(1, kCrownColumn); ++p) r.crown.push_back(r.work->c7.CDEFT(p, kCrownColumn));
+  for (int p = 1; p <= test::problem().nodes.NODEC(1, kCrownColumn); ++p)
+    r.crown.push_back(r.work->c7.CDEFT(p, kCrownColumn));
   return r;
 }
 

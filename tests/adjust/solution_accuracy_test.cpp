@@ -93,9 +93,10 @@ struct Link7Check {
 const double kLimit[3] = {1.0e-6, 1.0e-6, 1.0e-10};
 
 // Link 7 on the equation tape link 6 just wrote: first its steps one by
-// one in the driver's order on a work value of their own, each solution
-// checked against the reference, then the driver's run on a fresh one,
-// whose listing and loads are compared.
+// one in the driver's order on a work value and node tables of their own
+// (those of the run control record), each solution checked against the
+// reference, then the driver's run on a fresh one, whose listing and loads
+// are compared.
 Link7Check checkLink7() {
   Link7Check out;
   const bool alternate = rdb.crackingMode != 0 || rdb.io(14) != 0;
@@ -108,6 +109,8 @@ Link7Check checkLink7() {
   l1.rewind();
   terminal::RunControlImage image;
   EXPECT_EQ(terminal::readRunControlRecord(l1, image), TapeStatus::Ok);
+  NodeTables nodes;
+  DeflectionMaxima maxima;
   terminal::restoreRunControl(image, nodes, false);
   const int n = (int32_t)runwords::NEQUS;
   const int types = tapeTypes();
@@ -139,27 +142,27 @@ Link7Check checkLink7() {
   };
   auto compare = [&] {
     float none = 0.0f;
-    DM0714(*w, none, true);
+    DM0714(*w, nodes, maxima, rdb.cracking, none, true);
   };
   for (;;) {
     solve(kRadial);
     if (rcb.reason == kLastCycle) break;
-    DM0710(c7);
+    DM0710(c7, nodes);
     if (c7.cycle == cycles) rcb.reason = kLastCycle;
     if (types == 1) {
       c7.cycle += 1;
       continue;
     }
     solve(kTangential);
-    DM0711(c7);
+    DM0711(c7, nodes);
     if (rcb.reason == kLastCycle) compare();
     solve(kTwist);
-    DM0712(c7);
+    DM0712(c7, nodes);
     if (rcb.reason == kLastCycle) compare();
-    DM0713(c7);
+    DM0713(c7, nodes);
     c7.cycle += 1;
   }
-  DM0710(c7);
+  DM0710(c7, nodes);
   compare();
 
   const size_t from = units::listing().lines().size();

@@ -17,10 +17,12 @@ namespace {
 using namespace fixtures;
 
 // The crown cantilever alone with ten segments from the top at 1000 ft:
-// points 1 (top) to 11 (the base), unevenly spaced.
+// points 1 (top) to 11 (the base), unevenly spaced. The steps work on the
+// node tables of the problem's tables the test hands them (tables()).
 class TwistIntegrals : public Link7Test {
  protected:
   Link7Common& tenSegmentCantilever(bool even);
+  NodeTables& nodes = tables().nodes;
 };
 
 Link7Common& TwistIntegrals::tenSegmentCantilever(bool even) {
@@ -49,7 +51,7 @@ TEST_F(TwistIntegrals, RotationOfALinearTwistMomentIsExact) {
       zi(p) = 3.0e5f;
     }
     const float f = (1.0f + 0.2f) / 4.32e8f;
-    integrateTwist(c7, 13, moments, zi, f, sign, rotation);
+    integrateTwist(c7, nodes, 13, moments, zi, f, sign, rotation);
     for (int p = 1; p <= 10; ++p) {
       const double z = c7.ELEV(p);
       // sign x (1 + nu) / (E I) x the integral of k (top - e) from the base up to z.
@@ -63,11 +65,11 @@ TEST_F(TwistIntegrals, RotationOfALinearTwistMomentIsExact) {
 TEST_F(TwistIntegrals, BendingMomentOfALinearRateIsExact) {
   Link7Common& c7 = tenSegmentCantilever(false);
   TwistRateTables tr;
-  halfHeights(c7, tr);
+  halfHeights(c7, nodes, tr);
   const float top = c7.ELEV(1);
   const float c = 40.0f;
   for (int p = 1; p <= 11; ++p) tr.CBM(p) = c * (top - c7.ELEV(p));
-  rateBendingMoments(13, tr);
+  rateBendingMoments(nodes, 13, tr);
   EXPECT_EQ(tr.BM(1), 0.0f);
   for (int p = 2; p <= 11; ++p) {
     const double s = (double)(top - c7.ELEV(p));
@@ -81,7 +83,7 @@ TEST_F(TwistIntegrals, DeflectionOfAUniformCantileverWithinOnePercent) {
   runwords::LD = 12;  // the cantilever is not the crown one: fixed at its base
   rcb.ec = 4.32e8f;
   TwistRateTables tr;
-  halfHeights(c7, tr);
+  halfHeights(c7, nodes, tr);
   const double ei = 4.32e8 * 2.0e5;
   const float top = c7.ELEV(1);
   const float q = 3.0f;  // a moment growing as q s^2 / 2 from the top
@@ -91,7 +93,7 @@ TEST_F(TwistIntegrals, DeflectionOfAUniformCantileverWithinOnePercent) {
     tr.ZI(p) = 2.0e5f;
   }
   tr.RXRAS(13) = 1.0f;
-  rateDeflections(13, tr);
+  rateDeflections(nodes, 13, tr);
   const double l = 200.0;
   const double exact = (double)q * l * l * l * l / (8.0 * ei);
   EXPECT_EQ(tr.ZRDFT(11), 0.0f);
@@ -100,7 +102,7 @@ TEST_F(TwistIntegrals, DeflectionOfAUniformCantileverWithinOnePercent) {
   tr.TTWM(11) = 5.0e4f;
   tr.RXRAS(13) = 0.0f;
   tr.CABUT(4, 13) = 1.0e-9f;
-  rateDeflections(13, tr);
+  rateDeflections(nodes, 13, tr);
   EXPECT_TRUE(std::isfinite(tr.ZRDFT(1)));
   EXPECT_NEAR(tr.ZRDFT(1), exact + 200.0 * (double)tr.BM(11) * 1.0e-9, 0.01 * exact);
 }
@@ -108,7 +110,7 @@ TEST_F(TwistIntegrals, DeflectionOfAUniformCantileverWithinOnePercent) {
 TEST_F(TwistIntegrals, ThreePointDerivativeOfAQuadraticIsExact) {
   Link7Common& c7 = start().c7;
   prepare(fiveColumnDam());
-  loadGeometry(c7, makeRecords(fiveColumnDam()));
+  loadGeometry(c7, makeRecords(nodes, fiveColumnDam()));
   // Arch 2: left abutment (cantilever 15's base), 14, the crown 13, then on
   // the right 12 and the abutment (11's base). Lengths from each abutment.
   const float left[3] = {0.0f, 70.0f, 150.0f};
@@ -118,14 +120,14 @@ TEST_F(TwistIntegrals, ThreePointDerivativeOfAQuadraticIsExact) {
     c7.ZLT(i, 2, 1) = right[i - 1];
   }
   TwistRateTables tr;
-  auto at = [](int c) { return nodes.MCTL1(c) + 2; };  // the crossing with arch 2
+  auto at = [&](int c) { return nodes.MCTL1(c) + 2; };  // the crossing with arch 2
   // A twist moment x^2 along the arch from the left abutment; counted in
   // the right side's own sense on the right.
   const float x[4] = {0.0f, 70.0f, 150.0f, 150.0f + 80.0f};
   const int columns[4] = {15, 14, 13, 12};
   for (int k = 0; k < 4; ++k) tr.TTWM(at(columns[k])) = (columns[k] < 13 ? -1.0f : 1.0f) * x[k] * x[k];
-  derivativeWeights(c7, tr);
-  rateAlongArches(c7, tr);
+  derivativeWeights(c7, nodes, tr);
+  rateAlongArches(c7, nodes, tr);
   EXPECT_NEAR(tr.CBM(at(14)), 2.0f * 70.0f, 1.0e-3f);
   EXPECT_NEAR(tr.CBM(at(13)), 2.0f * 150.0f, 1.0e-3f);
   // The abutment end: 2 (T(next) - T(abutment)) / spacing - the derivative next to it.

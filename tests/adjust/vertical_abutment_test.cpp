@@ -109,6 +109,7 @@ Adjusted adjust(const std::string& text) {
     if (l.find("THE R.M.S. OF THE DIFFERENCES") != std::string::npos)
       out.rms.push_back(std::atof(l.substr(l.rfind(" IS ") + 4).c_str()));
   }
+  const NodeTables& nodes = test::problem().nodes;
   const int imin = runwords::IMIN, imax = runwords::IMAX;
   for (int c = imin; c <= imax; ++c) {
     for (int a = 1; a <= nodes.NODEC(1, c); ++a)

@@ -597,7 +597,7 @@ TEST_F(ArchConstants, EveryHalfOfTheExampleDam) {
   int halves = 0;
   for (w.archctl.IARCH = 1; w.archctl.IARCH <= 16; ++w.archctl.IARCH) {
     for (w.archctl.ISIDE = 0; w.archctl.ISIDE <= 1; ++w.archctl.ISIDE) {
-      DS0402(w);
+      DS0402(w, tables().shared);
       if (rcb.status == 3) break;
       ASSERT_EQ(rcb.status, 1) << "arch " << w.archctl.IARCH << " side " << w.archctl.ISIDE;
       ++halves;
@@ -621,7 +621,7 @@ TEST_F(ArchConstants, EveryHalfOfTheExampleDam) {
   const int32_t nl = w.stations.NL;
   EXPECT_EQ(countLines(std::string(53, ' ') + "ARCH CONSTANTS"), 16);
   // A call past the end of the tape fails in the input: the tables stay.
-  DS0402(w);
+  DS0402(w, tables().shared);
   EXPECT_GE(rcb.status, 2);
   EXPECT_EQ(w.stations.A1L(1), before);
   EXPECT_EQ(w.stations.NL, nl);

@@ -173,7 +173,7 @@ TEST_F(PerArchInput, ReadsEveryHalfOfTheExampleTape) {
   float lastElev = -1.0f;
   for (w.archctl.IARCH = 1; w.archctl.IARCH <= 16; ++w.archctl.IARCH) {
     w.archctl.ISIDE = 0;
-    DS0409(w);
+    DS0409(w, tables().shared);
     if (rcb.status == 3) break;
     ASSERT_EQ(rcb.status, 1) << "arch " << w.archctl.IARCH;
     EXPECT_GT(w.input.ELEV, lastElev);
@@ -182,7 +182,7 @@ TEST_F(PerArchInput, ReadsEveryHalfOfTheExampleTape) {
     EXPECT_EQ(w.input.ABALFL, abutments.AABUTL(4 * (w.archctl.IARCH - 1) + 1));
     EXPECT_EQ(w.input.TABEC(w.input.NSECT), rcb.ec);
     w.archctl.ISIDE = 1;
-    DS0409(w);
+    DS0409(w, tables().shared);
     ASSERT_EQ(rcb.status, 1) << "arch " << w.archctl.IARCH;
     EXPECT_EQ(w.input.ELEV, lastElev);
     EXPECT_EQ(w.input.ABBETR, abutments.AABUTR(4 * (w.archctl.IARCH - 1) + 4));
@@ -214,15 +214,15 @@ TEST_F(PerArchInput, GroutTestOmitsArchesAboveTheGroutElevation) {
     writeTapeEnd();
     // Arch 1 lies below the grout: read its two halves first.
     w.archctl.IARCH = 1;
-    DS0409(w);
+    DS0409(w, tables().shared);
     ASSERT_EQ(rcb.status, 1);
     w.archctl.ISIDE = 1;
-    DS0409(w);
+    DS0409(w, tables().shared);
     ASSERT_EQ(rcb.status, 1);
     units::listing().clearLines();
     w.archctl.IARCH = 2;
     w.archctl.ISIDE = 0;
-    DS0409(w);
+    DS0409(w, tables().shared);
     if (c.omitted) {
       EXPECT_EQ(rcb.status, 3) << c.elev2;
       EXPECT_EQ(w.archctl.IARCH, 3);
@@ -250,7 +250,7 @@ TEST_F(PerArchInput, TapeMismatchNamesBothHalves) {
     resetArchInput(w);
     writeTapeHalf(1050.0f, c.arch, c.side);
     writeTapeEnd();
-    DS0409(w);
+    DS0409(w, tables().shared);
     EXPECT_EQ(rcb.status, 2);
     EXPECT_EQ(rcb.reason, c.reason);
     ASSERT_GE(listing().size(), 5u);
@@ -281,7 +281,7 @@ TEST_F(PerArchInput, HalfArchFromCardsWithContinuationAndReprimes) {
   r.at(1, 1, 3).at(2, 3, 7).at(5, 2, 1).at(7, 1, 0).at(8, 1, 2).at(12, 8, "1.5").at(20, 8, "-2.25");
   IOC(33) = 1;
   loadCards({h.s, s1.s, c1.s, s2.s, c2.s, s3.s, r.s});
-  DS0409(w);
+  DS0409(w, tables().shared);
   ASSERT_EQ(rcb.status, 1);
   EXPECT_TRUE(
       listed(std::string(15, ' ') +
@@ -339,7 +339,7 @@ TEST_F(PerArchInput, CardsOutOfOrderGiveTheirReason) {
     IOC(20) = 2;
     IOC(4) = 1;
     loadCards(c.cards);
-    DS0409(w);
+    DS0409(w, tables().shared);
     if (c.reason == 0) {
       EXPECT_EQ(rcb.status, 1) << c.what;
       EXPECT_FLOAT_EQ(w.input.ABALFL, 0.12345678e-5f);
@@ -371,7 +371,7 @@ TEST_F(PerArchInput, CardsOutOfOrderGiveTheirReason) {
   CardText end;
   end.at(1, 2, 12).at(5, 2, 99);
   loadCards({end.s});
-  DS0409(w);
+  DS0409(w, tables().shared);
   EXPECT_EQ(rcb.status, 3);
   EXPECT_TRUE(listing().empty());
 }
@@ -388,6 +388,7 @@ TEST_F(PerArchInput, AbutmentConstantsOfTheHalf) {
   } cases[] = {{1, 2.0e8f, 0, 0, false},  {1, 1.0e12f, 0, 0, true}, {0, 1.0e12f, 0, 0, false},
                {0, 1.0e13f, 0, 0, true},  {0, 2.0e8f, 1, 0, true},  {1, 2.0e8f, 1, 0, true},
                {1, 1.0e13f, 1, 1, false}, {0, 1.0e13f, 0, 1, false}};
+  SharedWords shared;
   for (auto& c : cases) {
     resetArchInput(w);
     w.archctl.IARCH = 2;
@@ -403,7 +404,7 @@ TEST_F(PerArchInput, AbutmentConstantsOfTheHalf) {
     card.at(1, 1, 5).at(8, 1, 1).at(11, 8, "1050.00").at(21, 14, "1.0E-6").at(35, 14, "2.0E-6");
     card.at(49, 14, "3.0E-6").at(63, 14, "4.0E-6");
     loadCards({card.s});
-    DS0409(w);
+    DS0409(w, shared);
     ASSERT_EQ(rcb.status, 1);
     const float want[4] = {c.zero ? 0.0f : (c.card ? 1.0e-6f : 105.0f), c.zero ? 0.0f : (c.card ? 2.0e-6f : 106.0f),
                            c.zero ? 0.0f : (c.card ? 3.0e-6f : 107.0f), c.zero ? 0.0f : (c.card ? 4.0e-6f : 108.0f)};
@@ -436,7 +437,7 @@ TEST_F(PerArchInput, TemperatureLoadsOfTheHalf) {
   resetArchInput(w);
   writeTapeHalf(1050.0f, 1, 0);
   writeTapeEnd();
-  DS0409(w);
+  DS0409(w, tables().shared);
   ASSERT_EQ(rcb.status, 1);
   EXPECT_EQ(w.input.TUNIF, 0.0f);
   EXPECT_EQ(w.input.TLIN, 0.0f);
@@ -450,7 +451,7 @@ TEST_F(PerArchInput, TemperatureLoadsOfTheHalf) {
     w.archctl.STL03(1) = -4.5f;
     writeTapeHalf(1050.0f, 1, 0);
     writeTapeEnd();
-    DS0409(w);
+    DS0409(w, tables().shared);
     ASSERT_EQ(rcb.status, 1);
     EXPECT_EQ(w.input.TUNIF, ioc8 ? 6.5f : 3.0f);
     EXPECT_EQ(w.input.TLIN, ioc8 ? -4.5f : -2.0f);
@@ -463,7 +464,7 @@ TEST_F(PerArchInput, TemperatureLoadsOfTheHalf) {
   writeTapeHalf(1050.0f, 1, 0, 3);
   writeTapeEnd();
   loadCards({count(1), section("5.5", "-1.25")});
-  DS0409(w);
+  DS0409(w, tables().shared);
   ASSERT_EQ(rcb.status, 1);
   for (int i = 1; i <= 3; ++i) {
     EXPECT_FLOAT_EQ(w.input.TL52(i), 5.5f);
@@ -480,7 +481,7 @@ TEST_F(PerArchInput, TemperatureLoadsOfTheHalf) {
   writeTapeHalf(1050.0f, 1, 0, 3);
   writeTapeEnd();
   loadCards({count(4), section("1.0", "1.5"), section("2.0", "2.5"), section("3.0", "3.5"), section("4.0", "4.5")});
-  DS0409(w);
+  DS0409(w, tables().shared);
   ASSERT_EQ(rcb.status, 1);
   EXPECT_FLOAT_EQ(w.input.TL52(3), 3.0f);
   EXPECT_FLOAT_EQ(w.input.TL53(4), 4.5f);
@@ -496,7 +497,7 @@ TEST_F(PerArchInput, TemperatureLoadsOfTheHalf) {
   writeTapeHalf(1050.0f, 1, 0, 3);
   writeTapeEnd();
   loadCards({count(19)});
-  DS0409(w);
+  DS0409(w, tables().shared);
   EXPECT_EQ(rcb.status, 2);
   EXPECT_EQ(rcb.reason, link4::kReasonBeyondTables);
 }
@@ -515,7 +516,7 @@ TEST_F(PerArchInput, EcCardsModifyTheConcreteModulus) {
   writeTapeHalf(1050.0f, 1, 0, 3);  // stations 300, 200, 100, 0
   writeTapeEnd();
   loadCards({ec(1, 0, "199.7", "3.0"), ec(1, 0, "0.4", "9.0"), ec(1, 0, "300.0", "0.0"), ec(1, 1, "0.0", "1.0")});
-  DS0409(w);
+  DS0409(w, tables().shared);
   ASSERT_EQ(rcb.status, 1);
   EXPECT_FLOAT_EQ(w.input.TABEC(1), 1.0e-9f * 1.44e8f);
   EXPECT_FLOAT_EQ(w.input.TABEC(2), 3.0f * 1.44e8f);
@@ -532,7 +533,7 @@ TEST_F(PerArchInput, EcCardsModifyTheConcreteModulus) {
   writeTapeHalf(1050.0f, 1, 0, 3);
   writeTapeEnd();
   loadCards({ec(1, 0, "0.0", "2.0"), ec(1, 0, "200.0", "7.0"), "MASTERIO"});
-  DS0409(w);
+  DS0409(w, tables().shared);
   ASSERT_EQ(rcb.status, 1);
   for (int i = 1; i <= 3; ++i) EXPECT_FLOAT_EQ(w.input.TABEC(i), 2.0f * 1.44e8f);
   EXPECT_EQ(units::cards(units::kWorkingCopy).position(), 1u);
@@ -556,7 +557,7 @@ TEST_F(PerArchInput, EcCardsModifyTheConcreteModulus) {
   writeTapeHalf(1050.0f, 1, 0, 3);
   writeTapeEnd();
   loadCards({ec(1, 0, "200.0", "9.E34")});
-  DS0409(w);
+  DS0409(w, tables().shared);
   EXPECT_EQ(rcb.status, 2);
   EXPECT_TRUE(
       listed(" THE MODULUS OF ELASTICITY OF THE CONCRETE ON CARD 11 OF ARCH  1, 9.E34 MILLION PSI, IS TOO LARGE TO "
@@ -586,7 +587,7 @@ TEST_F(PerArchInput, EffectiveHeightCardAndOversizedHalves) {
     writeTapeHalf(1050.0f, 1, 0);
     writeTapeEnd();
     loadCards({height(c.fmt, c.arch)});
-    DS0409(w);
+    DS0409(w, tables().shared);
     EXPECT_EQ(rcb.status, c.status);
     EXPECT_EQ(rcb.reason, 55);
     EXPECT_TRUE(listed(c.line)) << c.line;
@@ -599,7 +600,7 @@ TEST_F(PerArchInput, EffectiveHeightCardAndOversizedHalves) {
     resetArchInput(w);
     IOC(20) = 2;
     loadCards({header(1, 0, sections, 3).s});
-    DS0409(w);
+    DS0409(w, tables().shared);
     EXPECT_EQ(rcb.status, 2);
     EXPECT_EQ(rcb.reason, link4::kReasonBeyondTables);
   }
@@ -614,7 +615,7 @@ TEST_F(PerArchInput, GeometricPropertiesListing) {
   rcb.icomm(4) = 1;
   std::vector<std::string> cards = twoSectionHalf(1, 0);
   loadCards(cards);
-  DS0409(w);
+  DS0409(w, tables().shared);
   ASSERT_EQ(rcb.status, 1);
   const std::string b26(26, ' ');
   std::vector<std::string> want = {
@@ -655,7 +656,7 @@ TEST_F(PerArchInput, SymmetricDamOmitsArchAfterArch) {
   writeTapeHalf(1100.0f, 1, 0);
   writeTapeHalf(1200.0f, 2, 0);
   writeTapeEnd();
-  DS0409(w);
+  DS0409(w, tables().shared);
   EXPECT_EQ(rcb.status, 3);
   EXPECT_EQ(w.archctl.IARCH, 3);
   EXPECT_EQ(w.archctl.ISIDE, 0);
@@ -685,7 +686,7 @@ TEST_F(PerArchInput, AnArchFromCardsLeavesTheOtherArchesConstants) {
   loadCards(cards);
   for (w.archctl.IARCH = 1; w.archctl.IARCH <= 16; ++w.archctl.IARCH) {
     for (w.archctl.ISIDE = 0; w.archctl.ISIDE <= 1; ++w.archctl.ISIDE) {
-      DS0409(w);
+      DS0409(w, tables().shared);
       ASSERT_EQ(rcb.status, 1) << w.archctl.IARCH;
     }
     w.archctl.ISIDE = 0;
@@ -714,7 +715,7 @@ TEST_F(PerArchInput, TapeArchReadAgainFromCards) {
   cards.insert(cards.begin() + 1, h2.s);
   cards.insert(cards.begin(), h1.s);
   loadCards(cards);
-  DS0409(w);
+  DS0409(w, tables().shared);
   ASSERT_EQ(rcb.status, 1);
   EXPECT_FLOAT_EQ(w.input.HEFF, 60.0f);
   EXPECT_EQ(w.input.NSECT, 2);
@@ -732,7 +733,7 @@ TEST_F(PerArchInput, ReprimesListedFiveToALine) {
   IOC(33) = 1;
   writeTapeHalf(1050.0f, 1, 0, 2, 7);
   writeTapeEnd();
-  DS0409(w);
+  DS0409(w, tables().shared);
   ASSERT_EQ(rcb.status, 1);
   EXPECT_FLOAT_EQ(w.input.REPRM(7), 3.5f);
   EXPECT_TRUE(listed(std::string(20, ' ') +

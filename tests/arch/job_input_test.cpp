@@ -134,7 +134,7 @@ TEST_F(FirstJobInput, TheFrontEndsRunTakesEverythingFromTheGeometryTape) {
   startJob(w);
   IOC(58) = 1;
   IOC(59) = 1;
-  DS0407(w.archctl);
+  DS0407(w.archctl, tables().shared);
   ASSERT_EQ(rcb.status, 1);
   EXPECT_EQ(text(rcb.prognm), "* * ARCH UNIT DATA PROGRAM * *");
   EXPECT_EQ(std::string(w.archctl.WORD(2).c, 5), "RIGHT");
@@ -172,7 +172,7 @@ TEST_F(FirstJobInput, IdentificationAndProblemChecks) {
     writeGeometryTape(313, 7, sampleGeneral());
     IOC(54) = c.d54;
     IOC(56) = c.d56;
-    DS0407(w.archctl);
+    DS0407(w.archctl, tables().shared);
     EXPECT_EQ(rcb.status, c.status) << c.d54 << c.d56;
     EXPECT_EQ(listed("DOES NOT SUM UP TO 4140"), c.status == 0);
     EXPECT_EQ(listed("THE TAPE IDENTIFICATION IS AS FOLLOWS"), c.status == 1);
@@ -182,7 +182,7 @@ TEST_F(FirstJobInput, IdentificationAndProblemChecks) {
   // A tape of another problem: rejected unless digit 58 accepts it; the job
   // header record is still written.
   startJob(w, 5);
-  DS0407(w.archctl);
+  DS0407(w.archctl, tables().shared);
   EXPECT_EQ(rcb.status, 2);
   EXPECT_EQ(rcb.problem, 9898);
   EXPECT_TRUE(listed("TAPE PROBT=    7      IOC PROBN=    5"));
@@ -190,21 +190,21 @@ TEST_F(FirstJobInput, IdentificationAndProblemChecks) {
 
   startJob(w, 5);
   IOC(58) = 1;
-  DS0407(w.archctl);
+  DS0407(w.archctl, tables().shared);
   EXPECT_EQ(rcb.status, 1);
 
   // The tape of an abandoned problem: rejected without a word.
   startJob(w, 5);
   writeGeometryTape(gtape::kArchIdWord, 9898, sampleGeneral());
   IOC(58) = 1;
-  DS0407(w.archctl);
+  DS0407(w.archctl, tables().shared);
   EXPECT_EQ(rcb.status, 2);
   EXPECT_FALSE(listed("TAPE IDENTIFICATION"));
 
   // No geometry tape at all.
   startJob(w);
   units::tape(3).clear();
-  DS0407(w.archctl);
+  DS0407(w.archctl, tables().shared);
   EXPECT_EQ(rcb.status, 0);
   EXPECT_EQ(units::tape(4).records(), 0u);
 }
@@ -241,7 +241,7 @@ TEST_F(FirstJobInput, WrongJobCardsFailWithTheirReasonCodes) {
     IOC(2) = 1;
     IOC(58) = 1;
     setCards(c.cards);
-    DS0407(w.archctl);
+    DS0407(w.archctl, tables().shared);
     EXPECT_EQ(rcb.status, 0);
     EXPECT_EQ(rcb.reason, c.reason);
     EXPECT_TRUE(listed("AN ERROR IN CARD INPUT HAS BEEN DETECTED BY SR407."));
@@ -273,7 +273,7 @@ TEST_F(FirstJobInput, JobCardsFromTheDeckWithoutTheGeometryTape) {
   shape2.at(1, 1, 5).at(4, 1, 3);
   // Uniform temperature only on the job card: ITEMP2 1, the others 0.
   setCards({jobCard(4, " 1300.00 1310.00 3"), second.s, shape1.s, shape2.s});
-  DS0407(w.archctl);
+  DS0407(w.archctl, tables().shared);
   // The second shape card is numbered 3 where 2 was expected.
   EXPECT_EQ(rcb.status, 0);
   EXPECT_TRUE(listed("BUT ARE OUT OF ORDER"));
@@ -292,7 +292,7 @@ TEST_F(FirstJobInput, JobCardsFromTheDeckWithoutTheGeometryTape) {
   std::string card = jobCard(4, " 1300.00 1310.00 3");
   card[5] = '0';
   setCards({card});
-  DS0407(w.archctl);
+  DS0407(w.archctl, tables().shared);
   ASSERT_EQ(rcb.status, 1);
   EXPECT_EQ(rcb.itemp2, 1);
   EXPECT_EQ(rcb.icomm(4), 0);
@@ -316,7 +316,7 @@ TEST_F(FirstJobInput, JobCountsFromTheGeometryTape) {
     g.stageConstruction = c.istage;
     writeGeometryTape(gtape::kArchIdWord, 7, g);
     IOC(59) = 1;
-    DS0407(w.archctl);
+    DS0407(w.archctl, tables().shared);
     ASSERT_EQ(rcb.status, 1);
     EXPECT_EQ(IOC(59), c.jobs);
     EXPECT_EQ(IOC(6), c.istage);

@@ -140,7 +140,7 @@ inline void writeCantilevers(const std::vector<Synthetic>& cs) {
 // when DC0307 does not accept it.
 inline bool readCantilever(Work& w, const Synthetic& c) {
   writeCantilevers({c});
-  DC0307(w);
+  DC0307(w, test::problem().crackSections);
   return rcb.status == 1;
 }
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -298,13 +299,14 @@ TEST_F(CrackedSectionsTest, TheCrackRatiosOfTheCrackedBase) {
   // q = 1.010638; the rotation constant scales by q (10/8)^2 = 1.579122,
   // the cross terms by q 10/8 = 1.263298, the crown's deflection by q.
   radialCantilever(w, {1000.0f, 1020.0f, 1040.0f});
-  crackSections.DE(20, 1) = 100.0f;
-  crackSections.DD(20, 1) = 90.0f;
+  const auto sections = std::make_unique<CrackSectionTables>();
+  sections->DE(20, 1) = 100.0f;
+  sections->DD(20, 1) = 90.0f;
   crackCards({crackCard(20, 1000.0f, 2.0f, 0.0f)});
   DC0333(w);
   ASSERT_EQ(rcb.status, 0);
   float r1 = 0.0f, r2 = 0.0f, r3 = 0.0f;
-  DC0345(w, r1, r2, r3, 4);
+  DC0345(w, *sections, r1, r2, r3, 4);
   EXPECT_NEAR(r1, 1.579122f, 1e-6f);
   EXPECT_NEAR(r2, 1.263298f, 1e-6f);
   EXPECT_NEAR(r3, 1.010638f, 1e-6f);

@@ -215,7 +215,7 @@ TEST_F(HandMadeCards, BothLoadSetsAreReadTheResonanceSetFirstAndAMultiCaseRunRea
   for (const std::string& c : loadCards(2.0f, 1.0f, 0.0f)) cards.push_back(c);  // the time-dependent set
   deckCards(cards);
   w.cant.IADJ = 1;
-  DC0334(w);
+  DC0334(w, tables().crackSections);
   EXPECT_EQ(rcb.status, 0);
   // Column 2 once from the first set, twice from the second.
   EXPECT_EQ(w.tabs.V(5), 3.0f * 6.0f);
@@ -297,7 +297,7 @@ TEST_F(HandMadeCards, PreviousStageWaterTakesOffWhatTheSameSurfaceAdded) {
     ASSERT_TRUE(readCantilever(w, c));
     for (Elevations* t : {&w.tabs.V, &w.tabs.ZM, &w.tabs.H, &w.tabs.P, &w.tabs.TW}) *t = Elevations{};
     DC0322(w, 1);
-    DC0320(w, w.cant.USP, w.cant.USP, w.cant.ZLG);
+    DC0320(w, tables().crackSections, w.cant.USP, w.cant.USP, w.cant.ZLG);
     w.cst.card15 = 1;
     deckCards({format("15        %9.3f", 1060.0)});
     DC0337(w, w.cant.USP, w.cant.USP, w.cant.ZLG);

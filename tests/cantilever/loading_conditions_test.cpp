@@ -213,7 +213,7 @@ TEST(LoadingConditions, TheLinksAfterLinkThreeFindTheMainLoadingInTheRunControlB
                 {archJob(9999, " 1287.00", "        "), archJob(2, wsel, grout), archJob(3, " 1287.00", "        ")},
                 {kLink3Control, conditionCard(), conditionCard()}, true),
             true);
-    return terminal::imageOfRunControl(nodes, 0.0f);
+    return terminal::imageOfRunControl(test::problem().nodes, 0.0f);
   };
   const terminal::RunControlImage same = afterLinkFive(" 1287.00", "        ");
   EXPECT_TRUE(listed("GROUT ELEVATION= 1328.00"));

@@ -205,7 +205,7 @@ TEST_F(InitialLoads, AConcreteTaperWeighsAsItsTrapezoidAndStressesItsBaseAsAPlai
   ASSERT_TRUE(readCantilever(w, c));
   clearLoads(w);
   IPRTC3(23) = 1;
-  DC0320(w, w.cant.USP, w.cant.USP, w.cant.ZLG);
+  DC0320(w, tables().crackSections, w.cant.USP, w.cant.USP, w.cant.ZLG);
   EXPECT_EQ(rcb.status, 1);
   const int M = w.cant.M;
   EXPECT_LT(rel(w.tabs.TW(M), 300000.0), 1e-6);
@@ -228,7 +228,7 @@ TEST_F(InitialLoads, AConcreteTaperWeighsAsItsTrapezoidAndStressesItsBaseAsAPlai
   w.cst.UWCO3 = 0.0f;
   ASSERT_TRUE(readCantilever(w, battered));
   clearLoads(w);
-  DC0320(w, w.cant.USP, w.cant.USP, w.cant.ZLG);
+  DC0320(w, tables().crackSections, w.cant.USP, w.cant.USP, w.cant.ZLG);
   EXPECT_LT(rel(w.tabs.TW(M), 0.5 * 62.5 * 100.0 * 10.0), 1e-6);
 }
 
@@ -277,7 +277,7 @@ TEST_F(InitialLoads, TheDeadLoadMinimaAreThePlainSectionStressesInPsi) {
     problemWords(w, k.elev.back());
     ASSERT_TRUE(readCantilever(w, c));
     clearLoads(w);
-    DC0320(w, w.cant.USP, w.cant.USP, w.cant.ZLG);
+    DC0320(w, tables().crackSections, w.cant.USP, w.cant.USP, w.cant.ZLG);
     IPRTC3(24) = 1;
     float dmins = 0.0f, dels = 0.0f, delc = 0.0f, umins = 0.0f, uels = 0.0f, uelc = 0.0f;
     DC0305(w, dmins, dels, delc, umins, uels, uelc);
@@ -331,7 +331,7 @@ TEST_F(InitialLoads, ConcreteWhoseWeightOverflowsAbandonsTheCantilever) {
   w.cst.UWCO3 = 1.0e38f;  // the unit weight over three, as the link keeps it
   ASSERT_TRUE(readCantilever(w, c));
   clearLoads(w);
-  DC0320(w, w.cant.USP, w.cant.USP, w.cant.ZLG);
+  DC0320(w, tables().crackSections, w.cant.USP, w.cant.USP, w.cant.ZLG);
   EXPECT_EQ(rcb.status, 2);
   EXPECT_EQ(rcb.reason, 33);
   EXPECT_TRUE(
@@ -558,7 +558,7 @@ TEST_F(InitialLoads, TheLoadsOnACylinderOfConstantThicknessMeetTheHandStatics) {
 
   const Load loads[] = {
       {"hydrostatic pressure", [] { WSEL = 1180.0f; }, [this] { DC0322(w, 1); }, water},
-      {"weight", [] {}, [this] { DC0320(w, w.cant.USP, w.cant.USP, w.cant.ZLG); }, weight},
+      {"weight", [] {}, [this] { DC0320(w, tables().crackSections, w.cant.USP, w.cant.USP, w.cant.ZLG); }, weight},
       {"tail water",
        [this] {
          w.prob.ITAIL = 1;
@@ -802,7 +802,7 @@ TEST_F(InitialLoads, TheDispatcherWorksTheLoadsTheProblemAsksFor) {
       IPRTC3(25) = 1;
       ASSERT_TRUE(readCantilever(w, c));
       units::tape(4).clear();
-      DC0334(w);
+      DC0334(w, tables().crackSections);
       EXPECT_EQ(rcb.status, 0) << k.name;
       EXPECT_EQ(w.tabs.PD(w.cant.M) != 0.0f, k.tailApplied) << k.name;
       EXPECT_EQ(countLines("DUE TO ICE LOADING ON CANTILEVER") == 1, k.iceApplied) << k.name;

@@ -40,7 +40,7 @@ void withWidthCard(Work& w, const std::string& card, int number = 0) {
   CardUnit& deck = units::cards(units::kWorkingCopy);
   deck.write(Card::fromLine(card, number));
   deck.rewind();
-  DC0307(w);
+  DC0307(w, test::problem().crackSections);
 }
 
 }  // namespace
@@ -74,7 +74,7 @@ TEST_F(NextCantilever, PlacesTheSurfacesAmongTheArchElevations) {
     problemWords();
     WSEL = c.wsel;
     GRTEL = c.grtel;
-    DC0307(w);
+    DC0307(w, tables().crackSections);
     EXPECT_EQ(rcb.status, c.status) << c.name;
     EXPECT_EQ(w.cant.NAWS, c.NAWS) << c.name;
     if (c.status == 1) {
@@ -111,7 +111,7 @@ TEST_F(NextCantilever, BaseChecksLeaveOutOrUnadjustAndTheTailWaterAndIceMustStay
     w.prob.ICE = 1;
     w.prob.TWELEV = c.twelev;
     w.cst.iceElevation = c.ice;
-    DC0307(w);
+    DC0307(w, tables().crackSections);
     EXPECT_EQ(rcb.status, c.status) << c.name;
     EXPECT_TRUE(listed(c.line)) << c.name;
     if (c.status == 1) {
@@ -132,7 +132,7 @@ TEST_F(NextCantilever, PseudoElevationsAboveTheGroutAreNotLoadPoints) {
   writeCantilevers({c});
   problemWords();
   GRTEL = 1090.0f;
-  DC0307(w);
+  DC0307(w, tables().crackSections);
   ASSERT_EQ(rcb.status, 1);
   EXPECT_EQ(w.cant.MREAL, 10);
   EXPECT_EQ(w.cant.NAUG, 1);
@@ -164,7 +164,7 @@ TEST_F(NextCantilever, RefusesWhatTheTablesCannotHoldOrTheLaterStepsCannotDivide
     writeCantilevers({s});
     problemWords();
     GRTEL = 1100.0f;
-    DC0307(w);
+    DC0307(w, tables().crackSections);
     EXPECT_EQ(rcb.status, 4) << c.name;
     EXPECT_EQ(rcb.reason, 33) << c.name;
     EXPECT_TRUE(listed(c.fault)) << c.name;
@@ -181,7 +181,7 @@ TEST_F(NextCantilever, RefusesWhatTheTablesCannotHoldOrTheLaterStepsCannotDivide
   h.i(21).i(18).i(1).i(1).r(0.0f).r(0.0f);
   geo.write(h);
   geo.rewind();
-  DC0307(w);
+  DC0307(w, tables().crackSections);
   EXPECT_EQ(rcb.status, 4);
   EXPECT_TRUE(listed("IT HAS  18 ARCH ELEVATIONS"));
 
@@ -198,7 +198,7 @@ TEST_F(NextCantilever, RefusesWhatTheTablesCannotHoldOrTheLaterStepsCannotDivide
     problemWords();
     int32_t last = 0;
     for (int k = 0; k < n; ++k) {
-      DC0307(w);
+      DC0307(w, tables().crackSections);
       last = rcb.status;
       if (last != 1) break;
     }
@@ -220,7 +220,7 @@ TEST_F(NextCantilever, RefusesWhatTheTablesCannotHoldOrTheLaterStepsCannotDivide
     ASSERT_TRUE(gtape::writeCantilever(g, s.header(), d));
     g.rewind();
     problemWords();
-    DC0307(w);
+    DC0307(w, tables().crackSections);
     EXPECT_EQ(rcb.status, 4) << fault;
     EXPECT_EQ(rcb.reason, 33) << fault;
     EXPECT_TRUE(listed(fault)) << fault;
@@ -231,7 +231,7 @@ TEST_F(NextCantilever, AGeometryTapeThatEndsOrIsShortIsReported) {
   start();
   Tape& geo = units::tape(3);
   geo.clear();
-  DC0307(w);
+  DC0307(w, tables().crackSections);
   EXPECT_EQ(rcb.status, 4);
   EXPECT_EQ(rcb.reason, 32);
   EXPECT_TRUE(listed("THE GEOMETRY TAPE ENDS WHERE THE NEXT CANTILEVER HEADER RECORD SHOULD STAND."));
@@ -243,7 +243,7 @@ TEST_F(NextCantilever, AGeometryTapeThatEndsOrIsShortIsReported) {
   part.r(10.0f).r(10.0f);
   units::tape(3).write(part);
   units::tape(3).rewind();
-  DC0307(w);
+  DC0307(w, tables().crackSections);
   EXPECT_EQ(rcb.status, 4);
   EXPECT_EQ(rcb.reason, 32);
   EXPECT_TRUE(listed("THE CANTILEVER DATA RECORD ON THE GEOMETRY TAPE IS SHORT."));

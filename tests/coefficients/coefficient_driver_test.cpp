@@ -27,7 +27,6 @@ namespace {
 // small configuration (unless before is negative: no terminal record).
 void reorganizedTape(int before, void (*adjust)(terminal::RunControlImage&) = nullptr) {
   test::resetEngine();
-  resetNodeTables();
   rcb.problem = 5;
   rcb.ianal = 3;
   rcb.mio(7) = 1;   // the sizing summary
@@ -46,11 +45,11 @@ void reorganizedTape(int before, void (*adjust)(terminal::RunControlImage&) = nu
   runwords::IDXM2 = 16;
   runwords::NEQUS = 4;
   runwords::link5Word = 29;
-  terminal::RunControlImage image = terminal::imageOfRunControl(nodes, 0.125f);
+  terminal::RunControlImage image = terminal::imageOfRunControl(NodeTables{}, 0.125f);
   if (adjust) adjust(image);
-  // Link 6 finds everything in the record.
+  // Link 6 finds everything in the record: the engine, the problem's
+  // tables with it, back to program start.
   test::resetEngine();
-  resetNodeTables();
   Tape& t = units::tape(3);
   for (int k = 1; k <= (before < 0 ? -before : before); ++k) t.write(RecordOut().i(k).r(1.0f));
   if (before >= 0) terminal::writeTerminalRecord(t, image);
@@ -103,7 +102,7 @@ TEST(CoefficientDriver, MissingTerminalRecordAbandonsTheProblem) {
     EXPECT_TRUE(listed(c.line)) << c.what;
     EXPECT_TRUE(listed(" FOR THIS REASON THE RUN IS BEING ABORTED")) << c.what;
     EXPECT_EQ(units::tape(4).records(), 0u) << c.what;
-    EXPECT_EQ(TLINK(2) >= 0.0f, true);
+    EXPECT_EQ(test::problem().TLINK(2) >= 0.0f, true);
   }
 }
 

@@ -135,10 +135,11 @@ TEST_F(DynamicExample, FlexibilitiesAreSymmetricByReciprocity) {
 // has no term at a node of another arch.
 TEST_F(DynamicExample, ArchBlocksCoupleTheNodesOfOneArch) {
   ASSERT_TRUE(ok_);
+  const NodeTables& t = test::problem().nodes;
   std::vector<int> archOf(N + 1, 0);
   for (int c = 1; c <= 25; ++c)
-    for (int a = 1; a <= nodes.NODEC(1, c) && a <= 12; ++a) {
-      const int n = nodes.NODEC(a + 2, c);
+    for (int a = 1; a <= t.NODEC(1, c) && a <= 12; ++a) {
+      const int n = t.NODEC(a + 2, c);
       if (n >= 1 && n <= N) archOf[(size_t)n] = a;
     }
   const int noat = (int)runwords::NOAT;
@@ -251,7 +252,8 @@ TEST(DynamicRows, ATopArchOnVerticalAbutmentsKeepsTheArchFlexibilitySymmetric) {
   vertical.replace(vertical.find(card), card.size(), "7   100300 1328.000   45.000 47.000");
   ASSERT_TRUE(test::dynamicThroughLink6(vertical));
   ASSERT_EQ((int32_t)runwords::NEQUS, N);
-  ASSERT_TRUE(abutmentIsNode(nodes, 1, 1) && abutmentIsNode(nodes, 1, 2));
+  const NodeTables& t = test::problem().nodes;
+  ASSERT_TRUE(abutmentIsNode(t, 1, 1) && abutmentIsNode(t, 1, 2));
   const std::vector<Block> blocks = readBlocks();
   for (const auto& [name, a, b] : {std::tuple<const char*, int, int>{"radial arches", 1, 1},
                                    {"tangential arches", 7, 7},

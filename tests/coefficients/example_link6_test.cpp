@@ -29,6 +29,7 @@ TEST(ExampleDam, NodeTablesOfTheExampleLayout) {
   EXPECT_EQ(noat, 8);
   EXPECT_EQ(imin, 6);
   EXPECT_EQ(imax, 20);
+  const NodeTables& nodes = test::problem().nodes;
   int32_t crossings = 0;
   for (int32_t x = imin; x <= imax; ++x) crossings += nodes.NODEC(1, x);
   int32_t arches = 0;
@@ -182,6 +183,7 @@ TEST(ExampleDam, ASingularBlockIsRefusedAndTheNextProblemRuns) {
   std::memcpy(&number, deflections.data(), 4);
   ASSERT_EQ(number, 3);
   const int32_t c = 13;  // the crown cantilever
+  const NodeTables& nodes = test::problem().nodes;
   const int32_t n = nodes.NODEC(1, c);
   for (int32_t q = 1; q <= n + 1; ++q) {
     const size_t first = 4 * (size_t)(nodes.MCTL2(c) + (q - 1) * (n + 1) + 1);

@@ -110,7 +110,6 @@ class Reorganization : public link6::test::Link6Test {
 
 link6::Work& Reorganization::setUp(bool complete, bool symmetric) {
   link6::Work& w = start();
-  resetNodeTables();
   rcb.l1 = 4;
   rcb.l2 = 3;
   rcb.ianal = complete ? 3 : 2;
@@ -124,7 +123,8 @@ link6::Work& Reorganization::setUp(bool complete, bool symmetric) {
   runwords::NOAT = 2;
   runwords::KI = symmetric ? 2 : 1;
   runwords::link5Word = 29;
-  for (int k = 0; k < nodes.CABUT.size(); ++k) nodes.CABUT.data()[k] = (float)k;
+  auto& CABUT = tables().nodes.CABUT;
+  for (int k = 0; k < CABUT.size(); ++k) CABUT.data()[k] = (float)k;
   units::tape(4).write(RecordOut().i(1));  // the run control record stands first
   return w;
 }
@@ -156,7 +156,7 @@ float valueAt(const std::string& record, int word) {
 TEST_F(Reorganization, CompleteLayoutTakesEachTableFromItsRecord) {
   link6::Work& w = setUp(true, false);
   writeReorganizedTape(true);
-  link6::DM0601(w);
+  link6::DM0601(w, tables().nodes);
   ASSERT_EQ(rcb.status, 0);
   std::map<int32_t, std::string> eq = equationRecords();
   ASSERT_EQ(eq.size(), 34u);
@@ -190,7 +190,7 @@ TEST_F(Reorganization, CompleteLayoutTakesEachTableFromItsRecord) {
 TEST_F(Reorganization, RadialLayoutAndASymmetricDam) {
   link6::Work& w = setUp(false, true);
   writeReorganizedTape(false);
-  link6::DM0601(w);
+  link6::DM0601(w, tables().nodes);
   ASSERT_EQ(rcb.status, 0);
   std::map<int32_t, std::string> eq = equationRecords();
   ASSERT_EQ(eq.size(), 18u);
@@ -205,7 +205,7 @@ TEST_F(Reorganization, RadialLayoutAndASymmetricDam) {
 TEST_F(Reorganization, AMisnumberedOrMissingRecordStopsTheStep) {
   link6::Work& w = setUp(true, false);
   writeReorganizedTape(true, true);
-  link6::DM0601(w);
+  link6::DM0601(w, tables().nodes);
   EXPECT_EQ(rcb.status, 1);
   EXPECT_EQ(equationRecords().size(), 2u);
   ASSERT_FALSE(units::listing().lines().empty());
@@ -217,12 +217,12 @@ TEST_F(Reorganization, AMisnumberedOrMissingRecordStopsTheStep) {
   for (int k = 0; k < 20; ++k) t.skipRecord();
   t.write(RecordOut().i(21).r(1.0f));  // record 21 short, nothing after it
   t.rewind();
-  link6::DM0601(w);
+  link6::DM0601(w, tables().nodes);
   EXPECT_EQ(rcb.status, 1);
   EXPECT_EQ(units::listing().lines().back(), " COMPUTER WAS EXPECTING RECORD  21,BUT THE RECORD IS SHORT IN SR 6-6.");
 
   setUp(false, false);  // an empty tape
-  link6::DM0601(w);
+  link6::DM0601(w, tables().nodes);
   EXPECT_EQ(rcb.status, 1);
   EXPECT_EQ(units::listing().lines().back(),
             " COMPUTER WAS EXPECTING A RECORD TO PASS OVER BEFORE RECORD   2, BUT THE TAPE ENDS IN SR 6-6.");
@@ -232,7 +232,7 @@ TEST_F(Reorganization, OptionFivePrintsEveryRecordReadAsItMatches) {
   link6::Work& w = setUp(false, false);
   writeReorganizedTape(false);
   w.IOC(5) = 1;
-  link6::DM0601(w);
+  link6::DM0601(w, tables().nodes);
   ASSERT_EQ(rcb.status, 0);
   const auto& out = units::listing().lines();
   ASSERT_GE(out.size(), 3u);

@@ -28,7 +28,7 @@ class RowContributions : public link6::test::Link6Test {
 
 link6::Work& RowContributions::layout(int32_t nodesOfCantilever) {
   link6::Work& w = start();
-  auto& n = nodes;
+  NodeTables& n = tables().nodes;
   runwords::NEQUS = 20;
   n.MCTL1(13) = 3;
   n.NODEC(1, 13) = nodesOfCantilever;
@@ -56,55 +56,56 @@ link6::Work& RowContributions::layout(int32_t nodesOfCantilever) {
 TEST_F(RowContributions, PointDistribution) {
   // Free base: extrapolated from the two lowest nodes, rho = (90 - 85) / (100 - 90).
   link6::Work& w = layout(2);
+  NodeTables& n = tables().nodes;
   w.L = 1;
-  link6::DC0604(w, 13, 2, 1, 2, 2.0f, 3.0f);
+  link6::DC0604(w, n, 13, 2, 1, 2, 2.0f, 3.0f);
   EXPECT_FLOAT_EQ(w.ZCOFZ(9), 6.0f * 1.5f);
   EXPECT_FLOAT_EQ(w.ZCOFZ(7), 6.0f * -0.5f);
 
   // A cantilever with a single node gives it the whole value.
   layout(1);
   w.L = 1;
-  link6::DC0604(w, 13, 2, 1, 1, 2.0f, 3.0f);
+  link6::DC0604(w, n, 13, 2, 1, 1, 2.0f, 3.0f);
   EXPECT_EQ(w.ZCOFZ(7), 6.0f);
   EXPECT_EQ(w.ZCOFZ(1), 0.0f);  // not the base control taken as a node
 
   // Based: along the arch, rho = 4 / (12 - 4).
   layout(2);
-  nodes.NODEC(2, 13) = 1;
+  n.NODEC(2, 13) = 1;
   w.L = 1;
-  link6::DC0604(w, 13, 2, 1, 2, 1.0f, 1.0f);
+  link6::DC0604(w, n, 13, 2, 1, 2, 1.0f, 1.0f);
   EXPECT_FLOAT_EQ(w.ZCOFZ(11), 1.5f);
   EXPECT_FLOAT_EQ(w.ZCOFZ(12), -0.5f);
 
   // Side 1 of two points, tangential: its second point is the crown, of
   // side 2, so its share changes sign.
   layout(2);
-  nodes.NODEC(2, 13) = 1;
-  nodes.NODEA(1, 2, 1) = 2;
+  n.NODEC(2, 13) = 1;
+  n.NODEA(1, 2, 1) = 2;
   w.L = 2;
-  link6::DC0604(w, 13, 2, 1, 2, 1.0f, 1.0f);
+  link6::DC0604(w, n, 13, 2, 1, 2, 1.0f, 1.0f);
   EXPECT_FLOAT_EQ(w.ZCOFZ(12), 0.5f);
 
   // Option 11: the whole value to the side's first node.
   layout(2);
-  nodes.NODEC(2, 13) = 1;
+  n.NODEC(2, 13) = 1;
   w.IOC(11) = 1;
   w.L = 1;
-  link6::DC0604(w, 13, 2, 1, 2, 1.0f, 2.0f);
+  link6::DC0604(w, n, 13, 2, 1, 2, 1.0f, 2.0f);
   EXPECT_EQ(w.ZCOFZ(11), 2.0f);
   EXPECT_EQ(w.ZCOFZ(12), 0.0f);
 
   // A side of one point: radial rows give it to that node, tangential
   // rows extrapolate along the cantilever.
   layout(2);
-  nodes.NODEC(2, 13) = 1;
-  nodes.NODEA(1, 2, 1) = 1;
+  n.NODEC(2, 13) = 1;
+  n.NODEA(1, 2, 1) = 1;
   w.L = 1;
-  link6::DC0604(w, 13, 2, 1, 2, 1.0f, 1.0f);
+  link6::DC0604(w, n, 13, 2, 1, 2, 1.0f, 1.0f);
   EXPECT_EQ(w.ZCOFZ(11), 1.0f);
   w.ZCOFZ(11) = 0.0f;
   w.L = 3;
-  link6::DC0604(w, 13, 2, 1, 2, 1.0f, 1.0f);
+  link6::DC0604(w, n, 13, 2, 1, 2, 1.0f, 1.0f);
   EXPECT_FLOAT_EQ(w.ZCOFZ(9), 1.5f);
   EXPECT_EQ(w.ZCOFZ(11), 0.0f);
 }

@@ -4,6 +4,7 @@
 // closed, the no-solution handling, the history and recap files.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,13 +20,13 @@ namespace {
 using namespace fixtures;
 
 // One run of link 10 with card 1-10 and the cycle card, on the fresh work
-// value w.
-void cycleRun(Work& w, const std::string& control, const std::string& cycle) {
+// value w and the dam's tables.
+void cycleRun(Work& w, ProblemTables& dam, const std::string& control, const std::string& cycle) {
   units::listing().clearLines();
   rcb.problem = 7;
   workingCopy({control, cycle});
   DPAGE(5);
-  runOnFreshWork(w);
+  runOnFreshWork(w, dam);
 }
 
 // The crack cards written since the file was last rewound, up to column 20.
@@ -36,29 +37,29 @@ std::vector<std::string> cardHeads() {
 }
 
 TEST(CrackCycle, SinglePointReductionKeepsTheGreatestTension) {
-  threeArchDam();
+  ProblemTables& dam = threeArchDam();
   // Crown nodes 6-9 (1000, 900, 800, 740): the greatest upstream tension
   // at 900 and 800, equal; index 14's node 4 (900) alone on its face.
-  cantileverStress(6, -60.0f, 50.0f);
-  cantileverStress(7, -100.0f, 50.0f);
-  cantileverStress(8, -100.0f, 50.0f);
-  cantileverStress(9, -80.0f, 50.0f);
-  cantileverStress(4, -70.0f, 50.0f);
+  cantileverStress(dam.st, 6, -60.0f, 50.0f);
+  cantileverStress(dam.st, 7, -100.0f, 50.0f);
+  cantileverStress(dam.st, 8, -100.0f, 50.0f);
+  cantileverStress(dam.st, 9, -80.0f, 50.0f);
+  cantileverStress(dam.st, 4, -70.0f, 50.0f);
   // The other side: index 12's node 11 (900) and index 11's node 13 (1000).
-  cantileverStress(11, -70.0f, 50.0f);
-  cantileverStress(13, -70.0f, 50.0f);
+  cantileverStress(dam.st, 11, -70.0f, 50.0f);
+  cantileverStress(dam.st, 13, -70.0f, 50.0f);
   // Index 15: no tension downstream, both stresses exactly 0: only the
   // first node is looked at.
-  cantileverStress(1, 50.0f, 0.0f);
-  cantileverStress(2, 50.0f, 0.0f);
+  cantileverStress(dam.st, 1, 50.0f, 0.0f);
+  cantileverStress(dam.st, 2, 50.0f, 0.0f);
   // What earlier cycles of the problem left: cycle 1 clears it.
-  carried.ICNTADJ(20) = 1;
-  carried.IPNTADJ(7, 1) = 1;
-  carried.POINT(21, 1) = 1000.0f;
+  dam.cycle.carried.ICNTADJ(20) = 1;
+  dam.cycle.carried.IPNTADJ(7, 1) = 1;
+  dam.cycle.carried.POINT(21, 1) = 1000.0f;
   Work w;
-  cycleRun(w, controlCard({1, 12}, 1), cycleCard(1));
-  EXPECT_EQ(carried.IPNTADJ(7, 1), 0);
-  EXPECT_EQ(carried.ICNTADJ(20), 0);
+  cycleRun(w, dam, controlCard({1, 12}, 1), cycleCard(1));
+  EXPECT_EQ(dam.cycle.carried.IPNTADJ(7, 1), 0);
+  EXPECT_EQ(dam.cycle.carried.ICNTADJ(20), 0);
   EXPECT_EQ(w.crack.CNTSTR(7, 1, w.crack.INXT), 0.0f);
   EXPECT_EQ(rcb.problem, 7);
   const int32_t nxt = w.crack.INXT;
@@ -67,9 +68,9 @@ TEST(CrackCycle, SinglePointReductionKeepsTheGreatestTension) {
     EXPECT_EQ(w.crack.CRKDEP(p, 1, nxt) != 0.0f, p == 7 || p == 8 || p == 4 || p == 11 || p == 13);
     EXPECT_EQ(w.crack.CRKDEP(p, 2, nxt), 0.0f);
   }
-  EXPECT_EQ(carried.POINT(20, 1), 800.0f);
-  EXPECT_EQ(carried.POINT(21, 1), 900.0f);
-  EXPECT_EQ(carried.POINT(22, 2), 1000.0f);
+  EXPECT_EQ(dam.cycle.carried.POINT(20, 1), 800.0f);
+  EXPECT_EQ(dam.cycle.carried.POINT(21, 1), 900.0f);
+  EXPECT_EQ(dam.cycle.carried.POINT(22, 2), 1000.0f);
   // Only the kept cracks carry cards, in pass order: the crown, 21 and 22,
   // then 19 and 18.
   EXPECT_EQ(cardHeads(),
@@ -86,22 +87,22 @@ TEST(CrackCycle, SinglePointReductionKeepsTheGreatestTension) {
 
   // Cycle 2: the crown cracks deeper at 900 and 800; only 800, the point
   // kept on cycle 1, survives.
-  cycleRun(w, controlCard({1, 12}, 1), cycleCard(2));
+  cycleRun(w, dam, controlCard({1, 12}, 1), cycleCard(2));
   EXPECT_EQ(w.crack.CRKDEP(7, 1, w.crack.INXT), 0.0f);
   EXPECT_GT(w.crack.CRKDEP(8, 1, w.crack.INXT), 0.0f);
   EXPECT_GT(w.crack.CRKDEP(4, 1, w.crack.INXT), 0.0f);
 }
 
 TEST(CrackCycle, HalvingAfterACycleWithoutSolution) {
-  threeArchDam();
-  cantileverStress(7, -100.0f, -80.0f);  // both faces crack: 30 ft / (0.8 + 1)
+  ProblemTables& dam = threeArchDam();
+  cantileverStress(dam.st, 7, -100.0f, -80.0f);  // both faces crack: 30 ft / (0.8 + 1)
   Work w;
-  cycleRun(w, controlCard({1, 12}), cycleCard(1));
+  cycleRun(w, dam, controlCard({1, 12}), cycleCard(1));
   ASSERT_EQ(crackCards().size(), 1u);
   EXPECT_EQ(crackCards()[0].substr(0, 40), "19  3   20   900.000   16.6667   16.6667");
 
   units::cards(12).clear();
-  cycleRun(w, controlCard({1, 12}), cycleCard(2, 1));
+  cycleRun(w, dam, controlCard({1, 12}), cycleCard(2, 1));
   EXPECT_EQ(rcb.status, 1);
   EXPECT_EQ(rdb.cracking.failedCycles, 1);
   const int k = find(" A SOLUTION WAS NOT OBTAINED DURING CYCLE  2 ALL CRACK DEPTHS WILL BE REDUCED BY ONE HALF");
@@ -130,6 +131,8 @@ TEST(CrackCycle, TheHalvingWorksOnTheCycleItIsGiven) {
   // A cycle of its own beside another, the engine not reset: node 7
   // cracked 6 ft upstream, node 8 uncracked but with the depth of the cycle
   // before in its next slot, which the halving must not keep.
+  const auto tables = std::make_unique<ProblemTables>();
+  StressTables& st = tables->st;
   st.ELEV(7) = 900.0f;
   st.ELEV(8) = 800.0f;
   CrackCycle mine, other;
@@ -142,7 +145,7 @@ TEST(CrackCycle, TheHalvingWorksOnTheCycleItIsGiven) {
   other.CRKDEP(7, 1, 2) = 10.0f;
   units::listing().clearLines();
   for (const int32_t ip : {7, 8})
-    for (const int32_t face : {1, 2}) DC1005(mine, ip, face, 20);
+    for (const int32_t face : {1, 2}) DC1005(mine, st, ip, face, 20);
   EXPECT_EQ(mine.CRKDEP(7, 1, 1), 3.0f);
   EXPECT_EQ(mine.CRKDEP(7, 2, 1), 0.0f);
   EXPECT_EQ(mine.CRKDEP(8, 2, 1), 0.0f);
@@ -158,31 +161,31 @@ TEST(CrackCycle, TheHalvingWorksOnTheCycleItIsGiven) {
 }
 
 TEST(CrackCycle, AClosedCrackStaysClosed) {
-  threeArchDam();
+  ProblemTables& dam = threeArchDam();
   units::cards(12).clear();
   const std::string control = controlCard({1, 12, 13});
   // 1: a crack starts at 900 upstream. 2: its stress is within the
   // tolerance: held. 3: both faces in tension, the tolerance rule closes it.
   // 4, 5: compression again.
   Work w;
-  cantileverStress(7, -100.0f, 300.0f);
-  cycleRun(w, control, cycleCard(1));
-  cantileverStress(7, -3.0f, 300.0f);
-  cycleRun(w, control, cycleCard(2));
-  EXPECT_EQ(carried.IPNTADJ(7, 1), 1);
+  cantileverStress(dam.st, 7, -100.0f, 300.0f);
+  cycleRun(w, dam, control, cycleCard(1));
+  cantileverStress(dam.st, 7, -3.0f, 300.0f);
+  cycleRun(w, dam, control, cycleCard(2));
+  EXPECT_EQ(dam.cycle.carried.IPNTADJ(7, 1), 1);
   EXPECT_EQ(rdb.cracking.convergence, 0);
-  cantileverStress(7, -8.0f, -20.0f);
-  cycleRun(w, control, cycleCard(3));
+  cantileverStress(dam.st, 7, -8.0f, -20.0f);
+  cycleRun(w, dam, control, cycleCard(3));
   EXPECT_EQ(w.crack.CRKDEP(7, 1, w.crack.INXT), 0.0f);
   // The closure is the cycle's only change, and it is one: the next
   // section differs, so the cycle has not converged.
   EXPECT_EQ(w.crack.NREV, 1);
   EXPECT_EQ(rdb.cracking.convergence, 1);
   units::cards(12).clear();
-  cantileverStress(7, 100.0f, 300.0f);
+  cantileverStress(dam.st, 7, 100.0f, 300.0f);
   for (int32_t cycle = 4; cycle <= 5; ++cycle) {
     SCOPED_TRACE(cycle);
-    cycleRun(w, control, cycleCard(cycle));
+    cycleRun(w, dam, control, cycleCard(cycle));
     EXPECT_EQ(w.crack.CRKDEP(7, 1, w.crack.ICUR), 0.0f);
     EXPECT_EQ(w.crack.CRKDEP(7, 1, w.crack.INXT), 0.0f);
     EXPECT_EQ(rdb.cracking.convergence, 0);
@@ -191,7 +194,7 @@ TEST(CrackCycle, AClosedCrackStaysClosed) {
 }
 
 TEST(CrackCycle, InTheCrackingModeTheCardFileHoldsOnlyThisCyclesCards) {
-  threeArchDam();
+  ProblemTables& dam = threeArchDam();
   units::freshTape(8);
   units::freshTape(9);
   units::cards(12).clear();
@@ -200,7 +203,7 @@ TEST(CrackCycle, InTheCrackingModeTheCardFileHoldsOnlyThisCyclesCards) {
   rdb.cracking.stressTolerance = 5.0f;
   rdb.cracking.relaxation = 1.0f;
   // Card 1-10 from the recycle deck, the cycle number from the run driver.
-  auto pass = [](int32_t cycle) {
+  auto pass = [&](int32_t cycle) {
     units::listing().clearLines();
     rcb.problem = 7;
     rdb.cracking.cycle = cycle;
@@ -209,7 +212,7 @@ TEST(CrackCycle, InTheCrackingModeTheCardFileHoldsOnlyThisCyclesCards) {
     recycle.write(Card::fromLine(controlCard({})));
     recycle.rewind();
     DPAGE(5);
-    DC1000(test::problem());
+    DC1000(dam);
   };
   // 1: a crack starts at 900 upstream; 2: within the tolerance, held;
   // 3: the tolerance rule closes it; 4: compression, no crack anywhere.
@@ -219,7 +222,7 @@ TEST(CrackCycle, InTheCrackingModeTheCardFileHoldsOnlyThisCyclesCards) {
   for (int32_t cycle = 1; cycle <= 4; ++cycle) {
     SCOPED_TRACE(cycle);
     const size_t k = static_cast<size_t>(cycle - 1);
-    cantileverStress(7, upstream[k], downstream[k]);
+    cantileverStress(dam.st, 7, upstream[k], downstream[k]);
     pass(cycle);
     ASSERT_EQ(rcb.problem, 7);
     EXPECT_EQ(units::cards(12).size(), cards[k]);
@@ -249,7 +252,7 @@ TEST(CrackCycle, NoSolutionHandlingStopsASequence) {
   };
   for (const NoSolutionCase& c : cases) {
     SCOPED_TRACE(c.name);
-    threeArchDam();
+    ProblemTables& dam = threeArchDam();
     Work w;
     w.crack.ICUR = 1;
     w.crack.INXT = 2;
@@ -257,7 +260,7 @@ TEST(CrackCycle, NoSolutionHandlingStopsASequence) {
     for (size_t k = 0; k < c.failed.size(); ++k) {
       rdb.cracking.cycle = static_cast<int32_t>(k + 1);
       rdb.cracking.failedRms = c.failed[k];
-      DC1006(w, rdb.cracking.failedRms == 0);
+      DC1006(w, dam.nodes, dam.st, dam.crackSections, dam.cycle.carried, rdb.cracking.failedRms == 0);
       got.push_back(rcb.status);
     }
     EXPECT_EQ(got, c.status);
@@ -271,13 +274,13 @@ TEST(CrackCycle, NoSolutionHandlingStopsASequence) {
   }
   // At the cycle level a stop writes no file, and its convergence word says
   // "not converged" whatever an earlier cycle left (here 0, converged).
-  threeArchDam();
+  ProblemTables& dam = threeArchDam();
   history::HistoryRecord h;
   h.cycle = 4;
   history::writeHistoryRecord(units::tape(9), h, IDXM1);
   rdb.cracking.convergence = 0;
   Work w;
-  cycleRun(w, controlCard({1, 2, 12, 15}), cycleCard(5, 1, 4));
+  cycleRun(w, dam, controlCard({1, 2, 12, 15}), cycleCard(5, 1, 4));
   EXPECT_EQ(rcb.status, 1);
   EXPECT_EQ(rdb.cracking.stop, 1);
   EXPECT_EQ(rdb.cracking.convergence, -1);
@@ -322,10 +325,10 @@ TEST(CrackCycle, HistoryRecordsAlternateBetweenTheTwoTapes) {
     EXPECT_EQ(back.uncrackedDeflection, 0.0f);
   }
 
-  threeArchDam();
+  ProblemTables& dam = threeArchDam();
   const std::string control = controlCard({1, 12, 13});
   Work w;
-  cycleRun(w, control, cycleCard(1));
+  cycleRun(w, dam, control, cycleCard(1));
   // Cycle 1 writes unit 8 and leaves the recap with its end record alone.
   EXPECT_EQ(units::tape(8).records(), 2u);  // the record and its end-of-file mark
   EXPECT_EQ(units::tape(9).records(), 0u);
@@ -340,7 +343,7 @@ TEST(CrackCycle, HistoryRecordsAlternateBetweenTheTwoTapes) {
   // Cycles 2 and 0 (even) read unit 8 and write unit 9.
   for (const int32_t cycle : {2, 0}) {
     SCOPED_TRACE(cycle);
-    cycleRun(w, control, cycleCard(cycle));
+    cycleRun(w, dam, control, cycleCard(cycle));
     EXPECT_EQ(rcb.problem, 7);
     Tape& nine = units::tape(9);
     nine.rewind();
@@ -353,7 +356,7 @@ TEST(CrackCycle, HistoryRecordsAlternateBetweenTheTwoTapes) {
   // the summaries still printed.
   units::tape(9).clear();
   rdb.cracking.convergence = 0;
-  cycleRun(w, controlCard({1, 2, 12}), cycleCard(3));
+  cycleRun(w, dam, controlCard({1, 2, 12}), cycleCard(3));
   EXPECT_EQ(rcb.problem, 9898);
   EXPECT_EQ(rdb.cracking.convergence, -1);
   EXPECT_GE(find(" CYCLE  3 NEEDS THE HISTORY RECORD OF THE CYCLE BEFORE, WHICH IS MISSING ON fort.9. THE PROBLEM IS "
@@ -364,12 +367,12 @@ TEST(CrackCycle, HistoryRecordsAlternateBetweenTheTwoTapes) {
 }
 
 TEST(CrackCycle, RecapOfTheCycles) {
-  threeArchDam();
+  ProblemTables& dam = threeArchDam();
   IDXM1 = 150;  // the record length of a dam of 150 points
-  cantileverStress(7, -100.0f, 300.0f);
+  cantileverStress(dam.st, 7, -100.0f, 300.0f);
   const std::string control = controlCard({1, 12, 15});
   Work w;
-  cycleRun(w, control, cycleCard(1, 0, 0, 0, "50.0", "5.0", "0.8"));
+  cycleRun(w, dam, control, cycleCard(1, 0, 0, 0, "50.0", "5.0", "0.8"));
   EXPECT_GE(find(" RECORD LENGTH DATA   150    2  613"), 0);
   // Cycle 1: a new crack of 30 ft / (3 + 1) x 0.8 = 6 ft; the change is the
   // whole cumulative change: 100 per cent.
@@ -378,8 +381,8 @@ TEST(CrackCycle, RecapOfTheCycles) {
                              "     1     0     0     1";
   EXPECT_EQ(line(find("RECORD LENGTH DATA") + 1), cycle1);
   // Cycle 2 lists cycle 1's line from the file, then its own.
-  cantileverStress(7, -3.0f, 300.0f);
-  cycleRun(w, control, cycleCard(2, 0, 0, 0, "50.0", "5.0", "0.8"));
+  cantileverStress(dam.st, 7, -3.0f, 300.0f);
+  cycleRun(w, dam, control, cycleCard(2, 0, 0, 0, "50.0", "5.0", "0.8"));
   const int k = find("RECORD LENGTH DATA");
   EXPECT_EQ(line(k - 1), cycle1);
   EXPECT_EQ(line(k + 1).substr(0, 86),
@@ -398,7 +401,7 @@ TEST(CrackCycle, RecapOfTheCycles) {
     recapFile.write(copy);
   }
   recapFile.rewind();
-  cycleRun(w, control, cycleCard(3, 0, 0, 0, "50.0", "5.0", "0.8"));
+  cycleRun(w, dam, control, cycleCard(3, 0, 0, 0, "50.0", "5.0", "0.8"));
   EXPECT_GE(find(" THE CYCLE RECAP FILE fort.16 HAS NO END RECORD: ITS END STANDS FOR IT."), 0);
   recap::RecapFigures f;
   recapFile.rewind();
@@ -411,7 +414,7 @@ TEST(CrackCycle, RecapOfTheCycles) {
 
 TEST(CrackCycle, TheCycleCardComesFromTheUnitOfCardTen) {
   // Multi-case mode: card 1-10 and the cycle card come from the recycle deck.
-  threeArchDam();
+  ProblemTables& dam = threeArchDam();
   rdb.io(14) = 1;
   rdb.recycleUnit = 11;
   CardUnit& recycle = units::cards(11);
@@ -419,7 +422,7 @@ TEST(CrackCycle, TheCycleCardComesFromTheUnitOfCardTen) {
   recycle.write(Card::fromLine(cycleCard(1, 0, 0, 0, "60.0", "7.0", "0.5")));
   recycle.rewind();
   workingCopy({});
-  DC1000(test::problem());
+  DC1000(dam);
   EXPECT_EQ(rdb.cracking.cycle, 1);
   EXPECT_EQ(rdb.cracking.crackThreshold, 60.0f);
   EXPECT_EQ(rdb.cracking.stressTolerance, 7.0f);

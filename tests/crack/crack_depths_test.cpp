@@ -18,7 +18,7 @@ using namespace fixtures;
 
 // The crown's second node (elevation 900, link 3's elevation index 3).
 constexpr int32_t kCrownCantilever = 20;
-int32_t point() { return node(13, 2); }
+int32_t point(const NodeTables& nodes) { return node(nodes, 13, 2); }
 
 // One face of the point at the crack step: this cycle's depths and
 // stresses (slot ICUR), the previous cycle's (slot INXT), the section.
@@ -38,8 +38,9 @@ struct StepCase {
   bool record = false;
 };
 
-void setUpPoint(CrackCycle& crack, const StepCase& c) {
-  threeArchDam();
+// On the three-arch dam, whose tables it returns.
+ProblemTables& setUpPoint(CrackCycle& crack, const StepCase& c) {
+  ProblemTables& dam = threeArchDam();
   rdb.cracking.cycle = c.cycle;
   rdb.cracking.relaxation = c.relax;
   rdb.cracking.crackThreshold = c.threshold;
@@ -48,8 +49,8 @@ void setUpPoint(CrackCycle& crack, const StepCase& c) {
   crack.INXT = 3 - crack.ICUR;
   crack.ICOFF = 7;
   crack.IPT = 2;
-  const int32_t ip = point(), f = c.face, o = 3 - c.face;
-  st.ZT(ip) = c.thickness;
+  const int32_t ip = point(dam.nodes), f = c.face, o = 3 - c.face;
+  dam.st.ZT(ip) = c.thickness;
   crack.CRKDEP(ip, f, crack.ICUR) = c.d;
   crack.CRKDEP(ip, o, crack.ICUR) = c.dOther;
   crack.CRKDEP(ip, f, crack.INXT) = c.dp;
@@ -57,7 +58,8 @@ void setUpPoint(CrackCycle& crack, const StepCase& c) {
   crack.CNTSTR(ip, f, crack.ICUR) = c.s;
   crack.CNTSTR(ip, o, crack.ICUR) = c.so;
   crack.CNTSTR(ip, f, crack.INXT) = c.sp;
-  carried.IPNTADJ(ip, f) = c.held;
+  dam.cycle.carried.IPNTADJ(ip, f) = c.held;
+  return dam;
 }
 
 int records() {
@@ -113,9 +115,9 @@ TEST(CrackDepths, TheCrackStepAtOnePoint) {
   for (const StepCase& c : cases) {
     SCOPED_TRACE(c.name);
     CrackCycle crack;
-    setUpPoint(crack, c);
-    DC1004(crack, point(), c.face, kCrownCantilever);
-    const int32_t ip = point();
+    ProblemTables& dam = setUpPoint(crack, c);
+    const int32_t ip = point(dam.nodes);
+    DC1004(crack, dam.nodes, dam.st, dam.crackSections, dam.cycle.carried, ip, c.face, kCrownCantilever);
     EXPECT_NEAR(crack.CRKDEP(ip, c.face, crack.INXT), c.depth, 1e-5f);
     EXPECT_EQ(crack.CRKDEP(ip, 3 - c.face, crack.INXT), 7.0f);
     EXPECT_EQ(crack.NEWPTS, c.newPoints);
@@ -125,15 +127,15 @@ TEST(CrackDepths, TheCrackStepAtOnePoint) {
     EXPECT_NEAR(crack.CRKDEC, c.decrease, 1e-5f);
     EXPECT_EQ(records(), c.record ? 1 : 0);
     const bool heldNow = c.notRevised == 1 && std::fabs(c.s) <= c.tolerance;
-    EXPECT_EQ(carried.IPNTADJ(ip, c.face), heldNow ? 1 : c.held);
-    EXPECT_EQ(carried.ICNTADJ(kCrownCantilever), heldNow ? 1 : 0);
+    EXPECT_EQ(dam.cycle.carried.IPNTADJ(ip, c.face), heldNow ? 1 : c.held);
+    EXPECT_EQ(dam.cycle.carried.ICNTADJ(kCrownCantilever), heldNow ? 1 : 0);
   }
 }
 
 TEST(CrackDepths, TheRecordOfANewPointAndTheLineOfAHeldOne) {
   CrackCycle crack;
-  setUpPoint(crack, {.name = "", .s = -100.0f, .so = 300.0f});
-  DC1004(crack, point(), 1, kCrownCantilever);
+  ProblemTables& dam = setUpPoint(crack, {.name = "", .s = -100.0f, .so = 300.0f});
+  DC1004(crack, dam.nodes, dam.st, dam.crackSections, dam.cycle.carried, point(dam.nodes), 1, kCrownCantilever);
   Tape& t = units::tape(21);
   t.rewind();
   crackpoints::CrackPoint p;
@@ -149,7 +151,7 @@ TEST(CrackDepths, TheRecordOfANewPointAndTheLineOfAHeldOne) {
 
   crack = CrackCycle{};
   setUpPoint(crack, {.name = "", .cycle = 2, .d = 2.0f, .dp = 2.0f, .s = -8.0f, .so = -8.0f, .held = 1});
-  DC1004(crack, point(), 1, kCrownCantilever);
+  DC1004(crack, dam.nodes, dam.st, dam.crackSections, dam.cycle.carried, point(dam.nodes), 1, kCrownCantilever);
   EXPECT_GE(find(" THE CRACK DEPTH CHANGE OF CANTILEVER 20 AT ELEVATION  900.00 ON THE UPSTREAM FACE IS NOT A NUMBER: "
                  "THE POINT KEEPS ITS DEPTH."),
             0);
@@ -182,20 +184,20 @@ TEST(CrackDepths, FirstPassEstimateOfASectorWithoutTension) {
   for (const SectorCase& c : cases) {
     SCOPED_TRACE(c.name);
     CrackCycle crack;
-    setUpPoint(crack, {.name = "", .cycle = 0, .s = -100.0f, .so = 300.0f, .thickness = 14.0f});
-    const int32_t ip = point();
-    crackSections.DE(20, 3) = c.DE;
-    crackSections.DD(20, 3) = c.DD;
-    crackSections.DAXIS(20, 3) = c.DAXIS;
+    ProblemTables& dam = setUpPoint(crack, {.name = "", .cycle = 0, .s = -100.0f, .so = 300.0f, .thickness = 14.0f});
+    const int32_t ip = point(dam.nodes);
+    dam.crackSections.DE(20, 3) = c.DE;
+    dam.crackSections.DD(20, 3) = c.DD;
+    dam.crackSections.DAXIS(20, 3) = c.DAXIS;
     if (c.kept) {
-      carried.uncrackedKept = 1;
-      carried.ORIGLG(ip) = 10.0f;
-      carried.ORIGT(ip) = 14.0f;
-      st.ZLG(ip) = 3.0f;  // not used
+      dam.cycle.carried.uncrackedKept = 1;
+      dam.cycle.carried.ORIGLG(ip) = 10.0f;
+      dam.cycle.carried.ORIGT(ip) = 14.0f;
+      dam.st.ZLG(ip) = 3.0f;  // not used
     } else {
-      st.ZLG(ip) = 10.0f;
+      dam.st.ZLG(ip) = 10.0f;
     }
-    DC1004(crack, ip, 1, kCrownCantilever);
+    DC1004(crack, dam.nodes, dam.st, dam.crackSections, dam.cycle.carried, ip, 1, kCrownCantilever);
     const float depth = crack.CRKDEP(ip, 1, crack.INXT);
     for (const std::string& l : listing()) EXPECT_EQ(l.find("NAN"), std::string::npos) << l;
     if (c.depth > 0.0f) {

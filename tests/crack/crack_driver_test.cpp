@@ -19,10 +19,10 @@ using namespace fixtures;
 // DC1000 on the three-arch dam with the given cards after a page that link
 // 8 has begun.
 void runLink(const std::vector<std::string>& cards) {
-  threeArchDam();
+  ProblemTables& dam = threeArchDam();
   workingCopy(cards);
   DPAGE(5);
-  DC1000(test::problem());
+  DC1000(dam);
 }
 
 struct CardCase {
@@ -95,11 +95,11 @@ TEST(CrackDriver, NoStressTablesInMemory) {
 TEST(CrackDriver, UncrackedTablesAtTheFirstCycleOfTheCrackingMode) {
   for (const bool first : {true, false}) {
     SCOPED_TRACE(first ? "cycle 1 in the cracking mode" : "cycle 2");
-    threeArchDam();
+    ProblemTables& dam = threeArchDam();
     rdb.crackingMode = 1;
     rdb.cracking.cycle = first ? 1 : 2;
-    crackSections.ZMCNWGT(20, 2) = -2.5e6f;
-    carried.ORIGT(6) = 1.0f;  // an earlier keep
+    dam.crackSections.ZMCNWGT(20, 2) = -2.5e6f;
+    dam.cycle.carried.ORIGT(6) = 1.0f;  // an earlier keep
     // Under the cracking-mode flag every pass is a cracking cycle (digit 1),
     // numbered by the run driver (digit 12 not taken: no cycle card read).
     units::freshTape(8);
@@ -116,14 +116,14 @@ TEST(CrackDriver, UncrackedTablesAtTheFirstCycleOfTheCrackingMode) {
     recycle.rewind();
     DPAGE(5);
     Work w;
-    runOnFreshWork(w);
+    runOnFreshWork(w, dam);
     EXPECT_EQ(rcb.problem, 7);
     EXPECT_EQ(rdb.cracking.cycle, first ? 1 : 2);
     EXPECT_GE(find(std::string("CRACK LOCATIONS AND DEPTHS RESULTING FROM CYCLE") + (first ? "  1" : "  2")), 0);
     if (first) {
       // The crown's top node: thickness 20 ft, centre of gravity 10 ft.
-      EXPECT_EQ(carried.ORIGT(6), 20.0f);
-      EXPECT_EQ(carried.ORIGLG(6), 10.0f);
+      EXPECT_EQ(dam.cycle.carried.ORIGT(6), 20.0f);
+      EXPECT_EQ(dam.cycle.carried.ORIGLG(6), 10.0f);
       EXPECT_EQ(w.crack.ORIGMC(20, 2), -2.5e6f);
       const int t = find("CANTILEVER  20", find("ORIGINAL CANTILEVER THICKNESSES"));
       EXPECT_EQ(line(t + 3), std::string(50, ' ') + " 1000.00" + std::string(14, ' ') + "   20.00");
@@ -131,8 +131,8 @@ TEST(CrackDriver, UncrackedTablesAtTheFirstCycleOfTheCrackingMode) {
       EXPECT_EQ(line(m + 4), std::string(31, ' ') + "  900.00" + std::string(12, ' ') + " -0.25000000E+07" +
                                  std::string(12, ' ') + "  0.00000000E+00");
     } else {
-      EXPECT_EQ(carried.ORIGT(6), 1.0f);
-      EXPECT_EQ(carried.ORIGLG(6), 0.0f);
+      EXPECT_EQ(dam.cycle.carried.ORIGT(6), 1.0f);
+      EXPECT_EQ(dam.cycle.carried.ORIGLG(6), 0.0f);
       EXPECT_EQ(find("ORIGINAL"), -1);
     }
   }

@@ -28,8 +28,6 @@
 
 namespace korva::link10::fixtures {
 
-using stresses::st;
-
 inline link8::fixtures::Layout threeArches() {
   link8::fixtures::Layout l;
   l.imin = 11;
@@ -43,11 +41,11 @@ inline link8::fixtures::Layout threeArches() {
 }
 
 // Node p of cantilever index k (1 = its top).
-inline int32_t node(int32_t k, int32_t p) { return nodes.MCTL1(k) + p; }
+inline int32_t node(const NodeTables& nodes, int32_t k, int32_t p) { return nodes.MCTL1(k) + p; }
 
 // Every stress of the dam positive and moderate (lb/ft² where link 8 keeps
 // them so, psi in the principal tables), none of them an extreme.
-inline void moderateStresses() {
+inline void moderateStresses(const NodeTables& nodes, StressTables& st) {
   for (int32_t a = 1; a <= 3; ++a)
     for (int32_t s = 1; s <= stresses::stationCount(nodes, a); ++s) {
       st.ASUS(s, a) = 144.0f * (50.0f + static_cast<float>(s + 10 * a));
@@ -69,22 +67,25 @@ inline void moderateStresses() {
 }
 
 // A fresh engine with the three-arch dam, its sections and the moderate
-// stresses; link 10 as the running link.
-inline void threeArchDam() {
+// stresses in the problem's tables of the test program, which it returns;
+// link 10 as the running link.
+inline ProblemTables& threeArchDam() {
   test::resetEngine();
-  link8::fixtures::applyLayout(threeArches());
-  link8::fixtures::fillSections();
-  moderateStresses();
-  st.unitLabel.set("PSI");
+  ProblemTables& dam = test::problem();
+  link8::fixtures::applyLayout(dam.nodes, threeArches());
+  link8::fixtures::fillSections(dam.nodes, dam.st);
+  moderateStresses(dam.nodes, dam.st);
+  dam.st.unitLabel.set("PSI");
   rcb.problem = 7;
   rcb.link = 10;
+  return dam;
 }
 
-// One run of link 10 as its driver runs it, on a fresh work value that
-// stays for the test to read.
-inline void runOnFreshWork(Work& w) {
+// One run of link 10 as its driver runs it on the problem's tables, on a
+// fresh work value that stays for the test to read.
+inline void runOnFreshWork(Work& w, ProblemTables& tables) {
   w = Work{};
-  runLink10(w, test::problem());
+  runLink10(w, tables);
 }
 
 // The deck working copy holding these cards, rewound.
@@ -134,7 +135,7 @@ inline std::string cycleCard(int32_t cycle, int32_t failed = 0, int32_t noSoluti
 }
 
 // The cantilever stresses at node p, psi (link 8 keeps lb/ft²).
-inline void cantileverStress(int32_t p, float su, float sd) {
+inline void cantileverStress(StressTables& st, int32_t p, float su, float sd) {
   st.CSUS(p) = 144.0f * su;
   st.CSDS(p) = 144.0f * sd;
 }

@@ -65,17 +65,17 @@ TEST(StressReload, EachProblemTakesTheNextRecordOfTheFile) {
 }
 
 // A refusal: the listing line, the problem abandoned, the tables unchanged.
-void expectRefused(const std::string& text) {
-  const float before = st.CSUS(3);
+void expectRefused(ProblemTables& dam, const std::string& text) {
+  const float before = dam.st.CSUS(3);
   const int32_t imax = IMAX;
   workingCopy({"1  10      1        1    1"});
   Work w;
-  runOnFreshWork(w);
+  runOnFreshWork(w, dam);
   EXPECT_EQ(rcb.problem, 9898);
   EXPECT_GE(find(text), 0) << text;
   EXPECT_EQ(find("MAX-MIN"), -1);
   EXPECT_EQ(find("TIME REQUIRED"), -1);
-  EXPECT_EQ(st.CSUS(3), before);
+  EXPECT_EQ(dam.st.CSUS(3), before);
   EXPECT_EQ(IMAX, imax);
   EXPECT_EQ(w.thisRun.reloaded, 0);
 }
@@ -99,22 +99,22 @@ TEST(StressReload, RefusalsLeaveTheTablesAsTheyWere) {
 
   {
     SCOPED_TRACE("no file");
-    threeArchDam();
-    expectRefused(" THE STRESS RELOAD FILE fort.1 IS MISSING OR EMPTY. THE PROBLEM IS ABANDONED.");
+    ProblemTables& dam = threeArchDam();
+    expectRefused(dam, " THE STRESS RELOAD FILE fort.1 IS MISSING OR EMPTY. THE PROBLEM IS ABANDONED.");
   }
   {
     SCOPED_TRACE("the file read to its end");
-    threeArchDam();
+    ProblemTables& dam = threeArchDam();
     Tape& t = units::tape(1);
     ASSERT_TRUE(reload::writeStressReloadRecord(t, good));
     t.rewind();
     RecordIn skipped;
     t.read(skipped);
-    expectRefused("HAS NO FURTHER RECORD.");
+    expectRefused(dam, "HAS NO FURTHER RECORD.");
   }
   {
     SCOPED_TRACE("a short record");
-    threeArchDam();
+    ProblemTables& dam = threeArchDam();
     Tape scratch(0);
     reload::writeStressReloadRecord(scratch, good);
     scratch.rewind();
@@ -124,11 +124,11 @@ TEST(StressReload, RefusalsLeaveTheTablesAsTheyWere) {
     cut.chars(whole.chars(static_cast<int>(whole.size()) - 4));
     units::tape(1).write(cut);
     units::tape(1).rewind();
-    expectRefused("HOLDS A SHORT RECORD.");
+    expectRefused(dam, "HOLDS A SHORT RECORD.");
   }
   for (const char* count : {"N", "U", "S", "A", "IMAX", "LD"}) {
     SCOPED_TRACE(count);
-    threeArchDam();
+    ProblemTables& dam = threeArchDam();
     reload::StressReloadRecord big = good;
     if (std::string(count) == "N") big.N = 191;
     if (std::string(count) == "U") big.U = 28;
@@ -144,11 +144,11 @@ TEST(StressReload, RefusalsLeaveTheTablesAsTheyWere) {
     for (int x = 0; x < 3000; ++x) rec.i(0);
     units::tape(1).write(rec);
     units::tape(1).rewind();
-    expectRefused("HOLDS A RECORD WITH COUNTS BEYOND THE TABLES");
+    expectRefused(dam, "HOLDS A RECORD WITH COUNTS BEYOND THE TABLES");
   }
   for (const bool multiCase : {true, false}) {
     SCOPED_TRACE(multiCase ? "multi-case mode" : "cracking mode");
-    threeArchDam();
+    ProblemTables& dam = threeArchDam();
     reload::writeStressReloadRecord(units::tape(1), good);
     units::tape(1).rewind();
     if (multiCase) {
@@ -160,7 +160,7 @@ TEST(StressReload, RefusalsLeaveTheTablesAsTheyWere) {
       recycle.write(Card::fromLine("1  10      1        1    1"));
       recycle.rewind();
     }
-    expectRefused("IS NOT READ IN THIS MODE: UNIT 1 HOLDS THE ALTERNATE TAPE OF LINKS 5 TO 8.");
+    expectRefused(dam, "IS NOT READ IN THIS MODE: UNIT 1 HOLDS THE ALTERNATE TAPE OF LINKS 5 TO 8.");
   }
 }
 
@@ -168,12 +168,12 @@ TEST(StressReload, ARunAfterAReloadListsThePrincipalStressesInMemory) {
   // Two runs of link 10 without a reset between them: the first takes its
   // tables from the reload file, the second those in memory; nothing of
   // the first run's reload reaches the second.
-  threeArchDam();
+  ProblemTables& dam = threeArchDam();
   ASSERT_TRUE(reload::writeStressReloadRecord(units::tape(1), smallDam()));
   units::tape(1).rewind();
   workingCopy({"1  10      1        1    1", "1  10      1             1"});
-  DC1000(test::problem());
-  DC1000(test::problem());
+  DC1000(dam);
+  DC1000(dam);
   ASSERT_NE(rcb.problem, 9898);
   const int first = find("MAX-MIN PRINCIPAL STRESSES");
   ASSERT_GE(first, 0);

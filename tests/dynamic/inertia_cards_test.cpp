@@ -97,6 +97,7 @@ Adjusted adjust(const std::string& deck) {
   link7::runAdjustment(*work, korva::test::problem());
   EXPECT_NE(rcb.problem, 9898) << units::listing().lines().back();
   const int32_t crown = (int32_t)runwords::LD;
+  const NodeTables& nodes = korva::test::problem().nodes;
   for (int32_t c = runwords::IMIN; c <= (int32_t)runwords::IMAX; ++c)
     for (int32_t p = 1; p <= nodes.NODEC(1, c) + 1; ++p) out.radial[{p, 20 + c - crown}] = work->c7.CDEFT(p, c);
   return out;

@@ -81,7 +81,7 @@ double asymmetry(const Mat& f) {
 struct Node {
   int32_t cantilever = 0, arch = 0;
 };
-std::vector<Node> linkFiveNodes(int32_t n) {
+std::vector<Node> linkFiveNodes(const NodeTables& nodes, int32_t n) {
   std::vector<Node> out((size_t)n + 1);
   for (int32_t x = 1; x <= kCantileverIndexes; ++x)
     for (int32_t q = 1; q <= nodes.NODEC(1, x); ++q) {
@@ -194,7 +194,7 @@ int main(int argc, char** argv) {
   mass.rewind();
   mass.skipRecord();
   link14::DC1432(*w);
-  const std::vector<Node> at = linkFiveNodes(n);
+  const std::vector<Node> at = linkFiveNodes(test::problem().nodes, n);
   const int misplaced = rcb.status != 0 ? n : misplacedNodes(*w, blocks, at, n);
   std::printf("nodes of link 14's mass matrix against link 5's numbering: %d of %d differ\n", misplaced, n);
   failures += misplaced;

@@ -61,7 +61,7 @@ class AbutmentConstants : public fixtures::Link1Test {
 TEST_F(AbutmentConstants, SlopeOfTheAbutmentAtEachPoint) {
   side(0, {{1000, 0}, {1100, 100}, {1300, 900}});
   side(1, {{1100, 100}, {1300, 900}});
-  DC0212(w);
+  DC0212(w, tables().shared);
   ASSERT_EQ(rcb.status, 0);
   EXPECT_FLOAT_EQ(w.abut.TANSIL(1), 0.0f);  // the lowest left point has no slope
   EXPECT_FLOAT_EQ(w.abut.TANSIL(2), 2.0f);  // parabola through the three points
@@ -88,7 +88,7 @@ TEST_F(AbutmentConstants, SlopeOfTheAbutmentAtEachPoint) {
     SetUp();
     side(0, c.left);
     rcb.isym = 1;
-    DC0212(w);
+    DC0212(w, tables().shared);
     EXPECT_FLOAT_EQ(w.abut.TANSIL(c.point), c.tangent) << "point " << c.point << " of " << c.left.size();
   }
 
@@ -97,7 +97,7 @@ TEST_F(AbutmentConstants, SlopeOfTheAbutmentAtEachPoint) {
   SetUp();
   side(0, {{1000, 0}, {1100, 100}});
   side(1, {{1100, 100}});
-  DC0212(w);
+  DC0212(w, tables().shared);
   EXPECT_FLOAT_EQ(w.abut.TANSIR(1), 2.0f);
 }
 
@@ -116,7 +116,7 @@ TEST_F(AbutmentConstants, ConstantsFollowTheSlopeOfAStraightAbutment) {
   for (int k = 1; k <= 6; ++k) w.foundation.C(k) = (float)C[k - 1];
   side(0, {{1000, 0}, {1100, 75}, {1200, 150}, {1300, 225}});
   side(1, {{1100, 100}, {1200, 200}});
-  DC0212(w);
+  DC0212(w, tables().shared);
   ASSERT_EQ(rcb.status, 0);
   struct Case {
     int side;
@@ -163,7 +163,7 @@ TEST_F(AbutmentConstants, SetsPackedAsTheControlCodesAsk) {
            {1100, 100, 3, 2.0f, 4.0f},      // horizontal: arch set only
            {1200, 400, 2},                  // no constants
            {1300, 900, 0}});                // both
-  DC0212(w);
+  DC0212(w, tables().shared);
   ASSERT_EQ(rcb.status, 0);
   const float ER = 1.0e8f;
   const auto& a = w.abutmentConstants.AABUTL;
@@ -196,7 +196,7 @@ TEST_F(AbutmentConstants, ASymmetricDamAfterADamWithARightSideHasItsOwnTables) {
   side(0, {{1000, 0}, {1100, 100}, {1200, 400}, {1300, 900}});
   side(1, {{1100, 100}, {1300, 900}});
   rcb.isym = 0;
-  DC0212(w);
+  DC0212(w, tables().shared);
   ASSERT_EQ(rcb.status, 0);
   ASSERT_NE(w.abutmentConstants.AABUTR(1), 0.0f);
   ASSERT_NE(w.abutmentConstants.AABUTL(16), 0.0f);
@@ -204,12 +204,12 @@ TEST_F(AbutmentConstants, ASymmetricDamAfterADamWithARightSideHasItsOwnTables) {
   side(0, {{1000, 0}, {1100, 100}, {1300, 900}});
   w.abut.NPTR = 0;
   rcb.isym = 1;
-  DC0212(w);
+  DC0212(w, tables().shared);
   ASSERT_EQ(rcb.status, 0);
   const auto alone = std::make_unique<Work>();
   alone->abut = w.abut;
   alone->foundation = w.foundation;
-  DC0212(*alone);
+  DC0212(*alone, tables().shared);
   ASSERT_EQ(rcb.status, 0);
   const AbutmentConstantTables& t = w.abutmentConstants;
   EXPECT_EQ(std::memcmp(&t, &alone->abutmentConstants, sizeof t), 0);
@@ -225,7 +225,7 @@ TEST_F(AbutmentConstants, CardImagesInTheColumnsOfLinks3And4) {
   rcb.problem = 42;
   side(0, {{1000, 0, 1}, {1100, 100, 3}});
   side(1, {{1050, 50, 0}, {1100, 100, 1}});
-  DC0212(w);
+  DC0212(w, tables().shared);
   const std::vector<std::string> cards = folder.cards();
   const std::vector<std::string> heads = {
       "5  14 10   1100.00", "5  14 11   1050.00",  // arch sets, serial per side
@@ -309,7 +309,7 @@ TEST_F(AbutmentConstants, SetsThatCannotBeComputedOrHeldAreRefused) {
     side(1, c.right);
     rcb.rockModulus = c.rock;
     IVARER = c.ivarer;
-    DC0212(w);
+    DC0212(w, tables().shared);
     if (c.message) {
       EXPECT_EQ(rcb.status, 1) << c.name;
       EXPECT_TRUE(listedPart(c.message)) << c.name;
@@ -328,7 +328,8 @@ TEST_F(AbutmentConstants, SetsThatCannotBeComputedOrHeldAreRefused) {
 // Link 8 takes the slope at the grout elevation: the point nearest to it,
 // and never a tangent left by an earlier problem.
 TEST_F(AbutmentConstants, SlopeTangentsForLink8BelongToTheProblem) {
-  const auto earlierProblem = [] {
+  SharedWords& shared = tables().shared;
+  const auto earlierProblem = [&] {
     shared.leftAbutmentSlopeTangent = 7.0f;
     shared.rightAbutmentSlopeTangent = 7.0f;
   };
@@ -337,13 +338,13 @@ TEST_F(AbutmentConstants, SlopeTangentsForLink8BelongToTheProblem) {
 
   earlierProblem();
   GRTEL = 1300.0f;  // at a point
-  DC0212(w);
+  DC0212(w, shared);
   EXPECT_FLOAT_EQ(shared.leftAbutmentSlopeTangent, 6.0f);
   EXPECT_FLOAT_EQ(shared.rightAbutmentSlopeTangent, 6.0f);
 
   earlierProblem();
   GRTEL = 1150.0f;  // between points: the nearer one, 1100
-  DC0212(w);
+  DC0212(w, shared);
   EXPECT_FLOAT_EQ(shared.leftAbutmentSlopeTangent, 2.0f);
   EXPECT_FLOAT_EQ(shared.rightAbutmentSlopeTangent, 2.0f);
 
@@ -356,7 +357,7 @@ TEST_F(AbutmentConstants, SlopeTangentsForLink8BelongToTheProblem) {
   w.abut.TANSIL(2) = 0.5f;
   w.abut.TANSIL(3) = 0.7f;
   w.abut.TANSIR(1) = 2.0f;
-  DC0212(w);
+  DC0212(w, shared);
   EXPECT_FLOAT_EQ(shared.leftAbutmentSlopeTangent, 0.7f);
   EXPECT_FLOAT_EQ(shared.rightAbutmentSlopeTangent, 2.0f);
   IOC(7) = 1;
@@ -365,14 +366,14 @@ TEST_F(AbutmentConstants, SlopeTangentsForLink8BelongToTheProblem) {
 
   earlierProblem();
   rcb.isym = 1;  // the right side is not computed
-  DC0212(w);
+  DC0212(w, shared);
   EXPECT_FLOAT_EQ(shared.leftAbutmentSlopeTangent, 2.0f);
   EXPECT_FLOAT_EQ(shared.rightAbutmentSlopeTangent, 0.0f);
 
   earlierProblem();
   rcb.isym = 0;
   side(0, {{1000, 0}, {1100, 0, 0, 0.0f}});  // refused: zero thickness
-  DC0212(w);
+  DC0212(w, shared);
   EXPECT_EQ(rcb.status, 1);
   EXPECT_FLOAT_EQ(shared.leftAbutmentSlopeTangent, 0.0f);
   EXPECT_FLOAT_EQ(shared.rightAbutmentSlopeTangent, 0.0f);
@@ -380,7 +381,7 @@ TEST_F(AbutmentConstants, SlopeTangentsForLink8BelongToTheProblem) {
   // A problem whose foundation stage does not run.
   earlierProblem();
   MAINIO(7) = 0;
-  GEOS4(w);
+  GEOS4(w, shared);
   EXPECT_FLOAT_EQ(shared.leftAbutmentSlopeTangent, 0.0f);
   EXPECT_FLOAT_EQ(shared.rightAbutmentSlopeTangent, 0.0f);
   EXPECT_FLOAT_EQ(rcb.comm(3), 0.0f);

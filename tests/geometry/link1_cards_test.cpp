@@ -303,7 +303,7 @@ TEST_F(Link1Cards, DesignCriteriaWithEveryOptionSet) {
   rdb.io(13) = 0;
   loadCards({"3   0     311111111111011  4.000 0.180  5.00 145.00  2.500 0.250 0.10 45.00   21",
              "4   0       900.000 1100.000 1090.000  905.000 1080.000 1095.000  901.000", kSentinel});
-  DC0002();
+  DC0002(tables().shared);
   ASSERT_EQ(rcb.status, 0);
   EXPECT_EQ(rcb.problem, 21);
   EXPECT_EQ(rcb.ianal, 3);
@@ -314,8 +314,8 @@ TEST_F(Link1Cards, DesignCriteriaWithEveryOptionSet) {
   EXPECT_EQ(rcb.icomm(8), 1);
   EXPECT_FLOAT_EQ(ZLMDA, 0.1f);
   EXPECT_FLOAT_EQ(groutingTemperature, 45.0f);
-  EXPECT_EQ(shared.variableRockModulus, 1);
-  EXPECT_EQ(shared.stageConstruction, 1);
+  EXPECT_EQ(tables().shared.variableRockModulus, 1);
+  EXPECT_EQ(tables().shared.stageConstruction, 1);
   EXPECT_FLOAT_EQ(TWELEV, 905.0f);
   EXPECT_FLOAT_EQ(GRTEL, 1080.0f);
   EXPECT_FLOAT_EQ(TOFCON, 1095.0f);
@@ -391,7 +391,7 @@ TEST_F(Link1Cards, DesignCriteriaWithEveryOptionSet) {
 
 TEST_F(Link1Cards, BlankConstantsTakeTheirDefaults) {
   loadCards({"3   0     0", "4   0       900.000 1100.000 1090.000", kSentinel});
-  DC0002();
+  DC0002(tables().shared);
   ASSERT_EQ(rcb.status, 0);
   EXPECT_EQ(rcb.ec, 3.0f * 1.44e8f);
   EXPECT_EQ(rcb.zmuc, 0.2f);
@@ -489,7 +489,7 @@ TEST_F(Link1Cards, RockModulusSwitchAndStageConstructionFlagPerProblem) {
     c30[21] = c.stage;
     loadCards({c30, kCard40});
     size_t before = listing().size();
-    DC0002();
+    DC0002(tables().shared);
     ASSERT_EQ(rcb.status, 0);
     std::vector<std::string> mine(listing().begin() + (long)before, listing().end());
     auto has = [&](const std::string& start, const std::string& part) {
@@ -499,8 +499,8 @@ TEST_F(Link1Cards, RockModulusSwitchAndStageConstructionFlagPerProblem) {
     };
     EXPECT_TRUE(has("  9.", c.item9)) << c.ivarer;
     EXPECT_TRUE(has("         A.", c.item12)) << c.ivarer;
-    EXPECT_EQ(shared.variableRockModulus, c.switchValue) << c.ivarer;
-    EXPECT_EQ(shared.stageConstruction, c.stage - '0') << c.ivarer;
+    EXPECT_EQ(tables().shared.variableRockModulus, c.switchValue) << c.ivarer;
+    EXPECT_EQ(tables().shared.stageConstruction, c.stage - '0') << c.ivarer;
     EXPECT_EQ(has(" 10.", "THIS IS A STAGE CONSTRUCTION STUDY."), c.stage == '1');
   }
 }
@@ -515,7 +515,7 @@ TEST_F(Link1Cards, WrongDesignCriteriaCards) {
     SetUp();
     rcb.reason = 12;
     loadCards({c30, kCard40});
-    DC0002();
+    DC0002(tables().shared);
     EXPECT_EQ(rcb.status, 99);
     EXPECT_EQ(rcb.reason, 12);
     EXPECT_EQ(rcb.problem, 33);
@@ -529,7 +529,7 @@ TEST_F(Link1Cards, WrongDesignCriteriaCards) {
            {"4   1       900.000", "1 A CARD WITH LINK NUMBER  1 WAS READ, INSTEAD OF 0, WHICH WAS EXPECTED."}}) {
     SetUp();
     loadCards({kCard30, c40});
-    DC0002();
+    DC0002(tables().shared);
     EXPECT_EQ(rcb.status, 99);
     EXPECT_EQ(listing().back(), message);
     EXPECT_NE(find(" 12.     PHYSICAL PROPERTIES OF THE ABUTMENT ROCK"), -1);
@@ -544,11 +544,11 @@ TEST_F(Link1Cards, ShapeAndLoadDescriptionCards) {
   for (int k = 0; k < 8; ++k) text += "....W" + std::to_string(k + 1) + "xx";
   std::string d = card({{1, "5"}, {4, "2"}, {11, text}, {75, "ZZ"}});
   loadCards({kCard30, kCard40, d, kSentinel});
-  DC0002();
+  DC0002(tables().shared);
   ASSERT_EQ(rcb.status, 0);
   for (int word = 1; word <= 8; ++word)
-    EXPECT_EQ(korva::text(shared.LOASHA(2, word)), "W" + std::to_string(word) + "xx") << word;
-  EXPECT_EQ(korva::text(shared.LOASHA(2, 9)), "ZZ  ");
+    EXPECT_EQ(korva::text(tables().shared.LOASHA(2, word)), "W" + std::to_string(word) + "xx") << word;
+  EXPECT_EQ(korva::text(tables().shared.LOASHA(2, 9)), "ZZ  ");
   EXPECT_EQ(nextCard(), kSentinel);
 
   // Line numbers outside 1-4 go to line 1 or 4; a fifth card stays unread.
@@ -556,17 +556,17 @@ TEST_F(Link1Cards, ShapeAndLoadDescriptionCards) {
   loadCards({kCard30, kCard40, card({{1, "5"}, {4, "0"}, {15, "AAAA"}}), card({{1, "5"}, {4, "9"}, {15, "BBBB"}}),
              card({{1, "5"}, {4, "3"}, {15, "CCCC"}}), card({{1, "5"}, {4, "3"}, {15, "DDDD"}}),
              card({{1, "5"}, {4, "1"}, {15, "EEEE"}})});
-  DC0002();
-  EXPECT_EQ(korva::text(shared.LOASHA(1, 1)), "AAAA");
-  EXPECT_EQ(korva::text(shared.LOASHA(4, 1)), "BBBB");
-  EXPECT_EQ(korva::text(shared.LOASHA(3, 1)), "DDDD");
+  DC0002(tables().shared);
+  EXPECT_EQ(korva::text(tables().shared.LOASHA(1, 1)), "AAAA");
+  EXPECT_EQ(korva::text(tables().shared.LOASHA(4, 1)), "BBBB");
+  EXPECT_EQ(korva::text(tables().shared.LOASHA(3, 1)), "DDDD");
   EXPECT_EQ(position(), 6u);
 }
 
 TEST_F(Link1Cards, DynamicModeTakesARigidFoundation) {
   rdb.io(13) = 1;
   loadCards({kCard30, kCard40});
-  DC0002();
+  DC0002(tables().shared);
   EXPECT_EQ(rcb.rockModulus, 1.0e13f);
   // 69,444.44 million psi is too wide for the list's field, which says the
   // foundation is rigid instead.

@@ -135,7 +135,7 @@ class ThreeCentredTest : public Link1Test {
     std::vector<std::string> all = cards;
     all.push_back(kSentinel);
     loadCards(all);
-    GEOS1(w);
+    GEOS1(w, tables().shared);
     if (rcb.status != 0) return -1;
     rcb.mio(21) = MAINIO(1);
     if (!threeCentredDeckAccepted(w.arches)) return rcb.status;

@@ -14,10 +14,9 @@ namespace {
 
 // Cantilevers 21, 20, 19 at 14, 13, 12; 20 crosses both arches. The top
 // arch has 3 stations a half, the second 2 (symmetric: the left half only).
-void twoArchLayout(bool symmetric) {
+NodeTables twoArchLayout(bool symmetric) {
   test::resetEngine();
-  resetNodeTables();
-  auto &n = nodes;
+  NodeTables n;
   n.NODEC(1, 14) = 1;
   n.NODEC(1, 13) = 2;
   if (!symmetric) n.NODEC(1, 12) = 1;
@@ -28,14 +27,14 @@ void twoArchLayout(bool symmetric) {
     n.NODEA(1, 1, 1) = 2;
     n.NODEA(1, 2, 1) = 1;
   }
+  return n;
 }
 
 }  // namespace
 
 TEST(NodeNumbering, TwoArchesThreeCantilevers) {
-  twoArchLayout(false);
-  link5::numberCantileverNodes(12, 14, 13);
-  auto &n = nodes;
+  NodeTables n = twoArchLayout(false);
+  link5::numberCantileverNodes(n, 12, 14, 13);
   EXPECT_EQ(n.NODEC(3, 14), 1);
   EXPECT_EQ(n.NODEC(3, 13), 2);
   EXPECT_EQ(n.NODEC(3, 12), 3);
@@ -45,7 +44,7 @@ TEST(NodeNumbering, TwoArchesThreeCantilevers) {
   EXPECT_EQ(n.NODEA(3, 2, 2), 14);
   EXPECT_EQ(n.NODEA(3, 2, 1), 12);
 
-  link5::ArchCounts c = link5::numberArchNodes(2, false, 12, 14, 13);
+  link5::ArchCounts c = link5::numberArchNodes(n, 2, false, 12, 14, 13);
   EXPECT_EQ(c.nequs, 4);
   EXPECT_EQ(c.nu, 5);
   EXPECT_EQ(c.ns, 3);
@@ -69,20 +68,19 @@ TEST(NodeNumbering, TwoArchesThreeCantilevers) {
   EXPECT_EQ(plot[0], " * NUMBER OF ARCHES AND CANTILEVERS");
   EXPECT_EQ(plot[1], "           2           3");
 
-  EXPECT_EQ(link5::finishNodeTables(2, 1, 12, 14, 13), 29);
+  EXPECT_EQ(link5::finishNodeTables(n, 2, 1, 12, 14, 13), 29);
   EXPECT_EQ(n.MCTL3(1, 1), 0);
   EXPECT_EQ(n.MCTL3(2, 1), 20);
   EXPECT_EQ(n.MCTL3(3, 2), 29);
   EXPECT_EQ(n.NODEA(2, 1, 1), 1);
   EXPECT_EQ(n.NODEA(2, 1, 2), 1);
-  EXPECT_TRUE(link5::checkNodeTables(2, false, 12, 14, 13, 4));
+  EXPECT_TRUE(link5::checkNodeTables(n, 2, false, 12, 14, 13, 4));
 }
 
 TEST(NodeNumbering, SymmetricDamNumbersTheLeftHalfOnly) {
-  twoArchLayout(true);
-  link5::numberCantileverNodes(13, 14, 13);
-  link5::ArchCounts c = link5::numberArchNodes(2, true, 13, 14, 13);
-  auto &n = nodes;
+  NodeTables n = twoArchLayout(true);
+  link5::numberCantileverNodes(n, 13, 14, 13);
+  link5::ArchCounts c = link5::numberArchNodes(n, 2, true, 13, 14, 13);
   EXPECT_EQ(c.nequs, 3);
   EXPECT_EQ(c.nu, 3);
   EXPECT_EQ(c.ns, 3);
@@ -91,9 +89,9 @@ TEST(NodeNumbering, SymmetricDamNumbersTheLeftHalfOnly) {
   EXPECT_EQ(n.NODEA(4, 2, 2), 3);
   EXPECT_EQ(n.NODEC(4, 13), 3);
   for (int e = 4; e <= 17; ++e) EXPECT_EQ(n.NODEA(e, 1, 1), 0) << e;
-  EXPECT_EQ(link5::finishNodeTables(2, 2, 13, 14, 13), 18);
+  EXPECT_EQ(link5::finishNodeTables(n, 2, 2, 13, 14, 13), 18);
   EXPECT_EQ(n.MCTL3(2, 2), 12);
-  EXPECT_TRUE(link5::checkNodeTables(2, true, 13, 14, 13, 3));
+  EXPECT_TRUE(link5::checkNodeTables(n, 2, true, 13, 14, 13, 3));
 }
 
 TEST(NodeNumbering, RegionsAndVerticalAbutments) {
@@ -104,8 +102,7 @@ TEST(NodeNumbering, RegionsAndVerticalAbutments) {
   // A vertical abutment on arch 2 or 3 is bounded by the top arch's
   // cantilever; on arch 4 it keeps its own.
   test::resetEngine();
-  resetNodeTables();
-  auto &n = nodes;
+  NodeTables n;
   n.NODEA(3, 1, 2) = 17;
   n.NODEA(3, 1, 1) = 9;
   for (int N = 2; N <= 4; ++N) {
@@ -113,7 +110,7 @@ TEST(NodeNumbering, RegionsAndVerticalAbutments) {
     n.NODEA(3, N, 2) = 20 - N;
     n.NODEA(3, N, 1) = 8 + N;
   }
-  link5::finishNodeTables(4, 1, 9, 17, 13);
+  link5::finishNodeTables(n, 4, 1, 9, 17, 13);
   EXPECT_EQ(n.NODEA(3, 2, 2), 17);
   EXPECT_EQ(n.NODEA(3, 3, 2), 17);
   EXPECT_EQ(n.NODEA(3, 4, 2), 16);
@@ -125,10 +122,9 @@ TEST(NodeNumbering, RegionsAndVerticalAbutments) {
 // and cross the top two at their abutment stations; 21 and 19 stand on the
 // lowest arch's, the crown cantilever crosses all four. Every half of the
 // top two arches has 3 stations, of the third 3, of the lowest 2.
-void verticalStretch() {
+NodeTables verticalStretch() {
   test::resetEngine();
-  resetNodeTables();
-  auto &n = nodes;
+  NodeTables n;
   const int crossed[5] = {2, 3, 4, 3, 2};
   for (int x = 11; x <= 15; ++x) {
     n.NODEC(1, x) = crossed[x - 11];
@@ -140,14 +136,14 @@ void verticalStretch() {
   // The arch records' flags: the link-1 digit 1, a card's 3 on the right.
   n.NODEA(2, 1, 2) = n.NODEA(2, 2, 2) = n.NODEA(2, 1, 1) = 1;
   n.NODEA(2, 2, 1) = 3;
+  return n;
 }
 
 TEST(NodeNumbering, AVerticalAbutmentStationIsTheNodeOfItsBoundingCantilever) {
-  verticalStretch();
-  auto &n = nodes;
-  link5::numberCantileverNodes(11, 15, 13);
-  ASSERT_TRUE(link5::checkAbutmentFlags(4, false, 11, 15, 13));
-  const link5::ArchCounts c = link5::numberArchNodes(4, false, 11, 15, 13);
+  NodeTables n = verticalStretch();
+  link5::numberCantileverNodes(n, 11, 15, 13);
+  ASSERT_TRUE(link5::checkAbutmentFlags(n, 4, false, 11, 15, 13));
+  const link5::ArchCounts c = link5::numberArchNodes(n, 4, false, 11, 15, 13);
   EXPECT_EQ(c.nequs, 14);
   EXPECT_EQ(c.nu, 5);
   const auto &out = units::listing().lines();
@@ -156,7 +152,7 @@ TEST(NodeNumbering, AVerticalAbutmentStationIsTheNodeOfItsBoundingCantilever) {
   EXPECT_EQ(out[out.size() - 3], "     2       6   7   8   9  10");
   EXPECT_EQ(out[out.size() - 2], "     3          11  12  13");
   EXPECT_EQ(out[out.size() - 1], "     4              14");
-  link5::finishNodeTables(4, 1, 11, 15, 13);
+  link5::finishNodeTables(n, 4, 1, 11, 15, 13);
   // The flags as links 6 to 8 read them: 2 or more on a vertical abutment
   // on the bounding cantilever, the card's digit kept; the third arch, on
   // whose abutments 22 and 18 stand, 0.
@@ -168,22 +164,22 @@ TEST(NodeNumbering, AVerticalAbutmentStationIsTheNodeOfItsBoundingCantilever) {
   for (int N = 1; N <= 2; ++N) {
     EXPECT_EQ(n.NODEA(3, N, 2), 15) << N;
     EXPECT_EQ(n.NODEA(3, N, 1), 11) << N;
-    EXPECT_EQ(abutmentNode(nodes, N, 2), n.NODEC(N + 2, 15)) << N;
-    EXPECT_EQ(abutmentNode(nodes, N, 1), n.NODEC(N + 2, 11)) << N;
+    EXPECT_EQ(abutmentNode(n, N, 2), n.NODEC(N + 2, 15)) << N;
+    EXPECT_EQ(abutmentNode(n, N, 1), n.NODEC(N + 2, 11)) << N;
   }
-  EXPECT_EQ(abutmentNode(nodes, 1, 2), 1);
-  EXPECT_EQ(abutmentNode(nodes, 2, 1), 10);
-  EXPECT_EQ(abutmentNode(nodes, 3, 2), 0);
+  EXPECT_EQ(abutmentNode(n, 1, 2), 1);
+  EXPECT_EQ(abutmentNode(n, 2, 1), 10);
+  EXPECT_EQ(abutmentNode(n, 3, 2), 0);
   EXPECT_EQ(n.NODEA(4, 1, 2), 2);  // station 2 of the top arch, cantilever 21
-  EXPECT_TRUE(link5::checkNodeTables(4, false, 11, 15, 13, 14));
+  EXPECT_TRUE(link5::checkNodeTables(n, 4, false, 11, 15, 13, 14));
 
   // A vertical-abutment flag where a cantilever stands is refused: on the
   // third arch, the base of 22.
-  verticalStretch();
+  n = verticalStretch();
   n.NODEA(2, 3, 2) = 1;
-  link5::numberCantileverNodes(11, 15, 13);
+  link5::numberCantileverNodes(n, 11, 15, 13);
   units::listing().clearLines();
-  EXPECT_FALSE(link5::checkAbutmentFlags(4, false, 11, 15, 13));
+  EXPECT_FALSE(link5::checkAbutmentFlags(n, 4, false, 11, 15, 13));
   ASSERT_FALSE(units::listing().lines().empty());
   EXPECT_EQ(units::listing().lines()[0],
             " THE ADJUSTMENT NODES CANNOT BE NUMBERED: ARCH NO.  2 HAS A VERTICAL ABUTMENT ON ITS LEFT HALF, BUT "
@@ -193,34 +189,34 @@ TEST(NodeNumbering, AVerticalAbutmentStationIsTheNodeOfItsBoundingCantilever) {
 TEST(NodeNumbering, TablesThatLinksSixAndSevenCannotWalkAreRefused) {
   struct Case {
     const char *what;
-    void (*damage)();
+    void (*damage)(NodeTables &);
     const char *line;
   };
   const Case cases[] = {
-      {"a cantilever that crosses no arch", [] { nodes.NODEC(1, 12) = 0; },
+      {"a cantilever that crosses no arch", [](NodeTables &n) { n.NODEC(1, 12) = 0; },
        " THE ADJUSTMENT NODES CANNOT BE NUMBERED: CANTILEVER 19 CROSSES  0 "
        "ARCHES OF  2."},
-      {"a lower arch with a node too many", [] { nodes.NODEA(1, 2, 1) = 2; },
+      {"a lower arch with a node too many", [](NodeTables &n) { n.NODEA(1, 2, 1) = 2; },
        " THE ADJUSTMENT NODES CANNOT BE NUMBERED: THE CANTILEVERS CROSS THE "
        "ARCHES   4 TIMES, THE ARCHES HAVE   5 "
        "NODES."},
       {"a cantilever crossing an arch beyond its half",
-       [] {
-         nodes.NODEC(1, 14) = 2;
-         nodes.NODEC(2, 14) = 0;
+       [](NodeTables &n) {
+         n.NODEC(1, 14) = 2;
+         n.NODEC(2, 14) = 0;
        },
        " THE ADJUSTMENT NODES CANNOT BE NUMBERED: THE CANTILEVERS CROSS THE "
        "ARCHES   5 TIMES, THE ARCHES HAVE   4 "
        "NODES."},
   };
   for (const Case &c : cases) {
-    twoArchLayout(false);
-    c.damage();
-    link5::numberCantileverNodes(12, 14, 13);
-    link5::ArchCounts a = link5::numberArchNodes(2, false, 12, 14, 13);
-    link5::finishNodeTables(2, 1, 12, 14, 13);
+    NodeTables n = twoArchLayout(false);
+    c.damage(n);
+    link5::numberCantileverNodes(n, 12, 14, 13);
+    link5::ArchCounts a = link5::numberArchNodes(n, 2, false, 12, 14, 13);
+    link5::finishNodeTables(n, 2, 1, 12, 14, 13);
     units::listing().clearLines();
-    EXPECT_FALSE(link5::checkNodeTables(2, false, 12, 14, 13, a.nequs)) << c.what;
+    EXPECT_FALSE(link5::checkNodeTables(n, 2, false, 12, 14, 13, a.nequs)) << c.what;
     ASSERT_FALSE(units::listing().lines().empty()) << c.what;
     EXPECT_EQ(units::listing().lines()[0], c.line) << c.what;
   }

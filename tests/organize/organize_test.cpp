@@ -131,7 +131,7 @@ TEST(Organize, TwoArchDamNodeTablesPackingAndRecords) {
   link5::runLink5(test::problem());
   ASSERT_NE(rcb.problem, 9898);
   EXPECT_EQ(rcb.link, 5);
-  auto& n = nodes;
+  const NodeTables& n = test::problem().nodes;
   // Indexes 13, 14, 12; points 3 + 2 + 2, squares 9 + 4 + 4.
   EXPECT_EQ((int32_t)runwords::IMIN, 12);
   EXPECT_EQ((int32_t)runwords::IMAX, 14);
@@ -395,7 +395,7 @@ TEST(Organize, SymmetricDamGivesTheSideTwoTablesOfItsUnsymmetricDescription) {
   prepare(whole);
   link5::runLink5(test::problem());
   ASSERT_NE(rcb.problem, 9898);
-  const NodeTables both = nodes;
+  const NodeTables both = test::problem().nodes;
   static Reorganized unsymmetric;
   ASSERT_TRUE(readBack(unsymmetric, true));
 
@@ -407,17 +407,18 @@ TEST(Organize, SymmetricDamGivesTheSideTwoTablesOfItsUnsymmetricDescription) {
   EXPECT_EQ((int32_t)runwords::NEQUS, 3);
   static Reorganized symmetric;
   ASSERT_TRUE(readBack(symmetric, true));
+  const NodeTables& n = test::problem().nodes;
   for (int N = 1; N <= 2; ++N) {
-    for (int e = 1; e <= 3; ++e) EXPECT_EQ(nodes.NODEA(e, N, 2), both.NODEA(e, N, 2)) << e << "," << N;
+    for (int e = 1; e <= 3; ++e) EXPECT_EQ(n.NODEA(e, N, 2), both.NODEA(e, N, 2)) << e << "," << N;
     for (int i = 1; i <= 3; ++i) {
       EXPECT_EQ(symmetric.zlt(i, N, 2), unsymmetric.zlt(i, N, 2));
       EXPECT_EQ(symmetric.last.STATN(i, N, 2), unsymmetric.last.STATN(i, N, 2));
     }
-    EXPECT_EQ(nodes.NODEA(1, N, 1), 0);
+    EXPECT_EQ(n.NODEA(1, N, 1), 0);
   }
   for (int x = 13; x <= 14; ++x)
-    for (int i = 1; i <= 5; ++i) EXPECT_EQ(nodes.CABUT(i, x), both.CABUT(i, x));
-  EXPECT_EQ(nodes.CABUT(1, 12), 0.0f);
+    for (int i = 1; i <= 5; ++i) EXPECT_EQ(n.CABUT(i, x), both.CABUT(i, x));
+  EXPECT_EQ(n.CABUT(1, 12), 0.0f);
   EXPECT_EQ(symmetric.last.TOPSTA(22), unsymmetric.last.TOPSTA(22));
   EXPECT_EQ(symmetric.last.TOPSTA(18), 0.0f);
 }
@@ -434,7 +435,7 @@ TEST(Organize, ARunAfterAnotherWritesWhatItWritesAlone) {
   link5::runLink5(test::problem());
   ASSERT_NE(rcb.problem, 9898);
   const std::vector<std::string> alone = recordsBeforeTheTerminal();
-  const NodeTables aloneNodes = nodes;
+  const NodeTables aloneNodes = test::problem().nodes;
   ASSERT_FALSE(alone.empty());
 
   struct Case {
@@ -463,6 +464,6 @@ TEST(Organize, ARunAfterAnotherWritesWhatItWritesAlone) {
     link5::runLink5(test::problem());
     ASSERT_NE(rcb.problem, 9898) << c.what;
     EXPECT_EQ(recordsBeforeTheTerminal(), alone) << c.what;
-    EXPECT_EQ(std::memcmp(&nodes, &aloneNodes, sizeof nodes), 0) << c.what;
+    EXPECT_EQ(std::memcmp(&test::problem().nodes, &aloneNodes, sizeof aloneNodes), 0) << c.what;
   }
 }

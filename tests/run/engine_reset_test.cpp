@@ -1,13 +1,14 @@
-// The engine's resets, on the run control block, the run driver block, the
-// tables that pass between links and the carried data: after the example's
-// whole chain and the words of a cracking problem's cycles, the reset at a
-// problem's start puts them back at program start but for the words the
-// entry sets once for the run; the reset at the engine's start puts those
-// back too.
+// The engine's resets, on the run control block and the run driver block:
+// after the example's whole chain and the words of a cracking problem's
+// cycles, the reset at a problem's start puts them back at program start
+// but for the words the entry sets once for the run; the reset at the
+// engine's start puts those back too. The tables that pass between links
+// are made anew for each problem, clean whatever the last one left.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 
 #include "common/page_control.h"
 #include "common/problem_tables.h"
@@ -28,14 +29,14 @@ bool zero(const T& x) {
   return std::all_of(b, b + sizeof x, [](unsigned char c) { return c == 0; });
 }
 
-// The entry's words, then the example through the whole chain and the
-// words of a cracking problem's cycles: something left in every word and
-// table the resets clear.
-void runTheExample() {
+// The entry's words, then the example through the whole chain (into the
+// tables given) and the words of a cracking problem's cycles: something
+// left in every word the resets clear, and in every table.
+void runTheExample(ProblemTables& t) {
   ASSERT_TRUE(test::loadExampleProblem());
   rcb.ucost = 0.25f;
   rdb.listingUnit = 96;
-  DCMN07(2, test::problem());
+  DCMN07(2, t);
   ASSERT_NE(rcb.problem, 9898);
   // The links write the day's date; a date set after them shows what the
   // reset keeps, whatever the day.
@@ -44,7 +45,6 @@ void runTheExample() {
   rdb.cracking.cycle = 3;
   rdb.cracking.convergence = 1;
   rdb.historyUnits(1) = 8;
-  ProblemTables& t = test::problem();
   t.cycle.run.cycleTimeTotal = 2.5f;
   t.cycle.carried.ORIGT(1) = 60.0f;
   t.cycle.carried.uncrackedKept = 1;
@@ -75,7 +75,6 @@ void runTheExample() {
 
 // What the first problem of a run starts with, the entry's words aside.
 void expectProblemStart() {
-  const SharedWords start;
   EXPECT_EQ(rcb.problem, 0);
   EXPECT_TRUE(zero(rcb.damnam));
   EXPECT_TRUE(zero(rcb.prognm));
@@ -96,10 +95,14 @@ void expectProblemStart() {
   EXPECT_EQ(rdb.crackingMode, 0);
   EXPECT_TRUE(zero(rdb.io));
   EXPECT_TRUE(zero(rdb.historyUnits));
-  // The tables that pass between the links of a problem, and the crack
-  // cycle state carried across the cycles of one problem.
-  const ProblemTables& t = test::problem();
-  // Link 1's shared words zero, its shape and load description blank.
+  EXPECT_EQ(dpageLineCount(), 0);
+}
+
+// The tables of a problem as the problem loop makes them: link 1's shared
+// words zero, its shape and load description blank, every other table and
+// the crack cycle state zero.
+void expectCleanTables(const ProblemTables& t) {
+  const SharedWords start;
   EXPECT_EQ(std::memcmp(&t.shared, &start, sizeof t.shared), 0);
   EXPECT_EQ(text(t.shared.LOASHA(4, 9)), "    ");
   EXPECT_TRUE(zero(t.nodes));
@@ -110,13 +113,12 @@ void expectProblemStart() {
   EXPECT_TRUE(zero(t.crackSections));
   EXPECT_TRUE(zero(t.deflectionMaxima));
   EXPECT_TRUE(zero(t.cycle));
-  EXPECT_EQ(dpageLineCount(), 0);
 }
 
 }  // namespace
 
 TEST(EngineReset, AProblemStartsAsTheFirstProblemOfTheRun) {
-  ASSERT_NO_FATAL_FAILURE(runTheExample());
+  ASSERT_NO_FATAL_FAILURE(runTheExample(test::problem()));
   const RunDriverBlock before = rdb;
   resetProblemData();
   // The words the entry sets once for the run, and the clocks.
@@ -131,7 +133,7 @@ TEST(EngineReset, AProblemStartsAsTheFirstProblemOfTheRun) {
 }
 
 TEST(EngineReset, TheEngineStartsWithEverythingAtZero) {
-  ASSERT_NO_FATAL_FAILURE(runTheExample());
+  ASSERT_NO_FATAL_FAILURE(runTheExample(test::problem()));
   resetEngineData();
   EXPECT_TRUE(zero(rcb.runDate));
   EXPECT_TRUE(zero(rcb.versionDate));
@@ -140,4 +142,14 @@ TEST(EngineReset, TheEngineStartsWithEverythingAtZero) {
   EXPECT_EQ(rdb.listingUnit, 0);
   EXPECT_EQ(rdb.clockStart, 0.0f);
   expectProblemStart();
+}
+
+// The value of one problem is freed at its end and the next one's made as
+// the problem loop makes it: clean, though it may take the same storage.
+TEST(EngineReset, EachProblemMakesItsTablesClean) {
+  auto last = std::make_unique<ProblemTables>();
+  ASSERT_NO_FATAL_FAILURE(runTheExample(*last));
+  last.reset();
+  const auto next = std::make_unique<ProblemTables>();
+  expectCleanTables(*next);
 }

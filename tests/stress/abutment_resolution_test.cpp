@@ -156,8 +156,11 @@ Layout valleyFloor() {
 
 TEST(AbutmentResolution, ValleyFloorBasesCarryTheLowestArchForcesFallingToTheCrown) {
   resetAll();
-  applyLayout(valleyFloor());
-  fillSections();
+  NodeTables& nodes = test::problem().nodes;
+  SharedWords& shared = test::problem().shared;
+  StressTables& st = test::problem().st;
+  applyLayout(nodes, valleyFloor());
+  fillSections(nodes, st);
   const float base[] = {820.0f, 780.0f, 740.0f, 780.0f, 820.0f};
   for (int32_t c = 11; c <= 15; ++c) st.ELEV(nodes.MCTL1(c) + 3) = base[c - 11];
   for (int32_t a = 1; a <= 2; ++a)
@@ -166,7 +169,7 @@ TEST(AbutmentResolution, ValleyFloorBasesCarryTheLowestArchForcesFallingToTheCro
       st.AH(s, a) = 2000.0f * a + s;
       st.AV(s, a) = 3000.0f * a + s;
     }
-  const ContactLine line = contactLine();
+  const ContactLine line = contactLine(nodes, shared, st);
   ASSERT_EQ(line.n, 7);
   const ContactRow& crown = line.rows(4);
   EXPECT_EQ(crown.FA, 0.0f);
@@ -186,13 +189,16 @@ TEST(AbutmentResolution, ValleyFloorBasesCarryTheLowestArchForcesFallingToTheCro
   EXPECT_EQ(line.rows(7).CW, 0.0f);
   // Equal elevations in a spread give the factor 0, not a division by zero.
   st.ELEV(nodes.MCTL1(11) + 3) = 740.0f;
-  EXPECT_EQ(contactLine().rows(3).FA, 0.0f);
+  EXPECT_EQ(contactLine(nodes, shared, st).rows(3).FA, 0.0f);
 }
 
 TEST(AbutmentResolution, SymmetricDamRowsHoldLeftAbutmentsOnly) {
   // Three arches, each stepping in one cantilever: the right-abutment rows
   // of the half arches would overwrite row 3 with the crown of arch 3.
   resetAll();
+  NodeTables& nodes = test::problem().nodes;
+  SharedWords& shared = test::problem().shared;
+  StressTables& st = test::problem().st;
   Layout l;
   l.symmetric = true;
   l.imin = 13;
@@ -202,11 +208,11 @@ TEST(AbutmentResolution, SymmetricDamRowsHoldLeftAbutmentsOnly) {
   l.vertical = {0, 0, 0};
   l.crossed = {3, 2, 1};
   l.free = {1, 0, 0};
-  applyLayout(l);
-  fillSections();
+  applyLayout(nodes, l);
+  fillSections(nodes, st);
   for (int32_t a = 1; a <= 3; ++a)
     for (int32_t s = 1; s <= stationCount(nodes, a); ++s) st.AM(s, a) = 100.0f * a + s;
-  const ContactLine line = contactLine();
+  const ContactLine line = contactLine(nodes, shared, st);
   EXPECT_EQ(line.first, 2);
   EXPECT_EQ(line.n, 5);
   EXPECT_EQ(line.rows(2).FA, 0.0f);    // crown base
@@ -217,12 +223,15 @@ TEST(AbutmentResolution, SymmetricDamRowsHoldLeftAbutmentsOnly) {
 
 TEST(AbutmentResolution, TableAsTheFrontEndReadsIt) {
   resetAll();
-  applyLayout(twoArches());
+  NodeTables& nodes = test::problem().nodes;
+  SharedWords& shared = test::problem().shared;
+  StressTables& st = test::problem().st;
+  applyLayout(nodes, twoArches());
   frontEndOptions();
-  Coefficients k = plausibleDam();
+  Coefficients k = plausibleDam(nodes, st);
   shared.leftAbutmentSlopeTangent = 0.9f;
   shared.rightAbutmentSlopeTangent = 1.1f;
-  writeTapes(k);
+  writeTapes(nodes, st, k);
   runStressLink(test::problem());
   ASSERT_NE(rcb.problem, 9898);
   const auto& lines = units::listing().lines();
@@ -235,7 +244,7 @@ TEST(AbutmentResolution, TableAsTheFrontEndReadsIt) {
   EXPECT_TRUE(frontend::blank(lines[t.firstRow - 1]));
   EXPECT_EQ(lines[t.firstRow - 4].substr(0, 10), " ELEVATION");
   EXPECT_EQ(lines[t.title + 1].substr(0, 20), "         DEFINITIONS");
-  const ContactLine line = contactLine();
+  const ContactLine line = contactLine(nodes, shared, st);
   ASSERT_EQ(t.rows.size(), static_cast<size_t>(line.n));
   float c, f;
   foundationConstants(c, f);

@@ -113,7 +113,11 @@ std::vector<ContactRow> rowsOf(const ContactLine& line) {
 
 TEST(AbutmentStatics, TheVCanyonsAbutmentForcesCarryItsWaterLoadAndItsWeight) {
   ASSERT_TRUE(test::loadProblem(test::readDeck("v_canyon_unsymmetric.dat")));
-  DCMN07(2, test::problem());
+  ProblemTables& tables = test::problem();
+  DCMN07(2, tables);
+  const NodeTables& nodes = tables.nodes;
+  const SharedWords& shared = tables.shared;
+  const StressTables& st = tables.st;
   ASSERT_NE(rcb.problem, 9898);
   ASSERT_EQ(rcb.isym, 0);
 
@@ -130,7 +134,7 @@ TEST(AbutmentStatics, TheVCanyonsAbutmentForcesCarryItsWaterLoadAndItsWeight) {
     return kConcrete * walls.at(z) * (re * re - ri * ri);
   });
 
-  const ContactLine line = contactLine();
+  const ContactLine line = contactLine(nodes, shared, st);
   ASSERT_EQ(line.n, IMAX - IMIN + 3);
   const Carried on = alongContactLine(rowsOf(line), (size_t)(LD - IMIN + 1));
   const Vec& carried = on.force;
@@ -195,9 +199,13 @@ TEST(AbutmentStatics, ArchesEndingOnVerticalWallsHaveRowsThatCarryTheWaterLoadAs
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ASSERT_TRUE(test::loadProblem(wallDeck(c.vertical, c.verticalFrom)));
-    DCMN07(2, test::problem());
+    ProblemTables& tables = test::problem();
+    DCMN07(2, tables);
+    const NodeTables& nodes = tables.nodes;
+    const SharedWords& shared = tables.shared;
+    const StressTables& st = tables.st;
     ASSERT_NE(rcb.problem, 9898);
-    const ContactLine line = contactLine();
+    const ContactLine line = contactLine(nodes, shared, st);
     ASSERT_EQ(line.n, static_cast<int32_t>(c.elevations.size()));
     for (int32_t k = 1; k <= line.n; ++k) EXPECT_EQ(line.rows(k).EL, c.elevations[k - 1]) << k;
     // A wall row carries the end of its arch and no cantilever: on the
@@ -237,9 +245,9 @@ TEST(AbutmentStatics, ArchesEndingOnVerticalWallsHaveRowsThatCarryTheWaterLoadAs
     const double verticalWater = waterAcross(c.vertical);
 
     ASSERT_TRUE(test::loadProblem(wallDeck(c.leaning, 9999)));
-    DCMN07(2, test::problem());
+    DCMN07(2, tables);
     ASSERT_NE(rcb.problem, 9898);
-    const ContactLine leaningLine = contactLine();
+    const ContactLine leaningLine = contactLine(nodes, shared, st);
     ASSERT_EQ(leaningLine.n, line.n);
     rows.clear();
     for (int32_t k = 1; k <= leaningLine.n; ++k) {

@@ -17,22 +17,25 @@ namespace {
 
 using namespace fixtures;
 
-// The step on a work value of the test's own.
+// The step on a work value of the test's own, with the node and stress
+// tables of the test's problem.
 class Forces : public Link8Test {
  protected:
   Work& dam(const Layout& l) {
     Work& w = start();
-    applyLayout(l);
-    fillSections();
+    applyLayout(tables().nodes, l);
+    fillSections(tables().nodes, tables().st);
     return w;
   }
-  // Reads the tapes and runs the step; the loads are link 8's tables as the
-  // test left them before writing.
+  // Reads the tapes and runs the step; the loads are the stress tables as
+  // the test left them before writing.
   void run(Work& w, const Coefficients& k) {
-    writeTapes(k);
-    DM0815();
+    NodeTables& nodes = tables().nodes;
+    StressTables& st = tables().st;
+    writeTapes(nodes, st, k);
+    DM0815(nodes, st);
     ASSERT_EQ(rcb.status, 0) << units::listing().lines().back();
-    DT0816(w);
+    DT0816(w, nodes, st);
     ASSERT_EQ(rcb.status, 0) << units::listing().lines().back();
   }
 };
@@ -47,6 +50,8 @@ float code(int32_t kind, int32_t q, int32_t k, int32_t x) {
 TEST_F(ArchForces, EveryLoadRecoversItsColumnWithItsSign) {
   for (bool symmetric : {false, true}) {
     Work& w = dam(twoArches(symmetric));
+    const NodeTables& nodes = tables().nodes;
+    StressTables& st = tables().st;
     Coefficients k;
     for (int32_t kind = 1; kind <= 3; ++kind)
       for (int32_t q = 1; q <= 3; ++q)
@@ -88,6 +93,7 @@ TEST_F(ArchForces, EveryLoadRecoversItsColumnWithItsSign) {
 
 TEST_F(ArchForces, InitialLoadForcesAreAddedOnce) {
   Work& w = dam(twoArches());
+  StressTables& st = tables().st;
   for (int32_t s = 1; s <= 5; ++s)
     for (int32_t q = 1; q <= 3; ++q) st.ATFRS(s, q, 1) = 10.0f * q + s;
   run(w, Coefficients{});
@@ -98,6 +104,8 @@ TEST_F(ArchForces, InitialLoadForcesAreAddedOnce) {
 
 TEST_F(CantileverForces, MomentsOfTheNodeLoadsAndTheBaseLoad) {
   Work& w = dam(twoArches());
+  const NodeTables& nodes = tables().nodes;
+  StressTables& st = tables().st;
   Coefficients k;
   const float baseArm = 0.37f;
   const int32_t imin = IMIN, imax = IMAX;

@@ -57,7 +57,7 @@ const ExampleTapes& exampleTapes() {
     if (rcb.problem == 9898) return e;
     e.equation = recordsOf(units::tape(4));
     e.adjusted = recordsOf(units::tape(3));
-    e.shared = shared;
+    e.shared = test::problem().shared;
     e.made = true;
     return e;
   }();
@@ -74,7 +74,7 @@ Output runExample(std::vector<std::pair<int, int>> digits = {}) {
   const ExampleTapes& e = exampleTapes();
   EXPECT_TRUE(e.made);
   test::resetEngine();
-  shared = e.shared;
+  test::problem().shared = e.shared;
   Tape first(0);
   first.write(RecordOut().chars(e.equation.at(0)));
   first.rewind();
@@ -102,6 +102,8 @@ bool has(const std::vector<std::string>& lines, const std::string& text) {
 }
 
 TEST(ExampleDam, TablesAreFiniteAndThePrincipalSectionReadsAsTheFrontEndReadsIt) {
+  const NodeTables& nodes = test::problem().nodes;
+  const StressTables& st = test::problem().st;
   const Output r = runExample();
   for (int32_t j = 1; j <= IDXM1; ++j)
     for (float v : {st.TRBM(j), st.TSIC(j), st.CSUS(j), st.CSDS(j), st.CSPFUS(j), st.CSPFDS(j), st.TZYD(j)})
@@ -156,6 +158,7 @@ std::map<int, std::vector<std::string>> blocksAfter(const std::vector<std::strin
 }
 
 TEST(ExampleDam, UpstreamPrincipalStressesSumToTheFaceStressesPrintedBesideThem) {
+  const NodeTables& nodes = test::problem().nodes;
   const Output r = runExample();
   // Cantilever tables: the node lines after the title's three heading lines;
   // arch tables: the station lines after five.
@@ -184,12 +187,15 @@ TEST(ExampleDam, UpstreamPrincipalStressesSumToTheFaceStressesPrintedBesideThem)
 }
 
 TEST(ExampleDam, AbutmentTableAsTheFrontEndReadsItAndInEquilibrium) {
+  const NodeTables& nodes = test::problem().nodes;
+  const StressTables& st = test::problem().st;
+  const SharedWords& shared = test::problem().shared;
   const Output r = runExample();
   const frontend::AbutmentTable t = frontend::readAbutmentTable(r.listing);
   ASSERT_TRUE(t.found);
   ASSERT_FALSE(t.failed) << t.failure;
   EXPECT_TRUE(t.endedByPageEject);
-  const ContactLine line = contactLine();
+  const ContactLine line = contactLine(nodes, shared, st);
   ASSERT_EQ(t.rows.size(), static_cast<size_t>(line.n));
   float c = 0, f = 0;
   foundationConstants(c, f);
@@ -286,6 +292,8 @@ TEST(ExampleDam, OptionDigitsOfTheFrontEndsCardChangedOneAtATime) {
 }
 
 TEST(ExampleDam, TheStressDataFileOfTheExampleReadsBackWhole) {
+  const NodeTables& nodes = test::problem().nodes;
+  const StressTables& st = test::problem().st;
   const Output r = runExample({{58, 1}});
   EXPECT_TRUE(has(r.listing, "HAS BEEN WRITTEN AS RECORD  1"));
   Tape& file = units::tape(19);

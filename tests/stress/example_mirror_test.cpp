@@ -73,23 +73,25 @@ double largest(const float* v, int n) {
 // The tables compared, per cantilever point and per arch station.
 struct PointCase {
   const char* name;
-  const PointTable* table;
+  PointTable StressTables::*table;
   int sign;
 };
 const PointCase kPointTables[] = {
-    {"CSUS", &st.CSUS, 1},     {"CSDS", &st.CSDS, 1}, {"CSPFUS", &st.CSPFUS, 1},   {"CSPFDS", &st.CSPFDS, 1},
-    {"TRBM (M)", &st.TRBM, 1}, {"TZYD", &st.TZYD, 1}, {"TSIC (VTA)", &st.TSIC, 1}, {"TTM (MTW)", &st.TTM, 1},
-    {"TXZU", &st.TXZU, 1},     {"TXZD", &st.TXZD, 1},
+    {"CSUS", &StressTables::CSUS, 1},       {"CSDS", &StressTables::CSDS, 1},     {"CSPFUS", &StressTables::CSPFUS, 1},
+    {"CSPFDS", &StressTables::CSPFDS, 1},   {"TRBM (M)", &StressTables::TRBM, 1}, {"TZYD", &StressTables::TZYD, 1},
+    {"TSIC (VTA)", &StressTables::TSIC, 1}, {"TTM (MTW)", &StressTables::TTM, 1}, {"TXZU", &StressTables::TXZU, 1},
+    {"TXZD", &StressTables::TXZD, 1},
 };
 struct StationCase {
   const char* name;
-  const StationTable* table;
+  StationTable StressTables::*table;
   int sign;
 };
 const StationCase kStationTables[] = {
-    {"AM", &st.AM, 1},         {"AH", &st.AH, 1},         {"AV", &st.AV, 1},         {"ASUS", &st.ASUS, 1},
-    {"ASDS", &st.ASDS, 1},     {"ASPFDS", &st.ASPFDS, 1}, {"PSUSP1", &st.PSUSP1, 1}, {"PSUSP2", &st.PSUSP2, 1},
-    {"PSDSP1", &st.PSDSP1, 1}, {"PSDSP2", &st.PSDSP2, 1},
+    {"AM", &StressTables::AM, 1},         {"AH", &StressTables::AH, 1},         {"AV", &StressTables::AV, 1},
+    {"ASUS", &StressTables::ASUS, 1},     {"ASDS", &StressTables::ASDS, 1},     {"ASPFDS", &StressTables::ASPFDS, 1},
+    {"PSUSP1", &StressTables::PSUSP1, 1}, {"PSUSP2", &StressTables::PSUSP2, 1}, {"PSDSP1", &StressTables::PSDSP1, 1},
+    {"PSDSP2", &StressTables::PSDSP2, 1},
 };
 
 // One row of the abutment table against its mirrored row.
@@ -119,6 +121,9 @@ void expectOnlyQ1Fails(const Mirror& m, int analysisType) {
 
 // The complete adjustment and the radial one (no tangential or twist loads).
 void mirrorsAsUnsymmetric(int analysisType) {
+  const NodeTables& nodes = test::problem().nodes;
+  const SharedWords& shared = test::problem().shared;
+  const StressTables& st = test::problem().st;
   ASSERT_TRUE(runThroughLink8(symmetricExample(), analysisType));
   ASSERT_EQ(rcb.isym, 0);
   const int32_t imin = IMIN, imax = IMAX;
@@ -126,11 +131,11 @@ void mirrorsAsUnsymmetric(int analysisType) {
   Mirror m;
   // Per point: cantilever i against 26 - i, the same point from the top.
   for (const PointCase& p : kPointTables) {
-    const double scale = largest(p.table->data(), IDXM1);
+    const double scale = largest((st.*p.table).data(), IDXM1);
     for (int32_t i = imin; i <= imax; ++i) {
       ASSERT_EQ(pointCount(nodes, i), pointCount(nodes, 26 - i));
       for (int32_t k = 1; k <= pointCount(nodes, i); ++k)
-        m.check(p.name, (*p.table)(nodes.MCTL1(i) + k), (*p.table)(nodes.MCTL1(26 - i) + k), p.sign, scale);
+        m.check(p.name, (st.*p.table)(nodes.MCTL1(i) + k), (st.*p.table)(nodes.MCTL1(26 - i) + k), p.sign, scale);
     }
   }
   for (int32_t i = imin; i <= imax; ++i) {
@@ -139,10 +144,10 @@ void mirrorsAsUnsymmetric(int analysisType) {
   }
   // Per station: s against M(a) + 1 - s.
   for (const StationCase& c : kStationTables) {
-    const double scale = largest(c.table->data(), StationTable::size());
+    const double scale = largest((st.*c.table).data(), StationTable::size());
     for (int32_t a = 1; a <= NOAT; ++a) {
       const int32_t n = stationCount(nodes, a);
-      for (int32_t s = 1; s <= n; ++s) m.check(c.name, (*c.table)(s, a), (*c.table)(n + 1 - s, a), c.sign, scale);
+      for (int32_t s = 1; s <= n; ++s) m.check(c.name, (st.*c.table)(s, a), (st.*c.table)(n + 1 - s, a), c.sign, scale);
     }
   }
   // ALPHA, in minutes of arc (a few minutes for the truncation and the
@@ -161,7 +166,7 @@ void mirrorsAsUnsymmetric(int analysisType) {
     m.check("TXYM", st.TXYM(a, 1), st.TXYM(a, 2), 1, largest(st.TXYM.data(), 24));
   }
   // The abutment table: row k against row n + 1 - k.
-  const ContactLine line = contactLine();
+  const ContactLine line = contactLine(nodes, shared, st);
   float c = 0, f = 0;
   foundationConstants(c, f);
   for (int32_t k = 1; k <= line.n; ++k) {
@@ -206,22 +211,25 @@ struct Tables {
 };
 
 Tables tablesOfRun() {
+  const NodeTables& nodes = test::problem().nodes;
+  const SharedWords& shared = test::problem().shared;
+  const StressTables& st = test::problem().st;
   Tables t;
   for (const PointCase& p : kPointTables) {
-    t.scale[p.name] = largest(p.table->data(), IDXM1);
+    t.scale[p.name] = largest((st.*p.table).data(), IDXM1);
     for (int32_t i = IMIN; i <= IMAX; ++i)
-      for (int32_t k = 1; k <= pointCount(nodes, i); ++k) t.points[p.name][{i, k}] = (*p.table)(nodes.MCTL1(i) + k);
+      for (int32_t k = 1; k <= pointCount(nodes, i); ++k) t.points[p.name][{i, k}] = (st.*p.table)(nodes.MCTL1(i) + k);
   }
   for (const StationCase& c : kStationTables) {
-    t.scale[c.name] = largest(c.table->data(), StationTable::size());
+    t.scale[c.name] = largest((st.*c.table).data(), StationTable::size());
     for (int32_t a = 1; a <= NOAT; ++a)
-      for (int32_t s = 1; s <= stationCount(nodes, a); ++s) t.stations[c.name][{a, s}] = (*c.table)(s, a);
+      for (int32_t s = 1; s <= stationCount(nodes, a); ++s) t.stations[c.name][{a, s}] = (st.*c.table)(s, a);
   }
   for (int32_t a = 1; a <= NOAT; ++a) {
     t.stationCounts[a] = stationCount(nodes, a);
     t.crownStations[a] = nodes.NODEA(1, a, 2) + 1;
   }
-  const ContactLine line = contactLine();
+  const ContactLine line = contactLine(nodes, shared, st);
   float c = 0, f = 0;
   foundationConstants(c, f);
   for (int32_t k = 1; k <= line.n; ++k) t.rows.push_back({line.rows(k).EL, resolveRow(line.rows(k), c, f)});
@@ -292,6 +300,9 @@ struct PointSnapshot {
 };
 
 PointSnapshot leftHalf() {
+  const NodeTables& nodes = test::problem().nodes;
+  const SharedWords& shared = test::problem().shared;
+  const StressTables& st = test::problem().st;
   PointSnapshot s;
   for (int32_t i = LD; i <= IMAX; ++i)
     for (int32_t k = 1; k <= pointCount(nodes, i); ++k) {
@@ -302,7 +313,7 @@ PointSnapshot leftHalf() {
     for (int32_t t = 1; t <= nodes.NODEA(1, a, 2) + 1; ++t)
       s.stations[{a, t}] = {st.AM(t, a),     st.AH(t, a),     st.ASUS(t, a),   st.ASPFDS(t, a),
                             st.PSUSP1(t, a), st.PSUSP2(t, a), st.PSDSP1(t, a), st.PSDSP2(t, a)};
-  const ContactLine line = contactLine();
+  const ContactLine line = contactLine(nodes, shared, st);
   float c = 0, f = 0;
   foundationConstants(c, f);
   for (int32_t k = LD - IMIN + 2; k <= line.n; ++k) {
@@ -313,6 +324,9 @@ PointSnapshot leftHalf() {
 }
 
 void symmetricGivesTheLeftHalf(int analysisType) {
+  const NodeTables& nodes = test::problem().nodes;
+  const SharedWords& shared = test::problem().shared;
+  const StressTables& st = test::problem().st;
   const std::string deck = symmetricExample();
   ASSERT_TRUE(runThroughLink8(deck, analysisType));
   const PointSnapshot both = leftHalf();
@@ -335,7 +349,7 @@ void symmetricGivesTheLeftHalf(int analysisType) {
   // The crown base carries no arch forces; a half dam has no right crest end.
   EXPECT_EQ(half.rows[0][7], 0.0f);
   EXPECT_EQ(half.rows[0][8], 0.0f);
-  EXPECT_EQ(contactLine().first, 2);
+  EXPECT_EQ(contactLine(nodes, shared, st).first, 2);
 }
 
 TEST(ExampleMirror, TheSameDamDescribedAsSymmetricGivesTheLeftHalf) {

@@ -63,8 +63,11 @@ TEST(FaceStresses, CantileverStressesIntegrateBackToWeightAndMoment) {
   };
   for (const Case& c : cases) {
     resetAll();
-    applyLayout(twoArches());
-    fillSections();
+    NodeTables& nodes = test::problem().nodes;
+    const SharedWords& shared = test::problem().shared;
+    StressTables& st = test::problem().st;
+    applyLayout(nodes, twoArches());
+    fillSections(nodes, st);
     const int32_t j = nodes.MCTL1(13) + 1;
     st.ZT(j) = static_cast<float>(c.z.t);
     st.ZA(j) = static_cast<float>(c.z.area());
@@ -72,7 +75,7 @@ TEST(FaceStresses, CantileverStressesIntegrateBackToWeightAndMoment) {
     st.ZI(j) = static_cast<float>(c.z.inertia());
     st.CWT(j) = c.cw;
     st.TRBM(j) = c.m;
-    DT0817(OptionDigits{});
+    DT0817(OptionDigits{}, nodes, shared, st);
     // Compression positive; M positive compresses the upstream face.
     const double su = D(st.CSUS(j)), sd = D(st.CSDS(j)), g = c.z.lg();
     auto sigma = [&](double y) { return su + (sd - su) * y / c.z.t; };
@@ -86,14 +89,17 @@ TEST(FaceStresses, CantileverStressesIntegrateBackToWeightAndMoment) {
 
 TEST(FaceStresses, ArchStressesOfARectangle) {
   resetAll();
-  applyLayout(twoArches());
-  fillSections();
+  NodeTables& nodes = test::problem().nodes;
+  const SharedWords& shared = test::problem().shared;
+  StressTables& st = test::problem().st;
+  applyLayout(nodes, twoArches());
+  fillSections(nodes, st);
   const float h[] = {5.0e5f, 0.0f, 7.0e5f}, m[] = {0.0f, 3.0e6f, -2.0e6f};
   for (int s = 1; s <= 3; ++s) {
     st.AH(s, 1) = h[s - 1];
     st.AM(s, 1) = m[s - 1];
   }
-  DT0817(OptionDigits{});
+  DT0817(OptionDigits{}, nodes, shared, st);
   for (int s = 1; s <= 3; ++s) {
     const double t = D(st.UCT(nodes.MCTL1(cantileverUnderStation(nodes, 1, s)) + 1));
     EXPECT_NEAR(D(st.ASUS(s, 1)), D(h[s - 1]) / t + 6.0 * D(m[s - 1]) / (t * t), 0.05) << s;
@@ -109,8 +115,11 @@ TEST(FaceStresses, FaceParallelStressAndRadialShearOfAFaceElement) {
   const double phis[] = {0.0, 0.1, 0.35, 0.6};
   for (double tanphi : phis) {
     resetAll();
-    applyLayout(twoArches());
-    fillSections();
+    NodeTables& nodes = test::problem().nodes;
+    const SharedWords& shared = test::problem().shared;
+    StressTables& st = test::problem().st;
+    applyLayout(nodes, twoArches());
+    fillSections(nodes, st);
     const double phi = std::atan(tanphi), sf = 3000.0, p = 1200.0;
     const double c = std::cos(phi), s = std::sin(phi);
     const double sz = sf * c * c + p * s * s;  // vertical stress
@@ -125,7 +134,7 @@ TEST(FaceStresses, FaceParallelStressAndRadialShearOfAFaceElement) {
     st.ZT(j) = 2.0f;
     st.TRBM(j) = 0.0f;
     st.CWT(j) = static_cast<float>(sz);
-    DT0817(OptionDigits{});
+    DT0817(OptionDigits{}, nodes, shared, st);
     EXPECT_NEAR(D(st.CSPFUS(j)), sf, 1e-2) << tanphi;
     EXPECT_NEAR(D(st.CSPFDS(j)), sf, 1e-2) << tanphi;
     EXPECT_NEAR(D(st.TZYD(j)), tzy, 1e-2) << tanphi;
@@ -162,11 +171,14 @@ TEST(FaceStresses, ParabolaExtremeAgainstDenseSampling) {
 
 TEST(FaceStresses, TopArchAbutmentShearIsTheParabolaOfTheMeanShear) {
   resetAll();
-  applyLayout(twoArches());
-  fillSections();
+  NodeTables& nodes = test::problem().nodes;
+  const SharedWords& shared = test::problem().shared;
+  StressTables& st = test::problem().st;
+  applyLayout(nodes, twoArches());
+  fillSections(nodes, st);
   st.AV(1, 1) = 3000.0f;
   st.AV(5, 1) = -1200.0f;
-  DT0817(OptionDigits{});
+  DT0817(OptionDigits{}, nodes, shared, st);
   EXPECT_FLOAT_EQ(st.TXYM(1, 2), DC0846(0.0f, 0.0f, 6.0f * 3000.0f / 20.0f));
   EXPECT_FLOAT_EQ(st.TXYM(1, 1), -(-1200.0f * 1.5f / 20.0f));
 }

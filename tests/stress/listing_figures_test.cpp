@@ -94,7 +94,11 @@ TEST(ListingFigures, MomentsAndFactorsOfRealDamsReadBack) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ASSERT_TRUE(test::loadProblem(c.deck));
-    DCMN07(2, test::problem());
+    ProblemTables& tables = test::problem();
+    DCMN07(2, tables);
+    const NodeTables& nodes = tables.nodes;
+    const SharedWords& shared = tables.shared;
+    const StressTables& st = tables.st;
     ASSERT_NE(rcb.problem, 9898);
     const std::vector<std::string>& lines = units::listing().lines();
 
@@ -129,7 +133,7 @@ TEST(ListingFigures, MomentsAndFactorsOfRealDamsReadBack) {
     const frontend::AbutmentTable t = frontend::readAbutmentTable(lines);
     ASSERT_TRUE(t.found);
     ASSERT_FALSE(t.failed) << t.failure;
-    const ContactLine line = contactLine();
+    const ContactLine line = contactLine(nodes, shared, st);
     ASSERT_EQ(t.rows.size(), static_cast<size_t>(line.n - line.first + 1));
     float cohesion = 0.0f, friction = 0.0f;
     foundationConstants(cohesion, friction);

@@ -118,14 +118,17 @@ class FacePoints : public fixtures::Link8Test {};
 // whose option digits ask for no lines writes none.
 TEST(PrincipalStresses, EachRunPairsTheDownstreamPointWithItsOwnUpstreamResult) {
   const auto printed = std::make_unique<Work>(), silent = std::make_unique<Work>();
+  const auto tables = std::make_unique<ProblemTables>();
+  const NodeTables& nodes = tables->nodes;
+  StressTables& st = tables->st;
   printed->IOC(4) = 1;
   st.stressFactor = 1.0f;
   const size_t listed = units::listing().lines().size(), plotted = units::plot().lines().size();
-  EXPECT_TRUE(DC0845(*printed, FacePoint{100.0f, 300.0f, 0, 0, 0, 0, 0}, 1, 1, 0, 0, 950.0f));
-  EXPECT_TRUE(DC0845(*silent, FacePoint{-500.0f, 700.0f, 0, 0, 0, 0, 0}, 1, 1, 0, 0, 950.0f));
-  EXPECT_TRUE(DC0845(*silent, FacePoint{-40.0f, 10.0f, 0, 0, 0, 0, 0}, 1, 1, 1, 0, 950.0f));
+  EXPECT_TRUE(DC0845(*printed, nodes, st, FacePoint{100.0f, 300.0f, 0, 0, 0, 0, 0}, 1, 1, 0, 0, 950.0f));
+  EXPECT_TRUE(DC0845(*silent, nodes, st, FacePoint{-500.0f, 700.0f, 0, 0, 0, 0, 0}, 1, 1, 0, 0, 950.0f));
+  EXPECT_TRUE(DC0845(*silent, nodes, st, FacePoint{-40.0f, 10.0f, 0, 0, 0, 0, 0}, 1, 1, 1, 0, 950.0f));
   EXPECT_EQ(units::listing().lines().size(), listed);
-  EXPECT_TRUE(DC0845(*printed, FacePoint{50.0f, 20.0f, 0, 0, 0, 0, 0}, 1, 1, 1, 0, 950.0f));
+  EXPECT_TRUE(DC0845(*printed, nodes, st, FacePoint{50.0f, 20.0f, 0, 0, 0, 0, 0}, 1, 1, 1, 0, 950.0f));
   ASSERT_EQ(units::listing().lines().size(), listed + 1);
   ASSERT_EQ(units::plot().lines().size(), plotted + 1);
   //        upstream P1 300 P2 100 (the cantilever stress the larger), downstream P1 20 P2 50
@@ -137,14 +140,16 @@ TEST(PrincipalStresses, EachRunPairsTheDownstreamPointWithItsOwnUpstreamResult) 
 
 TEST_F(FacePoints, StoresByFaceAndPrintsTheDownstreamLine) {
   Work& w = start();
+  const NodeTables& nodes = tables().nodes;
+  StressTables& st = tables().st;
   LD = 13;
   w.IOC(4) = 1;
   st.stressFactor = 0.006944444f;
   FacePoint up{14400.0f, 28800.0f, 0, 0, 0, 0, 0};
   FacePoint down{-1440.0f, 7200.0f, 0, 0, 0, 0, 0};
-  DC0845(w, up, 3, 2, 0, 0, 910.5f);
+  DC0845(w, nodes, st, up, 3, 2, 0, 0, 910.5f);
   EXPECT_TRUE(units::listing().lines().empty());
-  DC0845(w, down, 3, 2, 1, 0, 910.5f);
+  DC0845(w, nodes, st, down, 3, 2, 1, 0, 910.5f);
   EXPECT_FLOAT_EQ(st.PSUSP1(3, 2), 200.0f);
   EXPECT_FLOAT_EQ(st.PSUSP2(3, 2), 100.0f);
   EXPECT_FLOAT_EQ(st.PSDSP1(3, 2), 50.0f);
@@ -159,8 +164,8 @@ TEST_F(FacePoints, StoresByFaceAndPrintsTheDownstreamLine) {
 
   // A base below the lowest arch: its PRINST row, marked filled even at
   // elevation 0.
-  DC0845(w, up, 0, 0, 0, 14, 0.0f);
-  DC0845(w, down, 0, 0, 1, 14, 0.0f);
+  DC0845(w, nodes, st, up, 0, 0, 0, 14, 0.0f);
+  DC0845(w, nodes, st, down, 0, 0, 1, 14, 0.0f);
   EXPECT_FLOAT_EQ(st.PRINST(4, 1), 200.0f);
   EXPECT_FLOAT_EQ(st.PRINST(4, 4), -10.0f);
   EXPECT_EQ(st.PRINSTFILLED(4), 1);
@@ -169,12 +174,14 @@ TEST_F(FacePoints, StoresByFaceAndPrintsTheDownstreamLine) {
 
 TEST_F(FacePoints, DiagnosticLinesPrecedeTheLineAndLeaveThePlotFileAlone) {
   Work& w = start();
+  const NodeTables& nodes = tables().nodes;
+  StressTables& st = tables().st;
   LD = 13;
   w.IOC(4) = 1;
   w.IOC(7) = 1;
   st.stressFactor = 1.0f;
-  DC0845(w, FacePoint{1, 2, 0, 0, 0, 0, 0}, 1, 1, 0, 0, 1.0f);
-  DC0845(w, FacePoint{1, 2, 0, 0, 0, 0, 0}, 1, 1, 1, 0, 1.0f);
+  DC0845(w, nodes, st, FacePoint{1, 2, 0, 0, 0, 0, 0}, 1, 1, 0, 0, 1.0f);
+  DC0845(w, nodes, st, FacePoint{1, 2, 0, 0, 0, 0, 0}, 1, 1, 1, 0, 1.0f);
   const auto& l = units::listing().lines();
   ASSERT_EQ(l.size(), 11u);
   EXPECT_EQ(l[2].substr(0, 4), " AS=");
@@ -185,14 +192,16 @@ TEST_F(FacePoints, DiagnosticLinesPrecedeTheLineAndLeaveThePlotFileAlone) {
 
 TEST_F(FacePoints, StressesBeyondTheRealRangeAbandonTheProblemAtThePoint) {
   Work& w = start();
+  const NodeTables& nodes = tables().nodes;
+  StressTables& st = tables().st;
   LD = 13;
   w.IOC(4) = 1;
   st.stressFactor = 1.0f;
   // Finite face stresses whose half difference overflows.
   const FacePoint f{3.0e38f, -3.0e38f, 0, 0, 0, 0, 0};
   EXPECT_FALSE(principalAtPoint(f, 1.0f).finite);
-  EXPECT_TRUE(DC0845(w, FacePoint{1, 2, 0, 0, 0, 0, 0}, 0, 0, 0, 14, 1000.0f));
-  EXPECT_FALSE(DC0845(w, f, 0, 0, 1, 14, 1000.0f));
+  EXPECT_TRUE(DC0845(w, nodes, st, FacePoint{1, 2, 0, 0, 0, 0, 0}, 0, 0, 0, 14, 1000.0f));
+  EXPECT_FALSE(DC0845(w, nodes, st, f, 0, 0, 1, 14, 1000.0f));
   EXPECT_EQ(rcb.status, 1);
   EXPECT_EQ(st.PRINSTFILLED(4), 0);
   EXPECT_TRUE(units::plot().lines().empty());

@@ -27,16 +27,17 @@ namespace fs = std::filesystem;
 // A whole run of the link with the stress-data file asked for.
 void runWithFile(int option) {
   resetAll();
-  applyLayout(twoArches());
+  ProblemTables& t = test::problem();
+  applyLayout(t.nodes, twoArches());
   frontEndOptions();
   rcb.mio(58) = option;
   rcb.problem = 12;
   rcb.damnam.set("MORROW POINT");
   rcb.study.set("T12");
   rcb.runDate.set("27-DEC-26");
-  Coefficients k = plausibleDam();
-  writeTapes(k);
-  runStressLink(test::problem());
+  Coefficients k = plausibleDam(t.nodes, t.st);
+  writeTapes(t.nodes, t.st, k);
+  runStressLink(t);
   ASSERT_NE(rcb.problem, 9898);
 }
 
@@ -53,6 +54,8 @@ bool same(const T& a, const T& b, int n = T::size()) {
 
 TEST(StressDataFile, SevenRecordsReadBackBitForBit) {
   runWithFile(1);
+  const NodeTables& nodes = test::problem().nodes;
+  const StressTables& st = test::problem().st;
   EXPECT_EQ(rcb.l3, 19);
   Tape& file = units::tape(19);
   EXPECT_EQ(file.records(), 8u);
@@ -96,18 +99,20 @@ TEST(StressDataFile, SevenRecordsReadBackBitForBit) {
 
 TEST(StressDataFile, AppendedStudiesAndAFileStartedAnew) {
   runWithFile(1);
+  const NodeTables& nodes = test::problem().nodes;
+  const StressTables& st = test::problem().st;
   EXPECT_EQ(notice(), std::string(10, ' ') + "HAS BEEN WRITTEN AS RECORD  1");
   // The step again on the tables the run left, appending as the run did.
   OptionDigits IOC;
   IOC(8) = 1;
   units::listing().clearLines();
-  DD0820(IOC);
+  DD0820(IOC, nodes, st);
   EXPECT_EQ(notice(), std::string(10, ' ') + "HAS BEEN WRITTEN AS RECORD  8");
-  DD0820(IOC);
+  DD0820(IOC, nodes, st);
   EXPECT_EQ(units::tape(19).records(), 22u);
   IOC(8) = 2;
   units::listing().clearLines();
-  DD0820(IOC);
+  DD0820(IOC, nodes, st);
   EXPECT_EQ(notice(), std::string(10, ' ') + "HAS BEEN WRITTEN AS RECORD  1");
   EXPECT_EQ(units::tape(19).records(), 8u);
   // A position of 1000 or more prints as three asterisks.
@@ -117,7 +122,7 @@ TEST(StressDataFile, AppendedStudiesAndAFileStartedAnew) {
   for (int k = 0; k < 1001; ++k) file.write(RecordOut().i(k).i(0));
   closeKeptFile(file);
   units::listing().clearLines();
-  DD0820(IOC);
+  DD0820(IOC, nodes, st);
   EXPECT_EQ(notice(), std::string(10, ' ') + "HAS BEEN WRITTEN AS RECORD***");
   file.rewind();
   sdfile::StressStudy back;

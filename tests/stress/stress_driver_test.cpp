@@ -28,12 +28,14 @@ bool listingHas(const std::string& text) {
 template <class Change>
 void runLink(const Layout& l, Change change, const TapeEdit& edit = {}) {
   resetAll();
-  applyLayout(l);
+  NodeTables& nodes = test::problem().nodes;
+  StressTables& st = test::problem().st;
+  applyLayout(nodes, l);
   frontEndOptions();
-  Coefficients k = plausibleDam();
+  Coefficients k = plausibleDam(nodes, st);
   change(k);
   rcb.problem = 7;
-  writeTapes(k, edit);
+  writeTapes(nodes, st, k, edit);
   units::listing().clearLines();
   units::plot().clearLines();
   runStressLink(test::problem());
@@ -49,6 +51,8 @@ void expectTimePages(const char* what) {
 }
 
 TEST(StressLink, PlotSectionsInOrderAndThePrincipalSectionAsTheFrontEndReadsIt) {
+  const NodeTables& nodes = test::problem().nodes;
+  const StressTables& st = test::problem().st;
   for (bool symmetric : {false, true}) {
     runLink(twoArches(symmetric));
     ASSERT_NE(rcb.problem, 9898) << units::listing().lines().back();
@@ -156,11 +160,13 @@ TEST(StressLink, RecordsOutOfPlaceAbandonTheProblem) {
 // the link, the engine not reset, lists none, as the first run of the
 // engine lists none.
 TEST(StressLink, ARunWithoutItsRunControlRecordTakesNoOptionDigitsOfAnEarlierRun) {
+  NodeTables& nodes = test::problem().nodes;
+  StressTables& st = test::problem().st;
   const std::string words = std::string(40, ' ') + "ICOMM" + std::string(20, ' ') + "COMM";
   runLink(twoArches());
   ASSERT_NE(rcb.problem, 9898) << units::listing().lines().back();
   ASSERT_TRUE(listingHas(words));
-  writeTapes(plausibleDam(), TapeEdit{false, 1, 5});
+  writeTapes(nodes, st, plausibleDam(nodes, st), TapeEdit{false, 1, 5});
   units::listing().clearLines();
   runStressLink(test::problem());
   EXPECT_EQ(rcb.problem, 9898);
@@ -196,7 +202,8 @@ TEST(StressLink, RadialLayoutRecordsOutOfPlaceAbandonTheProblem) {
 // radial layout give the complete layout's forces and stresses, and the
 // listing says the tangential and twist loads are left out.
 TEST(StressLink, TheRadialLayoutGivesTheCompleteResultsWithoutTangentialAndTwistLoads) {
-  auto radialLoadsOnly = [](Coefficients&) {
+  StressTables& st = test::problem().st;
+  auto radialLoadsOnly = [&](Coefficients&) {
     for (int32_t t = 2; t <= 3; ++t) {
       for (int32_t e = 1; e <= NEQUS; ++e) st.SCLD(e, t) = 0.0f;
       for (int32_t a = 1; a <= NOAT; ++a)
@@ -249,6 +256,8 @@ TEST(StressLink, TheRadialLayoutGivesTheCompleteResultsWithoutTangentialAndTwist
 }
 
 TEST(StressLink, EntryChecksRefuseWhatTheTablesCannotTake) {
+  NodeTables& nodes = test::problem().nodes;
+  StressTables& st = test::problem().st;
   // Counts of the run control record: refused before any other record is
   // read, so the tape holds the run control record alone.
   struct Count {
@@ -266,16 +275,16 @@ TEST(StressLink, EntryChecksRefuseWhatTheTablesCannotTake) {
       {"arch-force count", [] { archForceCount = 1715; }, "THE ARCH-FORCE COUNT =  1715 IS OUTSIDE 0 TO 1714"},
       {"coefficients", [] { IDXM2 = 1468; }, "IDXM2 =  1468 IS OUTSIDE 1 TO 1467"},
       {"cantilever indexes", [] { IMAX = 26; }, "IMAX =    26 IS OUTSIDE12 TO   25"},
-      {"node tables", [] { nodes.NODEA(4, 1, 2) = 0; },
+      {"node tables", [&] { nodes.NODEA(4, 1, 2) = 0; },
        "THE NODE AND CONTROL TABLES DO NOT FIT THE COUNTS (NODES OF ARCH  1)"},
   };
   for (const Count& c : counts) {
     resetAll();
-    applyLayout(twoArches());
-    fillSections();
+    applyLayout(nodes, twoArches());
+    fillSections(nodes, st);
     c.change();
     rcb.problem = 7;
-    writeRunControlRecordAlone();
+    writeRunControlRecordAlone(nodes);
     runStressLink(test::problem());
     EXPECT_EQ(rcb.problem, 9898) << c.what;
     EXPECT_TRUE(listingHas(std::string(" JOB TERMINATED BECAUSE ") + c.message)) << c.what;
@@ -286,15 +295,15 @@ TEST(StressLink, EntryChecksRefuseWhatTheTablesCannotTake) {
     std::function<void()> change;
     const char* message;
   } cases[] = {
-      {"zero area", [] { st.ZA(nodes.MCTL1(14) + 1) = 0.0f; }, "ZA IS ZERO AT CANTILEVER 21 ELEVATION  1000.00"},
-      {"zero inertia", [] { st.ZI(nodes.MCTL1(13) + 2) = 0.0f; }, "ZI IS ZERO AT CANTILEVER 20 ELEVATION   900.00"},
-      {"zero shear inertia", [] { st.PCI(nodes.MCTL1(12) + 2) = 0.0f; }, "PCI IS ZERO AT CANTILEVER 19"},
-      {"zero arch thickness", [] { st.UCT(nodes.MCTL1(12) + 1) = 0.0f; }, "UCT IS ZERO AT CANTILEVER 19"},
-      {"zero base thickness", [] { st.PCT(nodes.MCTL1(13) + 3) = 0.0f; }, "PCT IS ZERO AT CANTILEVER 20"},
-      {"vertical abutment tangent", [] { st.SI(14) = 0.0f; }, "SIN(SI) IS ZERO AT CANTILEVER 21"},
-      {"left crest thickness", [] { TABUTL = 0.0f; }, "TABUTL, THE TOP ARCH'S THICKNESS"},
-      {"right crest thickness", [] { TABUTR = 0.0f; }, "TABUTR, THE TOP ARCH'S THICKNESS"},
-      {"base at the lowest arch's elevation", [] { st.ELEV(nodes.MCTL1(13) + 3) = st.ELEV(nodes.MCTL1(13) + 2); },
+      {"zero area", [&] { st.ZA(nodes.MCTL1(14) + 1) = 0.0f; }, "ZA IS ZERO AT CANTILEVER 21 ELEVATION  1000.00"},
+      {"zero inertia", [&] { st.ZI(nodes.MCTL1(13) + 2) = 0.0f; }, "ZI IS ZERO AT CANTILEVER 20 ELEVATION   900.00"},
+      {"zero shear inertia", [&] { st.PCI(nodes.MCTL1(12) + 2) = 0.0f; }, "PCI IS ZERO AT CANTILEVER 19"},
+      {"zero arch thickness", [&] { st.UCT(nodes.MCTL1(12) + 1) = 0.0f; }, "UCT IS ZERO AT CANTILEVER 19"},
+      {"zero base thickness", [&] { st.PCT(nodes.MCTL1(13) + 3) = 0.0f; }, "PCT IS ZERO AT CANTILEVER 20"},
+      {"vertical abutment tangent", [&] { st.SI(14) = 0.0f; }, "SIN(SI) IS ZERO AT CANTILEVER 21"},
+      {"left crest thickness", [&] { TABUTL = 0.0f; }, "TABUTL, THE TOP ARCH'S THICKNESS"},
+      {"right crest thickness", [&] { TABUTR = 0.0f; }, "TABUTR, THE TOP ARCH'S THICKNESS"},
+      {"base at the lowest arch's elevation", [&] { st.ELEV(nodes.MCTL1(13) + 3) = st.ELEV(nodes.MCTL1(13) + 2); },
        "CANTILEVER 20 HAS THE ELEVATION   900.00 TWICE"},
   };
   for (const Case& c : cases) {

@@ -104,10 +104,10 @@ inline Layout classic(int32_t imax, int32_t arches = 12) {
 // lowest arch.
 inline float archElevation(int32_t a) { return 1000.0f - 100.0f * static_cast<float>(a - 1); }
 
-// Sets the run control block and node tables for the layout, numbered as
-// link 5 numbers them. The listing lines of the numbering are dropped.
-inline void applyLayout(const Layout& l) {
-  resetNodeTables();
+// Sets the run control block and the node tables for the layout, numbered
+// as link 5 numbers them. The listing lines of the numbering are dropped.
+inline void applyLayout(NodeTables& nodes, const Layout& l) {
+  nodes = NodeTables{};
   const int32_t noat = static_cast<int32_t>(l.left.size());
   rcb.isym = l.symmetric ? 1 : 0;
   rcb.ianal = 3;
@@ -130,14 +130,14 @@ inline void applyLayout(const Layout& l) {
   }
   IDXM1 = points;
   IDXM2 = squares;
-  link5::numberCantileverNodes(l.imin, l.imax, 13);
+  link5::numberCantileverNodes(nodes, l.imin, l.imax, 13);
   for (int32_t a = 1; a <= noat; ++a) {
     nodes.NODEA(1, a, 2) = l.left[a - 1];
     nodes.NODEA(1, a, 1) = l.right[a - 1];
     nodes.NODEA(2, a, 2) = nodes.NODEA(2, a, 1) = l.vertical[a - 1];
   }
-  const link5::ArchCounts counts = link5::numberArchNodes(noat, l.symmetric, l.imin, l.imax, 13);
-  archForceCount = link5::finishNodeTables(noat, l.symmetric ? 2 : 1, l.imin, l.imax, 13);
+  const link5::ArchCounts counts = link5::numberArchNodes(nodes, noat, l.symmetric, l.imin, l.imax, 13);
+  archForceCount = link5::finishNodeTables(nodes, noat, l.symmetric ? 2 : 1, l.imin, l.imax, 13);
   NU = counts.nu;
   NS = counts.ns;
   NEQUS = counts.nequs;
@@ -147,7 +147,7 @@ inline void applyLayout(const Layout& l) {
 
 // Elevation of point p of cantilever c: on arch p, or 60 ft below the
 // lowest arch for a base on the valley floor.
-inline float pointElevation(int32_t c, int32_t p) {
+inline float pointElevation(const NodeTables& nodes, int32_t c, int32_t p) {
   if (p == nodes.NODEC(1, c) + 1 && nodes.NODEC(2, c) == 0) return archElevation(NOAT) - 60.0f;
   return archElevation(p);
 }
@@ -155,13 +155,13 @@ inline float pointElevation(int32_t c, int32_t p) {
 // Section and face data at every point: a section 20 ft thick at the top
 // thickening downwards, faces leaning a little, pressures and weights
 // growing with depth; every divisor non-zero.
-inline void fillSections() {
+inline void fillSections(const NodeTables& nodes, StressTables& st) {
   const int32_t imin = IMIN, imax = IMAX;
   for (int32_t c = imin; c <= imax; ++c) {
     st.SI(c) = 0.6f + 0.05f * static_cast<float>(c - 13);
     for (int32_t p = 1; p <= nodes.NODEC(1, c) + 1; ++p) {
       const int32_t j = nodes.MCTL1(c) + p;
-      const float e = pointElevation(c, p);
+      const float e = pointElevation(nodes, c, p);
       const float depth = 1000.0f - e;
       const float t = 20.0f + 0.1f * depth;
       st.ELEV(j) = e;
@@ -184,7 +184,6 @@ inline void fillSections() {
   }
   TABUTL = 20.0f;
   TABUTR = 20.0f;
-  st.degreeFactor = 0.017453292f;
 }
 
 // Unit-load coefficients of the equation tape: the arch side groups of the
@@ -197,7 +196,7 @@ struct Coefficients {
 };
 
 // An equation tape of the run control record alone.
-inline void writeRunControlRecordAlone() {
+inline void writeRunControlRecordAlone(const NodeTables& nodes) {
   Tape& eq = units::tape(rcb.l1);
   eq.clear();
   terminal::writeRunControlRecord(eq, terminal::imageOfRunControl(nodes, 0.0f));
@@ -237,9 +236,10 @@ inline void copyWithEdit(Tape& from, Tape& to, const TapeEdit& edit, bool adjust
 
 // Writes the equation tape (records 1 to 31 of the complete layout, or 1 to
 // 17 of the radial layout of any other analysis type) on unit L1 and the
-// adjusted-load tape (records 1, 2) on unit L2 from link 8's tables and the
-// coefficients, through the tapes' own writers.
-inline void writeTapes(const Coefficients& k, const TapeEdit& edit = {}) {
+// adjusted-load tape (records 1, 2) on unit L2 from the node and stress
+// tables and the coefficients, through the tapes' own writers.
+inline void writeTapes(const NodeTables& nodes, const StressTables& st, const Coefficients& k,
+                       const TapeEdit& edit = {}) {
   const eqtape::Layout layout = eqtape::layoutOf(rcb.ianal);
   const bool complete = layout == eqtape::Layout::Complete;
   const tapes::Counts c = tapes::countsOfRunControl();
@@ -312,8 +312,8 @@ inline void writeTapes(const Coefficients& k, const TapeEdit& edit = {}) {
 // A plausible dam for whole runs of the link: the section data, unit-load
 // coefficients with the signs and sizes of real ones, trial loads, initial
 // arch forces and station values.
-inline Coefficients plausibleDam() {
-  fillSections();
+inline Coefficients plausibleDam(const NodeTables& nodes, StressTables& st) {
+  fillSections(nodes, st);
   Coefficients k;
   const int32_t count = archForceCount;
   const float scale[3] = {40.0f, 1.5f, 0.6f};
@@ -375,11 +375,10 @@ inline void frontEndOptions() {
 // A REAL as a double, for references computed in double precision.
 inline double D(float v) { return static_cast<double>(v); }
 
-// A clean engine, link 8's tables cleared and the tape units set.
+// A clean engine, its tables cleared and the tape units set.
 inline void resetAll() {
   test::resetEngine();
   dpageReset();
-  reset();
   rcb.l1 = 4;
   rcb.l2 = 3;
 }

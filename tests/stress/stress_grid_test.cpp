@@ -25,7 +25,7 @@ using frontend::number;
 
 // Distinct face-parallel stresses at every point and station: 144 times a
 // code of the point, so that the grid prints the code.
-void fillStresses() {
+void fillStresses(const NodeTables& nodes, StressTables& st) {
   for (int32_t j = 1; j <= IDXM1; ++j) {
     st.CSPFUS(j) = 144.0f * static_cast<float>(j);
     st.CSPFDS(j) = -144.0f * static_cast<float>(j);
@@ -44,12 +44,14 @@ void fillStresses() {
 
 std::vector<std::string> runGrid(const Layout& l, int repetitions = 1) {
   resetAll();
-  applyLayout(l);
-  fillSections();
-  fillStresses();
+  NodeTables& nodes = test::problem().nodes;
+  StressTables& st = test::problem().st;
+  applyLayout(nodes, l);
+  fillSections(nodes, st);
+  fillStresses(nodes, st);
   OptionDigits IOC;
   IOC(3) = repetitions;
-  DC0819(IOC);
+  DC0819(IOC, nodes, st);
   return units::listing().lines();
 }
 
@@ -153,6 +155,7 @@ TEST(StressGrid, ValuesStandInTheColumnsOfTheRules) {
 
 TEST(StressGrid, TheFirstRowsHoldTheRightValues) {
   const auto lines = runGrid(classic(20));
+  const NodeTables& nodes = test::problem().nodes;
   const auto p = pages(lines);
   // Row 1 of the cantilever grid: the top points of cantilevers 27 .. 20.
   const std::vector<double> up = valuesFrom(lines[p[0].begin + 11], 10 * (24 - 20) + 13);
@@ -181,6 +184,7 @@ TEST(StressGrid, DownAVerticalStretchTheOuterColumnStays) {
   l.crossed = {2, 3, 4, 3, 2};
   l.free = {0, 0, 1, 0, 0};
   const auto lines = runGrid(l);
+  const NodeTables& nodes = test::problem().nodes;
   const auto p = pages(lines);
   ASSERT_EQ(p.size(), 4u);
   const int W = 10 * (24 - 15);
@@ -236,8 +240,11 @@ TEST(StressGrid, DownAVerticalStretchTheOuterColumnStays) {
 // below the crown cantilever's nodes hold nothing else.
 TEST(StressGrid, EveryRowBelowTheTopArchEndsAtTheBaseOfItsOuterCantilever) {
   ASSERT_TRUE(test::loadProblem(test::readDeck("v_canyon_floor.dat")));
-  DCMN07(2, test::problem());
+  ProblemTables& t = test::problem();
+  DCMN07(2, t);
   ASSERT_NE(rcb.problem, 9898);
+  const NodeTables& nodes = t.nodes;
+  const StressTables& st = t.st;
   ASSERT_EQ(nodes.NODEC(1, LD), 4);
   const std::vector<std::string>& lines = units::listing().lines();
   // The page whose title line is `title`, from that line to the next page.

@@ -12,7 +12,7 @@ namespace {
 
 using namespace fixtures;
 
-void expectInverse(const char* what) {
+void expectInverse(const NodeTables& nodes, const char* what) {
   const int32_t imin = IMIN, imax = IMAX;
   for (int32_t i = imin; i <= imax; ++i)
     for (int32_t a = 1; a <= nodes.NODEC(1, i) + (nodes.NODEC(2, i) != 0 ? 1 : 0); ++a) {
@@ -25,8 +25,9 @@ void expectInverse(const char* what) {
 
 TEST(StationFunctions, UndoEachOtherOnEveryNode) {
   resetAll();
-  applyLayout(twoArches());
-  expectInverse("two arches");
+  NodeTables& nodes = test::problem().nodes;
+  applyLayout(nodes, twoArches());
+  expectInverse(nodes, "two arches");
   for (int32_t i = 12; i <= 14; ++i)
     for (int32_t a = 1; a <= nodes.NODEC(1, i) + (nodes.NODEC(2, i) != 0 ? 1 : 0); ++a)
       EXPECT_EQ(stationOnCantilever(nodes, a, i), 14 - i + 3 - a);
@@ -34,11 +35,11 @@ TEST(StationFunctions, UndoEachOtherOnEveryNode) {
   EXPECT_EQ(cantileverUnderStation(nodes, 1, 1), 14);
   EXPECT_EQ(cantileverUnderStation(nodes, 1, 5), 12);
 
-  applyLayout(twoArches(true));
-  expectInverse("symmetric");
+  applyLayout(nodes, twoArches(true));
+  expectInverse(nodes, "symmetric");
 
-  applyLayout(verticalAbutments());
-  expectInverse("vertical abutments");
+  applyLayout(nodes, verticalAbutments());
+  expectInverse(nodes, "vertical abutments");
   // Arches 2 and 3 end under the crest ends: their abutment stations take
   // the outer cantilevers, as the top arch's do.
   for (int32_t a = 1; a <= 3; ++a) {
@@ -52,7 +53,9 @@ TEST(StationFunctions, UndoEachOtherOnEveryNode) {
 
 TEST(StationFunctions, StationValuesRunFromTheLeftAbutment) {
   resetAll();
-  applyLayout(twoArches());
+  NodeTables& nodes = test::problem().nodes;
+  StressTables& st = test::problem().st;
+  applyLayout(nodes, twoArches());
   for (int32_t s = 1; s <= 3; ++s) {
     st.STN(s, 1, 2) = 10.0f * s;
     st.STN(s, 1, 1) = 100.0f * s;

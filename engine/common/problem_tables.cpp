@@ -1,7 +1,0 @@
-#include "common/problem_tables.h"
-
-namespace korva {
-
-ProblemTables runProblemTables;
-
-}  // namespace korva
