@@ -108,7 +108,7 @@ struct ProblemConstants {
   float ZKG = 0.0f;             // 1.25 / G
   float Z1O2G = 0.0f;           // 0.4 ZKG
   float HT = 0.0f;              // reservoir depth at the base (earthquake)
-  float ZLWH = 0.0f;            // HT ZLMDA kUnitWeightOfWater
+  float ZLWH = 0.0f;            // HT ZLMDA times the unit weight of water
   int32_t additionalLoads = 0;  // 1 when tail water, ice, silt, previous-stage water or card changes are worked
   int32_t earthquake = 0;       // 1 when the initial loads include the earthquake
   float iceLoad = 0.0f;         // pounds per foot

@@ -30,7 +30,8 @@ inline constexpr float kRadiansPerDegreeFiveFigures = 0.017453f;
 
 // Stresses: square inches in a square foot; lb/ft² to psi; the same to
 // seven figures, one unit in the last place below kPsiPerPsf (link 8's
-// principal-stress tables in psi); lb/ft² to tonnes per square metre.
+// stress tables and principal stresses in psi, and link 10's summaries of
+// them); lb/ft² to tonnes per square metre.
 inline constexpr float kPsfPerPsi = 144.0f;
 inline constexpr float kPsiPerPsf = 1.0f / kPsfPerPsi;
 inline constexpr float kPsiPerPsfSevenFigures = 0.006944444f;
